@@ -1,0 +1,31 @@
+# The outside libraries, each behind one imported target so that folders link
+# `Tintorra::lcms2` and the like and never repeat how a package is found.
+find_package(Qt5 5.15 REQUIRED COMPONENTS
+  Core Gui Widgets Xml Network Svg OpenGL PrintSupport Concurrent Test LinguistTools)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(TIFF REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+add_library(Tintorra::lcms2 ALIAS PkgConfig::LCMS2)
+
+pkg_check_modules(MAGICKWAND REQUIRED IMPORTED_TARGET MagickWand)
+add_library(Tintorra::magickwand ALIAS PkgConfig::MAGICKWAND)
+
+# Qwt ships no CMake package on Debian: find the library and its header folder.
+find_library(QWT_LIBRARY NAMES qwt-qt5 REQUIRED)
+find_path(QWT_INCLUDE_DIR NAMES qwt_plot.h PATH_SUFFIXES qwt qt5/qwt REQUIRED)
+add_library(Tintorra::qwt UNKNOWN IMPORTED)
+set_target_properties(Tintorra::qwt PROPERTIES
+  IMPORTED_LOCATION ${QWT_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${QWT_INCLUDE_DIR}
+  INTERFACE_LINK_LIBRARIES "Qt5::Widgets;Qt5::Svg;Qt5::PrintSupport;Qt5::OpenGL")
+
+find_library(GLU_LIBRARY NAMES GLU REQUIRED)
+add_library(Tintorra::opengl INTERFACE IMPORTED)
+set_target_properties(Tintorra::opengl PROPERTIES
+  INTERFACE_LINK_LIBRARIES "OpenGL::GL;${GLU_LIBRARY}")
+
+find_package(benchmark QUIET)

@@ -1,0 +1,54 @@
+# Adds each folder below PARENT (a path relative to the source root) that has
+# a CMakeLists.txt, and looks deeper only where a folder has none, so that
+# src/printer/charts needs no src/printer/CMakeLists.txt.
+function(tintorra_add_subfolders parent)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${parent}
+       ${CMAKE_SOURCE_DIR}/${parent}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${parent}/${child})
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${path})
+      continue()
+    endif()
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${path}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${path} ${CMAKE_BINARY_DIR}/${path})
+    else()
+      tintorra_add_subfolders(${path})
+    endif()
+  endforeach()
+endfunction()
+
+# tintorra_library(NAME <target> [SHARED] SOURCES ... [LINKS ...])
+# A subsystem library under src/. Its headers are included as
+# "<folder>/<Header>.h" from src/, so src/ is its public include folder.
+function(tintorra_library)
+  cmake_parse_arguments(ARG "SHARED" "NAME" "SOURCES;LINKS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# tintorra_test(NAME <test> SOURCES ... [LINKS ...] [TIMEOUT s] [LABELS ...])
+# A Qt Test program registered with CTest, run headless.
+function(tintorra_test)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINKS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${ARG_NAME} PRIVATE Qt5::Test ${ARG_LINKS})
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    TINTORRA_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    TINTORRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TINTORRA_TIME_SCALE=0")
+endfunction()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Tintorra and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel "$(nproc)"
+
+program=build/bin/tintorra
+if [ ! -x "$program" ]; then
+  echo "The Tintorra program is not built yet in this version of the sources." >&2
+  exit 1
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display is available. Run Tintorra under a virtual X server:" >&2
+  echo "  xvfb-run -s '-screen 0 1920x1080x24' tools/run.sh" >&2
+  exit 1
+fi
+exec "$program" "$@"
