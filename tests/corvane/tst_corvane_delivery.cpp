@@ -63,6 +63,7 @@ private slots:
     void removedDuringCommand();
     void commandRules_data();
     void commandRules();
+    void scriptedAnswerCarriesReading();
 
 private:
     QTemporaryDir m_home;
@@ -346,6 +347,60 @@ void TestCorvaneDelivery::commandRules()
     KcRelease(sent);
     World::instance().settle();
     QCOMPARE(recorder.lines, QStringList({QStringLiteral("response %1 code %2").arg(command).arg(code)}));
+}
+
+void TestCorvaneDelivery::scriptedAnswerCarriesReading()
+{
+    Unit* unit = plugReady("Scripted");
+    CorvaneSim::Reading reading;
+    reading.mode = QStringLiteral("Reflective");
+    CorvaneSim::Reading::Colour m0{QStringLiteral("Spectral"),
+                                   QVector<double>(36, 0.25),
+                                   {{"Illumination", "M0"}, {"Row", "2"}},
+                                   380,
+                                   730};
+    CorvaneSim::Reading::Colour m2 = m0;
+    m2.attributes[QStringLiteral("Illumination")] = QStringLiteral("M2");
+    m2.values[0] = 1.0 / 3.0;
+    CorvaneSim::Reading::Colour unnamed;
+    unnamed.values = {1.0};
+    reading.colours = {m0, unnamed, m2};
+    unit->scriptAnswer(QStringLiteral("Measure"), {0, {reading}, QByteArray("263")});
+    EventRecorder recorder("Scripted");
+    KcRelease(KcDeviceSendMeasureCommand(unit->device()));
+    KcRelease(KcDeviceSendMeasureCommand(unit->device()));
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response Measure code 0", "response Measure code 15"}));
+
+    KcDeviceCommandResponseRef response = recorder.m_responses.front();
+    KcDataRef data = KcDeviceCommandResponseGetData(response);
+    QCOMPARE(QByteArray(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data))),
+             QByteArray("263"));
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(response);
+    QCOMPARE(KcMeasurementSetGetCount(set), 1L);
+    KcMeasurementRef measurement = KcMeasurementSetGetMeasurementAtIndex(set, 0);
+    QVERIFY(!KcMeasurementSetGetMeasurementAtIndex(set, 1));
+    QCOMPARE(KcMeasurementGetColorCount(measurement), 3L);
+    // Repeated spaces are listed once, and a colour without a space is left out.
+    KcArrayRef spaces = KcMeasurementCopyColorSpaces(measurement);
+    QCOMPARE(KcArrayGetCount(spaces), 1L);
+    QCOMPARE(KcStringGetCString(static_cast<KcStringRef>(KcArrayGetValueAtIndex(spaces, 0))), "Spectral");
+    KcRelease(spaces);
+    KcMeasurementColorRef last = KcMeasurementGetColorAtIndex(measurement, 2);
+    QCOMPARE(KcStringGetCString(KcMeasurementColorGetAttribute(last, constant("Illumination"))), "M2");
+    QVERIFY(!KcMeasurementColorGetAttribute(last, constant("Column")));
+    KcArrayRef range = KcMeasurementColorCopySpectralRange(last);
+    QCOMPARE(KcStringGetIntValue(static_cast<KcStringRef>(KcArrayGetValueAtIndex(range, 1))), 730);
+    KcRelease(range);
+    double values[40];
+    QCOMPARE(KcMeasurementColorGetDoubleValues(last, values, 40), 36L);
+    QCOMPARE(values[0], 1.0 / 3.0);
+    // The value texts read back exactly, whichever colour of the space comes first.
+    KcArrayRef texts = KcMeasurementCopyColorValuesForColorSpace(measurement, constant("Spectral"));
+    QCOMPARE(KcArrayGetCount(texts), 36L);
+    QCOMPARE(KcStringGetDoubleValue(static_cast<KcStringRef>(KcArrayGetValueAtIndex(texts, 0))), 0.25);
+    KcRelease(texts);
+    KcRelease(set);
 }
 
 QTEST_MAIN(TestCorvaneDelivery)
