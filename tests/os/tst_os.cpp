@@ -1,6 +1,7 @@
 #include "os/Automation.h"
 #include "os/Beeper.h"
 #include "os/DisplayList.h"
+#include "os/EdidInfo.h"
 #include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/NativeMessageBox.h"
@@ -62,6 +63,8 @@ private slots:
     void answererRecordsAndAnswers();
     void beepsAreSpacedWithoutBlocking();
     void simulatedDisplaysReplaceTheScreens();
+    void edidNamesTheDisplay_data();
+    void edidNamesTheDisplay();
     void gammaTablesStartAtIdentityAndRecordLoads();
     void gammaRampResamples_data();
     void gammaRampResamples();
@@ -318,6 +321,62 @@ void TestOs::simulatedDisplaysReplaceTheScreens()
     QCOMPARE(os::DisplayList::displays().size(), screens.size());
 }
 
+namespace {
+
+// A base EDID block with the given identity bytes and display descriptors.
+QByteArray edidBlock(const QByteArray& identityHex, const QList<QPair<quint8, QByteArray>>& descriptors)
+{
+    QByteArray edid = QByteArray::fromHex("00ffffffffffff00") + QByteArray::fromHex(identityHex);
+    edid.resize(128);
+    int offset = 54;
+    for (const auto& descriptor : descriptors) {
+        QByteArray text = descriptor.second + "\n";
+        text = text.leftJustified(13, ' ');
+        edid.replace(offset, 18, QByteArray::fromHex("000000") + char(descriptor.first) + '\0' + text);
+        offset += 18;
+    }
+    return edid;
+}
+
+} // namespace
+
+void TestOs::edidNamesTheDisplay_data()
+{
+    QTest::addColumn<QByteArray>("edid");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<int>("productCode");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("model");
+    // Bytes 8 to 15: PNP id, product code and serial, both little-endian.
+    QTest::newRow("DEL with descriptors")
+        << edidBlock("10ac4ca053344c30", {{0xff, "CN0ABC123"}, {0xfc, "DELL U2720Q"}}) << true << "DEL"
+        << 0xa04c << "CN0ABC123"
+        << "DELL U2720Q";
+    QTest::newRow("SAM numeric serial") << edidBlock("4c2d0f0701000000", {}) << true << "SAM" << 0x070f << "1"
+                                        << "";
+    QTest::newRow("APP") << edidBlock("0610ae9c00000000", {{0xfc, "Color LCD"}}) << true << "APP" << 0x9cae
+                         << "0"
+                         << "Color LCD";
+    QTest::newRow("short block") << QByteArray::fromHex("00ffffffffffff0010ac") << false << "" << 0 << ""
+                                 << "";
+    QTest::newRow("wrong header") << edidBlock("10ac4ca053344c30", {}).replace(0, 1, "\x01") << false << ""
+                                  << 0 << ""
+                                  << "";
+}
+
+void TestOs::edidNamesTheDisplay()
+{
+    QFETCH(QByteArray, edid);
+    QFETCH(bool, valid);
+    os::EdidInfo info;
+    QCOMPARE(os::EdidInfo::parse(edid, &info), valid);
+    QTEST(info.manufacturer, "manufacturer");
+    QTEST(info.productCode, "productCode");
+    QTEST(info.serial, "serial");
+    QTEST(info.model, "model");
+}
+
 void TestOs::gammaTablesStartAtIdentityAndRecordLoads()
 {
     os::GammaTables::reset();
@@ -346,6 +405,12 @@ void TestOs::gammaTablesStartAtIdentityAndRecordLoads()
     QCOMPARE(loads[0].displayId, 1);
     QCOMPARE(loads[0].ramp, dim);
     QCOMPARE(loads[2].displayId, 0);
+
+    // Restoring brings back what each display had before the first load.
+    QVERIFY(os::GammaTables::restoreStartingTables());
+    QCOMPARE(os::GammaTables::current(0), os::GammaRamp::identity());
+    QCOMPARE(os::GammaTables::current(1), os::GammaRamp::identity());
+    QCOMPARE(os::GammaTables::history().size(), 5);
     os::GammaTables::reset();
     QVERIFY(os::GammaTables::history().isEmpty());
 }

@@ -1,0 +1,117 @@
+#include "os/DisplayList.h"
+#include "os/GammaTables.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+os::GammaRamp curve(double exponent)
+{
+    os::GammaRamp ramp = os::GammaRamp::identity();
+    for (int i = 0; i < ramp.size(); ++i) {
+        ramp.red[i] = quint16(std::lround(65535.0 * std::pow(i / 255.0, exponent)));
+        ramp.green[i] = quint16(ramp.red[i] / 2);
+        ramp.blue[i] = quint16(65535 - ramp.red[i]);
+    }
+    return ramp;
+}
+
+} // namespace
+
+// Runs only when main could start Xvfb and connect the application to it.
+class TestOsX11 : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestOsX11(bool haveServer) : m_haveServer(haveServer) {}
+
+private slots:
+    void init();
+    void outputsOfTheServerAreTheDisplays();
+    void tablesReadBackAndRestore();
+    void simulatedListKeepsTablesInMemory();
+
+private:
+    bool m_haveServer;
+};
+
+void TestOsX11::init()
+{
+    if (!m_haveServer) {
+        QSKIP("Xvfb is not available; the X server backend is not tested.");
+    }
+}
+
+void TestOsX11::outputsOfTheServerAreTheDisplays()
+{
+    const QVector<os::DisplayRecord> displays = os::DisplayList::displays();
+    QCOMPARE(displays.size(), 1);
+    QCOMPARE(displays[0].id, 0);
+    QVERIFY(!displays[0].name.isEmpty());
+    QVERIFY(displays[0].crtc != 0);
+    QCOMPARE(displays[0].geometry, QRect(0, 0, 1024, 768));
+}
+
+void TestOsX11::tablesReadBackAndRestore()
+{
+    const os::GammaRamp found = os::GammaTables::current(0);
+    QCOMPARE(found.size(), 256);
+    QVERIFY(os::GammaTables::load(0, curve(2.2)));
+    QCOMPARE(os::GammaTables::current(0), curve(2.2));
+    QVERIFY(os::GammaTables::load(0, curve(0.8)));
+    QCOMPARE(os::GammaTables::current(0), curve(0.8));
+    QVERIFY(os::GammaTables::restoreStartingTables());
+    QCOMPARE(os::GammaTables::current(0), found);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not take the video-card table of display 4"));
+    QVERIFY(!os::GammaTables::load(4, curve(2.2)));
+}
+
+void TestOsX11::simulatedListKeepsTablesInMemory()
+{
+    const os::GammaRamp onServer = os::GammaTables::current(0);
+    os::DisplayRecord simulated;
+    simulated.id = 0;
+    simulated.name = "SIM-1";
+    os::DisplayList::setSimulatedDisplays({simulated});
+    QVERIFY(os::GammaTables::load(0, curve(1.8)));
+    QCOMPARE(os::GammaTables::current(0), curve(1.8));
+    os::DisplayList::clearSimulatedDisplays();
+    QCOMPARE(os::GammaTables::current(0), onServer);
+}
+
+int main(int argc, char** argv)
+{
+    QProcess server;
+    bool haveServer = false;
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (!xvfb.isEmpty()) {
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (server.waitForStarted() && server.waitForReadyRead(10000)) {
+            const QByteArray number = server.readLine().trimmed();
+            qputenv("DISPLAY", ":" + number);
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            haveServer = !number.isEmpty();
+        }
+    }
+    if (!haveServer) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestOsX11 test(haveServer);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    server.kill();
+    server.waitForFinished();
+    return result;
+}
+
+#include "tst_os_x11.moc"
