@@ -45,3 +45,9 @@ bool WorkflowEnvironment::typeChanging() const
 {
     return workflowTypeChanging && workflowTypeChanging();
 }
+
+bool WorkflowEnvironment::offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
+                                            const QString& filePath) const
+{
+    return copyToAssets && copyToAssets(folder, colorSpace, filePath);
+}

@@ -34,6 +34,9 @@ struct WorkflowEnvironment
     std::function<eWorkflowType()> enteredWorkflowType;
     // Whether the main window is in the middle of a workflow kind change.
     std::function<bool()> workflowTypeChanging;
+    // Offers the user to copy a dropped file into the named workspace folder
+    // (at the colour-space level where the folder has one); true when copied.
+    std::function<bool(const QString&, TestChartColorSpace, const QString&)> copyToAssets;
 
     static WorkflowEnvironment& instance();
 
@@ -42,6 +45,8 @@ struct WorkflowEnvironment
     void info(const QString& message) const;
     eWorkflowType enteredType() const;
     bool typeChanging() const;
+    bool offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
+                           const QString& filePath) const;
 };
 
 #define WORKFLOW_LOCATION (QStringLiteral(__FILE__ ":") + QString::number(__LINE__))
