@@ -6,6 +6,7 @@
 #include <functional>
 
 class WorkFlow;
+class WorkflowProfilePage;
 
 // What the workflow framework needs to know of the product it runs in and of
 // the program around it. The application fills it at start-up from its
@@ -37,6 +38,9 @@ struct WorkflowEnvironment
     // Offers the user to copy a dropped file into the named workspace folder
     // (at the colour-space level where the folder has one); true when copied.
     std::function<bool(const QString&, TestChartColorSpace, const QString&)> copyToAssets;
+    // The profile page of the display (true) or printer (false) side; null
+    // while the main window has not built it.
+    std::function<WorkflowProfilePage*(bool)> profilePage;
 
     static WorkflowEnvironment& instance();
 
