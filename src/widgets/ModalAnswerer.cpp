@@ -1,9 +1,33 @@
 #include "widgets/ModalAnswerer.h"
 
+#include "os/MessageBoxAnswerer.h"
+#include "os/NativeMessageBox.h"
+
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+
 ModalAnswerer* gInstalled = nullptr;
+
+// Lets the message-box answerer choose the button of a message-box dialog, and presses it.
+int answerBox(QMessageBox* box, os::MessageBoxAnswerer* answerer)
+{
+    os::MessageBoxRequest request;
+    request.icon = box->icon();
+    request.caption = box->windowTitle();
+    request.text = box->text();
+    request.buttons = box->standardButtons();
+    request.defaultButton =
+        box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    if (QAbstractButton* button = box->button(answerer->answer(request)))
+        button->click();
+    else
+        box->reject();
+    return box->result();
+}
+
 } // namespace
 
 ModalAnswerer::~ModalAnswerer()
@@ -12,18 +36,15 @@ ModalAnswerer::~ModalAnswerer()
         gInstalled = nullptr;
 }
 
-int ModalAnswerer::message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+int ModalAnswerer::runModal(QDialog* dialog, const std::function<int()>& show)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return box.exec();
-}
-
-int ModalAnswerer::runModal(QDialog*, const std::function<int()>& show)
-{
-    return show();
+    os::MessageBoxAnswerer* automatic = os::NativeMessageBox::answerer();
+    if (!automatic)
+        return show();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        return answerBox(box, automatic);
+    dialog->reject();
+    return dialog->result();
 }
 
 ModalAnswerer& ModalAnswerer::current()

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
 #include <functional>
 
 class QDialog;
-class QWidget;
 
-// The one place through which every modal question, message and small dialog of the program is shown.
-// The installed answerer shows them for real; a test installs its own answerer that answers at once, so
-// nothing ever waits for a user that is not there.
+// The one place through which the program's modal dialogs run, next to the message-box answerer of the
+// operating-system layer. The real answerer runs a dialog's own modal loop; a test installs its own to
+// answer at once. While only a message-box answerer is installed (an automated run), message-box dialogs
+// are answered by it and other dialogs are cancelled, so nothing waits for a user who is not there.
 class ModalAnswerer
 {
 public:
     virtual ~ModalAnswerer();
 
-    // Shows a message box and returns the pressed standard button.
-    virtual int message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
-    // Runs `dialog` modally; `show` is the dialog's own modal loop, which the real answerer calls.
+    // Runs `dialog` modally and returns its result; `show` is the dialog's own modal loop.
     virtual int runModal(QDialog* dialog, const std::function<int()>& show);
 
     static ModalAnswerer& current();

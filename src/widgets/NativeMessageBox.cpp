@@ -1,6 +1,6 @@
 #include "widgets/NativeMessageBox.h"
 
-#include "widgets/ModalAnswerer.h"
+#include "os/NativeMessageBox.h"
 
 NativeMessageBox::NativeMessageBox(eKind kind, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons, QWidget* parent)
@@ -17,6 +17,22 @@ void NativeMessageBox::appendText(const QString& text)
 {
     m_text += text;
 }
+
+namespace {
+
+int ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    os::MessageBoxRequest request;
+    request.icon = icon;
+    request.caption = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return os::NativeMessageBox::ask(request, parent);
+}
+
+} // namespace
 
 int NativeMessageBox::exec()
 {
@@ -39,36 +55,31 @@ int NativeMessageBox::showNativeQuestion(QWidget* parent, const QString& title, 
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton)
 {
-    return ModalAnswerer::current().message(QMessageBox::Question, parent, title, text, buttons,
-                                            defaultButton);
+    return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
 int NativeMessageBox::showNativeInformation(QWidget* parent, const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton)
 {
-    return ModalAnswerer::current().message(QMessageBox::Information, parent, title, text, buttons,
-                                            defaultButton);
+    return ask(QMessageBox::Information, parent, title, text, buttons, defaultButton);
 }
 
 int NativeMessageBox::showNativeWarning(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton)
 {
-    return ModalAnswerer::current().message(QMessageBox::Warning, parent, title, text, buttons,
-                                            defaultButton);
+    return ask(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
 }
 
 int NativeMessageBox::showNativeCritical(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons)
 {
-    return ModalAnswerer::current().message(QMessageBox::Critical, parent, title, text, buttons,
-                                            QMessageBox::NoButton);
+    return ask(QMessageBox::Critical, parent, title, text, buttons, QMessageBox::NoButton);
 }
 
 int NativeMessageBox::showNativeMessage(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons)
 {
-    return ModalAnswerer::current().message(QMessageBox::Information, parent, title, text, buttons,
-                                            QMessageBox::NoButton);
+    return ask(QMessageBox::Information, parent, title, text, buttons, QMessageBox::NoButton);
 }

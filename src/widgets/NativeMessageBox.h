@@ -6,7 +6,8 @@
 class QWidget;
 
 // The program's ordinary message box. Callers build one for a single message, or use the static forms,
-// and compare the result with the standard buttons they asked for.
+// and compare the result with the standard buttons they asked for. Every box goes through the
+// operating-system layer's message box, so an installed answerer answers it instead of the user.
 class NativeMessageBox
 {
 public:

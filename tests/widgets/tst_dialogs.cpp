@@ -4,6 +4,7 @@
 #include "widgets/PlatformSettings.h"
 #include "widgets/ProductImages.h"
 
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ScriptedAnswerer.h"
 #include "widgets/TempHome.h"
 
@@ -62,15 +63,15 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QMessageBox::StandardButtons, buttons);
-        ScriptedAnswerer answerer;
-        answerer.reply = QMessageBox::Yes;
+        os::RecordingMessageBoxAnswerer answerer;
+        answerer.planAnswer(QMessageBox::Yes);
         NativeMessageBox box(NativeMessageBox::eKind(kind), "Title", "First.", buttons);
         box.appendText(" Second.");
         QCOMPARE(box.exec(), int(QMessageBox::Yes));
-        QCOMPARE(answerer.asked.size(), 1);
-        const ScriptedAnswerer::Asked& asked = answerer.asked.first();
+        QCOMPARE(answerer.requests().size(), 1);
+        const os::MessageBoxRequest asked = answerer.requests().first();
         QCOMPARE(asked.text, QString("First. Second."));
-        QCOMPARE(asked.title, QString("Title"));
+        QCOMPARE(asked.caption, QString("Title"));
         QTEST(asked.icon, "icon");
         QTEST(asked.buttons, "asked");
         QTEST(asked.defaultButton, "defaultButton");
@@ -78,17 +79,17 @@ private slots:
 
     void unknownKindShowsNothing()
     {
-        ScriptedAnswerer answerer;
+        os::RecordingMessageBoxAnswerer answerer;
         NativeMessageBox box(NativeMessageBox::eKind(7), "Title", "Text");
         QCOMPARE(box.exec(), 0);
-        QVERIFY(answerer.asked.isEmpty());
+        QVERIFY(answerer.requests().isEmpty());
     }
 
     void criticalStaticFormKeepsAskedButtons()
     {
-        ScriptedAnswerer answerer;
+        os::RecordingMessageBoxAnswerer answerer;
         NativeMessageBox::showNativeCritical(nullptr, "T", "X", QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(answerer.asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answerer.requests().first().buttons, QMessageBox::Yes | QMessageBox::No);
     }
 
     void confirmationRemembersByRole_data()
@@ -135,6 +136,22 @@ private slots:
             second.exec();
             QCOMPARE(answerer.dialogsRun, 2);
         }
+    }
+
+    // With only a message-box answerer installed, a confirmation is answered by it and remembers nothing,
+    // and a picker is cancelled: an automated run never waits.
+    void automatedRunAnswersDialogs()
+    {
+        os::RecordingMessageBoxAnswerer answerer;
+        answerer.planAnswer(QMessageBox::No);
+        ConfirmationMessage box(QMessageBox::Question, "Title", "Automated?", "Quiet",
+                                QMessageBox::Yes | QMessageBox::No, nullptr);
+        QCOMPARE(box.exec(), int(QMessageBox::No));
+        QCOMPARE(answerer.requests().first().text, QString("Automated?"));
+        QVERIFY(box.willShow());
+        ComboPickerDialog picker;
+        picker.addChoices({"a"});
+        QCOMPARE(picker.exec(), int(QDialog::Rejected));
     }
 
     void confirmationKeysByTextOnly()
