@@ -1,6 +1,7 @@
 #include "os/Automation.h"
 #include "os/Beeper.h"
 #include "os/DisplayList.h"
+#include "os/DisplayProfiles.h"
 #include "os/EdidInfo.h"
 #include "os/GammaTables.h"
 #include "os/KnownFolders.h"
@@ -39,6 +40,14 @@ bool writeFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+os::DisplayRecord display(int id, const QString& name)
+{
+    os::DisplayRecord record;
+    record.id = id;
+    record.name = name;
+    return record;
+}
+
 } // namespace
 
 class TestOs : public QObject
@@ -63,6 +72,9 @@ private slots:
     void answererRecordsAndAnswers();
     void beepsAreSpacedWithoutBlocking();
     void simulatedDisplaysReplaceTheScreens();
+    void displayProfilesInstallRegularFilesOnly_data();
+    void displayProfilesInstallRegularFilesOnly();
+    void displayProfileFollowsTheDisplayName();
     void edidNamesTheDisplay_data();
     void edidNamesTheDisplay();
     void gammaTablesStartAtIdentityAndRecordLoads();
@@ -319,6 +331,79 @@ void TestOs::simulatedDisplaysReplaceTheScreens()
     QVERIFY(!os::DisplayList::find(2, &found));
     os::DisplayList::clearSimulatedDisplays();
     QCOMPARE(os::DisplayList::displays().size(), screens.size());
+}
+
+void TestOs::displayProfilesInstallRegularFilesOnly_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("installedName");
+    QTest::newRow("profile file") << "in/Office.icc"
+                                  << "Office.icc";
+    QTest::newRow("backslashes in the name") << "in/a\\b.icc"
+                                             << "ab.icc";
+    QTest::newRow("symbolic link") << "in/link.icc"
+                                   << "";
+    QTest::newRow("folder") << "in/folder.icc"
+                            << "";
+    QTest::newRow("missing") << "in/none.icc"
+                             << "";
+    QTest::newRow("empty file") << "in/empty.icc"
+                                << "";
+}
+
+void TestOs::displayProfilesInstallRegularFilesOnly()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, installedName);
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath("in/folder.icc"));
+    const QByteArray profile("acspAPPL fake profile bytes");
+    QVERIFY(writeFile(work.filePath("in/Office.icc"), profile));
+    QVERIFY(writeFile(work.filePath("in/a\\b.icc"), profile));
+    QVERIFY(writeFile(work.filePath("in/empty.icc"), ""));
+    QVERIFY(QFile::link(work.filePath("in/Office.icc"), work.filePath("in/link.icc")));
+    os::DisplayList::setSimulatedDisplays({display(7, "DP-7")});
+
+    const QString icc = m_home.path() + "/data/icc/";
+    QFile::remove(icc + installedName);
+    QString installed;
+    if (installedName.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not a profile file that can be installed"));
+    }
+    const bool done = os::DisplayProfiles::install(7, work.filePath(source), &installed);
+    os::DisplayList::clearSimulatedDisplays();
+    QCOMPARE(done, !installedName.isEmpty());
+    if (done) {
+        QCOMPARE(installed, icc + installedName);
+        QFile copy(installed);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), profile);
+    }
+}
+
+void TestOs::displayProfileFollowsTheDisplayName()
+{
+    QTemporaryDir work;
+    QVERIFY(writeFile(work.filePath("Left.icc"), "left profile"));
+    QVERIFY(writeFile(work.filePath("Right.icc"), "right profile"));
+    os::DisplayRecord left = display(0, "DP/1");
+    os::DisplayRecord right = display(1, "DP\\2");
+    os::DisplayList::setSimulatedDisplays({left, right});
+    QVERIFY(os::DisplayProfiles::install(0, work.filePath("Left.icc")));
+    QVERIFY(os::DisplayProfiles::install(1, work.filePath("Right.icc")));
+    QVERIFY(os::DisplayProfiles::profilePath(2).isEmpty());
+
+    // The system lists the displays the other way round in the next run.
+    left.id = 1;
+    right.id = 0;
+    os::DisplayList::setSimulatedDisplays({right, left});
+    QCOMPARE(os::DisplayProfiles::profilePath(0), m_home.path() + "/data/icc/Right.icc");
+    QCOMPARE(os::DisplayProfiles::profilePath(1), m_home.path() + "/data/icc/Left.icc");
+
+    // A remembered profile whose file is gone is no answer.
+    QVERIFY(QFile::remove(m_home.path() + "/data/icc/Left.icc"));
+    QVERIFY(os::DisplayProfiles::profilePath(1).isEmpty());
+    os::DisplayList::clearSimulatedDisplays();
 }
 
 namespace {

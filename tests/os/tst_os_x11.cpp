@@ -1,12 +1,19 @@
+#include "os/Compositor.h"
 #include "os/DisplayList.h"
+#include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -19,6 +26,34 @@ os::GammaRamp curve(double exponent)
         ramp.blue[i] = quint16(65535 - ramp.red[i]);
     }
     return ramp;
+}
+
+// A property as another program on the display reads it.
+QByteArray readProperty(unsigned long window, const char* name, int* format)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        return QByteArray();
+    }
+    if (!window) {
+        window = DefaultRootWindow(display);
+    }
+    Atom type = None;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False,
+                           AnyPropertyType, &type, format, &count, &remaining, &data) == Success &&
+        data) {
+        const int unit = *format == 32 ? int(sizeof(long)) : *format / 8;
+        value = QByteArray(reinterpret_cast<const char*>(data), int(count) * unit);
+    }
+    if (data) {
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return value;
 }
 
 } // namespace
@@ -36,6 +71,8 @@ private slots:
     void outputsOfTheServerAreTheDisplays();
     void tablesReadBackAndRestore();
     void simulatedListKeepsTablesInMemory();
+    void installedProfileIsAnnouncedOnTheDisplay();
+    void patchWindowsBypassTheCompositor();
 
 private:
     bool m_haveServer;
@@ -84,6 +121,47 @@ void TestOsX11::simulatedListKeepsTablesInMemory()
     QCOMPARE(os::GammaTables::current(0), curve(1.8));
     os::DisplayList::clearSimulatedDisplays();
     QCOMPARE(os::GammaTables::current(0), onServer);
+}
+
+void TestOsX11::installedProfileIsAnnouncedOnTheDisplay()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const QByteArray profile("acspAPPL display profile bytes");
+    QFile source(home.filePath("Desk.icc"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(profile);
+    source.close();
+
+    QString installed;
+    QVERIFY(os::DisplayProfiles::install(0, source.fileName(), &installed));
+    int format = 0;
+    QCOMPARE(readProperty(0, "_ICC_PROFILE", &format), profile);
+    QCOMPARE(format, 8);
+    QCOMPARE(os::DisplayProfiles::profilePath(0), installed);
+
+    // Without the remembered file the display's own announcement answers.
+    QVERIFY(QFile::remove(installed));
+    const QString announced = os::DisplayProfiles::profilePath(0);
+    QVERIFY(!announced.isEmpty());
+    QFile copy(announced);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), profile);
+}
+
+void TestOsX11::patchWindowsBypassTheCompositor()
+{
+    QVERIFY(!os::Compositor::isCompositionEnabled());
+    QWindow window;
+    QVERIFY(!os::Compositor::bypassFor(&window));
+    window.create();
+    QVERIFY(os::Compositor::bypassFor(&window));
+    int format = 0;
+    const QByteArray value = readProperty(window.winId(), "_NET_WM_BYPASS_COMPOSITOR", &format);
+    QCOMPARE(format, 32);
+    QCOMPARE(value.size(), int(sizeof(long)));
+    QCOMPARE(*reinterpret_cast<const long*>(value.constData()), 1L);
 }
 
 int main(int argc, char** argv)

@@ -8,7 +8,7 @@
 #include <optional>
 
 #ifdef TINTORRA_OS_HAS_XRANDR
-#include "XRandRConnection.h"
+#include "X11Connection.h"
 #endif
 
 namespace os {
@@ -60,7 +60,7 @@ QVector<DisplayRecord> DisplayList::displays()
         }
     }
 #ifdef TINTORRA_OS_HAS_XRANDR
-    if (XRandRConnection* x = XRandRConnection::shared()) {
+    if (X11Connection* x = X11Connection::shared()) {
         return x->outputs();
     }
 #endif

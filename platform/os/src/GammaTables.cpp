@@ -4,12 +4,12 @@
 #include "os/DisplayList.h"
 
 #ifdef TINTORRA_OS_HAS_XRANDR
-#include "XRandRConnection.h"
+#include "X11Connection.h"
 #endif
 
 #include <QGuiApplication>
 
-class XRandRConnection;
+class X11Connection;
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
@@ -34,10 +34,10 @@ State& state()
 
 // The X server's tables when the program shows on a real X display; a
 // simulated display list always keeps its tables in memory.
-XRandRConnection* realTables()
+X11Connection* realTables()
 {
 #ifdef TINTORRA_OS_HAS_XRANDR
-    return DisplayList::isSimulated() ? nullptr : XRandRConnection::shared();
+    return DisplayList::isSimulated() ? nullptr : X11Connection::shared();
 #else
     return nullptr;
 #endif
@@ -52,7 +52,7 @@ bool isWayland()
 GammaRamp readTable(int displayId)
 {
 #ifdef TINTORRA_OS_HAS_XRANDR
-    if (XRandRConnection* x = realTables()) {
+    if (X11Connection* x = realTables()) {
         return x->gamma(displayId);
     }
 #endif
@@ -62,7 +62,7 @@ GammaRamp readTable(int displayId)
 bool writeTable(int displayId, const GammaRamp& ramp)
 {
 #ifdef TINTORRA_OS_HAS_XRANDR
-    if (XRandRConnection* x = realTables()) {
+    if (X11Connection* x = realTables()) {
         return x->setGamma(displayId, ramp);
     }
 #endif

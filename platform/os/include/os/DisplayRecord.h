@@ -22,6 +22,8 @@ struct DisplayRecord
     // The video-card output path driving the display; displays with the same
     // non-zero value mirror each other and share one video-card table.
     quint64 crtc = 0;
+    // The windowing system's own id of the output, 0 when there is none.
+    quint64 output = 0;
     // The display's EDID block, empty when unknown.
     QByteArray edid;
 };

@@ -1,4 +1,4 @@
-#include "XRandRConnection.h"
+#include "X11Connection.h"
 
 #include "OsLog.h"
 #include "os/EdidInfo.h"
@@ -72,11 +72,11 @@ double refreshOf(const XRRScreenResources* resources, RRMode mode)
 
 } // namespace
 
-XRandRConnection* XRandRConnection::shared()
+X11Connection* X11Connection::shared()
 {
     // Never closed: at process exit the server may be gone already (logout,
     // a test's own server), and Xlib ends the process on a dead connection.
-    static XRandRConnection* const connection = []() -> XRandRConnection* {
+    static X11Connection* const connection = []() -> X11Connection* {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
             QGuiApplication::platformName() != QLatin1String("xcb")) {
             return nullptr;
@@ -92,14 +92,14 @@ XRandRConnection* XRandRConnection::shared()
             XCloseDisplay(display);
             return nullptr;
         }
-        return new XRandRConnection(display);
+        return new X11Connection(display);
     }();
     return connection;
 }
 
-XRandRConnection::XRandRConnection(void* display) : m_display(display) {}
+X11Connection::X11Connection(void* display) : m_display(display) {}
 
-QVector<os::DisplayRecord> XRandRConnection::outputs()
+QVector<os::DisplayRecord> X11Connection::outputs()
 {
     QMutexLocker locker(&m_lock);
     Display* display = asDisplay(m_display);
@@ -121,6 +121,7 @@ QVector<os::DisplayRecord> XRandRConnection::outputs()
         record.id = displays.size();
         record.name = QString::fromUtf8(output->name, output->nameLen);
         record.crtc = quint64(output->crtc);
+        record.output = quint64(resources->outputs[i]);
         record.edid = readEdid(display, resources->outputs[i]);
         os::EdidInfo info;
         if (os::EdidInfo::parse(record.edid, &info)) {
@@ -140,7 +141,93 @@ QVector<os::DisplayRecord> XRandRConnection::outputs()
     return displays;
 }
 
-unsigned long XRandRConnection::crtcOf(int displayId)
+unsigned long X11Connection::outputOf(int displayId)
+{
+    for (const os::DisplayRecord& record : outputs()) {
+        if (record.id == displayId) {
+            return static_cast<unsigned long>(record.output);
+        }
+    }
+    return 0;
+}
+
+bool X11Connection::setRootBytes(const QByteArray& name, const QByteArray& value)
+{
+    QMutexLocker locker(&m_lock);
+    Display* display = asDisplay(m_display);
+    const Atom atom = XInternAtom(display, name.constData(), False);
+    if (value.isEmpty()) {
+        XDeleteProperty(display, DefaultRootWindow(display), atom);
+    } else {
+        XChangeProperty(display, DefaultRootWindow(display), atom, XA_CARDINAL, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(value.constData()), value.size());
+    }
+    XSync(display, False);
+    return true;
+}
+
+QByteArray X11Connection::rootBytes(const QByteArray& name)
+{
+    QMutexLocker locker(&m_lock);
+    Display* display = asDisplay(m_display);
+    const Atom atom = XInternAtom(display, name.constData(), True);
+    if (atom == None) {
+        return QByteArray();
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    // Lengths are in 32-bit units; a profile of up to 64 MiB is read whole.
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 16 * 1024 * 1024,
+                                          False, XA_CARDINAL, &type, &format, &count, &remaining, &data);
+    QByteArray value;
+    if (status == Success && format == 8 && data) {
+        value = QByteArray(reinterpret_cast<const char*>(data), int(count));
+    }
+    if (data) {
+        XFree(data);
+    }
+    return value;
+}
+
+bool X11Connection::setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value)
+{
+    const RROutput output = outputOf(displayId);
+    if (!output) {
+        return false;
+    }
+    QMutexLocker locker(&m_lock);
+    Display* display = asDisplay(m_display);
+    const Atom atom = XInternAtom(display, name.constData(), False);
+    if (value.isEmpty()) {
+        XRRDeleteOutputProperty(display, output, atom);
+    } else {
+        XRRChangeOutputProperty(display, output, atom, XA_CARDINAL, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(value.constData()), value.size());
+    }
+    XSync(display, False);
+    return true;
+}
+
+bool X11Connection::setWindowCardinal(unsigned long window, const QByteArray& name, quint32 value)
+{
+    if (!window) {
+        return false;
+    }
+    QMutexLocker locker(&m_lock);
+    Display* display = asDisplay(m_display);
+    const Atom atom = XInternAtom(display, name.constData(), False);
+    // Format 32 properties travel as longs in Xlib.
+    const long data = long(value);
+    XChangeProperty(display, window, atom, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&data), 1);
+    XSync(display, False);
+    return true;
+}
+
+unsigned long X11Connection::crtcOf(int displayId)
 {
     for (const os::DisplayRecord& record : outputs()) {
         if (record.id == displayId) {
@@ -150,7 +237,7 @@ unsigned long XRandRConnection::crtcOf(int displayId)
     return 0;
 }
 
-bool XRandRConnection::setGamma(int displayId, const os::GammaRamp& ramp)
+bool X11Connection::setGamma(int displayId, const os::GammaRamp& ramp)
 {
     const RRCrtc crtc = crtcOf(displayId);
     QMutexLocker locker(&m_lock);
@@ -169,7 +256,7 @@ bool XRandRConnection::setGamma(int displayId, const os::GammaRamp& ramp)
     return true;
 }
 
-os::GammaRamp XRandRConnection::gamma(int displayId)
+os::GammaRamp X11Connection::gamma(int displayId)
 {
     const RRCrtc crtc = crtcOf(displayId);
     QMutexLocker locker(&m_lock);
