@@ -2,6 +2,7 @@
 #include "os/DisplayList.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
+#include "os/IdleInhibitor.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -73,6 +74,7 @@ private slots:
     void simulatedListKeepsTablesInMemory();
     void installedProfileIsAnnouncedOnTheDisplay();
     void patchWindowsBypassTheCompositor();
+    void screenSaverWithoutServiceIsHeldByTheServer();
 
 private:
     bool m_haveServer;
@@ -162,6 +164,17 @@ void TestOsX11::patchWindowsBypassTheCompositor()
     QCOMPARE(format, 32);
     QCOMPARE(value.size(), int(sizeof(long)));
     QCOMPARE(*reinterpret_cast<const long*>(value.constData()), 1L);
+}
+
+void TestOsX11::screenSaverWithoutServiceIsHeldByTheServer()
+{
+    // This test's environment has no session bus, so only the X route is left.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    os::IdleInhibitor inhibitor(os::IdleInhibitor::ScreenSaver | os::IdleInhibitor::Sleep);
+    QVERIFY(inhibitor.hold("Measuring"));
+    QCOMPARE(inhibitor.heldKinds(), os::IdleInhibitor::Kinds(os::IdleInhibitor::ScreenSaver));
+    inhibitor.release();
+    QVERIFY(!inhibitor.isHeld());
 }
 
 int main(int argc, char** argv)

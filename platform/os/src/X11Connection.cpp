@@ -227,6 +227,13 @@ bool X11Connection::setWindowCardinal(unsigned long window, const QByteArray& na
     return true;
 }
 
+void X11Connection::resetScreenSaver()
+{
+    QMutexLocker locker(&m_lock);
+    XResetScreenSaver(asDisplay(m_display));
+    XFlush(asDisplay(m_display));
+}
+
 unsigned long X11Connection::crtcOf(int displayId)
 {
     for (const os::DisplayRecord& record : outputs()) {

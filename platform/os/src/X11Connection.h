@@ -30,6 +30,8 @@ public:
     bool setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value);
     // A 32-bit CARDINAL property of any window, such as a full-screen patch window.
     bool setWindowCardinal(unsigned long window, const QByteArray& name, quint32 value);
+    // Restarts the server's idle count, as user input would.
+    void resetScreenSaver();
 
 private:
     explicit X11Connection(void* display);
