@@ -1,0 +1,56 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QString>
+#include <functional>
+
+class WorkFlow;
+class WorkflowProfilePage;
+
+// What the workflow framework needs to know of the product it runs in and of
+// the program around it. The application fills it at start-up from its
+// customization, logger and page objects; tests set the answers they need.
+struct WorkflowEnvironment
+{
+    bool clientPrinterEdition = false;
+    bool ownDialInstrument = true;
+    bool flatStyle = false;
+    bool projectorWorkflows = true;
+    bool easyMode = true;
+    QString workflowButtonImageFolder = ":/Nqg2style/workflowbuttons/";
+    QString imageFolder = ":/Nqg2style/";
+    QString applicationName = "Tintorra";
+    QString organizationName = "Tintorra";
+
+    // Creates the current-workflow object of a kind; the caller owns it.
+    // Without one, a plain WorkFlow is made for every kind.
+    std::function<WorkFlow*(eWorkflowType)> createWorkflow;
+    // Writes an error line (location, message) to the main log.
+    std::function<void(const QString&, const QString&)> logError;
+    // Writes an information line to the main log.
+    std::function<void(const QString&)> logInfo;
+    // The kind the main window entered last (a dial-instrument workflow file
+    // opens into it).
+    std::function<eWorkflowType()> enteredWorkflowType;
+    // Whether the main window is in the middle of a workflow kind change.
+    std::function<bool()> workflowTypeChanging;
+    // Offers the user to copy a dropped file into the named workspace folder
+    // (at the colour-space level where the folder has one); true when copied.
+    std::function<bool(const QString&, TestChartColorSpace, const QString&)> copyToAssets;
+    // The profile page of the display (true) or printer (false) side; null
+    // while the main window has not built it.
+    std::function<WorkflowProfilePage*(bool)> profilePage;
+
+    static WorkflowEnvironment& instance();
+
+    WorkFlow* makeWorkflow(eWorkflowType type) const;
+    void error(const QString& location, const QString& message) const;
+    void info(const QString& message) const;
+    eWorkflowType enteredType() const;
+    bool typeChanging() const;
+    bool offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
+                           const QString& filePath) const;
+};
+
+#define WORKFLOW_LOCATION (QStringLiteral(__FILE__ ":") + QString::number(__LINE__))
