@@ -2,8 +2,9 @@
 
 #include "ui_AppPreferencesForm.h"
 
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
-#include "widgets/PlatformSettings.h"
 
 namespace {
 const char* const kLaunchTrayKey = "LaunchTrayAtStartup";
@@ -22,15 +23,7 @@ AppPreferencesDialog::~AppPreferencesDialog()
 
 bool AppPreferencesDialog::launchTrayAtStartup()
 {
-    return PlatformSettings::open()->value(kLaunchTrayKey, true).toBool();
-}
-
-QString AppPreferencesDialog::trayExplanationText()
-{
-    return tr(
-        "The Profile Reminder function requires the Tintorra Tray application to run continuously in the "
-        "background. Enabling this feature will launch the Tray and configure it to launch automatically at "
-        "system startup.");
+    return PalvixSettings::instance()->value(kLaunchTrayKey, true).toBool();
 }
 
 int AppPreferencesDialog::exec()
@@ -41,7 +34,7 @@ int AppPreferencesDialog::exec()
 // Every showing starts from what is stored, so a cancelled change never lingers.
 void AppPreferencesDialog::showEvent(QShowEvent* event)
 {
-    m_form->label->setText(trayExplanationText());
+    m_form->label->setText(Customization::instance()->trayExplanationText());
     QDialog::showEvent(event);
     m_form->launchTrayAtStartupChkBox->setChecked(launchTrayAtStartup());
 }
@@ -53,6 +46,7 @@ void AppPreferencesDialog::on_buttonBox_rejected()
 
 void AppPreferencesDialog::on_buttonBox_accepted()
 {
-    PlatformSettings::open()->setValue(kLaunchTrayKey, m_form->launchTrayAtStartupChkBox->isChecked());
+    PalvixSettings::instance()->setValue(kLaunchTrayKey, m_form->launchTrayAtStartupChkBox->isChecked());
+    PalvixSettings::instance()->sync();
     accept();
 }

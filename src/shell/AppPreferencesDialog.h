@@ -19,8 +19,6 @@ public:
 
     // The preference as stored; a missing value counts as on here (the tray program reads it as off).
     static bool launchTrayAtStartup();
-    // The text that explains what the tray program is for.
-    static QString trayExplanationText();
 
     int exec() override;
 

@@ -2,9 +2,8 @@
 
 #include "ui_DragIntroForm.h"
 
-#include "widgets/PlatformSettings.h"
-
-#include <QCoreApplication>
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
 
 namespace {
 const char* const kSettingsKey = "Show Drag Intro";
@@ -13,7 +12,7 @@ const char* const kSettingsKey = "Show Drag Intro";
 DragIntroWidget::DragIntroWidget(QWidget* parent) : HelpOverlay(parent, 240), m_form(new Ui::DragIntroForm)
 {
     m_form->setupUi(this);
-    m_form->_titleLabel->setText(QCoreApplication::applicationName() + m_form->_titleLabel->text());
+    m_form->_titleLabel->setText(Customization::instance()->applicationName() + m_form->_titleLabel->text());
 }
 
 DragIntroWidget::~DragIntroWidget()
@@ -23,7 +22,7 @@ DragIntroWidget::~DragIntroWidget()
 
 bool DragIntroWidget::showDragIntroSetting()
 {
-    return PlatformSettings::open()->value(kSettingsKey, true).toBool();
+    return PalvixSettings::instance()->value(kSettingsKey, true).toBool();
 }
 
 bool DragIntroWidget::showAtStartupSetting() const
@@ -33,7 +32,7 @@ bool DragIntroWidget::showAtStartupSetting() const
 
 void DragIntroWidget::storeShowAtStartup(bool show)
 {
-    auto settings = PlatformSettings::open();
+    PalvixSettings* settings = PalvixSettings::instance();
     settings->setValue(kSettingsKey, show);
     settings->sync();
 }

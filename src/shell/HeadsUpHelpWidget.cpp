@@ -2,15 +2,15 @@
 
 #include "ui_OptimizeGuiHintForm.h"
 
-#include "widgets/PlatformSettings.h"
-
-#include <QCoreApplication>
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
 
 HeadsUpHelpWidget::HeadsUpHelpWidget(QWidget* parent)
     : HelpOverlay(parent, 200), m_form(new Ui::OptimizeGuiHintForm)
 {
     m_form->setupUi(this);
-    m_form->_titleLabel->setText(m_form->_titleLabel->text().arg(QCoreApplication::applicationName()));
+    m_form->_titleLabel->setText(
+        m_form->_titleLabel->text().arg(Customization::instance()->applicationName()));
 }
 
 HeadsUpHelpWidget::~HeadsUpHelpWidget()
@@ -27,7 +27,7 @@ bool HeadsUpHelpWidget::showAtStartupSetting() const
 {
     if (m_settingsKey.isEmpty())
         return true;
-    return PlatformSettings::open()->value(m_settingsKey, true).toBool();
+    return PalvixSettings::instance()->value(m_settingsKey, true).toBool();
 }
 
 void HeadsUpHelpWidget::setSubtitle(const QString& text)
@@ -44,7 +44,7 @@ void HeadsUpHelpWidget::storeShowAtStartup(bool show)
 {
     if (m_settingsKey.isEmpty())
         return;
-    auto settings = PlatformSettings::open();
+    PalvixSettings* settings = PalvixSettings::instance();
     settings->setValue(m_settingsKey, show);
     settings->sync();
 }

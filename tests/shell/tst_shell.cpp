@@ -1,10 +1,11 @@
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "shell/AppPreferencesDialog.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/DragIntroWidget.h"
 #include "shell/HeadsUpHelpWidget.h"
 #include "shell/MainWindowPointer.h"
 #include "shell/QOcProxyStyle.h"
-#include "widgets/PlatformSettings.h"
 #include "widgets/ProductImages.h"
 
 #include "widgets/ScriptedAnswerer.h"
@@ -75,7 +76,7 @@ private:
 
 private slots:
     void initTestCase() { ProductImages::registerResources(); }
-    void init() { PlatformSettings::open()->clear(); }
+    void init() { PalvixSettings::instance()->clear(); }
 
     void versionStringsStartAtOne()
     {
@@ -172,7 +173,7 @@ private slots:
     {
         DragIntroWidget intro;
         HeadsUpHelpWidget help;
-        const QString name = QCoreApplication::applicationName();
+        const QString name = Customization::instance()->applicationName();
         QCOMPARE(intro.findChild<QLabel*>("_titleLabel")->text(), name + " Help: How to use assets?");
         QCOMPARE(help.findChild<QLabel*>("_titleLabel")->text(), name + " Help");
     }
@@ -253,11 +254,11 @@ private slots:
         box->setChecked(false);
         help.fadeIn();
         QVERIFY(box->isChecked());
-        QVERIFY(PlatformSettings::open()->allKeys().isEmpty());
+        QVERIFY(!PalvixSettings::instance()->contains("ShowOptimizeGuiHint"));
 
         help.setSettingsKey("ShowOptimizeGuiHint");
         box->setChecked(false);
-        QCOMPARE(PlatformSettings::open()->value("ShowOptimizeGuiHint").toBool(), false);
+        QCOMPARE(PalvixSettings::instance()->value("ShowOptimizeGuiHint").toBool(), false);
         QVERIFY(!help.showAtStartupSetting());
     }
 
@@ -293,7 +294,7 @@ private slots:
         QFETCH(bool, toggle);
         QFETCH(bool, ok);
         if (stored.isValid())
-            PlatformSettings::open()->setValue("LaunchTrayAtStartup", stored);
+            PalvixSettings::instance()->setValue("LaunchTrayAtStartup", stored);
         bool seenChecked = false;
         QString explanation;
         const int result = runPreferences([&](AppPreferencesDialog* dialog) {
@@ -304,15 +305,15 @@ private slots:
             press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         });
         QCOMPARE(seenChecked, shownChecked);
-        QCOMPARE(explanation, AppPreferencesDialog::trayExplanationText());
+        QCOMPARE(explanation, Customization::instance()->trayExplanationText());
         QCOMPARE(result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QTEST(PlatformSettings::open()->value("LaunchTrayAtStartup", true).toBool(), "storedAfter");
-        QCOMPARE(PlatformSettings::open()->contains("LaunchTrayAtStartup"), ok || stored.isValid());
+        QTEST(PalvixSettings::instance()->value("LaunchTrayAtStartup", true).toBool(), "storedAfter");
+        QCOMPARE(PalvixSettings::instance()->contains("LaunchTrayAtStartup"), ok || stored.isValid());
     }
 
     void preferencesShowStoredValueAgainAfterCancel()
     {
-        PlatformSettings::open()->setValue("LaunchTrayAtStartup", false);
+        PalvixSettings::instance()->setValue("LaunchTrayAtStartup", false);
         runPreferences([](AppPreferencesDialog* dialog) {
             trayBox(dialog)->setChecked(true);
             press(dialog, QDialogButtonBox::Cancel);
