@@ -2,8 +2,9 @@
 
 #include "workflow/WorkFlow.h"
 
-#include <QDebug>
-#include <QFileInfo>
+#include "logging/Logger.h"
+
+#include <QCoreApplication>
 
 WorkflowEnvironment& WorkflowEnvironment::instance()
 {
@@ -18,22 +19,21 @@ WorkFlow* WorkflowEnvironment::makeWorkflow(eWorkflowType type) const
     return new WorkFlow(type);
 }
 
-void WorkflowEnvironment::error(const QString& location, const QString& message) const
+namespace {
+Logger* mainLog()
 {
-    if (logError) {
-        logError(location, message);
-        return;
-    }
-    qWarning().noquote() << "ERROR " << QFileInfo(location).fileName() << ":" << message;
+    return loggerForFile(QCoreApplication::applicationName() + QStringLiteral("Logger.txt"));
+}
+} // namespace
+
+void WorkflowEnvironment::error(const QString& location, const QString& message)
+{
+    mainLog()->error(location, message);
 }
 
-void WorkflowEnvironment::info(const QString& message) const
+void WorkflowEnvironment::info(const QString& message)
 {
-    if (logInfo) {
-        logInfo(message);
-        return;
-    }
-    qInfo().noquote() << "INFO " << message;
+    mainLog()->info(message);
 }
 
 eWorkflowType WorkflowEnvironment::enteredType() const

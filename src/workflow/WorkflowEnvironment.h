@@ -19,17 +19,10 @@ struct WorkflowEnvironment
     bool projectorWorkflows = true;
     bool easyMode = true;
     QString workflowButtonImageFolder = ":/Nqg2style/workflowbuttons/";
-    QString imageFolder = ":/Nqg2style/";
-    QString applicationName = "Tintorra";
-    QString organizationName = "Tintorra";
 
     // Creates the current-workflow object of a kind; the caller owns it.
     // Without one, a plain WorkFlow is made for every kind.
     std::function<WorkFlow*(eWorkflowType)> createWorkflow;
-    // Writes an error line (location, message) to the main log.
-    std::function<void(const QString&, const QString&)> logError;
-    // Writes an information line to the main log.
-    std::function<void(const QString&)> logInfo;
     // The kind the main window entered last (a dial-instrument workflow file
     // opens into it).
     std::function<eWorkflowType()> enteredWorkflowType;
@@ -45,12 +38,11 @@ struct WorkflowEnvironment
     static WorkflowEnvironment& instance();
 
     WorkFlow* makeWorkflow(eWorkflowType type) const;
-    void error(const QString& location, const QString& message) const;
-    void info(const QString& message) const;
+    // Error and information lines of the workflow framework go to the main log.
+    static void error(const QString& location, const QString& message);
+    static void info(const QString& message);
     eWorkflowType enteredType() const;
     bool typeChanging() const;
     bool offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
                            const QString& filePath) const;
 };
-
-#define WORKFLOW_LOCATION (QStringLiteral(__FILE__ ":") + QString::number(__LINE__))

@@ -2,6 +2,8 @@
 
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
+
+#include "logging/LogLocation.h"
 #include "workflow/WorkflowNames.h"
 
 #include <QApplication>
@@ -157,8 +159,8 @@ void WorkflowModel::onSaveWorkFlow(const QString& filePath)
         if (canSaveWorkflowType(s_type)) {
             saved = saveByKind(filePath);
         } else {
-            WorkflowEnvironment::instance().error(
-                WORKFLOW_LOCATION,
+            WorkflowEnvironment::error(
+                TINTORRA_LOG_LOCATION,
                 QString("Workflow kind %1 has no workflow file; nothing saved.").arg(toInt(s_type)));
         }
     }
@@ -209,8 +211,8 @@ void WorkflowModel::onWorkflowDropped(const QString& filePath)
     if (!workflowExtensions.contains(ext))
         return;
     if (!isReadableFile(filePath)) {
-        WorkflowEnvironment::instance().error(WORKFLOW_LOCATION,
-                                              QString("Workflow file %1 cannot be read.").arg(filePath));
+        WorkflowEnvironment::error(TINTORRA_LOG_LOCATION,
+                                   QString("Workflow file %1 cannot be read.").arg(filePath));
         emit sgWorkflowLoaded(false);
         return;
     }

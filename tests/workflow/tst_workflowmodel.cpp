@@ -52,6 +52,7 @@ class TestWorkflowModel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void save_data();
@@ -74,6 +75,14 @@ private:
     WorkflowModel* m_model = nullptr;
     eWorkflowType m_entered = eWorkflowType::TavikPrinterProfile;
 };
+
+// The main log is written below the user's data folder.
+void TestWorkflowModel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, m_dir.path().toLocal8Bit());
+}
 
 void TestWorkflowModel::init()
 {
