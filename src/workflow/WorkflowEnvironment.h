@@ -9,20 +9,18 @@ class WorkFlow;
 class WorkflowProfilePage;
 
 // What the workflow framework needs to know of the product it runs in and of
-// the program around it. The application fills it at start-up from its
-// customization, logger and page objects; tests set the answers they need.
+// the program around it. The product answers are read once from the
+// customization and the workflow preferences; the main window installs the
+// hooks to its own state and pages. Tests set the answers they need.
 struct WorkflowEnvironment
 {
     bool clientPrinterEdition = false;
-    bool ownDialInstrument = true;
+    bool ownDialInstrument = false;
     bool flatStyle = false;
     bool projectorWorkflows = true;
     bool easyMode = true;
-    QString workflowButtonImageFolder = ":/Nqg2style/workflowbuttons/";
+    QString workflowButtonImageFolder;
 
-    // Creates the current-workflow object of a kind; the caller owns it.
-    // Without one, a plain WorkFlow is made for every kind.
-    std::function<WorkFlow*(eWorkflowType)> createWorkflow;
     // The kind the main window entered last (a dial-instrument workflow file
     // opens into it).
     std::function<eWorkflowType()> enteredWorkflowType;
@@ -36,6 +34,9 @@ struct WorkflowEnvironment
     std::function<WorkflowProfilePage*(bool)> profilePage;
 
     static WorkflowEnvironment& instance();
+    // Registers the plain workflow with the services' workflow factory and
+    // tells the services where the current kind and colour space are read.
+    static void registerWithServices();
 
     WorkFlow* makeWorkflow(eWorkflowType type) const;
     // Error and information lines of the workflow framework go to the main log.

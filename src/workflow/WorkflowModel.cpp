@@ -79,6 +79,7 @@ WorkflowModel::WorkflowModel(PrintQARecord* printQA, DisplayWorkflowFiles* displ
     : QObject(parent), m_printQA(printQA), m_displayModel(displayModel), m_printerModel(printerModel)
 {
     s_instance = this;
+    WorkflowEnvironment::registerWithServices();
 }
 
 WorkflowModel::~WorkflowModel()

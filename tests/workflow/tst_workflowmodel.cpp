@@ -1,5 +1,6 @@
 #include "WorkflowFakes.h"
 
+#include "services/WorkflowState.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 
@@ -225,6 +226,9 @@ void TestWorkflowModel::open()
     QCOMPARE(toInt(WorkflowModel::workflowType()), kindAfter);
     QCOMPARE(int(WorkflowModel::colorSpace()), colorSpaceAfter);
     QCOMPARE(toInt(WorkFlow::currentType()), objectKind);
+    // The services read the same position.
+    QCOMPARE(WorkflowState::selectedType(), kindAfter);
+    QCOMPARE(WorkflowState::currentType(), objectKind);
 }
 
 void TestWorkflowModel::failedOpenKeepsPreviousWorkflow_data()
