@@ -117,6 +117,8 @@ private slots:
     void copiesColourDeeply();
     void userMapsByName();
     void releaseChartFreesEveryColour();
+    void resolvesHandleArrays_data();
+    void resolvesHandleArrays();
 
     void mapsKeepInsertionOrder();
     void mapAppendLetsSourceWin();
@@ -602,6 +604,58 @@ void TestQuarzelCore::releaseChartFreesEveryColour()
     KcReleaseChart(array, 3);
     QCOMPARE(coordinatesOf(kept), std::vector<double>(cmyk, cmyk + 4));
     KcColorRelease(kept);
+}
+
+void TestQuarzelCore::resolvesHandleArrays_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("nullArray");
+    QTest::addColumn<int>("strangerAt");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("all colours") << 3 << false << -1 << int(PR_SUCCESS);
+    QTest::newRow("empty and null") << 0 << true << -1 << int(PR_SUCCESS);
+    QTest::newRow("null array") << 2 << true << -1 << int(PR_INVALID_PTR);
+    QTest::newRow("negative count") << -1 << false << -1 << int(PR_BAD_PARAMETER);
+    QTest::newRow("string inside") << 3 << false << 1 << int(PR_INVALID_HANDLE);
+}
+
+void TestQuarzelCore::resolvesHandleArrays()
+{
+    QFETCH(int, count);
+    QFETCH(bool, nullArray);
+    QFETCH(int, strangerAt);
+    QFETCH(int, expected);
+
+    int st = -1;
+    const double xyz[3] = {96.4, 100, 82.5};
+    KcColorRef colours[3];
+    for (KcColorRef& c : colours) {
+        c = KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &st);
+    }
+    KcUniStringRef stranger = str("stranger");
+    void* array[3] = {colours[0], colours[1], colours[2]};
+    if (strangerAt >= 0) {
+        array[strangerAt] = stranger;
+    }
+
+    int status = PR_SUCCESS;
+    std::size_t resolved = 0;
+    try {
+        const auto objects = quarzel::core::resolveArray<quarzel::core::Color>(
+            nullArray ? static_cast<void**>(nullptr) : array, count, "colours");
+        resolved = objects.size();
+        QVERIFY(objects.empty() || objects[2]->coordinates()[1] == 100);
+    } catch (const quarzel::core::Error& e) {
+        status = e.status();
+    }
+    QCOMPARE(status, expected);
+    QCOMPARE(resolved, expected == PR_SUCCESS ? std::size_t(count) : 0u);
+
+    KcUniStringRelease(stranger);
+    for (KcColorRef c : colours) {
+        KcColorRelease(c);
+    }
 }
 
 void TestQuarzelCore::mapsKeepInsertionOrder()
