@@ -1,0 +1,12 @@
+/* The colour engine's C interface: one header per module. */
+#ifndef QUARZEL_H
+#define QUARZEL_H
+
+#include "KcColor.h"
+#include "KcMap.h"
+#include "KcProgress.h"
+#include "KcStatus.h"
+#include "KcTypes.h"
+#include "KcUniString.h"
+
+#endif

@@ -1,0 +1,31 @@
+#include "core/Object.h"
+
+namespace quarzel::core {
+
+Object::Object(Kind kind) noexcept : kind_(kind) {}
+
+Object::~Object()
+{
+    // A handle used after its last release then fails the magic check instead
+    // of reading a half-destroyed object, as long as the memory is not reused.
+    magic_.store(0, std::memory_order_relaxed);
+}
+
+void Object::retain() noexcept
+{
+    references_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Object::release() noexcept
+{
+    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        delete this;
+    }
+}
+
+int Object::referenceCount() const noexcept
+{
+    return references_.load(std::memory_order_acquire);
+}
+
+} // namespace quarzel::core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace quarzel::core {
+
+// A kind tag is a four-character code chosen by each handle class, so a module
+// adds kinds of its own without a central list.
+using Kind = std::uint32_t;
+
+constexpr Kind makeKind(const char (&code)[5])
+{
+    return (Kind(std::uint8_t(code[0])) << 24) | (Kind(std::uint8_t(code[1])) << 16) |
+           (Kind(std::uint8_t(code[2])) << 8) | Kind(std::uint8_t(code[3]));
+}
+
+// Base of every object behind a handle of the C interface: an atomic reference
+// count, the kind tag that handle checks compare, and a magic word that tells
+// a live object from stray memory or a released one.
+class Object
+{
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Kind kind() const noexcept { return kind_; }
+    bool isLive() const noexcept { return magic_.load(std::memory_order_relaxed) == kMagic; }
+
+    void retain() noexcept;
+    // Drops one reference and deletes the object with the last one.
+    void release() noexcept;
+    int referenceCount() const noexcept;
+
+protected:
+    explicit Object(Kind kind) noexcept;
+    virtual ~Object();
+
+private:
+    static constexpr std::uint32_t kMagic = 0x4b634f62;
+
+    std::atomic<std::uint32_t> magic_{kMagic};
+    const Kind kind_;
+    std::atomic<int> references_{1};
+};
+
+} // namespace quarzel::core
