@@ -323,6 +323,9 @@ public:
     Unit* plug(const QString& model, const PlugOptions& options = PlugOptions());
     std::vector<Unit*> units() const;
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
+    // Applies a JSON scenario (time scale, room, displays, units with their faults); a file that
+    // is not valid, not the user's own or writable by others changes nothing and gives a reason.
+    bool loadScenario(const QString& path, QString* error = nullptr);
 
     // What a unit placed on a screen reads there, noise included.
     Light measureScreen(const Unit& unit, bool projector);
