@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void commandRules_data();
     void commandRules();
     void scriptedAnswerCarriesReading();
+    void logFileStaysInItsFolder();
 
 private:
     QTemporaryDir m_home;
@@ -401,6 +403,26 @@ void TestCorvaneDelivery::scriptedAnswerCarriesReading()
     QCOMPARE(KcStringGetDoubleValue(static_cast<KcStringRef>(KcArrayGetValueAtIndex(texts, 0))), 0.25);
     KcRelease(texts);
     KcRelease(set);
+}
+
+// The log file name comes from plug-ins; one with a separator could write anywhere.
+void TestCorvaneDelivery::logFileStaysInItsFolder()
+{
+    QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Logger");
+    KcLogSetOutputFile(constant("../escaped.txt"));
+    KcLogSetOutputFile(constant("sub/escaped.txt"));
+    KcLogWithLevel(kKcLogError, "marker %s\n", "one");
+    QFile standard(folder + QStringLiteral("/CorvaneDevice.txt"));
+    QVERIFY(standard.open(QIODevice::ReadOnly));
+    QVERIFY(standard.readAll().contains("marker one"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/../escaped.txt")));
+    KcLogSetOutputFile(constant("Plugin.txt"));
+    KcLogWithLevel(kKcLogError, "marker %s\n", "two");
+    QFile plugin(folder + QStringLiteral("/Plugin.txt"));
+    QVERIFY(plugin.open(QIODevice::ReadOnly));
+    QVERIFY(plugin.readAll().contains("marker two"));
+    KcLogSetOutputFile(constant("CorvaneDevice.txt"));
 }
 
 QTEST_MAIN(TestCorvaneDelivery)
