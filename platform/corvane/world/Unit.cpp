@@ -106,6 +106,8 @@ Unit::Unit(World& world, const QString& model, const QString& serialNumber)
     properties.name = model.toStdString();
     properties.serialNumber = serialNumber.toStdString();
     properties.attributes = Ref<__KcDictionary>(new __KcDictionary);
+    // Every attribute the controllers read exists from arrival; 0 is "no launch error".
+    setAttributeValue(QStringLiteral("LastLaunchErrorCode"), 0);
 }
 
 Unit::~Unit()
