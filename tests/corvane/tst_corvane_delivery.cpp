@@ -7,8 +7,11 @@
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
 #include <QtTest>
+#include <thread>
 
 using CorvaneSim::Unit;
 using CorvaneSim::World;
@@ -66,6 +69,7 @@ private slots:
     void commandRules();
     void scriptedAnswerCarriesReading();
     void logFileStaysInItsFolder();
+    void sendFromAnotherThread();
 
 private:
     QTemporaryDir m_home;
@@ -423,6 +427,26 @@ void TestCorvaneDelivery::logFileStaysInItsFolder()
     QVERIFY(plugin.open(QIODevice::ReadOnly));
     QVERIFY(plugin.readAll().contains("marker two"));
     KcLogSetOutputFile(constant("CorvaneDevice.txt"));
+}
+
+// Worker threads may send; the answer still comes on the centre's thread, from its event loop.
+void TestCorvaneDelivery::sendFromAnotherThread()
+{
+    Unit* unit = plugReady("Scripted");
+    EventRecorder recorder("Scripted");
+    QThread* deliveredOn = nullptr;
+    recorder.responseHook = [&](KcDeviceCommandResponseRef) { deliveredOn = QThread::currentThread(); };
+    KcReceiptRef receipt = nullptr;
+    std::thread worker([&] { receipt = send(unit, "SetMode", {{"Mode", "SingleEmission"}}); });
+    worker.join();
+    QVERIFY(receipt);
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response SetMode code 0"}));
+    QCOMPARE(deliveredOn, QCoreApplication::instance()->thread());
+    KcDeviceCommandRef command = KcDeviceCommandResponseCopyCommand(recorder.lastResponse());
+    QVERIFY(KcEqual(KcDeviceCommandGetReceipt(command), receipt));
+    KcRelease(command);
+    KcRelease(receipt);
 }
 
 QTEST_MAIN(TestCorvaneDelivery)
