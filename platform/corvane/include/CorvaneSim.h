@@ -198,6 +198,25 @@ private:
     QStringList m_received;
 };
 
+// A printed chart as the instruments see it: per page, rows of patches, each a reflectance
+// spectrum of 36 values from 380 to 730 nm.
+class CORVANE_SIM_EXPORT PrintedSheet
+{
+public:
+    using Patch = QVector<double>;
+    using Page = QVector<QVector<Patch>>;
+
+    static PrintedSheet fromSpectra(const QVector<Page>& pages);
+    int pageCount() const { return m_pages.size(); }
+    int rows(int page) const;
+    int columns(int page, int row) const;
+    // Null for a position outside the sheet.
+    const Patch* patch(int page, int row, int column) const;
+
+private:
+    QVector<Page> m_pages;
+};
+
 // The dial instruments ("ColorTavik", "Tintorra"): the dial chooses the measuring position.
 class CORVANE_SIM_EXPORT DialUnit : public Unit
 {
@@ -209,6 +228,21 @@ public:
     QString dialPosition() const;
     void pressButton() override;
 
+    // A strip read fault for the next column scan: the read fails, or one patch too many or too few.
+    enum class ScanFault
+    {
+        None,
+        StripReadError,
+        ExtraPatch,
+        MissingPatch
+    };
+    void placeOnSheet(const PrintedSheet& sheet, int page);
+    // Slides down ("down") or up ("up") one column with the button held: one set of every patch passed.
+    void scanColumn(int column, const QString& direction);
+    void setScanFault(ScanFault fault) { m_scanFault = fault; }
+    // Puts the aperture on one patch for the next spot reading.
+    void spot(int row, int column);
+
 protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
@@ -218,7 +252,13 @@ private:
     void calibrate(const Command* command);
     void measure(const Command* command);
     KcMeasurementSetRef createReading(int& code);
+    Reading reflectiveReading(const QVector<double>& reflectance);
     QString m_substrateMode;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    int m_spotRow = -1;
+    int m_spotColumn = -1;
+    ScanFault m_scanFault = ScanFault::None;
 };
 
 // One display as the instruments see it.
