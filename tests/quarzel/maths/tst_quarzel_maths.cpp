@@ -367,9 +367,10 @@ void TestQuarzelMaths::fluorescentLampsMatchPublishedColorimetry()
     // integers.
     QVERIFY2(std::fabs(fine.kelvin - kelvin) < 10.0, qPrintable(QString::number(fine.kelvin)));
     QVERIFY2(std::fabs(fine.general - ra) < 0.55, qPrintable(QString::number(fine.general)));
-    // Read at 10 nm the lines fall between samples, and R_a moves by up to 3.
+    // As a 10 nm instrument reads the lamp: the lines are shared between
+    // neighbouring bands, and R_a stays within 2.
     const ColourRendering coarse = colourRendering(tenNanometreReading(table));
-    QVERIFY2(std::fabs(coarse.general - ra) < 3.0, qPrintable(QString::number(coarse.general)));
+    QVERIFY2(std::fabs(coarse.general - ra) < 2.0, qPrintable(QString::number(coarse.general)));
 }
 
 void TestQuarzelMaths::referenceLightsRenderColoursPerfectly_data()
