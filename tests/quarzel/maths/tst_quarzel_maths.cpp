@@ -637,6 +637,12 @@ void TestQuarzelMaths::cBoundaryRefusesBadInput_data()
         const double green[3] = {20.0, 60.0, 10.0};
         KcGetColorTempFromXYZ(green, st);
     }) << int(PR_OUT_OF_RANGE);
+    QTest::newRow("Planckian radiator at 0 K")
+        << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForTungsten(0.0, st)); })
+        << int(PR_OUT_OF_RANGE);
+    QTest::newRow("Planckian radiator too cold to glow")
+        << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForTungsten(1.0, st)); })
+        << int(PR_OUT_OF_RANGE);
     QTest::newRow("custom illuminant of XYZ")
         << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForCustom(xyz.get(), st)); })
         << int(PR_COLORSPACE_MISMATCH);
