@@ -13,6 +13,8 @@
 #include "os/SettingsStore.h"
 #include "os/ShellOpener.h"
 #include "os/SystemLocale.h"
+#include "os/TrayAutostart.h"
+#include "os/UserLockFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -21,6 +23,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -75,6 +80,11 @@ private slots:
     void displayProfilesInstallRegularFilesOnly_data();
     void displayProfilesInstallRegularFilesOnly();
     void displayProfileFollowsTheDisplayName();
+    void userLockExcludesOtherHolders();
+    void userLockRefusesAFolderOpenToOthers_data();
+    void userLockRefusesAFolderOpenToOthers();
+    void trayAutostartEntryQuotesTheProgram_data();
+    void trayAutostartEntryQuotesTheProgram();
     void edidNamesTheDisplay_data();
     void edidNamesTheDisplay();
     void gammaTablesStartAtIdentityAndRecordLoads();
@@ -91,6 +101,10 @@ void TestOs::initTestCase()
     qputenv("HOME", m_home.path().toUtf8());
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QVERIFY(QDir().mkpath(m_home.path() + "/runtime"));
+    QVERIFY(QFile::setPermissions(m_home.path() + "/runtime",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", (m_home.path() + "/runtime").toUtf8());
     QCoreApplication::setOrganizationName("TestOrg");
     QCoreApplication::setApplicationName("TestApp");
 }
@@ -404,6 +418,97 @@ void TestOs::displayProfileFollowsTheDisplayName()
     QVERIFY(QFile::remove(m_home.path() + "/data/icc/Left.icc"));
     QVERIFY(os::DisplayProfiles::profilePath(1).isEmpty());
     os::DisplayList::clearSimulatedDisplays();
+}
+
+void TestOs::userLockExcludesOtherHolders()
+{
+    os::UserLockFile first("locks", "Global\\Doravo device 1");
+    os::UserLockFile second("locks", "Global\\Doravo device 1");
+    os::UserLockFile other("locks", "Global\\Doravo device 2");
+    QVERIFY(first.tryLock());
+    QVERIFY(!second.tryLock());
+    QVERIFY(other.tryLock());
+    QVERIFY(first.filePath().startsWith(m_home.path() + "/runtime/locks/"));
+    QVERIFY(!first.filePath().contains("Doravo"));
+
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(m_home.path() + "/runtime/locks").constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(::stat(QFile::encodeName(first.filePath()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+
+    // A waiting holder gets the lock once the first lets go.
+    std::thread releaser([&first] {
+        QThread::msleep(50);
+        first.unlock();
+    });
+    QVERIFY(second.lock(2000));
+    releaser.join();
+    QVERIFY(!first.tryLock());
+    QVERIFY(!first.lock(30));
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("folder open to the group") << "open";
+    QTest::newRow("folder is a link") << "link";
+    QTest::newRow("folder name climbs out") << "climb";
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers()
+{
+    QFETCH(QString, setup);
+    const QString runtime = m_home.path() + "/runtime/";
+    QTemporaryDir elsewhere;
+    QString folder = setup;
+    if (setup == "open") {
+        QVERIFY(QDir().mkpath(runtime + folder));
+        QVERIFY(::chmod(QFile::encodeName(runtime + folder).constData(), 0770) == 0);
+    } else if (setup == "link") {
+        QVERIFY(QFile::link(elsewhere.path(), runtime + folder));
+    } else {
+        folder = "..";
+    }
+    if (setup != "climb") {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not private to this user"));
+    }
+    os::UserLockFile lock(folder, "name");
+    QVERIFY(!lock.tryLock());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram_data()
+{
+    // Expected Exec values follow the desktop entry format's quoting rules.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/opt/tintorra/TintorraTray"
+                           << "Exec=\"/opt/tintorra/TintorraTray\"";
+    QTest::newRow("spaces and quotes") << "/opt/My Apps/\"Pro\"/TintorraTray"
+                                       << "Exec=\"/opt/My Apps/\\\\\"Pro\\\\\"/TintorraTray\"";
+    QTest::newRow("dollar and percent") << "/opt/$HOME/100%/TintorraTray"
+                                        << "Exec=\"/opt/\\\\$HOME/100%%/TintorraTray\"";
+    QTest::newRow("backslash") << "/opt/a\\b/TintorraTray"
+                               << "Exec=\"/opt/a\\\\\\\\b/TintorraTray\"";
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QCOMPARE(os::TrayAutostart::entryPath(), m_home.path() + "/config/autostart/TintorraTray.desktop");
+    QVERIFY(os::TrayAutostart::setEnabled(true, program));
+    QVERIFY(os::TrayAutostart::isEnabled());
+    QFile entry(os::TrayAutostart::entryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(lines.first(), QString("[Desktop Entry]"));
+    QVERIFY2(lines.contains(exec), qPrintable(lines.join(" | ")));
+    QVERIFY(!os::TrayAutostart::setEnabled(true, program + "\nExec=/bin/evil"));
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
+    QVERIFY(!os::TrayAutostart::isEnabled());
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
 }
 
 namespace {
