@@ -75,6 +75,7 @@ private slots:
     void powerStatusFromSupplies();
     void processesCountByExactName();
     void answererRecordsAndAnswers();
+    void boxAskedOffTheGuiThreadGetsTheDefault();
     void beepsAreSpacedWithoutBlocking();
     void simulatedDisplaysReplaceTheScreens();
     void displayProfilesInstallRegularFilesOnly_data();
@@ -314,6 +315,18 @@ void TestOs::answererRecordsAndAnswers()
     os::NativeMessageBox::critical(nullptr, "Caption", "Broken");
     QCOMPARE(outer.requests().size(), 1);
     QCOMPARE(outer.requests()[0].caption, QString("Caption"));
+}
+
+void TestOs::boxAskedOffTheGuiThreadGetsTheDefault()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("off the GUI thread.*Disk full"));
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    std::thread worker([&answer] {
+        answer = os::NativeMessageBox::question(nullptr, "Caption", "Disk full",
+                                                QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Abort);
+    });
+    worker.join();
+    QCOMPARE(answer, QMessageBox::Abort);
 }
 
 void TestOs::beepsAreSpacedWithoutBlocking()
