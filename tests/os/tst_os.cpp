@@ -10,6 +10,7 @@
 #include "os/PowerStatus.h"
 #include "os/ProcessList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "os/ScreenLocator.h"
 #include "os/SettingsStore.h"
 #include "os/ShellOpener.h"
 #include "os/SystemLocale.h"
@@ -20,6 +21,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +79,7 @@ private slots:
     void answererRecordsAndAnswers();
     void boxAskedOffTheGuiThreadGetsTheDefault();
     void beepsAreSpacedWithoutBlocking();
+    void screensAnswerWithThePrimaryAsFallback();
     void simulatedDisplaysReplaceTheScreens();
     void displayProfilesInstallRegularFilesOnly_data();
     void displayProfilesInstallRegularFilesOnly();
@@ -335,6 +338,20 @@ void TestOs::beepsAreSpacedWithoutBlocking()
     os::Beeper::beepThreeTimes();
     QCOMPARE(os::Beeper::beepsRequested(), before);
     QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested(), before + 3, 2000);
+}
+
+void TestOs::screensAnswerWithThePrimaryAsFallback()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    QCOMPARE(os::ScreenLocator::screenAt(primary->geometry().center()), primary);
+    QCOMPARE(os::ScreenLocator::screenAt(QPoint(-100000, -100000)), primary);
+    QWidget hidden;
+    QCOMPARE(os::ScreenLocator::screenOf(&hidden), primary);
+    QCOMPARE(os::ScreenLocator::screenOf(nullptr), primary);
+    QWidget shown;
+    shown.show();
+    QCOMPARE(os::ScreenLocator::screenOf(&shown), shown.windowHandle()->screen());
 }
 
 void TestOs::simulatedDisplaysReplaceTheScreens()
