@@ -1,12 +1,16 @@
 #include "workflow/WorkFlow.h"
 
-#include "workflow/WorkflowAnswerer.h"
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
-#include "workflow/WorkflowException.h"
+
+#include "logging/LogLocation.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QCoreApplication>
+#include "base/Exception.h"
+#include "widgets/NativeMessageBox.h"
+#include "widgets/OverrideCursor.h"
+
+#include <QApplication>
 
 WorkFlow* WorkFlow::s_current = nullptr;
 eWorkflowType WorkFlow::s_currentType = eWorkflowType::Unknown;
@@ -35,8 +39,8 @@ WorkFlow::~WorkFlow()
 WorkFlow* WorkFlow::getInstance()
 {
     if (!s_current)
-        throw WorkflowException(
-            QString("[%1] WorkFlow::getInstance: No WorkFlow object.").arg(WORKFLOW_LOCATION));
+        throw Exception(
+            QString("[%1] WorkFlow::getInstance: No WorkFlow object.").arg(TINTORRA_LOG_LOCATION));
     return s_current;
 }
 
@@ -136,7 +140,7 @@ bool WorkFlow::requireWorkflowColorSpace(WorkflowChart& chart)
         found = chart.patchColorSpace();
     if (found == ColorSpaceNone) {
         if (!confirmChartColorSpace(wanted))
-            throw WorkflowException("Command canceled.");
+            throw Exception("Command canceled.");
         found = wanted;
         chart.setColorSpace(wanted);
     }
@@ -145,7 +149,7 @@ bool WorkFlow::requireWorkflowColorSpace(WorkflowChart& chart)
     showCritical(
         tr("Chart not loaded.\n\nChart colorspace (%1) does not match the current workflow colorspace (%2).")
             .arg(colorSpaceName(found), colorSpaceName(wanted)));
-    throw WorkflowException("Command canceled.");
+    throw Exception("Command canceled.");
 }
 
 bool WorkFlow::confirmChartColorSpace(TestChartColorSpace colorSpace)
@@ -174,27 +178,33 @@ QString WorkFlow::colorSpaceName(TestChartColorSpace colorSpace)
     return QString();
 }
 
+// The arrow cursor replaces any wait cursor while the box waits for the user.
+namespace {
+int showBox(NativeMessageBox::eKind kind, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    OverrideCursor arrow(Qt::ArrowCursor);
+    return NativeMessageBox(kind, QCoreApplication::applicationName(), text, buttons,
+                            QApplication::activeWindow())
+        .exec();
+}
+} // namespace
+
 void WorkFlow::showInformation(const QString& text)
 {
-    WorkflowAnswerer::current().answer(WorkflowAnswerer::Kind::Information,
-                                       QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    showBox(NativeMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void WorkFlow::showWarning(const QString& text)
 {
-    WorkflowAnswerer::current().answer(WorkflowAnswerer::Kind::Warning, QCoreApplication::applicationName(),
-                                       text, QMessageBox::Ok);
+    showBox(NativeMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 void WorkFlow::showCritical(const QString& text)
 {
-    WorkflowAnswerer::current().answer(WorkflowAnswerer::Kind::Critical, QCoreApplication::applicationName(),
-                                       text, QMessageBox::Ok);
+    showBox(NativeMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool WorkFlow::askQuestion(const QString& text)
 {
-    return WorkflowAnswerer::current().answer(WorkflowAnswerer::Kind::Question,
-                                              QCoreApplication::applicationName(), text,
-                                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(NativeMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -18,7 +18,7 @@ public:
     explicit WorkFlow(eWorkflowType type);
     ~WorkFlow() override;
 
-    // The current object; throws WorkflowException when there is none (during
+    // The current object; throws Exception when there is none (during
     // a switch, or when the factory made none).
     static WorkFlow* getInstance();
     static bool hasInstance();
@@ -44,7 +44,7 @@ public:
     bool showPrinterInfo() const { return m_showPrinterInfo; }
 
     // Makes sure a loaded chart fits the workflow's colour space; asks when the
-    // chart has none. Throws WorkflowException "Command canceled." otherwise.
+    // chart has none. Throws Exception "Command canceled." otherwise.
     bool requireWorkflowColorSpace(WorkflowChart& chart);
     bool confirmChartColorSpace(TestChartColorSpace colorSpace);
 

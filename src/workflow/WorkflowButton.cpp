@@ -6,8 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -78,56 +76,16 @@ bool animatesAlways(int step)
 
 } // namespace
 
-WorkflowButton::WorkflowButton(QWidget* parent) : QAbstractButton(parent)
+WorkflowButton::WorkflowButton(QWidget* parent) : KcGlossyButton(parent)
 {
     setObjectName("_workflowButton");
     setAcceptDrops(true);
-    m_wheelTimer.setInterval(100);
-    connect(&m_wheelTimer, &QTimer::timeout, this, &WorkflowButton::onWheelTick);
-}
-
-void WorkflowButton::setUseCheck(bool useCheck)
-{
-    if (m_useCheck == useCheck)
-        return;
-    m_useCheck = useCheck;
-    update();
-}
-
-void WorkflowButton::setGreen(bool green)
-{
-    if (m_isGreen == green)
-        return;
-    m_isGreen = green;
-    update();
-}
-
-void WorkflowButton::setStateFlag(bool on)
-{
-    m_stateFlag = on;
-    update();
-}
-
-void WorkflowButton::onUpdateMetaInfo(const QString& metaInfo)
-{
-    m_metaInfo = metaInfo;
-    update();
 }
 
 void WorkflowButton::startUpdateWheel(int durationMs)
 {
     m_wheelDuration = durationMs;
-    m_wheelTicks = 0;
-    m_wheelTimer.start();
-    update();
-}
-
-void WorkflowButton::onWheelTick()
-{
-    ++m_wheelTicks;
-    if (m_wheelTicks * 100 > m_wheelDuration)
-        m_wheelTimer.stop();
-    update();
+    animateUpdate(durationMs);
 }
 
 void WorkflowButton::dragEnterEvent(QDragEnterEvent* event)
@@ -322,41 +280,5 @@ bool WorkflowButton::routeByStep(const QString& path, const QStringList& allPath
         return true;
     default:
         return false;
-    }
-}
-
-void WorkflowButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(2, 2, -2, -2);
-    const QColor base = isChecked() ? QColor(70, 130, 190) : QColor(90, 90, 96);
-    painter.setPen(QPen(base.lighter(isDown() ? 100 : 140), 1.5));
-    painter.setBrush(base);
-    painter.drawRoundedRect(face, 10, 10);
-    if (!icon().isNull()) {
-        const QSize size = iconSize().boundedTo(face.size().toSize() - QSize(8, 8));
-        const QRect target(
-            QPoint(int(face.center().x()) - size.width() / 2, int(face.center().y()) - size.height() / 2),
-            size);
-        icon().paint(&painter, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
-                     isChecked() ? QIcon::On : QIcon::Off);
-    }
-    if (m_useCheck && m_isGreen) {
-        painter.setPen(QPen(QColor(60, 200, 80), 4, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath tick;
-        tick.moveTo(face.right() - 24, face.top() + 14);
-        tick.lineTo(face.right() - 17, face.top() + 21);
-        tick.lineTo(face.right() - 7, face.top() + 7);
-        painter.drawPath(tick);
-    }
-    if (m_stateFlag && !m_metaInfo.isEmpty()) {
-        painter.setPen(Qt::white);
-        painter.drawText(face.adjusted(4, 0, -4, -4), Qt::AlignBottom | Qt::AlignHCenter, m_metaInfo);
-    }
-    if (m_wheelTimer.isActive()) {
-        painter.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap));
-        const QRectF wheel(face.left() + 6, face.top() + 6, 16, 16);
-        painter.drawArc(wheel, -m_wheelTicks * 45 * 16, 270 * 16);
     }
 }

@@ -2,43 +2,29 @@
 
 #include "workflow/WorkflowTypes.h"
 
-#include <QAbstractButton>
+#include "widgets/KcGlossyButton.h"
+
 #include <QStringList>
-#include <QTimer>
 
 // A step of the step bar: a square button that knows the step it opens and
 // routes files dropped on it, first by the current workflow kind, then by its
 // step and the file's extension. It loads nothing itself; the main window
 // connects its signals to the pages behind the steps.
-class WorkflowButton : public QAbstractButton
+class WorkflowButton : public KcGlossyButton
 {
     Q_OBJECT
-    Q_PROPERTY(bool useCheck READ useCheck WRITE setUseCheck)
-    Q_PROPERTY(bool isGreen READ isGreen WRITE setGreen)
 public:
     explicit WorkflowButton(QWidget* parent = nullptr);
 
     void setWorkflowStep(eWorkflowStep step) { m_step = step; }
     eWorkflowStep workflowStep() const { return m_step; }
 
-    bool useCheck() const { return m_useCheck; }
-    void setUseCheck(bool useCheck);
-    bool isGreen() const { return m_isGreen; }
-    void setGreen(bool green);
-    bool stateFlag() const { return m_stateFlag; }
-    void setStateFlag(bool on);
-
-    // Turns the update wheel in 100 ms ticks until the duration has passed.
+    // Spins the update wheel for the duration and remembers it, so that the
+    // step bar's choice of durations can be read back.
     void startUpdateWheel(int durationMs);
-    bool isUpdateWheelRunning() const { return m_wheelTimer.isActive(); }
     int updateWheelDuration() const { return m_wheelDuration; }
 
-    QSize sizeHint() const override { return {90, 90}; }
-
     void dropEvent(QDropEvent* event) override;
-
-public slots:
-    void onUpdateMetaInfo(const QString& metaInfo);
 
 signals:
     void sgPatchSetDropped(const QString& path);
@@ -65,20 +51,12 @@ signals:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool routeWorkflowFile(const QString& path, bool singleFile);
     // Emits the step's signals for the file; true when a file kind matched.
     bool routeByStep(const QString& path, const QStringList& allPaths);
-    void onWheelTick();
 
     eWorkflowStep m_step = eWorkflowStep::Unknown;
-    bool m_useCheck = false;
-    bool m_isGreen = false;
-    bool m_stateFlag = false;
-    QString m_metaInfo;
-    QTimer m_wheelTimer;
     int m_wheelDuration = 0;
-    int m_wheelTicks = 0;
 };

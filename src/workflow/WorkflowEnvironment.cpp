@@ -2,38 +2,70 @@
 
 #include "workflow/WorkFlow.h"
 
-#include <QDebug>
-#include <QFileInfo>
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "services/WorkflowFactory.h"
+#include "services/WorkflowSettings.h"
+#include "services/WorkflowState.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCoreApplication>
+
+namespace {
+WorkflowEnvironment fromProduct()
+{
+    const Customization* customization = Customization::instance();
+    WorkflowEnvironment environment;
+    environment.clientPrinterEdition = customization->isClientPrinterEdition();
+    environment.ownDialInstrument = customization->isTintorraEdition();
+    environment.flatStyle = customization->isPlainStyleEdition();
+    environment.projectorWorkflows = customization->showsProjectorSection();
+    environment.workflowButtonImageFolder = customization->workflowButtonImageFolder();
+    environment.easyMode = WorkflowSettings::instance()->useEasyMode();
+    return environment;
+}
+} // namespace
 
 WorkflowEnvironment& WorkflowEnvironment::instance()
 {
-    static WorkflowEnvironment environment;
+    static WorkflowEnvironment environment = fromProduct();
     return environment;
+}
+
+void WorkflowEnvironment::registerWithServices()
+{
+    static const bool registered = [] {
+        WorkflowFactory::registerMaker(WorkflowFactory::WorkflowClass::Plain,
+                                       [](int type) { return new WorkFlow(toWorkflowType(type)); });
+        WorkflowState::setCurrentTypeSource([] { return toInt(WorkFlow::currentType()); });
+        WorkflowState::setSelectedTypeSource([] { return toInt(WorkflowModel::workflowType()); });
+        WorkflowState::setColorSpaceSource([] { return int(WorkflowModel::colorSpace()); });
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 WorkFlow* WorkflowEnvironment::makeWorkflow(eWorkflowType type) const
 {
-    if (createWorkflow)
-        return createWorkflow(type);
-    return new WorkFlow(type);
+    registerWithServices();
+    return Customization::instance()->createWorkflow(toInt(type));
 }
 
-void WorkflowEnvironment::error(const QString& location, const QString& message) const
+namespace {
+Logger* mainLog()
 {
-    if (logError) {
-        logError(location, message);
-        return;
-    }
-    qWarning().noquote() << "ERROR " << QFileInfo(location).fileName() << ":" << message;
+    return loggerForFile(QCoreApplication::applicationName() + QStringLiteral("Logger.txt"));
+}
+} // namespace
+
+void WorkflowEnvironment::error(const QString& location, const QString& message)
+{
+    mainLog()->error(location, message);
 }
 
-void WorkflowEnvironment::info(const QString& message) const
+void WorkflowEnvironment::info(const QString& message)
 {
-    if (logInfo) {
-        logInfo(message);
-        return;
-    }
-    qInfo().noquote() << "INFO " << message;
+    mainLog()->info(message);
 }
 
 eWorkflowType WorkflowEnvironment::enteredType() const

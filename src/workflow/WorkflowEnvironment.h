@@ -9,27 +9,18 @@ class WorkFlow;
 class WorkflowProfilePage;
 
 // What the workflow framework needs to know of the product it runs in and of
-// the program around it. The application fills it at start-up from its
-// customization, logger and page objects; tests set the answers they need.
+// the program around it. The product answers are read once from the
+// customization and the workflow preferences; the main window installs the
+// hooks to its own state and pages. Tests set the answers they need.
 struct WorkflowEnvironment
 {
     bool clientPrinterEdition = false;
-    bool ownDialInstrument = true;
+    bool ownDialInstrument = false;
     bool flatStyle = false;
     bool projectorWorkflows = true;
     bool easyMode = true;
-    QString workflowButtonImageFolder = ":/Nqg2style/workflowbuttons/";
-    QString imageFolder = ":/Nqg2style/";
-    QString applicationName = "Tintorra";
-    QString organizationName = "Tintorra";
+    QString workflowButtonImageFolder;
 
-    // Creates the current-workflow object of a kind; the caller owns it.
-    // Without one, a plain WorkFlow is made for every kind.
-    std::function<WorkFlow*(eWorkflowType)> createWorkflow;
-    // Writes an error line (location, message) to the main log.
-    std::function<void(const QString&, const QString&)> logError;
-    // Writes an information line to the main log.
-    std::function<void(const QString&)> logInfo;
     // The kind the main window entered last (a dial-instrument workflow file
     // opens into it).
     std::function<eWorkflowType()> enteredWorkflowType;
@@ -43,14 +34,16 @@ struct WorkflowEnvironment
     std::function<WorkflowProfilePage*(bool)> profilePage;
 
     static WorkflowEnvironment& instance();
+    // Registers the plain workflow with the services' workflow factory and
+    // tells the services where the current kind and colour space are read.
+    static void registerWithServices();
 
     WorkFlow* makeWorkflow(eWorkflowType type) const;
-    void error(const QString& location, const QString& message) const;
-    void info(const QString& message) const;
+    // Error and information lines of the workflow framework go to the main log.
+    static void error(const QString& location, const QString& message);
+    static void info(const QString& message);
     eWorkflowType enteredType() const;
     bool typeChanging() const;
     bool offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
                            const QString& filePath) const;
 };
-
-#define WORKFLOW_LOCATION (QStringLiteral(__FILE__ ":") + QString::number(__LINE__))

@@ -2,6 +2,8 @@
 
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
+
+#include "logging/LogLocation.h"
 #include "workflow/WorkflowNames.h"
 
 #include <QApplication>
@@ -77,6 +79,7 @@ WorkflowModel::WorkflowModel(PrintQARecord* printQA, DisplayWorkflowFiles* displ
     : QObject(parent), m_printQA(printQA), m_displayModel(displayModel), m_printerModel(printerModel)
 {
     s_instance = this;
+    WorkflowEnvironment::registerWithServices();
 }
 
 WorkflowModel::~WorkflowModel()
@@ -157,8 +160,8 @@ void WorkflowModel::onSaveWorkFlow(const QString& filePath)
         if (canSaveWorkflowType(s_type)) {
             saved = saveByKind(filePath);
         } else {
-            WorkflowEnvironment::instance().error(
-                WORKFLOW_LOCATION,
+            WorkflowEnvironment::error(
+                TINTORRA_LOG_LOCATION,
                 QString("Workflow kind %1 has no workflow file; nothing saved.").arg(toInt(s_type)));
         }
     }
@@ -209,8 +212,8 @@ void WorkflowModel::onWorkflowDropped(const QString& filePath)
     if (!workflowExtensions.contains(ext))
         return;
     if (!isReadableFile(filePath)) {
-        WorkflowEnvironment::instance().error(WORKFLOW_LOCATION,
-                                              QString("Workflow file %1 cannot be read.").arg(filePath));
+        WorkflowEnvironment::error(TINTORRA_LOG_LOCATION,
+                                   QString("Workflow file %1 cannot be read.").arg(filePath));
         emit sgWorkflowLoaded(false);
         return;
     }

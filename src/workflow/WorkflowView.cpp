@@ -1,10 +1,13 @@
 #include "workflow/WorkflowView.h"
 
-#include "workflow/StepBarClickArea.h"
-#include "workflow/StepBarDropMask.h"
-#include "workflow/StepBarIndicator.h"
-#include "workflow/WorkflowAnswerer.h"
 #include "workflow/WorkflowEnvironment.h"
+
+#include "logging/LogLocation.h"
+#include "os/NativeMessageBox.h"
+#include "widgets/ClickableWidget.h"
+#include "widgets/NativeMessageBox.h"
+#include "widgets/WidgetMask.h"
+#include "widgets/WidgetTopLabel.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowProfilePage.h"
 
@@ -356,9 +359,9 @@ WorkflowView::WorkflowView(QWidget* parent) : QFrame(parent)
             buttonGroup->addButton(button);
     }
 
-    m_indicator = new StepBarIndicator(environment.imageFolder, this);
-    m_nextArea = new StepBarClickArea(this);
-    m_previousArea = new StepBarClickArea(this);
+    m_indicator = new WidgetTopLabel(this);
+    m_nextArea = new ClickableWidget(this);
+    m_previousArea = new ClickableWidget(this);
     setButtonIcon(_iccProfileButton, environment.workflowButtonImageFolder + "Profile-icon-75x75.png");
     setButtonIcon(_iccDisplayProfileButton, environment.workflowButtonImageFolder + "Profile-icon-75x75.png");
     if (!environment.flatStyle) {
@@ -404,20 +407,20 @@ void WorkflowView::setUpStepButtons()
         (this->*setup.button)->setWorkflowStep(toWorkflowStep(setup.step));
     for (ButtonMember member : kCheckedGreen) {
         (this->*member)->setUseCheck(true);
-        (this->*member)->setGreen(true);
+        (this->*member)->setIsGreen(true);
     }
     for (ButtonMember member : kCheckedNotGreen) {
         (this->*member)->setUseCheck(true);
-        (this->*member)->setGreen(false);
+        (this->*member)->setIsGreen(false);
     }
     for (ButtonMember member : kCheckedDefault)
         (this->*member)->setUseCheck(true);
     for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor}) {
         button->setUseCheck(false);
-        button->setGreen(false);
+        button->setIsGreen(false);
     }
     _displayUniformityResultsButton->setUseCheck(false);
-    _displayUniformityResultsButton->setGreen(true);
+    _displayUniformityResultsButton->setIsGreen(true);
     _btnDefineChart->setUseCheck(false);
     _btnSpotColorMeasurement->setUseCheck(false);
     for (ButtonMember member : kWithBadge)
@@ -438,9 +441,9 @@ template <typename Slot> void WorkflowView::connectClick(QAbstractButton* button
 
 void WorkflowView::connectSignals()
 {
-    connect(m_indicator, &StepBarIndicator::sgDropFile, this, &WorkflowView::onDropMask);
-    connect(m_previousArea, &StepBarClickArea::sgClicked, this, &WorkflowView::on_widgetLeftClicked);
-    connect(m_nextArea, &StepBarClickArea::sgClicked, this, &WorkflowView::on_widgetRightClicked);
+    connect(m_indicator, &WidgetTopLabel::sgDropFile, this, &WorkflowView::onDropMask);
+    connect(m_previousArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetLeftClicked);
+    connect(m_nextArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetRightClicked);
     connectClick(_referixProofButton, &WorkflowView::onReferixProofButtonPressed);
     connectClick(_patchSetButton, &WorkflowView::onPatchSetButtonPressed);
     connectClick(_testChartButton, &WorkflowView::onTestChartButtonPressed);
@@ -560,7 +563,7 @@ void WorkflowView::resetPanels()
     _linkToReferixProofButton->hide();
     if (environment.clientPrinterEdition || environment.ownDialInstrument)
         setButtonIcon(_measurementButton, ":/IconMeasurementData.png");
-    _easyModePrinterSelectButton->setGreen(true);
+    _easyModePrinterSelectButton->setIsGreen(true);
     _patchSetButton->setChecked(true);
     _patchSetLabel->setText(tr("Patch Set"));
     setCheckedOnlyIcon(_testChartButton, ":/IconTestChart.png");
@@ -666,8 +669,8 @@ void WorkflowView::setWorkflowWidget(int type)
         shown = _advancedEditorWorkflowWidget;
         break;
     default:
-        WorkflowEnvironment::instance().error(WORKFLOW_LOCATION,
-                                              "WorkflowView::setWorkflowWidget(): unknown workflow type.");
+        WorkflowEnvironment::error(TINTORRA_LOG_LOCATION,
+                                   "WorkflowView::setWorkflowWidget(): unknown workflow type.");
         return;
     }
     shown->show();
@@ -1016,12 +1019,12 @@ bool WorkflowView::confirmLeaveWorkflow()
     WorkflowProfilePage* page = environment.profilePage ? environment.profilePage(display) : nullptr;
     if (!page || !page->isDataComplete() || page->isProfileSaved())
         return true;
-    const auto answer = WorkflowAnswerer::current().answer(
-        WorkflowAnswerer::Kind::Question, QCoreApplication::applicationName(),
+    const int answer = NativeMessageBox::showNativeQuestion(
+        QApplication::activeWindow(), QCoreApplication::applicationName(),
         tr("A profile file has not yet been created from your measurement data.\nDo you want to create a "
            "profile "
            "before leaving this workflow?"),
-        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return true;
     page->createAndSaveProfile();
@@ -1136,17 +1139,19 @@ void WorkflowView::onProjectorButtonClicked()
 
 void WorkflowView::onWorkflowSaved(bool success)
 {
-    WorkflowAnswerer& answerer = WorkflowAnswerer::current();
-    if (!success) {
-        answerer.answer(WorkflowAnswerer::Kind::Critical, tr("Workflow"), tr("Error saving workflow"),
-                        QMessageBox::Ok);
-    } else if (WorkflowEnvironment::instance().ownDialInstrument) {
-        answerer.answer(WorkflowAnswerer::Kind::Plain, tr("Workflow"),
-                        tr("Your session and test chart have been saved."), QMessageBox::Ok);
-    } else {
-        answerer.answer(WorkflowAnswerer::Kind::Information, tr("Workflow"), tr("Workflow has been saved."),
-                        QMessageBox::Ok);
-    }
+    QWidget* parent = QApplication::activeWindow();
+    if (!success)
+        NativeMessageBox::showNativeCritical(parent, tr("Workflow"), tr("Error saving workflow"),
+                                             QMessageBox::Ok);
+    else if (WorkflowEnvironment::instance().ownDialInstrument)
+        // A plain box, without the information icon of the general notice.
+        os::NativeMessageBox::ask({QMessageBox::NoIcon, tr("Workflow"),
+                                   tr("Your session and test chart have been saved."), QMessageBox::Ok,
+                                   QMessageBox::Ok},
+                                  parent);
+    else
+        NativeMessageBox::showNativeInformation(parent, tr("Workflow"), tr("Workflow has been saved."),
+                                                QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void WorkflowView::onWorkflowLoaded(bool success)
@@ -1154,8 +1159,8 @@ void WorkflowView::onWorkflowLoaded(bool success)
     if (success)
         rebuildStepList();
     else
-        WorkflowAnswerer::current().answer(WorkflowAnswerer::Kind::Critical, tr("Workflow"),
-                                           tr("Error loading workflow"), QMessageBox::Ok);
+        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Workflow"),
+                                             tr("Error loading workflow"), QMessageBox::Ok);
 }
 
 // ---- Completion marks and update wheels ----------------------------------------
@@ -1163,7 +1168,7 @@ void WorkflowView::onWorkflowLoaded(bool success)
 void WorkflowView::onWorkflowStepSetGreen(eWorkflowStep step, bool setGreen)
 {
     for (ButtonMember member : markedButtons(toInt(step)))
-        (this->*member)->setGreen(setGreen);
+        (this->*member)->setIsGreen(setGreen);
 }
 
 void WorkflowView::onAnimateUpdate(eWorkflowStep workflowStep)
@@ -1267,8 +1272,9 @@ void WorkflowView::ensureDropMask()
 {
     if (m_dropMask)
         return;
-    m_dropMask = new StepBarDropMask(this);
-    connect(m_dropMask, &StepBarDropMask::sgDropFile, this, &WorkflowView::onDropMask);
+    m_dropMask = new WidgetMask(this);
+    m_dropMask->setMouseTracking(true);
+    connect(m_dropMask, &WidgetMask::sgDropFile, this, &WorkflowView::onDropMask);
 }
 
 QList<WorkflowButton*> WorkflowView::dropTargets(int asset, eWorkflowType type) const
@@ -1376,8 +1382,12 @@ void WorkflowView::buildDropMask(const QList<WorkflowButton*>& targets)
         region -= hole;
         m_dropTarget = target;
     }
-    if (m_dropMask)
-        m_dropMask->showOver(maskRect, region);
+    if (m_dropMask) {
+        m_dropMask->fadeIn(maskRect);
+        // Drawn and taking input only outside the holes, so a drop inside a
+        // hole reaches the step button below it directly.
+        m_dropMask->setMask(region);
+    }
 }
 
 // A drop after the release must not reach a button remembered from an
@@ -1385,8 +1395,10 @@ void WorkflowView::buildDropMask(const QList<WorkflowButton*>& targets)
 void WorkflowView::onAssetReleased()
 {
     m_dropTarget = nullptr;
-    if (m_dropMask)
+    if (m_dropMask) {
+        m_dropMask->clearMask();
         m_dropMask->fadeOut();
+    }
 }
 
 void WorkflowView::onDropMask(QDropEvent* event)

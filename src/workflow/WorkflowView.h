@@ -9,9 +9,9 @@
 
 class QParallelAnimationGroup;
 class QPropertyAnimation;
-class StepBarClickArea;
-class StepBarDropMask;
-class StepBarIndicator;
+class ClickableWidget;
+class WidgetMask;
+class WidgetTopLabel;
 class WorkflowModel;
 
 // The step bar of the main window: the steps of the current workflow as a
@@ -42,10 +42,10 @@ public:
     const QList<WorkflowButton*>& stepList() const { return m_stepList; }
     int currentStepIndex() const { return m_currentIndex; }
     WorkflowButton* dropTarget() const { return m_dropTarget; }
-    StepBarDropMask* dropMask() const { return m_dropMask; }
-    StepBarIndicator* easyModeIndicator() const { return m_indicator; }
-    StepBarClickArea* nextStepArea() const { return m_nextArea; }
-    StepBarClickArea* previousStepArea() const { return m_previousArea; }
+    WidgetMask* dropMask() const { return m_dropMask; }
+    WidgetTopLabel* easyModeIndicator() const { return m_indicator; }
+    ClickableWidget* nextStepArea() const { return m_nextArea; }
+    ClickableWidget* previousStepArea() const { return m_previousArea; }
     QParallelAnimationGroup* overlayAnimation() const { return m_overlayGroup; }
 
     WorkflowButton* printerQAReferenceButton() const { return _printerQAReferenceButton; }
@@ -193,11 +193,11 @@ private:
     QPropertyAnimation* m_previousAreaAnimation = nullptr;
     QList<WorkflowButton*> m_stepList;
     int m_currentIndex = 0;
-    StepBarIndicator* m_indicator = nullptr;
-    StepBarClickArea* m_nextArea = nullptr;
-    StepBarClickArea* m_previousArea = nullptr;
+    WidgetTopLabel* m_indicator = nullptr;
+    ClickableWidget* m_nextArea = nullptr;
+    ClickableWidget* m_previousArea = nullptr;
     WorkflowButton* m_dropTarget = nullptr;
-    StepBarDropMask* m_dropMask = nullptr;
+    WidgetMask* m_dropMask = nullptr;
     WorkflowModel* m_workflowModel = nullptr;
     bool m_pressesBlocked = true;
     QAbstractButton* m_firstStepButton = nullptr;

@@ -10,6 +10,7 @@ class TestWorkflowButton : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void routingByStep_data();
     void routingByStep();
@@ -19,8 +20,15 @@ private slots:
 private:
     QStringList drop(int kind, int step, const QStringList& urls);
     QStringList m_copies;
-    bool m_copyAccepted = false;
+    QTemporaryDir m_userFolder;
 };
+
+// The product's workflow preferences are read from the user's folders.
+void TestWorkflowButton::initTestCase()
+{
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, m_userFolder.path().toLocal8Bit());
+}
 
 QStringList TestWorkflowButton::drop(int kind, int step, const QStringList& urls)
 {

@@ -1,5 +1,6 @@
 #include "WorkflowFakes.h"
 
+#include "services/WorkflowState.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 
@@ -52,6 +53,7 @@ class TestWorkflowModel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void save_data();
@@ -74,6 +76,14 @@ private:
     WorkflowModel* m_model = nullptr;
     eWorkflowType m_entered = eWorkflowType::TavikPrinterProfile;
 };
+
+// The main log is written below the user's data folder.
+void TestWorkflowModel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, m_dir.path().toLocal8Bit());
+}
 
 void TestWorkflowModel::init()
 {
@@ -216,6 +226,9 @@ void TestWorkflowModel::open()
     QCOMPARE(toInt(WorkflowModel::workflowType()), kindAfter);
     QCOMPARE(int(WorkflowModel::colorSpace()), colorSpaceAfter);
     QCOMPARE(toInt(WorkFlow::currentType()), objectKind);
+    // The services read the same position.
+    QCOMPARE(WorkflowState::selectedType(), kindAfter);
+    QCOMPARE(WorkflowState::currentType(), objectKind);
 }
 
 void TestWorkflowModel::failedOpenKeepsPreviousWorkflow_data()

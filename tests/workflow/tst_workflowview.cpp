@@ -1,6 +1,6 @@
-#include "RecordingAnswerer.h"
-
-#include "workflow/StepBarDropMask.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/ProductImages.h"
+#include "widgets/WidgetMask.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowProfilePage.h"
@@ -16,6 +16,15 @@ QStringList names(const QList<WorkflowButton*>& buttons)
     QStringList result;
     for (const WorkflowButton* button : buttons)
         result << button->objectName();
+    return result;
+}
+
+// What the boxes asked: icon, caption and text.
+QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
+{
+    QStringList result;
+    for (const os::MessageBoxRequest& request : answerer.requests())
+        result << QString("%1|%2|%3").arg(int(request.icon)).arg(request.caption, request.text);
     return result;
 }
 
@@ -36,6 +45,7 @@ class TestWorkflowView : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void kindShowsItsSteps_data();
@@ -66,7 +76,16 @@ private:
     QList<int> m_pressed;
     int m_home = 0;
     FakeProfilePage m_profilePage;
+    QTemporaryDir m_userFolder;
 };
+
+// The main log is written below the user's data folder.
+void TestWorkflowView::initTestCase()
+{
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, m_userFolder.path().toLocal8Bit());
+    ProductImages::registerResources();
+}
 
 void TestWorkflowView::init()
 {
@@ -247,8 +266,8 @@ void TestWorkflowView::leavingUnsavedProfile()
     QFETCH(int, questions);
     QFETCH(int, home);
     QFETCH(int, creations);
-    RecordingAnswerer answerer;
-    answerer.reply = QMessageBox::StandardButton(reply);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::StandardButton(reply));
     m_profilePage.complete = complete;
     m_profilePage.saved = saved;
     enterKind(kind);
@@ -258,7 +277,7 @@ void TestWorkflowView::leavingUnsavedProfile()
 
     m_view->nextStep();
 
-    QCOMPARE(answerer.asked.size(), questions);
+    QCOMPARE(answerer.requests().size(), questions);
     QCOMPARE(m_home, home);
     QCOMPARE(m_profilePage.creations, creations);
     QCOMPARE(m_view->currentStepIndex(), index);
@@ -307,7 +326,7 @@ void TestWorkflowView::completionMarks()
     QFETCH(int, step);
     QFETCH(QStringList, marked);
     for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>())
-        button->setGreen(false);
+        button->setIsGreen(false);
     m_view->onWorkflowStepSetGreen(toWorkflowStep(step), true);
     QStringList green;
     for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>()) {
@@ -391,8 +410,8 @@ void TestWorkflowView::dropMask()
     QFETCH(QString, target);
     enterKind(kind);
     m_view->onAssetDragged(asset);
-    StepBarDropMask* mask = m_view->dropMask();
-    QCOMPARE(mask->opacity(), holes.isEmpty() ? 0 : 150);
+    WidgetMask* mask = m_view->dropMask();
+    QCOMPARE(mask->mask().isEmpty(), holes.isEmpty());
     QCOMPARE(m_view->dropTarget() ? m_view->dropTarget()->objectName() : QString(), target);
     for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>()) {
         if (!button->isVisible() || holes.isEmpty())
@@ -442,14 +461,14 @@ void TestWorkflowView::workflowFileMessages()
     QFETCH(bool, success);
     QFETCH(bool, ownDial);
     QFETCH(QStringList, asked);
-    RecordingAnswerer answerer;
+    os::RecordingMessageBoxAnswerer answerer;
     WorkflowEnvironment::instance().ownDialInstrument = ownDial;
     if (saving)
         m_view->onWorkflowSaved(success);
     else
         m_view->onWorkflowLoaded(success);
     WorkflowEnvironment::instance().ownDialInstrument = true;
-    QCOMPARE(answerer.asked, asked);
+    QCOMPARE(::asked(answerer), asked);
 }
 
 void TestWorkflowView::exclusiveGroup()
