@@ -1,8 +1,11 @@
 #include "ServicesTestEnvironment.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/AutoUpdater.h"
+#include "services/Customization.h"
 #include "services/HTTPHandler.h"
 #include "services/NetworkLaunchManager.h"
+#include "services/PalvixSettings.h"
 #include "services/VideoLink.h"
 
 #include <QDesktopServices>
@@ -123,6 +126,11 @@ private slots:
     void videoAddresses_data();
     void videoAddresses();
     void openVideoUsesTheBrowser();
+
+    void updateFeedAddress_data();
+    void updateFeedAddress();
+    void updaterStartsTheLibrary_data();
+    void updaterStartsTheLibrary();
 
 private:
     std::unique_ptr<ServicesTestEnvironment> m_env;
@@ -308,6 +316,70 @@ void tst_Network::openVideoUsesTheBrowser()
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(QUrlQuery(catcher.opened.first()).queryItemValue("lang"), QString("DE"));
     QCOMPARE(QUrlQuery(catcher.opened.first()).queryItemValue("name"), QString("calibrate"));
+}
+
+void tst_Network::updateFeedAddress_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("used");
+    const QString base = "https://updates.example/feed.xml?pad=";
+    QTest::newRow("absent") << QString() << false;
+    QTest::newRow("https") << "https://updates.example/feed.xml" << true;
+    QTest::newRow("plain http") << "http://updates.example/feed.xml" << false;
+    QTest::newRow("no address") << "not an address" << false;
+    QTest::newRow("longest kept") << base + QString(10239 - base.size(), 'a') << true;
+    QTest::newRow("too long") << base + QString(10240 - base.size(), 'a') << false;
+}
+
+void tst_Network::updateFeedAddress()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, used);
+    PalvixSettings* settings = PalvixSettings::instance();
+    if (stored.isEmpty()) {
+        settings->remove("UpdateServer");
+    } else {
+        settings->setValue("UpdateServer", stored);
+    }
+    const QByteArray expected =
+        used ? stored.toUtf8() : QByteArray(Customization::instance()->updateFeedAddress());
+    QCOMPARE(AutoUpdater::feedAddress(), expected);
+    settings->remove("UpdateServer");
+}
+
+void tst_Network::updaterStartsTheLibrary_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::newRow("started") << 0;
+    QTest::newRow("refused") << 2;
+}
+
+void tst_Network::updaterStartsTheLibrary()
+{
+    QFETCH(int, result);
+    UpdateCheckSettings seen;
+    QByteArray feed;
+    QList<int> checks;
+    AutoUpdater::setLibrary(
+        [&](const UpdateCheckSettings* settings) {
+            seen = *settings;
+            feed = settings->feedAddress;
+            return result;
+        },
+        [&](int interactive) {
+            checks << interactive;
+            return 0;
+        });
+    AutoUpdater updater;
+    QCOMPARE(updater.initialize(), result == 0);
+    QCOMPARE(seen.size, quint32(sizeof(UpdateCheckSettings)));
+    QCOMPARE(feed, AutoUpdater::feedAddress());
+    QCOMPARE(seen.mainWindow, quintptr(0));
+    QVERIFY(seen.mayShutDown && !seen.mayShutDown(seen.context));
+    updater.checkForUpdates(true);
+    updater.checkForUpdates(false);
+    QCOMPARE(checks, QList<int>({1, 0}));
+    AutoUpdater::setLibrary(nullptr, nullptr);
 }
 
 QTEST_MAIN(tst_Network)
