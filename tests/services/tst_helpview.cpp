@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMovie>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +28,9 @@ private slots:
     void buttonsFollowWorkflow_data();
     void buttonsFollowWorkflow();
     void buttonPlaysItsVideo();
+    void shippedVideosPlay_data();
+    void shippedVideosPlay();
+    void shippedTopicsShow();
 
 private:
     void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
@@ -147,6 +152,47 @@ void tst_HelpView::buttonPlaysItsVideo()
     QVERIFY(!player->isVisible());
     QFile::remove(path);
     QDir().rmpath(HelpView::videoFolder());
+}
+
+namespace {
+
+QString shippedHelp()
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Help/");
+}
+
+} // namespace
+
+void tst_HelpView::shippedVideosPlay_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"measureTarget", "tavikBag", "calibrateDevice", "projector", "ambientLight"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void tst_HelpView::shippedVideosPlay()
+{
+    QFETCH(QString, file);
+    QMovie movie(shippedHelp() + "Video/" + file + ".gif");
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 8);
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(movie.jumpToFrame(i));
+        QCOMPARE(movie.currentImage().size(), QSize(200, 140));
+    }
+}
+
+void tst_HelpView::shippedTopicsShow()
+{
+    m_view->_textEdit->setSearchPaths({shippedHelp() + "en/"});
+    const QStringList topics = QDir(shippedHelp() + "en/").entryList({"*.htm"});
+    QVERIFY(!topics.isEmpty());
+    for (const QString& topic : topics) {
+        m_view->showTopic(QFileInfo(topic).completeBaseName());
+        const QString text = m_view->_textEdit->toPlainText();
+        QVERIFY2(!text.startsWith("Topic '") && text.size() > 40, qPrintable(topic));
+    }
 }
 
 QTEST_MAIN(tst_HelpView)
