@@ -88,6 +88,7 @@ QMessageBox::StandardButton NativeMessageBox::show(const MessageBoxRequest& requ
     }
     QMessageBox box(request.icon, request.caption, request.text, request.buttons,
                     parent ? parent : QApplication::activeWindow());
+    box.setTextFormat(request.textFormat);
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }

@@ -1,0 +1,126 @@
+#include "maths/ColorDifference.h"
+
+#include <cmath>
+
+namespace quarzel::maths {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadians = kPi / 180.0;
+
+double squared(double v) noexcept
+{
+    return v * v;
+}
+
+// ΔH² = Δa² + Δb² − ΔC², kept from going negative by rounding.
+double hueDifferenceSquared(const Vec3& lab1, const Vec3& lab2, double deltaC) noexcept
+{
+    const double value = squared(lab1[1] - lab2[1]) + squared(lab1[2] - lab2[2]) - squared(deltaC);
+    return value > 0.0 ? value : 0.0;
+}
+
+double hueDegrees(double a, double b) noexcept
+{
+    if (a == 0.0 && b == 0.0) {
+        return 0.0;
+    }
+    const double h = std::atan2(b, a) / kRadians;
+    return h < 0.0 ? h + 360.0 : h;
+}
+
+} // namespace
+
+double deltaE76(const Vec3& lab1, const Vec3& lab2) noexcept
+{
+    return std::sqrt(squared(lab1[0] - lab2[0]) + squared(lab1[1] - lab2[1]) + squared(lab1[2] - lab2[2]));
+}
+
+double deltaE94(const Vec3& reference, const Vec3& sample, double kL, double kC, double kH) noexcept
+{
+    const double c1 = std::hypot(reference[1], reference[2]);
+    const double c2 = std::hypot(sample[1], sample[2]);
+    const double deltaL = reference[0] - sample[0];
+    const double deltaC = c1 - c2;
+    const double deltaH2 = hueDifferenceSquared(reference, sample, deltaC);
+    const double sC = 1.0 + 0.045 * c1;
+    const double sH = 1.0 + 0.015 * c1;
+    return std::sqrt(squared(deltaL / kL) + squared(deltaC / (kC * sC)) + deltaH2 / squared(kH * sH));
+}
+
+double deltaECmc(const Vec3& reference, const Vec3& sample, double l, double c) noexcept
+{
+    const double l1 = reference[0];
+    const double c1 = std::hypot(reference[1], reference[2]);
+    const double c2 = std::hypot(sample[1], sample[2]);
+    const double h1 = hueDegrees(reference[1], reference[2]);
+    const double deltaC = c1 - c2;
+    const double deltaH2 = hueDifferenceSquared(reference, sample, deltaC);
+    const double sL = l1 < 16.0 ? 0.511 : 0.040975 * l1 / (1.0 + 0.01765 * l1);
+    const double sC = 0.0638 * c1 / (1.0 + 0.0131 * c1) + 0.638;
+    const double c1Fourth = squared(squared(c1));
+    const double f = std::sqrt(c1Fourth / (c1Fourth + 1900.0));
+    const double t = (h1 >= 164.0 && h1 <= 345.0) ? 0.56 + std::fabs(0.2 * std::cos((h1 + 168.0) * kRadians))
+                                                  : 0.36 + std::fabs(0.4 * std::cos((h1 + 35.0) * kRadians));
+    const double sH = sC * (f * t + 1.0 - f);
+    return std::sqrt(squared((l1 - sample[0]) / (l * sL)) + squared(deltaC / (c * sC)) +
+                     deltaH2 / squared(sH));
+}
+
+double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, double kH) noexcept
+{
+    const double cStar = 0.5 * (std::hypot(lab1[1], lab1[2]) + std::hypot(lab2[1], lab2[2]));
+    const double cStar7 = std::pow(cStar, 7.0);
+    const double g = 0.5 * (1.0 - std::sqrt(cStar7 / (cStar7 + 6103515625.0)));
+    const double a1 = (1.0 + g) * lab1[1];
+    const double a2 = (1.0 + g) * lab2[1];
+    const double c1 = std::hypot(a1, lab1[2]);
+    const double c2 = std::hypot(a2, lab2[2]);
+    const double h1 = hueDegrees(a1, lab1[2]);
+    const double h2 = hueDegrees(a2, lab2[2]);
+
+    const double deltaL = lab2[0] - lab1[0];
+    const double deltaC = c2 - c1;
+    const double chromaProduct = c1 * c2;
+    double deltaHue = 0.0;
+    if (chromaProduct != 0.0) {
+        deltaHue = h2 - h1;
+        if (deltaHue > 180.0) {
+            deltaHue -= 360.0;
+        } else if (deltaHue < -180.0) {
+            deltaHue += 360.0;
+        }
+    }
+    const double deltaH = 2.0 * std::sqrt(chromaProduct) * std::sin(0.5 * deltaHue * kRadians);
+
+    const double meanL = 0.5 * (lab1[0] + lab2[0]);
+    const double meanC = 0.5 * (c1 + c2);
+    double meanH = h1 + h2;
+    if (chromaProduct != 0.0) {
+        if (std::fabs(h1 - h2) <= 180.0) {
+            meanH *= 0.5;
+        } else {
+            meanH = (h1 + h2 < 360.0) ? 0.5 * (h1 + h2 + 360.0) : 0.5 * (h1 + h2 - 360.0);
+        }
+    }
+
+    const double t =
+        1.0 - 0.17 * std::cos((meanH - 30.0) * kRadians) + 0.24 * std::cos(2.0 * meanH * kRadians) +
+        0.32 * std::cos((3.0 * meanH + 6.0) * kRadians) - 0.20 * std::cos((4.0 * meanH - 63.0) * kRadians);
+    const double deltaTheta = 30.0 * std::exp(-squared((meanH - 275.0) / 25.0));
+    const double meanC7 = std::pow(meanC, 7.0);
+    const double rC = 2.0 * std::sqrt(meanC7 / (meanC7 + 6103515625.0));
+    const double l50 = squared(meanL - 50.0);
+    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
+    const double sC = 1.0 + 0.045 * meanC;
+    const double sH = 1.0 + 0.015 * meanC * t;
+    const double rT = -std::sin(2.0 * deltaTheta * kRadians) * rC;
+
+    const double termL = deltaL / (kL * sL);
+    const double termC = deltaC / (kC * sC);
+    const double termH = deltaH / (kH * sH);
+    return std::sqrt(squared(termL) + squared(termC) + squared(termH) + rT * termC * termH);
+}
+
+} // namespace quarzel::maths
