@@ -48,7 +48,10 @@ public:
 signals:
     void dataChanged(float data);
 
+    using QWidget::setFocus;
+
 public slots:
+    // Gives the value field the focus with its whole text selected, ready to be typed over.
     void setFocus();
 
 protected:

@@ -193,8 +193,10 @@ private slots:
         KcGlossyButton button;
         QCOMPARE(button.sizeHint(), QSize(100, 100));
         button.onRunProgressTimer(true);
+        QVERIFY(button.isProgressWheelRunning());
         QTRY_VERIFY_WITH_TIMEOUT(button.progressFrame() >= 2, 1000);
         button.onRunProgressTimer(false);
+        QVERIFY(!button.isProgressWheelRunning());
         const int frame = button.progressFrame();
         QTest::qWait(250);
         QCOMPARE(button.progressFrame(), frame);
