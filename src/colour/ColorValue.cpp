@@ -20,11 +20,27 @@ namespace KcCT {
 
 namespace {
 
-// Display transforms per key 1000 * screen + colour space, kept for the process.
+void releaseDisplayTransforms();
+
+// Display transforms per key 1000 * screen + colour space, kept for the
+// process and released when the application object goes.
 QMap<int, KcTransformRef>& displayTransforms()
 {
     static QMap<int, KcTransformRef> transforms;
+    static const bool releasedAtExit = [] {
+        qAddPostRoutine(releaseDisplayTransforms);
+        return true;
+    }();
+    Q_UNUSED(releasedAtExit)
     return transforms;
+}
+
+void releaseDisplayTransforms()
+{
+    auto& transforms = displayTransforms();
+    for (KcTransformRef transform : qAsConst(transforms))
+        KcTransformRelease(transform);
+    transforms.clear();
 }
 
 RgbColorValue& scratchRgb()

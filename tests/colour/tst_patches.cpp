@@ -71,8 +71,10 @@ class Reading
 {
 public:
     explicit Reading(const char* mode)
-        : m_measurement(KcMeasurementCreate(KcStringCreateWithCString(mode, 0)))
     {
+        KcStringRef name = KcStringCreateWithCString(mode, 0);
+        m_measurement = KcMeasurementCreate(name);
+        KcRelease(name);
     }
     ~Reading() { KcRelease(m_measurement); }
 
@@ -81,8 +83,11 @@ public:
     {
         KcMeasurementColorRef color = KcMeasurementColorCreate();
         KcMeasurementColorSetColorSpace(color, KcConstStringCreateWithCString(colorSpace));
-        for (double v : values)
-            KcMeasurementColorAddValue(color, KcStringCreateWithDouble(v));
+        for (double v : values) {
+            KcStringRef number = KcStringCreateWithDouble(v);
+            KcMeasurementColorAddValue(color, number);
+            KcRelease(number);
+        }
         if (illumination)
             KcMeasurementColorSetAttribute(color, kKcDeviceAttributeIllumination,
                                            KcConstStringCreateWithCString(illumination));
