@@ -1,5 +1,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 
+#include "os/KnownFolders.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -213,12 +215,19 @@ int QuarzelSDKWrapper::profileVersion(int iccVersion)
 
 QString QuarzelSDKWrapper::cachedBeforeProfilePath()
 {
-    return QDir::tempPath() + QDir::separator() + QStringLiteral("beforeProfile") + QStringLiteral(".icm");
+    // A fixed name is safe only in a folder no one else can write to, so the
+    // copy lives in the process's private temporary folder, never directly
+    // in the shared one.
+    const QString folder = os::KnownFolders::processTempPath();
+    return folder.isEmpty() ? QString() : folder + QDir::separator() + QStringLiteral("beforeProfile.icm");
 }
 
 void QuarzelSDKWrapper::removeCachedBeforeProfile()
 {
-    QFile::remove(cachedBeforeProfilePath());
+    const QString path = cachedBeforeProfilePath();
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+    }
 }
 
 void QuarzelSDKWrapper::onEnableProfileErrorDialogs()

@@ -31,6 +31,8 @@ public:
     bool profileErrorDialogsEnabled() const { return profileErrorDialogsEnabled_; }
     void setProfileErrorDialogsEnabled(bool enabled) { profileErrorDialogsEnabled_ = enabled; }
 
+    // Where the display's profile is kept while it is measured; empty when
+    // the process has no private temporary folder.
     static QString cachedBeforeProfilePath();
     // Deletes the copy of the display's profile taken before measuring; a
     // missing copy is no error.

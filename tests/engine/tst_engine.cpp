@@ -232,10 +232,11 @@ void TestEngine::wrapperIsOneObject()
 
 void TestEngine::destructorRemovesCachedBeforeProfile()
 {
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
     QFile cache(QuarzelSDKWrapper::cachedBeforeProfilePath());
-    QVERIFY(cache.fileName().startsWith(temp.path()));
+    const QString folder = QFileInfo(cache.fileName()).absolutePath();
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(QDir(folder) != QDir(QDir::tempPath()));
+    QCOMPARE(QFile(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
     QVERIFY(cache.open(QIODevice::WriteOnly));
     cache.close();
 
@@ -245,7 +246,6 @@ void TestEngine::destructorRemovesCachedBeforeProfile()
     QVERIFY(QuarzelSDKWrapper::instance());
     QCOMPARE(QuarzelSDKWrapper::colorSpaceNames().size(), 18);
     delete QuarzelSDKWrapper::instance();
-    qunsetenv("TMPDIR");
 }
 
 void TestEngine::engineStringFromHandle_data()

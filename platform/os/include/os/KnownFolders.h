@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace os {
+
+// The folders the suite keeps its files in. All of them derive from the
+// organisation and application names of the running Qt application, so they
+// must be asked for only after main has set those names.
+class KnownFolders
+{
+public:
+    // <generic data>/<organisation>/<application>/, ending with '/'.
+    static QString userDataPath();
+    // The per-user workspace: userDataPath() + "Workspace/".
+    static QString workspaceRoot();
+    static QString picturesPath();
+    static QString desktopPath();
+    // A folder private to this process (mode 0700), removed when the process
+    // ends; every temporary file of the suite lives below it. Empty when the
+    // system's temporary folder is not writable.
+    static QString processTempPath();
+    // The user's colour-profile folder ($XDG_DATA_HOME/icc), where the
+    // program writes and installs profiles; created when missing.
+    static QString colorProfileFolder();
+    // The system's read-only colour-profile folders, for listing only.
+    static QStringList systemColorProfileFolders();
+    // True when the folder exists or could be created with all missing parents.
+    static bool ensureFolderExists(const QString& path);
+};
+
+} // namespace os

@@ -1,0 +1,59 @@
+#include "os/KnownFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace os {
+
+QString KnownFolders::userDataPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+           QCoreApplication::applicationName() + QLatin1Char('/');
+}
+
+QString KnownFolders::workspaceRoot()
+{
+    return userDataPath() + QStringLiteral("Workspace/");
+}
+
+QString KnownFolders::picturesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString KnownFolders::desktopPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString KnownFolders::processTempPath()
+{
+    // QTemporaryDir creates its folder with mode 0700 under a unique name, so
+    // no other user can read or plant files in it.
+    static QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + QCoreApplication::applicationName() +
+                                QStringLiteral("-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
+}
+
+QString KnownFolders::colorProfileFolder()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/icc");
+    ensureFolderExists(folder);
+    return folder;
+}
+
+QStringList KnownFolders::systemColorProfileFolders()
+{
+    return {QStringLiteral("/usr/share/color/icc"), QStringLiteral("/var/lib/colord/icc")};
+}
+
+bool KnownFolders::ensureFolderExists(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+} // namespace os

@@ -1,0 +1,3 @@
+#include "OsLog.h"
+
+Q_LOGGING_CATEGORY(lcOs, "tintorra.os", QtInfoMsg)

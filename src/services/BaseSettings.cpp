@@ -1,0 +1,30 @@
+#include "services/BaseSettings.h"
+
+#include "os/KnownFolders.h"
+
+#include <QSettings>
+
+BaseSettings::BaseSettings() = default;
+
+// The settings object writes pending changes when it is destroyed.
+BaseSettings::~BaseSettings() = default;
+
+QString BaseSettings::filePath() const
+{
+    return settings ? settings->fileName() : QString();
+}
+
+void BaseSettings::open()
+{
+    const QString folder = os::KnownFolders::workspaceRoot();
+    os::KnownFolders::ensureFolderExists(folder);
+    settings.reset();
+    settings = std::make_unique<QSettings>(folder + fileName, QSettings::IniFormat);
+}
+
+void BaseSettings::writeMissing(const QString& key, const QVariant& value)
+{
+    if (!settings->contains(key)) {
+        settings->setValue(key, value);
+    }
+}

@@ -1,0 +1,471 @@
+#include "services/Utilities.h"
+
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "os/KnownFolders.h"
+#include "os/NativeMessageBox.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+#include <unistd.h>
+
+namespace {
+
+std::function<bool()>& oculanLongCycleProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+void logMainError(const QString& location, const QString& message)
+{
+    loggerForFile(Customization::mainLogFileName())->error(location, message);
+}
+
+QGraphicsDropShadowEffect* highlightShadow(QWidget* widget)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setOffset(0, 0);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(255, 165, 50));
+    return shadow;
+}
+
+QString className(const QWidget* widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+const QString kBlueSheet =
+    QStringLiteral("%1{background-color: rgb(30, 144, 255);}%1:hover{background-color: rgb(10, "
+                   "120, 255);}%1:pressed{background-color: rgb(60, 170, 255);}");
+const QString kNormalSheet = QStringLiteral(
+    "%1{background-color: QLinearGradient(x1 : 0, y1 : 0, x2 : 0, y2 : 1, stop : 0.1 #ffffff, stop: 0.2 "
+    "#f5f5f5, "
+    "stop:0.8 #d0d0d0);}%1:hover{background-color: QLinearGradient(x1:0, y1:0, x2:0, y2:1,stop:0.1 #f5f5f5, "
+    "stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}%1:pressed{background-color: QLinearGradient(x1:0, y1:0, x2:0, "
+    "y2:1,stop:0.1 #f5f5f5, stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}");
+
+QString withoutExe(const QString& name)
+{
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+}
+
+} // namespace
+
+const QString Utilities::registeredSign = QStringLiteral("\u00ae");
+const QString Utilities::superscriptTwo = QStringLiteral("\u00b2");
+
+Utilities* Utilities::instance()
+{
+    static Utilities* utilities = new Utilities();
+    return utilities;
+}
+
+Utilities::Utilities() = default;
+
+// This system has no global screen-saver switch of its own; the keep-awake
+// service of the operating-system layer holds the display awake while
+// measuring. Without it the saver is left as it is and nothing is restored.
+void Utilities::disableScreenSaver()
+{
+    m_screenSaverSwitchedOff = false;
+}
+
+void Utilities::restoreScreenSaver() {}
+
+// There is no compositor switch to load: full-screen patch windows bypass the
+// compositor by themselves, so composition reads as off and is never toggled.
+bool Utilities::loadDwmApi()
+{
+    m_compositorLoaded = true;
+    m_compositorAvailable = false;
+    return m_compositorAvailable;
+}
+
+bool Utilities::isCompositionEnabled()
+{
+    return loadDwmApi();
+}
+
+void Utilities::enableComposition(bool) {}
+
+// Every system this program runs on has what the newest class offers.
+int Utilities::windowsVersionClass()
+{
+    if (m_windowsVersionClass == 5) {
+        m_windowsVersionClass = 2;
+        m_windows7OrLater = true;
+    }
+    return m_windowsVersionClass;
+}
+
+bool Utilities::isWindows7OrLater()
+{
+    windowsVersionClass();
+    return m_windows7OrLater;
+}
+
+QString Utilities::trayProgramPath()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QString name = program.fileName();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
+        name.insert(name.size() - 4, QStringLiteral("Tray"));
+    } else {
+        name += QStringLiteral("Tray");
+    }
+    return program.absolutePath() + QLatin1Char('/') + name;
+}
+
+void Utilities::startTrayProgram()
+{
+    const QString path = trayProgramPath();
+    if (processCount(QFileInfo(path).fileName()) > 0) {
+        return;
+    }
+    if (!QProcess::startDetached(path, QStringList())) {
+        os::NativeMessageBox::warning(activeTopLevelWindow(), path,
+                                      tr("Unable to launch %1. Please reinstall %2.")
+                                          .arg(path, Customization::instance()->applicationName()));
+    }
+}
+
+// Counts the running programs of this user whose file name is the given one.
+int Utilities::processCount(const QString& name)
+{
+    const QString wanted = withoutExe(name);
+    int count = 0;
+    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        bool isNumber = false;
+        id.toInt(&isNumber);
+        if (!isNumber) {
+            continue;
+        }
+        const QFileInfo process(QStringLiteral("/proc/") + id);
+        if (process.ownerId() != ::getuid()) {
+            continue;
+        }
+        const QString executable = QFileInfo(process.filePath() + QStringLiteral("/exe")).symLinkTarget();
+        if (!executable.isEmpty() && withoutExe(QFileInfo(executable).fileName()) == wanted) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool Utilities::openLink(const QString& link)
+{
+    const QUrl url = QFileInfo::exists(link) ? QUrl::fromLocalFile(link) : QUrl::fromUserInput(link);
+    return QDesktopServices::openUrl(url);
+}
+
+bool Utilities::isNetworkAvailable()
+{
+    return true;
+}
+
+void Utilities::beep(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QApplication::beep();
+    }
+}
+
+void Utilities::sleep(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void Utilities::beepThreeTimes()
+{
+    for (int i = 0; i < 3; ++i) {
+        sleep(75);
+        beep(1);
+    }
+}
+
+void Utilities::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+bool Utilities::removeFile(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+// Temporary profiles go to the process's private folder, where no other
+// program can read, replace or plant them.
+QString Utilities::tempProfilePath(const QString& name, int number)
+{
+    return QDir::toNativeSeparators(os::KnownFolders::processTempPath() +
+                                    QStringLiteral("/%1_%2.icc").arg(name).arg(number));
+}
+
+QString Utilities::tempProfilePath(const QString& prefix, const QString& name, int number)
+{
+    QString cleaned = name;
+    cleaned.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return os::KnownFolders::processTempPath() +
+           QStringLiteral("/%1_%2_%3.icc").arg(prefix, cleaned).arg(number);
+}
+
+QString Utilities::userNameFromEnvironment(const QStringList& environment)
+{
+    for (const char* pattern :
+         {"USERNAME.*", "USERDOMAIN.*", "HOSTNAME.*", "DOMAINNAME.*", "COMPUTERNAME.*", "USER.*"}) {
+        const QRegularExpression expression(
+            QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+        for (const QString& entry : environment) {
+            if (!expression.match(entry).hasMatch()) {
+                continue;
+            }
+            const QStringList parts = entry.split(QLatin1Char('='));
+            if (parts.size() == 2) {
+                return parts.at(1);
+            }
+            break;
+        }
+    }
+    return QString();
+}
+
+QString Utilities::userNameFromEnvironment()
+{
+    return userNameFromEnvironment(QProcessEnvironment::systemEnvironment().toStringList());
+}
+
+int Utilities::screenNumber()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QWidget* window = QApplication::activeWindow();
+    QScreen* screen = window && window->windowHandle() ? window->windowHandle()->screen()
+                                                       : QGuiApplication::primaryScreen();
+    return screens.indexOf(screen);
+}
+
+QWidget* Utilities::activeTopLevelWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isWindow() && !widget->isHidden()) {
+            return widget;
+        }
+    }
+    return QApplication::activeWindow();
+}
+
+bool Utilities::isTraditionalChineseLocale(const QLocale& systemLocale)
+{
+    const QString name = systemLocale.name();
+    return name.contains(QLatin1String("TW")) || name.contains(QLatin1String("HK")) ||
+           name.contains(QLatin1String("MO"));
+}
+
+bool Utilities::isTraditionalChineseLocale()
+{
+    return isTraditionalChineseLocale(QLocale::system());
+}
+
+QString Utilities::translatorLocaleName(const QString& name, const QLocale& systemLocale)
+{
+    if (!name.contains(QLatin1String("zh"))) {
+        return name;
+    }
+    return isTraditionalChineseLocale(systemLocale) ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+}
+
+QString Utilities::translatorLocaleName(const QString& name)
+{
+    return translatorLocaleName(name, QLocale::system());
+}
+
+QString Utilities::languageCode(const QLocale& defaultLocale, const QLocale& systemLocale)
+{
+    if (defaultLocale.language() == QLocale::Chinese) {
+        return isTraditionalChineseLocale(systemLocale) ? QStringLiteral("ZH-CHT") : QStringLiteral("ZH-CHS");
+    }
+    return defaultLocale.name().left(2);
+}
+
+QString Utilities::languageCode()
+{
+    return languageCode(QLocale(), QLocale::system());
+}
+
+bool Utilities::usesMetricUnits()
+{
+    return QLocale::system().country() != QLocale::UnitedStates;
+}
+
+int Utilities::spectralConversionMode(int mode)
+{
+    if (mode >= 0 && mode <= 3) {
+        return 1;
+    }
+    if (mode == 4 || mode == 5) {
+        return 0;
+    }
+    return -1;
+}
+
+void Utilities::setOculanLongCycleProbe(std::function<bool()> probe)
+{
+    oculanLongCycleProbe() = std::move(probe);
+}
+
+// Seconds one patch takes on the display instrument of the kind, -1 when the
+// kind is no display instrument. The dial instruments read a patch in about
+// the time of the colorimeter's integration plus their settling delay.
+double Utilities::perPatchSeconds(int displayDeviceKind, bool oculanLongCycle)
+{
+    switch (displayDeviceKind) {
+    case DeviceSettings::OculanKind:
+        return oculanLongCycle ? 3.25 : 2.3;
+    case DeviceSettings::ColorTavikKind:
+    case DeviceSettings::TintorraKind:
+        return 1.2;
+    case DeviceSettings::VistrelKind:
+        return 0.9;
+    default:
+        return -1.0;
+    }
+}
+
+double Utilities::estimatedDisplayMeasurementTime(int patchCount)
+{
+    const int kind = DeviceSettings::instance()->displayDeviceType();
+    const auto& probe = oculanLongCycleProbe();
+    const bool longCycle = kind == DeviceSettings::OculanKind && probe && probe();
+    const double seconds = perPatchSeconds(kind, longCycle);
+    if (seconds < 0) {
+        logMainError(TINTORRA_LOG_LOCATION,
+                     QStringLiteral("Device is not supported for display estimation time"));
+        return -1.0;
+    }
+    return seconds * 1000.0 * patchCount;
+}
+
+bool Utilities::isValidProfileFileName(QString& name)
+{
+    bool valid = true;
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.compare(QLatin1String("icc"), Qt::CaseInsensitive) == 0 ||
+        suffix.compare(QLatin1String("icm"), Qt::CaseInsensitive) == 0) {
+        name.chop(4);
+    }
+    if (name.size() > 60) {
+        name.truncate(60);
+        valid = false;
+    }
+    static const QRegularExpression notAllowed(QStringLiteral("[^a-zA-Z0-9. _\\-+,]"));
+    const int before = name.size();
+    name.remove(notAllowed);
+    return valid && name.size() == before;
+}
+
+QSize Utilities::scaleToFit(int boxWidth, int boxHeight, int width, int height)
+{
+    const double sourceAspect = height > 0 ? double(width) / height : 1.0;
+    const double boxAspect = boxHeight > 0 ? double(boxWidth) / boxHeight : 1.0;
+    if (boxAspect > sourceAspect) {
+        return QSize(height > 0 ? boxHeight * width / height : boxHeight, boxHeight);
+    }
+    return QSize(boxWidth, width > 0 ? boxWidth * height / width : boxWidth);
+}
+
+QWidget* Utilities::screenWidget()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->findChild<QMenuBar*>()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QRect Utilities::screenGeometry()
+{
+    const QRect fallback(0, 0, 10, 10);
+    QWidget* widget = screenWidget();
+    if (!widget) {
+        logMainError(TINTORRA_LOG_LOCATION,
+                     QStringLiteral("Could not load the %1.").arg(QStringLiteral("screenWidget")));
+        return fallback;
+    }
+    QWindow* window = widget->windowHandle();
+    if (!window) {
+        logMainError(TINTORRA_LOG_LOCATION,
+                     QStringLiteral("Could not load the %1.").arg(QStringLiteral("window")));
+        return fallback;
+    }
+    QScreen* screen = window->screen();
+    if (!screen) {
+        logMainError(TINTORRA_LOG_LOCATION,
+                     QStringLiteral("Could not load the %1.").arg(QStringLiteral("pScreen")));
+        return fallback;
+    }
+    return screen->geometry();
+}
+
+void Utilities::highlightWidget(QWidget* widget)
+{
+    widget->setGraphicsEffect(highlightShadow(widget));
+    const QString name = className(widget);
+    if (name == QLatin1String("QPushButton") || name == QLatin1String("QComboBox")) {
+        widget->setStyleSheet(kBlueSheet.arg(name));
+    }
+}
+
+void Utilities::highlightWidgetOrange(QWidget* widget)
+{
+    widget->setGraphicsEffect(highlightShadow(widget));
+    if (className(widget) == QLatin1String("QPushButton")) {
+        widget->setStyleSheet(
+            QStringLiteral("QPushButton{background-color: rgb(255, 165, "
+                           "50);}QPushButton:hover{background-color: rgb(255, 120, "
+                           "50);}QPushButton:pressed{background-color: rgb(255, 170, 60);}"));
+    }
+}
+
+void Utilities::resetWidgetHighlight(QWidget* widget)
+{
+    const QString name = className(widget);
+    if (name == QLatin1String("QPushButton") || name == QLatin1String("QComboBox")) {
+        widget->setStyleSheet(kNormalSheet.arg(name));
+    }
+}
+
+// A training video plays from the web when its page answered, else from the
+// local copy, which the desktop opens with its own player.
+void Utilities::onVideoRequestFinished(bool success)
+{
+    if (success) {
+        openLink(m_videoAddress);
+        return;
+    }
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/Video/") +
+                         m_videoBaseName + QStringLiteral(".wmv");
+    if (QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QString>
+#include <functional>
+
+class WorkFlow;
+class WorkflowProfilePage;
+
+// What the workflow framework needs to know of the product it runs in and of
+// the program around it. The product answers are read once from the
+// customization and the workflow preferences; the main window installs the
+// hooks to its own state and pages. Tests set the answers they need.
+struct WorkflowEnvironment
+{
+    bool clientPrinterEdition = false;
+    bool ownDialInstrument = false;
+    bool flatStyle = false;
+    bool projectorWorkflows = true;
+    bool easyMode = true;
+    QString workflowButtonImageFolder;
+
+    // The kind the main window entered last (a dial-instrument workflow file
+    // opens into it).
+    std::function<eWorkflowType()> enteredWorkflowType;
+    // Whether the main window is in the middle of a workflow kind change.
+    std::function<bool()> workflowTypeChanging;
+    // Offers the user to copy a dropped file into the named workspace folder
+    // (at the colour-space level where the folder has one); true when copied.
+    std::function<bool(const QString&, TestChartColorSpace, const QString&)> copyToAssets;
+    // The profile page of the display (true) or printer (false) side; null
+    // while the main window has not built it.
+    std::function<WorkflowProfilePage*(bool)> profilePage;
+
+    static WorkflowEnvironment& instance();
+    // Registers the plain workflow with the services' workflow factory and
+    // tells the services where the current kind and colour space are read.
+    static void registerWithServices();
+
+    WorkFlow* makeWorkflow(eWorkflowType type) const;
+    // Error and information lines of the workflow framework go to the main log.
+    static void error(const QString& location, const QString& message);
+    static void info(const QString& message);
+    eWorkflowType enteredType() const;
+    bool typeChanging() const;
+    bool offerCopyToAssets(const QString& folder, TestChartColorSpace colorSpace,
+                           const QString& filePath) const;
+};

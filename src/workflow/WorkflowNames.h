@@ -1,0 +1,24 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QMap>
+#include <QString>
+
+// The names under which kinds and steps are written into workflow files and
+// help-topic names. Both tables are ordered by value, which decides the
+// reverse lookup where several steps share one name.
+class WorkflowNames
+{
+public:
+    static QString typeName(eWorkflowType type);
+    static QString stepName(eWorkflowStep step);
+
+    // First value (in ascending order) whose stored name equals the text
+    // exactly; Unknown when none does.
+    static eWorkflowType typeForName(const QString& name);
+    static eWorkflowStep stepForName(const QString& name);
+
+    static const QMap<int, QString>& typeNames();
+    static const QMap<int, QString>& stepNames();
+};

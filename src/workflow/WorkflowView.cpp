@@ -1,0 +1,1584 @@
+#include "workflow/WorkflowView.h"
+
+#include "workflow/WorkflowEnvironment.h"
+
+#include "logging/LogLocation.h"
+#include "os/NativeMessageBox.h"
+#include "widgets/ClickableWidget.h"
+#include "widgets/NativeMessageBox.h"
+#include "widgets/WidgetMask.h"
+#include "widgets/WidgetTopLabel.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowProfilePage.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QLayout>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <algorithm>
+
+// The step bar's pictures live in this static library; the resource must be
+// registered from outside any namespace.
+static void initWorkflowResources()
+{
+    Q_INIT_RESOURCE(workflow);
+}
+
+namespace {
+
+using ButtonMember = WorkflowButton* Ui::WorkflowViewForm::*;
+using Form = Ui::WorkflowViewForm;
+
+const char* const kAreaStyle = "background-color: rgba(255, 255, 255, 150);";
+constexpr int kAreaTop = 30;
+constexpr int kIndicatorTop = 28;
+
+struct StepSetup
+{
+    ButtonMember button;
+    int step;
+};
+
+// The step each button opens; the display-measurement button is re-set by
+// the kind when the step list is rebuilt.
+const StepSetup kSteps[] = {{&Form::_easyModePrinterSelectButton, 5},
+                            {&Form::_patchSetButton, 6},
+                            {&Form::_testChartButton, 7},
+                            {&Form::_measurementButton, 8},
+                            {&Form::_printerQAReferenceButton, 9},
+                            {&Form::_secondChartPrintButton, 42},
+                            {&Form::_secondChartMeasureButton, 41},
+                            {&Form::_linearizationButton, 10},
+                            {&Form::_obcButton, 11},
+                            {&Form::_lightingButton, 12},
+                            {&Form::_profileSettingsButton, 13},
+                            {&Form::_iccProfileButton, 14},
+                            {&Form::_qaReportButton, 15},
+                            {&Form::_displayQAReferenceButton, 26},
+                            {&Form::_displayProfileOptionsButton, 16},
+                            {&Form::_displayProfileSettingsButton, 17},
+                            {&Form::_displayPatchSetButton, 18},
+                            {&Form::_displayPatchesMeasurementButton, 19},
+                            {&Form::_iccDisplayProfileButton, 20},
+                            {&Form::_displayQAReportButton, 15},
+                            {&Form::_displayQATrendsButton, 28},
+                            {&Form::_referixProofButton, 4},
+                            {&Form::_dataSetAButton, 36},
+                            {&Form::_dataSetBButton, 37},
+                            {&Form::_comparisonButton, 38},
+                            {&Form::_displayUniformitySelectButton, 29},
+                            {&Form::_displayUniformityMeasurementButton, 30},
+                            {&Form::_displayUniformityResultsButton, 31},
+                            {&Form::_manageProfilesButton, 43},
+                            {&Form::_selectProfilesButton, 44},
+                            {&Form::_createLinkProfileButton, 44},
+                            {&Form::_btnDefineChart, 62},
+                            {&Form::_btnDefineMeasurement, 8},
+                            {&Form::_btnSourceProfile, 50},
+                            {&Form::_btnDestinationProfile, 49},
+                            {&Form::_btnLinkProfileSettings, 45},
+                            {&Form::_btnICCLinkProfile, 44},
+                            {&Form::_scannerLoadTargetButton, 58},
+                            {&Form::_scannerReferenceButton, 59},
+                            {&Form::_iccScannerProfileButton, 61},
+                            {&Form::_lightingWorkflowButton, 12},
+                            {&Form::_btnPatchSetEditor, 63},
+                            {&Form::_btnSpotColorMeasurement, 66},
+                            {&Form::_simpleSelectProfilesButton, 46},
+                            {&Form::_simpleLinkProfileSettingsButton, 47},
+                            {&Form::_simpleCreateLinkProfileButton, 48}};
+
+const ButtonMember kCheckedGreen[] = {&Form::_printerQAReferenceButton,
+                                      &Form::_patchSetButton,
+                                      &Form::_profileSettingsButton,
+                                      &Form::_obcButton,
+                                      &Form::_lightingButton,
+                                      &Form::_qaReportButton,
+                                      &Form::_displayQAReferenceButton,
+                                      &Form::_displayQATrendsButton,
+                                      &Form::_displayProfileOptionsButton,
+                                      &Form::_displayProfileSettingsButton,
+                                      &Form::_displayPatchSetButton,
+                                      &Form::_btnLinkProfileSettings,
+                                      &Form::_selectProfilesButton,
+                                      &Form::_manageProfilesButton,
+                                      &Form::_simpleSelectProfilesButton,
+                                      &Form::_simpleLinkProfileSettingsButton,
+                                      &Form::_simpleCreateLinkProfileButton};
+
+const ButtonMember kCheckedNotGreen[] = {&Form::_easyModePrinterSelectButton,
+                                         &Form::_linearizationButton,
+                                         &Form::_displayUniformitySelectButton,
+                                         &Form::_displayUniformityMeasurementButton,
+                                         &Form::_btnSourceProfile,
+                                         &Form::_btnDestinationProfile,
+                                         &Form::_btnICCLinkProfile,
+                                         &Form::_scannerReferenceButton,
+                                         &Form::_iccScannerProfileButton,
+                                         &Form::_scannerLoadTargetButton};
+
+const ButtonMember kCheckedDefault[] = {
+    &Form::_testChartButton,         &Form::_measurementButton,
+    &Form::_iccProfileButton,        &Form::_displayPatchesMeasurementButton,
+    &Form::_iccDisplayProfileButton, &Form::_dataSetAButton,
+    &Form::_dataSetBButton,          &Form::_btnDefineMeasurement,
+    &Form::_secondChartPrintButton,  &Form::_secondChartMeasureButton,
+    &Form::_createLinkProfileButton};
+
+const ButtonMember kWithBadge[] = {&Form::_printerQAReferenceButton,
+                                   &Form::_patchSetButton,
+                                   &Form::_testChartButton,
+                                   &Form::_iccProfileButton,
+                                   &Form::_displayQAReferenceButton,
+                                   &Form::_displayProfileOptionsButton,
+                                   &Form::_displayProfileSettingsButton,
+                                   &Form::_displayPatchSetButton,
+                                   &Form::_displayPatchesMeasurementButton,
+                                   &Form::_iccDisplayProfileButton,
+                                   &Form::_dataSetAButton,
+                                   &Form::_dataSetBButton,
+                                   &Form::_btnSourceProfile,
+                                   &Form::_btnDestinationProfile,
+                                   &Form::_btnICCLinkProfile,
+                                   &Form::_btnPatchSetEditor,
+                                   &Form::_createLinkProfileButton};
+
+// The buttons whose completion mark a step sets.
+QList<ButtonMember> markedButtons(int step)
+{
+    switch (step) {
+    case 5:
+        return {&Form::_easyModePrinterSelectButton};
+    case 6:
+        return {&Form::_patchSetButton};
+    case 7:
+        return {&Form::_testChartButton};
+    case 8:
+        return {&Form::_measurementButton, &Form::_btnDefineMeasurement};
+    case 9:
+        return {&Form::_printerQAReferenceButton};
+    case 10:
+        return {&Form::_linearizationButton};
+    case 11:
+        return {&Form::_obcButton};
+    case 13:
+        return {&Form::_profileSettingsButton};
+    case 14:
+        return {&Form::_iccProfileButton};
+    case 16:
+    case 21:
+        return {&Form::_displayProfileOptionsButton};
+    case 17:
+        return {&Form::_displayProfileSettingsButton};
+    case 18:
+    case 23:
+        return {&Form::_displayPatchSetButton};
+    case 19:
+    case 24:
+    case 27:
+    case 35:
+        return {&Form::_displayPatchesMeasurementButton};
+    case 20:
+    case 25:
+        return {&Form::_iccDisplayProfileButton};
+    case 29:
+        return {&Form::_displayUniformitySelectButton};
+    case 30:
+        return {&Form::_displayUniformityMeasurementButton};
+    case 36:
+        return {&Form::_dataSetAButton};
+    case 37:
+        return {&Form::_dataSetBButton};
+    case 41:
+        return {&Form::_secondChartMeasureButton};
+    case 42:
+        return {&Form::_secondChartPrintButton};
+    case 44:
+        return {&Form::_btnICCLinkProfile};
+    case 49:
+        return {&Form::_btnDestinationProfile};
+    case 50:
+        return {&Form::_btnSourceProfile};
+    case 58:
+        return {&Form::_scannerLoadTargetButton};
+    case 59:
+        return {&Form::_scannerReferenceButton};
+    case 61:
+        return {&Form::_iccScannerProfileButton};
+    default:
+        return {};
+    }
+}
+
+struct Wheel
+{
+    ButtonMember button;
+    int durationMs;
+};
+
+// The wheels a changed step spins: the step's own button the longest, the
+// steps that fed it shorter, so the change reads from left to right.
+QList<Wheel> updateWheels(int step)
+{
+    switch (step) {
+    case 4:
+        return {{&Form::_referixProofButton, 1600}};
+    case 6:
+        return {{&Form::_patchSetButton, 1600}};
+    case 7:
+        return {{&Form::_patchSetButton, 1200}, {&Form::_testChartButton, 1600}};
+    case 8:
+        return {{&Form::_patchSetButton, 960},
+                {&Form::_testChartButton, 1280},
+                {&Form::_measurementButton, 1600}};
+    case 10:
+        return {{&Form::_patchSetButton, 1120},
+                {&Form::_testChartButton, 1280},
+                {&Form::_measurementButton, 1440},
+                {&Form::_linearizationButton, 1600}};
+    case 11:
+        return {{&Form::_patchSetButton, 1120},
+                {&Form::_testChartButton, 1280},
+                {&Form::_measurementButton, 1440},
+                {&Form::_obcButton, 1600}};
+    case 12:
+        return {{&Form::_lightingButton, 1600}};
+    case 13:
+        return {{&Form::_profileSettingsButton, 1600}};
+    case 14:
+        return {{&Form::_patchSetButton, 640},    {&Form::_testChartButton, 800},
+                {&Form::_measurementButton, 960}, {&Form::_obcButton, 1120},
+                {&Form::_lightingButton, 1280},   {&Form::_profileSettingsButton, 1440},
+                {&Form::_iccProfileButton, 1600}, {&Form::_printerQAReferenceButton, 1440},
+                {&Form::_qaReportButton, 1600}};
+    case 16:
+    case 21:
+        return {{&Form::_displayProfileOptionsButton, 1600}};
+    case 17:
+    case 22:
+        return {{&Form::_displayProfileSettingsButton, 1600}};
+    case 18:
+    case 23:
+        return {{&Form::_displayPatchSetButton, 1600}};
+    case 19:
+    case 24:
+    case 27:
+    case 35:
+        return {{&Form::_displayPatchesMeasurementButton, 1600}};
+    case 20:
+    case 25:
+        return {{&Form::_displayProfileOptionsButton, 960},
+                {&Form::_displayProfileSettingsButton, 1120},
+                {&Form::_displayPatchSetButton, 1280},
+                {&Form::_displayPatchesMeasurementButton, 1440},
+                {&Form::_iccDisplayProfileButton, 1600}};
+    case 26:
+    case 34:
+        return {{&Form::_displayQAReferenceButton, 1600}};
+    case 36:
+        return {{&Form::_dataSetAButton, 1600}};
+    case 37:
+        return {{&Form::_dataSetBButton, 1600}};
+    case 41:
+        return {{&Form::_testChartButton, 1600},
+                {&Form::_measurementButton, 960},
+                {&Form::_secondChartPrintButton, 1600}};
+    case 44:
+        return {{&Form::_btnSourceProfile, 960},
+                {&Form::_btnDestinationProfile, 1120},
+                {&Form::_btnLinkProfileSettings, 1280},
+                {&Form::_btnICCLinkProfile, 1600}};
+    case 45:
+        return {{&Form::_btnLinkProfileSettings, 1600}};
+    case 49:
+        return {{&Form::_btnDestinationProfile, 1600}};
+    case 50:
+        return {{&Form::_btnSourceProfile, 1600}};
+    default:
+        return {};
+    }
+}
+
+struct PrinterColumn
+{
+    QLabel* Form::*arrow;
+    ButtonMember button;
+    QLabel* Form::*caption;
+};
+
+enum PrinterColumnId
+{
+    PrinterSelect,
+    PatchSet,
+    TestChart,
+    Measurement,
+    SecondChartPrint,
+    QAReference,
+    SecondChartMeasurement,
+    Linearization,
+    OBC,
+    Lighting,
+    ProfileSettings,
+    IccProfile,
+    QAReport,
+    SecondIteration,
+    ProofLink
+};
+
+const PrinterColumn kPrinterColumns[] = {
+    {nullptr, &Form::_easyModePrinterSelectButton, &Form::_easyModePrinterSelectLabel},
+    {&Form::_label_10, &Form::_patchSetButton, &Form::_patchSetLabel},
+    {&Form::_label_4, &Form::_testChartButton, &Form::_testChartLabel},
+    {&Form::_label_1, &Form::_measurementButton, &Form::_measurementLabel},
+    {&Form::_label_6, &Form::_secondChartPrintButton, &Form::_secondChartPrintLabel},
+    {&Form::_label_6, &Form::_printerQAReferenceButton, &Form::_printerQAReferenceLabel},
+    {&Form::_goingFromSecondChartLabel, &Form::_secondChartMeasureButton, &Form::_secondChartMeasureLabel},
+    {&Form::_goingFromSecondChartMeasureLabel, &Form::_linearizationButton, &Form::_linearizationLabel},
+    {&Form::_label_7, &Form::_obcButton, &Form::_obcParametersLabel},
+    {&Form::_label_3, &Form::_lightingButton, &Form::_lightingLabel},
+    {&Form::_label_2, &Form::_profileSettingsButton, &Form::_profileSettingsLabel},
+    {&Form::_label_5, &Form::_iccProfileButton, &Form::_iccProfileLabel},
+    {&Form::_label_8, &Form::_qaReportButton, &Form::_qaReportLabel},
+};
+
+} // namespace
+
+WorkflowView::WorkflowView(QWidget* parent) : QFrame(parent)
+{
+    initWorkflowResources();
+    setupUi(this);
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    // The form's group cannot hold our own button class, so it is filled here
+    // from the buttons the form marks as members.
+    buttonGroup = new QButtonGroup(this);
+    buttonGroup->setObjectName("buttonGroup");
+    for (WorkflowButton* button : findChildren<WorkflowButton*>()) {
+        if (button->property("inStepGroup").toBool())
+            buttonGroup->addButton(button);
+    }
+
+    m_indicator = new WidgetTopLabel(this);
+    m_nextArea = new ClickableWidget(this);
+    m_previousArea = new ClickableWidget(this);
+    setButtonIcon(_iccProfileButton, environment.workflowButtonImageFolder + "Profile-icon-75x75.png");
+    setButtonIcon(_iccDisplayProfileButton, environment.workflowButtonImageFolder + "Profile-icon-75x75.png");
+    if (!environment.flatStyle) {
+        m_nextArea->setStyleSheet(kAreaStyle);
+        m_previousArea->setStyleSheet(kAreaStyle);
+    }
+
+    collapseEasyModeOverlays();
+    m_previousArea->raise();
+    m_nextArea->raise();
+    m_indicator->raise();
+    m_overlayGroup = new QParallelAnimationGroup;
+    m_indicatorAnimation = new QPropertyAnimation(m_indicator, "geometry");
+    m_nextAreaAnimation = new QPropertyAnimation(m_nextArea, "geometry");
+    m_previousAreaAnimation = new QPropertyAnimation(m_previousArea, "geometry");
+    for (QPropertyAnimation* animation :
+         {m_indicatorAnimation, m_nextAreaAnimation, m_previousAreaAnimation}) {
+        animation->setDuration(500);
+        animation->setEasingCurve(QEasingCurve::InOutCubic);
+        m_overlayGroup->addAnimation(animation);
+    }
+
+    ensureDropMask();
+    setUpStepButtons();
+    setObjectName("_workflowView");
+    connectSignals();
+    setAcceptDrops(true);
+}
+
+WorkflowView::~WorkflowView()
+{
+    m_overlayGroup->stop();
+    // The group owns the three animations.
+    delete m_overlayGroup;
+    delete m_indicator;
+    delete m_nextArea;
+    delete m_previousArea;
+}
+
+void WorkflowView::setUpStepButtons()
+{
+    for (const StepSetup& setup : kSteps)
+        (this->*setup.button)->setWorkflowStep(toWorkflowStep(setup.step));
+    for (ButtonMember member : kCheckedGreen) {
+        (this->*member)->setUseCheck(true);
+        (this->*member)->setIsGreen(true);
+    }
+    for (ButtonMember member : kCheckedNotGreen) {
+        (this->*member)->setUseCheck(true);
+        (this->*member)->setIsGreen(false);
+    }
+    for (ButtonMember member : kCheckedDefault)
+        (this->*member)->setUseCheck(true);
+    for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor}) {
+        button->setUseCheck(false);
+        button->setIsGreen(false);
+    }
+    _displayUniformityResultsButton->setUseCheck(false);
+    _displayUniformityResultsButton->setIsGreen(true);
+    _btnDefineChart->setUseCheck(false);
+    _btnSpotColorMeasurement->setUseCheck(false);
+    for (ButtonMember member : kWithBadge)
+        (this->*member)->setStateFlag(true);
+    _easyModePrinterSelectButton->setStateFlag(false);
+    _referixProofButton->setVisible(false);
+    _referixProofLabel->setVisible(true);
+    _btnPatchSetEditor->setVisible(true);
+    _iterativeProcessButton->setEnabled(false);
+    _linkToReferixProofButton->setEnabled(false);
+    _displayQAButton->setEnabled(false);
+}
+
+template <typename Slot> void WorkflowView::connectClick(QAbstractButton* button, Slot slot)
+{
+    connect(button, &QAbstractButton::clicked, this, slot);
+}
+
+void WorkflowView::connectSignals()
+{
+    connect(m_indicator, &WidgetTopLabel::sgDropFile, this, &WorkflowView::onDropMask);
+    connect(m_previousArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetLeftClicked);
+    connect(m_nextArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetRightClicked);
+    connectClick(_referixProofButton, &WorkflowView::onReferixProofButtonPressed);
+    connectClick(_patchSetButton, &WorkflowView::onPatchSetButtonPressed);
+    connectClick(_testChartButton, &WorkflowView::onTestChartButtonPressed);
+    connectClick(_measurementButton, &WorkflowView::onMeasurementButtonPressed);
+    connectClick(_printerQAReferenceButton, &WorkflowView::onQAReferenceButtonPressed);
+    connectClick(_linearizationButton, &WorkflowView::onLinearizationButtonPressed);
+    connectClick(_obcButton, &WorkflowView::onOBCParametersButtonPressed);
+    connectClick(_lightingButton, &WorkflowView::onLightingParametersButtonPressed);
+    connectClick(_profileSettingsButton, &WorkflowView::onProfileSettingsButtonPressed);
+    connectClick(_iccProfileButton, &WorkflowView::onIccProfileButtonPressed);
+    connectClick(_displayProfileOptionsButton, &WorkflowView::onDisplayProfileOptionsButtonPressed);
+    connectClick(_displayProfileSettingsButton, &WorkflowView::onDisplayProfileSettingsButtonPressed);
+    connectClick(_displayPatchSetButton, &WorkflowView::onDisplayPatchSetButtonPressed);
+    connectClick(_iccDisplayProfileButton, &WorkflowView::onDisplayIccProfileButtonPressed);
+    connectClick(_displayQAReferenceButton, &WorkflowView::onDisplayQAReferenceButtonPressed);
+    connectClick(_displayQATrendsButton, &WorkflowView::onDisplayQATrendsButtonPressed);
+    connectClick(_displayUniformitySelectButton, &WorkflowView::onDisplayUniformitySelectButtonPressed);
+    connectClick(_displayUniformityMeasurementButton,
+                 &WorkflowView::onDisplayUniformityMeasurementButtonPressed);
+    connectClick(_displayUniformityResultsButton, &WorkflowView::onDisplayUniformityResultsButtonPressed);
+    connectClick(_dataSetAButton, &WorkflowView::onDataSetAButtonPressed);
+    connectClick(_dataSetBButton, &WorkflowView::onDataSetBButtonPressed);
+    connectClick(_comparisonButton, &WorkflowView::onComparisonButtonPressed);
+    connectClick(_secondChartMeasureButton, &WorkflowView::onSecondChartMeasureButtonPressed);
+    connectClick(_secondChartPrintButton, &WorkflowView::onSecondChartPrintButtonPressed);
+    connectClick(_btnICCLinkProfile, &WorkflowView::onICCLinkProfileButtonPressed);
+    connectClick(_btnLinkProfileSettings, &WorkflowView::onLinkProfileSettingsButtonPressed);
+    connectClick(_btnDestinationProfile, &WorkflowView::onDestinationProfileButtonPressed);
+    connectClick(_btnSourceProfile, &WorkflowView::onSourceProfileButtonPressed);
+    connectClick(_scannerLoadTargetButton, &WorkflowView::onScannerLoadTargetButtonPressed);
+    connectClick(_scannerReferenceButton, &WorkflowView::onScannerReferenceButtonPressed);
+    connectClick(_iccScannerProfileButton, &WorkflowView::onScannerIccProfileButtonPressed);
+    connectClick(_btnDefineChart, &WorkflowView::onDefineChartButtonPressed);
+    connectClick(_btnSpotColorMeasurement, &WorkflowView::onSpotColorMeasurementButtonPressed);
+    connectClick(_easyModePrinterSelectButton, &WorkflowView::onEasyModePrinterSelectButtonPressed);
+    connectClick(_btnDefineMeasurement, &WorkflowView::onDefineMeasurementButtonPressed);
+    connectClick(_qaReportButton, &WorkflowView::onReportQAButtonPressed);
+    connectClick(_displayQAReportButton, &WorkflowView::onReportQAButtonPressed);
+    connectClick(_displayPatchesMeasurementButton, &WorkflowView::onDisplayMeasurementButtonPressed);
+    connectClick(_iterativeProcessButton, &WorkflowView::onIterativeProcessButtonClicked);
+    connectClick(_displayQAButton, &WorkflowView::onDisplayQAButtonClicked);
+    connectClick(_displayButton, &WorkflowView::onDisplayButtonClicked);
+    connectClick(_projectorButton, &WorkflowView::onProjectorButtonClicked);
+    connect(_linkToReferixProofButton, &QAbstractButton::clicked, this,
+            &WorkflowView::sgReferixProofProcessButtonClicked);
+    for (WorkflowButton* button :
+         {_btnSourceProfile, _btnDestinationProfile, _btnLinkProfileSettings, _displayProfileOptionsButton,
+          _displayProfileSettingsButton, _displayPatchesMeasurementButton, _iccDisplayProfileButton,
+          _referixProofButton, _patchSetButton, _testChartButton, _measurementButton, _linearizationButton,
+          _obcButton, _lightingButton, _profileSettingsButton, _iccProfileButton, _printerQAReferenceButton,
+          _qaReportButton})
+        connect(button, &WorkflowButton::sgAnimateUpdate, this, &WorkflowView::onAnimateUpdate);
+}
+
+WorkflowButton* WorkflowView::deviceLinkProfileButton() const
+{
+    return WorkflowEnvironment::instance().clientPrinterEdition ? _simpleCreateLinkProfileButton
+                                                                : _btnICCLinkProfile;
+}
+
+void WorkflowView::setWorkflowModel(WorkflowModel* model)
+{
+    m_workflowModel = model;
+    connect(model, &WorkflowModel::sgWorkFlowTypeChangedUpdateView, this,
+            &WorkflowView::onWorkFlowTypeChanged);
+    connect(model, &WorkflowModel::sgWorkflowSaved, this, &WorkflowView::onWorkflowSaved);
+    connect(model, &WorkflowModel::sgWorkflowLoaded, this, &WorkflowView::onWorkflowLoaded);
+}
+
+void WorkflowView::setButtonIcon(QAbstractButton* button, const QString& path)
+{
+    button->setIcon(QIcon(path));
+}
+
+void WorkflowView::setCheckedOnlyIcon(QAbstractButton* button, const QString& path)
+{
+    QIcon icon;
+    icon.addFile(path, QSize(), QIcon::Normal, QIcon::On);
+    button->setIcon(icon);
+}
+
+// ---- Kind change -----------------------------------------------------------
+
+void WorkflowView::onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace colorSpace)
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    resetPanels();
+    delete m_dropMask;
+    m_dropMask = nullptr;
+    m_dropTarget = nullptr;
+    ensureDropMask();
+    setWorkflowWidget(toInt(type));
+    _iconLabel->setPixmap(QPixmap(colorSpace == ColorSpaceRGB ? ":/Printer-RGB-icon-16x16.png"
+                                                              : ":/Printer-CMYK-icon-16x16.png"));
+    setButtonIcon(_patchSetButton, environment.workflowButtonImageFolder + "IconPatchSet.png");
+    _patchSetLabel->setText(tr("Patch Set"));
+    m_pressesBlocked = false;
+    configureKind(type);
+    rebuildStepList();
+    if (m_firstStepButton)
+        m_firstStepButton->setChecked(true);
+}
+
+void WorkflowView::resetPanels()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    _referixProofButton->setVisible(false);
+    _referixProofButton->setChecked(false);
+    _btnDefineChart->setVisible(true);
+    _btnDefineMeasurement->setVisible(true);
+    for (WorkflowButton* button : _printerWorkflowWidget->findChildren<WorkflowButton*>())
+        button->hide();
+    for (QLabel* label : _printerWorkflowWidget->findChildren<QLabel*>())
+        label->hide();
+    _iterativeLabel->setText(tr("2nd iteration\nof profile"));
+    _iterativeProcessButton->hide();
+    _linkToReferixProofButton->hide();
+    if (environment.clientPrinterEdition || environment.ownDialInstrument)
+        setButtonIcon(_measurementButton, ":/IconMeasurementData.png");
+    _easyModePrinterSelectButton->setIsGreen(true);
+    _patchSetButton->setChecked(true);
+    _patchSetLabel->setText(tr("Patch Set"));
+    setCheckedOnlyIcon(_testChartButton, ":/IconTestChart.png");
+    _testChartLabel->setText(tr("Test Chart"));
+    _displayQAReferenceButton->show();
+    _displayQAReferenceLabel->show();
+    _btnSpotColorMeasurement->setVisible(true);
+    for (QWidget* widget : QList<QWidget*>{_displayProfileOptionsButton, _displayProfileOptionsLabel,
+                                           _arrowToProfileSettingsImage, _displayProfileSettingsButton,
+                                           _displayProfileSettingsLabel, _arrowToPatchSetImage,
+                                           _displayPatchSetButton,       _displayPatchSetLabel,
+                                           _arrowToMeasurementImage,     _displayPatchesMeasurementButton,
+                                           _displayMeasurementLabel,     _arrowToIccProfileImage,
+                                           _iccDisplayProfileButton,     _iccDisplayProfileLabel,
+                                           _displayQAReportButton,       _displayQAReportLabel,
+                                           _displayQATrendsButton,       _displayQATrendsLabel,
+                                           _arrowToTrendingImage,        _displayQAWidget})
+        widget->show();
+    for (WorkflowButton* button : {_btnSourceProfile, _simpleSelectProfilesButton,
+                                   _simpleLinkProfileSettingsButton, _simpleCreateLinkProfileButton})
+        button->setChecked(true);
+    for (WorkflowButton* button : {_btnDestinationProfile, _btnLinkProfileSettings, _btnICCLinkProfile})
+        button->setChecked(false);
+    m_firstStepButton = nullptr;
+}
+
+QList<QWidget*> WorkflowView::panels() const
+{
+    return {_printerWorkflowWidget,           _displayWorkflowWidget,
+            _loadCalibrationWorkflowWidget,   _advancedEditorWorkflowWidget,
+            _referixProofWorkflowWidget,      _dataAnalysisWorkflowWidget,
+            _displayUniformityWorkflowWidget, _straleProfilesWidget,
+            _straleMatchWorkflowWidget,       _printerMeasureChartWidget,
+            _linkProfileWorkflowWidget,       _scannerProfileWorkflowWidget,
+            _lightingWorkflowWidget,          _patchSetEditorWidget,
+            _spotColorEditorWidget,           _straleCustomProfileWorkflowWidget};
+}
+
+void WorkflowView::setWorkflowWidget(int type)
+{
+    for (QWidget* panel : panels())
+        panel->hide();
+    QWidget* shown = nullptr;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+    case 12:
+        shown = _displayWorkflowWidget;
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 13:
+    case 21:
+    case 22:
+    case 25:
+    case 26:
+        shown = _printerWorkflowWidget;
+        break;
+    case 11:
+        shown = _displayUniformityWorkflowWidget;
+        break;
+    case 14:
+        shown = _referixProofWorkflowWidget;
+        break;
+    case 15:
+        shown = _dataAnalysisWorkflowWidget;
+        break;
+    case 16:
+    case 17:
+        shown = _scannerProfileWorkflowWidget;
+        break;
+    case 18:
+    case 19:
+        shown = _printerMeasureChartWidget;
+        break;
+    case 20:
+        shown = WorkflowEnvironment::instance().clientPrinterEdition ? _straleCustomProfileWorkflowWidget
+                                                                     : _linkProfileWorkflowWidget;
+        break;
+    case 23:
+    case 24:
+        shown = _straleProfilesWidget;
+        break;
+    case 27:
+        shown = _lightingWorkflowWidget;
+        break;
+    case 28:
+        shown = _patchSetEditorWidget;
+        break;
+    case 29:
+        shown = _spotColorEditorWidget;
+        break;
+    case 30:
+        shown = _loadCalibrationWorkflowWidget;
+        break;
+    case 31:
+        shown = _advancedEditorWorkflowWidget;
+        break;
+    default:
+        WorkflowEnvironment::error(TINTORRA_LOG_LOCATION,
+                                   "WorkflowView::setWorkflowWidget(): unknown workflow type.");
+        return;
+    }
+    shown->show();
+}
+
+void WorkflowView::showPrinterColumns(const QList<int>& columns)
+{
+    for (int id : columns) {
+        if (id == SecondIteration || id == ProofLink) {
+            QAbstractButton* button =
+                id == SecondIteration ? _iterativeProcessButton : _linkToReferixProofButton;
+            QLabel* label = id == SecondIteration ? _iterativeLabel : _linkToReferixProofLabel;
+            if (!m_firstStepButton)
+                m_firstStepButton = button;
+            button->show();
+            label->show();
+            continue;
+        }
+        const PrinterColumn& column = kPrinterColumns[id];
+        if (m_firstStepButton && column.arrow)
+            (this->*column.arrow)->show();
+        else if (!m_firstStepButton || id == PrinterSelect)
+            m_firstStepButton = this->*column.button;
+        (this->*column.button)->show();
+        (this->*column.caption)->show();
+    }
+}
+
+void WorkflowView::configureKind(eWorkflowType type)
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const bool dialIcons = environment.clientPrinterEdition || environment.ownDialInstrument;
+    const QString dialIcon = ":/deviceimages/Device-Status-colortavik2-64x52.png";
+    switch (type) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::DisplayProfileEasy:
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::ProjectorProfileEasy:
+    case eWorkflowType::DisplayQA:
+    case eWorkflowType::ProjectorQA:
+        configureDisplayKind(type);
+        break;
+    case eWorkflowType::PrinterProfileEasy:
+        _titleLabel->setText(tr("Printer Profiling Workflow"));
+        showPrinterColumns({PrinterSelect, Measurement, Lighting, IccProfile});
+        break;
+    case eWorkflowType::PrinterProfilePro:
+        _titleLabel->setText(tr("Printer Profiling Workflow"));
+        showPrinterColumns({PatchSet, TestChart, Measurement, Lighting, ProfileSettings, IccProfile,
+                            SecondIteration, ProofLink});
+        break;
+    case eWorkflowType::PrinterProfileOptimization:
+        _titleLabel->setText(tr("Printer Profile Optimization Workflow"));
+        showPrinterColumns({PatchSet, TestChart, SecondChartMeasurement, IccProfile});
+        if (dialIcons)
+            setButtonIcon(_secondChartMeasureButton, dialIcon);
+        break;
+    case eWorkflowType::PrinterProfileOBC:
+        _titleLabel->setText(tr("Printer Profiling Workflow - Optical Brightener Correction (OBC)"));
+        showPrinterColumns({PatchSet, TestChart, Measurement, OBC, Lighting, ProfileSettings, IccProfile,
+                            SecondIteration, ProofLink});
+        break;
+    case eWorkflowType::PrinterProfileLinearization:
+        _titleLabel->setText(tr("Printer Linearization Workflow"));
+        showPrinterColumns({PatchSet, TestChart, Measurement, Linearization, SecondIteration});
+        _iterativeLabel->setText(tr("Create profile\n with linearization"));
+        break;
+    case eWorkflowType::PrinterQA:
+        _titleLabel->setText(tr("Printer QA Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/PrinterQA-icon-16x16.png"));
+        showPrinterColumns({PatchSet});
+        _patchSetLabel->setText(QCoreApplication::translate("StringsFactory", "Control Wedge"));
+        showPrinterColumns({Measurement, QAReference, TestChart});
+        setCheckedOnlyIcon(_testChartButton, ":/ControlWedge-75x75.png");
+        _testChartLabel->setText(QCoreApplication::translate("StringsFactory", "Wedge Layout"));
+        showPrinterColumns({QAReport});
+        break;
+    case eWorkflowType::StralePrinterCalibration:
+        showPrinterColumns({PrinterSelect, Measurement});
+        break;
+    case eWorkflowType::StralePrinterProfile:
+    case eWorkflowType::TavikPrinterProfile:
+    case eWorkflowType::TavikBWPrinterProfile:
+        _titleLabel->setText(type == eWorkflowType::TavikBWPrinterProfile
+                                 ? tr("B&W Printer Profiling Workflow")
+                                 : tr("Printer Profiling Workflow"));
+        showPrinterColumns(
+            {PrinterSelect, Measurement, SecondChartPrint, SecondChartMeasurement, IccProfile});
+        if (dialIcons)
+            setButtonIcon(_measurementButton, dialIcon);
+        break;
+    case eWorkflowType::ReferixProof:
+        _titleLabel->setText(tr("Referix Proof Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Referix-PROOF-icon-16x16.png"));
+        _referixProofButton->show();
+        _referixProofLabel->show();
+        m_pressesBlocked = true;
+        m_firstStepButton = _referixProofButton;
+        break;
+    case eWorkflowType::DataAnalysis:
+        _titleLabel->setText(tr("Data Analysis Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Data-Comparision-icon-16x16.png"));
+        _comparisonButton->setVisible(true);
+        m_firstStepButton = _dataSetAButton;
+        break;
+    case eWorkflowType::DisplayUniformity:
+        _titleLabel->setText(tr("Display Uniformity Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/DisplayQA-icon-16x16.png"));
+        setButtonIcon(_displayUniformitySelectButton,
+                      environment.workflowButtonImageFolder + "PhotoButtonDisplayHover.png");
+        setButtonIcon(_displayUniformityMeasurementButton,
+                      environment.workflowButtonImageFolder + "Display-Measurement-75x75.png");
+        setButtonIcon(_displayUniformityResultsButton,
+                      environment.workflowButtonImageFolder + "IconQAReport.png");
+        m_firstStepButton = _displayUniformitySelectButton;
+        break;
+    case eWorkflowType::MeasureChart:
+    case eWorkflowType::MeasureReferenceChart:
+        _titleLabel->setText(type == eWorkflowType::MeasureChart ? tr("Measure Chart Workflow")
+                                                                 : tr("Measure Reference Chart Workflow"));
+        m_firstStepButton = _btnDefineChart;
+        break;
+    case eWorkflowType::DeviceLinkProfile:
+        _titleLabel->setText(environment.clientPrinterEdition ? tr("Custom Color Correction")
+                                                              : tr("Device Link Profiling Workflow"));
+        m_firstStepButton =
+            environment.clientPrinterEdition ? _simpleSelectProfilesButton : _btnSourceProfile;
+        break;
+    case eWorkflowType::ScannerProfileEasy:
+    case eWorkflowType::ScannerProfilePro:
+        _titleLabel->setText(tr("Scanner Profiling Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Referix-PROOF-icon-16x16.png"));
+        break;
+    case eWorkflowType::Lighting:
+        _titleLabel->setText(tr("Lighting Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Lighting-Param-icon-16x16.png"));
+        break;
+    case eWorkflowType::PatchSetEditor:
+        _titleLabel->setText(tr("Patch Set Editor Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Printer-CMYK-icon-16x16.png"));
+        break;
+    case eWorkflowType::SpotColorEditor:
+        _titleLabel->setText(tr("Spot Color Editor Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Printer-CMYK-icon-16x16.png"));
+        m_firstStepButton = _btnSpotColorMeasurement;
+        break;
+    case eWorkflowType::LoadCalibration:
+        _titleLabel->setText(tr("Load Calibration Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Qavrin/Save_Load_C_16x16.png"));
+        break;
+    case eWorkflowType::AdvancedEditor:
+        _titleLabel->setText(tr("Advanced Calibration Editor Workflow"));
+        _iconLabel->setPixmap(QPixmap(":/Qavrin/Save_Load_C_16x16.png"));
+        break;
+    case eWorkflowType::ManageCustomColor:
+        break;
+    default:
+        m_pressesBlocked = true;
+        break;
+    }
+}
+
+void WorkflowView::configureDisplayKind(eWorkflowType type)
+{
+    const QString folder = WorkflowEnvironment::instance().workflowButtonImageFolder;
+    const bool projector = type == eWorkflowType::ProjectorProfile ||
+                           type == eWorkflowType::ProjectorProfileEasy || type == eWorkflowType::ProjectorQA;
+    const bool qa = type == eWorkflowType::DisplayQA || type == eWorkflowType::ProjectorQA;
+    const bool easy =
+        type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
+
+    if (qa) {
+        _titleLabel->setText(projector ? tr("Projector QA Workflow") : tr("Display QA Workflow"));
+        _iconLabel->setPixmap(
+            QPixmap(projector ? ":/Projector-icon-16x16.png" : ":/DisplayQA-icon-16x16.png"));
+        if (projector) {
+            setButtonIcon(_displayPatchesMeasurementButton, ":/Nqg2style/Projector-Measurement-75x75.png");
+        } else {
+            setButtonIcon(_displayQAReferenceButton, folder + "PrinterQA-reference-75x75.png");
+            setButtonIcon(_displayPatchesMeasurementButton, folder + "Display-Measurement-75x75.png");
+            setButtonIcon(_displayQAReportButton, folder + "QAreport-icon-75x75.png");
+            setButtonIcon(_displayQATrendsButton, folder + "Trending-icon-75x75.png");
+        }
+        for (QWidget* widget : QList<QWidget*>{
+                 _displayProfileOptionsButton, _displayProfileOptionsLabel, _arrowToProfileSettingsImage,
+                 _displayProfileSettingsButton, _displayProfileSettingsLabel, _arrowToPatchSetImage,
+                 _displayPatchSetButton, _displayPatchSetLabel, _iccDisplayProfileButton,
+                 _iccDisplayProfileLabel, _displayQALabel, _displayQAButton})
+            widget->hide();
+        _displayQAWidget->show();
+        _displayLabel->show();
+        _displayButton->show();
+        const bool offerProjector = projector || WorkflowEnvironment::instance().projectorWorkflows;
+        _projectorLabel->setVisible(offerProjector);
+        _projectorButton->setVisible(offerProjector);
+        m_firstStepButton = _displayQAReferenceButton;
+        return;
+    }
+
+    _titleLabel->setText(projector ? tr("Projector Profiling Workflow") : tr("Display Profiling Workflow"));
+    _iconLabel->setPixmap(QPixmap(projector ? ":/Projector-icon-16x16.png" : ":/Display-icon-16x16.png"));
+    if (projector) {
+        setButtonIcon(_displayProfileOptionsButton, ":/Nqg2style/Projector-Profiling-Opt-75x75.png");
+        setButtonIcon(_displayPatchesMeasurementButton, ":/Nqg2style/Projector-Measurement-75x75.png");
+        _displayProfileOptionsLabel->setText(tr("Projector Settings"));
+    } else {
+        setButtonIcon(_displayPatchSetButton, folder + "IconPatchSet.png");
+        setButtonIcon(_displayProfileOptionsButton, folder + "Display-Profiling-Opt-75x75.png");
+        if (!easy)
+            setButtonIcon(_displayProfileSettingsButton, folder + "Profile-settings-75x75.png");
+        setButtonIcon(_displayPatchesMeasurementButton, folder + "Display-Measurement-75x75.png");
+        _displayProfileOptionsLabel->setText(tr("Display Settings"));
+    }
+    for (QWidget* widget : QList<QWidget*>{
+             _displayQAReferenceButton, _displayQAReferenceLabel, _displayQAReportButton,
+             _displayQAReportLabel, _displayQATrendsButton, _displayQATrendsLabel, _arrowToTrendingImage})
+        widget->hide();
+    if (easy) {
+        for (QWidget* widget : QList<QWidget*>{_arrowToProfileSettingsImage, _displayProfileSettingsButton,
+                                               _displayProfileSettingsLabel, _arrowToPatchSetImage,
+                                               _displayPatchSetButton, _displayPatchSetLabel})
+            widget->hide();
+    }
+    if (type == eWorkflowType::DisplayProfile) {
+        _displayQAWidget->show();
+        _displayQALabel->show();
+        _displayQAButton->show();
+        for (QWidget* widget :
+             QList<QWidget*>{_displayLabel, _displayButton, _projectorLabel, _projectorButton})
+            widget->hide();
+    } else {
+        _displayQAWidget->hide();
+    }
+    m_firstStepButton = _displayProfileOptionsButton;
+}
+
+// ---- Step list and navigation ------------------------------------------------
+
+void WorkflowView::rebuildStepList()
+{
+    // Geometry must be current: the page order is read from the x positions.
+    if (layout())
+        layout()->activate();
+    for (QWidget* panel : panels()) {
+        if (panel->isVisible() && panel->layout())
+            panel->layout()->activate();
+    }
+    const eWorkflowType type = WorkflowModel::workflowType();
+    m_stepList.clear();
+    m_currentIndex = 0;
+    for (WorkflowButton* button : findChildren<WorkflowButton*>()) {
+        if (button->isVisible()) {
+            const int step = toInt(button->workflowStep());
+            if (step == 19 || step == 24 || step == 27 || step == 30 || step == 35) {
+                int byKind = step;
+                switch (type) {
+                case eWorkflowType::DisplayProfile:
+                case eWorkflowType::DisplayProfileEasy:
+                    byKind = 19;
+                    break;
+                case eWorkflowType::ProjectorProfile:
+                case eWorkflowType::ProjectorProfileEasy:
+                    byKind = 24;
+                    break;
+                case eWorkflowType::DisplayQA:
+                    byKind = 27;
+                    break;
+                case eWorkflowType::DisplayUniformity:
+                    byKind = 30;
+                    break;
+                case eWorkflowType::ProjectorQA:
+                    byKind = 35;
+                    break;
+                default:
+                    break;
+                }
+                button->setWorkflowStep(toWorkflowStep(byKind));
+            }
+            m_stepList << button;
+        }
+        // The checked member of the exclusive group keeps its check.
+        button->setChecked(false);
+    }
+    std::stable_sort(m_stepList.begin(), m_stepList.end(),
+                     [](const WorkflowButton* a, const WorkflowButton* b) { return a->x() < b->x(); });
+    updateEasyModeIndicator();
+}
+
+void WorkflowView::selectStep(eWorkflowStep step)
+{
+    for (int i = 0; i < m_stepList.size(); ++i) {
+        const bool match = m_stepList[i]->workflowStep() == step;
+        m_stepList[i]->setChecked(match);
+        if (match)
+            m_currentIndex = i;
+    }
+    updateEasyModeIndicator();
+}
+
+void WorkflowView::nextStep()
+{
+    if (canGoForward()) {
+        ++m_currentIndex;
+        WorkflowButton* button = m_stepList[m_currentIndex];
+        updateEasyModeIndicator();
+        button->click();
+    } else if (confirmLeaveWorkflow()) {
+        emit sgHomeButtonClicked();
+    }
+}
+
+void WorkflowView::previousStep()
+{
+    if (canGoBack()) {
+        --m_currentIndex;
+        WorkflowButton* button = m_stepList[m_currentIndex];
+        updateEasyModeIndicator();
+        button->click();
+    } else {
+        emit sgHomeButtonClicked();
+    }
+}
+
+void WorkflowView::resetToFirstStep(bool click)
+{
+    if (WorkflowEnvironment::instance().typeChanging())
+        return;
+    m_currentIndex = 0;
+    if (m_stepList.isEmpty())
+        return;
+    updateEasyModeIndicator();
+    if (click && m_stepList.size() > 1)
+        m_stepList.first()->click();
+    else
+        m_stepList.first()->setChecked(true);
+}
+
+bool WorkflowView::confirmLeaveWorkflow()
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool display =
+        type == eWorkflowType::DisplayProfileEasy || type == eWorkflowType::ProjectorProfileEasy;
+    if (!display && type != eWorkflowType::PrinterProfileEasy)
+        return true;
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    WorkflowProfilePage* page = environment.profilePage ? environment.profilePage(display) : nullptr;
+    if (!page || !page->isDataComplete() || page->isProfileSaved())
+        return true;
+    const int answer = NativeMessageBox::showNativeQuestion(
+        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        tr("A profile file has not yet been created from your measurement data.\nDo you want to create a "
+           "profile "
+           "before leaving this workflow?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return true;
+    page->createAndSaveProfile();
+    return false;
+}
+
+void WorkflowView::pressStep(WorkflowButton* button, int step)
+{
+    if (m_pressesBlocked)
+        return;
+    if (button)
+        button->setChecked(true);
+    emit sgWorkflowButtonPressed(toWorkflowStep(step));
+}
+
+void WorkflowView::onEasyModePrinterSelectButtonPressed()
+{
+    pressStep(nullptr, 5);
+}
+
+void WorkflowView::onDefineMeasurementButtonPressed()
+{
+    onMeasurementButtonPressed();
+}
+
+void WorkflowView::onReportQAButtonPressed()
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool display = type == eWorkflowType::DisplayQA || type == eWorkflowType::ProjectorQA;
+    pressStep(display ? _displayQAReportButton : _qaReportButton, 15);
+}
+
+void WorkflowView::onDisplayMeasurementButtonPressed()
+{
+    switch (WorkflowModel::workflowType()) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::DisplayProfileEasy:
+        pressStep(_displayPatchesMeasurementButton, 19);
+        break;
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::ProjectorProfileEasy:
+        pressStep(_displayPatchesMeasurementButton, 24);
+        break;
+    case eWorkflowType::DisplayQA:
+        pressStep(_displayPatchesMeasurementButton, 27);
+        break;
+    case eWorkflowType::DisplayUniformity:
+        pressStep(_displayPatchesMeasurementButton, 30);
+        break;
+    case eWorkflowType::ProjectorQA:
+        pressStep(_displayPatchesMeasurementButton, 35);
+        break;
+    default:
+        break;
+    }
+}
+
+// The client-printer device-link steps open their pages even while presses
+// are blocked.
+void WorkflowView::on__simpleSelectProfilesButton_clicked()
+{
+    emit sgWorkflowButtonPressed(eWorkflowStep::SelectProfiles);
+}
+
+void WorkflowView::on__simpleLinkProfileSettingsButton_clicked()
+{
+    emit sgWorkflowButtonPressed(eWorkflowStep::LinkProfileSettings);
+}
+
+void WorkflowView::on__simpleCreateLinkProfileButton_clicked()
+{
+    emit sgWorkflowButtonPressed(eWorkflowStep::LinkProfile);
+}
+
+// ---- Link buttons and workflow files ------------------------------------------
+
+void WorkflowView::onEnableIterativeWorkflow(bool enable)
+{
+    for (QWidget* widget : QList<QWidget*>{_iterativeProcessButton, _iterativeLabel,
+                                           _linkToReferixProofButton, _linkToReferixProofLabel})
+        widget->setEnabled(enable);
+}
+
+void WorkflowView::onEnableDisplayQAButton(bool enable)
+{
+    _displayQAButton->setEnabled(enable);
+    _displayQALabel->setEnabled(enable);
+}
+
+void WorkflowView::onIterativeProcessButtonClicked()
+{
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileLinearization)
+        emit sgIterativeLinearizationProcessButtonClicked();
+    else
+        emit sgIterativeProcessButtonClicked();
+}
+
+void WorkflowView::onDisplayQAButtonClicked()
+{
+    emit sgIterativeDisplayQA();
+}
+
+void WorkflowView::onDisplayButtonClicked()
+{
+    emit sgIterativeDisplay();
+}
+
+void WorkflowView::onProjectorButtonClicked()
+{
+    emit sgIterativeProjector();
+}
+
+void WorkflowView::onWorkflowSaved(bool success)
+{
+    QWidget* parent = QApplication::activeWindow();
+    if (!success)
+        NativeMessageBox::showNativeCritical(parent, tr("Workflow"), tr("Error saving workflow"),
+                                             QMessageBox::Ok);
+    else if (WorkflowEnvironment::instance().ownDialInstrument)
+        // A plain box, without the information icon of the general notice.
+        os::NativeMessageBox::ask({QMessageBox::NoIcon, tr("Workflow"),
+                                   tr("Your session and test chart have been saved."), QMessageBox::Ok,
+                                   QMessageBox::Ok},
+                                  parent);
+    else
+        NativeMessageBox::showNativeInformation(parent, tr("Workflow"), tr("Workflow has been saved."),
+                                                QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void WorkflowView::onWorkflowLoaded(bool success)
+{
+    if (success)
+        rebuildStepList();
+    else
+        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Workflow"),
+                                             tr("Error loading workflow"), QMessageBox::Ok);
+}
+
+// ---- Completion marks and update wheels ----------------------------------------
+
+void WorkflowView::onWorkflowStepSetGreen(eWorkflowStep step, bool setGreen)
+{
+    for (ButtonMember member : markedButtons(toInt(step)))
+        (this->*member)->setIsGreen(setGreen);
+}
+
+void WorkflowView::onAnimateUpdate(eWorkflowStep workflowStep)
+{
+    for (const Wheel& wheel : updateWheels(toInt(workflowStep)))
+        (this->*wheel.button)->startUpdateWheel(wheel.durationMs);
+}
+
+// ---- Easy-mode overlays --------------------------------------------------------
+
+void WorkflowView::collapseEasyModeOverlays()
+{
+    const int h = geometry().height();
+    m_previousArea->setGeometry(0, kAreaTop, 0, h - 60);
+    m_nextArea->setGeometry(0, kIndicatorTop, 0, h - 28);
+    m_indicator->setGeometry(0, kAreaTop, 0, h - 60);
+}
+
+void WorkflowView::updateEasyModeIndicator()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (!environment.easyMode && !environment.flatStyle)
+        return;
+    if (m_stepList.isEmpty() || m_currentIndex < 0 || m_currentIndex >= m_stepList.size() ||
+        !m_stepList[m_currentIndex])
+        return;
+    const QPixmap pixmap = m_indicator->pixmap(Qt::ReturnByValue);
+    const int pw = pixmap.width();
+    const int ph = pixmap.height();
+    WorkflowButton* button = m_stepList[m_currentIndex];
+    QRect rect = button->geometry();
+    const QPoint origin = button->mapTo(this, QPoint(0, 0)) + QPoint(environment.flatStyle ? 10 : 0, 0);
+    rect.setLeft(origin.x());
+    rect.setTop(origin.y());
+    const int cx = (rect.left() + rect.right()) / 2;
+    const int right = geometry().right();
+    m_previousAreaAnimation->setEndValue(QRect(0, kAreaTop, cx - pw / 2 + 10, ph - 12));
+    m_nextAreaAnimation->setEndValue(QRect(cx + pw / 2 - 2, kAreaTop, right - cx + pw / 2 + 3, ph - 12));
+    m_indicatorAnimation->setEndValue(QRect(cx - pw / 2, kIndicatorTop, pw, ph));
+    m_overlayGroup->stop();
+    m_overlayGroup->start();
+}
+
+void WorkflowView::setEasyMode(bool on)
+{
+    WorkflowEnvironment::instance().easyMode = on;
+    rebuildStepList();
+    if (on) {
+        m_nextArea->raise();
+        m_indicator->raise();
+        m_previousArea->show();
+        m_nextArea->show();
+        m_indicator->show();
+        if (m_dropMask)
+            m_dropMask->raise();
+        m_previousArea->raise();
+        resetToFirstStep(true);
+    } else {
+        if (WorkflowEnvironment::instance().flatStyle)
+            m_indicator->raise();
+        collapseEasyModeOverlays();
+        m_nextArea->hide();
+        m_previousArea->hide();
+        m_nextArea->lower();
+        m_previousArea->lower();
+    }
+    m_currentIndex = 0;
+    updateEasyModeIndicator();
+}
+
+void WorkflowView::on_widgetRightClicked()
+{
+    emit sgNextWorkflowStep();
+}
+
+void WorkflowView::on_widgetLeftClicked()
+{
+    emit sgPeviousWorkflowStep();
+}
+
+void WorkflowView::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    updateEasyModeIndicator();
+}
+
+void WorkflowView::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    QTimer::singleShot(50, this, &WorkflowView::updateEasyModeIndicator);
+}
+
+void WorkflowView::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+// ---- Drop mask -------------------------------------------------------------------
+
+void WorkflowView::ensureDropMask()
+{
+    if (m_dropMask)
+        return;
+    m_dropMask = new WidgetMask(this);
+    m_dropMask->setMouseTracking(true);
+    connect(m_dropMask, &WidgetMask::sgDropFile, this, &WorkflowView::onDropMask);
+}
+
+QList<WorkflowButton*> WorkflowView::dropTargets(int asset, eWorkflowType type) const
+{
+    const QList<WorkflowButton*> displayButtons{_displayProfileOptionsButton, _displayProfileSettingsButton,
+                                                _displayPatchSetButton, _displayPatchesMeasurementButton,
+                                                _iccDisplayProfileButton};
+    const int kind = toInt(type);
+    switch (asset) {
+    case 0:
+        return {_btnSourceProfile};
+    case 1:
+        return {_btnSourceProfile, _btnDestinationProfile};
+    case 2:
+        return {_btnICCLinkProfile};
+    case 3:
+        if (kind == 1)
+            return displayButtons;
+        if (kind == 7)
+            return {_patchSetButton};
+        if (kind == 14)
+            return {_referixProofButton};
+        if (kind == 15)
+            return {_dataSetAButton, _dataSetBButton};
+        if (kind == 18 || kind == 19)
+            return {_btnDefineChart, _btnDefineMeasurement};
+        if (kind == 28)
+            return {_btnPatchSetEditor};
+        return displayButtons +
+               QList<WorkflowButton*>{_patchSetButton,   _testChartButton,          _measurementButton,
+                                      _obcButton,        _lightingButton,           _profileSettingsButton,
+                                      _iccProfileButton, _printerQAReferenceButton, _qaReportButton};
+    case 5:
+        return {kind == 28 ? _btnPatchSetEditor : _patchSetButton};
+    case 6:
+        if (kind == 13)
+            return {_testChartButton};
+        if (kind == 28)
+            return {_btnPatchSetEditor};
+        return {_patchSetButton, _testChartButton};
+    case 7:
+        if (kind == 1)
+            return {_displayPatchSetButton};
+        if (kind == 10 || kind == 12)
+            return {_displayQAReferenceButton};
+        if (kind == 15)
+            return {_dataSetAButton, _dataSetBButton};
+        if (kind == 18 || kind == 19)
+            return {_btnDefineChart, _btnDefineMeasurement};
+        if (kind == 28)
+            return {_btnPatchSetEditor};
+        return {_patchSetButton, _testChartButton, _measurementButton};
+    case 8:
+        return {_printerQAReferenceButton};
+    case 9:
+        return {_linearizationButton};
+    case 10:
+        return {_patchSetButton, _testChartButton, _measurementButton, _obcButton};
+    case 11:
+        return {_lightingButton};
+    case 12:
+        return {_profileSettingsButton};
+    case 13:
+        return {_btnLinkProfileSettings};
+    case 14:
+        return {_displayProfileOptionsButton};
+    case 15:
+        return {_displayProfileSettingsButton};
+    case 16:
+        return {_displayPatchSetButton};
+    case 17:
+        return {_displayPatchesMeasurementButton};
+    default:
+        return {};
+    }
+}
+
+void WorkflowView::onAssetDragged(int asset)
+{
+    const QList<WorkflowButton*> targets = dropTargets(asset, WorkflowModel::workflowType());
+    if (!targets.isEmpty())
+        buildDropMask(targets);
+}
+
+void WorkflowView::buildDropMask(const QList<WorkflowButton*>& targets)
+{
+    QRect maskRect = geometry();
+    maskRect.moveTopLeft(QPoint(0, 0));
+    QRegion region(maskRect);
+    for (WorkflowButton* target : targets) {
+        if (!target->isVisible())
+            continue;
+        QRect r = target->geometry();
+        r.moveTopLeft(target->mapTo(this, QPoint(0, 0)));
+        const int x = r.x();
+        const int y = r.y();
+        const int width = r.width();
+        const int height = r.height();
+        QRegion hole(x + 10, y, width - 20, height);
+        hole += QRegion(x, y + 10, width, height - 20);
+        hole += QRegion(x, y, 20, 20, QRegion::Ellipse);
+        hole += QRegion(x + width - 20, y, 20, 20, QRegion::Ellipse);
+        hole += QRegion(x, y + height - 20, 20, 20, QRegion::Ellipse);
+        hole += QRegion(x + width - 20, y + height - 20, 20, 20, QRegion::Ellipse);
+        region -= hole;
+        m_dropTarget = target;
+    }
+    if (m_dropMask) {
+        m_dropMask->fadeIn(maskRect);
+        // Drawn and taking input only outside the holes, so a drop inside a
+        // hole reaches the step button below it directly.
+        m_dropMask->setMask(region);
+    }
+}
+
+// A drop after the release must not reach a button remembered from an
+// earlier drag, which may no longer be visible.
+void WorkflowView::onAssetReleased()
+{
+    m_dropTarget = nullptr;
+    if (m_dropMask) {
+        m_dropMask->clearMask();
+        m_dropMask->fadeOut();
+    }
+}
+
+void WorkflowView::onDropMask(QDropEvent* event)
+{
+    if (m_dropTarget) {
+        m_dropTarget->dropEvent(event);
+        return;
+    }
+    for (WorkflowButton* button : findChildren<WorkflowButton*>()) {
+        if (button->isVisible() && button->geometry().contains(event->pos())) {
+            m_dropTarget = button;
+            button->dropEvent(event);
+            return;
+        }
+    }
+}
+
+// ---- Step-button slots -------------------------------------------------------------
+
+void WorkflowView::onReferixProofButtonPressed()
+{
+    pressStep(_referixProofButton, 4);
+}
+
+void WorkflowView::onPatchSetButtonPressed()
+{
+    pressStep(_patchSetButton, 6);
+}
+
+void WorkflowView::onTestChartButtonPressed()
+{
+    pressStep(_testChartButton, 7);
+}
+
+void WorkflowView::onMeasurementButtonPressed()
+{
+    pressStep(_measurementButton, 8);
+}
+
+void WorkflowView::onQAReferenceButtonPressed()
+{
+    pressStep(_printerQAReferenceButton, 9);
+}
+
+void WorkflowView::onLinearizationButtonPressed()
+{
+    pressStep(_linearizationButton, 10);
+}
+
+void WorkflowView::onOBCParametersButtonPressed()
+{
+    pressStep(_obcButton, 11);
+}
+
+void WorkflowView::onLightingParametersButtonPressed()
+{
+    pressStep(_lightingButton, 12);
+}
+
+void WorkflowView::onProfileSettingsButtonPressed()
+{
+    pressStep(_profileSettingsButton, 13);
+}
+
+void WorkflowView::onIccProfileButtonPressed()
+{
+    pressStep(_iccProfileButton, 14);
+}
+
+void WorkflowView::onDisplayProfileOptionsButtonPressed()
+{
+    pressStep(_displayProfileOptionsButton, 16);
+}
+
+void WorkflowView::onDisplayProfileSettingsButtonPressed()
+{
+    pressStep(_displayProfileSettingsButton, 17);
+}
+
+void WorkflowView::onDisplayPatchSetButtonPressed()
+{
+    pressStep(_displayPatchSetButton, 18);
+}
+
+void WorkflowView::onDisplayIccProfileButtonPressed()
+{
+    pressStep(_iccDisplayProfileButton, 20);
+}
+
+void WorkflowView::onDisplayQAReferenceButtonPressed()
+{
+    pressStep(_displayQAReferenceButton, 26);
+}
+
+void WorkflowView::onDisplayQATrendsButtonPressed()
+{
+    pressStep(_displayQATrendsButton, 28);
+}
+
+void WorkflowView::onDisplayUniformitySelectButtonPressed()
+{
+    pressStep(_displayUniformitySelectButton, 29);
+}
+
+void WorkflowView::onDisplayUniformityMeasurementButtonPressed()
+{
+    pressStep(_displayUniformityMeasurementButton, 30);
+}
+
+void WorkflowView::onDisplayUniformityResultsButtonPressed()
+{
+    pressStep(_displayUniformityResultsButton, 31);
+}
+
+void WorkflowView::onDataSetAButtonPressed()
+{
+    pressStep(_dataSetAButton, 36);
+}
+
+void WorkflowView::onDataSetBButtonPressed()
+{
+    pressStep(_dataSetBButton, 37);
+}
+
+void WorkflowView::onComparisonButtonPressed()
+{
+    pressStep(_comparisonButton, 38);
+}
+
+void WorkflowView::onSecondChartMeasureButtonPressed()
+{
+    pressStep(_secondChartMeasureButton, 41);
+}
+
+void WorkflowView::onSecondChartPrintButtonPressed()
+{
+    pressStep(_secondChartPrintButton, 42);
+}
+
+void WorkflowView::onICCLinkProfileButtonPressed()
+{
+    pressStep(_btnICCLinkProfile, 44);
+}
+
+void WorkflowView::onLinkProfileSettingsButtonPressed()
+{
+    pressStep(_btnLinkProfileSettings, 45);
+}
+
+void WorkflowView::onDestinationProfileButtonPressed()
+{
+    pressStep(_btnDestinationProfile, 49);
+}
+
+void WorkflowView::onSourceProfileButtonPressed()
+{
+    pressStep(_btnSourceProfile, 50);
+}
+
+void WorkflowView::onScannerLoadTargetButtonPressed()
+{
+    pressStep(_scannerLoadTargetButton, 58);
+}
+
+void WorkflowView::onScannerReferenceButtonPressed()
+{
+    pressStep(_scannerReferenceButton, 59);
+}
+
+void WorkflowView::onScannerIccProfileButtonPressed()
+{
+    pressStep(_iccScannerProfileButton, 61);
+}
+
+void WorkflowView::onDefineChartButtonPressed()
+{
+    pressStep(_btnDefineChart, 62);
+}
+
+void WorkflowView::onSpotColorMeasurementButtonPressed()
+{
+    pressStep(_btnSpotColorMeasurement, 66);
+}

@@ -1,0 +1,288 @@
+#include "widgets/KcShrinkWidget.h"
+#include "widgets/KcSplitter.h"
+#include "widgets/ReflectionContainerWidget.h"
+#include "widgets/SlidingStackedWidget.h"
+#include "widgets/WidgetMask.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Stack = SlidingStackedWidget;
+Q_DECLARE_METATYPE(SlidingStackedWidget::t_direction)
+
+class TestContainers : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct StackFixture
+    {
+        QWidget window;
+        Stack* stack = new Stack(&window);
+        QList<QWidget*> pages;
+
+        explicit StackFixture(int count)
+        {
+            stack->setGeometry(0, 0, 200, 100);
+            stack->setSpeed(20);
+            for (int i = 0; i < count; ++i) {
+                pages << new QLabel(QString::number(i));
+                stack->addWidget(pages.last());
+            }
+            window.resize(200, 100);
+            window.show();
+        }
+    };
+
+private slots:
+    void indexWrapsAndForcesDirection_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<Stack::t_direction>("given");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Stack::t_direction>("direction");
+
+        QTest::newRow("inside keeps the given direction")
+            << 1 << false << Stack::SlideUp << 1 << Stack::SlideUp;
+        QTest::newRow("past the end, horizontal") << 5 << false << Stack::SlideAuto << 2 << Stack::SlideLeft;
+        QTest::newRow("past the end, vertical") << 3 << true << Stack::SlideRight << 0 << Stack::SlideDown;
+        QTest::newRow("negative, horizontal") << -1 << false << Stack::SlideAuto << 2 << Stack::SlideRight;
+        QTest::newRow("negative, vertical") << -2 << true << Stack::SlideDown << 1 << Stack::SlideUp;
+    }
+
+    void indexWrapsAndForcesDirection()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, vertical);
+        QFETCH(Stack::t_direction, given);
+        const Stack::Target target = Stack::resolve(index, 3, given, vertical);
+        QTEST(target.index, "page");
+        QTEST(target.direction, "direction");
+    }
+
+    void directionHintFollowsIndexOrder_data()
+    {
+        QTest::addColumn<int>("now");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<Stack::t_direction>("direction");
+
+        QTest::newRow("forward, horizontal") << 0 << 2 << false << Stack::SlideLeft;
+        QTest::newRow("backward, horizontal") << 2 << 0 << false << Stack::SlideRight;
+        QTest::newRow("forward, vertical") << 1 << 2 << true << Stack::SlideDown;
+        QTest::newRow("backward, vertical") << 1 << 0 << true << Stack::SlideUp;
+    }
+
+    void directionHintFollowsIndexOrder()
+    {
+        QFETCH(int, now);
+        QFETCH(int, next);
+        QFETCH(bool, vertical);
+        QTEST(Stack::directionHint(now, next, vertical), "direction");
+    }
+
+    // The arriving page starts one page width or height away on the side the direction names.
+    void slideStartsArrivingPageOnTheRightSide_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("arriving");
+        QTest::addColumn<QPoint>("startPosition");
+
+        QTest::newRow("next, from the right") << 0 << false << false << "next" << 1 << QPoint(200, 0);
+        QTest::newRow("next wraps to the first, still from the right")
+            << 2 << true << false << "next" << 0 << QPoint(200, 0);
+        QTest::newRow("next wraps vertically, from above")
+            << 2 << true << true << "next" << 0 << QPoint(0, -100);
+        QTest::newRow("previous wraps to the last, from the left")
+            << 0 << true << false << "prev" << 2 << QPoint(-200, 0);
+        QTest::newRow("index past the end") << 0 << false << false << "5" << 2 << QPoint(200, 0);
+        QTest::newRow("index -1 is the last page") << 1 << false << false << "-1" << 2 << QPoint(-200, 0);
+    }
+
+    void slideStartsArrivingPageOnTheRightSide()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, wrap);
+        QFETCH(bool, vertical);
+        QFETCH(QString, request);
+        QFETCH(int, arriving);
+        StackFixture fixture(3);
+        fixture.stack->setCurrentIndex(start);
+        fixture.stack->setWrap(wrap);
+        fixture.stack->setVerticalMode(vertical);
+        if (request == "next")
+            fixture.stack->slideInNext();
+        else if (request == "prev")
+            fixture.stack->slideInPrev();
+        else
+            fixture.stack->slideInIdx(request.toInt());
+
+        QVERIFY(fixture.stack->isSliding());
+        QTEST(fixture.pages[arriving]->pos(), "startPosition");
+        QSignalSpy finished(fixture.stack, &Stack::animationFinished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(fixture.stack->currentIndex(), arriving);
+    }
+
+    void slideEndsCleanly()
+    {
+        StackFixture fixture(3);
+        QSignalSpy finished(fixture.stack, &Stack::animationFinished);
+        fixture.stack->slideInIdx(2);
+        fixture.stack->slideInIdx(1);
+        QVERIFY(finished.wait(2000));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(fixture.stack->currentIndex(), 2);
+        QVERIFY(!fixture.pages[0]->isVisible());
+        QCOMPARE(fixture.pages[0]->pos(), QPoint(0, 0));
+        QCOMPARE(fixture.pages[2]->pos(), QPoint(0, 0));
+        QVERIFY(!fixture.stack->isSliding());
+    }
+
+    void requestsThatGoNowhere_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("request");
+
+        QTest::newRow("current page") << 1 << "1";
+        QTest::newRow("next on the last page without wrap") << 2 << "next";
+        QTest::newRow("previous on the first page without wrap") << 0 << "prev";
+    }
+
+    void requestsThatGoNowhere()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, request);
+        StackFixture fixture(3);
+        fixture.stack->setCurrentIndex(start);
+        if (request == "next")
+            fixture.stack->slideInNext();
+        else if (request == "prev")
+            fixture.stack->slideInPrev();
+        else
+            fixture.stack->slideInIdx(request.toInt());
+        QVERIFY(!fixture.stack->isSliding());
+        QCOMPARE(fixture.stack->currentIndex(), start);
+    }
+
+    void emptyStackIgnoresRequests()
+    {
+        Stack stack;
+        stack.slideInIdx(3);
+        stack.slideInNext();
+        QVERIFY(!stack.isSliding());
+    }
+
+    void shrinkWidgetRestoresLargestSize()
+    {
+        QWidget parent;
+        auto* section = new KcShrinkWidget(&parent);
+        parent.resize(400, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        section->setGeometry(10, 20, 300, 120);
+        QApplication::processEvents();
+        section->resize(300, 80);
+        QApplication::processEvents();
+        section->collapse();
+        QVERIFY(section->isHidden());
+        QCOMPARE(section->geometry(), QRect(10, 20, 300, 0));
+        section->expand();
+        QVERIFY(section->isVisible());
+        QCOMPARE(section->geometry(), QRect(10, 20, 300, 120));
+    }
+
+    void maskFadesToItsEndStates()
+    {
+        QWidget parent;
+        parent.resize(300, 200);
+        auto* mask = new WidgetMask(&parent);
+        parent.show();
+        mask->fadeIn(QRect(0, 0, 300, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(mask->opacity(), 150, 2000);
+        QVERIFY(mask->isSpinnerRunning());
+        QCOMPARE(mask->geometry(), QRect(0, 0, 300, 200));
+        mask->fadeOut();
+        QTRY_COMPARE_WITH_TIMEOUT(mask->geometry(), QRect(0, 0, 0, 0), 2000);
+        QCOMPARE(mask->opacity(), 0);
+        QVERIFY(!mask->isSpinnerRunning());
+    }
+
+    void maskSpinnerCyclesThroughSpokes()
+    {
+        WidgetMask mask;
+        for (int i = 0; i < 16; ++i)
+            mask.timesup();
+        QCOMPARE(mask.spinnerStep(), 16);
+        mask.timesup();
+        QCOMPARE(mask.spinnerStep(), 1);
+    }
+
+    void splitterRatioSetsFirstPaneInPixels_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+
+        QTest::newRow("horizontal, fraction truncated") << Qt::Horizontal << 120.9 << 120 << 380;
+        QTest::newRow("horizontal, whole") << Qt::Horizontal << 300.0 << 300 << 200;
+        QTest::newRow("vertical") << Qt::Vertical << 40.5 << 40 << 360;
+    }
+
+    void splitterRatioSetsFirstPaneInPixels()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(double, ratio);
+        KcSplitter splitter;
+        splitter.setOrientation(orientation);
+        splitter.setHandleWidth(0);
+        splitter.addWidget(new QWidget);
+        splitter.addWidget(new QWidget);
+        splitter.resize(orientation == Qt::Horizontal ? QSize(500, 100) : QSize(100, 400));
+        splitter.show();
+        splitter.setRatio(ratio);
+        QCOMPARE(splitter.ratio(), ratio);
+        QTEST(splitter.sizes().value(0), "first");
+        QTEST(splitter.sizes().value(1), "second");
+    }
+
+    void splitterAnimatesToFirstSize()
+    {
+        KcSplitter splitter;
+        splitter.setHandleWidth(0);
+        splitter.addWidget(new QWidget);
+        splitter.addWidget(new QWidget);
+        splitter.resize(500, 100);
+        splitter.show();
+        splitter.setRatio(100);
+        splitter.animateToSizes({350, 150});
+        QTRY_COMPARE_WITH_TIMEOUT(splitter.sizes().value(0), 350, 3000);
+        QCOMPARE(splitter.sizes().value(1), 150);
+    }
+
+    void reflectionContainerGivesContentAllRoom()
+    {
+        ReflectionContainerWidget container;
+        auto* first = new QLabel("first");
+        auto* second = new QLabel("second");
+        container.setWidget(first);
+        container.setWidget(second);
+        container.resize(320, 240);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QCOMPARE(container.contentSize(), QSize(320, 240));
+        QCOMPARE(second->geometry(), QRect(0, 0, 320, 240));
+        QCOMPARE(container.widget(), second);
+        QVERIFY(first->parent() != nullptr);
+    }
+};
+
+QTEST_MAIN(TestContainers)
+#include "tst_containers.moc"

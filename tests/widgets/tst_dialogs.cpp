@@ -1,0 +1,237 @@
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
+#include "widgets/ComboPickerDialog.h"
+#include "widgets/ConfirmationMessage.h"
+#include "widgets/NativeMessageBox.h"
+#include "widgets/ProductImages.h"
+
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/ScriptedAnswerer.h"
+#include "widgets/TempHome.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+Q_DECLARE_METATYPE(QMessageBox::StandardButtons)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Answers the next confirmation by ticking "do not show again" as told and pressing `button`.
+    static void answerWith(ScriptedAnswerer& answerer, QMessageBox::StandardButton button, bool tick)
+    {
+        answerer.onDialog = [button, tick](QDialog* dialog) {
+            static_cast<ConfirmationMessage*>(dialog)->doNotShowAgainBox()->setChecked(tick);
+            ScriptedAnswerer::click(dialog, button);
+        };
+    }
+
+private slots:
+    void initTestCase() { ProductImages::registerResources(); }
+    void init() { PalvixSettings::instance()->clear(); }
+
+    void messageKindsAskWithTheirDefaults_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QMessageBox::StandardButtons>("asked");
+        QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+
+        const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("plain ignores the buttons")
+            << int(NativeMessageBox::Plain) << yesNo << QMessageBox::Information
+            << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::NoButton;
+        QTest::newRow("information keeps them") << int(NativeMessageBox::Information) << yesNo
+                                                << QMessageBox::Information << yesNo << QMessageBox::NoButton;
+        QTest::newRow("warning defaults to Cancel")
+            << int(NativeMessageBox::Warning) << (QMessageBox::Ok | QMessageBox::Cancel)
+            << QMessageBox::Warning << (QMessageBox::Ok | QMessageBox::Cancel) << QMessageBox::Cancel;
+        QTest::newRow("critical has one OK")
+            << int(NativeMessageBox::Critical) << yesNo << QMessageBox::Critical
+            << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::NoButton;
+        QTest::newRow("question defaults to No")
+            << int(NativeMessageBox::Question) << yesNo << QMessageBox::Question << yesNo << QMessageBox::No;
+    }
+
+    void messageKindsAskWithTheirDefaults()
+    {
+        QFETCH(int, kind);
+        QFETCH(QMessageBox::StandardButtons, buttons);
+        os::RecordingMessageBoxAnswerer answerer;
+        answerer.planAnswer(QMessageBox::Yes);
+        NativeMessageBox box(NativeMessageBox::eKind(kind), "Title", "First.", buttons);
+        box.appendText(" Second.");
+        QCOMPARE(box.exec(), int(QMessageBox::Yes));
+        QCOMPARE(answerer.requests().size(), 1);
+        const os::MessageBoxRequest asked = answerer.requests().first();
+        QCOMPARE(asked.text, QString("First. Second."));
+        QCOMPARE(asked.caption, QString("Title"));
+        QTEST(asked.icon, "icon");
+        QTEST(asked.buttons, "asked");
+        QTEST(asked.defaultButton, "defaultButton");
+    }
+
+    void unknownKindShowsNothing()
+    {
+        os::RecordingMessageBoxAnswerer answerer;
+        NativeMessageBox box(NativeMessageBox::eKind(7), "Title", "Text");
+        QCOMPARE(box.exec(), 0);
+        QVERIFY(answerer.requests().isEmpty());
+    }
+
+    void criticalStaticFormKeepsAskedButtons()
+    {
+        os::RecordingMessageBoxAnswerer answerer;
+        NativeMessageBox::showNativeCritical(nullptr, "T", "X", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answerer.requests().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void confirmationRemembersByRole_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("remembered");
+
+        const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+        const QMessageBox::StandardButtons okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+        QTest::newRow("Yes ticked") << yesNo << QMessageBox::Yes << true << true;
+        QTest::newRow("No ticked (no role, not rejecting)") << yesNo << QMessageBox::No << true << true;
+        QTest::newRow("Ok ticked") << okCancel << QMessageBox::Ok << true << true;
+        QTest::newRow("Cancel ticked is never remembered")
+            << okCancel << QMessageBox::Cancel << true << false;
+        QTest::newRow("Ok not ticked") << okCancel << QMessageBox::Ok << false << false;
+    }
+
+    void confirmationRemembersByRole()
+    {
+        QFETCH(QMessageBox::StandardButtons, buttons);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, tick);
+        QFETCH(bool, remembered);
+        ScriptedAnswerer answerer;
+        answerWith(answerer, answer, tick);
+        {
+            ConfirmationMessage first("Overwrite the chart?", "It was changed.", nullptr, buttons);
+            QVERIFY(first.willShow());
+            QCOMPARE(first.exec(), int(answer));
+        }
+        QCOMPARE(answerer.dialogsRun, 1);
+
+        answerer.onDialog = nullptr;
+        ConfirmationMessage second(QMessageBox::Question, "Another title", "Overwrite the chart?", "Quiet",
+                                   buttons, nullptr);
+        QCOMPARE(second.willShow(), !remembered);
+        if (remembered) {
+            QCOMPARE(second.exec(), int(answer));
+            QCOMPARE(second.storedAnswer(), int(answer));
+            QCOMPARE(answerer.dialogsRun, 1);
+        } else {
+            second.exec();
+            QCOMPARE(answerer.dialogsRun, 2);
+        }
+    }
+
+    // With only a message-box answerer installed, a confirmation is answered by it and remembers nothing,
+    // and a picker is cancelled: an automated run never waits.
+    void automatedRunAnswersDialogs()
+    {
+        os::RecordingMessageBoxAnswerer answerer;
+        answerer.planAnswer(QMessageBox::No);
+        ConfirmationMessage box(QMessageBox::Question, "Title", "Automated?", "Quiet",
+                                QMessageBox::Yes | QMessageBox::No, nullptr);
+        QCOMPARE(box.exec(), int(QMessageBox::No));
+        QCOMPARE(answerer.requests().first().text, QString("Automated?"));
+        QVERIFY(box.willShow());
+        ComboPickerDialog picker;
+        picker.addChoices({"a"});
+        QCOMPARE(picker.exec(), int(QDialog::Rejected));
+    }
+
+    void confirmationKeysByTextOnly()
+    {
+        ConfirmationMessage a("Text A", "", nullptr, QMessageBox::Ok);
+        ConfirmationMessage b("Text B", "", nullptr, QMessageBox::Ok);
+        a.storeAnswer(QMessageBox::Ok);
+        QVERIFY(!a.willShow());
+        QVERIFY(b.willShow());
+        QCOMPARE(b.storedAnswer(), -1);
+    }
+
+    void confirmationLayoutIsStableOverResizes()
+    {
+        ConfirmationMessage box("Layout", "Informative", nullptr, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.doNotShowAgainBox()->text(), QString("Do not show again."));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        QVERIFY(grid);
+        auto* buttons = box.findChild<QDialogButtonBox*>();
+        const int rows = grid->rowCount();
+        const int buttonIndex = grid->indexOf(buttons);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(buttonIndex, &row, &column, &rowSpan, &columnSpan);
+        for (int i = 0; i < 4; ++i) {
+            box.resize(box.width() + 10, box.height() + 10);
+            QApplication::processEvents();
+        }
+        int rowAfter, columnAfter;
+        grid->getItemPosition(grid->indexOf(buttons), &rowAfter, &columnAfter, &rowSpan, &columnSpan);
+        QCOMPARE(grid->rowCount(), rows);
+        QCOMPARE(rowAfter, row);
+        QVERIFY(grid->indexOf(box.doNotShowAgainBox()) >= 0);
+        box.close();
+    }
+
+    void informativeTextJoinsExtraText_data()
+    {
+        QTest::addColumn<QString>("informative");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("joined");
+
+        QTest::newRow("no extra") << "Info"
+                                  << ""
+                                  << "Info";
+        QTest::newRow("both") << "Info"
+                              << "More"
+                              << "Info\nMore";
+    }
+
+    void informativeTextJoinsExtraText()
+    {
+        QFETCH(QString, informative);
+        QFETCH(QString, extra);
+        PalvixDialog dialog("Text", informative, nullptr, QMessageBox::Ok, extra, Qt::Dialog);
+        QTEST(dialog.informativeText(), "joined");
+        QCOMPARE(dialog.windowTitle(), QCoreApplication::applicationName());
+        QVERIFY(!dialog.iconPixmap().isNull());
+    }
+
+    void comboPickerReturnsChosenEntry()
+    {
+        ScriptedAnswerer answerer;
+        answerer.onDialog = [](QDialog* dialog) {
+            static_cast<ComboPickerDialog*>(dialog)->setCurrentIndex(2);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        ComboPickerDialog picker;
+        picker.setModal(true);
+        picker.setWindowTitle("Play Video");
+        picker.setPromptText("Pick one");
+        picker.addChoices({"a", "b", "c"});
+        QCOMPARE(picker.exec(), int(QDialog::Accepted));
+        QCOMPARE(picker.currentIndex(), 2);
+        QCOMPARE(picker.objectName(), QString("ComboPickerDlg"));
+        QCOMPARE(picker.styleSheet(), QString("setuppage"));
+    }
+};
+
+TINTORRA_TEST_MAIN_WITH_TEMP_HOME(TestDialogs)
+#include "tst_dialogs.moc"

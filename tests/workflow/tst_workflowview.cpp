@@ -1,0 +1,516 @@
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/ProductImages.h"
+#include "widgets/WidgetMask.h"
+#include "workflow/DemoWorkflowButton.h"
+#include "workflow/WorkflowEnvironment.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowProfilePage.h"
+#include "workflow/WorkflowView.h"
+
+#include <QMimeData>
+#include <QtTest>
+
+namespace {
+
+QStringList names(const QList<WorkflowButton*>& buttons)
+{
+    QStringList result;
+    for (const WorkflowButton* button : buttons)
+        result << button->objectName();
+    return result;
+}
+
+// What the boxes asked: icon, caption and text.
+QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
+{
+    QStringList result;
+    for (const os::MessageBoxRequest& request : answerer.requests())
+        result << QString("%1|%2|%3").arg(int(request.icon)).arg(request.caption, request.text);
+    return result;
+}
+
+class FakeProfilePage : public WorkflowProfilePage
+{
+public:
+    bool complete = true;
+    bool saved = false;
+    int creations = 0;
+    bool isDataComplete() const override { return complete; }
+    bool isProfileSaved() const override { return saved; }
+    void createAndSaveProfile() override { ++creations; }
+};
+
+} // namespace
+
+class TestWorkflowView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void kindShowsItsSteps_data();
+    void kindShowsItsSteps();
+    void navigation_data();
+    void navigation();
+    void leavingUnsavedProfile_data();
+    void leavingUnsavedProfile();
+    void blockedPresses_data();
+    void blockedPresses();
+    void completionMarks_data();
+    void completionMarks();
+    void updateWheels_data();
+    void updateWheels();
+    void dropMask_data();
+    void dropMask();
+    void releasedAssetForgetsDropTarget();
+    void workflowFileMessages_data();
+    void workflowFileMessages();
+    void exclusiveGroup();
+    void selectorButtonStaysOneLine_data();
+    void selectorButtonStaysOneLine();
+
+private:
+    // Enters a kind the way the main window does, and follows every press to
+    // its page as the main window would.
+    void enterKind(int kind, TestChartColorSpace colorSpace = ColorSpaceCMYK);
+
+    WorkflowView* m_view = nullptr;
+    QList<int> m_pressed;
+    int m_home = 0;
+    FakeProfilePage m_profilePage;
+    QTemporaryDir m_userFolder;
+};
+
+// The main log is written below the user's data folder.
+void TestWorkflowView::initTestCase()
+{
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, m_userFolder.path().toLocal8Bit());
+    ProductImages::registerResources();
+}
+
+void TestWorkflowView::init()
+{
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    environment.easyMode = false;
+    environment.profilePage = [this](bool) { return &m_profilePage; };
+    m_profilePage = FakeProfilePage();
+    m_pressed.clear();
+    m_home = 0;
+    m_view = new WorkflowView;
+    m_view->resize(1600, 200);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    connect(m_view, &WorkflowView::sgWorkflowButtonPressed, this, [this](eWorkflowStep step) {
+        m_pressed << toInt(step);
+        m_view->rebuildStepList();
+        m_view->selectStep(step);
+    });
+    connect(m_view, &WorkflowView::sgHomeButtonClicked, this, [this] { ++m_home; });
+}
+
+void TestWorkflowView::cleanup()
+{
+    delete m_view;
+    WorkflowEnvironment::instance().profilePage = nullptr;
+}
+
+void TestWorkflowView::enterKind(int kind, TestChartColorSpace colorSpace)
+{
+    WorkflowModel::setWorkflowType(toWorkflowType(kind), colorSpace);
+    m_view->onWorkFlowTypeChanged(toWorkflowType(kind), colorSpace);
+}
+
+void TestWorkflowView::kindShowsItsSteps_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("printer pro") << 6 << QStringList{"_patchSetButton",        "_testChartButton",
+                                                     "_measurementButton",     "_lightingButton",
+                                                     "_profileSettingsButton", "_iccProfileButton"}
+                                 << "Printer Profiling Workflow";
+    QTest::newRow("printer easy") << 5
+                                  << QStringList{"_easyModePrinterSelectButton", "_measurementButton",
+                                                 "_lightingButton", "_iccProfileButton"}
+                                  << "Printer Profiling Workflow";
+    QTest::newRow("optimisation") << 7
+                                  << QStringList{"_patchSetButton", "_testChartButton",
+                                                 "_secondChartMeasureButton", "_iccProfileButton"}
+                                  << "Printer Profile Optimization Workflow";
+    QTest::newRow("OBC") << 8 << QStringList{"_patchSetButton",  "_testChartButton", "_measurementButton",
+                                             "_obcButton",       "_lightingButton",  "_profileSettingsButton",
+                                             "_iccProfileButton"}
+                         << "Printer Profiling Workflow - Optical Brightener Correction (OBC)";
+    QTest::newRow("linearization") << 9
+                                   << QStringList{"_patchSetButton", "_testChartButton", "_measurementButton",
+                                                  "_linearizationButton"}
+                                   << "Printer Linearization Workflow";
+    QTest::newRow("print QA in page order")
+        << 13
+        << QStringList{"_patchSetButton", "_testChartButton", "_measurementButton",
+                       "_printerQAReferenceButton", "_qaReportButton"}
+        << "Printer QA Workflow";
+    QTest::newRow("dial printer profile")
+        << 25
+        << QStringList{"_easyModePrinterSelectButton", "_measurementButton", "_secondChartPrintButton",
+                       "_secondChartMeasureButton", "_iccProfileButton"}
+        << "Printer Profiling Workflow";
+    QTest::newRow("display") << 1
+                             << QStringList{"_displayProfileOptionsButton", "_displayProfileSettingsButton",
+                                            "_displayPatchSetButton", "_displayPatchesMeasurementButton",
+                                            "_iccDisplayProfileButton"}
+                             << "Display Profiling Workflow";
+    QTest::newRow("easy projector") << 4
+                                    << QStringList{"_displayProfileOptionsButton",
+                                                   "_displayPatchesMeasurementButton",
+                                                   "_iccDisplayProfileButton"}
+                                    << "Projector Profiling Workflow";
+    QTest::newRow("display QA") << 10
+                                << QStringList{"_displayQAReferenceButton",
+                                               "_displayPatchesMeasurementButton", "_displayQAReportButton",
+                                               "_displayQATrendsButton"}
+                                << "Display QA Workflow";
+    QTest::newRow("uniformity") << 11
+                                << QStringList{"_displayUniformitySelectButton",
+                                               "_displayUniformityMeasurementButton",
+                                               "_displayUniformityResultsButton"}
+                                << "Display Uniformity Workflow";
+    QTest::newRow("data analysis") << 15
+                                   << QStringList{"_dataSetAButton", "_dataSetBButton", "_comparisonButton"}
+                                   << "Data Analysis Workflow";
+    QTest::newRow("measure chart") << 18 << QStringList{"_btnDefineChart", "_btnDefineMeasurement"}
+                                   << "Measure Chart Workflow";
+    QTest::newRow("device link") << 20
+                                 << QStringList{"_btnSourceProfile", "_btnDestinationProfile",
+                                                "_btnLinkProfileSettings", "_btnICCLinkProfile"}
+                                 << "Device Link Profiling Workflow";
+    QTest::newRow("proof") << 14 << QStringList{"_referixProofButton"} << "Referix Proof Workflow";
+    QTest::newRow("scanner") << 16
+                             << QStringList{"_scannerLoadTargetButton", "_scannerReferenceButton",
+                                            "_iccScannerProfileButton"}
+                             << "Scanner Profiling Workflow";
+    QTest::newRow("load calibration")
+        << 30 << QStringList{"loadCalibrationButton"} << "Load Calibration Workflow";
+}
+
+void TestWorkflowView::kindShowsItsSteps()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, title);
+    enterKind(6);
+    enterKind(kind);
+    QCOMPARE(names(m_view->stepList()), steps);
+    QCOMPARE(m_view->_titleLabel->text(), title);
+    // Kinds without a first step (scanner, calibration loading) check nothing.
+    const bool firstChecked = kind != 16 && kind != 30;
+    QCOMPARE(m_view->stepList().first()->isChecked(), firstChecked);
+}
+
+void TestWorkflowView::navigation_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<int>("home");
+    QTest::newRow("forward through printer pro") << 6 << "nnnnn" << QList<int>{7, 8, 12, 13, 14} << 0;
+    QTest::newRow("next on last step goes home") << 6 << "nnnnnn" << QList<int>{7, 8, 12, 13, 14} << 1;
+    QTest::newRow("back on first step goes home") << 6 << "p" << QList<int>{} << 1;
+    QTest::newRow("forward and back") << 6 << "nnp" << QList<int>{7, 8, 7} << 0;
+    QTest::newRow("projector measurement carries its step") << 2 << "nnn" << QList<int>{17, 18, 24} << 0;
+    QTest::newRow("display QA measurement") << 10 << "n" << QList<int>{27} << 0;
+    QTest::newRow("single-step kind goes home both ways") << 14 << "np" << QList<int>{} << 2;
+}
+
+void TestWorkflowView::navigation()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, moves);
+    QFETCH(QList<int>, pressed);
+    QFETCH(int, home);
+    enterKind(kind);
+    for (QChar move : moves) {
+        if (move == 'n')
+            m_view->nextStep();
+        else
+            m_view->previousStep();
+    }
+    QCOMPARE(m_pressed, pressed);
+    QCOMPARE(m_home, home);
+    QCOMPARE(m_view->canGoForward(), m_view->currentStepIndex() + 1 < m_view->stepCount());
+}
+
+void TestWorkflowView::leavingUnsavedProfile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("home");
+    QTest::addColumn<int>("creations");
+    QTest::newRow("yes stays and creates") << 5 << true << false << int(QMessageBox::Yes) << 1 << 0 << 1;
+    QTest::newRow("no leaves") << 5 << true << false << int(QMessageBox::No) << 1 << 1 << 0;
+    QTest::newRow("saved profile leaves silently")
+        << 5 << true << true << int(QMessageBox::Yes) << 0 << 1 << 0;
+    QTest::newRow("incomplete data leaves silently")
+        << 3 << false << false << int(QMessageBox::Yes) << 0 << 1 << 0;
+    QTest::newRow("pro kind never asks") << 6 << true << false << int(QMessageBox::Yes) << 0 << 1 << 0;
+}
+
+void TestWorkflowView::leavingUnsavedProfile()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, complete);
+    QFETCH(bool, saved);
+    QFETCH(int, reply);
+    QFETCH(int, questions);
+    QFETCH(int, home);
+    QFETCH(int, creations);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::StandardButton(reply));
+    m_profilePage.complete = complete;
+    m_profilePage.saved = saved;
+    enterKind(kind);
+    for (int i = 1; i < m_view->stepCount(); ++i)
+        m_view->nextStep();
+    const int index = m_view->currentStepIndex();
+
+    m_view->nextStep();
+
+    QCOMPARE(answerer.requests().size(), questions);
+    QCOMPARE(m_home, home);
+    QCOMPARE(m_profilePage.creations, creations);
+    QCOMPARE(m_view->currentStepIndex(), index);
+}
+
+void TestWorkflowView::blockedPresses_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::newRow("proof kind blocks presses") << 14 << "_referixProofButton" << QList<int>{};
+    QTest::newRow("calibration management blocks") << 24 << "_manageProfilesButton" << QList<int>{};
+    QTest::newRow("client-printer links ignore the block")
+        << 24 << "_simpleLinkProfileSettingsButton" << QList<int>{47};
+    QTest::newRow("QA report of display QA") << 10 << "_displayQAReportButton" << QList<int>{15};
+    QTest::newRow("define measurement opens measurement") << 18 << "_btnDefineMeasurement" << QList<int>{8};
+}
+
+void TestWorkflowView::blockedPresses()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, pressed);
+    enterKind(kind);
+    m_view->findChild<WorkflowButton*>(button)->click();
+    QCOMPARE(m_pressed, pressed);
+}
+
+void TestWorkflowView::completionMarks_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("measurement marks both")
+        << 8 << QStringList{"_measurementButton", "_btnDefineMeasurement"};
+    QTest::newRow("projector options") << 21 << QStringList{"_displayProfileOptionsButton"};
+    QTest::newRow("projector QA measurement") << 35 << QStringList{"_displayPatchesMeasurementButton"};
+    QTest::newRow("scanner profile") << 61 << QStringList{"_iccScannerProfileButton"};
+    QTest::newRow("proof is below range") << 4 << QStringList{};
+    QTest::newRow("lighting has no mark") << 12 << QStringList{};
+    QTest::newRow("projector settings has no mark") << 22 << QStringList{};
+    QTest::newRow("define chart above range") << 62 << QStringList{};
+}
+
+void TestWorkflowView::completionMarks()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, marked);
+    for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>())
+        button->setIsGreen(false);
+    m_view->onWorkflowStepSetGreen(toWorkflowStep(step), true);
+    QStringList green;
+    for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>()) {
+        if (button->isGreen())
+            green << button->objectName();
+    }
+    QCOMPARE(green, marked);
+}
+
+void TestWorkflowView::updateWheels_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("wheels");
+    QTest::newRow("ICC profile spins nine") << 14
+                                            << QStringList{"_patchSetButton 640",
+                                                           "_testChartButton 800",
+                                                           "_measurementButton 960",
+                                                           "_printerQAReferenceButton 1440",
+                                                           "_obcButton 1120",
+                                                           "_lightingButton 1280",
+                                                           "_profileSettingsButton 1440",
+                                                           "_iccProfileButton 1600",
+                                                           "_qaReportButton 1600"};
+    QTest::newRow("measurement") << 8
+                                 << QStringList{"_patchSetButton 960", "_testChartButton 1280",
+                                                "_measurementButton 1600"};
+    QTest::newRow("second chart") << 41
+                                  << QStringList{"_testChartButton 1600", "_measurementButton 960",
+                                                 "_secondChartPrintButton 1600"};
+    QTest::newRow("projector profile")
+        << 25
+        << QStringList{"_displayProfileOptionsButton 960", "_displayProfileSettingsButton 1120",
+                       "_displayPatchSetButton 1280", "_displayPatchesMeasurementButton 1440",
+                       "_iccDisplayProfileButton 1600"};
+    QTest::newRow("palette settings spins nothing") << 3 << QStringList{};
+    QTest::newRow("define chart spins nothing") << 62 << QStringList{};
+}
+
+void TestWorkflowView::updateWheels()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, wheels);
+    m_view->onAnimateUpdate(toWorkflowStep(step));
+    QStringList spinning;
+    for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>()) {
+        if (button->isUpdateWheelRunning())
+            spinning << QString("%1 %2").arg(button->objectName()).arg(button->updateWheelDuration());
+    }
+    std::sort(spinning.begin(), spinning.end());
+    std::sort(wheels.begin(), wheels.end());
+    QCOMPARE(spinning, wheels);
+}
+
+void TestWorkflowView::dropMask_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("asset");
+    QTest::addColumn<QStringList>("holes");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("patch set in printer pro")
+        << 6 << 5 << QStringList{"_patchSetButton"} << "_patchSetButton";
+    QTest::newRow("measurement: last visible target")
+        << 6 << 7 << QStringList{"_patchSetButton", "_testChartButton", "_measurementButton"}
+        << "_measurementButton";
+    QTest::newRow("OBC parameters: hidden OBC step gets no hole")
+        << 6 << 10 << QStringList{"_patchSetButton", "_testChartButton", "_measurementButton"}
+        << "_measurementButton";
+    QTest::newRow("test chart in print QA")
+        << 13 << 6 << QStringList{"_testChartButton"} << "_testChartButton";
+    QTest::newRow("asset without targets") << 6 << 4 << QStringList{} << "";
+    QTest::newRow("asset kind above the table") << 6 << 18 << QStringList{} << "";
+}
+
+// A hole lets the mouse through to the button below; the rest of the bar
+// takes the drop on the mask.
+void TestWorkflowView::dropMask()
+{
+    QFETCH(int, kind);
+    QFETCH(int, asset);
+    QFETCH(QStringList, holes);
+    QFETCH(QString, target);
+    enterKind(kind);
+    m_view->onAssetDragged(asset);
+    WidgetMask* mask = m_view->dropMask();
+    QCOMPARE(mask->mask().isEmpty(), holes.isEmpty());
+    QCOMPARE(m_view->dropTarget() ? m_view->dropTarget()->objectName() : QString(), target);
+    for (WorkflowButton* button : m_view->findChildren<WorkflowButton*>()) {
+        if (!button->isVisible() || holes.isEmpty())
+            continue;
+        const QPoint centre = button->mapTo(m_view, button->rect().center());
+        QCOMPARE(mask->mask().contains(centre), !holes.contains(button->objectName()));
+    }
+}
+
+void TestWorkflowView::releasedAssetForgetsDropTarget()
+{
+    enterKind(6);
+    QStringList dropped;
+    connect(m_view->patchSetButton(), &WorkflowButton::sgPatchSetDropped, this,
+            [&dropped](const QString& path) { dropped << path; });
+    m_view->onAssetDragged(5);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile("/sets/a.pxf")});
+    QDropEvent onMask(QPointF(3, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    m_view->onDropMask(&onMask);
+    QCOMPARE(dropped, QStringList{"/sets/a.pxf"});
+
+    m_view->onAssetReleased();
+    QCOMPARE(m_view->dropTarget(), nullptr);
+    m_view->onDropMask(&onMask);
+    QCOMPARE(dropped.size(), 1);
+}
+
+void TestWorkflowView::workflowFileMessages_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("ownDial");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("saved with own dial instrument")
+        << true << true << true << QStringList{"0|Workflow|Your session and test chart have been saved."};
+    QTest::newRow("saved") << true << true << false << QStringList{"1|Workflow|Workflow has been saved."};
+    QTest::newRow("save failed") << true << false << true << QStringList{"3|Workflow|Error saving workflow"};
+    QTest::newRow("load failed") << false << false << true
+                                 << QStringList{"3|Workflow|Error loading workflow"};
+    QTest::newRow("loaded") << false << true << true << QStringList{};
+}
+
+void TestWorkflowView::workflowFileMessages()
+{
+    QFETCH(bool, saving);
+    QFETCH(bool, success);
+    QFETCH(bool, ownDial);
+    QFETCH(QStringList, asked);
+    os::RecordingMessageBoxAnswerer answerer;
+    WorkflowEnvironment::instance().ownDialInstrument = ownDial;
+    if (saving)
+        m_view->onWorkflowSaved(success);
+    else
+        m_view->onWorkflowLoaded(success);
+    WorkflowEnvironment::instance().ownDialInstrument = true;
+    QCOMPARE(::asked(answerer), asked);
+}
+
+void TestWorkflowView::exclusiveGroup()
+{
+    QCOMPARE(m_view->buttonGroup->buttons().size(), 33);
+    enterKind(6);
+    // Without a main window no page change rebuilds the step list, which
+    // would clear the checks of the ungrouped buttons.
+    disconnect(m_view, &WorkflowView::sgWorkflowButtonPressed, this, nullptr);
+    m_view->_testChartButton->click();
+    QVERIFY(!m_view->_patchSetButton->isChecked());
+    m_view->_btnSourceProfile->setChecked(true);
+    m_view->_secondChartPrintButton->click();
+    QVERIFY(m_view->_btnSourceProfile->isChecked());
+    QVERIFY(m_view->_testChartButton->isChecked());
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short") << "Profiling";
+    QTest::newRow("long") << QString("Advanced Calibration Editor ").repeated(12);
+    QTest::newRow("two lines") << "Measure\nReference Chart";
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine()
+{
+    QFETCH(QString, title);
+    QWidget selector;
+    auto* layout = new QVBoxLayout(&selector);
+    auto* button = new DemoWorkflowButton(&selector);
+    layout->addWidget(button);
+    QCOMPARE(button->objectName(), QString("DemoWorkflowButton"));
+    button->setTitle(title);
+    selector.resize(300, 200);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QCOMPARE(button->height(), 21);
+}
+
+QTEST_MAIN(TestWorkflowView)
+#include "tst_workflowview.moc"
