@@ -64,6 +64,18 @@ QString describe(QColor c)
     return c.name();
 }
 
+// A window with the main window's patch-viewer slot, to see what a double click asks of it.
+class ViewerWindow : public QWidget
+{
+    Q_OBJECT
+
+public slots:
+    void onShowPatchViewerDialog(int index) { shown << index; }
+
+public:
+    QList<int> shown;
+};
+
 } // namespace
 
 class TestChart : public QObject
@@ -189,6 +201,22 @@ private slots:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(320, 320));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.mapFromScene(200, 200));
         QCOMPARE(shown, 1);
+    }
+
+    void doubleClickOpensTheViewerOnTheActiveWindow()
+    {
+        ViewerWindow window;
+        auto* view = new ColorChartView(&window);
+        ColorChart chart;
+        chart.addItem(new ColorSample(patchWith(true, false), kSide));
+        view->setScene(&chart);
+        window.resize(400, 400);
+        view->resize(400, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(50, 50));
+        QCOMPARE(window.shown, QList<int>{7});
     }
 
     void shiftSwitchesToRubberBandUnlessASampleHasFocus_data()
