@@ -136,6 +136,7 @@ private slots:
     void locationTravelsWithEngineColours();
     void patchViewerIsReachedByName();
 
+    void targetsFromScreenColoursAndProfiles();
     void patchListsRoundTripThroughEngineArrays();
     void engineArrayEdges();
     void combinedMeasurements();
@@ -382,6 +383,52 @@ void TestPatches::patchViewerIsReachedByName()
     patch.showPatchViewer();
     patch.showPatchViewer();
     QCOMPARE(window.shown, (QList<int>{4, 4}));
+}
+
+void TestPatches::targetsFromScreenColoursAndProfiles()
+{
+    PatchList_t list;
+    PatchVec vec(list);
+    QVERIFY(vec.setTargetsFromColors({QColor(255, 0, 0), QColor(10, 20, 30)}, 2));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(1).targets().first()->coordinates(), (QVector<double>{10, 20, 30}));
+    QCOMPARE(list.at(1).index(), 1);
+    m_log->clear();
+    QVERIFY(!vec.setTargetsFromColors({QColor(255, 0, 0)}, 7));
+    QCOMPARE(m_log->count(QStringLiteral("addTargetColor() failed.")), 1);
+
+    // Spectral targets get a device target through a printer profile.
+    PatchList_t chart;
+    for (double reflectance : {0.9, 0.2}) {
+        Patch patch;
+        patch.addTargetColor(SpectralColorValue(QVector<double>(36, reflectance), 1));
+        chart << patch;
+    }
+    PatchVec chartVec(chart);
+    QVERIFY(chartVec.setDeviceTargetsFromProfile(ReferenceProfiles::cmykProfilePath()));
+    ColorValue* light = nullptr;
+    ColorValue* dark = nullptr;
+    QVERIFY(chart.at(0).targetColor(kKcColorSpaceCMYK, light) &&
+            chart.at(1).targetColor(kKcColorSpaceCMYK, dark));
+    double lightInk = 0, darkInk = 0;
+    for (int i = 0; i < 4; ++i) {
+        lightInk += light->coordinates().at(i);
+        darkInk += dark->coordinates().at(i);
+    }
+    QVERIFY(lightInk < darkInk);
+    QVERIFY(ownsItsValues(chart.at(1)));
+    chart << labPatch(2, {50, 0, 0}, 0, 0, 0, QString());
+    QVERIFY(!chartVec.setDeviceTargetsFromProfile(ReferenceProfiles::cmykProfilePath()));
+
+    PatchList_t two;
+    PatchVec twoVec(two);
+    twoVec.createPatches(2);
+    m_log->clear();
+    QVERIFY(!twoVec.setMeasurements({measurement(kIlluminationM0, {1, 1, 1})}));
+    QCOMPARE(m_log->count(QStringLiteral("patch length mismatch (1, 2).")), 1);
+    QVERIFY(twoVec.setMeasurements(
+        {measurement(kIlluminationM0, {1, 1, 1}), measurement(kIlluminationM0, {2, 2, 2})}));
+    QVERIFY(ownsItsValues(two.at(1)));
 }
 
 void TestPatches::patchListsRoundTripThroughEngineArrays()
