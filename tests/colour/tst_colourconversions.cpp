@@ -176,6 +176,7 @@ private slots:
 
 void TestColourConversions::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
 }

@@ -157,6 +157,7 @@ private:
 
 void TestPatches::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     static LogCapture capture;
