@@ -33,6 +33,7 @@ enum Route
     LabToLch,
     LchToLab,
     RgbToLab,
+    LinearRgbToLab,
     LabToRgb,
     LabToSrgb,
     XyzToSrgb,
@@ -111,6 +112,13 @@ bool convert(Route route, const QVector<double>& in, QVector<double>& out)
     case RgbToLab: {
         LabColorValue lab;
         const bool ok = lab.importWithProfile(ReferenceProfiles::srgbProfilePath(), in);
+        out = lab.coordinates();
+        return ok;
+    }
+    case LinearRgbToLab: {
+        LabColorValue lab;
+        const bool ok = lab.importWithProfile(
+            ReferenceProfiles::folder() + QStringLiteral("/Corvane_LinearProfile.icc"), in);
         out = lab.coordinates();
         return ok;
     }
@@ -228,6 +236,9 @@ void TestColourConversions::publishedAnchors_data()
         << int(RgbToLab) << QVector<double>{0, 0, 255} << QVector<double>{29.57, 68.29, -112.03} << 0.2;
     QTest::newRow("sRGB white to Lab")
         << int(RgbToLab) << QVector<double>{255, 255, 255} << QVector<double>{100, 0, 0} << 0.05;
+    // A linear display: RGB 128 is Y = 128/255, L* = 116 (128/255)^(1/3) - 16.
+    QTest::newRow("linear grey to Lab")
+        << int(LinearRgbToLab) << QVector<double>{128, 128, 128} << QVector<double>{76.183, 0, 0} << 0.05;
     QTest::newRow("Lab to sRGB red") << int(LabToRgb) << QVector<double>{54.29, 80.81, 69.89}
                                      << QVector<double>{255, 0, 0} << 1.0;
     QTest::newRow("Lab white to sRGB")
