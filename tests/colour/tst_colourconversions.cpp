@@ -325,6 +325,16 @@ void TestColourConversions::deviceValuesToScreenAndSrgb()
     QVERIFY(screen.red() < 100 && screen.blue() > screen.red());
     // Cached per screen: the same colour comes back without a new conversion.
     QCOMPARE(cyan.displayRGB(0), screen);
+    // Dropped transforms are made again for the next colour that needs one.
+    ColorValue::clearDisplayTransforms({kKcColorSpaceCMYK});
+    QColor refreshed;
+    QVERIFY(cyan.refreshDisplayRGB(0, refreshed));
+    QCOMPARE(refreshed, screen);
+    LabColorValue grey(50, 0, 0);
+    const QColor greyOnScreen = grey.displayRGB(-1);
+    ColorValue::clearScreenTransforms(0);
+    QCOMPARE(LabColorValue(50, 0, 0).displayRGB(0), greyOnScreen);
+    QVERIFY(qAbs(greyOnScreen.red() - 119) <= 1 && greyOnScreen.red() == greyOnScreen.blue());
 
     // An emissive colour shows against its screen's white.
     XYZColorValue half(47.5, 50, 54.45);
