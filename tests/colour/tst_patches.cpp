@@ -488,7 +488,9 @@ void TestPatches::targetsFromScreenColoursAndProfiles()
     PatchVec twoVec(two);
     twoVec.createPatches(2);
     m_log->clear();
-    QVERIFY(!twoVec.setMeasurements({measurement(kIlluminationM0, {1, 1, 1})}));
+    // A refused measurement stays the caller's.
+    const std::unique_ptr<MeasuredColorValue> refused(measurement(kIlluminationM0, {1, 1, 1}));
+    QVERIFY(!twoVec.setMeasurements({refused.get()}));
     QCOMPARE(m_log->count(QStringLiteral("patch length mismatch (1, 2).")), 1);
     QVERIFY(twoVec.setMeasurements(
         {measurement(kIlluminationM0, {1, 1, 1}), measurement(kIlluminationM0, {2, 2, 2})}));
