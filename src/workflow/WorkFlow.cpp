@@ -1,5 +1,6 @@
 #include "workflow/WorkFlow.h"
 
+#include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
 
@@ -7,10 +8,13 @@
 #include "workflow/WorkflowModel.h"
 
 #include "base/Exception.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <algorithm>
 
 WorkFlow* WorkFlow::s_current = nullptr;
 eWorkflowType WorkFlow::s_currentType = eWorkflowType::Unknown;
@@ -207,4 +211,180 @@ void WorkFlow::showCritical(const QString& text)
 bool WorkFlow::askQuestion(const QString& text)
 {
     return showBox(NativeMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+// ---- Measurement conditions of the two data sets ------------------------------
+
+namespace {
+int partnerOf(int dataSet)
+{
+    return dataSet == 0 ? 1 : 0;
+}
+} // namespace
+
+QString WorkFlow::shortConditionName(eIlluminationMode condition)
+{
+    switch (condition) {
+    case IlluminationM0:
+        return tr("M0");
+    case IlluminationM1:
+        return tr("M1");
+    case IlluminationM2:
+        return tr("M2");
+    case IlluminationCustom:
+        return tr("Cus");
+    case IlluminationAmbient:
+        return tr("Amb");
+    case IlluminationEmissive:
+        return tr("Esv");
+    case IlluminationUnknown:
+        break;
+    }
+    return QString();
+}
+
+QString WorkFlow::longConditionName(eIlluminationMode condition)
+{
+    switch (condition) {
+    case IlluminationM0:
+        return tr("M0 (UV Included)");
+    case IlluminationM1:
+        return tr("M1 (D50)");
+    case IlluminationM2:
+        return tr("M2 (UV Excluded)");
+    case IlluminationCustom:
+        return tr("Custom");
+    case IlluminationAmbient:
+        return tr("Ambient Measurements");
+    case IlluminationEmissive:
+        return tr("Emissive Measurements");
+    case IlluminationUnknown:
+        break;
+    }
+    return tr("<error>");
+}
+
+void WorkFlow::setMeasurementCondition(int dataSet, eIlluminationMode condition)
+{
+    m_conditionChangedByUser = false;
+    if (m_measurementConditions.contains(dataSet))
+        return;
+    m_measurementConditions.insert(dataSet, condition);
+    const eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
+    if (condition == IlluminationUnknown || partner == IlluminationUnknown)
+        return;
+    if (condition == partner) {
+        m_mismatchMessage.clear();
+        return;
+    }
+    buildMismatchText();
+    resolveMismatch();
+}
+
+eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
+{
+    return m_measurementConditions.value(dataSet, IlluminationUnknown);
+}
+
+void WorkFlow::removeMeasurementCondition(int dataSet)
+{
+    m_measurementConditions.remove(dataSet);
+}
+
+void WorkFlow::setAvailableConditions(int dataSet, const QList<eIlluminationMode>& conditions)
+{
+    m_availableConditions.insert(dataSet, conditions);
+}
+
+void WorkFlow::setMeasurementConditionFlag(int flag, bool value)
+{
+    if (flag == 0)
+        m_mismatchDialogEnabled = value;
+}
+
+void WorkFlow::onUnblockMconditionDialog()
+{
+    m_mismatchDialogBlocked = false;
+}
+
+void WorkFlow::buildMismatchText()
+{
+    m_problemDescription =
+        tr("Measurement Condition Mismatch.\n\nThis can increase color deviations on papers that "
+           "contain Optical Brightening Agents.\n");
+    m_mismatchMessage = m_problemDescription;
+    m_textA = shortConditionName(getMeasurementCondition(0));
+    m_textB = shortConditionName(getMeasurementCondition(1));
+    const QString a = m_labelA.toLower();
+    const QString b = m_labelB.toLower();
+    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const bool common = std::any_of(offeredA.cbegin(), offeredA.cend(),
+                                    [&offeredB](eIlluminationMode c) { return offeredB.contains(c); });
+    if (!common) {
+        m_remedy =
+            tr("\nFor best results, either use %1 with a matching measurement condition, or select a %2 with "
+               "a matching measurement condition.")
+                .arg(a, b);
+        return;
+    }
+    const bool manyA = offeredA.size() > 1;
+    const bool manyB = offeredB.size() > 1;
+    if (manyA && manyB)
+        m_remedy = tr("\nFor best results, select a pair of measurement conditions that match.");
+    else if (manyA)
+        m_remedy = tr("\nFor best results, select the measurement condition that matches the %1.").arg(b);
+    else if (manyB)
+        m_remedy = tr("\nFor best results, select the matching %1 measurement condition.").arg(b);
+}
+
+void WorkFlow::resolveMismatch()
+{
+    if (m_mismatchDialogBlocked || !m_mismatchDialogEnabled)
+        return;
+    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    ResolveMismatchDialog dialog(QApplication::activeWindow());
+    dialog.setProblemDescription(m_problemDescription);
+    auto loadSide = [&dialog](int which, const QString& label, const QList<eIlluminationMode>& offered,
+                              eIlluminationMode recorded) {
+        QStringList names;
+        for (eIlluminationMode condition : offered)
+            names << longConditionName(condition);
+        dialog.setLabel(which, label);
+        dialog.loadChoices(which, names);
+        dialog.setCurrentChoice(which, offered.indexOf(recorded));
+    };
+    loadSide(1, m_labelA, offeredA, getMeasurementCondition(0));
+    loadSide(2, m_labelB, offeredB, getMeasurementCondition(1));
+    if (offeredA.isEmpty() && offeredB.isEmpty()) {
+        m_mismatchMessage.clear();
+        return;
+    }
+    dialog.setRemedy(m_remedy);
+    int result = QDialog::Rejected;
+    {
+        OverrideCursor arrow(Qt::ArrowCursor);
+        result = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
+    }
+    if (result == QDialog::Accepted) {
+        // A side without a chosen entry keeps its recorded condition.
+        auto choose = [this](int dataSet, const QList<eIlluminationMode>& offered, int choice) {
+            if (choice < 0 || choice >= offered.size() || offered[choice] == getMeasurementCondition(dataSet))
+                return;
+            m_conditionChangedByUser = true;
+            m_measurementConditions.insert(dataSet, offered[choice]);
+            emit sgUpdateIllumination(offered[choice]);
+        };
+        choose(0, offeredA, dialog.currentChoice(1));
+        choose(1, offeredB, dialog.currentChoice(2));
+        if (getMeasurementCondition(0) != getMeasurementCondition(1))
+            buildMismatchText();
+        else
+            m_mismatchMessage.clear();
+    }
+    // A second mismatch right after the user answered (the page reloading
+    // its data) must not bring the dialog straight back.
+    m_mismatchDialogBlocked = true;
+    QTimer::singleShot(2000, this, &WorkFlow::onUnblockMconditionDialog);
 }

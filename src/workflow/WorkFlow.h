@@ -1,7 +1,9 @@
 #pragma once
 
+#include "workflow/IlluminationMode.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -50,6 +52,26 @@ public:
 
     QString getLabelA() const { return m_labelA + ":"; }
     QString getLabelB() const { return m_labelB + ":"; }
+    QString textA() const { return m_textA; }
+    QString textB() const { return m_textB; }
+    QString getMismatchMessage() const { return m_mismatchMessage; }
+    QString remedy() const { return m_remedy; }
+
+    // Records the condition of data set 0 (A) or 1 (B); the first recorded
+    // condition of a data set holds until it is removed. A mismatch with the
+    // partner sets the mismatch text and lets the user resolve it.
+    virtual void setMeasurementCondition(int dataSet, eIlluminationMode condition);
+    eIlluminationMode getMeasurementCondition(int dataSet) const;
+    void removeMeasurementCondition(int dataSet);
+    void setAvailableConditions(int dataSet, const QList<eIlluminationMode>& conditions);
+    bool conditionChangedByUser() const { return m_conditionChangedByUser; }
+    // Flag 0 switches the mismatch dialog on and off; pages switch it off
+    // around a condition change the user asked for.
+    void setMeasurementConditionFlag(int flag, bool value);
+    bool isMismatchDialogBlocked() const { return m_mismatchDialogBlocked; }
+
+    static QString shortConditionName(eIlluminationMode condition);
+    static QString longConditionName(eIlluminationMode condition);
 
     void showInformation(const QString& text);
     void showWarning(const QString& text);
@@ -58,11 +80,30 @@ public:
 
     static QString colorSpaceName(TestChartColorSpace colorSpace);
 
+signals:
+    void sgUpdateIllumination(eIlluminationMode selected);
+
+public slots:
+    void onUnblockMconditionDialog();
+
 private:
+    void buildMismatchText();
+    void resolveMismatch();
+
     static WorkFlow* s_current;
     static eWorkflowType s_currentType;
 
+    QMap<int, QList<eIlluminationMode>> m_availableConditions;
+    QMap<int, eIlluminationMode> m_measurementConditions;
+    QString m_problemDescription;
+    QString m_remedy;
+    QString m_mismatchMessage;
     QString m_labelA;
+    QString m_textA;
     QString m_labelB;
+    QString m_textB;
+    bool m_conditionChangedByUser = false;
+    bool m_mismatchDialogEnabled = true;
+    bool m_mismatchDialogBlocked = false;
     bool m_showPrinterInfo = true;
 };

@@ -3,6 +3,8 @@
 // calibration cycle.
 #include "CorvaneSim.h"
 #include "EventRecorder.h"
+#include "QuarzelCieTables.h"
+#include "os/GammaTables.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -39,6 +41,15 @@ DialUnit* calibratedDial()
     KcRelease(KcDeviceSendSetModeCommand(dial->device(), kKcDeviceModeSpotEmission));
     World::instance().settle();
     return dial;
+}
+
+// 683 lm/W times the sum of the spectrum weighted by the CIE 1931 y-bar at 10 nm from 380 nm.
+double photometric(const double* spectrum)
+{
+    double sum = 0;
+    for (int i = 0; i < 36; ++i)
+        sum += spectrum[i] * quarzel::cie::observer1931().at(380 + 10 * i, 1);
+    return 683.0 * 10.0 * sum;
 }
 
 Xyz measuredXyz(const EventRecorder& recorder)
@@ -193,17 +204,16 @@ void TestCorvaneWorld::videoCardTableAndUniformity()
     display.setBlack(Xyz());
     World::instance().setScreenSource([](int, QPoint) { return QColor(Qt::white); });
     DialUnit* dial = calibratedDial();
-    std::array<QVector<double>, 3> halved;
-    for (auto& channel : halved) {
-        channel.resize(256);
-        for (int i = 0; i < 256; ++i)
-            channel[i] = 0.5 * i / 255.0;
-    }
-    display.setVideoCardTable(halved);
+    // Loading a table where the engine loads it changes what the instrument reads.
+    os::GammaRamp halved = os::GammaRamp::identity();
+    for (QVector<quint16>* channel : {&halved.red, &halved.green, &halved.blue})
+        for (quint16& level : *channel)
+            level /= 2;
+    QVERIFY(os::GammaTables::load(0, halved));
     double expected = 160 * std::pow((0.5 + 0.055) / 1.055, 2.4);
     QVERIFY(std::fabs(measure(dial).y - expected) < expected * 0.01);
 
-    display.setVideoCardTable(CorvaneSim::Display().videoCardTable());
+    QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity()));
     std::array<double, 25> grid;
     grid.fill(1.0);
     grid[0] = 0.8;
@@ -237,6 +247,11 @@ void TestCorvaneWorld::daylightChromaticity()
     QVERIFY(room.setDaylight(cct));
     QVERIFY(std::fabs(room.chromaticity().x() - x) < 0.00005);
     QVERIFY(std::fabs(room.chromaticity().y() - y) < 0.0002);
+    // The room's spectrum, built from the daylight basis, has the illuminant's chromaticity within
+    // what the instruments' 380-730 nm range leaves out.
+    QPointF spectral = room.irradiance().xyz.chromaticity();
+    QVERIFY(std::fabs(spectral.x() - x) < 0.0005);
+    QVERIFY(std::fabs(spectral.y() - y) < 0.0005);
     QVERIFY(!room.setDaylight(2856));
 }
 
@@ -257,8 +272,15 @@ void TestCorvaneWorld::ambientReading()
     QVERIFY(std::fabs(lux - 250) < 250 * 0.01);
     double yxY[3];
     KcMeasurementColorGetDoubleValues(KcMeasurementGetColorForColorSpace(reading, constant("yxY")), yxY, 3);
-    QCOMPARE(yxY[0], 0.3585);
-    QCOMPARE(yxY[1], 0.3457);
+    QVERIFY(std::fabs(yxY[0] - 0.3585) < 0.0005);
+    QVERIFY(std::fabs(yxY[1] - 0.3457) < 0.0005);
+    QCOMPARE(yxY[2], lux);
+    // The illuminance is the one of the irradiance spectrum the reading carries.
+    double irradiance[36];
+    QCOMPARE(KcMeasurementColorGetDoubleValues(
+                 KcMeasurementGetColorForColorSpace(reading, constant("Spectral")), irradiance, 36),
+             36L);
+    QVERIFY(std::fabs(photometric(irradiance) - lux) < lux * 1e-9);
     KcRelease(set);
 }
 

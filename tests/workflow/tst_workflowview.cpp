@@ -1,6 +1,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ProductImages.h"
 #include "widgets/WidgetMask.h"
+#include "workflow/DemoWorkflowButton.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowProfilePage.h"
@@ -66,6 +67,8 @@ private slots:
     void workflowFileMessages_data();
     void workflowFileMessages();
     void exclusiveGroup();
+    void selectorButtonStaysOneLine_data();
+    void selectorButtonStaysOneLine();
 
 private:
     // Enters a kind the way the main window does, and follows every press to
@@ -484,6 +487,29 @@ void TestWorkflowView::exclusiveGroup()
     m_view->_secondChartPrintButton->click();
     QVERIFY(m_view->_btnSourceProfile->isChecked());
     QVERIFY(m_view->_testChartButton->isChecked());
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short") << "Profiling";
+    QTest::newRow("long") << QString("Advanced Calibration Editor ").repeated(12);
+    QTest::newRow("two lines") << "Measure\nReference Chart";
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine()
+{
+    QFETCH(QString, title);
+    QWidget selector;
+    auto* layout = new QVBoxLayout(&selector);
+    auto* button = new DemoWorkflowButton(&selector);
+    layout->addWidget(button);
+    QCOMPARE(button->objectName(), QString("DemoWorkflowButton"));
+    button->setTitle(title);
+    selector.resize(300, 200);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QCOMPARE(button->height(), 21);
 }
 
 QTEST_MAIN(TestWorkflowView)

@@ -48,6 +48,14 @@ struct CORVANE_SIM_EXPORT Xyz
     QPointF chromaticity() const;
 };
 
+// Light as an instrument senses it: XYZ and the spectrum it comes from, 36 samples 380-730 nm in
+// 10 nm steps (radiance in W/(sr m2 nm) for screens, irradiance in W/(m2 nm) for room light).
+struct Light
+{
+    Xyz xyz;
+    QVector<double> spectrum = QVector<double>(36, 0.0);
+};
+
 // One measurement of a scripted answer.
 struct Reading
 {
@@ -216,7 +224,21 @@ private:
 class CORVANE_SIM_EXPORT Display
 {
 public:
+    // The emitters behind the channels; each channel's spectrum is a mix of its kind's shapes that
+    // hits the primaries exactly.
+    enum class SpectralKind
+    {
+        WhiteLed,
+        Ccfl,
+        RgbLed,
+        Oled,
+        ProjectorLamp
+    };
+    // A video-card table: 256 entries 0..1 per channel.
+    using Table = std::array<QVector<double>, 3>;
+
     Display();
+    void setSpectralKind(SpectralKind kind);
     void setPrimaries(QPointF red, QPointF green, QPointF blue);
     void setWhite(QPointF xy, double luminance);
     void setGamma(double gamma);
@@ -227,23 +249,21 @@ public:
     void setReflectance(double reflectance);
     void setProjector(bool projector);
     bool projector() const { return m_projector; }
-    // The video-card table of each channel, 256 entries 0..1 (identity at start).
-    void setVideoCardTable(const std::array<QVector<double>, 3>& table);
-    std::array<QVector<double>, 3> videoCardTable() const { return m_table; }
     QPointF whiteChromaticity() const { return m_white; }
     double whiteLuminance() const { return m_luminance; }
-
-    // The light leaving the screen at a position (0..1 across the screen) for a painted colour,
-    // flare of the room's light included, without noise.
-    Xyz emitted(QColor painted, QPointF position, const Xyz& roomFlare) const;
     double reflectance() const { return m_reflectance; }
+
+    // The light leaving the screen at a position (0..1 across the screen) for a painted colour seen
+    // through the video-card table, the room's reflected light included, without noise.
+    Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
 
 private:
     double toneCurve(double value) const;
-    double tableValue(int channel, double value) const;
+    static double tableValue(const QVector<double>& table, double value);
     double uniformity(QPointF position) const;
-    void updateMatrix();
+    void update();
 
+    SpectralKind m_kind = SpectralKind::WhiteLed;
     QPointF m_primaries[3];
     QPointF m_white;
     double m_luminance = 160;
@@ -254,8 +274,8 @@ private:
     std::array<double, 25> m_uniformity;
     double m_reflectance = 0.01;
     bool m_projector = false;
-    std::array<QVector<double>, 3> m_table;
-    double m_matrix[3][3] = {};
+    std::array<QVector<double>, 3> m_channels;
+    QVector<double> m_blackSpectrum;
 };
 
 // The room's light.
@@ -268,8 +288,10 @@ public:
     bool setDaylight(double cct);
     void setChromaticity(QPointF xy) { m_xy = xy; }
     QPointF chromaticity() const { return m_xy; }
-    // The luminance a diffuse surface of this reflectance shows under the room's light.
-    Xyz reflected(double reflectance) const;
+    // The light falling on a surface: daylight of the room's chromaticity at its illuminance.
+    Light irradiance() const;
+    // The light a diffuse surface of this reflectance sends back: irradiance * reflectance / pi.
+    Light reflected(double reflectance) const;
 
 private:
     double m_lux = 250;
@@ -302,7 +324,7 @@ public:
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
 
     // What a unit placed on a screen reads there, noise included.
-    Xyz measureScreen(const Unit& unit, bool projector);
+    Light measureScreen(const Unit& unit, bool projector);
     double luminanceNoise();
     int scaled(int milliseconds) const;
     void timerStarted() { ++m_timers; }

@@ -43,6 +43,14 @@ Reading::Colour colour(const QString& space, const QVector<double>& values)
     return result;
 }
 
+Reading::Colour spectral(const QVector<double>& values)
+{
+    Reading::Colour result = colour(QStringLiteral("Spectral"), values);
+    result.firstWavelength = 380;
+    result.lastWavelength = 730;
+    return result;
+}
+
 } // namespace
 
 DialUnit::DialUnit(World& world, const QString& model, const QString& serialNumber)
@@ -183,23 +191,25 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
     QString current = mode();
     Reading reading;
     if (current == ambientMode) {
-        const Room& room = world().room();
-        double lux = room.illuminance() * world().luminanceNoise();
+        Light light = world().room().irradiance();
+        double noise = world().luminanceNoise();
+        QPointF xy = light.xyz.chromaticity();
+        double lux = light.xyz.y * noise;
+        for (double& value : light.spectrum)
+            value *= noise;
         reading.mode = QStringLiteral("Ambient");
-        reading.colours = {
-            colour(QStringLiteral("LUX"), {lux}),
-            colour(QStringLiteral("yxY"), {room.chromaticity().y(), room.chromaticity().x(), lux})};
+        reading.colours = {colour(QStringLiteral("LUX"), {lux}), spectral(light.spectrum),
+                           colour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
     } else if (current == spotReflectance) {
-        Reading::Colour spectral = colour(QStringLiteral("Spectral"), world().sample().reflectance);
-        spectral.firstWavelength = 380;
-        spectral.lastWavelength = 730;
-        spectral.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
+        Reading::Colour reflectance = spectral(world().sample().reflectance);
+        reflectance.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
         reading.mode = QStringLiteral("Reflective");
-        reading.colours = {spectral};
+        reading.colours = {reflectance};
     } else {
-        Xyz light = world().measureScreen(*this, dialPosition() == projectorPosition);
+        Light light = world().measureScreen(*this, dialPosition() == projectorPosition);
         reading.mode = QStringLiteral("Emissive");
-        reading.colours = {colour(QStringLiteral("XYZ"), {light.x, light.y, light.z})};
+        reading.colours = {spectral(light.spectrum),
+                           colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
     }
     code = 0;
     return createSet({reading});

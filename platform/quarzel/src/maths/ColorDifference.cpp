@@ -1,5 +1,6 @@
 #include "maths/ColorDifference.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarzel::maths {
@@ -19,6 +20,33 @@ double hueDifferenceSquared(const Vec3& lab1, const Vec3& lab2, double deltaC) n
 {
     const double value = squared(lab1[1] - lab2[1]) + squared(lab1[2] - lab2[2]) - squared(deltaC);
     return value > 0.0 ? value : 0.0;
+}
+
+double seventhPower(double v) noexcept
+{
+    const double v2 = v * v;
+    return v2 * v2 * v2 * v;
+}
+
+// T of CIEDE2000 from one sine and cosine of the mean hue: the multiple
+// angles follow by the angle-sum rules, three fewer cosines per pair.
+double hueWeighting(double meanHueDegrees) noexcept
+{
+    const double c1 = std::cos(meanHueDegrees * kRadians);
+    const double s1 = std::sin(meanHueDegrees * kRadians);
+    const double c2 = c1 * c1 - s1 * s1;
+    const double s2 = 2.0 * s1 * c1;
+    const double c3 = c1 * c2 - s1 * s2;
+    const double s3 = s1 * c2 + c1 * s2;
+    const double c4 = c2 * c2 - s2 * s2;
+    const double s4 = 2.0 * s2 * c2;
+    const double cos30 = 0.86602540378443865;
+    const double cos6 = 0.99452189536827333;
+    const double sin6 = 0.10452846326765347;
+    const double cos63 = 0.45399049973954675;
+    const double sin63 = 0.89100652418836786;
+    return 1.0 - 0.17 * (c1 * cos30 + s1 * 0.5) + 0.24 * c2 + 0.32 * (c3 * cos6 - s3 * sin6) -
+           0.20 * (c4 * cos63 + s4 * sin63);
 }
 
 double hueDegrees(double a, double b) noexcept
@@ -71,7 +99,7 @@ double deltaECmc(const Vec3& reference, const Vec3& sample, double l, double c) 
 double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, double kH) noexcept
 {
     const double cStar = 0.5 * (std::hypot(lab1[1], lab1[2]) + std::hypot(lab2[1], lab2[2]));
-    const double cStar7 = std::pow(cStar, 7.0);
+    const double cStar7 = seventhPower(cStar);
     const double g = 0.5 * (1.0 - std::sqrt(cStar7 / (cStar7 + 6103515625.0)));
     const double a1 = (1.0 + g) * lab1[1];
     const double a2 = (1.0 + g) * lab2[1];
@@ -92,7 +120,13 @@ double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, doub
             deltaHue += 360.0;
         }
     }
-    const double deltaH = 2.0 * std::sqrt(chromaProduct) * std::sin(0.5 * deltaHue * kRadians);
+    // sin(Δh/2) by the half-angle rule from the cosine of the two hue
+    // vectors, which saves a sine per pair; the sign is Δh's.
+    double deltaH = 0.0;
+    if (chromaProduct != 0.0) {
+        const double cosine = std::clamp((a1 * a2 + lab1[2] * lab2[2]) / chromaProduct, -1.0, 1.0);
+        deltaH = std::copysign(2.0 * std::sqrt(chromaProduct * 0.5 * (1.0 - cosine)), deltaHue);
+    }
 
     const double meanL = 0.5 * (lab1[0] + lab2[0]);
     const double meanC = 0.5 * (c1 + c2);
@@ -105,11 +139,9 @@ double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, doub
         }
     }
 
-    const double t =
-        1.0 - 0.17 * std::cos((meanH - 30.0) * kRadians) + 0.24 * std::cos(2.0 * meanH * kRadians) +
-        0.32 * std::cos((3.0 * meanH + 6.0) * kRadians) - 0.20 * std::cos((4.0 * meanH - 63.0) * kRadians);
+    const double t = hueWeighting(meanH);
     const double deltaTheta = 30.0 * std::exp(-squared((meanH - 275.0) / 25.0));
-    const double meanC7 = std::pow(meanC, 7.0);
+    const double meanC7 = seventhPower(meanC);
     const double rC = 2.0 * std::sqrt(meanC7 / (meanC7 + 6103515625.0));
     const double l50 = squared(meanL - 50.0);
     const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
