@@ -8,6 +8,8 @@
 #include "workflow/WorkflowView.h"
 
 #include <QMimeData>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,8 @@ private slots:
     void workflowFileMessages_data();
     void workflowFileMessages();
     void exclusiveGroup();
+    void easyModeIndicator_data();
+    void easyModeIndicator();
     void selectorButtonStaysOneLine_data();
     void selectorButtonStaysOneLine();
 
@@ -487,6 +491,61 @@ void TestWorkflowView::exclusiveGroup()
     m_view->_secondChartPrintButton->click();
     QVERIFY(m_view->_btnSourceProfile->isChecked());
     QVERIFY(m_view->_testChartButton->isChecked());
+}
+
+void TestWorkflowView::easyModeIndicator_data()
+{
+    QTest::addColumn<bool>("easyMode");
+    QTest::addColumn<bool>("flatStyle");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("easy mode") << true << false << true << 0;
+    QTest::newRow("flat style moves the centre") << false << true << true << 5;
+    QTest::newRow("neither") << false << false << false << 0;
+}
+
+// The indicator sits over the current step, the two click areas reach from
+// the bar's ends to just inside it; the flat style's offset moves all three.
+void TestWorkflowView::easyModeIndicator()
+{
+    QFETCH(bool, easyMode);
+    QFETCH(bool, flatStyle);
+    QFETCH(bool, placed);
+    QFETCH(int, shift);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    enterKind(6);
+    m_view->selectStep(eWorkflowStep::Measurement);
+    QParallelAnimationGroup* group = m_view->overlayAnimation();
+    auto place = [&](bool easy, bool flat) {
+        environment.easyMode = easy;
+        environment.flatStyle = flat;
+        group->stop();
+        m_view->updateEasyModeIndicator();
+        environment.easyMode = false;
+        environment.flatStyle = false;
+        QList<QRect> ends;
+        for (int i = 0; i < 3; ++i)
+            ends << static_cast<QPropertyAnimation*>(group->animationAt(i))->endValue().toRect();
+        return ends;
+    };
+    const QList<QRect> plain = place(true, false);
+    const QList<QRect> ends = place(easyMode, flatStyle);
+
+    QCOMPARE(group->state() == QAbstractAnimation::Running, placed);
+    if (!placed)
+        return;
+    const QRect indicator = ends[0];
+    const QRect next = ends[1];
+    const QRect previous = ends[2];
+    const WorkflowButton* button = m_view->measurementButton();
+    const int buttonLeft = button->mapTo(m_view, QPoint(0, 0)).x();
+    QVERIFY(indicator.center().x() > buttonLeft && indicator.center().x() < buttonLeft + button->width());
+    QCOMPARE(indicator.x() - plain[0].x(), shift);
+    QCOMPARE(indicator.size(), QSize(104, 104));
+    QCOMPARE(previous.left(), 0);
+    QCOMPARE(previous.right(), indicator.left() + 9);
+    QCOMPARE(next.left(), indicator.x() + indicator.width() - 2);
+    QVERIFY(next.right() >= m_view->width() - 1);
 }
 
 void TestWorkflowView::selectorButtonStaysOneLine_data()
