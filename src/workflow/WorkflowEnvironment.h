@@ -3,6 +3,8 @@
 #include "workflow/WorkflowTypes.h"
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 class WorkFlow;
@@ -32,6 +34,10 @@ struct WorkflowEnvironment
     // The profile page of the display (true) or printer (false) side; null
     // while the main window has not built it.
     std::function<WorkflowProfilePage*(bool)> profilePage;
+    // Makes the drag-and-drop introduction of the step bar (a widget with the
+    // slots fadeIn() and fadeOut() and the signal sgDragIntroWidgetUpdate(bool));
+    // without it the step bar shows none.
+    std::function<QWidget*(QWidget*)> createDragIntro;
 
     static WorkflowEnvironment& instance();
     // Registers the plain workflow with the services' workflow factory and

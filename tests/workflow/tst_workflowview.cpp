@@ -1,4 +1,5 @@
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/PlatformSettings.h"
 #include "widgets/ProductImages.h"
 #include "widgets/WidgetMask.h"
 #include "workflow/DemoWorkflowButton.h"
@@ -30,6 +31,29 @@ QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
         result << QString("%1|%2|%3").arg(int(request.icon)).arg(request.caption, request.text);
     return result;
 }
+
+// Stands in for the shell's drag-and-drop introduction.
+class FakeDragIntro : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    int fadeIns = 0;
+public slots:
+    void fadeIn()
+    {
+        ++fadeIns;
+        show();
+        emit sgDragIntroWidgetUpdate(true);
+    }
+    void fadeOut()
+    {
+        hide();
+        emit sgDragIntroWidgetUpdate(false);
+    }
+signals:
+    void sgDragIntroWidgetUpdate(bool isShowing);
+};
 
 class FakeProfilePage : public WorkflowProfilePage
 {
@@ -71,6 +95,8 @@ private slots:
     void exclusiveGroup();
     void easyModeIndicator_data();
     void easyModeIndicator();
+    void dragIntroduction_data();
+    void dragIntroduction();
     void selectorButtonStaysOneLine_data();
     void selectorButtonStaysOneLine();
 
@@ -546,6 +572,62 @@ void TestWorkflowView::easyModeIndicator()
     QCOMPARE(previous.right(), indicator.left() + 9);
     QCOMPARE(next.left(), indicator.x() + indicator.width() - 2);
     QVERIFY(next.right() >= m_view->width() - 1);
+}
+
+void TestWorkflowView::dragIntroduction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("easyMode");
+    QTest::addColumn<bool>("created");
+    QTest::addColumn<int>("fadeIns");
+    QTest::newRow("printer pro on a page") << 6 << 7 << true << false << true << 1;
+    QTest::newRow("easy printer kind") << 5 << 8 << true << false << true << 0;
+    QTest::newRow("no step yet") << 6 << 0 << true << false << true << 0;
+    QTest::newRow("uniformity hides it") << 11 << 29 << true << false << true << 0;
+    QTest::newRow("easy mode on") << 6 << 7 << true << true << true << 0;
+    QTest::newRow("switched off by the user") << 6 << 7 << false << false << false << 0;
+}
+
+// The introduction is offered once per run, on the first show of the bar.
+void TestWorkflowView::dragIntroduction()
+{
+    QFETCH(int, kind);
+    QFETCH(int, step);
+    QFETCH(bool, setting);
+    QFETCH(bool, easyMode);
+    QFETCH(bool, created);
+    QFETCH(int, fadeIns);
+    PlatformSettings::open()->setValue("Show Drag Intro", setting);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    FakeDragIntro* intro = nullptr;
+    environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
+    environment.easyMode = easyMode;
+    WorkflowModel::setWorkflowType(toWorkflowType(kind), ColorSpaceCMYK);
+    WorkflowModel::setWorkflowStep(toWorkflowStep(step));
+    WorkflowView view;
+    environment.createDragIntro = nullptr;
+    view.resize(1200, 170);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.hide();
+    view.show();
+    environment.easyMode = false;
+    PlatformSettings::open()->remove("Show Drag Intro");
+
+    QCOMPARE(intro != nullptr, created);
+    if (!intro)
+        return;
+    QCOMPARE(intro->fadeIns, fadeIns);
+    QCOMPARE(intro->isVisible(), fadeIns > 0);
+    if (fadeIns > 0) {
+        QCOMPARE(intro->geometry(), QRect(0, 0, 1200, 170));
+        view.resize(1300, 170);
+        QTRY_COMPARE(intro->width(), 1300);
+        view.onHideIntroWidget();
+        QVERIFY(!intro->isVisible());
+    }
 }
 
 void TestWorkflowView::selectorButtonStaysOneLine_data()
