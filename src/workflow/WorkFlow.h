@@ -33,6 +33,12 @@ public:
     virtual bool saveCustomAttributes(QMap<QString, QString>& attributes);
     virtual bool loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes);
     virtual bool loadCustomAttributes(QMap<QString, QString>& attributes);
+    // The printer measurement page model of the main window; may be null.
+    virtual QObject* measurementModel() const;
+    // The profile page model of the recorded kind: display kinds 1 to 4,
+    // printer kinds 5, 6 and 8; null for the others.
+    virtual QObject* iccProfileModel() const;
+    virtual void setUseLegacyTestChart(bool legacy);
     virtual bool hasImportButton(eWorkflowStep step) const;
     virtual QString defineChartPageName() const;
     virtual bool checkChart(WorkflowChart& chart);

@@ -8,6 +8,7 @@ class QWidget;
 #include <functional>
 
 class WorkFlow;
+class WorkflowPages;
 class WorkflowProfilePage;
 
 // What the workflow framework needs to know of the product it runs in and of
@@ -38,6 +39,8 @@ struct WorkflowEnvironment
     // slots fadeIn() and fadeOut() and the signal sgDragIntroWidgetUpdate(bool));
     // without it the step bar shows none.
     std::function<QWidget*(QWidget*)> createDragIntro;
+    // The main window's pages; null until it has built them.
+    WorkflowPages* pages = nullptr;
 
     static WorkflowEnvironment& instance();
     // Registers the plain workflow with the services' workflow factory and

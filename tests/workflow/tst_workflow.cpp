@@ -5,7 +5,9 @@
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowChart.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -69,6 +71,40 @@ public:
     }
 };
 
+// The main window's pages, recording what the workflow objects ask of them.
+class FakePages : public WorkflowPages
+{
+public:
+    QObject measurement;
+    QObject displayProfile;
+    QObject printerProfile;
+    bool hasMeasurement = true;
+    QStringList calls;
+    QList<WorkFlow*> connected;
+
+    QObject* printerMeasurementModel() const override
+    {
+        return hasMeasurement ? const_cast<QObject*>(&measurement) : nullptr;
+    }
+    QObject* profileModel(bool display) const override
+    {
+        return const_cast<QObject*>(display ? &displayProfile : &printerProfile);
+    }
+    void setUseLegacyTestChart(QObject* model, bool legacy) override
+    {
+        calls << QString("legacy %1 %2").arg(model == &measurement).arg(legacy);
+    }
+    void connectMeasurementPage(WorkFlow* workflow, QObject* model) override
+    {
+        connected << workflow;
+        calls << QString("connect %1").arg(model == &measurement);
+    }
+    void disconnectMeasurementPage(WorkFlow* workflow) override
+    {
+        calls << QString("disconnect %1").arg(connected.indexOf(workflow));
+    }
+};
+
 QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
 {
     QStringList result;
@@ -100,6 +136,9 @@ private slots:
     void mismatch();
     void firstRecordedConditionWins();
     void dialogRearmsAfterBlock();
+    void pagesFollowTheSwitch();
+    void profileModelByKind_data();
+    void profileModelByKind();
 
 private:
     QTemporaryDir m_userFolder;
@@ -352,6 +391,47 @@ void TestWorkFlow::dialogRearmsAfterBlock()
     workflow->removeMeasurementCondition(1);
     workflow->setMeasurementCondition(1, IlluminationM2);
     QCOMPARE(answerer.shown, 2);
+}
+
+void TestWorkFlow::pagesFollowTheSwitch()
+{
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    QCOMPARE(pages.calls.last(), QString("connect 1"));
+    pages.calls.clear();
+    WorkFlow::getInstance()->setUseLegacyTestChart(true);
+    WorkFlow::switchTo(eWorkflowType::MeasureChart);
+    pages.hasMeasurement = false;
+    WorkFlow::getInstance()->setUseLegacyTestChart(false);
+    WorkflowEnvironment::instance().pages = nullptr;
+    QCOMPARE(pages.calls, (QStringList{"legacy 1 1", "disconnect 0", "connect 1"}));
+}
+
+void TestWorkFlow::profileModelByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("display") << 1 << "display";
+    QTest::newRow("easy projector") << 4 << "display";
+    QTest::newRow("printer easy") << 5 << "printer";
+    QTest::newRow("OBC") << 8 << "printer";
+    QTest::newRow("optimisation has none") << 7 << "";
+    QTest::newRow("display QA has none") << 10 << "";
+}
+
+void TestWorkFlow::profileModelByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, model);
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    const QObject* found = WorkFlow::switchTo(toWorkflowType(kind))->iccProfileModel();
+    WorkflowEnvironment::instance().pages = nullptr;
+    const QString name = found == &pages.displayProfile   ? "display"
+                         : found == &pages.printerProfile ? "printer"
+                                                          : "";
+    QCOMPARE(name, model);
 }
 
 QTEST_MAIN(TestWorkFlow)
