@@ -73,6 +73,11 @@ eWorkflowType WorkFlow::currentType()
     return s_currentType;
 }
 
+void WorkFlow::logWrongClass(const char* className)
+{
+    WorkflowEnvironment::error(TINTORRA_LOG_LOCATION, QString("%1 error.").arg(className));
+}
+
 // A plain workflow has no file of its own: reporting success here would tell
 // the user a workflow was saved or opened when nothing was written or read.
 bool WorkFlow::saveWorkflow(const QString&, QMap<QString, QString>&)

@@ -29,6 +29,20 @@ public:
     // The kind recorded by the most recent constructor.
     static eWorkflowType currentType();
 
+    // The current object when it is a T (or derives from it), else null; the
+    // subclasses' own accessors (measurePrintChartWorkflow and the like) are
+    // these with their class.
+    template <class T> static T* currentAs() { return qobject_cast<T*>(s_current); }
+    // As currentAs, and writes "<className> error." to the main log when the
+    // current object is of another class.
+    template <class T> static T* currentAsLogged(const char* className)
+    {
+        T* workflow = currentAs<T>();
+        if (!workflow)
+            logWrongClass(className);
+        return workflow;
+    }
+
     virtual bool saveWorkflow(const QString& filePath, QMap<QString, QString>& attributes);
     virtual bool saveCustomAttributes(QMap<QString, QString>& attributes);
     virtual bool loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes);
@@ -93,6 +107,7 @@ public slots:
     void onUnblockMconditionDialog();
 
 private:
+    static void logWrongClass(const char* className);
     void buildMismatchText();
     void resolveMismatch();
 

@@ -2,6 +2,7 @@
 #include "widgets/ModalAnswerer.h"
 
 #include "base/Exception.h"
+#include "services/WorkflowFactory.h"
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowChart.h"
@@ -69,6 +70,21 @@ public:
             comboB->setCurrentIndex(pickB);
         return accept ? QDialog::Accepted : QDialog::Rejected;
     }
+};
+
+// The chart-measuring workflows, as their subsystem derives them.
+class MeasurePrintChartWorkflow : public WorkFlow
+{
+    Q_OBJECT
+public:
+    using WorkFlow::WorkFlow;
+};
+
+class MeasureReferenceChartWorkflow : public MeasurePrintChartWorkflow
+{
+    Q_OBJECT
+public:
+    using MeasurePrintChartWorkflow::MeasurePrintChartWorkflow;
 };
 
 // The main window's pages, recording what the workflow objects ask of them.
@@ -139,6 +155,8 @@ private slots:
     void pagesFollowTheSwitch();
     void profileModelByKind_data();
     void profileModelByKind();
+    void typedAccess_data();
+    void typedAccess();
 
 private:
     QTemporaryDir m_userFolder;
@@ -432,6 +450,40 @@ void TestWorkFlow::profileModelByKind()
                          : found == &pages.printerProfile ? "printer"
                                                           : "";
     QCOMPARE(name, model);
+}
+
+void TestWorkFlow::typedAccess_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("printChart");
+    QTest::addColumn<bool>("referenceChart");
+    QTest::newRow("measure chart") << 18 << true << false;
+    QTest::newRow("measure reference chart") << 19 << true << true;
+    QTest::newRow("spot colour editor") << 29 << true << false;
+    QTest::newRow("printer pro") << 6 << false << false;
+}
+
+// The product's factory picks the class by kind; the accessors answer for a
+// class and everything derived from it.
+void TestWorkFlow::typedAccess()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, printChart);
+    QFETCH(bool, referenceChart);
+    using Class = WorkflowFactory::WorkflowClass;
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, [](int type) {
+        return new MeasurePrintChartWorkflow(toWorkflowType(type));
+    });
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, [](int type) {
+        return new MeasureReferenceChartWorkflow(toWorkflowType(type));
+    });
+    WorkFlow::switchTo(toWorkflowType(kind));
+    QCOMPARE(WorkFlow::currentAs<MeasurePrintChartWorkflow>() != nullptr, printChart);
+    QCOMPARE(WorkFlow::currentAsLogged<MeasureReferenceChartWorkflow>("MeasureReferenceChartWorkflow") !=
+                 nullptr,
+             referenceChart);
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, nullptr);
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, nullptr);
 }
 
 QTEST_MAIN(TestWorkFlow)
