@@ -7,7 +7,7 @@
 #include "os/NativeMessageBox.h"
 #include "widgets/ClickableWidget.h"
 #include "widgets/NativeMessageBox.h"
-#include "widgets/PlatformSettings.h"
+#include "services/PalvixSettings.h"
 #include "widgets/WidgetMask.h"
 #include "widgets/WidgetTopLabel.h"
 #include "workflow/WorkflowModel.h"
@@ -514,7 +514,7 @@ void WorkflowView::connectSignals()
 
 bool WorkflowView::showDragIntroSetting()
 {
-    return PlatformSettings::open()->value("Show Drag Intro", true).toBool();
+    return PalvixSettings::instance()->value("Show Drag Intro", true).toBool();
 }
 
 WorkflowButton* WorkflowView::deviceLinkProfileButton() const

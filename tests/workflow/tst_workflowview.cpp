@@ -1,5 +1,5 @@
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "widgets/PlatformSettings.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ProductImages.h"
 #include "widgets/WidgetMask.h"
 #include "workflow/DemoWorkflowButton.h"
@@ -599,7 +599,7 @@ void TestWorkflowView::dragIntroduction()
     QFETCH(bool, easyMode);
     QFETCH(bool, created);
     QFETCH(int, fadeIns);
-    PlatformSettings::open()->setValue("Show Drag Intro", setting);
+    PalvixSettings::instance()->setValue("Show Drag Intro", setting);
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     FakeDragIntro* intro = nullptr;
     environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
@@ -614,7 +614,7 @@ void TestWorkflowView::dragIntroduction()
     view.hide();
     view.show();
     environment.easyMode = false;
-    PlatformSettings::open()->remove("Show Drag Intro");
+    PalvixSettings::instance()->remove("Show Drag Intro");
 
     QCOMPARE(intro != nullptr, created);
     if (!intro)
