@@ -407,7 +407,7 @@ void drawPictures()
         p.drawPoint(QPointF(30, 43));
     });
     write("Lock_White_45x45.png", {45, 45},
-          [](QPainter& p, QSizeF) { lockShape(p, QRectF(11, 7, 23, 30), QColor(255, 255, 255, 150), 3.5); });
+          [](QPainter& p, QSizeF) { lockShape(p, QRectF(11, 7, 23, 30), QColor(255, 255, 255, 80), 3.5); });
     write("DragIntro-icon-30x48.png", {30, 48}, [](QPainter& p, QSizeF) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);

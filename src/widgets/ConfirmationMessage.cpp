@@ -1,7 +1,7 @@
 #include "widgets/ConfirmationMessage.h"
 
+#include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
-#include "widgets/PlatformSettings.h"
 
 #include <QCheckBox>
 
@@ -61,10 +61,11 @@ bool ConfirmationMessage::willShow() const
 
 int ConfirmationMessage::storedAnswer() const
 {
-    return PlatformSettings::open()->value(m_settingsKey, kNoAnswer).toInt();
+    return PalvixSettings::instance()->value(m_settingsKey, kNoAnswer).toInt();
 }
 
 void ConfirmationMessage::storeAnswer(int answer)
 {
-    PlatformSettings::open()->setValue(m_settingsKey, answer);
+    PalvixSettings::instance()->setValue(m_settingsKey, answer);
+    PalvixSettings::instance()->sync();
 }

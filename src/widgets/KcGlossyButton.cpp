@@ -1,5 +1,7 @@
 #include "widgets/KcGlossyButton.h"
 
+#include "services/Customization.h"
+
 #include <QEasingCurve>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,9 +15,6 @@ const int kTimerInterval = 100;
 const int kProgressFrames = 12;
 const int kUpdateFrames = 6;
 const double kMarkSize = 28.0;
-
-// The alternate edition draws no body; this product is not that edition.
-const bool kAlternateEdition = false;
 
 QString glossyImage(const QString& name)
 {
@@ -212,11 +211,13 @@ void KcGlossyButton::paintEvent(QPaintEvent*)
     const double h = height();
     QPainterPath gloss;
     gloss.addEllipse(QRectF(-0.5 * w, -0.5 * h, 2 * w, h));
+    // The plain-style edition draws no body, frame or gloss; only the caption, icon and overlays remain.
+    const bool plainStyle = Customization::instance()->isPlainStyleEdition();
     QPainterPath body;
-    if (!kAlternateEdition)
+    if (!plainStyle)
         body.addRoundedRect(QRectF(8, 8, w - 16, h - 16), w / 10, w / 10, Qt::AbsoluteSize);
 
-    paintBackground(painter, w, h, !kAlternateEdition);
+    paintBackground(painter, w, h, !plainStyle);
     paintBody(painter, body, h);
     paintContent(painter, w, h);
 

@@ -1,6 +1,6 @@
 #include "widgets/PalvixDialog.h"
 
-#include "widgets/ProductImages.h"
+#include "services/Customization.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,8 @@ PalvixDialog::PalvixDialog(const QString& text, const QString& informativeText, 
     : QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, buttons, parent,
                   windowFlags)
 {
-    setIconPixmap(QPixmap(ProductImages::imageRoot() + QStringLiteral("Warning-Icon-60x54.png")));
+    setIconPixmap(
+        QPixmap(Customization::instance()->resourceRoot() + QStringLiteral("Warning-Icon-60x54.png")));
     setInformativeText(joinedInformativeText(informativeText, extraText));
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/WidgetTopLabel.h"
 
-#include "widgets/ProductImages.h"
+#include "services/Customization.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,7 +9,8 @@ WidgetTopLabel::WidgetTopLabel(QWidget* parent) : QLabel(parent)
 {
     setAcceptDrops(true);
     setObjectName(QStringLiteral("widgetTop"));
-    setPixmap(QPixmap(ProductImages::imageFolder() + QStringLiteral("EZ-Mode-Guide-90-104x104.png")));
+    setPixmap(
+        QPixmap(Customization::instance()->imageFolder() + QStringLiteral("EZ-Mode-Guide-90-104x104.png")));
 }
 
 void WidgetTopLabel::dragEnterEvent(QDragEnterEvent* event)

@@ -4,6 +4,7 @@
 #include "logging/LogMessageObserver.h"
 #include "logging/LogStream.h"
 #include "logging/Logger.h"
+#include "logging/ObserverThread.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 
 #include <QDateTime>
@@ -40,7 +41,7 @@ QStringList readLines(const QString& path)
     }
     const QString all = QString::fromUtf8(file.readAll());
     QStringList lines = all.split(QStringLiteral("\r\n"));
-    // The last line ends with CR LF too, which leaves one empty piece.
+    // The last line ends with CR LF too, which leaves one empty entry.
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }
@@ -62,6 +63,7 @@ private slots:
     void channelErrorShowsBareFileName();
     void observersAttachDetachAndDelivery();
     void nullObserverIsRefusedWithErrorText();
+    void observerThreadSignalsReachTheChannel();
 
     void loggerForFileSharesOneWriterPerExactName();
     void firstOpenEmptiesTheFile();
@@ -191,6 +193,32 @@ void TestLogging::nullObserverIsRefusedWithErrorText()
         "^ERROR LogStream\\.cpp:\\d+ : Tried to attach NULL message observer\\.$");
     QVERIFY2(refused.match(QString::fromStdString(observer.texts[0])).hasMatch(), observer.texts[0].c_str());
     QVERIFY(QString::fromStdString(observer.texts[1]).endsWith(" : Failed to attach observer thread."));
+}
+
+void TestLogging::observerThreadSignalsReachTheChannel()
+{
+    RecordingObserver observer;
+    LogStream* stream = KcCT::ColorToolsLogger::stream(2);
+    stream->attachMessageObserver(&observer);
+    ObserverThread worker;
+    ObserverThread stranger;
+    QVERIFY(stream->attachObserverThread(&worker));
+    QVERIFY(!stream->attachObserverThread(&stranger));
+    QVERIFY(!stream->detachObserverThread(&stranger));
+
+    emit worker.sgMessage(QString("from worker"));
+    emit worker.sgMessage(7);
+    emit worker.sgError("/src/Worker.cpp:5", "stopped");
+    QVERIFY(stream->detachObserverThread(&worker));
+    emit worker.sgMessage(QString("after detach"));
+    stream->detachMessageObserver(&observer);
+
+    QCOMPARE(observer.texts.size(), size_t(4));
+    QVERIFY(QString::fromStdString(observer.texts[0]).endsWith(" : Failed to attach observer thread."));
+    QVERIFY(QString::fromStdString(observer.texts[1]).endsWith(" : Failed to detach observer thread."));
+    QCOMPARE(observer.texts[2], std::string("from worker"));
+    QCOMPARE(observer.texts[3], std::string("ERROR Worker.cpp:5 : stopped"));
+    QCOMPARE(observer.codes, std::vector<int>{7});
 }
 
 void TestLogging::loggerForFileSharesOneWriterPerExactName()

@@ -1,6 +1,8 @@
 #include "os/Automation.h"
 #include "os/Beeper.h"
 #include "os/DisplayList.h"
+#include "os/DisplayProfiles.h"
+#include "os/EdidInfo.h"
 #include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/NativeMessageBox.h"
@@ -8,17 +10,24 @@
 #include "os/PowerStatus.h"
 #include "os/ProcessList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "os/ScreenLocator.h"
 #include "os/SettingsStore.h"
 #include "os/ShellOpener.h"
 #include "os/SystemLocale.h"
+#include "os/TrayAutostart.h"
+#include "os/UserLockFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -36,6 +45,14 @@ bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+os::DisplayRecord display(int id, const QString& name)
+{
+    os::DisplayRecord record;
+    record.id = id;
+    record.name = name;
+    return record;
 }
 
 } // namespace
@@ -60,8 +77,20 @@ private slots:
     void powerStatusFromSupplies();
     void processesCountByExactName();
     void answererRecordsAndAnswers();
+    void boxAskedOffTheGuiThreadGetsTheDefault();
     void beepsAreSpacedWithoutBlocking();
+    void screensAnswerWithThePrimaryAsFallback();
     void simulatedDisplaysReplaceTheScreens();
+    void displayProfilesInstallRegularFilesOnly_data();
+    void displayProfilesInstallRegularFilesOnly();
+    void displayProfileFollowsTheDisplayName();
+    void userLockExcludesOtherHolders();
+    void userLockRefusesAFolderOpenToOthers_data();
+    void userLockRefusesAFolderOpenToOthers();
+    void trayAutostartEntryQuotesTheProgram_data();
+    void trayAutostartEntryQuotesTheProgram();
+    void edidNamesTheDisplay_data();
+    void edidNamesTheDisplay();
     void gammaTablesStartAtIdentityAndRecordLoads();
     void gammaRampResamples_data();
     void gammaRampResamples();
@@ -76,6 +105,10 @@ void TestOs::initTestCase()
     qputenv("HOME", m_home.path().toUtf8());
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QVERIFY(QDir().mkpath(m_home.path() + "/runtime"));
+    QVERIFY(QFile::setPermissions(m_home.path() + "/runtime",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", (m_home.path() + "/runtime").toUtf8());
     QCoreApplication::setOrganizationName("TestOrg");
     QCoreApplication::setApplicationName("TestApp");
 }
@@ -287,12 +320,38 @@ void TestOs::answererRecordsAndAnswers()
     QCOMPARE(outer.requests()[0].caption, QString("Caption"));
 }
 
+void TestOs::boxAskedOffTheGuiThreadGetsTheDefault()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("off the GUI thread.*Disk full"));
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    std::thread worker([&answer] {
+        answer = os::NativeMessageBox::question(nullptr, "Caption", "Disk full",
+                                                QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Abort);
+    });
+    worker.join();
+    QCOMPARE(answer, QMessageBox::Abort);
+}
+
 void TestOs::beepsAreSpacedWithoutBlocking()
 {
     const int before = os::Beeper::beepsRequested();
     os::Beeper::beepThreeTimes();
     QCOMPARE(os::Beeper::beepsRequested(), before);
     QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested(), before + 3, 2000);
+}
+
+void TestOs::screensAnswerWithThePrimaryAsFallback()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    QCOMPARE(os::ScreenLocator::screenAt(primary->geometry().center()), primary);
+    QCOMPARE(os::ScreenLocator::screenAt(QPoint(-100000, -100000)), primary);
+    QWidget hidden;
+    QCOMPARE(os::ScreenLocator::screenOf(&hidden), primary);
+    QCOMPARE(os::ScreenLocator::screenOf(nullptr), primary);
+    QWidget shown;
+    shown.show();
+    QCOMPARE(os::ScreenLocator::screenOf(&shown), shown.windowHandle()->screen());
 }
 
 void TestOs::simulatedDisplaysReplaceTheScreens()
@@ -316,6 +375,226 @@ void TestOs::simulatedDisplaysReplaceTheScreens()
     QVERIFY(!os::DisplayList::find(2, &found));
     os::DisplayList::clearSimulatedDisplays();
     QCOMPARE(os::DisplayList::displays().size(), screens.size());
+}
+
+void TestOs::displayProfilesInstallRegularFilesOnly_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("installedName");
+    QTest::newRow("profile file") << "in/Office.icc"
+                                  << "Office.icc";
+    QTest::newRow("backslashes in the name") << "in/a\\b.icc"
+                                             << "ab.icc";
+    QTest::newRow("symbolic link") << "in/link.icc"
+                                   << "";
+    QTest::newRow("folder") << "in/folder.icc"
+                            << "";
+    QTest::newRow("missing") << "in/none.icc"
+                             << "";
+    QTest::newRow("empty file") << "in/empty.icc"
+                                << "";
+}
+
+void TestOs::displayProfilesInstallRegularFilesOnly()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, installedName);
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath("in/folder.icc"));
+    const QByteArray profile("acspAPPL fake profile bytes");
+    QVERIFY(writeFile(work.filePath("in/Office.icc"), profile));
+    QVERIFY(writeFile(work.filePath("in/a\\b.icc"), profile));
+    QVERIFY(writeFile(work.filePath("in/empty.icc"), ""));
+    QVERIFY(QFile::link(work.filePath("in/Office.icc"), work.filePath("in/link.icc")));
+    os::DisplayList::setSimulatedDisplays({display(7, "DP-7")});
+
+    const QString icc = m_home.path() + "/data/icc/";
+    QFile::remove(icc + installedName);
+    QString installed;
+    if (installedName.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not a profile file that can be installed"));
+    }
+    const bool done = os::DisplayProfiles::install(7, work.filePath(source), &installed);
+    os::DisplayList::clearSimulatedDisplays();
+    QCOMPARE(done, !installedName.isEmpty());
+    if (done) {
+        QCOMPARE(installed, icc + installedName);
+        QFile copy(installed);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), profile);
+    }
+}
+
+void TestOs::displayProfileFollowsTheDisplayName()
+{
+    QTemporaryDir work;
+    QVERIFY(writeFile(work.filePath("Left.icc"), "left profile"));
+    QVERIFY(writeFile(work.filePath("Right.icc"), "right profile"));
+    os::DisplayRecord left = display(0, "DP/1");
+    os::DisplayRecord right = display(1, "DP\\2");
+    os::DisplayList::setSimulatedDisplays({left, right});
+    QVERIFY(os::DisplayProfiles::install(0, work.filePath("Left.icc")));
+    QVERIFY(os::DisplayProfiles::install(1, work.filePath("Right.icc")));
+    QVERIFY(os::DisplayProfiles::profilePath(2).isEmpty());
+
+    // The system lists the displays the other way round in the next run.
+    left.id = 1;
+    right.id = 0;
+    os::DisplayList::setSimulatedDisplays({right, left});
+    QCOMPARE(os::DisplayProfiles::profilePath(0), m_home.path() + "/data/icc/Right.icc");
+    QCOMPARE(os::DisplayProfiles::profilePath(1), m_home.path() + "/data/icc/Left.icc");
+
+    // A remembered profile whose file is gone is no answer.
+    QVERIFY(QFile::remove(m_home.path() + "/data/icc/Left.icc"));
+    QVERIFY(os::DisplayProfiles::profilePath(1).isEmpty());
+    os::DisplayList::clearSimulatedDisplays();
+}
+
+void TestOs::userLockExcludesOtherHolders()
+{
+    os::UserLockFile first("locks", "Global\\Doravo device 1");
+    os::UserLockFile second("locks", "Global\\Doravo device 1");
+    os::UserLockFile other("locks", "Global\\Doravo device 2");
+    QVERIFY(first.tryLock());
+    QVERIFY(!second.tryLock());
+    QVERIFY(other.tryLock());
+    QVERIFY(first.filePath().startsWith(m_home.path() + "/runtime/locks/"));
+    QVERIFY(!first.filePath().contains("Doravo"));
+
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(m_home.path() + "/runtime/locks").constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(::stat(QFile::encodeName(first.filePath()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+
+    // A waiting holder gets the lock once the first lets go.
+    std::thread releaser([&first] {
+        QThread::msleep(50);
+        first.unlock();
+    });
+    QVERIFY(second.lock(2000));
+    releaser.join();
+    QVERIFY(!first.tryLock());
+    QVERIFY(!first.lock(30));
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("folder open to the group") << "open";
+    QTest::newRow("folder is a link") << "link";
+    QTest::newRow("folder name climbs out") << "climb";
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers()
+{
+    QFETCH(QString, setup);
+    const QString runtime = m_home.path() + "/runtime/";
+    QTemporaryDir elsewhere;
+    QString folder = setup;
+    if (setup == "open") {
+        QVERIFY(QDir().mkpath(runtime + folder));
+        QVERIFY(::chmod(QFile::encodeName(runtime + folder).constData(), 0770) == 0);
+    } else if (setup == "link") {
+        QVERIFY(QFile::link(elsewhere.path(), runtime + folder));
+    } else {
+        folder = "..";
+    }
+    if (setup != "climb") {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not private to this user"));
+    }
+    os::UserLockFile lock(folder, "name");
+    QVERIFY(!lock.tryLock());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram_data()
+{
+    // Expected Exec values follow the desktop entry format's quoting rules.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/opt/tintorra/TintorraTray"
+                           << "Exec=\"/opt/tintorra/TintorraTray\"";
+    QTest::newRow("spaces and quotes") << "/opt/My Apps/\"Pro\"/TintorraTray"
+                                       << "Exec=\"/opt/My Apps/\\\\\"Pro\\\\\"/TintorraTray\"";
+    QTest::newRow("dollar and percent") << "/opt/$HOME/100%/TintorraTray"
+                                        << "Exec=\"/opt/\\\\$HOME/100%%/TintorraTray\"";
+    QTest::newRow("backslash") << "/opt/a\\b/TintorraTray"
+                               << "Exec=\"/opt/a\\\\\\\\b/TintorraTray\"";
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QCOMPARE(os::TrayAutostart::entryPath(), m_home.path() + "/config/autostart/TintorraTray.desktop");
+    QVERIFY(os::TrayAutostart::setEnabled(true, program));
+    QVERIFY(os::TrayAutostart::isEnabled());
+    QFile entry(os::TrayAutostart::entryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(lines.first(), QString("[Desktop Entry]"));
+    QVERIFY2(lines.contains(exec), qPrintable(lines.join(" | ")));
+    QVERIFY(!os::TrayAutostart::setEnabled(true, program + "\nExec=/bin/evil"));
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
+    QVERIFY(!os::TrayAutostart::isEnabled());
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
+}
+
+namespace {
+
+// A base EDID block with the given identity bytes and display descriptors.
+QByteArray edidBlock(const QByteArray& identityHex, const QList<QPair<quint8, QByteArray>>& descriptors)
+{
+    QByteArray edid = QByteArray::fromHex("00ffffffffffff00") + QByteArray::fromHex(identityHex);
+    edid.resize(128);
+    int offset = 54;
+    for (const auto& descriptor : descriptors) {
+        QByteArray text = descriptor.second + "\n";
+        text = text.leftJustified(13, ' ');
+        edid.replace(offset, 18, QByteArray::fromHex("000000") + char(descriptor.first) + '\0' + text);
+        offset += 18;
+    }
+    return edid;
+}
+
+} // namespace
+
+void TestOs::edidNamesTheDisplay_data()
+{
+    QTest::addColumn<QByteArray>("edid");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<int>("productCode");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("model");
+    // Bytes 8 to 15: PNP id, product code and serial, both little-endian.
+    QTest::newRow("DEL with descriptors")
+        << edidBlock("10ac4ca053344c30", {{0xff, "CN0ABC123"}, {0xfc, "DELL U2720Q"}}) << true << "DEL"
+        << 0xa04c << "CN0ABC123"
+        << "DELL U2720Q";
+    QTest::newRow("SAM numeric serial") << edidBlock("4c2d0f0701000000", {}) << true << "SAM" << 0x070f << "1"
+                                        << "";
+    QTest::newRow("APP") << edidBlock("0610ae9c00000000", {{0xfc, "Color LCD"}}) << true << "APP" << 0x9cae
+                         << "0"
+                         << "Color LCD";
+    QTest::newRow("short block") << QByteArray::fromHex("00ffffffffffff0010ac") << false << "" << 0 << ""
+                                 << "";
+    QTest::newRow("wrong header") << edidBlock("10ac4ca053344c30", {}).replace(0, 1, "\x01") << false << ""
+                                  << 0 << ""
+                                  << "";
+}
+
+void TestOs::edidNamesTheDisplay()
+{
+    QFETCH(QByteArray, edid);
+    QFETCH(bool, valid);
+    os::EdidInfo info;
+    QCOMPARE(os::EdidInfo::parse(edid, &info), valid);
+    QTEST(info.manufacturer, "manufacturer");
+    QTEST(info.productCode, "productCode");
+    QTEST(info.serial, "serial");
+    QTEST(info.model, "model");
 }
 
 void TestOs::gammaTablesStartAtIdentityAndRecordLoads()
@@ -346,6 +625,12 @@ void TestOs::gammaTablesStartAtIdentityAndRecordLoads()
     QCOMPARE(loads[0].displayId, 1);
     QCOMPARE(loads[0].ramp, dim);
     QCOMPARE(loads[2].displayId, 0);
+
+    // Restoring brings back what each display had before the first load.
+    QVERIFY(os::GammaTables::restoreStartingTables());
+    QCOMPARE(os::GammaTables::current(0), os::GammaRamp::identity());
+    QCOMPARE(os::GammaTables::current(1), os::GammaRamp::identity());
+    QCOMPARE(os::GammaTables::history().size(), 5);
     os::GammaTables::reset();
     QVERIFY(os::GammaTables::history().isEmpty());
 }

@@ -1,7 +1,8 @@
+#include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ComboPickerDialog.h"
 #include "widgets/ConfirmationMessage.h"
 #include "widgets/NativeMessageBox.h"
-#include "widgets/PlatformSettings.h"
 #include "widgets/ProductImages.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -33,7 +34,7 @@ private:
 
 private slots:
     void initTestCase() { ProductImages::registerResources(); }
-    void init() { PlatformSettings::open()->clear(); }
+    void init() { PalvixSettings::instance()->clear(); }
 
     void messageKindsAskWithTheirDefaults_data()
     {

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+#ifdef TINTORRA_OS_HAS_XRANDR
+#include "X11Connection.h"
+#endif
+
 namespace os {
 
 namespace {
@@ -55,6 +59,11 @@ QVector<DisplayRecord> DisplayList::displays()
             return *simulated();
         }
     }
+#ifdef TINTORRA_OS_HAS_XRANDR
+    if (X11Connection* x = X11Connection::shared()) {
+        return x->outputs();
+    }
+#endif
     return applicationScreens();
 }
 

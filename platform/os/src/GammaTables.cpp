@@ -1,6 +1,13 @@
 #include "os/GammaTables.h"
 
 #include "OsLog.h"
+#include "os/DisplayList.h"
+
+#ifdef TINTORRA_OS_HAS_XRANDR
+#include "X11Connection.h"
+#endif
+
+#include <QGuiApplication>
 
 #include <QMap>
 #include <QMutex>
@@ -14,6 +21,7 @@ struct State
 {
     QMutex lock;
     QMap<int, GammaRamp> tables;
+    QMap<int, GammaRamp> startingTables;
     QVector<GammaLoad> loads;
 };
 
@@ -21,6 +29,42 @@ State& state()
 {
     static State shared;
     return shared;
+}
+
+#ifdef TINTORRA_OS_HAS_XRANDR
+// The X server's tables when the program shows on a real X display; a
+// simulated display list always keeps its tables in memory.
+X11Connection* realTables()
+{
+    return DisplayList::isSimulated() ? nullptr : X11Connection::shared();
+}
+#endif
+
+bool isWayland()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+GammaRamp readTable(int displayId)
+{
+#ifdef TINTORRA_OS_HAS_XRANDR
+    if (X11Connection* x = realTables()) {
+        return x->gamma(displayId);
+    }
+#endif
+    return state().tables.value(displayId, GammaRamp::identity());
+}
+
+bool writeTable(int displayId, const GammaRamp& ramp)
+{
+#ifdef TINTORRA_OS_HAS_XRANDR
+    if (X11Connection* x = realTables()) {
+        return x->setGamma(displayId, ramp);
+    }
+#endif
+    state().tables.insert(displayId, ramp);
+    return true;
 }
 
 } // namespace
@@ -31,8 +75,19 @@ bool GammaTables::load(int displayId, const GammaRamp& ramp)
         qCWarning(lcOs) << "Refused a video-card table for display" << displayId;
         return false;
     }
+    if (isWayland()) {
+        qCWarning(lcOs) << "Wayland gives programs no access to video-card tables; display" << displayId
+                        << "keeps its table.";
+        return false;
+    }
     QMutexLocker locker(&state().lock);
-    state().tables.insert(displayId, ramp);
+    if (!state().startingTables.contains(displayId)) {
+        state().startingTables.insert(displayId, readTable(displayId));
+    }
+    if (!writeTable(displayId, ramp)) {
+        qCWarning(lcOs) << "The X server did not take the video-card table of display" << displayId;
+        return false;
+    }
     state().loads.append({displayId, ramp});
     return true;
 }
@@ -40,7 +95,19 @@ bool GammaTables::load(int displayId, const GammaRamp& ramp)
 GammaRamp GammaTables::current(int displayId)
 {
     QMutexLocker locker(&state().lock);
-    return state().tables.value(displayId, GammaRamp::identity());
+    return readTable(displayId);
+}
+
+bool GammaTables::restoreStartingTables()
+{
+    QMutexLocker locker(&state().lock);
+    bool restored = true;
+    for (auto table = state().startingTables.cbegin(); table != state().startingTables.cend(); ++table) {
+        restored = writeTable(table.key(), table.value()) && restored;
+        state().loads.append({table.key(), table.value()});
+    }
+    state().startingTables.clear();
+    return restored;
 }
 
 QVector<GammaLoad> GammaTables::history()
@@ -53,6 +120,7 @@ void GammaTables::reset()
 {
     QMutexLocker locker(&state().lock);
     state().tables.clear();
+    state().startingTables.clear();
     state().loads.clear();
 }
 

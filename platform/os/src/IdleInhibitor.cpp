@@ -3,6 +3,11 @@
 #include "OsLog.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#ifdef TINTORRA_OS_HAS_XRANDR
+#include "X11Connection.h"
+#endif
 
 #ifdef TINTORRA_OS_HAS_DBUS
 #include <QDBusConnection>
@@ -47,6 +52,9 @@ struct IdleInhibitor::Grants
 {
     bool screenSaver = false;
     quint32 cookie = 0;
+    // Without a screen-saver service, an X server is kept from idling by
+    // restarting its idle count well inside the shortest usual timeout.
+    std::unique_ptr<QTimer> idleReset;
 #ifdef TINTORRA_OS_HAS_DBUS
     QDBusUnixFileDescriptor sleepBlock;
 #endif
@@ -95,6 +103,9 @@ bool IdleInhibitor::hold(const QString& reason)
         }
     }
 #endif
+    if (m_kinds.testFlag(ScreenSaver) && !m_grants->screenSaver) {
+        holdByIdleReset();
+    }
     if (!isHeld()) {
         qCInfo(lcOs) << "No idle inhibit service answers; the desktop may still idle during:" << reason;
     }
@@ -113,8 +124,25 @@ void IdleInhibitor::release()
     // Closing our copy of the descriptor ends the block.
     m_grants->sleepBlock = QDBusUnixFileDescriptor();
 #endif
+    m_grants->idleReset.reset();
     m_grants->screenSaver = false;
     m_grants->cookie = 0;
+}
+
+void IdleInhibitor::holdByIdleReset()
+{
+#ifdef TINTORRA_OS_HAS_XRANDR
+    X11Connection* x = X11Connection::shared();
+    if (!x) {
+        return;
+    }
+    const int resetIntervalMs = 50 * 1000;
+    m_grants->idleReset = std::make_unique<QTimer>();
+    m_grants->idleReset->setInterval(resetIntervalMs);
+    QObject::connect(m_grants->idleReset.get(), &QTimer::timeout, [x] { x->resetScreenSaver(); });
+    m_grants->idleReset->start();
+    x->resetScreenSaver();
+#endif
 }
 
 bool IdleInhibitor::isHeld() const
@@ -125,7 +153,7 @@ bool IdleInhibitor::isHeld() const
 IdleInhibitor::Kinds IdleInhibitor::heldKinds() const
 {
     Kinds held;
-    if (m_grants->screenSaver) {
+    if (m_grants->screenSaver || m_grants->idleReset) {
         held |= ScreenSaver;
     }
 #ifdef TINTORRA_OS_HAS_DBUS

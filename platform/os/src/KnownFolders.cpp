@@ -38,6 +38,19 @@ QString KnownFolders::processTempPath()
     return folder.isValid() ? folder.path() : QString();
 }
 
+QString KnownFolders::colorProfileFolder()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/icc");
+    ensureFolderExists(folder);
+    return folder;
+}
+
+QStringList KnownFolders::systemColorProfileFolders()
+{
+    return {QStringLiteral("/usr/share/color/icc"), QStringLiteral("/var/lib/colord/icc")};
+}
+
 bool KnownFolders::ensureFolderExists(const QString& path)
 {
     return QDir().mkpath(path);

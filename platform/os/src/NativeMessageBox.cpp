@@ -1,9 +1,11 @@
 #include "os/NativeMessageBox.h"
 
+#include "OsLog.h"
 #include "os/MessageBoxAnswerer.h"
 
 #include <QApplication>
 #include <QAtomicPointer>
+#include <QThread>
 
 namespace os {
 
@@ -86,8 +88,16 @@ QMessageBox::StandardButton NativeMessageBox::show(const MessageBoxRequest& requ
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return request.defaultButton;
     }
+    // Widgets exist only on the GUI thread; a worker that meets a failure
+    // (a log folder that cannot be made) gets the default answer instead of
+    // a crash, and the text still reaches the debug output.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qCWarning(lcOs) << "A message box was asked off the GUI thread:" << request.caption << request.text;
+        return request.defaultButton;
+    }
     QMessageBox box(request.icon, request.caption, request.text, request.buttons,
                     parent ? parent : QApplication::activeWindow());
+    box.setTextFormat(request.textFormat);
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }

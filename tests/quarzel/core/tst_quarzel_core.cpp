@@ -17,6 +17,8 @@
 
 using quarzel::core::tryResolve;
 
+extern "C" int quarzelHeadersFromC(void);
+
 namespace {
 
 // Objects a probe works on; a refused call must leave them as they were.
@@ -107,6 +109,7 @@ private slots:
     void refusesNullPointers_data();
     void refusesNullPointers();
     void acceptsNullStatusAndNullReleases();
+    void headersAreValidC();
 
     void checksCoordinateCount_data();
     void checksCoordinateCount();
@@ -117,6 +120,8 @@ private slots:
     void copiesColourDeeply();
     void userMapsByName();
     void releaseChartFreesEveryColour();
+    void resolvesHandleArrays_data();
+    void resolvesHandleArrays();
 
     void mapsKeepInsertionOrder();
     void mapAppendLetsSourceWin();
@@ -390,6 +395,11 @@ void TestQuarzelCore::acceptsNullStatusAndNullReleases()
     KcColorRelease(c);
 }
 
+void TestQuarzelCore::headersAreValidC()
+{
+    QCOMPARE(quarzelHeadersFromC(), int(PR_SUCCESS));
+}
+
 void TestQuarzelCore::checksCoordinateCount_data()
 {
     QTest::addColumn<int>("space");
@@ -604,6 +614,58 @@ void TestQuarzelCore::releaseChartFreesEveryColour()
     KcColorRelease(kept);
 }
 
+void TestQuarzelCore::resolvesHandleArrays_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("nullArray");
+    QTest::addColumn<int>("strangerAt");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("all colours") << 3 << false << -1 << int(PR_SUCCESS);
+    QTest::newRow("empty and null") << 0 << true << -1 << int(PR_SUCCESS);
+    QTest::newRow("null array") << 2 << true << -1 << int(PR_INVALID_PTR);
+    QTest::newRow("negative count") << -1 << false << -1 << int(PR_BAD_PARAMETER);
+    QTest::newRow("string inside") << 3 << false << 1 << int(PR_INVALID_HANDLE);
+}
+
+void TestQuarzelCore::resolvesHandleArrays()
+{
+    QFETCH(int, count);
+    QFETCH(bool, nullArray);
+    QFETCH(int, strangerAt);
+    QFETCH(int, expected);
+
+    int st = -1;
+    const double xyz[3] = {96.4, 100, 82.5};
+    KcColorRef colours[3];
+    for (KcColorRef& c : colours) {
+        c = KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &st);
+    }
+    KcUniStringRef stranger = str("stranger");
+    void* array[3] = {colours[0], colours[1], colours[2]};
+    if (strangerAt >= 0) {
+        array[strangerAt] = stranger;
+    }
+
+    int status = PR_SUCCESS;
+    std::size_t resolved = 0;
+    try {
+        const auto objects = quarzel::core::resolveArray<quarzel::core::Color>(
+            nullArray ? static_cast<void**>(nullptr) : array, count, "colours");
+        resolved = objects.size();
+        QVERIFY(objects.empty() || objects[2]->coordinates()[1] == 100);
+    } catch (const quarzel::core::Error& e) {
+        status = e.status();
+    }
+    QCOMPARE(status, expected);
+    QCOMPARE(resolved, expected == PR_SUCCESS ? std::size_t(count) : 0u);
+
+    KcUniStringRelease(stranger);
+    for (KcColorRef c : colours) {
+        KcColorRelease(c);
+    }
+}
+
 void TestQuarzelCore::mapsKeepInsertionOrder()
 {
     int st = -1;
@@ -670,9 +732,14 @@ void TestQuarzelCore::stringRoundTrips()
         QCOMPARE(text(s), textIn);
         QCOMPARE(QString::fromWCharArray(KcUniStringToWide(s)), textIn);
         QCOMPARE(std::wstring(KcUniStringToWide(s)), wide);
-        QCOMPARE(QByteArray::fromStdString(tryResolve<quarzel::core::UniString>(s)->utf8()), utf8);
+        const auto* inside = tryResolve<quarzel::core::UniString>(s);
+        QCOMPARE(QByteArray::fromStdString(inside->utf8()), utf8);
+        QCOMPARE(inside->toQString(), textIn);
         KcUniStringRelease(s);
     }
+    // The engine's modules make strings from Qt and UTF-8 text as well.
+    QCOMPARE(quarzel::core::UniString::fromQString(textIn)->toQString(), textIn);
+    QCOMPARE(quarzel::core::UniString::fromUtf8(utf8.toStdString())->toQString(), textIn);
 }
 
 void TestQuarzelCore::replacesIllFormedText_data()

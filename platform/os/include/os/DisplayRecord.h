@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,13 @@ struct DisplayRecord
     QString serial;
     QRect geometry;
     double refreshRate = 0.0;
+    // The video-card output path driving the display; displays with the same
+    // non-zero value mirror each other and share one video-card table.
+    quint64 crtc = 0;
+    // The windowing system's own id of the output, 0 when there is none.
+    quint64 output = 0;
+    // The display's EDID block, empty when unknown.
+    QByteArray edid;
 };
 
 } // namespace os

@@ -6,17 +6,19 @@
 
 namespace os {
 
-// One table load, as recorded for whoever checks what was sent to a display.
+// One table load (or restore), as recorded for whoever checks what was sent to a display.
 struct GammaLoad
 {
     int displayId = -1;
     GammaRamp ramp;
 };
 
-// The video-card tables of the displays, kept in memory per display id: every
-// display starts with the identity table, and every load is recorded. The
-// engine loads tables here and the simulated world reads the current table of
-// the display it measures, so both work on the same state.
+// The video-card tables of the displays. On an X display they are the
+// server's own tables (RandR, resampled to each CRTC's size); otherwise, and
+// always for a simulated display list, they are kept in memory per display id,
+// starting at identity. Every load is recorded. The engine loads tables here
+// and the simulated world reads the current table of the display it measures,
+// so both work on the same state.
 class GammaTables
 {
 public:
@@ -24,6 +26,10 @@ public:
     static bool load(int displayId, const GammaRamp& ramp);
     static GammaRamp current(int displayId);
     static QVector<GammaLoad> history();
+    // Loads back the table each display had before this process first
+    // changed it, so a run leaves the displays as it found them; at its end,
+    // after a failure and at quit.
+    static bool restoreStartingTables();
     // Back to identity everywhere with no history, for a fresh test.
     static void reset();
 };

@@ -10,10 +10,10 @@ namespace os {
 // Keeps the desktop from blanking the screen or the machine from sleeping
 // while a measurement runs. On a desktop with the freedesktop interfaces it
 // holds an inhibit of the session's screen saver (org.freedesktop.ScreenSaver)
-// and, for sleep, a login1 "sleep:idle" block; without them it only logs that
-// the desktop may idle. It releases only what it took itself, when told to
-// and at the latest when it is destroyed, so a failed or cancelled run
-// restores the user's settings.
+// and, for sleep, a login1 "sleep:idle" block. Without a screen-saver service
+// on an X display it restarts the server's idle count every 50 s while held;
+// with nothing of this it only logs that the desktop may idle. It releases only what it took itself, when
+// told to and at the latest when it is destroyed, so a failed or cancelled run restores the user's settings.
 class IdleInhibitor
 {
 public:
@@ -37,6 +37,8 @@ public:
     Kinds heldKinds() const;
 
 private:
+    void holdByIdleReset();
+
     struct Grants;
     Kinds m_kinds;
     std::unique_ptr<Grants> m_grants;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace os {
 
@@ -20,6 +21,11 @@ public:
     // ends; every temporary file of the suite lives below it. Empty when the
     // system's temporary folder is not writable.
     static QString processTempPath();
+    // The user's colour-profile folder ($XDG_DATA_HOME/icc), where the
+    // program writes and installs profiles; created when missing.
+    static QString colorProfileFolder();
+    // The system's read-only colour-profile folders, for listing only.
+    static QStringList systemColorProfileFolders();
     // True when the folder exists or could be created with all missing parents.
     static bool ensureFolderExists(const QString& path);
 };

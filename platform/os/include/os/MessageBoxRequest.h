@@ -14,6 +14,9 @@ struct MessageBoxRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Text from outside the program (a feed, a file) is shown as plain text so
+    // that markup in it cannot change what the box displays.
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 } // namespace os

@@ -29,7 +29,15 @@ inline void refuse(const char* call, int* status, int value, const char* text) n
 
 // Runs the body of a C entry point: the status is always written (0 on
 // success) and no exception leaves, so nothing throws across the C boundary.
-// A refusal answers `failure`.
+// A refusal answers `failure`. A shim resolves its handles inside the body,
+// so a bad one becomes PR_INVALID_HANDLE with one warning:
+//
+//     KcColorRef KcColorCopy(KcColorRef c, int* status)
+//     {
+//         return guardedCall("KcColorCopy", status, KcColorRef(nullptr), [&] {
+//             return toHandle<KcColorRef>(resolve<Color>(c, "colour").copy().detach());
+//         });
+//     }
 template <class Result, class Body>
 Result guardedCall(const char* call, int* status, Result failure, Body&& body) noexcept
 {

@@ -46,6 +46,30 @@ template <class T, class Handle> T& resolve(Handle handle, const char* argument)
     return *object;
 }
 
+// The objects of a caller's handle array, each checked as resolve does; a
+// negative count is PR_BAD_PARAMETER, a null array with a positive count
+// PR_INVALID_PTR.
+template <class T, class Handle>
+std::vector<T*> resolveArray(const Handle* array, int count, const char* argument)
+{
+    if (count < 0) {
+        fail(PR_BAD_PARAMETER, std::string("negative count for ") + argument);
+    }
+    if (count > 0 && !array) {
+        fail(PR_INVALID_PTR, std::string("null pointer for ") + argument);
+    }
+    std::vector<T*> objects;
+    objects.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        T* object = tryResolve<T>(array[i]);
+        if (!object) {
+            fail(PR_INVALID_HANDLE, std::string("bad handle at ") + argument + "[" + std::to_string(i) + "]");
+        }
+        objects.push_back(object);
+    }
+    return objects;
+}
+
 inline void requirePointer(const void* pointer, const char* argument)
 {
     if (!pointer) {

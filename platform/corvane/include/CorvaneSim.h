@@ -1,0 +1,352 @@
+// Scripting of the simulated instruments and their world, for tests and scenarios. The suite's
+// product code never includes this header.
+//
+// Every scripted action goes through the device library's delivery path: it produces the notices
+// and responses a real unit would, delivered by the centre's event loop. With a time scale of 0
+// (the tests' setting) every simulated duration is "the next event-loop turn", which keeps the
+// order; World::settle() runs the loop until nothing is pending.
+#pragma once
+
+#include "CorvaneDevice.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#if defined(CORVANE_BUILDING)
+#define CORVANE_SIM_EXPORT __attribute__((visibility("default")))
+#else
+#define CORVANE_SIM_EXPORT
+#endif
+
+namespace CorvaneSim {
+
+class UnitEndpoint;
+class World;
+
+// CIE XYZ; Y of emissive light in cd/m2.
+struct CORVANE_SIM_EXPORT Xyz
+{
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    static Xyz fromChromaticity(QPointF xy, double luminance);
+    QPointF chromaticity() const;
+};
+
+// Light as an instrument senses it: XYZ and the spectrum it comes from, 36 samples 380-730 nm in
+// 10 nm steps (radiance in W/(sr m2 nm) for screens, irradiance in W/(m2 nm) for room light).
+struct Light
+{
+    Xyz xyz;
+    QVector<double> spectrum = QVector<double>(36, 0.0);
+};
+
+// One measurement of a scripted answer.
+struct Reading
+{
+    struct Colour
+    {
+        QString space;
+        QVector<double> values;
+        QMap<QString, QString> attributes;
+        int firstWavelength = 0; // with lastWavelength: a spectral range, 0 for none
+        int lastWavelength = 0;
+    };
+    QString mode;
+    QVector<Colour> colours;
+};
+
+// A scripted answer to one command.
+struct Answer
+{
+    int code = 0;
+    QVector<Reading> readings;
+    QByteArray data;
+};
+
+struct PlugOptions
+{
+    QString serialNumber; // empty: the world numbers its units
+    int startupMilliseconds = 500;
+    bool calibrated = false;
+};
+
+// A simulated unit. Hand-set properties are each announced by one change notice.
+class CORVANE_SIM_EXPORT Unit
+{
+public:
+    Unit(World& world, const QString& model, const QString& serialNumber);
+    virtual ~Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    QString model() const;
+    QString path() const;
+    QString serialNumber() const;
+    bool plugged() const { return m_plugged; }
+    KcDeviceRef device() const { return m_device; }
+
+    // Every pending command is answered -1020, then the removal notice follows.
+    void unplug();
+    void setLaunchError(int code);
+    void expireCalibration();
+    virtual void pressButton();
+    void placeOnScreen(int display, QPoint globalPoint);
+    int screenDisplay() const { return m_display; }
+    QPoint screenPoint() const { return m_screenPoint; }
+    bool placedOnScreen() const { return m_placedOnScreen; }
+
+    // Faults, consumed in order.
+    void failNext(const QString& command, int code, int times = 1);
+    void failMeasure(int code);
+    void dropResponse(const QString& command);
+    void removeDuring(const QString& command);
+    void lockByOtherProcess(bool locked = true);
+
+    QVariant attribute(const QString& key) const;
+    void setAttribute(const QString& key, const QVariant& value);
+    void setModes(const QStringList& modes, const QString& current);
+    void setCalibrationStatus(int status);
+    void setSoftwareMeasureAvailable(bool available);
+    void setAvailable(bool available);
+    // Queued per command name; a command with no answer left is handled by the unit's own rules.
+    void scriptAnswer(const QString& command, const Answer& answer);
+    QStringList receivedCommands() const { return m_received; }
+    // A measurement set (+1) as the units build their answers.
+    static KcMeasurementSetRef createMeasurementSet(const QVector<Reading>& readings);
+
+protected:
+    friend class UnitEndpoint;
+    friend class World;
+
+    struct Command
+    {
+        KcDeviceCommandRef handle = nullptr;
+        QString name;
+        QString argument(const QString& key) const;
+        bool hasArgument(const QString& key) const;
+    };
+
+    // A family handles the commands the common rules leave; answer with respond() in the end.
+    virtual void handle(const Command& command);
+    // Keys SetAttribute may write; the base allows every key.
+    virtual bool attributeWritable(const QString& key) const;
+    virtual int commandMilliseconds(const QString& command) const;
+    // Whether the unit answers a measurement while calibrated status is not 1 with 11.
+    virtual bool needsCalibration() const { return true; }
+
+    void start(const PlugOptions& options);
+    void receive(KcDeviceCommandRef command);
+    void startNext();
+    void run(const Command& command);
+    bool runCommon(const Command& command);
+    void respond(const Command& command, int code, KcMeasurementSetRef measurements = nullptr,
+                 const QByteArray& data = QByteArray(), bool withProperties = false);
+    // A response to a command the unit made itself (button, device-made announcements).
+    void respondFromHardware(const QString& name, int code, bool markSource,
+                             KcMeasurementSetRef measurements = nullptr);
+    void publish(unsigned flags, int changeType = kKcDeviceChanged);
+    // Runs fn after the scaled duration, unless the unit was unplugged or reset in between.
+    void after(int milliseconds, std::function<void()> fn);
+    void finishCommand();
+    void setAttributeValue(const QString& key, const QVariant& value);
+    World& world() { return m_world; }
+    const World& world() const { return m_world; }
+    void setModeValue(const QString& mode);
+    // Changes the mode list, mode and software-measurement flag for the next notice or response.
+    void setModesSilently(const QStringList& modes, const QString& current, bool softwareMeasure);
+    // A SetMode is about to succeed; a family adjusts what depends on the mode.
+    virtual void modeSet(const QString& mode) {}
+    QString mode() const;
+    QStringList modes() const;
+    int calibrationStatus() const;
+
+private:
+    void answerPending(int code);
+
+    World& m_world;
+    std::unique_ptr<UnitEndpoint> m_endpoint;
+    KcDeviceRef m_device = nullptr;
+    std::vector<KcDeviceCommandRef> m_queue;
+    KcDeviceCommandRef m_running = nullptr;
+    bool m_startScheduled = false;
+    unsigned long m_generation = 0;
+    bool m_plugged = false;
+    bool m_lockedByOther = false;
+    int m_display = 0;
+    QPoint m_screenPoint;
+    bool m_placedOnScreen = false;
+    std::map<QString, std::vector<int>> m_failures;
+    QStringList m_dropped;
+    QStringList m_removeDuring;
+    std::map<QString, std::vector<Answer>> m_answers;
+    QStringList m_received;
+};
+
+// The dial instruments ("ColorTavik", "Tintorra"): the dial chooses the measuring position.
+class CORVANE_SIM_EXPORT DialUnit : public Unit
+{
+public:
+    DialUnit(World& world, const QString& model, const QString& serialNumber);
+    // "WhiteTile", "Substrate", "Projector" or "Ambient"; one notice with the position, the mode
+    // list and the mode.
+    void turnDial(const QString& position);
+    QString dialPosition() const;
+    void pressButton() override;
+
+protected:
+    void handle(const Command& command) override;
+    bool attributeWritable(const QString& key) const override;
+    void modeSet(const QString& mode) override;
+
+private:
+    void calibrate(const Command* command);
+    void measure(const Command* command);
+    KcMeasurementSetRef createReading(int& code);
+    QString m_substrateMode;
+};
+
+// One display as the instruments see it.
+class CORVANE_SIM_EXPORT Display
+{
+public:
+    // The emitters behind the channels; each channel's spectrum is a mix of its kind's shapes that
+    // hits the primaries exactly.
+    enum class SpectralKind
+    {
+        WhiteLed,
+        Ccfl,
+        RgbLed,
+        Oled,
+        ProjectorLamp
+    };
+    // A video-card table: 256 entries 0..1 per channel.
+    using Table = std::array<QVector<double>, 3>;
+
+    Display();
+    void setSpectralKind(SpectralKind kind);
+    void setPrimaries(QPointF red, QPointF green, QPointF blue);
+    void setWhite(QPointF xy, double luminance);
+    void setGamma(double gamma);
+    void setSrgbToneCurve();
+    void setBlack(const Xyz& black);
+    // Luminance factors on a 5 x 5 grid over the screen, row by row from the top left; bilinear.
+    void setNonUniformity(const std::array<double, 25>& grid);
+    void setReflectance(double reflectance);
+    void setProjector(bool projector);
+    bool projector() const { return m_projector; }
+    QPointF whiteChromaticity() const { return m_white; }
+    double whiteLuminance() const { return m_luminance; }
+    double reflectance() const { return m_reflectance; }
+
+    // The light leaving the screen at a position (0..1 across the screen) for a painted colour seen
+    // through the video-card table, the room's reflected light included, without noise.
+    Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
+
+private:
+    double toneCurve(double value) const;
+    static double tableValue(const QVector<double>& table, double value);
+    double uniformity(QPointF position) const;
+    void update();
+
+    SpectralKind m_kind = SpectralKind::WhiteLed;
+    QPointF m_primaries[3];
+    QPointF m_white;
+    double m_luminance = 160;
+    double m_gamma = 2.2;
+    bool m_srgbCurve = true;
+    Xyz m_black;
+    bool m_blackSet = false;
+    std::array<double, 25> m_uniformity;
+    double m_reflectance = 0.01;
+    bool m_projector = false;
+    std::array<QVector<double>, 3> m_channels;
+    QVector<double> m_blackSpectrum;
+};
+
+// The room's light.
+class CORVANE_SIM_EXPORT Room
+{
+public:
+    void setIlluminance(double lux) { m_lux = lux; }
+    double illuminance() const { return m_lux; }
+    // A correlated colour temperature on the CIE daylight locus (4000 K to 25000 K).
+    bool setDaylight(double cct);
+    void setChromaticity(QPointF xy) { m_xy = xy; }
+    QPointF chromaticity() const { return m_xy; }
+    // The light falling on a surface: daylight of the room's chromaticity at its illuminance.
+    Light irradiance() const;
+    // The light a diffuse surface of this reflectance sends back: irradiance * reflectance / pi.
+    Light reflected(double reflectance) const;
+
+private:
+    double m_lux = 250;
+    QPointF m_xy{0.3457, 0.3585};
+};
+
+// A reflective sample under the dial in its surface position: reflectance factors 380-730 nm.
+struct Sample
+{
+    QVector<double> reflectance = QVector<double>(36, 0.9);
+};
+
+class CORVANE_SIM_EXPORT World
+{
+public:
+    using ScreenSource = std::function<QColor(int display, QPoint globalPoint)>;
+
+    static World& instance();
+    // A fresh world: every unit gone without notices, pending events dropped, random streams seeded.
+    void reset(unsigned seed);
+    void setTimeScale(double scale) { m_timeScale = scale; }
+    double timeScale() const { return m_timeScale; }
+    // Runs the event loop until no event is pending or scheduled.
+    void settle();
+    Display& display(int id);
+    Room& room() { return m_room; }
+    Sample& sample() { return m_sample; }
+    Unit* plug(const QString& model, const PlugOptions& options = PlugOptions());
+    std::vector<Unit*> units() const;
+    void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
+
+    // What a unit placed on a screen reads there, noise included.
+    Light measureScreen(const Unit& unit, bool projector);
+    double luminanceNoise();
+    int scaled(int milliseconds) const;
+    void timerStarted() { ++m_timers; }
+    void timerEnded() { --m_timers; }
+    unsigned long generation() const { return m_generation; }
+
+private:
+    World();
+    QColor paintedColour(int display, QPoint point) const;
+    int displayForProjector();
+
+    double m_timeScale = 1;
+    int m_timers = 0;
+    unsigned long m_generation = 0;
+    std::map<int, std::unique_ptr<Display>> m_displays;
+    Room m_room;
+    Sample m_sample;
+    std::vector<std::unique_ptr<Unit>> m_units;
+    ScreenSource m_screenSource;
+    std::mt19937 m_random;
+    int m_nextSerial = 10432;
+};
+
+} // namespace CorvaneSim

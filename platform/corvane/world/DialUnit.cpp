@@ -1,0 +1,218 @@
+// The dial instruments: the dial sets the measuring position and with it the modes; calibration
+// happens only on the white tile.
+#include "CorvaneSim.h"
+
+namespace CorvaneSim {
+
+namespace {
+
+const QString whiteTile = QStringLiteral("WhiteTile");
+const QString substrate = QStringLiteral("Substrate");
+const QString projectorPosition = QStringLiteral("Projector");
+const QString ambient = QStringLiteral("Ambient");
+const QString spotEmission = QStringLiteral("SingleEmission");
+const QString spotReflectance = QStringLiteral("SingleReflectance");
+const QString scanning = QStringLiteral("ScanningReflectance");
+const QString ambientMode = QStringLiteral("SingleAmbientLight");
+const QString autoCalibrates = QStringLiteral("AutoCalibratesOnButtonPress");
+
+constexpr int codeWrongMode = 16;
+constexpr int codeNotCalibrated = 11;
+constexpr int codeStripRead = 25;
+constexpr int codeNotOnTile = 31;
+constexpr int codeButtonCalibrationOff = 47;
+constexpr int calibrationMilliseconds = 2000;
+constexpr int readingMilliseconds = 300;
+
+QStringList modesAt(const QString& position)
+{
+    if (position == substrate)
+        return {spotEmission, spotReflectance, scanning};
+    if (position == projectorPosition)
+        return {spotEmission};
+    if (position == ambient)
+        return {ambientMode};
+    return {};
+}
+
+Reading::Colour colour(const QString& space, const QVector<double>& values)
+{
+    Reading::Colour result;
+    result.space = space;
+    result.values = values;
+    return result;
+}
+
+Reading::Colour spectral(const QVector<double>& values)
+{
+    Reading::Colour result = colour(QStringLiteral("Spectral"), values);
+    result.firstWavelength = 380;
+    result.lastWavelength = 730;
+    return result;
+}
+
+} // namespace
+
+DialUnit::DialUnit(World& world, const QString& model, const QString& serialNumber)
+    : Unit(world, model, serialNumber), m_substrateMode(scanning)
+{
+    setAttributeValue(QStringLiteral("SensorPosition"), substrate);
+    setAttributeValue(autoCalibrates, QStringLiteral("false"));
+    setAttributeValue(QStringLiteral("HardwareRevision"), QStringLiteral("A"));
+    setAttributeValue(QStringLiteral("IsBlackCalibrated"), QStringLiteral("false"));
+    setAttributeValue(QStringLiteral("CalibrationMatrixToken"), QString());
+    setAttributeValue(QStringLiteral("Features"), QVariantMap());
+    turnDial(substrate);
+}
+
+QString DialUnit::dialPosition() const
+{
+    return attribute(QStringLiteral("SensorPosition")).toString();
+}
+
+void DialUnit::turnDial(const QString& position)
+{
+    QStringList list = modesAt(position);
+    if (list.isEmpty() && position != whiteTile)
+        return;
+    QString current = position == substrate ? m_substrateMode : list.value(0);
+    bool softwareMeasure = current != scanning && !current.isEmpty();
+    // The position, the modes and the mode come in one notice.
+    setAttributeValue(QStringLiteral("SensorPosition"), position);
+    setModesSilently(list, current, softwareMeasure);
+    publish(kKcDeviceChangeMode | kKcDeviceChangeModes | kKcDeviceChangeAttributes |
+            kKcDeviceChangeSoftwareMeasure);
+}
+
+void DialUnit::modeSet(const QString& mode)
+{
+    if (dialPosition() == substrate)
+        m_substrateMode = mode;
+    setModesSilently(modes(), mode, mode != scanning);
+}
+
+bool DialUnit::attributeWritable(const QString& key) const
+{
+    return key == autoCalibrates;
+}
+
+void DialUnit::handle(const Command& command)
+{
+    if (command.name == QLatin1String("Calibrate")) {
+        if (dialPosition() != whiteTile) {
+            after(0, [this, command] { respond(command, codeNotOnTile); });
+            return;
+        }
+        calibrate(&command);
+        return;
+    }
+    if (command.name == QLatin1String("ClearCalibration")) {
+        // The status notice comes even when the unit was not calibrated: the controller waits for it.
+        after(50, [this, command] {
+            setCalibrationStatus(0);
+            respond(command, 0);
+        });
+        return;
+    }
+    if (command.name == QLatin1String("Measure")) {
+        measure(&command);
+        return;
+    }
+    Unit::handle(command);
+}
+
+void DialUnit::pressButton()
+{
+    if (!plugged())
+        return;
+    if (dialPosition() == whiteTile) {
+        if (attribute(autoCalibrates).toString() != QLatin1String("true")) {
+            respondFromHardware(QStringLiteral("Calibrate"), codeButtonCalibrationOff, true);
+            return;
+        }
+        calibrate(nullptr);
+        return;
+    }
+    measure(nullptr);
+}
+
+void DialUnit::calibrate(const Command* command)
+{
+    bool fromButton = command == nullptr;
+    std::optional<Command> software;
+    if (command)
+        software = *command;
+    respondFromHardware(QStringLiteral("BeginCalibrate"), 0, fromButton);
+    setCalibrationStatus(-1);
+    after(calibrationMilliseconds, [this, software] {
+        setCalibrationStatus(1);
+        if (software)
+            respond(*software, 0);
+        else
+            respondFromHardware(QStringLiteral("Calibrate"), 0, true);
+    });
+}
+
+void DialUnit::measure(const Command* command)
+{
+    std::optional<Command> software;
+    if (command)
+        software = *command;
+    auto answer = [this, software](int code, KcMeasurementSetRef set) {
+        if (software)
+            respond(*software, code, set);
+        else
+            respondFromHardware(QStringLiteral("Measure"), code, true, set);
+    };
+    QString current = mode();
+    int code = 0;
+    if (calibrationStatus() != 1)
+        code = codeNotCalibrated;
+    else if (current.isEmpty() || (software && current == scanning))
+        code = codeWrongMode;
+    else if (current == scanning)
+        code = codeStripRead;
+    if (code != 0) {
+        after(0, [answer, code] { answer(code, nullptr); });
+        return;
+    }
+    if (!software)
+        respondFromHardware(QStringLiteral("BeginMeasure"), 0, true);
+    after(readingMilliseconds, [this, answer] {
+        int readingCode = 0;
+        KcMeasurementSetRef set = createReading(readingCode);
+        answer(readingCode, set);
+        KcRelease(set);
+    });
+}
+
+KcMeasurementSetRef DialUnit::createReading(int& code)
+{
+    QString current = mode();
+    Reading reading;
+    if (current == ambientMode) {
+        Light light = world().room().irradiance();
+        double noise = world().luminanceNoise();
+        QPointF xy = light.xyz.chromaticity();
+        double lux = light.xyz.y * noise;
+        for (double& value : light.spectrum)
+            value *= noise;
+        reading.mode = QStringLiteral("Ambient");
+        reading.colours = {colour(QStringLiteral("LUX"), {lux}), spectral(light.spectrum),
+                           colour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
+    } else if (current == spotReflectance) {
+        Reading::Colour reflectance = spectral(world().sample().reflectance);
+        reflectance.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
+        reading.mode = QStringLiteral("Reflective");
+        reading.colours = {reflectance};
+    } else {
+        Light light = world().measureScreen(*this, dialPosition() == projectorPosition);
+        reading.mode = QStringLiteral("Emissive");
+        reading.colours = {spectral(light.spectrum),
+                           colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
+    }
+    code = 0;
+    return createMeasurementSet({reading});
+}
+
+} // namespace CorvaneSim

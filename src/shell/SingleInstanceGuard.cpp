@@ -1,0 +1,95 @@
+#include "shell/SingleInstanceGuard.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace {
+
+const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const int kConnectTimeout = 2000;
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
+    : QObject(parent), m_key(key), m_folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+{
+    if (m_folder.isEmpty())
+        m_folder = QDir::tempPath();
+    QDir().mkpath(m_folder);
+    m_primary = becomePrimary();
+    if (!m_primary)
+        askPrimaryToActivate();
+}
+
+SingleInstanceGuard::~SingleInstanceGuard() = default;
+
+QString SingleInstanceGuard::defaultKey()
+{
+    const QByteArray path = QCoreApplication::applicationFilePath().toUtf8();
+    return QStringLiteral("tintorra-") +
+           QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// The lock decides who is first; the socket only carries the activation request. A lock left by a process
+// that died is taken over; a live holder keeps its lock however long it runs.
+bool SingleInstanceGuard::becomePrimary()
+{
+    const QString lockPath = m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(lockPath);
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError)
+            return false;
+        // A lock that cannot be written says nothing about another instance; running unguarded is better
+        // than refusing to start.
+        qWarning("Single-instance lock %s cannot be used; running without the guard", qPrintable(lockPath));
+        return true;
+    }
+    QLocalServer::removeServer(socketPath());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::onNewConnection);
+    if (!m_server->listen(socketPath()))
+        qWarning("Single-instance socket %s: %s", qPrintable(socketPath()),
+                 qPrintable(m_server->errorString()));
+    return true;
+}
+
+void SingleInstanceGuard::askPrimaryToActivate()
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(kConnectTimeout))
+        return;
+    socket.write(kActivate);
+    socket.waitForBytesWritten(kConnectTimeout);
+    socket.disconnectFromServer();
+}
+
+void SingleInstanceGuard::onNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // Only the one fixed request is understood; anything longer or different is dropped unread.
+            if (socket->bytesAvailable() > kActivate.size()) {
+                socket->abort();
+                return;
+            }
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == kActivate)
+                emit sgActivationRequested();
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+QString SingleInstanceGuard::socketPath() const
+{
+    return m_folder + QLatin1Char('/') + m_key + QStringLiteral(".socket");
+}

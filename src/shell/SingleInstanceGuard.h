@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+// Makes sure one instance of the program runs per user and installation. The first instance holds a lock
+// file and listens on a local socket, both in the per-user runtime folder; a later instance finds the lock
+// taken, asks the first one to come to the front and reports that it is not the primary. The request
+// carries a fixed word and nothing else, so another process can at most raise the window.
+class SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `key` names the lock and the socket; instances with the same key exclude each other.
+    explicit SingleInstanceGuard(const QString& key, QObject* parent = nullptr);
+    ~SingleInstanceGuard() override;
+
+    bool isPrimary() const { return m_primary; }
+    // The key of this installation: the program's own path, so that two launches of one installation
+    // meet and different installations do not.
+    static QString defaultKey();
+
+signals:
+    void sgActivationRequested();
+
+private slots:
+    void onNewConnection();
+
+private:
+    bool becomePrimary();
+    void askPrimaryToActivate();
+    QString socketPath() const;
+
+    QString m_key;
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    bool m_primary = false;
+};

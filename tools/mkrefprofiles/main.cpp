@@ -1,0 +1,21 @@
+#include "icc/ReferenceProfiles.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QTextStream err(stderr);
+    if (args.size() != 2) {
+        err << "usage: mkrefprofiles <output folder>\n";
+        return 2;
+    }
+    QString error;
+    if (!quarzel::icc::writeReferenceProfiles(args.at(1), &error)) {
+        err << "mkrefprofiles: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
