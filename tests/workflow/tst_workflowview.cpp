@@ -39,7 +39,6 @@ class FakeDragIntro : public QWidget
 public:
     using QWidget::QWidget;
     int fadeIns = 0;
-public slots:
     void fadeIn()
     {
         ++fadeIns;
@@ -603,6 +602,8 @@ void TestWorkflowView::dragIntroduction()
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     FakeDragIntro* intro = nullptr;
     environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
+    environment.fadeInDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeIn(); };
+    environment.fadeOutDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeOut(); };
     environment.easyMode = easyMode;
     WorkflowModel::setWorkflowType(toWorkflowType(kind), ColorSpaceCMYK);
     WorkflowModel::setWorkflowStep(toWorkflowStep(step));
@@ -617,8 +618,11 @@ void TestWorkflowView::dragIntroduction()
     PalvixSettings::instance()->remove("Show Drag Intro");
 
     QCOMPARE(intro != nullptr, created);
-    if (!intro)
+    if (!intro) {
+        environment.fadeInDragIntro = nullptr;
+        environment.fadeOutDragIntro = nullptr;
         return;
+    }
     QCOMPARE(intro->fadeIns, fadeIns);
     QCOMPARE(intro->isVisible(), fadeIns > 0);
     if (fadeIns > 0) {
@@ -628,6 +632,8 @@ void TestWorkflowView::dragIntroduction()
         view.onHideIntroWidget();
         QVERIFY(!intro->isVisible());
     }
+    environment.fadeInDragIntro = nullptr;
+    environment.fadeOutDragIntro = nullptr;
 }
 
 void TestWorkflowView::selectorButtonStaysOneLine_data()
