@@ -84,6 +84,7 @@ private:
 
 void TestColourValues::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     static LogCapture capture;
