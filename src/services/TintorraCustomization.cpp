@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/SystemLocale.h"
 #include "services/DeviceIdentifiers.h"
 
 #include <QLocale>
@@ -94,7 +95,7 @@ QString TintorraCustomization::landingDeviceImagePath(const QString& localeName)
 
 QPixmap TintorraCustomization::landingDeviceImage() const
 {
-    return QPixmap(landingDeviceImagePath(QLocale::system().name()));
+    return QPixmap(landingDeviceImagePath(os::SystemLocale::system().name()));
 }
 
 bool TintorraCustomization::showsTrainingVideoButton() const

@@ -6,6 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace os {
+class IdleInhibitor;
+}
 
 class QLocale;
 class QWidget;
@@ -88,6 +93,7 @@ protected slots:
 
 protected:
     Utilities();
+    ~Utilities() override;
 
 private:
     bool m_compositorLoaded = false;
@@ -97,4 +103,5 @@ private:
     QString m_videoBaseName;
     QString m_videoAddress;
     bool m_screenSaverSwitchedOff = false;
+    std::unique_ptr<os::IdleInhibitor> m_screenSaverInhibitor;
 };

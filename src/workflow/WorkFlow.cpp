@@ -6,6 +6,7 @@
 
 #include "logging/LogLocation.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include "base/Exception.h"
 #include "widgets/ModalAnswerer.h"
@@ -72,6 +73,11 @@ eWorkflowType WorkFlow::currentType()
     return s_currentType;
 }
 
+void WorkFlow::logWrongClass(const char* className)
+{
+    WorkflowEnvironment::error(TINTORRA_LOG_LOCATION, QString("%1 error.").arg(className));
+}
+
 // A plain workflow has no file of its own: reporting success here would tell
 // the user a workflow was saved or opened when nothing was written or read.
 bool WorkFlow::saveWorkflow(const QString&, QMap<QString, QString>&)
@@ -130,11 +136,56 @@ bool WorkFlow::checkPatchSize(const WorkflowChart& chart)
     return true;
 }
 
+QObject* WorkFlow::measurementModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    return pages ? pages->printerMeasurementModel() : nullptr;
+}
+
+QObject* WorkFlow::iccProfileModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    if (!pages)
+        return nullptr;
+    switch (s_currentType) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::DisplayProfileEasy:
+    case eWorkflowType::ProjectorProfileEasy:
+        return pages->profileModel(true);
+    case eWorkflowType::PrinterProfileEasy:
+    case eWorkflowType::PrinterProfilePro:
+    case eWorkflowType::PrinterProfileOBC:
+        return pages->profileModel(false);
+    default:
+        return nullptr;
+    }
+}
+
+void WorkFlow::setUseLegacyTestChart(bool legacy)
+{
+    QObject* model = measurementModel();
+    if (!model) {
+        WorkflowEnvironment::info(QString("%1: Internal error - MeasurementModel not defined in Workflow.")
+                                      .arg(TINTORRA_LOG_LOCATION));
+        return;
+    }
+    WorkflowEnvironment::instance().pages->setUseLegacyTestChart(model, legacy);
+}
+
 void WorkFlow::enter() {}
 
-void WorkFlow::connectPages() {}
+void WorkFlow::connectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->connectMeasurementPage(this, measurementModel());
+}
 
-void WorkFlow::disconnectPages() {}
+void WorkFlow::disconnectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->disconnectMeasurementPage(this);
+}
 
 bool WorkFlow::requireWorkflowColorSpace(WorkflowChart& chart)
 {

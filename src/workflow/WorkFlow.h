@@ -29,10 +29,30 @@ public:
     // The kind recorded by the most recent constructor.
     static eWorkflowType currentType();
 
+    // The current object when it is a T (or derives from it), else null; the
+    // subclasses' own accessors (measurePrintChartWorkflow and the like) are
+    // these with their class.
+    template <class T> static T* currentAs() { return qobject_cast<T*>(s_current); }
+    // As currentAs, and writes "<className> error." to the main log when the
+    // current object is of another class.
+    template <class T> static T* currentAsLogged(const char* className)
+    {
+        T* workflow = currentAs<T>();
+        if (!workflow)
+            logWrongClass(className);
+        return workflow;
+    }
+
     virtual bool saveWorkflow(const QString& filePath, QMap<QString, QString>& attributes);
     virtual bool saveCustomAttributes(QMap<QString, QString>& attributes);
     virtual bool loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes);
     virtual bool loadCustomAttributes(QMap<QString, QString>& attributes);
+    // The printer measurement page model of the main window; may be null.
+    virtual QObject* measurementModel() const;
+    // The profile page model of the recorded kind: display kinds 1 to 4,
+    // printer kinds 5, 6 and 8; null for the others.
+    virtual QObject* iccProfileModel() const;
+    virtual void setUseLegacyTestChart(bool legacy);
     virtual bool hasImportButton(eWorkflowStep step) const;
     virtual QString defineChartPageName() const;
     virtual bool checkChart(WorkflowChart& chart);
@@ -87,6 +107,7 @@ public slots:
     void onUnblockMconditionDialog();
 
 private:
+    static void logWrongClass(const char* className);
     void buildMismatchText();
     void resolveMismatch();
 

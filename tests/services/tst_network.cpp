@@ -1,5 +1,6 @@
 #include "ServicesTestEnvironment.h"
 
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/AutoUpdater.h"
 #include "services/Customization.h"
@@ -7,6 +8,8 @@
 #include "services/NetworkLaunchManager.h"
 #include "services/PalvixSettings.h"
 #include "services/VideoLink.h"
+
+#include <DuskletTesting.h>
 
 #include <QDesktopServices>
 #include <QTcpServer>
@@ -349,37 +352,37 @@ void tst_Network::updateFeedAddress()
 
 void tst_Network::updaterStartsTheLibrary_data()
 {
-    QTest::addColumn<int>("result");
-    QTest::newRow("started") << 0;
-    QTest::newRow("refused") << 2;
+    QTest::addColumn<QString>("builtInFeed");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("https feed") << "https://127.0.0.1:1/feed.xml" << true;
+    QTest::newRow("no feed") << "" << false;
 }
 
 void tst_Network::updaterStartsTheLibrary()
 {
-    QFETCH(int, result);
-    UpdateCheckSettings seen;
-    QByteArray feed;
-    QList<int> checks;
-    AutoUpdater::setLibrary(
-        [&](const UpdateCheckSettings* settings) {
-            seen = *settings;
-            feed = settings->feedAddress;
-            return result;
-        },
-        [&](int interactive) {
-            checks << interactive;
-            return 0;
-        });
+    QFETCH(QString, builtInFeed);
+    QFETCH(bool, started);
+    Customization* customization = Customization::instance();
+    const QByteArray productFeed = customization->updateFeedAddress();
+    customization->setUpdateFeedAddress(builtInFeed);
+    const QString mainLog = loggerForFile(Customization::mainLogFileName())->filePath();
+    auto errorLines = [&] {
+        QFile file(mainLog);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).count("initialization failure")
+                   : 0;
+    };
+    const int before = errorLines();
+
     AutoUpdater updater;
-    QCOMPARE(updater.initialize(), result == 0);
-    QCOMPARE(seen.size, quint32(sizeof(UpdateCheckSettings)));
-    QCOMPARE(feed, AutoUpdater::feedAddress());
-    QCOMPARE(seen.mainWindow, quintptr(0));
-    QVERIFY(seen.mayShutDown && !seen.mayShutDown(seen.context));
-    updater.checkForUpdates(true);
-    updater.checkForUpdates(false);
-    QCOMPARE(checks, QList<int>({1, 0}));
-    AutoUpdater::setLibrary(nullptr, nullptr);
+    QCOMPARE(updater.initialize(), started);
+    QCOMPARE(errorLines() - before, started ? 0 : 1);
+    if (started) {
+        // A quiet check of a feed nobody serves starts, fails silently and ends.
+        QCOMPARE(updater.checkForUpdates(false), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!duskletIsChecking(), 5000);
+    }
+    customization->setUpdateFeedAddress(QString::fromUtf8(productFeed));
 }
 
 QTEST_MAIN(tst_Network)

@@ -2,10 +2,13 @@
 #include "widgets/ModalAnswerer.h"
 
 #include "base/Exception.h"
+#include "services/WorkflowFactory.h"
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowChart.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -69,6 +72,55 @@ public:
     }
 };
 
+// The chart-measuring workflows, as their subsystem derives them.
+class MeasurePrintChartWorkflow : public WorkFlow
+{
+    Q_OBJECT
+public:
+    using WorkFlow::WorkFlow;
+};
+
+class MeasureReferenceChartWorkflow : public MeasurePrintChartWorkflow
+{
+    Q_OBJECT
+public:
+    using MeasurePrintChartWorkflow::MeasurePrintChartWorkflow;
+};
+
+// The main window's pages, recording what the workflow objects ask of them.
+class FakePages : public WorkflowPages
+{
+public:
+    QObject measurement;
+    QObject displayProfile;
+    QObject printerProfile;
+    bool hasMeasurement = true;
+    QStringList calls;
+    QList<WorkFlow*> connected;
+
+    QObject* printerMeasurementModel() const override
+    {
+        return hasMeasurement ? const_cast<QObject*>(&measurement) : nullptr;
+    }
+    QObject* profileModel(bool display) const override
+    {
+        return const_cast<QObject*>(display ? &displayProfile : &printerProfile);
+    }
+    void setUseLegacyTestChart(QObject* model, bool legacy) override
+    {
+        calls << QString("legacy %1 %2").arg(model == &measurement).arg(legacy);
+    }
+    void connectMeasurementPage(WorkFlow* workflow, QObject* model) override
+    {
+        connected << workflow;
+        calls << QString("connect %1").arg(model == &measurement);
+    }
+    void disconnectMeasurementPage(WorkFlow* workflow) override
+    {
+        calls << QString("disconnect %1").arg(connected.indexOf(workflow));
+    }
+};
+
 QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
 {
     QStringList result;
@@ -100,6 +152,11 @@ private slots:
     void mismatch();
     void firstRecordedConditionWins();
     void dialogRearmsAfterBlock();
+    void pagesFollowTheSwitch();
+    void profileModelByKind_data();
+    void profileModelByKind();
+    void typedAccess_data();
+    void typedAccess();
 
 private:
     QTemporaryDir m_userFolder;
@@ -352,6 +409,81 @@ void TestWorkFlow::dialogRearmsAfterBlock()
     workflow->removeMeasurementCondition(1);
     workflow->setMeasurementCondition(1, IlluminationM2);
     QCOMPARE(answerer.shown, 2);
+}
+
+void TestWorkFlow::pagesFollowTheSwitch()
+{
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    QCOMPARE(pages.calls.last(), QString("connect 1"));
+    pages.calls.clear();
+    WorkFlow::getInstance()->setUseLegacyTestChart(true);
+    WorkFlow::switchTo(eWorkflowType::MeasureChart);
+    pages.hasMeasurement = false;
+    WorkFlow::getInstance()->setUseLegacyTestChart(false);
+    WorkflowEnvironment::instance().pages = nullptr;
+    QCOMPARE(pages.calls, (QStringList{"legacy 1 1", "disconnect 0", "connect 1"}));
+}
+
+void TestWorkFlow::profileModelByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("display") << 1 << "display";
+    QTest::newRow("easy projector") << 4 << "display";
+    QTest::newRow("printer easy") << 5 << "printer";
+    QTest::newRow("OBC") << 8 << "printer";
+    QTest::newRow("optimisation has none") << 7 << "";
+    QTest::newRow("display QA has none") << 10 << "";
+}
+
+void TestWorkFlow::profileModelByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, model);
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    const QObject* found = WorkFlow::switchTo(toWorkflowType(kind))->iccProfileModel();
+    WorkflowEnvironment::instance().pages = nullptr;
+    const QString name = found == &pages.displayProfile   ? "display"
+                         : found == &pages.printerProfile ? "printer"
+                                                          : "";
+    QCOMPARE(name, model);
+}
+
+void TestWorkFlow::typedAccess_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("printChart");
+    QTest::addColumn<bool>("referenceChart");
+    QTest::newRow("measure chart") << 18 << true << false;
+    QTest::newRow("measure reference chart") << 19 << true << true;
+    QTest::newRow("spot colour editor") << 29 << true << false;
+    QTest::newRow("printer pro") << 6 << false << false;
+}
+
+// The product's factory picks the class by kind; the accessors answer for a
+// class and everything derived from it.
+void TestWorkFlow::typedAccess()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, printChart);
+    QFETCH(bool, referenceChart);
+    using Class = WorkflowFactory::WorkflowClass;
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, [](int type) {
+        return new MeasurePrintChartWorkflow(toWorkflowType(type));
+    });
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, [](int type) {
+        return new MeasureReferenceChartWorkflow(toWorkflowType(type));
+    });
+    WorkFlow::switchTo(toWorkflowType(kind));
+    QCOMPARE(WorkFlow::currentAs<MeasurePrintChartWorkflow>() != nullptr, printChart);
+    QCOMPARE(WorkFlow::currentAsLogged<MeasureReferenceChartWorkflow>("MeasureReferenceChartWorkflow") !=
+                 nullptr,
+             referenceChart);
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, nullptr);
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, nullptr);
 }
 
 QTEST_MAIN(TestWorkFlow)

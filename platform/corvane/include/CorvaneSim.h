@@ -127,6 +127,8 @@ public:
     // Queued per command name; a command with no answer left is handled by the unit's own rules.
     void scriptAnswer(const QString& command, const Answer& answer);
     QStringList receivedCommands() const { return m_received; }
+    // A measurement set (+1) as the units build their answers.
+    static KcMeasurementSetRef createMeasurementSet(const QVector<Reading>& readings);
 
 protected:
     friend class UnitEndpoint;
@@ -173,7 +175,6 @@ protected:
     QString mode() const;
     QStringList modes() const;
     int calibrationStatus() const;
-    static KcMeasurementSetRef createSet(const QVector<Reading>& readings);
 
 private:
     void answerPending(int code);

@@ -212,7 +212,7 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
                            colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
     }
     code = 0;
-    return createSet({reading});
+    return createMeasurementSet({reading});
 }
 
 } // namespace CorvaneSim

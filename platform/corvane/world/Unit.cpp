@@ -256,7 +256,8 @@ void Unit::run(const Command& command)
         Answer answer = answers->second.front();
         answers->second.erase(answers->second.begin());
         after(commandMilliseconds(command.name), [this, command, answer] {
-            KcMeasurementSetRef set = answer.readings.isEmpty() ? nullptr : createSet(answer.readings);
+            KcMeasurementSetRef set =
+                answer.readings.isEmpty() ? nullptr : createMeasurementSet(answer.readings);
             respond(command, answer.code, set, answer.data);
             KcRelease(set);
         });
@@ -518,7 +519,7 @@ void Unit::scriptAnswer(const QString& command, const Answer& answer)
     m_answers[command].push_back(answer);
 }
 
-KcMeasurementSetRef Unit::createSet(const QVector<Reading>& readings)
+KcMeasurementSetRef Unit::createMeasurementSet(const QVector<Reading>& readings)
 {
     KcMeasurementSetRef set = KcMeasurementSetCreate();
     for (const Reading& reading : readings) {

@@ -3,6 +3,8 @@
 #define QUARZEL_H
 
 #include "KcColor.h"
+#include "KcDisplay.h"
+#include "KcGamut.h"
 #include "KcMap.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
