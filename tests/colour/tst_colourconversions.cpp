@@ -28,6 +28,8 @@ enum Route
     YxyToXyz,
     YxyToLab,
     XyzUnderD65ToLab,
+    XyzToColourTemperature,
+    DisplayXyzToLabD50,
     EmissiveSpectrumLuminance,
     EmissiveSpectrumLux,
     LabToLch,
@@ -85,6 +87,23 @@ bool convert(Route route, const QVector<double>& in, QVector<double>& out)
     case XyzUnderD65ToLab: {
         LabColorValue lab;
         const bool ok = XYZColorValue(in).convertTo(lab, ViewingIlluminant(3), 0);
+        out = lab.coordinates();
+        return ok;
+    }
+    case XyzToColourTemperature: {
+        double kelvin = 0;
+        const bool ok = XYZColorValue(in).colorTemperature(kelvin);
+        out = {kelvin};
+        return ok;
+    }
+    case DisplayXyzToLabD50: {
+        // The display's white has 120 cd/m2; its profile adapts D65 to D50 by Bradford
+        // (the 'chad' of the ICC sRGB v4 profile).
+        XYZColorValue white(95.047 * 1.2, 120, 108.883 * 1.2);
+        const QVector<double> bradford = {1.0478,  0.0229,  -0.0502, 0.0295, 0.9905,
+                                          -0.0171, -0.0092, 0.0151,  0.7519};
+        LabColorValue lab;
+        const bool ok = XYZColorValue(in).convertToLabD50(lab, white, bradford);
         out = lab.coordinates();
         return ok;
     }
@@ -218,6 +237,16 @@ void TestColourConversions::publishedAnchors_data()
     QTest::newRow("D65 white under D65 to Lab")
         << int(XyzUnderD65ToLab) << QVector<double>{95.047, 100, 108.883} << QVector<double>{100, 0, 0}
         << 0.05;
+    // Robertson's method on the D65 white gives its nominal 6504 K.
+    QTest::newRow("D65 white to CCT") << int(XyzToColourTemperature) << QVector<double>{95.047, 100, 108.883}
+                                      << QVector<double>{6504} << 1.5;
+    // Display white and a grey of a fifth of its luminance: L* = 116 * 0.2^(1/3) - 16.
+    QTest::newRow("display white to D50 Lab")
+        << int(DisplayXyzToLabD50) << QVector<double>{114.0564, 120, 130.6596} << QVector<double>{100, 0, 0}
+        << 0.1;
+    QTest::newRow("display grey to D50 Lab")
+        << int(DisplayXyzToLabD50) << QVector<double>{22.8113, 24, 26.1319} << QVector<double>{51.84, 0, 0}
+        << 0.1;
     // CIE 15: 683 lm/W x 0.01 W/(m2 sr nm) x 10 nm x the sum of y-bar over 380-730 nm (10.685).
     QTest::newRow("flat radiance to luminance")
         << int(EmissiveSpectrumLuminance) << flat(0.01) << QVector<double>{729.8} << 1.5;
