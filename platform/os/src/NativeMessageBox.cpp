@@ -1,9 +1,11 @@
 #include "os/NativeMessageBox.h"
 
+#include "OsLog.h"
 #include "os/MessageBoxAnswerer.h"
 
 #include <QApplication>
 #include <QAtomicPointer>
+#include <QThread>
 
 namespace os {
 
@@ -84,6 +86,13 @@ QMessageBox::StandardButton NativeMessageBox::show(const MessageBoxRequest& requ
     // Without a widget application (a console tool, a worker-only test) there
     // is nobody to show a box to; the box's default answer stands.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return request.defaultButton;
+    }
+    // Widgets exist only on the GUI thread; a worker that meets a failure
+    // (a log folder that cannot be made) gets the default answer instead of
+    // a crash, and the text still reaches the debug output.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qCWarning(lcOs) << "A message box was asked off the GUI thread:" << request.caption << request.text;
         return request.defaultButton;
     }
     QMessageBox box(request.icon, request.caption, request.text, request.buttons,

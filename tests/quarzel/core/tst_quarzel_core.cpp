@@ -17,6 +17,8 @@
 
 using quarzel::core::tryResolve;
 
+extern "C" int quarzelHeadersFromC(void);
+
 namespace {
 
 // Objects a probe works on; a refused call must leave them as they were.
@@ -107,6 +109,7 @@ private slots:
     void refusesNullPointers_data();
     void refusesNullPointers();
     void acceptsNullStatusAndNullReleases();
+    void headersAreValidC();
 
     void checksCoordinateCount_data();
     void checksCoordinateCount();
@@ -390,6 +393,11 @@ void TestQuarzelCore::acceptsNullStatusAndNullReleases()
     KcReleaseStringArray(nullptr, 0);
     QVERIFY(log.lines().isEmpty());
     KcColorRelease(c);
+}
+
+void TestQuarzelCore::headersAreValidC()
+{
+    QCOMPARE(quarzelHeadersFromC(), int(PR_SUCCESS));
 }
 
 void TestQuarzelCore::checksCoordinateCount_data()
@@ -724,9 +732,14 @@ void TestQuarzelCore::stringRoundTrips()
         QCOMPARE(text(s), textIn);
         QCOMPARE(QString::fromWCharArray(KcUniStringToWide(s)), textIn);
         QCOMPARE(std::wstring(KcUniStringToWide(s)), wide);
-        QCOMPARE(QByteArray::fromStdString(tryResolve<quarzel::core::UniString>(s)->utf8()), utf8);
+        const auto* inside = tryResolve<quarzel::core::UniString>(s);
+        QCOMPARE(QByteArray::fromStdString(inside->utf8()), utf8);
+        QCOMPARE(inside->toQString(), textIn);
         KcUniStringRelease(s);
     }
+    // The engine's modules make strings from Qt and UTF-8 text as well.
+    QCOMPARE(quarzel::core::UniString::fromQString(textIn)->toQString(), textIn);
+    QCOMPARE(quarzel::core::UniString::fromUtf8(utf8.toStdString())->toQString(), textIn);
 }
 
 void TestQuarzelCore::replacesIllFormedText_data()

@@ -3,6 +3,8 @@
 #include "core/Object.h"
 #include "core/Ref.h"
 
+#include <QString>
+
 #include <string>
 
 namespace quarzel::core {
@@ -18,10 +20,12 @@ public:
     explicit UniString(std::u16string text);
 
     static Ref<UniString> fromUtf8(const std::string& text);
+    static Ref<UniString> fromQString(const QString& text);
 
     const std::u16string& utf16() const noexcept { return utf16_; }
     const std::wstring& wide() const noexcept { return wide_; }
     std::string utf8() const;
+    QString toQString() const;
 
 private:
     const std::u16string utf16_;

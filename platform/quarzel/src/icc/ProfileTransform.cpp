@@ -1,0 +1,129 @@
+#include "icc/ProfileTransform.h"
+
+#include "icc/IccProfile.h"
+
+#include "KcStatus.h"
+#include "KcTypes.h"
+#include "core/Error.h"
+
+namespace quarzel::icc {
+
+namespace {
+
+int channelCount(int colorSpace)
+{
+    switch (colorSpace) {
+    case kKcColorSpaceGray:
+        return 1;
+    case kKcColorSpaceCMYK:
+        return 4;
+    case kKcColorSpaceCMYKPlus1:
+    case kKcColorSpaceCMYKPlus2:
+    case kKcColorSpaceCMYKPlus3:
+    case kKcColorSpaceCMYKPlus4:
+        return colorSpace - kKcColorSpaceCMYKPlus1 + 5;
+    default:
+        return 3;
+    }
+}
+
+// lcms2 double formats: RGB and grey 0..1, inks 0..100, Lab as is, XYZ with Y = 1.
+cmsUInt32Number doubleFormat(int colorSpace)
+{
+    switch (colorSpace) {
+    case kKcColorSpaceXYZ:
+        return TYPE_XYZ_DBL;
+    case kKcColorSpaceLab:
+        return TYPE_Lab_DBL;
+    case kKcColorSpaceRGB:
+        return TYPE_RGB_DBL;
+    case kKcColorSpaceGray:
+        return TYPE_GRAY_DBL;
+    case kKcColorSpaceCMYK:
+        return TYPE_CMYK_DBL;
+    case kKcColorSpaceCMYKPlus1:
+    case kKcColorSpaceCMYKPlus2:
+    case kKcColorSpaceCMYKPlus3:
+    case kKcColorSpaceCMYKPlus4:
+        return COLORSPACE_SH(PT_MCH5 + colorSpace - kKcColorSpaceCMYKPlus1) |
+               CHANNELS_SH(cmsUInt32Number(channelCount(colorSpace))) | BYTES_SH(0) | FLOAT_SH(1);
+    default:
+        core::fail(PR_COLORSPACE_NOTSUPPORTED, "profile colour space not supported by transforms");
+    }
+}
+
+// Suite range to lcms2 range: RGB 0-255 and XYZ with Y = 100 are scaled.
+double toEngineScale(int colorSpace)
+{
+    switch (colorSpace) {
+    case kKcColorSpaceRGB:
+    case kKcColorSpaceGray:
+        return 1.0 / 255.0;
+    case kKcColorSpaceXYZ:
+        return 0.01;
+    default:
+        return 1.0;
+    }
+}
+
+} // namespace
+
+core::Ref<ProfileTransform> ProfileTransform::create(const QString& sourcePath,
+                                                     const QString& destinationPath, int intent)
+{
+    if (intent < 0 || intent > 3)
+        core::fail(PR_BAD_PARAMETER, "rendering intent must be 0 to 3");
+    return create(*IccProfile::open(sourcePath), *IccProfile::open(destinationPath), intent);
+}
+
+core::Ref<ProfileTransform> ProfileTransform::create(const IccProfile& source, const IccProfile& destination,
+                                                     int intent)
+{
+    if (intent < 0 || intent > 3)
+        core::fail(PR_BAD_PARAMETER, "rendering intent must be 0 to 3");
+    const int sourceSpace = source.colorSpace();
+    const int destinationSpace = destination.colorSpace();
+    const cmsUInt32Number inFormat = doubleFormat(sourceSpace);
+    const cmsUInt32Number outFormat = doubleFormat(destinationSpace);
+    cmsContext context = cmsCreateContext(nullptr, nullptr);
+    cmsHTRANSFORM transform =
+        context ? cmsCreateTransformTHR(context, source.handle(), inFormat, destination.handle(), outFormat,
+                                        cmsUInt32Number(intent), cmsFLAGS_NOCACHE)
+                : nullptr;
+    if (!transform) {
+        if (context)
+            cmsDeleteContext(context);
+        core::fail(PR_ERROR_CREATING_TRANSFORM, "cannot create the transform between the two profiles");
+    }
+    return core::Ref<ProfileTransform>::adopt(
+        new ProfileTransform(context, transform, sourceSpace, destinationSpace));
+}
+
+ProfileTransform::ProfileTransform(cmsContext context, cmsHTRANSFORM transform, int sourceSpace,
+                                   int destinationSpace)
+    : Object(kKind), m_context(context), m_transform(transform), m_sourceSpace(sourceSpace),
+      m_destinationSpace(destinationSpace)
+{
+}
+
+ProfileTransform::~ProfileTransform()
+{
+    cmsDeleteTransform(m_transform);
+    cmsDeleteContext(m_context);
+}
+
+std::vector<double> ProfileTransform::apply(const std::vector<double>& values) const
+{
+    if (int(values.size()) != channelCount(m_sourceSpace))
+        core::fail(PR_NUM_COORDS_MISMATCH, "colour does not have the source profile's channel count");
+    std::vector<double> in(values);
+    for (double& v : in)
+        v *= toEngineScale(m_sourceSpace);
+    std::vector<double> out(size_t(channelCount(m_destinationSpace)), 0.0);
+    cmsDoTransform(m_transform, in.data(), out.data(), 1);
+    for (double& v : out)
+        v /= toEngineScale(m_destinationSpace);
+    return out;
+}
+
+} // namespace quarzel::icc

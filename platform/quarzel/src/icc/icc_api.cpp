@@ -1,0 +1,106 @@
+// C entry points of profiles and profile transforms.
+#include "KcColor.h"
+#include "KcProfile.h"
+#include "KcStatus.h"
+#include "KcTransform.h"
+#include "KcUniString.h"
+#include "core/CallGuard.h"
+#include "core/Handle.h"
+#include "core/UniString.h"
+#include "icc/IccProfile.h"
+#include "icc/ProfileTransform.h"
+
+#include <QString>
+
+#include <vector>
+
+using namespace quarzel;
+using namespace quarzel::core;
+
+namespace {
+
+QString pathOf(KcUniStringRef path)
+{
+    const std::u16string& text = resolve<UniString>(path, "path").utf16();
+    return QString::fromUtf16(text.data(), int(text.size()));
+}
+
+QString pathOf(const wchar_t* path)
+{
+    requirePointer(path, "path");
+    return QString::fromWCharArray(path);
+}
+
+} // namespace
+
+extern "C" {
+
+KcProfileRef KcProfileFromPathCreate(KcUniStringRef path, int* status)
+{
+    return guardedCall("KcProfileFromPathCreate", status, KcProfileRef(nullptr),
+                       [&] { return toHandle<KcProfileRef>(icc::IccProfile::open(pathOf(path)).detach()); });
+}
+
+void KcProfileRelease(KcProfileRef profile)
+{
+    if (!profile)
+        return;
+    guardedCall("KcProfileRelease", nullptr, [&] { resolve<icc::IccProfile>(profile, "profile").release(); });
+}
+
+int KcProfileGetColorSpace(KcProfileRef profile, int* status)
+{
+    return guardedCall("KcProfileGetColorSpace", status, int(kKcColorSpaceUnknown),
+                       [&] { return resolve<icc::IccProfile>(profile, "profile").colorSpace(); });
+}
+
+KcUniStringRef KcProfileGetDeviceClass(KcProfileRef profile, int* status)
+{
+    return guardedCall("KcProfileGetDeviceClass", status, KcUniStringRef(nullptr), [&] {
+        const QString code = resolve<icc::IccProfile>(profile, "profile").deviceClass();
+        return toHandle<KcUniStringRef>(UniString::fromUtf8(code.toStdString()).detach());
+    });
+}
+
+KcTransformRef KcTransformCreateHandleFromTwoProfiles(const wchar_t* sourcePath,
+                                                      const wchar_t* destinationPath, int intent, int* status)
+{
+    return guardedCall("KcTransformCreateHandleFromTwoProfiles", status, KcTransformRef(nullptr), [&] {
+        return toHandle<KcTransformRef>(
+            icc::ProfileTransform::create(pathOf(sourcePath), pathOf(destinationPath), intent).detach());
+    });
+}
+
+KcColorRef KcTransformDoTransform(KcTransformRef transform, KcColorRef colour, int* status)
+{
+    return guardedCall("KcTransformDoTransform", status, KcColorRef(nullptr), [&] {
+        const auto& t = resolve<icc::ProfileTransform>(transform, "transform");
+        int inner = 0;
+        const int space = KcColorGetColorSpace(colour, &inner);
+        if (inner != 0)
+            fail(inner, "colour cannot be read");
+        if (space != t.sourceSpace())
+            fail(PR_COLORSPACE_MISMATCH, "colour is not in the source profile's colour space");
+        const int count = KcColorGetNumberOfCoordinates(colour, &inner);
+        std::vector<double> values(size_t(count > 0 ? count : 0));
+        KcColorGetCoordinates(colour, values.data(), &inner);
+        if (inner != 0)
+            fail(inner, "colour cannot be read");
+        const std::vector<double> result = t.apply(values);
+        KcColorRef created =
+            KcColorCreate(result.data(), int(result.size()), t.destinationSpace(), nullptr, &inner);
+        if (inner != 0)
+            fail(inner, "result colour cannot be made");
+        return created;
+    });
+}
+
+void KcTransformRelease(KcTransformRef transform)
+{
+    if (!transform)
+        return;
+    guardedCall("KcTransformRelease", nullptr,
+                [&] { resolve<icc::ProfileTransform>(transform, "transform").release(); });
+}
+
+} // extern "C"

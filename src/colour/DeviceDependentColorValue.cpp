@@ -1,0 +1,51 @@
+#include "colour/DeviceDependentColorValue.h"
+
+#include "colour/ColourLog.h"
+#include "colour/ReferenceProfiles.h"
+
+namespace KcCT {
+
+bool DeviceDependentColorValue::convertToSrgb(ColorValue& out)
+{
+    out.setCoordinates({0.0, 0.0, 0.0});
+    int status = 0;
+    KcTransformRef transform =
+        createTransformFromTwoProfiles(profilePath(), ReferenceProfiles::srgbProfilePath(), status);
+    if (!transform || status != 0) {
+        KCCT_ERROR(QStringLiteral("DeviceDependentColorValue::convertToSrgb(): "
+                                  "KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.")
+                       .arg(status));
+        KcTransformRelease(transform);
+        return false;
+    }
+    status = 0;
+    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
+    if (!result || status != 0) {
+        KCCT_ERROR(
+            QStringLiteral(
+                "DeviceDependentColorValue::convertToSrgb(): KcTransformDoTransform() failed. Error=%1.")
+                .arg(status));
+        KcColorRelease(result);
+        KcTransformRelease(transform);
+        return false;
+    }
+    out.setKcColorChecked(result);
+    KcColorRelease(result);
+    KcTransformRelease(transform);
+    return true;
+}
+
+bool DeviceDependentColorValue::transform(KcTransformRef transform, ColorValue& out)
+{
+    int status = 0;
+    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
+    if (!result || status != 0) {
+        KcColorRelease(result);
+        return false;
+    }
+    out.setKcColorChecked(result);
+    KcColorRelease(result);
+    return true;
+}
+
+} // namespace KcCT

@@ -1,0 +1,63 @@
+#include "colour/ReferenceProfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace KcCT {
+
+namespace {
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString inFolder(const QString& name)
+{
+    return QDir(ReferenceProfiles::folder()).filePath(name);
+}
+
+} // namespace
+
+QString ReferenceProfiles::folder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Profiles"));
+}
+
+void ReferenceProfiles::setFolder(const QString& folder)
+{
+    folderOverride() = folder;
+}
+
+QString ReferenceProfiles::xyzProfilePath()
+{
+    return inFolder(QStringLiteral("XYZ-Profile.icc"));
+}
+
+QString ReferenceProfiles::labProfilePath()
+{
+    return inFolder(QStringLiteral("Lab-Profile.icm"));
+}
+
+QString ReferenceProfiles::srgbProfilePath()
+{
+    return inFolder(QStringLiteral("sRGB-Profile.icc"));
+}
+
+QString ReferenceProfiles::cmykProfilePath(int extraInks)
+{
+    if (extraInks <= 0)
+        return inFolder(QStringLiteral("CMYK-Profile.icc"));
+    return inFolder(QStringLiteral("CMYK_%1-Profile.icc").arg(extraInks));
+}
+
+QString ReferenceProfiles::displayProfilePath(int monitorIndex)
+{
+    Q_UNUSED(monitorIndex)
+    return QString();
+}
+
+} // namespace KcCT

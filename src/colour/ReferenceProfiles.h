@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace KcCT {
+
+// Paths of the reference profiles that stand for the colour spaces of the
+// colour values, in the program's "Profiles" folder.
+class ReferenceProfiles
+{
+public:
+    static QString folder();
+    // Tests and tools that do not run from the program folder point it elsewhere.
+    static void setFolder(const QString& folder);
+
+    static QString xyzProfilePath();
+    static QString labProfilePath();
+    static QString srgbProfilePath();
+    // extraInks 0 gives the CMYK profile, 1 to 4 the CMYK+1 to CMYK+4 profiles.
+    static QString cmykProfilePath(int extraInks = 0);
+    // The profile assigned to a monitor; empty while the display layer has
+    // none to offer, so screen colours go through the sRGB profile.
+    static QString displayProfilePath(int monitorIndex);
+};
+
+} // namespace KcCT
