@@ -109,9 +109,7 @@ void Utilities::restoreScreenSaver()
 // compositor by themselves, so composition reads as off and is never toggled.
 bool Utilities::loadDwmApi()
 {
-    m_compositorLoaded = true;
-    m_compositorAvailable = os::Compositor::isCompositionEnabled();
-    return m_compositorAvailable;
+    return os::Compositor::isCompositionEnabled();
 }
 
 bool Utilities::isCompositionEnabled()

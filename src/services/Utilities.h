@@ -96,8 +96,6 @@ protected:
     ~Utilities() override;
 
 private:
-    bool m_compositorLoaded = false;
-    bool m_compositorAvailable = false;
     bool m_windows7OrLater = false;
     int m_windowsVersionClass = 5;
     QString m_videoBaseName;

@@ -273,56 +273,56 @@ int partnerOf(int dataSet)
 }
 } // namespace
 
-QString WorkFlow::shortConditionName(eIlluminationMode condition)
+QString WorkFlow::shortConditionName(KcCT::eIlluminationMode condition)
 {
     switch (condition) {
-    case IlluminationM0:
+    case KcCT::kIlluminationM0:
         return tr("M0");
-    case IlluminationM1:
+    case KcCT::kIlluminationM1:
         return tr("M1");
-    case IlluminationM2:
+    case KcCT::kIlluminationM2:
         return tr("M2");
-    case IlluminationCustom:
+    case KcCT::kIlluminationCustom:
         return tr("Cus");
-    case IlluminationAmbient:
+    case KcCT::kIlluminationAmbient:
         return tr("Amb");
-    case IlluminationEmissive:
+    case KcCT::kIlluminationEmissive:
         return tr("Esv");
-    case IlluminationUnknown:
+    case KcCT::kIlluminationUnknown:
         break;
     }
     return QString();
 }
 
-QString WorkFlow::longConditionName(eIlluminationMode condition)
+QString WorkFlow::longConditionName(KcCT::eIlluminationMode condition)
 {
     switch (condition) {
-    case IlluminationM0:
+    case KcCT::kIlluminationM0:
         return tr("M0 (UV Included)");
-    case IlluminationM1:
+    case KcCT::kIlluminationM1:
         return tr("M1 (D50)");
-    case IlluminationM2:
+    case KcCT::kIlluminationM2:
         return tr("M2 (UV Excluded)");
-    case IlluminationCustom:
+    case KcCT::kIlluminationCustom:
         return tr("Custom");
-    case IlluminationAmbient:
+    case KcCT::kIlluminationAmbient:
         return tr("Ambient Measurements");
-    case IlluminationEmissive:
+    case KcCT::kIlluminationEmissive:
         return tr("Emissive Measurements");
-    case IlluminationUnknown:
+    case KcCT::kIlluminationUnknown:
         break;
     }
     return tr("<error>");
 }
 
-void WorkFlow::setMeasurementCondition(int dataSet, eIlluminationMode condition)
+void WorkFlow::setMeasurementCondition(int dataSet, KcCT::eIlluminationMode condition)
 {
     m_conditionChangedByUser = false;
     if (m_measurementConditions.contains(dataSet))
         return;
     m_measurementConditions.insert(dataSet, condition);
-    const eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
-    if (condition == IlluminationUnknown || partner == IlluminationUnknown)
+    const KcCT::eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
+    if (condition == KcCT::kIlluminationUnknown || partner == KcCT::kIlluminationUnknown)
         return;
     if (condition == partner) {
         m_mismatchMessage.clear();
@@ -332,9 +332,9 @@ void WorkFlow::setMeasurementCondition(int dataSet, eIlluminationMode condition)
     resolveMismatch();
 }
 
-eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
+KcCT::eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
 {
-    return m_measurementConditions.value(dataSet, IlluminationUnknown);
+    return m_measurementConditions.value(dataSet, KcCT::kIlluminationUnknown);
 }
 
 void WorkFlow::removeMeasurementCondition(int dataSet)
@@ -342,7 +342,7 @@ void WorkFlow::removeMeasurementCondition(int dataSet)
     m_measurementConditions.remove(dataSet);
 }
 
-void WorkFlow::setAvailableConditions(int dataSet, const QList<eIlluminationMode>& conditions)
+void WorkFlow::setAvailableConditions(int dataSet, const QList<KcCT::eIlluminationMode>& conditions)
 {
     m_availableConditions.insert(dataSet, conditions);
 }
@@ -368,10 +368,10 @@ void WorkFlow::buildMismatchText()
     m_textB = shortConditionName(getMeasurementCondition(1));
     const QString a = m_labelA.toLower();
     const QString b = m_labelB.toLower();
-    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
-    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
     const bool common = std::any_of(offeredA.cbegin(), offeredA.cend(),
-                                    [&offeredB](eIlluminationMode c) { return offeredB.contains(c); });
+                                    [&offeredB](KcCT::eIlluminationMode c) { return offeredB.contains(c); });
     if (!common) {
         m_remedy =
             tr("\nFor best results, either use %1 with a matching measurement condition, or select a %2 with "
@@ -393,14 +393,14 @@ void WorkFlow::resolveMismatch()
 {
     if (m_mismatchDialogBlocked || !m_mismatchDialogEnabled)
         return;
-    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
-    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
     ResolveMismatchDialog dialog(QApplication::activeWindow());
     dialog.setProblemDescription(m_problemDescription);
-    auto loadSide = [&dialog](int which, const QString& label, const QList<eIlluminationMode>& offered,
-                              eIlluminationMode recorded) {
+    auto loadSide = [&dialog](int which, const QString& label, const QList<KcCT::eIlluminationMode>& offered,
+                              KcCT::eIlluminationMode recorded) {
         QStringList names;
-        for (eIlluminationMode condition : offered)
+        for (KcCT::eIlluminationMode condition : offered)
             names << longConditionName(condition);
         dialog.setLabel(which, label);
         dialog.loadChoices(which, names);
@@ -420,7 +420,7 @@ void WorkFlow::resolveMismatch()
     }
     if (result == QDialog::Accepted) {
         // A side without a chosen entry keeps its recorded condition.
-        auto choose = [this](int dataSet, const QList<eIlluminationMode>& offered, int choice) {
+        auto choose = [this](int dataSet, const QList<KcCT::eIlluminationMode>& offered, int choice) {
             if (choice < 0 || choice >= offered.size() || offered[choice] == getMeasurementCondition(dataSet))
                 return;
             m_conditionChangedByUser = true;

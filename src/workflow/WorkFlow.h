@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/IlluminationMode.h"
+#include "colour/MeasuredColorValue.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QList>
@@ -80,18 +80,18 @@ public:
     // Records the condition of data set 0 (A) or 1 (B); the first recorded
     // condition of a data set holds until it is removed. A mismatch with the
     // partner sets the mismatch text and lets the user resolve it.
-    virtual void setMeasurementCondition(int dataSet, eIlluminationMode condition);
-    eIlluminationMode getMeasurementCondition(int dataSet) const;
+    virtual void setMeasurementCondition(int dataSet, KcCT::eIlluminationMode condition);
+    KcCT::eIlluminationMode getMeasurementCondition(int dataSet) const;
     void removeMeasurementCondition(int dataSet);
-    void setAvailableConditions(int dataSet, const QList<eIlluminationMode>& conditions);
+    void setAvailableConditions(int dataSet, const QList<KcCT::eIlluminationMode>& conditions);
     bool conditionChangedByUser() const { return m_conditionChangedByUser; }
     // Flag 0 switches the mismatch dialog on and off; pages switch it off
     // around a condition change the user asked for.
     void setMeasurementConditionFlag(int flag, bool value);
     bool isMismatchDialogBlocked() const { return m_mismatchDialogBlocked; }
 
-    static QString shortConditionName(eIlluminationMode condition);
-    static QString longConditionName(eIlluminationMode condition);
+    static QString shortConditionName(KcCT::eIlluminationMode condition);
+    static QString longConditionName(KcCT::eIlluminationMode condition);
 
     void showInformation(const QString& text);
     void showWarning(const QString& text);
@@ -101,7 +101,7 @@ public:
     static QString colorSpaceName(TestChartColorSpace colorSpace);
 
 signals:
-    void sgUpdateIllumination(eIlluminationMode selected);
+    void sgUpdateIllumination(KcCT::eIlluminationMode selected);
 
 public slots:
     void onUnblockMconditionDialog();
@@ -114,8 +114,8 @@ private:
     static WorkFlow* s_current;
     static eWorkflowType s_currentType;
 
-    QMap<int, QList<eIlluminationMode>> m_availableConditions;
-    QMap<int, eIlluminationMode> m_measurementConditions;
+    QMap<int, QList<KcCT::eIlluminationMode>> m_availableConditions;
+    QMap<int, KcCT::eIlluminationMode> m_measurementConditions;
     QString m_problemDescription;
     QString m_remedy;
     QString m_mismatchMessage;

@@ -36,9 +36,11 @@ struct WorkflowEnvironment
     // while the main window has not built it.
     std::function<WorkflowProfilePage*(bool)> profilePage;
     // Makes the drag-and-drop introduction of the step bar (a widget with the
-    // slots fadeIn() and fadeOut() and the signal sgDragIntroWidgetUpdate(bool));
-    // without it the step bar shows none.
+    // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
+    // a maker the step bar shows none.
     std::function<QWidget*(QWidget*)> createDragIntro;
+    std::function<void(QWidget*)> fadeInDragIntro;
+    std::function<void(QWidget*)> fadeOutDragIntro;
     // The main window's pages; null until it has built them.
     WorkflowPages* pages = nullptr;
 

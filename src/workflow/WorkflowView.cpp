@@ -5,9 +5,9 @@
 #include "base/CheckedConnect.h"
 #include "logging/LogLocation.h"
 #include "os/NativeMessageBox.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ClickableWidget.h"
 #include "widgets/NativeMessageBox.h"
-#include "widgets/PlatformSettings.h"
 #include "widgets/WidgetMask.h"
 #include "widgets/WidgetTopLabel.h"
 #include "workflow/WorkflowModel.h"
@@ -514,7 +514,7 @@ void WorkflowView::connectSignals()
 
 bool WorkflowView::showDragIntroSetting()
 {
-    return PlatformSettings::open()->value("Show Drag Intro", true).toBool();
+    return PalvixSettings::instance()->value("Show Drag Intro", true).toBool();
 }
 
 WorkflowButton* WorkflowView::deviceLinkProfileButton() const
@@ -1311,18 +1311,20 @@ void WorkflowView::resizeEvent(QResizeEvent* event)
 
 void WorkflowView::onLaunchIntroWidget()
 {
-    if (WorkflowEnvironment::instance().easyMode)
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (environment.easyMode)
         return;
-    if (m_dragIntro)
-        QMetaObject::invokeMethod(m_dragIntro, "fadeIn");
+    if (m_dragIntro && environment.fadeInDragIntro)
+        environment.fadeInDragIntro(m_dragIntro);
     m_introTimer.stop();
     m_introTimer.start(10000);
 }
 
 void WorkflowView::onHideIntroWidget()
 {
-    if (m_dragIntro)
-        QMetaObject::invokeMethod(m_dragIntro, "fadeOut");
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (m_dragIntro && environment.fadeOutDragIntro)
+        environment.fadeOutDragIntro(m_dragIntro);
     m_introTimer.stop();
 }
 

@@ -213,6 +213,14 @@ void TestCorvaneWorld::videoCardTableAndUniformity()
     double expected = 160 * std::pow((0.5 + 0.055) / 1.055, 2.4);
     QVERIFY(std::fabs(measure(dial).y - expected) < expected * 0.01);
 
+    // A linear tone-curve table makes the panel's light proportional to the table's output.
+    QVector<double> linear(1024);
+    for (int i = 0; i < 1024; ++i)
+        linear[i] = i / 1023.0;
+    display.setToneCurveTables({linear, linear, linear});
+    QVERIFY(std::fabs(measure(dial).y - 80) < 80 * 0.01);
+    display.setSrgbToneCurve();
+
     QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity()));
     std::array<double, 25> grid;
     grid.fill(1.0);

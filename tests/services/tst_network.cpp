@@ -12,6 +12,7 @@
 #include <DuskletTesting.h>
 
 #include <QDesktopServices>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -44,6 +45,13 @@ public:
                                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     }
 
+    // Sends the start of a long answer and then nothing more.
+    void answerPartly(const QByteArray& path)
+    {
+        m_partial.insert(path);
+        m_answers.insert(path, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(10, 'x'));
+    }
+
     QList<QByteArray> requestedPaths;
 
 private slots:
@@ -56,7 +64,9 @@ private slots:
                 requestedPaths << path;
                 if (m_answers.contains(path)) {
                     socket->write(m_answers.value(path));
-                    socket->disconnectFromHost();
+                    if (!m_partial.contains(path)) {
+                        socket->disconnectFromHost();
+                    }
                 }
             });
         }
@@ -65,6 +75,7 @@ private slots:
 private:
     QTcpServer m_server;
     QHash<QByteArray, QByteArray> m_answers;
+    QSet<QByteArray> m_partial;
 };
 
 class ProbeReceiver : public QObject
@@ -124,6 +135,7 @@ private slots:
 
     void probes_data();
     void probes();
+    void firstDataIsEnough();
     void unansweredProbeTimesOut();
 
     void videoAddresses_data();
@@ -272,6 +284,19 @@ void tst_Network::probes()
     QTest::qWait(50);
     QCOMPARE(receiver.answers, QList<bool>{success});
     QCOMPARE(server.requestedPaths.size(), requests);
+}
+
+void tst_Network::firstDataIsEnough()
+{
+    LocalHttpServer server;
+    server.answerPartly("/long");
+    ProbeReceiver receiver;
+    QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
+    NetworkLaunchManager::instance()->get("http://" + server.address() + "/long", &receiver,
+                                          SLOT(onFinished(bool)));
+    QVERIFY(reported.wait(1000));
+    QTest::qWait(50);
+    QCOMPARE(receiver.answers, QList<bool>{true});
 }
 
 void tst_Network::unansweredProbeTimesOut()

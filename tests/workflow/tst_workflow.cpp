@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using Conditions = QList<eIlluminationMode>;
+using Conditions = QList<KcCT::eIlluminationMode>;
 Q_DECLARE_METATYPE(Conditions)
 
 namespace {
@@ -262,11 +262,11 @@ void TestWorkFlow::checkChart()
 void TestWorkFlow::switchStartsAfresh()
 {
     WorkFlow* before = WorkFlow::getInstance();
-    before->setMeasurementCondition(0, IlluminationM1);
+    before->setMeasurementCondition(0, KcCT::kIlluminationM1);
     QPointer<WorkFlow> old(before);
     WorkFlow* after = WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
     QVERIFY(old.isNull());
-    QCOMPARE(after->getMeasurementCondition(0), IlluminationUnknown);
+    QCOMPARE(after->getMeasurementCondition(0), KcCT::kIlluminationUnknown);
     QCOMPARE(after->getMismatchMessage(), QString());
 
     delete after;
@@ -312,9 +312,9 @@ void TestWorkFlow::mismatch_data()
     QTest::addColumn<QList<int>>("updates");
     QTest::addColumn<QString>("message");
 
-    const Conditions m1{IlluminationM1};
-    const Conditions m2{IlluminationM2};
-    const Conditions all{IlluminationM0, IlluminationM1, IlluminationM2};
+    const Conditions m1{KcCT::kIlluminationM1};
+    const Conditions m2{KcCT::kIlluminationM2};
+    const Conditions all{KcCT::kIlluminationM0, KcCT::kIlluminationM1, KcCT::kIlluminationM2};
     QTest::newRow("matching conditions") << m1 << m1 << 1 << 1 << true << -2 << -2 << 0 << ""
                                          << "" << QList<int>{} << "";
     QTest::newRow("single offers that differ")
@@ -327,12 +327,13 @@ void TestWorkFlow::mismatch_data()
         << "\nFor best results, select the measurement condition that matches the reference." << QList<int>{2}
         << "";
     QTest::newRow("B offers two")
-        << m2 << Conditions{IlluminationM1, IlluminationM2} << 2 << 1 << true << -2 << 1 << 1
+        << m2 << Conditions{KcCT::kIlluminationM1, KcCT::kIlluminationM2} << 2 << 1 << true << -2 << 1 << 1
         << "A combo 0 single 1, B combo 1 single 0, cancel 1"
         << "\nFor best results, select the matching reference measurement condition." << QList<int>{2} << "";
     QTest::newRow("both offer several, both changed")
-        << Conditions{IlluminationM0, IlluminationM1} << Conditions{IlluminationM1, IlluminationM2} << 0 << 2
-        << true << 1 << 0 << 1 << "A combo 1 single 0, B combo 1 single 0, cancel 1"
+        << Conditions{KcCT::kIlluminationM0, KcCT::kIlluminationM1}
+        << Conditions{KcCT::kIlluminationM1, KcCT::kIlluminationM2} << 0 << 2 << true << 1 << 0 << 1
+        << "A combo 1 single 0, B combo 1 single 0, cancel 1"
         << "\nFor best results, select a pair of measurement conditions that match." << QList<int>{1, 1}
         << "";
     QTest::newRow("page switched the dialog off") << m1 << m2 << 1 << 2 << false << -2 << -2 << 0 << ""
@@ -361,13 +362,13 @@ void TestWorkFlow::mismatch()
     WorkFlow* workflow = WorkFlow::getInstance();
     QList<int> emitted;
     connect(workflow, &WorkFlow::sgUpdateIllumination, this,
-            [&emitted](eIlluminationMode mode) { emitted << int(mode); });
+            [&emitted](KcCT::eIlluminationMode mode) { emitted << int(mode); });
     workflow->setAvailableConditions(0, offeredA);
     workflow->setAvailableConditions(1, offeredB);
     workflow->setMeasurementConditionFlag(0, dialogOn);
 
-    workflow->setMeasurementCondition(0, eIlluminationMode(a));
-    workflow->setMeasurementCondition(1, eIlluminationMode(b));
+    workflow->setMeasurementCondition(0, KcCT::eIlluminationMode(a));
+    workflow->setMeasurementCondition(1, KcCT::eIlluminationMode(b));
 
     QCOMPARE(answerer.shown, shown);
     QCOMPARE(answerer.seen, seen);
@@ -381,33 +382,33 @@ void TestWorkFlow::firstRecordedConditionWins()
 {
     WorkFlow* workflow = WorkFlow::getInstance();
     workflow->setMeasurementConditionFlag(0, false);
-    workflow->setMeasurementCondition(0, IlluminationM1);
-    workflow->setMeasurementCondition(0, IlluminationM2);
-    QCOMPARE(workflow->getMeasurementCondition(0), IlluminationM1);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM1);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM2);
+    QCOMPARE(workflow->getMeasurementCondition(0), KcCT::kIlluminationM1);
     workflow->removeMeasurementCondition(0);
-    workflow->setMeasurementCondition(0, IlluminationM2);
-    QCOMPARE(workflow->getMeasurementCondition(0), IlluminationM2);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM2);
+    QCOMPARE(workflow->getMeasurementCondition(0), KcCT::kIlluminationM2);
 }
 
 void TestWorkFlow::dialogRearmsAfterBlock()
 {
     MismatchAnswerer answerer;
     WorkFlow* workflow = WorkFlow::getInstance();
-    workflow->setAvailableConditions(0, {IlluminationM1});
-    workflow->setAvailableConditions(1, {IlluminationM2});
-    workflow->setMeasurementCondition(0, IlluminationM1);
-    workflow->setMeasurementCondition(1, IlluminationM2);
+    workflow->setAvailableConditions(0, {KcCT::kIlluminationM1});
+    workflow->setAvailableConditions(1, {KcCT::kIlluminationM2});
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM1);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM2);
     QCOMPARE(answerer.shown, 1);
     QVERIFY(workflow->isMismatchDialogBlocked());
 
     workflow->removeMeasurementCondition(1);
-    workflow->setMeasurementCondition(1, IlluminationM0);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM0);
     QCOMPARE(answerer.shown, 1);
     QCOMPARE(workflow->textB(), QString("M0"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!workflow->isMismatchDialogBlocked(), 3000);
     workflow->removeMeasurementCondition(1);
-    workflow->setMeasurementCondition(1, IlluminationM2);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM2);
     QCOMPARE(answerer.shown, 2);
 }
 

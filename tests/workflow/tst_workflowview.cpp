@@ -1,5 +1,5 @@
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "widgets/PlatformSettings.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ProductImages.h"
 #include "widgets/WidgetMask.h"
 #include "workflow/DemoWorkflowButton.h"
@@ -39,7 +39,6 @@ class FakeDragIntro : public QWidget
 public:
     using QWidget::QWidget;
     int fadeIns = 0;
-public slots:
     void fadeIn()
     {
         ++fadeIns;
@@ -599,10 +598,12 @@ void TestWorkflowView::dragIntroduction()
     QFETCH(bool, easyMode);
     QFETCH(bool, created);
     QFETCH(int, fadeIns);
-    PlatformSettings::open()->setValue("Show Drag Intro", setting);
+    PalvixSettings::instance()->setValue("Show Drag Intro", setting);
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     FakeDragIntro* intro = nullptr;
     environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
+    environment.fadeInDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeIn(); };
+    environment.fadeOutDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeOut(); };
     environment.easyMode = easyMode;
     WorkflowModel::setWorkflowType(toWorkflowType(kind), ColorSpaceCMYK);
     WorkflowModel::setWorkflowStep(toWorkflowStep(step));
@@ -614,11 +615,14 @@ void TestWorkflowView::dragIntroduction()
     view.hide();
     view.show();
     environment.easyMode = false;
-    PlatformSettings::open()->remove("Show Drag Intro");
+    PalvixSettings::instance()->remove("Show Drag Intro");
 
     QCOMPARE(intro != nullptr, created);
-    if (!intro)
+    if (!intro) {
+        environment.fadeInDragIntro = nullptr;
+        environment.fadeOutDragIntro = nullptr;
         return;
+    }
     QCOMPARE(intro->fadeIns, fadeIns);
     QCOMPARE(intro->isVisible(), fadeIns > 0);
     if (fadeIns > 0) {
@@ -628,6 +632,8 @@ void TestWorkflowView::dragIntroduction()
         view.onHideIntroWidget();
         QVERIFY(!intro->isVisible());
     }
+    environment.fadeInDragIntro = nullptr;
+    environment.fadeOutDragIntro = nullptr;
 }
 
 void TestWorkflowView::selectorButtonStaysOneLine_data()

@@ -244,6 +244,8 @@ public:
     void setWhite(QPointF xy, double luminance);
     void setGamma(double gamma);
     void setSrgbToneCurve();
+    // Per-channel tone curves as tables over 0..1 (1024 points in practice), interpolated.
+    void setToneCurveTables(const Table& curves);
     void setBlack(const Xyz& black);
     // Luminance factors on a 5 x 5 grid over the screen, row by row from the top left; bilinear.
     void setNonUniformity(const std::array<double, 25>& grid);
@@ -259,7 +261,7 @@ public:
     Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
 
 private:
-    double toneCurve(double value) const;
+    double toneCurve(int channel, double value) const;
     static double tableValue(const QVector<double>& table, double value);
     double uniformity(QPointF position) const;
     void update();
@@ -270,6 +272,7 @@ private:
     double m_luminance = 160;
     double m_gamma = 2.2;
     bool m_srgbCurve = true;
+    Table m_toneTables;
     Xyz m_black;
     bool m_blackSet = false;
     std::array<double, 25> m_uniformity;
@@ -323,6 +326,9 @@ public:
     Unit* plug(const QString& model, const PlugOptions& options = PlugOptions());
     std::vector<Unit*> units() const;
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
+    // Applies a JSON scenario (time scale, room, displays, units with their faults); a file that
+    // is not valid, not the user's own or writable by others changes nothing and gives a reason.
+    bool loadScenario(const QString& path, QString* error = nullptr);
 
     // What a unit placed on a screen reads there, noise included.
     Light measureScreen(const Unit& unit, bool projector);

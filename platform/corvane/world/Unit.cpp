@@ -106,6 +106,8 @@ Unit::Unit(World& world, const QString& model, const QString& serialNumber)
     properties.name = model.toStdString();
     properties.serialNumber = serialNumber.toStdString();
     properties.attributes = Ref<__KcDictionary>(new __KcDictionary);
+    // Every attribute the controllers read exists from arrival; 0 is "no launch error".
+    setAttributeValue(QStringLiteral("LastLaunchErrorCode"), 0);
 }
 
 Unit::~Unit()
@@ -532,8 +534,12 @@ KcMeasurementSetRef Unit::createMeasurementSet(const QVector<Reading>& readings)
                 KcMeasurementColorAddValue(color, number);
                 KcRelease(number);
             }
-            for (auto it = colour.attributes.begin(); it != colour.attributes.end(); ++it)
-                KcMeasurementColorSetAttribute(color, text(it.key()), text(it.value()));
+            // Values are made per reading: interning them would keep every row number for good.
+            for (auto it = colour.attributes.begin(); it != colour.attributes.end(); ++it) {
+                KcStringRef value = KcStringCreateWithCString(it.value().toUtf8().constData(), 0);
+                KcMeasurementColorSetAttribute(color, text(it.key()), value);
+                KcRelease(value);
+            }
             if (colour.firstWavelength > 0)
                 KcMeasurementColorSetSpectralRange(color, text(QString::number(colour.firstWavelength)),
                                                    text(QString::number(colour.lastWavelength)));

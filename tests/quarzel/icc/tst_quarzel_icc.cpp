@@ -5,6 +5,7 @@
 #include "KcMap.h"
 #include "KcProfile.h"
 #include "KcStatus.h"
+#include "KcTransform.h"
 #include "KcUniString.h"
 
 #include <QTemporaryDir>
@@ -86,6 +87,8 @@ private slots:
     void whitePointRoundTripKeepsPrivateTags();
     void refusals_data();
     void refusals();
+    void transformAgreesWithLcms_data();
+    void transformAgreesWithLcms();
 
 private:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -349,6 +352,60 @@ void TestQuarzelIcc::refusals()
     QVERIFY(!KcProfileGetCxfDataBuffer(p, &status));
     QCOMPARE(status, cxfStatus);
     KcUniStringRelease(p);
+}
+
+void TestQuarzelIcc::transformAgreesWithLcms_data()
+{
+    QTest::addColumn<int>("intent");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("b");
+    QTest::newRow("absolute, orange") << 3 << 255.0 << 128.0 << 0.0;
+    QTest::newRow("absolute, dark blue") << 3 << 20.0 << 30.0 << 120.0;
+    QTest::newRow("relative, grey") << 1 << 128.0 << 128.0 << 128.0;
+    QTest::newRow("perceptual, white") << 0 << 255.0 << 255.0 << 255.0;
+}
+
+// The engine's transform from an sRGB profile to the reference CMYK printer
+// gives what lcms2 gives for the same pair and intent.
+void TestQuarzelIcc::transformAgreesWithLcms()
+{
+    QFETCH(int, intent);
+    QFETCH(double, r);
+    QFETCH(double, g);
+    QFETCH(double, b);
+    const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    ScopedProfile srgb(path("srgb.icc"));
+    ScopedProfile cmyk(cmykPath);
+    QVERIFY(srgb.profile && cmyk.profile);
+    int status = -1;
+    KcTransformRef transform = KcTransformCreate(srgb.profile, cmyk.profile, 2, intent, &status);
+    QCOMPARE(status, 0);
+    const double rgb[3] = {r, g, b};
+    KcColorRef in = KcColorCreate(rgb, 3, kKcColorSpaceRGB, nullptr, &status);
+    KcColorRef out = KcTransformDoTransform(transform, in, &status);
+    QCOMPARE(status, 0);
+    double ink[4] = {};
+    KcColorGetCoordinates(out, ink, &status);
+
+    cmsHPROFILE s = cmsOpenProfileFromFile(path("srgb.icc").toLocal8Bit().constData(), "r");
+    cmsHPROFILE d = cmsOpenProfileFromFile(cmykPath.toLocal8Bit().constData(), "r");
+    cmsHTRANSFORM direct =
+        cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, cmsUInt32Number(intent), cmsFLAGS_NOCACHE);
+    QVERIFY(direct);
+    const double unit[3] = {r / 255.0, g / 255.0, b / 255.0};
+    double expected[4] = {};
+    cmsDoTransform(direct, unit, expected, 1);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(qAbs(ink[i] - expected[i]) < 1e-6,
+                 qPrintable(QStringLiteral("%1: %2 %3").arg(i).arg(ink[i]).arg(expected[i])));
+    }
+    cmsDeleteTransform(direct);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    KcColorRelease(in);
+    KcColorRelease(out);
+    KcTransformRelease(transform);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelIcc)

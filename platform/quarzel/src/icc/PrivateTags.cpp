@@ -78,6 +78,12 @@ core::Ref<core::NameValueMap> readMetadata(cmsHPROFILE profile)
 
 void writeMetadata(cmsHPROFILE profile, const core::NameValueMap& metadata)
 {
+    // lcms2 writes no empty dictionary: no attributes means neither tag.
+    if (metadata.entries().empty()) {
+        cmsWriteTag(profile, cmsSigMetaTag, nullptr);
+        cmsWriteTag(profile, kMetadataTag, nullptr);
+        return;
+    }
     cmsHANDLE dict = cmsDictAlloc(cmsGetProfileContextID(profile));
     if (!dict) {
         core::fail(PR_MEM_ALLOC_ERROR, "no dictionary for the metadata");
