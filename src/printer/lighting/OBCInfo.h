@@ -1,20 +1,12 @@
 #pragma once
 
 #include "colour/Patch.h"
+#include "printer/charts/OBCGrayChartType.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVector>
-
-// Kind of grey chart: 0 the standard one, 1 the one for the second-generation
-// instruments.
-enum OBCGrayChartType
-{
-    StandardGrayChart = 0,
-    SecondGenerationGrayChart = 1
-};
-Q_DECLARE_METATYPE(OBCGrayChartType)
 
 // The optical-brightener compensation of one paper: the grey chart computed
 // from the measured chart, the letters chosen against the four physical grey
