@@ -2,6 +2,8 @@
 
 #include "engine/DisplayInfo.h"
 
+#include "KcIlluminant.h"
+#include "KcTransform.h"
 #include "KcTypes.h"
 
 #include <QDateTime>
@@ -11,9 +13,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <QColor>
+#include <QVector>
+
 namespace KcCT {
+class ColorValue;
 class LabColorValue;
-}
+class ViewingIlluminant;
+} // namespace KcCT
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -95,6 +102,32 @@ public:
     bool getProfileWhitePoint(const QString& profilePath, KcCT::LabColorValue& white);
     bool setProfileWhitePoint(const QString& profilePath, const KcCT::LabColorValue& white);
     double fixedProfileValue(const QString& profilePath);
+
+    // Colour maths; the colour differences leave the output alone on failure.
+    static QColor labToQColor(double L, double a, double b);
+    bool convertTargetColorToEstimatedLab(const QVector<double>& deviceValues, KcCT::ColorValue& out);
+    bool calculateDeltaE2000(const QVector<double>& lab1, const QVector<double>& lab2, double kL, double kC,
+                             double kH, double& difference);
+    bool calculateDeltaE94(const QVector<double>& lab1, const QVector<double>& lab2, double kL, double kC,
+                           double kH, double& difference);
+    bool calculateDeltaECMC(const QVector<double>& lab1, const QVector<double>& lab2, double l, double c,
+                            double& difference);
+    bool calculateDeltaE(const QVector<double>& lab1, const QVector<double>& lab2, double& difference);
+    // Spectra of 36 values from 380 to 730 nm; the call's status name goes to
+    // `statusText` whether or not it succeeded.
+    double colorTemperatureFromReflectance(const QList<double>& spectrum, QString& statusText);
+    double colorTemperatureFromEmissive(const QList<double>& spectrum, QString& statusText);
+    double colorRenderingIndex(const QList<double>& spectrum, int first, int second, QString& statusText);
+    double luxFromSpectral(const QList<double>& spectrum, QString& statusText);
+    // Robertson's method; whole kelvin rounded down to a multiple of 5, 0
+    // outside the isotemperature lines.
+    static double correlatedColorTemperature(double x, double y);
+    // A new transform (intent 3) the caller releases, or null.
+    KcTransformRef createProfileTransform(const QString& sourcePath, const QString& destinationPath);
+    // The preset an ink-generation curve was made from, or -1.
+    static int inkCurveTypeFromPoints(const QList<double>& y, const QList<double>& x, int count);
+    // A new viewing environment of the light, or null with `status` set.
+    KcViewingEnvironmentRef createViewingEnvRef(const KcCT::ViewingIlluminant& illuminant, int& status);
 
     // Profile kind flags: 1 monitor, 4 RGB printer, 8 CMYK printer, 16 to 128
     // printers of 5 to 8 colours, 256 device link, 0 anything else.

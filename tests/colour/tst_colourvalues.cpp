@@ -180,6 +180,12 @@ void TestColourValues::engineColourReplacesTheValue()
         1);
     QCOMPARE(value.coordinates(), (QVector<double>{4, 5, 6}));
 
+    // A value given its own engine colour keeps it.
+    SpectralColorValue spectrum(QVector<double>(31, 0.5), SpectralRange(31, 400, 10), 1);
+    spectrum.setKcColor(spectrum.kcUpdate());
+    QCOMPARE(spectrum.coordinates(), QVector<double>(31, 0.5));
+    QCOMPARE(spectrum.range().start, 400.0);
+
     value.setKcColor(nullptr);
     QCOMPARE(value.colorSpace(), int(kKcColorSpaceUnknown));
     QVERIFY(value.coordinates().isEmpty());

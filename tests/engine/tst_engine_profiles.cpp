@@ -3,6 +3,7 @@
 // points, display facts, the display list and the gamut checker. Profiles are
 // written here through lcms2 or taken from the build's reference profiles.
 #include "engine/GamutChecker.h"
+#include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
 
 #include "KcColor.h"
@@ -142,6 +143,10 @@ private slots:
     void displayList();
     void beforeProfileCache();
     void gamutChecker();
+    void profileObject();
+    void profileFileNames_data();
+    void profileFileNames();
+    void systemFolder();
 
 private:
     QString path(const char* name) const { return home.filePath(QLatin1String(name)); }
@@ -468,6 +473,79 @@ void TestEngineProfiles::gamutChecker()
     QVERIFY(!checker.isOutOfGamut(inside));
     KcColorRelease(outside);
     KcColorRelease(inside);
+}
+
+void TestEngineProfiles::profileObject()
+{
+    Profile never;
+    int space = -1;
+    QVERIFY(!never.colorSpace(space));
+    QVERIFY(!never.readCxf());
+
+    const QString file = path("object.icc");
+    const QString cxf =
+        QStringLiteral("<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\">x</cc:CxF>");
+    QVERIFY(withAttributes(referenceProfile("CMYK-Profile.icc"), file, true, cxf));
+    Profile profile;
+    QVERIFY(profile.open(file));
+    // Opening again closes first; the CxF document is still read afterwards.
+    QVERIFY(profile.open(file));
+    QVERIFY(profile.colorSpace(space));
+    QCOMPARE(space, 9);
+    QVERIFY(profile.hasMetaDataValue(QStringLiteral("CreatorApp"),
+                                     Customization::instance()->productShortName().toUpper()));
+    QVERIFY(profile.hasMetaDataValue(QStringLiteral("CreatorType"), QStringLiteral("obcprinter")));
+    QVERIFY(!profile.hasMetaDataValue(QStringLiteral("IsKestraProfile"), QStringLiteral("True")));
+    QVERIFY(profile.readCxf());
+    QCOMPARE(profile.cxfDocument(), cxf);
+    profile.close();
+    QVERIFY(!profile.profileRef());
+    QVERIFY(profile.readCxf());
+
+    Profile foreign;
+    QVERIFY(foreign.open(path("srgb.icc")));
+    QVERIFY(!foreign.readCxf());
+    // Text that is no XML document is refused as CxF data.
+    Profile broken;
+    QVERIFY(withAttributes(path("srgb.icc"), path("broken.icc"), false, QStringLiteral("<cc:CxF>x")));
+    QVERIFY(broken.open(path("broken.icc")));
+    QVERIFY(!broken.readCxf());
+    QVERIFY(!foreign.open(path("none.icc")));
+    QVERIFY(!foreign.colorSpace(space));
+}
+
+void TestEngineProfiles::profileFileNames_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("upper-case .ICC") << "/p/Paper.ICC"
+                                     << "/p/Paper.ICC";
+    QTest::newRow(".icm") << "/p/Paper.icm"
+                          << "/p/Paper.icm";
+    QTest::newRow(".txt") << "/p/Paper.txt"
+                          << "/p/Paper.txt.icm";
+    QTest::newRow("no suffix") << "/p/Paper"
+                               << "/p/Paper.icm";
+}
+
+void TestEngineProfiles::profileFileNames()
+{
+    QFETCH(QString, given);
+    QTEST(Profile::profileFileName(given), "saved");
+}
+
+void TestEngineProfiles::systemFolder()
+{
+    const QString folder = Profile::systemColorDirectory();
+    QVERIFY(folder.startsWith(home.filePath("data")));
+    QVERIFY(folder.endsWith(QLatin1Char('/')));
+    QVERIFY(QFile::copy(path("srgb.icc"), folder + "Mine.ICM"));
+    QVERIFY(QFile::copy(path("srgb.icc"), folder + "Mine.txt"));
+    QVERIFY(Profile::existsInSystemFolder("Mine.ICM"));
+    QVERIFY(!Profile::existsInSystemFolder("Mine.txt"));
+    QVERIFY(!Profile::existsInSystemFolder("Other.icc"));
+    QVERIFY(Profile::makePath(home.filePath("a/b/c")));
+    QVERIFY(QFileInfo(home.filePath("a/b/c")).isDir());
 }
 
 QTEST_MAIN(TestEngineProfiles)

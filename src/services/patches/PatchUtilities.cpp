@@ -39,7 +39,7 @@ bool isTargetWhite(const QVector<double>& coordinates)
 const SpectralColorValue* firstMeasuredSpectrum(const Patch& patch)
 {
     MeasuredColorValue* measurement = nullptr;
-    for (unsigned i = 0; patch.measuredColorAt(i, measurement); ++i) {
+    for (unsigned i = 0; patch.measuredColor(i, measurement); ++i) {
         ColorValue* value = nullptr;
         if (measurement->getColorValue(Spectral, value)) {
             return static_cast<const SpectralColorValue*>(value);
