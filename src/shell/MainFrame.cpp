@@ -1,0 +1,926 @@
+#include "shell/MainFrame.h"
+
+#include "logging/LogLocation.h"
+#include "logging/LogMessageObserver.h"
+#include "logging/LogStream.h"
+#include "logging/Logger.h"
+#include "logging/MultiLogger.h"
+#include "services/Customization.h"
+#include "services/HelpView.h"
+#include "services/WorkflowSettings.h"
+#include "shell/LandingsView.h"
+#include "shell/MainFrameWiring.h"
+#include "shell/pages/PageRegistry.h"
+#include "widgets/NativeMessageBox.h"
+#include "widgets/OverrideCursor.h"
+#include "widgets/SlidingStackedWidget.h"
+#include "widgets/iPhotoButton.h"
+#include "workflow/DemoWorkflowButton.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowEnvironment.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool s_typeSwitching = false;
+eWorkflowType s_enteredType = eWorkflowType::Unknown;
+
+// The device of a selector entry: the colour space the workflow model holds at the click, or a fixed one.
+constexpr int kCurrentDevice = -2;
+// What a selector entry does to the glow of the Next button before the switch.
+enum class Glow
+{
+    Keep,
+    Off,
+    On
+};
+
+struct SelectorEntry
+{
+    const char* objectName;
+    const char* caption;
+    eWorkflowType type;
+    int device;
+    Glow glow;
+};
+
+using T = eWorkflowType;
+
+// The selector buttons of the advanced selector, section by section, and of the product selector.
+const SelectorEntry kDisplaySection[] = {
+    {"btnDisplayProfiling", QT_TRANSLATE_NOOP("MainFrame", "Profiling"), T::DisplayProfile, kCurrentDevice,
+     Glow::Keep},
+    {"btnDisplayQA", QT_TRANSLATE_NOOP("MainFrame", "Quality"), T::DisplayQA, kCurrentDevice, Glow::Keep},
+    {"btnDisplayUniformity", QT_TRANSLATE_NOOP("MainFrame", "Uniformity"), T::DisplayUniformity,
+     kCurrentDevice, Glow::Keep},
+};
+const SelectorEntry kProjectorSection[] = {
+    {"btnProjectorProfiling", QT_TRANSLATE_NOOP("MainFrame", "Profiling"), T::ProjectorProfile,
+     kCurrentDevice, Glow::Keep},
+    {"btnProjectorQA", QT_TRANSLATE_NOOP("MainFrame", "Quality"), T::ProjectorQA, kCurrentDevice, Glow::Keep},
+};
+const SelectorEntry kPrinterSection[] = {
+    {"btnPrinterLinearization", QT_TRANSLATE_NOOP("MainFrame", "Linearization"),
+     T::PrinterProfileLinearization, kCurrentDevice, Glow::Keep},
+    {"btnPrinterProfiling", QT_TRANSLATE_NOOP("MainFrame", "Profiling"), T::PrinterProfilePro, kCurrentDevice,
+     Glow::Keep},
+    {"btnPrinterOBCProfiling", QT_TRANSLATE_NOOP("MainFrame", "OBC Profiling"), T::PrinterProfileOBC,
+     kCurrentDevice, Glow::Keep},
+    {"btnPrinterProfileOptimization", QT_TRANSLATE_NOOP("MainFrame", "Optimization"),
+     T::PrinterProfileOptimization, kCurrentDevice, Glow::Off},
+    {"btnPrinterQA", QT_TRANSLATE_NOOP("MainFrame", "Quality"), T::PrinterQA, kCurrentDevice, Glow::Keep},
+    {"btnPrinterMeasureChart", QT_TRANSLATE_NOOP("MainFrame", "Measure Chart"), T::MeasureChart,
+     kCurrentDevice, Glow::Keep},
+    {"btnPrinterMeasureReference", QT_TRANSLATE_NOOP("MainFrame", "Measure Reference Chart"),
+     T::MeasureReferenceChart, kCurrentDevice, Glow::Keep},
+    {"btnLinkProfiling", QT_TRANSLATE_NOOP("MainFrame", "Device Link Profiling"), T::DeviceLinkProfile,
+     kCurrentDevice, Glow::Keep},
+};
+const SelectorEntry kToolsSection[] = {
+    {"btnReferixProof", QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), T::ReferixProof, kCurrentDevice,
+     Glow::Keep},
+    {"btnDataAnalysis", QT_TRANSLATE_NOOP("MainFrame", "Data Analysis"), T::DataAnalysis, kCurrentDevice,
+     Glow::Keep},
+    {"btnPatchSetEditor", QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"), T::PatchSetEditor,
+     kCurrentDevice, Glow::Keep},
+    {"btnSpotColorEditor", QT_TRANSLATE_NOOP("MainFrame", "Spot Color Editor"), T::SpotColorEditor,
+     kCurrentDevice, Glow::Keep},
+};
+const SelectorEntry kScannerSection[] = {
+    {"btnScannerProfiling", QT_TRANSLATE_NOOP("MainFrame", "Basic Profiling"), T::ScannerProfileEasy, 0,
+     Glow::Off},
+};
+const SelectorEntry kProductSelector[] = {
+    {"_TintorraDisplayProfilingButton", QT_TRANSLATE_NOOP("MainFrame", "Display"), T::DisplayProfileEasy, -1,
+     Glow::On},
+    {"_TintorraProjectorProfilingButton", QT_TRANSLATE_NOOP("MainFrame", "Projector"),
+     T::ProjectorProfileEasy, -1, Glow::On},
+    {"_TintorraColorPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Color Printer"),
+     T::TavikPrinterProfile, 1, Glow::Off},
+    {"_TintorraBWPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Black and White Printer"),
+     T::TavikBWPrinterProfile, 1, Glow::Off},
+    {"_TintorraOptimizePrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Optimize"),
+     T::PrinterProfileOptimization, kCurrentDevice, Glow::Off},
+    {"_TintorraScannerCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Scanner"), T::ScannerProfileEasy, 0,
+     Glow::Off},
+};
+
+template <size_t N> const SelectorEntry* findEntry(const SelectorEntry (&entries)[N], const QString& name)
+{
+    for (const SelectorEntry& entry : entries) {
+        if (name == QLatin1String(entry.objectName))
+            return &entry;
+    }
+    return nullptr;
+}
+
+const SelectorEntry* selectorEntry(const QString& name)
+{
+    for (const SelectorEntry* found : {findEntry(kDisplaySection, name), findEntry(kProjectorSection, name),
+                                       findEntry(kPrinterSection, name), findEntry(kToolsSection, name),
+                                       findEntry(kScannerSection, name), findEntry(kProductSelector, name)}) {
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+template <size_t N>
+QWidget* selectorSection(QWidget* parent, const char* objectName, const QString& heading,
+                         const SelectorEntry (&entries)[N], QObject* receiver, const char* slot)
+{
+    auto* section = new QWidget(parent);
+    section->setObjectName(QLatin1String(objectName));
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 6);
+    auto* label = new QLabel(heading, section);
+    label->setProperty("style", QStringLiteral("selector_heading"));
+    layout->addWidget(label);
+    for (const SelectorEntry& entry : entries) {
+        auto* button = new DemoWorkflowButton(section);
+        button->setObjectName(QLatin1String(entry.objectName));
+        button->setTitle(QCoreApplication::translate("MainFrame", entry.caption));
+        QObject::connect(button, SIGNAL(clicked()), receiver, slot);
+        layout->addWidget(button);
+    }
+    return section;
+}
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
+
+} // namespace
+
+MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
+    : QMainWindow(parent), m_modelFactory(modelFactory), m_pages(std::make_unique<PageRegistry>())
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    environment.enteredWorkflowType = [] { return s_enteredType; };
+    environment.workflowTypeChanging = [] { return s_typeSwitching; };
+    buildForm();
+    restoreWindow();
+    m_landingsView = new LandingsView(m_scrollArea);
+    m_workflowView->setWorkflowModel(m_workflowModel);
+    buildNavigationBar();
+    m_helpTimer = new QTimer(this);
+    m_helpTimer->setSingleShot(true);
+    m_helpTimer->setInterval(500);
+    wireSignals();
+    bindLogChannels();
+    setFocusPolicy(Qt::WheelFocus);
+    onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+    showWorkflowSelector();
+}
+
+MainFrame::~MainFrame()
+{
+    m_helpTimer->stop();
+    // Pages are children of the scroll area or of this window; they go with the window, before the
+    // page models that main destroys afterwards.
+    for (QWidget* page : m_pages->madePages())
+        delete page;
+    delete m_landingsView;
+    for (LogMessageObserver* observer : m_observers) {
+        for (int channel = 0; channel <= 4; ++channel) {
+            if (LogStream* stream = MultiLogger::logStream(channel))
+                stream->detachMessageObserver(observer);
+        }
+        delete observer;
+    }
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    environment.enteredWorkflowType = nullptr;
+    environment.workflowTypeChanging = nullptr;
+}
+
+bool MainFrame::isTypeSwitching()
+{
+    return s_typeSwitching;
+}
+
+eWorkflowType MainFrame::enteredWorkflowType()
+{
+    return s_enteredType;
+}
+
+// ---- Construction ----------------------------------------------------------
+
+void MainFrame::buildForm()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->addWidget(buildLeftColumn());
+    m_splitter->addWidget(buildCentreColumn());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({280, 1000});
+    setCentralWidget(m_splitter);
+    resize(1280, 800);
+}
+
+QWidget* MainFrame::buildLeftColumn()
+{
+    m_leftStack = new SlidingStackedWidget(this);
+    m_leftStack->setObjectName(QStringLiteral("leftAssetStackWidget"));
+    m_leftStack->setAnimation(QEasingCurve::InOutCubic);
+    const char* names[] = {"assetsPage",         "workflowPage",         "basicPage", "myWorkflowPage",
+                           "straleWorkflowPage", "TintorraWorkflowPage", "helpPage",  "patchViewerPage"};
+    for (int index = 0; index <= PatchViewerPage; ++index) {
+        QWidget* page = nullptr;
+        if (index == WorkflowPage)
+            page = buildAdvancedSelector();
+        else if (index == TintorraWorkflowPage)
+            page = buildProductSelector();
+        else
+            page = new QWidget(m_leftStack);
+        page->setObjectName(QLatin1String(names[index]));
+        m_leftStack->addWidget(page);
+    }
+    auto* helpLayout = new QVBoxLayout(m_leftStack->widget(HelpPage));
+    helpLayout->setContentsMargins(0, 0, 0, 0);
+    m_helpView = new HelpView(m_leftStack->widget(HelpPage));
+    m_helpView->setObjectName(QStringLiteral("_helpDockWidget"));
+    helpLayout->addWidget(m_helpView);
+    m_leftStack->setMinimumWidth(240);
+    return m_leftStack;
+}
+
+QWidget* MainFrame::buildAdvancedSelector()
+{
+    auto* page = new QWidget(m_leftStack);
+    auto* layout = new QVBoxLayout(page);
+    const char* slot = SLOT(onSelectorButtonClicked());
+    layout->addWidget(
+        selectorSection(page, "displaySectionWidget", tr("Display"), kDisplaySection, this, slot));
+    layout->addWidget(
+        selectorSection(page, "projectorSectionWidget", tr("Projector"), kProjectorSection, this, slot));
+    layout->addWidget(
+        selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection, this, slot));
+    layout->addWidget(selectorSection(page, "toolsSectionWidget", tr("Tools"), kToolsSection, this, slot));
+    layout->addWidget(
+        selectorSection(page, "scannerSectionWidget", tr("Scanner"), kScannerSection, this, slot));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* MainFrame::buildProductSelector()
+{
+    auto* page = new QWidget(m_leftStack);
+    auto* layout = new QVBoxLayout(page);
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("TintorraWorkflowWidget"));
+    auto* panelLayout = new QVBoxLayout(panel);
+    const struct
+    {
+        const char* objectName;
+        QString text;
+        int first;
+        int count;
+    } groups[] = {{"lblTintorraDisplaySection", tr("Display Calibration"), 0, 2},
+                  {"lblTintorraPrinterSection", tr("Printer Calibration"), 2, 3},
+                  {"lblTintorraScannerSection", tr("Scanner Calibration"), 5, 1}};
+    for (const auto& group : groups) {
+        auto* label = new QLabel(group.text, panel);
+        label->setObjectName(QLatin1String(group.objectName));
+        label->setProperty("style", QStringLiteral("selector_heading"));
+        panelLayout->addWidget(label);
+        for (int i = group.first; i < group.first + group.count; ++i) {
+            const SelectorEntry& entry = kProductSelector[i];
+            auto* button = new QPushButton(tr(entry.caption), panel);
+            button->setObjectName(QLatin1String(entry.objectName));
+            button->setMinimumHeight(36);
+            connect(button, SIGNAL(clicked()), this, SLOT(onSelectorButtonClicked()));
+            panelLayout->addWidget(button);
+        }
+        panelLayout->addSpacing(12);
+    }
+    layout->addWidget(panel);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* MainFrame::buildCentreColumn()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("centreColumn"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_titleWidget = new QWidget(column);
+    m_titleWidget->setObjectName(QStringLiteral("_titleWidget"));
+    auto* titleLayout = new QHBoxLayout(m_titleWidget);
+    m_titleLabel = new QLabel(m_titleWidget);
+    m_titleLabel->setObjectName(QStringLiteral("_titleLabel"));
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPointSize(14);
+    m_titleLabel->setFont(titleFont);
+    titleLayout->addWidget(m_titleLabel);
+
+    m_scrollArea = new QScrollArea(column);
+    m_scrollArea->setObjectName(QStringLiteral("_scrollArea"));
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+
+    m_actionFrame = new QWidget(column);
+    m_actionFrame->setObjectName(QStringLiteral("_workflowActionFrame"));
+    auto* actions = new QHBoxLayout(m_actionFrame);
+    m_backButton = new QPushButton(m_actionFrame);
+    m_backButton->setObjectName(QStringLiteral("_backButton"));
+    m_backLabel = new QLabel(m_actionFrame);
+    m_backLabel->setObjectName(QStringLiteral("_backLabel"));
+    m_settingsLabel = new QLabel(tr("Page Data:"), m_actionFrame);
+    m_settingsLabel->setObjectName(QStringLiteral("_settingsLabel"));
+    m_settingsLabel->setToolTip(tr("Load or save page data."));
+    m_importButton = new QPushButton(tr("Load"), m_actionFrame);
+    m_importButton->setObjectName(QStringLiteral("_importButton"));
+    m_importButton->setToolTip(tr("Load data for this page."));
+    m_saveButton = new QPushButton(tr("Save"), m_actionFrame);
+    m_saveButton->setObjectName(QStringLiteral("_saveButton"));
+    m_saveButton->setToolTip(tr("Save data from this page."));
+    m_resultsWidget = new QWidget(m_actionFrame);
+    m_resultsWidget->setObjectName(QStringLiteral("_resultsWidget"));
+    m_nextLabel = new QLabel(m_actionFrame);
+    m_nextLabel->setObjectName(QStringLiteral("_nextLabel"));
+    m_nextButton = new QPushButton(m_actionFrame);
+    m_nextButton->setObjectName(QStringLiteral("_nextButton"));
+    actions->addWidget(m_backButton);
+    actions->addWidget(m_backLabel);
+    actions->addStretch(1);
+    actions->addWidget(m_settingsLabel);
+    actions->addWidget(m_importButton);
+    actions->addWidget(m_saveButton);
+    actions->addWidget(m_resultsWidget);
+    actions->addStretch(1);
+    actions->addWidget(m_nextLabel);
+    actions->addWidget(m_nextButton);
+
+    m_workflowView = new WorkflowView(column);
+    m_workflowView->setObjectName(QStringLiteral("_workflowFrame"));
+
+    layout->addWidget(m_titleWidget);
+    layout->addWidget(m_scrollArea, 1);
+    layout->addWidget(m_actionFrame);
+    layout->addWidget(m_workflowView);
+    return column;
+}
+
+iPhotoButton* MainFrame::makeNavigationButton(const QString& image, const QString& pushedImage,
+                                              const QString& caption)
+{
+    return new iPhotoButton(nullptr, image, pushedImage, caption, false);
+}
+
+void MainFrame::buildNavigationBar()
+{
+    const QString images = Customization::instance()->imageFolder();
+    const QString bar = QStringLiteral(":/Nqg2style/BarNavigator/");
+    QStatusBar* status = statusBar();
+    status->setFixedHeight(48);
+    m_maxButton = makeNavigationButton(images + "Full-screen-mode-32x20.png",
+                                       images + "Full-screen-mode-pushed-32x20.png", tr("Full Screen"));
+    m_helpButton = makeNavigationButton(bar + "Help-32x20.png", bar + "Help-pushed32x20.png", tr("Help"));
+    m_helpButton->setFixedWidth(45);
+    m_homeButton =
+        makeNavigationButton(images + "Home-32x20.png", images + "Home-pushed32x20.png", tr("Home"));
+    m_assetsButton =
+        makeNavigationButton(bar + "Assets-32x20.png", bar + "Assets-pushed32x20.png", tr("Assets"));
+    m_loadWorkflowButton = makeNavigationButton(bar + "Import-workflow-32x20.png",
+                                                bar + "Import-workflow-pushed32x20.png", tr("Load Workflow"));
+    m_saveWorkflowButton = makeNavigationButton(bar + "Save-workflow-32x20.png",
+                                                bar + "Save-workflow-pushed32x20.png", tr("Save Workflow"));
+    const bool product = Customization::instance()->isTintorraEdition();
+
+    auto* left = new QWidget(status);
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(15);
+    leftLayout->addSpacing(30);
+    leftLayout->addWidget(m_maxButton);
+    if (!product)
+        leftLayout->addWidget(m_assetsButton);
+    else
+        m_assetsButton->setParent(left);
+    m_assetsButton->setVisible(!product);
+    leftLayout->addWidget(m_helpButton);
+    leftLayout->addWidget(m_homeButton);
+    leftLayout->addStretch(1);
+    status->addWidget(left, 1);
+
+    m_statusLabel = new QLabel(status);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    status->addWidget(m_statusLabel, 1);
+
+    auto* right = new QWidget(status);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(15);
+    rightLayout->addStretch(1);
+    rightLayout->addWidget(m_loadWorkflowButton);
+    rightLayout->addWidget(m_saveWorkflowButton);
+    rightLayout->addSpacing(10);
+    status->addPermanentWidget(right, 1);
+}
+
+void MainFrame::wireSignals()
+{
+    m_wiringObjects = {{QStringLiteral("mainFrame"), this},
+                       {QStringLiteral("workflowView"), m_workflowView},
+                       {QStringLiteral("workflowModel"), m_workflowModel},
+                       {QStringLiteral("landingsView"), m_landingsView},
+                       {QStringLiteral("helpTimer"), m_helpTimer},
+                       {QStringLiteral("helpButton"), m_helpButton},
+                       {QStringLiteral("homeButton"), m_homeButton},
+                       {QStringLiteral("maxButton"), m_maxButton},
+                       {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
+                       {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
+                       {QStringLiteral("backButton"), m_backButton},
+                       {QStringLiteral("nextButton"), m_nextButton}};
+    if (!Customization::instance()->isTintorraEdition())
+        m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
+    for (QWidget* page : m_pages->madePages())
+        m_wiringObjects.insert(page->objectName(), page);
+    m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
+    for (const QString& failure : m_failedWirings)
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Signal wiring failed: %1").arg(failure));
+}
+
+void MainFrame::bindLogChannels()
+{
+    MultiLogger* logger = MultiLogger::instance();
+    const char* names[] = {"MAIN", "DISPLAY", "LINKPROFILE", "SCANNER", "MEASUREMENT"};
+    const QString files[] = {Customization::mainLogFileName(), Customization::displayLogFileName(),
+                             Customization::linkLogFileName(), Customization::scannerLogFileName(),
+                             Customization::measurementLogFileName()};
+    for (int channel = 0; channel <= 4; ++channel) {
+        if (!MultiLogger::logStream(channel))
+            logger->addLogStream(channel, QLatin1String(names[channel]));
+        LogStream* stream = MultiLogger::logStream(channel);
+        auto* observer = new LogMessageObserver(loggerForFile(files[channel]));
+        if (stream)
+            stream->attachMessageObserver(observer);
+        m_observers.append(observer);
+    }
+}
+
+void MainFrame::restoreWindow()
+{
+    const Customization* customization = Customization::instance();
+    QSettings settings(customization->organizationName(), customization->applicationName());
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("state")).toByteArray());
+}
+
+void MainFrame::saveWindow() const
+{
+    const Customization* customization = Customization::instance();
+    QSettings settings(customization->organizationName(), customization->applicationName());
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState());
+}
+
+StepRules::Edition MainFrame::edition() const
+{
+    const Customization* customization = Customization::instance();
+    return {customization->isClientPrinterEdition(), customization->isTintorraEdition()};
+}
+
+// ---- Workflow selection ----------------------------------------------------
+
+void MainFrame::onSelectorButtonClicked()
+{
+    const SelectorEntry* entry = selectorEntry(sender() ? sender()->objectName() : QString());
+    if (!entry)
+        return;
+    if (entry->glow != Glow::Keep)
+        emit sgGlowNext(entry->glow == Glow::On);
+    const TestChartColorSpace device = entry->device == kCurrentDevice
+                                           ? WorkflowModel::colorSpace()
+                                           : static_cast<TestChartColorSpace>(entry->device);
+    selectWorkflowType(entry->type, device);
+}
+
+void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace device)
+{
+    WorkFlow::switchTo(type);
+    onWorkFlowTypeChanged(type, device);
+    m_splitter->setProperty("style", WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage
+                                         ? QStringLiteral("splitterHorWorkflow")
+                                         : QStringLiteral("splitterHorAssets"));
+}
+
+bool MainFrame::findDisplays(QStringList& names) const
+{
+    if (m_displayFinder)
+        return m_displayFinder(names);
+    QList<DisplayEntry> displays;
+    if (Customization::instance()->connectedDisplays(displays)) {
+        for (const DisplayEntry& display : displays)
+            names.append(display.name);
+        return true;
+    }
+    // Until a display controller is installed, the screens the window system reports are the displays.
+    for (const QScreen* screen : QGuiApplication::screens())
+        names.append(screen->name());
+    return !names.isEmpty();
+}
+
+void MainFrame::onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace device)
+{
+    s_typeSwitching = true;
+    QStringList displays;
+    if (!findDisplays(displays)) {
+        NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+                                             QCoreApplication::applicationName(),
+                                             Customization::instance()->noDisplaysMessage(), QMessageBox::Ok);
+        s_typeSwitching = false;
+        return;
+    }
+    OverrideCursor wait(Qt::WaitCursor);
+    enterWorkflowType(type, device);
+    const bool basic = WorkflowSettings::instance()->useEasyMode();
+    applyUserMode(basic);
+    updateWorkflowFileButtons(type);
+    s_typeSwitching = false;
+    updateWizardButtons();
+    showHelpPage(basic);
+}
+
+void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device)
+{
+    s_enteredType = type;
+    if (!WorkFlow::hasInstance() || type == eWorkflowType::Unknown)
+        return;
+    WorkflowModel::setWorkflowType(type, device);
+    m_workflowModel->emitWorkflowTypeChangedUpdateView();
+    onWorkflowButtonPressed(StepRules::firstStep(type, edition()));
+    m_assetsButton->setVisible(!Customization::instance()->isTintorraEdition());
+    m_homeButton->setVisible(true);
+    m_initialize = true;
+}
+
+void MainFrame::applyUserMode(bool basic)
+{
+    setBasicModeChrome(basic);
+    if (!basic) {
+        m_leftStack->slideInIdx(AssetsPage);
+        m_helpButton->setVisible(true);
+    }
+}
+
+void MainFrame::setBasicModeChrome(bool basic)
+{
+    m_workflowView->setEasyMode(basic);
+    m_helpPageShown = basic;
+    m_helpButton->setVisible(!basic);
+    if (!Customization::instance()->isTintorraEdition())
+        m_assetsButton->setVisible(!basic);
+}
+
+void MainFrame::showHelpPage(bool show)
+{
+    m_helpPageShown = show;
+    if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
+        return;
+    const bool basic = WorkflowSettings::instance()->useEasyMode();
+    m_leftStack->slideInIdx(m_helpPageShown || basic ? HelpPage : AssetsPage);
+}
+
+void MainFrame::showWorkflowSelector()
+{
+    const Customization* customization = Customization::instance();
+    int index = WorkflowSettings::instance()->useEasyMode() ? BasicPage : WorkflowPage;
+    if (customization->isTintorraEdition())
+        index = TintorraWorkflowPage;
+    m_leftStack->setCurrentIndex(index);
+    const eWorkflowStep step = WorkflowModel::workflowStep();
+    if (step != eWorkflowStep::Unknown && step != eWorkflowStep::LandingsPage)
+        m_helpPageShown = false;
+    m_loadWorkflowButton->hide();
+    m_saveWorkflowButton->hide();
+    m_homeButton->hide();
+    m_helpButton->hide();
+    if (!customization->isTintorraEdition())
+        m_assetsButton->hide();
+}
+
+void MainFrame::updateWorkflowFileButtons(eWorkflowType type)
+{
+    const bool show = StepRules::showsWorkflowFileButtons(type, WorkflowSettings::instance()->useEasyMode());
+    m_loadWorkflowButton->setVisible(show);
+    m_saveWorkflowButton->setVisible(show);
+}
+
+void MainFrame::onLandingsButtonClicked()
+{
+    onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+    showWorkflowSelector();
+}
+
+void MainFrame::onHomeButtonClicked()
+{
+    m_splitter->setProperty("style", QStringLiteral("splitterHorWorkflow"));
+    if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
+        return;
+    setBasicModeChrome(false);
+    onLandingsButtonClicked();
+    m_helpButton->setChecked(false);
+    if (!Customization::instance()->isTintorraEdition())
+        m_assetsButton->hide();
+    m_homeButton->hide();
+}
+
+void MainFrame::onHelpButtonClicked()
+{
+    showHelpPage(!m_helpPageShown);
+}
+
+void MainFrame::onAssetsButtonClicked()
+{
+    if (!WorkflowSettings::instance()->useEasyMode())
+        m_leftStack->slideInIdx(AssetsPage);
+    m_helpPageShown = false;
+}
+
+void MainFrame::onEasyModeButtonToggled(bool checked)
+{
+    if (!checked)
+        return;
+    m_leftStack->slideInIdx(BasicPage);
+    showHelpPage(false);
+}
+
+void MainFrame::onProModeButtonToggled(bool checked)
+{
+    if (checked)
+        m_leftStack->slideInIdx(WorkflowPage);
+}
+
+// ---- Step pages ------------------------------------------------------------
+
+QString MainFrame::titleFor(eWorkflowStep step) const
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool projector =
+        type == T::ProjectorProfile || type == T::ProjectorProfileEasy || type == T::ProjectorQA;
+    switch (step) {
+    case eWorkflowStep::DisplayProfileOptions:
+    case eWorkflowStep::ProjectorProfileOptions:
+        return projector ? tr("Projector Settings") : tr("Display Settings");
+    case eWorkflowStep::DisplayQAMeasurement:
+    case eWorkflowStep::ProjectorQAMeasurement:
+        return type == T::ProjectorQA ? tr("Projector QA Measurement") : tr("Display QA Measurement");
+    case eWorkflowStep::PatchSet:
+        return type == T::PrinterQA ? tr("Control Wedge") : tr("Patch Set");
+    case eWorkflowStep::TestChart:
+        return type == T::PrinterQA ? tr("Wedge Layout") : tr("Test Chart");
+    default:
+        return m_pages->title(step);
+    }
+}
+
+void MainFrame::showPage(QWidget* page)
+{
+    if (QWidget* leaving = m_scrollArea->widget()) {
+        // Pages finish their work when they are left (event 1001 is what they listen for).
+        QEvent leave(static_cast<QEvent::Type>(QEvent::User + 1));
+        QCoreApplication::sendEvent(leaving, &leave);
+        m_scrollArea->takeWidget();
+        leaving->hide();
+        leaving->setParent(this);
+    }
+    if (page) {
+        m_scrollArea->setWidget(page);
+        page->show();
+    }
+}
+
+QWidget* MainFrame::currentPage() const
+{
+    return m_scrollArea->widget();
+}
+
+QString MainFrame::currentTitle() const
+{
+    return m_titleWidget->isVisibleTo(this) ? m_titleLabel->text() : QString();
+}
+
+void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
+{
+    WorkflowModel::setWorkflowStep(step);
+    m_pageStep = step;
+    m_titleWidget->show();
+    m_resultsWidget->hide();
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool editions = edition().clientPrinter || edition().tintorra;
+    const bool quietKind = type == T::DisplayProfileEasy || type == T::ProjectorProfileEasy ||
+                           type == T::PrinterProfileEasy || type == T::ScannerProfileEasy ||
+                           type == T::Lighting;
+    setPageActions(!(quietKind || editions), !(quietKind || editions), !(quietKind || editions));
+    const bool backVisible = type != T::Lighting;
+    m_workflowView->show();
+    m_actionFrame->show();
+
+    if (step == eWorkflowStep::LandingsPage) {
+        showPage(m_landingsView);
+        setPageActions(false, false, false);
+        m_titleWidget->hide();
+        m_workflowView->hide();
+        m_actionFrame->hide();
+        m_helpTopic.clear();
+        return;
+    }
+    QWidget* page = m_pages->page(step, m_scrollArea);
+    if (!page) {
+        m_pageStep = eWorkflowStep::Unknown;
+        m_titleLabel->clear();
+        m_titleWidget->hide();
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("No page is defined for step %1.").arg(toInt(step)));
+    } else {
+        m_titleLabel->setText(titleFor(step));
+        const PageRegistry::Entry* entry = m_pages->entry(step);
+        if (entry->hasActions)
+            setPageActions(entry->actions.save, entry->actions.load, entry->actions.settingsLabel);
+        if (step == eWorkflowStep::QAReport || step == eWorkflowStep::Comparison)
+            m_resultsWidget->show();
+    }
+    showPage(page);
+    m_workflowView->rebuildStepList();
+    updateWorkflowFileButtons(type);
+    m_workflowView->selectStep(step);
+    updateWizardButtons();
+    m_backButton->setVisible(backVisible);
+    m_backLabel->setVisible(backVisible);
+    updateHelpForStep();
+}
+
+void MainFrame::setPageActions(bool save, bool load, bool settingsLabel)
+{
+    if (save && load) {
+        m_importButton->setProperty("style", QStringLiteral("mac_btn_left"));
+        m_saveButton->setProperty("style", QStringLiteral("mac_btn_right"));
+    } else if (load) {
+        m_importButton->setProperty("style", QStringLiteral("mac_btn_single"));
+    } else if (save) {
+        m_saveButton->setProperty("style", QStringLiteral("mac_btn_single"));
+    }
+    if (m_saveWorkflowButton)
+        m_saveWorkflowButton->setEnabled(save);
+    if (m_loadWorkflowButton)
+        m_loadWorkflowButton->setEnabled(load);
+    m_saveButton->setVisible(save);
+    m_importButton->setVisible(load);
+    m_settingsLabel->setVisible(settingsLabel);
+}
+
+void MainFrame::updateWizardButtons()
+{
+    m_nextButton->setVisible(m_workflowView->stepCount() >= 2);
+    m_nextLabel->setVisible(m_workflowView->stepCount() >= 2);
+    const bool forward = m_workflowView->canGoForward();
+    const QString word = forward ? QStringLiteral("wizard_btn_next") : QStringLiteral("wizard_btn_home");
+    m_nextButton->setProperty("style", m_glow ? word + QStringLiteral("_active") : word);
+    if (m_glow) {
+        auto* shadow = new QGraphicsDropShadowEffect(m_nextButton);
+        shadow->setOffset(0);
+        shadow->setBlurRadius(20);
+        shadow->setColor(QColor(255, 165, 50, 255));
+        m_nextButton->setGraphicsEffect(shadow);
+    } else {
+        m_nextButton->setGraphicsEffect(nullptr);
+    }
+    m_nextLabel->setText(forward ? tr("Next") : tr("Home"));
+    const bool back = m_workflowView->canGoBack();
+    m_backButton->setProperty("style",
+                              back ? QStringLiteral("wizard_btn_back") : QStringLiteral("wizard_btn_home"));
+    m_backLabel->setText(back ? tr("Previous") : tr("Home"));
+    for (QWidget* button : {static_cast<QWidget*>(m_nextButton), static_cast<QWidget*>(m_backButton)}) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+}
+
+void MainFrame::onGlowNext(bool glow)
+{
+    m_glow = glow;
+    updateWizardButtons();
+}
+
+void MainFrame::on__nextButton_clicked()
+{
+    m_glow = false;
+    m_workflowView->nextStep();
+}
+
+void MainFrame::on__backButton_clicked()
+{
+    m_workflowView->previousStep();
+}
+
+void MainFrame::onLockUI(bool lock)
+{
+    m_leftStack->setEnabled(!lock);
+    m_workflowView->setEnabled(!lock);
+    m_actionFrame->setEnabled(!lock);
+    statusBar()->setEnabled(!lock);
+}
+
+// ---- Help --------------------------------------------------------------------
+
+void MainFrame::updateHelpForStep()
+{
+    const QString definePageName =
+        WorkFlow::hasInstance() ? WorkFlow::getInstance()->defineChartPageName() : QString();
+    const QString topic = StepRules::helpTopic(WorkflowModel::workflowType(), WorkflowModel::workflowStep(),
+                                               edition(), definePageName);
+    if (topic.isEmpty())
+        return;
+    m_helpTopic = topic;
+    m_helpView->showTopic(topic);
+}
+
+void MainFrame::updateHelp()
+{
+    QWidget* hovered = QApplication::widgetAt(QCursor::pos());
+    if (hovered && !hovered->whatsThis().isEmpty())
+        m_statusLabel->setText(hovered->whatsThis());
+}
+
+// ---- Workflow files, window events -------------------------------------------
+
+void MainFrame::onLoadWorkFlowButtonClicked()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Load Workflow"), QString(), tr("Workflow files (*.pwf *.dwf *.qwf);;All files (*)"));
+    if (!file.isEmpty())
+        m_workflowModel->onLoadWorkFlow(file);
+}
+
+void MainFrame::onSaveWorkFlowButtonClicked()
+{
+    if (!WorkflowModel::canSaveWorkflowType(WorkflowModel::workflowType()))
+        return;
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save Workflow"), QString(),
+                                                      tr("Workflow files (*.pwf *.dwf *.qwf)"));
+    if (!file.isEmpty())
+        m_workflowModel->onSaveWorkFlow(file);
+}
+
+void MainFrame::onMaxButtonClicked()
+{
+    m_fullScreen = !m_fullScreen;
+    if (m_fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_fullScreen)
+        onMaxButtonClicked();
+    saveWindow();
+    QMainWindow::closeEvent(event);
+}
+
+void MainFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && m_helpButton->isVisible()) {
+        m_helpButton->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_fullScreen) {
+        onMaxButtonClicked();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    emit sgMoveApplication();
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "shell/StepRules.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class HelpView;
+class LandingsView;
+class LogMessageObserver;
+class ModelFactory;
+class PageRegistry;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTimer;
+class SlidingStackedWidget;
+class WorkflowModel;
+class WorkflowView;
+class iPhotoButton;
+
+// The program's one main window: the workflow selector and help pane on the left, the current step's
+// page with its title, page-data buttons, wizard buttons and step bar in the centre, and the
+// navigation bar in the status bar. Step pages come from the page registry; the window shows, hides
+// and leaves them, and never deletes one before it is destroyed itself.
+class MainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Pages of the left column, in the order the selector code relies on.
+    enum LeftPage
+    {
+        AssetsPage,
+        WorkflowPage,
+        BasicPage,
+        MyWorkflowPage,
+        StraleWorkflowPage,
+        TintorraWorkflowPage,
+        HelpPage,
+        PatchViewerPage
+    };
+    // Fills the list with the names of the connected displays; false when there are none.
+    using DisplayFinder = std::function<bool(QStringList&)>;
+
+    explicit MainFrame(ModelFactory* modelFactory, QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    void setDisplayFinder(DisplayFinder finder) { m_displayFinder = std::move(finder); }
+
+    void selectWorkflowType(eWorkflowType type, TestChartColorSpace device);
+    eWorkflowStep currentPageStep() const { return m_pageStep; }
+    QWidget* currentPage() const;
+    QString currentTitle() const;
+    QString currentHelpTopic() const { return m_helpTopic; }
+    LandingsView* landingsView() const { return m_landingsView; }
+    WorkflowView* workflowView() const { return m_workflowView; }
+    WorkflowModel* workflowModel() const { return m_workflowModel; }
+    PageRegistry& pages() const { return *m_pages; }
+    // Named objects of the window that the signal wiring connects.
+    QObject* wiringObject(const QString& name) const { return m_wiringObjects.value(name); }
+    // The wirings that failed at construction, as checkedConnect reports them.
+    QStringList failedWirings() const { return m_failedWirings; }
+    static bool isTypeSwitching();
+    static eWorkflowType enteredWorkflowType();
+
+public slots:
+    void onWorkflowButtonPressed(eWorkflowStep step);
+    void onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace device);
+    void onSelectorButtonClicked();
+    void onHomeButtonClicked();
+    void onLandingsButtonClicked();
+    void onHelpButtonClicked();
+    void onAssetsButtonClicked();
+    void onMaxButtonClicked();
+    void onLoadWorkFlowButtonClicked();
+    void onSaveWorkFlowButtonClicked();
+    void onGlowNext(bool glow);
+    void onLockUI(bool lock);
+    void onEasyModeButtonToggled(bool checked);
+    void onProModeButtonToggled(bool checked);
+    void on__nextButton_clicked();
+    void on__backButton_clicked();
+    void updateHelp();
+
+signals:
+    void sgGlowNext(bool glow);
+    void sgMoveApplication();
+    void sgImportButtonPressed(eWorkflowStep step);
+    void sgSaveButtonPressed(eWorkflowStep step);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void buildForm();
+    QWidget* buildLeftColumn();
+    QWidget* buildCentreColumn();
+    QWidget* buildAdvancedSelector();
+    QWidget* buildProductSelector();
+    void buildNavigationBar();
+    void bindLogChannels();
+    void restoreWindow();
+    void saveWindow() const;
+    void wireSignals();
+    void enterWorkflowType(eWorkflowType type, TestChartColorSpace device);
+    void applyUserMode(bool basic);
+    void setBasicModeChrome(bool basic);
+    void showHelpPage(bool show);
+    void showWorkflowSelector();
+    void updateWorkflowFileButtons(eWorkflowType type);
+    void setPageActions(bool save, bool load, bool settingsLabel);
+    void updateWizardButtons();
+    void updateHelpForStep();
+    void showPage(QWidget* page);
+    QString titleFor(eWorkflowStep step) const;
+    bool findDisplays(QStringList& names) const;
+    StepRules::Edition edition() const;
+    iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
+                                       const QString& caption);
+
+    ModelFactory* m_modelFactory;
+    std::unique_ptr<PageRegistry> m_pages;
+    QList<LogMessageObserver*> m_observers;
+    QHash<QString, QObject*> m_wiringObjects;
+    QStringList m_failedWirings;
+    DisplayFinder m_displayFinder;
+    WorkflowModel* m_workflowModel = nullptr;
+    WorkflowView* m_workflowView = nullptr;
+    LandingsView* m_landingsView = nullptr;
+    HelpView* m_helpView = nullptr;
+    QTimer* m_helpTimer = nullptr;
+    QSplitter* m_splitter = nullptr;
+    SlidingStackedWidget* m_leftStack = nullptr;
+    QWidget* m_titleWidget = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    QWidget* m_actionFrame = nullptr;
+    QPushButton* m_importButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QLabel* m_settingsLabel = nullptr;
+    QWidget* m_resultsWidget = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QLabel* m_backLabel = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QLabel* m_nextLabel = nullptr;
+    iPhotoButton* m_helpButton = nullptr;
+    iPhotoButton* m_homeButton = nullptr;
+    iPhotoButton* m_assetsButton = nullptr;
+    iPhotoButton* m_maxButton = nullptr;
+    iPhotoButton* m_loadWorkflowButton = nullptr;
+    iPhotoButton* m_saveWorkflowButton = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    eWorkflowStep m_pageStep = eWorkflowStep::Unknown;
+    QString m_helpTopic;
+    bool m_helpPageShown = false;
+    bool m_initialize = true;
+    bool m_glow = false;
+    bool m_fullScreen = false;
+};

@@ -1,0 +1,63 @@
+#include "shell/MainFrameWiring.h"
+
+#include "base/CheckedConnect.h"
+
+#include <QObject>
+
+const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
+{
+    static const QList<Row> table = {
+        // Navigation bar.
+        {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
+        {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
+        {"assetsButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onAssetsButtonClicked())},
+        {"maxButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onMaxButtonClicked())},
+        {"loadWorkflowButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onLoadWorkFlowButtonClicked())},
+        {"saveWorkflowButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onSaveWorkFlowButtonClicked())},
+        // Wizard buttons and the step bar.
+        {"nextButton", SIGNAL(clicked()), "mainFrame", SLOT(on__nextButton_clicked())},
+        {"backButton", SIGNAL(clicked()), "mainFrame", SLOT(on__backButton_clicked())},
+        {"workflowView", SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)), "mainFrame",
+         SLOT(onWorkflowButtonPressed(eWorkflowStep))},
+        {"workflowView", SIGNAL(sgHomeButtonClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
+        {"workflowView", SIGNAL(sgNextWorkflowStep()), "mainFrame", SLOT(on__nextButton_clicked())},
+        {"workflowView", SIGNAL(sgPeviousWorkflowStep()), "mainFrame", SLOT(on__backButton_clicked())},
+        // Workflow model.
+        {"workflowModel", SIGNAL(sgWorkFlowTypeChangedUpdateView(eWorkflowType, TestChartColorSpace)),
+         "workflowView", SLOT(onWorkFlowTypeChanged(eWorkflowType, TestChartColorSpace))},
+        {"workflowModel", SIGNAL(sgWorkFlowTypeChanged(eWorkflowType, TestChartColorSpace)), "mainFrame",
+         SLOT(onWorkFlowTypeChanged(eWorkflowType, TestChartColorSpace))},
+        {"workflowModel", SIGNAL(sgJumpToWorkflowStep(eWorkflowStep)), "mainFrame",
+         SLOT(onWorkflowButtonPressed(eWorkflowStep))},
+        {"workflowModel", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "workflowView",
+         SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool))},
+        {"workflowModel", SIGNAL(sgWorkflowSaved(bool)), "workflowView", SLOT(onWorkflowSaved(bool))},
+        {"workflowModel", SIGNAL(sgWorkflowLoaded(bool)), "workflowView", SLOT(onWorkflowLoaded(bool))},
+        {"workflowModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
+         SLOT(onAnimateUpdate(eWorkflowStep))},
+        // The window itself, help and the landing page.
+        {"mainFrame", SIGNAL(sgGlowNext(bool)), "mainFrame", SLOT(onGlowNext(bool))},
+        {"helpTimer", SIGNAL(timeout()), "mainFrame", SLOT(updateHelp())},
+        {"landingsView", SIGNAL(sgEasyModeButtonToggled(bool)), "mainFrame",
+         SLOT(onEasyModeButtonToggled(bool))},
+        {"landingsView", SIGNAL(sgProModeButtonToggled(bool)), "mainFrame",
+         SLOT(onProModeButtonToggled(bool))},
+    };
+    return table;
+}
+
+QStringList MainFrameWiring::connectAll(const QHash<QString, QObject*>& objects)
+{
+    QStringList failed;
+    for (const Row& row : rows()) {
+        QObject* sender = objects.value(QLatin1String(row.sender));
+        QObject* receiver = objects.value(QLatin1String(row.receiver));
+        if (!sender || !receiver)
+            continue;
+        if (!checkedConnect(sender, row.signal, receiver, row.method))
+            failed.append(QStringLiteral("%1 %2 -> %3 %4")
+                              .arg(QLatin1String(row.sender), QLatin1String(row.signal + 1),
+                                   QLatin1String(row.receiver), QLatin1String(row.method + 1)));
+    }
+    return failed;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+// Every signal/slot connection between the main window, its step bar, workflow model, landing page,
+// navigation bar and pages, in one table. Pages that this build does not contain are simply absent
+// from the object map, and their rows are skipped; a row whose objects exist but does not connect
+// is a fault, reported in the returned list.
+class MainFrameWiring
+{
+public:
+    struct Row
+    {
+        const char* sender;
+        const char* signal;
+        const char* receiver;
+        const char* method;
+    };
+
+    static const QList<Row>& rows();
+    // Connects every row whose two objects are in `objects`; the failed rows, described.
+    static QStringList connectAll(const QHash<QString, QObject*>& objects);
+};

@@ -1,0 +1,190 @@
+#include "shell/Program.h"
+
+#include "base/Exception.h"
+#include "devices/DeviceSDKWrapper.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "logging/ColorToolsLogger.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/AutoUpdater.h"
+#include "services/CrossLibraryLinker.h"
+#include "services/Customization.h"
+#include "services/PathRegistry.h"
+#include "services/WorkflowSettings.h"
+#include "shell/MainFrame.h"
+#include "shell/MainWindowPointer.h"
+#include "shell/PowerAwareApplication.h"
+#include "shell/QOcProxyStyle.h"
+#include "widgets/NativeMessageBox.h"
+#include "workflow/ModelFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSplashScreen>
+#include <QTranslator>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The objects made for one run, destroyed in the order that keeps every page before the models and
+// services it uses: the main window first, then the page-model factory, then the process-wide objects.
+struct RunObjects
+{
+    std::unique_ptr<DeviceSDKWrapper> devices;
+    std::unique_ptr<ModelFactory> modelFactory;
+    std::unique_ptr<MainFrame> mainFrame;
+
+    ~RunObjects()
+    {
+        mainFrame.reset();
+        modelFactory.reset();
+        devices.reset();
+        delete QuarzelSDKWrapper::instance();
+        WorkflowSettings::deleteInstance();
+    }
+};
+
+void loadTranslation(QTranslator& translator, const QString& file, const QString& folder, const char* failure)
+{
+    if (!translator.load(file, folder))
+        std::printf(failure, folder.toLatin1().constData(), file.toLatin1().constData());
+    QCoreApplication::installTranslator(&translator);
+}
+
+QString resolvedFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isSymLink() ? info.symLinkTarget() : folder;
+}
+
+void showSplashMessage(QSplashScreen& splash, const QString& text, Qt::Alignment alignment, QColor colour)
+{
+    splash.showMessage(text, alignment, colour);
+    QCoreApplication::processEvents();
+}
+
+int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignment alignment, QColor colour,
+               const Program::Options& options)
+{
+    RunObjects objects;
+    WorkflowSettings::instance();
+    QuarzelSDKWrapper::instance();
+    objects.devices = std::make_unique<DeviceSDKWrapper>();
+    objects.devices->registerWithDeviceCenter();
+    // The chart and CxF services of the printer pages are not part of this build yet.
+    objects.modelFactory = std::make_unique<ModelFactory>(nullptr, nullptr);
+
+    if (WorkflowSettings::instance()->checkUpdatesAtStartup()) {
+        showSplashMessage(splash, QObject::tr("Check for updates..."), alignment, colour);
+        AutoUpdater updater;
+        if (updater.initialize())
+            updater.checkForUpdates(false);
+    }
+    showSplashMessage(splash, QObject::tr("Loading user interface..."), alignment, colour);
+    objects.mainFrame = std::make_unique<MainFrame>(objects.modelFactory.get());
+    MainFrame& mainFrame = *objects.mainFrame;
+    mainFrame.setWindowTitle(customization->applicationName());
+    setMainWindow(&mainFrame);
+    PowerAwareApplication::instance()->setActivationWindow(&mainFrame, true);
+    mainFrame.show();
+    splash.finish(&mainFrame);
+    if (options.onShown)
+        options.onShown(mainFrame);
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace
+
+QString Program::translationLocale(const QString& systemName)
+{
+    if (!systemName.contains(QLatin1String("zh")))
+        return systemName;
+    const bool traditional = systemName.contains(QLatin1String("TW")) ||
+                             systemName.contains(QLatin1String("HK")) ||
+                             systemName.contains(QLatin1String("MO"));
+    return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+}
+
+bool Program::processorSupported()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return __builtin_cpu_supports("sse2");
+#else
+    return true;
+#endif
+}
+
+int Program::run(int& argc, char** argv, const Options& options)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    PowerAwareApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+    if (!processorSupported()) {
+        NativeMessageBox::showNativeCritical(
+            QApplication::activeWindow(), QString(),
+            QObject::tr(
+                "The current processor does not meet the software requirements for this application."),
+            QMessageBox::Ok);
+        return 0;
+    }
+
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    const QString locale = translationLocale(QLocale::system().name());
+    const QString translations = appFolder + QStringLiteral("/Translations");
+    QTranslator product;
+    QTranslator qt;
+    QTranslator qtBase;
+    loadTranslation(product, QStringLiteral("Tintorra_") + locale, translations,
+                    "Could not load localization file '%s/%s'.\n");
+    loadTranslation(qt, QStringLiteral("qt_") + locale, translations,
+                    "Could not load Qt localization file '%s/%s'.\n");
+    loadTranslation(qtBase, QStringLiteral("qtbase_") + locale, translations,
+                    "Could not load Qt Base localization file '%s/%s'.\n");
+    std::fflush(stdout);
+
+    Customization* customization = Customization::instance();
+    QCoreApplication::setOrganizationName(customization->organizationName());
+    QCoreApplication::setApplicationName(customization->applicationName());
+    KcCT::ColorToolsLogger::instance();
+
+    const QPixmap pixmap(customization->isClientPrinterEdition()
+                             ? QStringLiteral(":/Strale/Branding/Splash.png")
+                             : customization->imageFolder() + QStringLiteral("Palvix-Logo-275x60.png"));
+    const Qt::Alignment alignment =
+        Qt::AlignBottom | (customization->isPlainStyleEdition() ? Qt::AlignCenter : Qt::AlignLeft);
+    const QColor colour(static_cast<Qt::GlobalColor>(customization->splashMessageColor()));
+    QSplashScreen splash(pixmap);
+    splash.show();
+
+    QApplication::setStyle(new QOcProxyStyle);
+    QFile styleFile(options.styleSheetResource.isEmpty() ? customization->styleSheetResource()
+                                                         : options.styleSheetResource);
+    if (!styleFile.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray styleBytes = styleFile.readAll();
+    app.setStyleSheet(
+        QString::fromLatin1(styleBytes.constData(), qstrnlen(styleBytes.constData(), styleBytes.size())));
+
+    CrossLibraryLinker linker;
+    PathRegistry::setPath("IMAGES", resolvedFolder(appFolder + QStringLiteral("/Images")));
+    Logger* mainLog = loggerForFile(Customization::mainLogFileName());
+    showSplashMessage(splash, QObject::tr("Starting application..."), alignment, colour);
+
+    QDir plugins(appFolder);
+    plugins.cd(QStringLiteral("plugins"));
+    QCoreApplication::setLibraryPaths({plugins.absolutePath()});
+
+    try {
+        return runGuarded(customization, splash, alignment, colour, options);
+    } catch (const Exception& error) {
+        mainLog->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(error.what()));
+        return 2;
+    } catch (...) {
+        return 2;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QString>
+
+// The fixed rules of the main window that depend only on the workflow kind and step: the page a kind
+// opens on, the help topic of a step and which kinds can be saved to and loaded from workflow files.
+class StepRules
+{
+public:
+    struct Edition
+    {
+        bool clientPrinter = false;
+        bool tintorra = false;
+    };
+
+    static eWorkflowStep firstStep(eWorkflowType type, const Edition& edition);
+    // Empty when the help pane should keep what it shows. `definePageName` is the current workflow's
+    // name for its chart definition page (step 62).
+    static QString helpTopic(eWorkflowType type, eWorkflowStep step, const Edition& edition,
+                             const QString& definePageName);
+    static bool showsWorkflowFileButtons(eWorkflowType type, bool basicMode);
+    static bool isDisplayKind(eWorkflowType type);
+};
