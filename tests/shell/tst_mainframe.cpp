@@ -1,0 +1,148 @@
+// The main window as a user meets it: the landing page, a workflow picked from the selector, the step
+// pages with Next, Back and Home, the refusal without a display, and the rules behind them.
+#include "base/CheckedConnect.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "shell/LandingsView.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameWiring.h"
+#include "shell/pages/UnavailablePage.h"
+#include "workflow/ModelFactory.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsOnLandingPage();
+    void landingCheckBoxSwitchesUpdateState();
+    void displayWorkflowNextBackHome();
+    void noDisplayRefusesSwitch();
+    void wiringOfExistingObjectsConnects();
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<ModelFactory> m_factory;
+    std::unique_ptr<MainFrame> m_window;
+};
+
+void TestMainFrame::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
+    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
+    qRegisterMetaType<eWorkflowStep>();
+    qRegisterMetaType<eWorkflowType>();
+    m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
+}
+
+void TestMainFrame::init()
+{
+    WorkflowSettings::instance()->setUseEasyMode(false);
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainFrame::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainFrame::startsOnLandingPage()
+{
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    QCOMPARE(m_window->currentPage(), static_cast<QWidget*>(m_window->landingsView()));
+    QVERIFY(!m_window->workflowView()->isVisible());
+    const QString line = m_window->landingsView()->informationLine();
+    const QString state = !m_window->landingsView()->isUpdaterReady()             ? "ERROR"
+                          : WorkflowSettings::instance()->checkUpdatesAtStartup() ? "ON"
+                                                                                  : "OFF";
+    QVERIFY2(line.startsWith("v") && line.endsWith("Check for update: " + state), qPrintable(line));
+    QVERIFY2(!line.contains("%"), qPrintable(line));
+}
+
+void TestMainFrame::landingCheckBoxSwitchesUpdateState()
+{
+    LandingsView* landing = m_window->landingsView();
+    if (!landing->isUpdaterReady())
+        QSKIP("the update library did not start here; the line shows ERROR whatever the box says");
+    auto* box = landing->findChild<QCheckBox*>("_checkForUpdatesCkb");
+    QVERIFY(box);
+    landing->findChild<QWidget*>("widgetApplicationInfo")->show();
+    const bool before = box->isChecked();
+    box->click();
+    QCOMPARE(WorkflowSettings::instance()->checkUpdatesAtStartup(), !before);
+    QVERIFY(landing->informationLine().endsWith(before ? "OFF" : "ON"));
+}
+
+void TestMainFrame::displayWorkflowNextBackHome()
+{
+    auto* display = m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton");
+    QVERIFY(display && display->isVisible());
+    display->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::DisplayProfileEasy);
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::DisplayProfileOptions);
+    QCOMPARE(m_window->currentTitle(), QString("Display Settings"));
+    auto* page = qobject_cast<UnavailablePage*>(m_window->currentPage());
+    QVERIFY(page);
+    QCOMPARE(page->message(), QString("Display Settings is not available in this build."));
+    QVERIFY(m_window->workflowView()->stepCount() >= 2);
+
+    auto* next = m_window->findChild<QPushButton*>("_nextButton");
+    auto* back = m_window->findChild<QPushButton*>("_backButton");
+    next->click();
+    const eWorkflowStep second = m_window->currentPageStep();
+    QVERIFY(second != eWorkflowStep::DisplayProfileOptions && second != eWorkflowStep::LandingsPage);
+    QCOMPARE(WorkflowModel::workflowStep(), second);
+    back->click();
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::DisplayProfileOptions);
+
+    QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    QCOMPARE(m_window->currentPage(), static_cast<QWidget*>(m_window->landingsView()));
+    QVERIFY(display->isVisible());
+}
+
+void TestMainFrame::noDisplayRefusesSwitch()
+{
+    os::RecordingMessageBoxAnswerer answerer;
+    m_window->setDisplayFinder([](QStringList&) { return false; });
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().icon, QMessageBox::Critical);
+    QVERIFY(answerer.requests().first().text.startsWith("Failed to find any displays."));
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    QVERIFY(!MainFrame::isTypeSwitching());
+}
+
+void TestMainFrame::wiringOfExistingObjectsConnects()
+{
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+    // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
+    const QSet<QString> optional{"assetsButton"};
+    for (const MainFrameWiring::Row& row : MainFrameWiring::rows()) {
+        for (const char* name : {row.sender, row.receiver}) {
+            QVERIFY2(m_window->wiringObject(name) || optional.contains(name), name);
+        }
+    }
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
