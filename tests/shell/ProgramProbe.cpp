@@ -1,0 +1,48 @@
+// Runs the program's start-up with options from the command line, for the program tests and for the
+// landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
+// window, "--screenshot FILE" saves the screen, "--quit MS" closes the window after MS milliseconds
+// and then prints its geometry as "geometry X Y W H".
+#include "shell/MainFrame.h"
+#include "shell/Program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QString argument(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Program::Options options;
+    options.styleSheetResource = argument(argc, argv, "--style");
+    const QString size = argument(argc, argv, "--size");
+    const QString screenshot = argument(argc, argv, "--screenshot");
+    const int quitAfter = argument(argc, argv, "--quit").toInt();
+    options.onShown = [=](MainFrame& window) {
+        if (!size.isEmpty())
+            window.resize(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
+        if (quitAfter <= 0)
+            return;
+        QTimer::singleShot(quitAfter, &window, [&window, screenshot] {
+            if (!screenshot.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
+            const QRect frame = window.geometry();
+            window.close();
+            std::printf("geometry %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height());
+            std::fflush(stdout);
+        });
+    };
+    return Program::run(argc, argv, options);
+}

@@ -1,0 +1,112 @@
+// The program as a process: it starts and writes its five log files, a second launch ends at once with
+// exit code 0, an unreadable style sheet ends the start with -1, and the window comes back where it was
+// closed. Every process runs with its own home, data, configuration and runtime folders.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startsWritesLogsAndRefusesSecondInstance();
+    void missingStyleSheetEndsWithMinusOne();
+    void geometryIsRestored();
+
+private:
+    QProcess* start(const QString& program, const QStringList& arguments);
+    QString logFolder() const { return m_home->path() + "/data/Corvane/Tintorra/Logger/"; }
+    static QRect geometryOf(const QByteArray& output);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QList<QProcess*> m_processes;
+};
+
+void TestProgram::init()
+{
+    for (QProcess* process : m_processes) {
+        process->kill();
+        process->waitForFinished(5000);
+        delete process;
+    }
+    m_processes.clear();
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    QDir(m_home->path()).mkpath("run");
+    QFile::setPermissions(m_home->path() + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QProcess* TestProgram::start(const QString& program, const QStringList& arguments)
+{
+    auto* process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home->path());
+    environment.insert("XDG_DATA_HOME", m_home->path() + "/data");
+    environment.insert("XDG_CONFIG_HOME", m_home->path() + "/config");
+    environment.insert("XDG_RUNTIME_DIR", m_home->path() + "/run");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    m_processes.append(process);
+    return process;
+}
+
+QRect TestProgram::geometryOf(const QByteArray& output)
+{
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 5 && parts[0] == "geometry")
+            return QRect(parts[1].toInt(), parts[2].toInt(), parts[3].toInt(), parts[4].toInt());
+    }
+    return QRect();
+}
+
+void TestProgram::startsWritesLogsAndRefusesSecondInstance()
+{
+    QProcess* first = start(TINTORRA_PROGRAM, {});
+    QVERIFY(first->waitForStarted());
+    const QStringList logs{"TintorraLogger.txt", "TintorraDisplayLogger.txt", "TintorraLinkLogger.txt",
+                           "TintorraScannerLogger.txt", "TintorraMeasurementLogger.txt"};
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + logs.last()), 20000);
+    for (const QString& log : logs)
+        QVERIFY2(QFile::exists(logFolder() + log), qPrintable(log));
+    QVERIFY(first->state() == QProcess::Running);
+
+    QProcess* second = start(TINTORRA_PROGRAM, {});
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(first->state() == QProcess::Running);
+    first->kill();
+    first->waitForFinished(5000);
+}
+
+void TestProgram::missingStyleSheetEndsWithMinusOne()
+{
+    QProcess* probe = start(TINTORRA_PROGRAM_PROBE, {"--style", ":/no-such-style-sheet.qss"});
+    QVERIFY(probe->waitForFinished(20000));
+    QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe->exitCode(), 255);
+}
+
+void TestProgram::geometryIsRestored()
+{
+    QProcess* first = start(TINTORRA_PROGRAM_PROBE, {"--size", "1111x777", "--quit", "300"});
+    QVERIFY(first->waitForFinished(30000));
+    QCOMPARE(first->exitCode(), 0);
+    const QRect closed = geometryOf(first->readAllStandardOutput());
+    QCOMPARE(closed.size(), QSize(1111, 777));
+
+    QProcess* second = start(TINTORRA_PROGRAM_PROBE, {"--quit", "300"});
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    // The offscreen platform places a restored window by its frame, so only the size is compared.
+    QCOMPARE(geometryOf(second->readAllStandardOutput()).size(), closed.size());
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
