@@ -61,53 +61,53 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>LandingsView</name>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="54"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="58"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="56"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="60"/>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="67"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="71"/>
         <source>Application Info:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="82"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="86"/>
         <source>Check for update now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="85"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="89"/>
         <source>Check for updates at startup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="108"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="108"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
         <source>ON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="108"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="109"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="114"/>
         <source>v</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="118"/>
-        <location filename="../../src/shell/LandingsView.cpp" line="121"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="123"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="126"/>
         <source>&lt;unknown&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -115,278 +115,278 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="69"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="76"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="83"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="70"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="84"/>
         <source>Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="71"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="78"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="89"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="72"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="79"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="90"/>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="72"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="73"/>
         <source>Uniformity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="81"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="82"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="21"/>
         <source>Linearization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="85"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
         <source>OBC Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="87"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="88"/>
         <source>Optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="90"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="91"/>
         <source>Measure Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="92"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="93"/>
         <source>Measure Reference Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="94"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
         <source>Device Link Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="98"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="99"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="15"/>
         <source>Referix Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="100"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="101"/>
         <source>Data Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="102"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="68"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="103"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="85"/>
         <source>Patch Set Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="104"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="105"/>
         <source>Spot Color Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="108"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="109"/>
         <source>Basic Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="112"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="274"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="113"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="277"/>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="114"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="276"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="115"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="279"/>
         <source>Projector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="116"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="117"/>
         <source>Color Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="118"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="119"/>
         <source>Black and White Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="120"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="121"/>
         <source>Optimize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="122"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="279"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="123"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="284"/>
         <source>Scanner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="277"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="281"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="16"/>
         <source>Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="278"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="282"/>
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="297"/>
-        <source>Display Calibration</source>
+        <location filename="../../src/shell/MainFrame.cpp" line="302"/>
+        <source>Displays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="298"/>
-        <source>Printer Calibration</source>
+        <location filename="../../src/shell/MainFrame.cpp" line="303"/>
+        <source>Printers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="299"/>
-        <source>Scanner Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="350"/>
-        <source>Page Data:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="352"/>
-        <source>Load or save page data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="353"/>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="355"/>
-        <source>Load data for this page.</source>
+        <location filename="../../src/shell/MainFrame.cpp" line="304"/>
+        <source>Scanners</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="356"/>
-        <source>Save</source>
+        <source>Page Data:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="358"/>
+        <source>Load or save page data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/MainFrame.cpp" line="359"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/MainFrame.cpp" line="361"/>
+        <source>Load data for this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/MainFrame.cpp" line="362"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/MainFrame.cpp" line="364"/>
         <source>Save data from this page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="399"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="406"/>
         <source>Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="400"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="407"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="402"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="806"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="809"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="410"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="818"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="821"/>
         <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="403"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="412"/>
         <source>Assets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="405"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="865"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="414"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="875"/>
         <source>Load Workflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="407"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="875"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="416"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="884"/>
         <source>Save Workflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="683"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="32"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="694"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
         <source>Projector Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="683"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="694"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="27"/>
         <source>Display Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="686"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="46"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="697"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="52"/>
         <source>Projector QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="686"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="38"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="697"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="42"/>
         <source>Display QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="688"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="699"/>
         <source>Control Wedge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="688"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="699"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="17"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="29"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="34"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="38"/>
         <source>Patch Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="690"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="701"/>
         <source>Wedge Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="690"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="701"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="18"/>
         <source>Test Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="806"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="818"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="809"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="821"/>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="866"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="875"/>
         <source>Workflow files (*.pwf *.dwf *.qwf);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="876"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="885"/>
         <source>Workflow files (*.pwf *.dwf *.qwf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="19"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="30"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="35"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="70"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="39"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="90"/>
         <source>Measurement</source>
         <translation type="unfinished"></translation>
     </message>
@@ -408,16 +408,16 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="24"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="28"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="55"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="57"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="37"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="68"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="73"/>
         <source>Profile Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="25"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="31"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="36"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="40"/>
         <source>ICC Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,105 +427,105 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="37"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="41"/>
         <source>Display QA Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="39"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="44"/>
         <source>Display QA Trending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="40"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="45"/>
         <source>Select Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="41"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="46"/>
         <source>Display Uniformity Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="43"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="48"/>
         <source>Display Uniformity Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="45"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="50"/>
         <source>Projector QA Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="48"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="49"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="50"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="54"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="56"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="58"/>
         <source>Measurement Data Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="51"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="60"/>
         <source>Measure Second Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="52"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="64"/>
         <source>Print Second Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="53"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="65"/>
         <source>Manage Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="54"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="58"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="66"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="74"/>
         <source>Link Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="56"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="72"/>
         <source>Select Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="59"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="75"/>
         <source>Select Destination Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="61"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="77"/>
         <source>Select Source Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="63"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="79"/>
         <source>Load Target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="64"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="80"/>
         <source>Select Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="65"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="81"/>
         <source>Crop Target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="66"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="82"/>
         <source>Scanner Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="67"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="83"/>
         <source>Define Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="69"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="89"/>
         <source>Manage Calibrations</source>
         <translation type="unfinished"></translation>
     </message>
@@ -609,12 +609,12 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="129"/>
+        <location filename="../../src/shell/Program.cpp" line="130"/>
         <source>The current processor does not meet the software requirements for this application.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="173"/>
+        <location filename="../../src/shell/Program.cpp" line="176"/>
         <source>Starting application...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -622,7 +622,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>UnavailablePage</name>
     <message>
-        <location filename="../../src/shell/pages/UnavailablePage.cpp" line="21"/>
+        <location filename="../../src/shell/pages/UnavailablePage.cpp" line="22"/>
         <source>%1 is not available in this build.</source>
         <translation type="unfinished"></translation>
     </message>

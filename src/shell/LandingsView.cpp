@@ -17,6 +17,7 @@
 LandingsView::LandingsView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LandingsView"));
+    setStyleSheet(QStringLiteral("setuppage"));
     buildForm();
     Customization* customization = Customization::instance();
     m_modeBox->setVisible(false);
@@ -28,7 +29,10 @@ LandingsView::LandingsView(QWidget* parent) : QWidget(parent)
     // The state shown is the update library's own: a library that did not start reads "ERROR".
     m_updaterReady = m_updater.initialize();
     updateApplicationInfo(false);
-    const QPixmap logo(customization->landingImageFolder() + QStringLiteral("Palvix-Logo-275x60.png"));
+    // The landing folder may lack the emblem; the product's own image folder always has it.
+    QPixmap logo(customization->landingImageFolder() + QStringLiteral("Palvix-Logo-275x60.png"));
+    if (logo.isNull())
+        logo.load(customization->imageFolder() + QStringLiteral("Palvix-Logo-275x60.png"));
     if (!logo.isNull())
         m_emblem->setPixmap(logo.scaled(275, 60, Qt::KeepAspectRatio, Qt::FastTransformation));
     const QPixmap device = customization->landingDeviceImage();

@@ -153,7 +153,7 @@ QWidget* selectorSection(QWidget* parent, const char* objectName, const QString&
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 6);
     auto* label = new QLabel(heading, section);
-    label->setProperty("style", QStringLiteral("selector_heading"));
+    label->setStyleSheet(QStringLiteral("workflowlabel"));
     layout->addWidget(label);
     for (const SelectorEntry& entry : entries) {
         auto* button = new DemoWorkflowButton(section);
@@ -256,6 +256,7 @@ QWidget* MainFrame::buildLeftColumn()
         else
             page = new QWidget(m_leftStack);
         page->setObjectName(QLatin1String(names[index]));
+        page->setStyleSheet(QStringLiteral("navigation_mode_background"));
         m_leftStack->addWidget(page);
     }
     auto* helpLayout = new QVBoxLayout(m_leftStack->widget(HelpPage));
@@ -298,13 +299,13 @@ QWidget* MainFrame::buildProductSelector()
         QString text;
         int first;
         int count;
-    } groups[] = {{"lblTintorraDisplaySection", tr("Display Calibration"), 0, 2},
-                  {"lblTintorraPrinterSection", tr("Printer Calibration"), 2, 3},
-                  {"lblTintorraScannerSection", tr("Scanner Calibration"), 5, 1}};
+    } groups[] = {{"_TintorraDisplayCalibrationLabel", tr("Displays"), 0, 2},
+                  {"_TintorraPrinterCalibrationLabel", tr("Printers"), 2, 3},
+                  {"_TintorraScannerCalibrationLabel", tr("Scanners"), 5, 1}};
     for (const auto& group : groups) {
         auto* label = new QLabel(group.text, panel);
         label->setObjectName(QLatin1String(group.objectName));
-        label->setProperty("style", QStringLiteral("selector_heading"));
+
         panelLayout->addWidget(label);
         for (int i = group.first; i < group.first + group.count; ++i) {
             const SelectorEntry& entry = kProductSelector[i];
@@ -343,6 +344,7 @@ QWidget* MainFrame::buildCentreColumn()
     m_scrollArea->setObjectName(QStringLiteral("_scrollArea"));
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QStringLiteral("mainFrame_scrollbar"));
 
     m_actionFrame = new QWidget(column);
     m_actionFrame->setObjectName(QStringLiteral("_workflowActionFrame"));
@@ -399,6 +401,7 @@ void MainFrame::buildNavigationBar()
     const QString bar = QStringLiteral(":/Nqg2style/BarNavigator/");
     QStatusBar* status = statusBar();
     status->setFixedHeight(48);
+    status->setStyleSheet(QStringLiteral("navigation_mode_background"));
     m_maxButton = makeNavigationButton(images + "Full-screen-mode-32x20.png",
                                        images + "Full-screen-mode-pushed-32x20.png", tr("Full Screen"));
     m_helpButton = makeNavigationButton(bar + "Help-32x20.png", bar + "Help-pushed32x20.png", tr("Help"));
@@ -526,9 +529,9 @@ void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace devic
 {
     WorkFlow::switchTo(type);
     onWorkFlowTypeChanged(type, device);
-    m_splitter->setProperty("style", WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage
-                                         ? QStringLiteral("splitterHorWorkflow")
-                                         : QStringLiteral("splitterHorAssets"));
+    m_splitter->setStyleSheet(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage
+                                  ? QStringLiteral("splitterHorWorkflow")
+                                  : QStringLiteral("splitterHorAssets"));
 }
 
 bool MainFrame::findDisplays(QStringList& names) const
@@ -641,7 +644,7 @@ void MainFrame::onLandingsButtonClicked()
 
 void MainFrame::onHomeButtonClicked()
 {
-    m_splitter->setProperty("style", QStringLiteral("splitterHorWorkflow"));
+    m_splitter->setStyleSheet(QStringLiteral("splitterHorWorkflow"));
     if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
         return;
     setBasicModeChrome(false);
@@ -780,12 +783,12 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
 void MainFrame::setPageActions(bool save, bool load, bool settingsLabel)
 {
     if (save && load) {
-        m_importButton->setProperty("style", QStringLiteral("mac_btn_left"));
-        m_saveButton->setProperty("style", QStringLiteral("mac_btn_right"));
+        m_importButton->setStyleSheet(QStringLiteral("mac_btn_left"));
+        m_saveButton->setStyleSheet(QStringLiteral("mac_btn_right"));
     } else if (load) {
-        m_importButton->setProperty("style", QStringLiteral("mac_btn_single"));
+        m_importButton->setStyleSheet(QStringLiteral("mac_btn_single"));
     } else if (save) {
-        m_saveButton->setProperty("style", QStringLiteral("mac_btn_single"));
+        m_saveButton->setStyleSheet(QStringLiteral("mac_btn_single"));
     }
     if (m_saveWorkflowButton)
         m_saveWorkflowButton->setEnabled(save);
@@ -802,7 +805,7 @@ void MainFrame::updateWizardButtons()
     m_nextLabel->setVisible(m_workflowView->stepCount() >= 2);
     const bool forward = m_workflowView->canGoForward();
     const QString word = forward ? QStringLiteral("wizard_btn_next") : QStringLiteral("wizard_btn_home");
-    m_nextButton->setProperty("style", m_glow ? word + QStringLiteral("_active") : word);
+    m_nextButton->setStyleSheet(m_glow ? word + QStringLiteral("_active") : word);
     if (m_glow) {
         auto* shadow = new QGraphicsDropShadowEffect(m_nextButton);
         shadow->setOffset(0);
@@ -814,13 +817,8 @@ void MainFrame::updateWizardButtons()
     }
     m_nextLabel->setText(forward ? tr("Next") : tr("Home"));
     const bool back = m_workflowView->canGoBack();
-    m_backButton->setProperty("style",
-                              back ? QStringLiteral("wizard_btn_back") : QStringLiteral("wizard_btn_home"));
+    m_backButton->setStyleSheet(back ? QStringLiteral("wizard_btn_back") : QStringLiteral("wizard_btn_home"));
     m_backLabel->setText(back ? tr("Previous") : tr("Home"));
-    for (QWidget* button : {static_cast<QWidget*>(m_nextButton), static_cast<QWidget*>(m_backButton)}) {
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-    }
 }
 
 void MainFrame::onGlowNext(bool glow)

@@ -6,6 +6,7 @@
 UnavailablePage::UnavailablePage(const QString& title, QWidget* parent) : QWidget(parent), m_title(title)
 {
     setObjectName(QStringLiteral("unavailablePage"));
+    setStyleSheet(QStringLiteral("setuppage"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(message(), this);
     label->setObjectName(QStringLiteral("unavailableMessage"));
