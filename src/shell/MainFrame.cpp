@@ -1,10 +1,13 @@
 #include "shell/MainFrame.h"
 
+#include "base/Exception.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/LogMessageObserver.h"
 #include "logging/LogStream.h"
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
+#include "os/KnownFolders.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/WorkflowSettings.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -460,7 +464,9 @@ void MainFrame::wireSignals()
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
                        {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
                        {QStringLiteral("backButton"), m_backButton},
-                       {QStringLiteral("nextButton"), m_nextButton}};
+                       {QStringLiteral("nextButton"), m_nextButton},
+                       {QStringLiteral("importButton"), m_importButton},
+                       {QStringLiteral("saveButton"), m_saveButton}};
     if (!Customization::instance()->isTintorraEdition())
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
@@ -869,22 +875,75 @@ void MainFrame::updateHelp()
 
 // ---- Workflow files, window events -------------------------------------------
 
+QString MainFrame::workflowFileDialog(bool save)
+{
+    const StepRules::WorkflowFileKind kind = StepRules::workflowFileKind(WorkflowModel::workflowType());
+    const QString filter = tr(save ? kind.saveFilter : kind.loadFilter).arg(QLatin1String(kind.extension));
+    QString folder;
+    if (qstrlen(kind.folder) > 0) {
+        folder = os::KnownFolders::workspaceRoot() + QLatin1String(kind.folder);
+        QDir().mkpath(folder);
+    }
+    return save ? QFileDialog::getSaveFileName(this, tr("Save Workflow File"), folder, filter)
+                : QFileDialog::getOpenFileName(this, tr("Load Workflow File"), folder, filter);
+}
+
 void MainFrame::onLoadWorkFlowButtonClicked()
 {
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Load Workflow"), QString(), tr("Workflow files (*.pwf *.dwf *.qwf);;All files (*)"));
+    const QString file = workflowFileDialog(false);
     if (!file.isEmpty())
-        m_workflowModel->onLoadWorkFlow(file);
+        emit sgLoadWorkFlow(file);
 }
 
 void MainFrame::onSaveWorkFlowButtonClicked()
 {
-    if (!WorkflowModel::canSaveWorkflowType(WorkflowModel::workflowType()))
-        return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save Workflow"), QString(),
-                                                      tr("Workflow files (*.pwf *.dwf *.qwf)"));
+    const QString file = workflowFileDialog(true);
     if (!file.isEmpty())
-        m_workflowModel->onSaveWorkFlow(file);
+        emit sgSaveWorkFlow(file);
+}
+
+void MainFrame::onWorkflowLoaded(eWorkflowStep step)
+{
+    onWorkflowButtonPressed(step);
+}
+
+void MainFrame::onEnableWorkflowButton(int button, bool enable)
+{
+    if (button == 1)
+        m_loadWorkflowButton->setEnabled(enable);
+    else if (button == 2)
+        m_saveWorkflowButton->setEnabled(enable);
+    else
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("MainFrame::onEnableWorkflowButton(): Unknown button code."));
+}
+
+void MainFrame::on__importButton_clicked()
+{
+    emit sgImportButtonPressed(m_pageStep);
+}
+
+void MainFrame::on__saveButton_clicked()
+{
+    emit sgSaveButtonPressed(m_pageStep);
+}
+
+void MainFrame::onIccProfileDropped(const QString& profilePath)
+{
+    try {
+        const eWorkflowType type = WorkflowModel::workflowType();
+        const bool cmyk = WorkflowModel::colorSpace() != ColorSpaceRGB;
+        // A refusal has already been explained to the user by the engine wrapper.
+        if (StepRules::checksOpenedProfile(type) &&
+            !QuarzelSDKWrapper::instance()->checkProfileForWorkflow(profilePath, cmyk, toInt(type)))
+            return;
+        emit sgIccProfileAccepted(profilePath);
+    } catch (const Exception&) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("CMD caught exception; command canceled."));
+    } catch (...) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("CMD caught unexpected exception; command canceled."));
+    }
 }
 
 void MainFrame::onMaxButtonClicked()

@@ -85,6 +85,12 @@ public slots:
     void onProModeButtonToggled(bool checked);
     void on__nextButton_clicked();
     void on__backButton_clicked();
+    void on__importButton_clicked();
+    void on__saveButton_clicked();
+    void onWorkflowLoaded(eWorkflowStep step);
+    // 1 is the Load Workflow button, 2 the Save Workflow button.
+    void onEnableWorkflowButton(int button, bool enable);
+    void onIccProfileDropped(const QString& profilePath);
     void updateHelp();
 
 signals:
@@ -92,6 +98,10 @@ signals:
     void sgMoveApplication();
     void sgImportButtonPressed(eWorkflowStep step);
     void sgSaveButtonPressed(eWorkflowStep step);
+    void sgSaveWorkFlow(const QString& filePath);
+    void sgLoadWorkFlow(const QString& filePath);
+    // A profile opened on a profile step that the current workflow may use; the profile pages load it.
+    void sgIccProfileAccepted(const QString& profilePath);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +131,7 @@ private:
     void showPage(QWidget* page);
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
+    QString workflowFileDialog(bool save);
     StepRules::Edition edition() const;
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);

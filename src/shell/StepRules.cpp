@@ -154,3 +154,51 @@ bool StepRules::isDisplayKind(eWorkflowType type)
     const int t = toInt(type);
     return (t >= 1 && t <= 4) || (t >= 10 && t <= 12);
 }
+
+StepRules::WorkflowFileKind StepRules::workflowFileKind(eWorkflowType type)
+{
+    const char* printer = QT_TRANSLATE_NOOP("MainFrame", "Printer Workflow Files (*%1)");
+    switch (type) {
+    case T::DisplayProfile: {
+        const char* filter = QT_TRANSLATE_NOOP("MainFrame", "Display Workflow Files (*%1)");
+        return {".dwxf", filter, filter, "DisplayWorkflows"};
+    }
+    case T::ProjectorProfile: {
+        const char* filter = QT_TRANSLATE_NOOP("MainFrame", "Projector Workflow Files (*%1)");
+        return {".pjxf", filter, filter, "ProjectorWorkflows"};
+    }
+    case T::PrinterQA:
+        return {".pwxf", QT_TRANSLATE_NOOP("MainFrame", "PrinterQA Workflow Files (*%1)"), printer,
+                "PrinterQAWorkflows"};
+    case T::MeasureChart: {
+        const char* filter = QT_TRANSLATE_NOOP("MainFrame", "Measure Chart Workflow Files (*%1)");
+        return {".cwxf", filter, filter, "MeasureChartWorkflows"};
+    }
+    case T::MeasureReferenceChart: {
+        const char* filter = QT_TRANSLATE_NOOP("MainFrame", "Measure Reference Workflow Files (*%1)");
+        return {".rwxf", filter, filter, "MeasureReferenceWorkflows"};
+    }
+    case T::DeviceLinkProfile: {
+        const char* filter = QT_TRANSLATE_NOOP("MainFrame", "Device Link Profiling Workflow Files (*%1)");
+        return {".lwxf", filter, filter, "DeviceLinkProfilingWorkflows"};
+    }
+    case T::PrinterProfileEasy:
+    case T::PrinterProfilePro:
+        return {".pwxf", printer, printer, "PrinterProfileWorkflows"};
+    case T::PrinterProfileOptimization:
+        return {".pwxf", printer, printer, "PrinterProfileOptimizationWorkflows"};
+    case T::PrinterProfileOBC:
+        return {".pwxf", printer, printer, "PrinterProfileOBCWorkflows"};
+    case T::PrinterProfileLinearization:
+        return {".pwxf", printer, printer, "PrinterProfileLinearizationWorkflows"};
+    default:
+        return {".pwxf", printer, printer, ""};
+    }
+}
+
+bool StepRules::checksOpenedProfile(eWorkflowType type)
+{
+    // A device link accepts profiles the engine's workflow check would refuse; the check is skipped
+    // there instead of warning the user and going on regardless.
+    return type != T::DeviceLinkProfile;
+}

@@ -22,4 +22,17 @@ public:
                              const QString& definePageName);
     static bool showsWorkflowFileButtons(eWorkflowType type, bool basicMode);
     static bool isDisplayKind(eWorkflowType type);
+
+    // The workflow file of a kind: its extension, the dialog filters (untranslated, "%1" standing for
+    // the extension) and the workspace folders the dialogs open in.
+    struct WorkflowFileKind
+    {
+        const char* extension;
+        const char* saveFilter;
+        const char* loadFilter;
+        const char* folder;
+    };
+    static WorkflowFileKind workflowFileKind(eWorkflowType type);
+    // Whether a profile opened on a profile step goes through the engine's workflow check first.
+    static bool checksOpenedProfile(eWorkflowType type);
 };

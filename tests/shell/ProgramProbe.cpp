@@ -1,7 +1,9 @@
 // Runs the program's start-up with options from the command line, for the program tests and for the
 // landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
 // window, "--screenshot FILE" saves the screen, "--quit MS" closes the window after MS milliseconds
-// and then prints its geometry as "geometry X Y W H".
+// and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception once the
+// window is shown.
+#include "base/Exception.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
 
@@ -30,7 +32,12 @@ int main(int argc, char** argv)
     const QString size = argument(argc, argv, "--size");
     const QString screenshot = argument(argc, argv, "--screenshot");
     const int quitAfter = argument(argc, argv, "--quit").toInt();
+    bool fail = false;
+    for (int i = 1; i < argc; ++i)
+        fail = fail || qstrcmp(argv[i], "--fail") == 0;
     options.onShown = [=](MainFrame& window) {
+        if (fail)
+            throw Exception(QStringLiteral("The probe failed on purpose."));
         if (!size.isEmpty())
             window.resize(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
         if (quitAfter <= 0)

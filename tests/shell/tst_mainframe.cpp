@@ -32,6 +32,9 @@ private slots:
     void displayWorkflowNextBackHome();
     void noDisplayRefusesSwitch();
     void wiringOfExistingObjectsConnects();
+    void openedProfileCheck_data();
+    void openedProfileCheck();
+    void unknownWorkflowButtonChangesNothing();
 
 private:
     QTemporaryDir m_home;
@@ -142,6 +145,48 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
             QVERIFY2(m_window->wiringObject(name) || optional.contains(name), name);
         }
     }
+}
+
+void TestMainFrame::openedProfileCheck_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("warnings");
+    // A file that is no profile: the printer workflow refuses it once, with the wrapper's warning; the
+    // device-link workflow takes it without asking the check at all.
+    QTest::newRow("printer profiling refuses") << 6 << false << 1;
+    QTest::newRow("device link skips the check") << 20 << true << 0;
+}
+
+void TestMainFrame::openedProfileCheck()
+{
+    QFETCH(int, type);
+    QFETCH(bool, accepted);
+    QFETCH(int, warnings);
+    const QString notAProfile = m_home.path() + "/not-a-profile.icc";
+    QFile file(notAProfile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("plain text");
+    file.close();
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    os::RecordingMessageBoxAnswerer answerer;
+    QSignalSpy spy(m_window.get(), &MainFrame::sgIccProfileAccepted);
+    if (warnings > 0)
+        QTest::qWait(2100); // the wrapper shows one refusal box per two seconds
+    m_window->onIccProfileDropped(notAProfile);
+    QCOMPARE(spy.count(), accepted ? 1 : 0);
+    QCOMPARE(answerer.requests().size(), warnings);
+}
+
+void TestMainFrame::unknownWorkflowButtonChangesNothing()
+{
+    auto* load = qobject_cast<QWidget*>(m_window->wiringObject("loadWorkflowButton"));
+    auto* save = qobject_cast<QWidget*>(m_window->wiringObject("saveWorkflowButton"));
+    m_window->onEnableWorkflowButton(1, false);
+    m_window->onEnableWorkflowButton(2, true);
+    m_window->onEnableWorkflowButton(3, true);
+    QVERIFY(!load->isEnabled());
+    QVERIFY(save->isEnabled());
 }
 
 QTEST_MAIN(TestMainFrame)

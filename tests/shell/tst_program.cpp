@@ -15,6 +15,7 @@ private slots:
     void startsWritesLogsAndRefusesSecondInstance();
     void missingStyleSheetEndsWithMinusOne();
     void geometryIsRestored();
+    void exceptionEndsWithTwoAndOneLogLine();
 
 private:
     QProcess* start(const QString& program, const QStringList& arguments);
@@ -106,6 +107,19 @@ void TestProgram::geometryIsRestored()
     QCOMPARE(second->exitCode(), 0);
     // The offscreen platform places a restored window by its frame, so only the size is compared.
     QCOMPARE(geometryOf(second->readAllStandardOutput()).size(), closed.size());
+}
+
+void TestProgram::exceptionEndsWithTwoAndOneLogLine()
+{
+    QProcess* probe = start(TINTORRA_PROGRAM_PROBE, {"--fail"});
+    QVERIFY(probe->waitForFinished(30000));
+    QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe->exitCode(), 2);
+    QFile log(logFolder() + "TintorraLogger.txt");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count("ERROR"), 1);
+    QVERIFY(text.contains("The probe failed on purpose."));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -19,6 +19,8 @@ private slots:
     void translationLocale_data();
     void translationLocale();
     void catalogueHasOneEntryPerStep();
+    void workflowFileKind_data();
+    void workflowFileKind();
 };
 
 void TestShellRules::firstStepOfKind_data()
@@ -103,6 +105,45 @@ void TestShellRules::catalogueHasOneEntryPerStep()
         steps.insert(toInt(entry.step));
         QVERIFY(qstrlen(entry.title) > 0);
     }
+}
+
+void TestShellRules::workflowFileKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("saveFilter");
+    QTest::addColumn<QString>("loadFilter");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("display") << 1 << ".dwxf"
+                             << "Display Workflow Files (*%1)"
+                             << "Display Workflow Files (*%1)"
+                             << "DisplayWorkflows";
+    QTest::newRow("printer QA saves apart") << 13 << ".pwxf"
+                                            << "PrinterQA Workflow Files (*%1)"
+                                            << "Printer Workflow Files (*%1)"
+                                            << "PrinterQAWorkflows";
+    QTest::newRow("device link") << 20 << ".lwxf"
+                                 << "Device Link Profiling Workflow Files (*%1)"
+                                 << "Device Link Profiling Workflow Files (*%1)"
+                                 << "DeviceLinkProfilingWorkflows";
+    QTest::newRow("OBC") << 8 << ".pwxf"
+                         << "Printer Workflow Files (*%1)"
+                         << "Printer Workflow Files (*%1)"
+                         << "PrinterProfileOBCWorkflows";
+    QTest::newRow("no printer folder") << 14 << ".pwxf"
+                                       << "Printer Workflow Files (*%1)"
+                                       << "Printer Workflow Files (*%1)"
+                                       << "";
+}
+
+void TestShellRules::workflowFileKind()
+{
+    QFETCH(int, type);
+    const StepRules::WorkflowFileKind kind = StepRules::workflowFileKind(toWorkflowType(type));
+    QTEST(QString(kind.extension), "extension");
+    QTEST(QString(kind.saveFilter), "saveFilter");
+    QTEST(QString(kind.loadFilter), "loadFilter");
+    QTEST(QString(kind.folder), "folder");
 }
 
 QTEST_MAIN(TestShellRules)
