@@ -5,6 +5,7 @@
 #include "KcColor.h"
 #include "KcDisplay.h"
 #include "KcGamut.h"
+#include "KcImage.h"
 #include "KcMap.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
