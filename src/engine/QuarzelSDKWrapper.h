@@ -139,6 +139,12 @@ public:
     // as it was when the profile has none.
     bool profileExtraColors(const QString& profilePath, QList<KcCT::LabColorValue>& colors);
 
+    // Engine colours the suite made: each released, then the array (made
+    // with new[]) freed; a null array does nothing.
+    static void releaseColorArray(KcColorRef* colours, int count);
+    static void releaseColorList(const QList<KcColorRef>& colours);
+    static QList<double> colorCoordinates(KcColorRef colour);
+
     // Profile kind flags: 1 monitor, 4 RGB printer, 8 CMYK printer, 16 to 128
     // printers of 5 to 8 colours, 256 device link, 0 anything else.
     int getProfileClassAndColorSpace(const QString& profilePath);
