@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class PlusNColorInfo;
 
@@ -226,6 +227,14 @@ public:
     void removeSpotColors();
     void refreshSpotPatches();
     void convertTargetsWithProfile();
+    // Spot colours from engine colours, their device targets made through the
+    // optimization profile; nothing is added when either step fails.
+    bool appendEngineColors(const QVector<KcColorRef>& colours);
+    // The spot colours with their correction patches through the profile;
+    // false, logged, when the profile is missing or of no chart colour space,
+    // a spot has no target in it, or the engine refuses.
+    static bool generateSpotColorCorrectionPatches(const QString& profilePath, int count,
+                                                   const KcCT::PatchList_t& spots, KcCT::PatchList_t& out);
 
     // Checks offered to pages that import a chart file.
     bool checkImportColorSpace() const;
