@@ -132,6 +132,8 @@ void TestChartInfo::reset()
     m_sessionFile = tr("none");
     m_chartPatches.reset();
     m_selectedMeasurementCondition = -1;
+    m_stripCount = 0;
+    m_rowsPerPage.clear();
     if (environment->isClientPrinterEdition()) {
         m_paperOrientation = 0;
         m_measurementMode = 1;
@@ -191,6 +193,8 @@ void TestChartInfo::copyFrom(const TestChartInfo& other)
     m_controlWedge = other.m_controlWedge;
     m_measurementMode = other.m_measurementMode;
     m_sourceSpotColors = other.m_sourceSpotColors;
+    m_stripCount = other.m_stripCount;
+    m_rowsPerPage = other.m_rowsPerPage;
     PlusNColorInfo* copy = other.m_extraInkColors ? new PlusNColorInfo(*other.m_extraInkColors) : nullptr;
     if (m_ownsExtraInkColors)
         delete m_extraInkColors;
@@ -357,6 +361,19 @@ bool TestChartInfo::hasMeasurementsOfCondition(int condition)
     return true;
 }
 
+bool TestChartInfo::hasM0Measurements()
+{
+    const PatchList_t& patches = currentPatches();
+    if (patches.isEmpty())
+        return false;
+    for (const Patch& patch : patches) {
+        MeasuredColorValue* measurement = nullptr;
+        if (!patch.measuredColor(KcCT::kIlluminationM0, measurement))
+            return false;
+    }
+    return true;
+}
+
 bool TestChartInfo::hasAnyMeasurement()
 {
     const QVector<int>& reflective = KcCT::ColorValue::reflectiveColorSpaces();
@@ -426,6 +443,8 @@ int TestChartInfo::pageCount()
 
 int TestChartInfo::rowsOnPage(int page)
 {
+    if (m_rowsPerPage.size() > 1)
+        return page >= 1 && page <= m_rowsPerPage.size() ? m_rowsPerPage.at(page - 1) : 0;
     switch (m_measurementDevice) {
     case 2:
     case 3:

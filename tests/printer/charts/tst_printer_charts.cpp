@@ -7,6 +7,7 @@
 
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
 #include "services/Customization.h"
@@ -290,6 +291,36 @@ private slots:
             QCOMPARE(chart.rowsOnPage(page), rowsPerPage.at(page - 1));
             QCOMPARE(chart.columnsOnPage(page), columnsPerPage.at(page - 1));
         }
+    }
+
+    void layoutReportedPerPage()
+    {
+        TestChartInfo chart;
+        chart.setMeasurementDevice(0);
+        chart.setCorePatches(cmykPatches(10));
+        chart.setNumberPatchRows(3);
+        chart.setNumberPatchColumns(2);
+        chart.setRowsPerPage({3});
+        QCOMPARE(chart.rowsOnPage(2), 2);
+        chart.setRowsPerPage({4, 1});
+        QCOMPARE(chart.rowsOnPage(1), 4);
+        QCOMPARE(chart.rowsOnPage(2), 1);
+        QCOMPARE(chart.rowsOnPage(3), 0);
+    }
+
+    void m0Measurements()
+    {
+        TestChartInfo chart;
+        QVERIFY(!chart.hasM0Measurements());
+        PatchList_t patches = cmykPatches(2);
+        patches[0].addMeasurement(kIlluminationM0, new LabColorValue(50, 0, 0));
+        chart.setCorePatches(patches);
+        QVERIFY(!chart.hasM0Measurements());
+        patches[1].addMeasurement(kIlluminationM0, new LabColorValue(60, 0, 0));
+        chart.setCorePatches(patches);
+        QVERIFY(chart.hasM0Measurements());
+        QVERIFY(chart.hasMeasurements());
+        QCOMPARE(chart.selectedMeasurementCondition(), 0);
     }
 
     // Tavik strips run column by column through every page.
