@@ -48,6 +48,11 @@ public:
 
     void onCommandResponse(CommandResponse response) override;
 
+    // The registry: the controller of a supported model, made and registered on the first request.
+    static DeviceController* controllerForName(const std::string& identifier);
+    static bool isSupported(const std::string& identifier);
+    static DeviceController* createForName(const std::string& identifier);
+
     std::string modelName() const { return m_modelName; }
     void registerObservers();
     void addListener(IDeviceControllerListener* listener);

@@ -1,8 +1,26 @@
 #pragma once
 
+#include "engine/DisplayInfo.h"
+
+#include "KcIlluminant.h"
+#include "KcTransform.h"
+#include "KcTypes.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <QColor>
+#include <QVector>
+
+namespace KcCT {
+class ColorValue;
+class LabColorValue;
+class ViewingIlluminant;
+} // namespace KcCT
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -38,16 +56,102 @@ public:
     // missing copy is no error.
     void removeCachedBeforeProfile();
 
+    // Displays and display profiles; failures go to the display log.
+    QList<DisplayInfo> getDisplayList();
+    int displayCount();
+    // The name, or "Display %1" with the next display counter value when it
+    // is empty; the counter starts again with each display list.
+    QString displayNameOrDefault(const QString& name);
+    bool readLuminanceTag(const QString& profilePath, QList<double>& xyz);
+    bool readChromaticAdaptationMatrix(const QString& profilePath, QList<double>& matrix);
+    bool hasLuminanceTag(const QString& profilePath);
+    bool hasChromaticAdaptationTag(const QString& profilePath);
+    bool getContrastRatio(const QString& profilePath, double& ratio);
+    bool canMatchDisplays(const QString& first, const QStringList& texts, const QString& second);
+    // Copies the monitor's current profile to cachedBeforeProfilePath().
+    void cacheBeforeProfile(int monitorIndex);
+
+    // The attribute vocabulary of the profiles the product builds.
+    static const QString kCreatorAppKey;
+    static const QString kCreatorTypeKey;
+    static const QString kBlackAndWhiteKey;
+    static const QString kClientPrinterKey;
+    static const QString kOBCPrinterType;
+    static const QString kTrue;
+    static const QString kFalse;
+
+    // Profile attributes: a missing key answers false.
+    void readProfileMetadata(const QString& profilePath, QMap<QString, QString>& metadata);
+    bool isCreatedByProduct(const QString& profilePath);
+    bool isBWProfile(const QString& profilePath);
+    bool isKestraProfile(const QString& profilePath);
+    bool isOBCPrinterProfile(const QString& profilePath);
+    // Each adds its attribute to a map the caller hands to a profile build;
+    // a null map sets the status to 1, a non-zero status on entry adds nothing.
+    void setCreatorApp(KcNameValueMapRef map, int* status);
+    void setOBCPrinter(KcNameValueMapRef map, int* status);
+    void setIsKestraProfile(KcNameValueMapRef map, bool isKestra, int* status);
+    void setIsBWProfile(KcNameValueMapRef map, bool isBlackAndWhite, int* status);
+    void setDeviceLinkProfileNames(KcNameValueMapRef map, const QString& source, const QString& destination,
+                                   int* status);
+    QString profileDescription(const QString& profilePath);
+    QDateTime profileCreationTime(const QString& profilePath);
+    // True when the profile may be used on the current page; refusals show a
+    // warning box unless one was shown in the last 2000 ms.
+    bool checkProfileForWorkflow(const QString& profilePath, bool cmykExpected, int workflowType);
+    bool getProfileWhitePoint(const QString& profilePath, KcCT::LabColorValue& white);
+    bool setProfileWhitePoint(const QString& profilePath, const KcCT::LabColorValue& white);
+    double fixedProfileValue(const QString& profilePath);
+
+    // Colour maths; the colour differences leave the output alone on failure.
+    static QColor labToQColor(double L, double a, double b);
+    bool convertTargetColorToEstimatedLab(const QVector<double>& deviceValues, KcCT::ColorValue& out);
+    bool calculateDeltaE2000(const QVector<double>& lab1, const QVector<double>& lab2, double kL, double kC,
+                             double kH, double& difference);
+    bool calculateDeltaE94(const QVector<double>& lab1, const QVector<double>& lab2, double kL, double kC,
+                           double kH, double& difference);
+    bool calculateDeltaECMC(const QVector<double>& lab1, const QVector<double>& lab2, double l, double c,
+                            double& difference);
+    bool calculateDeltaE(const QVector<double>& lab1, const QVector<double>& lab2, double& difference);
+    // Spectra of 36 values from 380 to 730 nm; the call's status name goes to
+    // `statusText` whether or not it succeeded.
+    double colorTemperatureFromReflectance(const QList<double>& spectrum, QString& statusText);
+    double colorTemperatureFromEmissive(const QList<double>& spectrum, QString& statusText);
+    double colorRenderingIndex(const QList<double>& spectrum, int first, int second, QString& statusText);
+    double luxFromSpectral(const QList<double>& spectrum, QString& statusText);
+    // Robertson's method; whole kelvin rounded down to a multiple of 5, 0
+    // outside the isotemperature lines.
+    static double correlatedColorTemperature(double x, double y);
+    // A new transform (intent 3) the caller releases, or null.
+    KcTransformRef createProfileTransform(const QString& sourcePath, const QString& destinationPath);
+    // The preset an ink-generation curve was made from, or -1.
+    static int inkCurveTypeFromPoints(const QList<double>& y, const QList<double>& x, int count);
+    // A new viewing environment of the light, or null with `status` set.
+    KcViewingEnvironmentRef createViewingEnvRef(const KcCT::ViewingIlluminant& illuminant, int& status);
+
+    // Profile kind flags: 1 monitor, 4 RGB printer, 8 CMYK printer, 16 to 128
+    // printers of 5 to 8 colours, 256 device link, 0 anything else.
+    int getProfileClassAndColorSpace(const QString& profilePath);
+    // "0x" and the header version in lower-case hexadecimal.
+    QString getProfileVersionString(const QString& profilePath);
+
 public slots:
     void onEnableProfileErrorDialogs();
 
 private:
     QuarzelSDKWrapper();
     static void initColorSpaceNames();
+    void suppressProfileErrorDialogs();
+    // One refusal of checkProfileForWorkflow: the warning box when boxes are
+    // enabled; `suppress` then mutes further boxes for a while.
+    void refuseProfile(const QString& text, bool suppress);
+    bool profileHasCxfData(const QString& profilePath);
+    void addAttribute(KcNameValueMapRef map, const QString& key, const QString& value, int* status);
 
     static QuarzelSDKWrapper* instance_;
     static QMap<int, QString> colorSpaceNames_;
     static QMap<int, int> profileVersions_;
 
     bool profileErrorDialogsEnabled_ = true;
+    int displayCounter_ = 0;
 };

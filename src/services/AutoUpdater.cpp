@@ -2,8 +2,11 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/SystemLocale.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+
+#include <Dusklet.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -14,21 +17,9 @@ namespace {
 
 const int kMaxFeedBytes = 10239;
 
-AutoUpdater::Initializer& initializer()
+char mayShutDown(void*)
 {
-    static AutoUpdater::Initializer function;
-    return function;
-}
-
-AutoUpdater::Checker& checker()
-{
-    static AutoUpdater::Checker function;
-    return function;
-}
-
-bool mayShutDown(void*)
-{
-    return false;
+    return 0;
 }
 
 void dialogClosed(void*) {}
@@ -50,12 +41,6 @@ AutoUpdater::AutoUpdater() = default;
 
 AutoUpdater::~AutoUpdater() = default;
 
-void AutoUpdater::setLibrary(Initializer init, Checker check)
-{
-    initializer() = std::move(init);
-    checker() = std::move(check);
-}
-
 // The stored address comes from outside the program, so only a complete https
 // address of bounded length is read; anything else falls back to the product's feed.
 QByteArray AutoUpdater::feedAddress()
@@ -76,15 +61,16 @@ QByteArray AutoUpdater::feedAddress()
 bool AutoUpdater::initialize()
 {
     m_feed = feedAddress();
-    UpdateCheckSettings settings;
+    DuskletSettings settings = {};
+    settings.size = sizeof(DuskletSettings);
     settings.feedAddress = m_feed.constData();
     settings.context = this;
     settings.mayShutDown = &mayShutDown;
     settings.dialogClosed = &dialogClosed;
-    settings.mainWindow = mainWindowHandle();
-    settings.language = static_cast<quint16>(QLocale::system().language());
+    settings.nativeWindow = mainWindowHandle();
+    settings.languageId = static_cast<uint16_t>(os::SystemLocale::system().language());
 
-    const int result = initializer() ? initializer()(&settings) : -1;
+    const int result = DuskletInitialize(&settings);
     if (result != 0) {
         loggerForFile(Customization::mainLogFileName())
             ->error(TINTORRA_LOG_LOCATION,
@@ -96,5 +82,5 @@ bool AutoUpdater::initialize()
 
 int AutoUpdater::checkForUpdates(bool interactive)
 {
-    return checker() ? checker()(interactive ? 1 : 0) : -1;
+    return DuskletCheckForUpdates(interactive ? 1 : 0);
 }

@@ -28,11 +28,6 @@ void HowToVideoPlayer::play()
     m_movie->start();
 }
 
-bool HowToVideoPlayer::isPlaying() const
-{
-    return m_movie->state() == QMovie::Running;
-}
-
 // Closing the window stops the animation, so that it costs nothing while hidden.
 void HowToVideoPlayer::closeEvent(QCloseEvent* event)
 {

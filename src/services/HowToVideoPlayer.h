@@ -15,7 +15,6 @@ public:
     void setFileName(const QString& fileName);
     QString fileName() const;
     void play();
-    bool isPlaying() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

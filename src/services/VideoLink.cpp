@@ -4,8 +4,8 @@
 #include "services/NetworkLaunchManager.h"
 #include "services/Utilities.h"
 
+#include "os/ShellOpener.h"
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -77,7 +77,7 @@ void VideoLink::openVideo(const QString& name)
         showNotConnected();
         return;
     }
-    QDesktopServices::openUrl(QUrl(videoAddress(name, Utilities::languageCode())));
+    os::ShellOpener::openUrl(QUrl(videoAddress(name, Utilities::languageCode())));
 }
 
 void VideoLink::requestVideo(const QString& name)
@@ -100,7 +100,7 @@ void VideoLink::onVideoRequestFinished(bool success)
     m_progress->setValue(2);
     m_progress->hide();
     if (success) {
-        QDesktopServices::openUrl(QUrl(m_videoAddress));
+        os::ShellOpener::openUrl(QUrl(m_videoAddress));
         return;
     }
     os::NativeMessageBox::information(
@@ -121,6 +121,6 @@ void VideoLink::playLocalVideo()
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/videos/") + m_videoName +
                          QStringLiteral(".wmv");
     if (QFileInfo::exists(file)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        os::ShellOpener::openFile(file);
     }
 }

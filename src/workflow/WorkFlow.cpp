@@ -6,6 +6,7 @@
 
 #include "logging/LogLocation.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include "base/Exception.h"
 #include "widgets/ModalAnswerer.h"
@@ -72,6 +73,11 @@ eWorkflowType WorkFlow::currentType()
     return s_currentType;
 }
 
+void WorkFlow::logWrongClass(const char* className)
+{
+    WorkflowEnvironment::error(TINTORRA_LOG_LOCATION, QString("%1 error.").arg(className));
+}
+
 // A plain workflow has no file of its own: reporting success here would tell
 // the user a workflow was saved or opened when nothing was written or read.
 bool WorkFlow::saveWorkflow(const QString&, QMap<QString, QString>&)
@@ -130,11 +136,56 @@ bool WorkFlow::checkPatchSize(const WorkflowChart& chart)
     return true;
 }
 
+QObject* WorkFlow::measurementModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    return pages ? pages->printerMeasurementModel() : nullptr;
+}
+
+QObject* WorkFlow::iccProfileModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    if (!pages)
+        return nullptr;
+    switch (s_currentType) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::DisplayProfileEasy:
+    case eWorkflowType::ProjectorProfileEasy:
+        return pages->profileModel(true);
+    case eWorkflowType::PrinterProfileEasy:
+    case eWorkflowType::PrinterProfilePro:
+    case eWorkflowType::PrinterProfileOBC:
+        return pages->profileModel(false);
+    default:
+        return nullptr;
+    }
+}
+
+void WorkFlow::setUseLegacyTestChart(bool legacy)
+{
+    QObject* model = measurementModel();
+    if (!model) {
+        WorkflowEnvironment::info(QString("%1: Internal error - MeasurementModel not defined in Workflow.")
+                                      .arg(TINTORRA_LOG_LOCATION));
+        return;
+    }
+    WorkflowEnvironment::instance().pages->setUseLegacyTestChart(model, legacy);
+}
+
 void WorkFlow::enter() {}
 
-void WorkFlow::connectPages() {}
+void WorkFlow::connectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->connectMeasurementPage(this, measurementModel());
+}
 
-void WorkFlow::disconnectPages() {}
+void WorkFlow::disconnectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->disconnectMeasurementPage(this);
+}
 
 bool WorkFlow::requireWorkflowColorSpace(WorkflowChart& chart)
 {
@@ -222,56 +273,56 @@ int partnerOf(int dataSet)
 }
 } // namespace
 
-QString WorkFlow::shortConditionName(eIlluminationMode condition)
+QString WorkFlow::shortConditionName(KcCT::eIlluminationMode condition)
 {
     switch (condition) {
-    case IlluminationM0:
+    case KcCT::kIlluminationM0:
         return tr("M0");
-    case IlluminationM1:
+    case KcCT::kIlluminationM1:
         return tr("M1");
-    case IlluminationM2:
+    case KcCT::kIlluminationM2:
         return tr("M2");
-    case IlluminationCustom:
+    case KcCT::kIlluminationCustom:
         return tr("Cus");
-    case IlluminationAmbient:
+    case KcCT::kIlluminationAmbient:
         return tr("Amb");
-    case IlluminationEmissive:
+    case KcCT::kIlluminationEmissive:
         return tr("Esv");
-    case IlluminationUnknown:
+    case KcCT::kIlluminationUnknown:
         break;
     }
     return QString();
 }
 
-QString WorkFlow::longConditionName(eIlluminationMode condition)
+QString WorkFlow::longConditionName(KcCT::eIlluminationMode condition)
 {
     switch (condition) {
-    case IlluminationM0:
+    case KcCT::kIlluminationM0:
         return tr("M0 (UV Included)");
-    case IlluminationM1:
+    case KcCT::kIlluminationM1:
         return tr("M1 (D50)");
-    case IlluminationM2:
+    case KcCT::kIlluminationM2:
         return tr("M2 (UV Excluded)");
-    case IlluminationCustom:
+    case KcCT::kIlluminationCustom:
         return tr("Custom");
-    case IlluminationAmbient:
+    case KcCT::kIlluminationAmbient:
         return tr("Ambient Measurements");
-    case IlluminationEmissive:
+    case KcCT::kIlluminationEmissive:
         return tr("Emissive Measurements");
-    case IlluminationUnknown:
+    case KcCT::kIlluminationUnknown:
         break;
     }
     return tr("<error>");
 }
 
-void WorkFlow::setMeasurementCondition(int dataSet, eIlluminationMode condition)
+void WorkFlow::setMeasurementCondition(int dataSet, KcCT::eIlluminationMode condition)
 {
     m_conditionChangedByUser = false;
     if (m_measurementConditions.contains(dataSet))
         return;
     m_measurementConditions.insert(dataSet, condition);
-    const eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
-    if (condition == IlluminationUnknown || partner == IlluminationUnknown)
+    const KcCT::eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
+    if (condition == KcCT::kIlluminationUnknown || partner == KcCT::kIlluminationUnknown)
         return;
     if (condition == partner) {
         m_mismatchMessage.clear();
@@ -281,9 +332,9 @@ void WorkFlow::setMeasurementCondition(int dataSet, eIlluminationMode condition)
     resolveMismatch();
 }
 
-eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
+KcCT::eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
 {
-    return m_measurementConditions.value(dataSet, IlluminationUnknown);
+    return m_measurementConditions.value(dataSet, KcCT::kIlluminationUnknown);
 }
 
 void WorkFlow::removeMeasurementCondition(int dataSet)
@@ -291,7 +342,7 @@ void WorkFlow::removeMeasurementCondition(int dataSet)
     m_measurementConditions.remove(dataSet);
 }
 
-void WorkFlow::setAvailableConditions(int dataSet, const QList<eIlluminationMode>& conditions)
+void WorkFlow::setAvailableConditions(int dataSet, const QList<KcCT::eIlluminationMode>& conditions)
 {
     m_availableConditions.insert(dataSet, conditions);
 }
@@ -317,10 +368,10 @@ void WorkFlow::buildMismatchText()
     m_textB = shortConditionName(getMeasurementCondition(1));
     const QString a = m_labelA.toLower();
     const QString b = m_labelB.toLower();
-    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
-    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
     const bool common = std::any_of(offeredA.cbegin(), offeredA.cend(),
-                                    [&offeredB](eIlluminationMode c) { return offeredB.contains(c); });
+                                    [&offeredB](KcCT::eIlluminationMode c) { return offeredB.contains(c); });
     if (!common) {
         m_remedy =
             tr("\nFor best results, either use %1 with a matching measurement condition, or select a %2 with "
@@ -342,14 +393,14 @@ void WorkFlow::resolveMismatch()
 {
     if (m_mismatchDialogBlocked || !m_mismatchDialogEnabled)
         return;
-    const QList<eIlluminationMode> offeredA = m_availableConditions.value(0);
-    const QList<eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
     ResolveMismatchDialog dialog(QApplication::activeWindow());
     dialog.setProblemDescription(m_problemDescription);
-    auto loadSide = [&dialog](int which, const QString& label, const QList<eIlluminationMode>& offered,
-                              eIlluminationMode recorded) {
+    auto loadSide = [&dialog](int which, const QString& label, const QList<KcCT::eIlluminationMode>& offered,
+                              KcCT::eIlluminationMode recorded) {
         QStringList names;
-        for (eIlluminationMode condition : offered)
+        for (KcCT::eIlluminationMode condition : offered)
             names << longConditionName(condition);
         dialog.setLabel(which, label);
         dialog.loadChoices(which, names);
@@ -369,7 +420,7 @@ void WorkFlow::resolveMismatch()
     }
     if (result == QDialog::Accepted) {
         // A side without a chosen entry keeps its recorded condition.
-        auto choose = [this](int dataSet, const QList<eIlluminationMode>& offered, int choice) {
+        auto choose = [this](int dataSet, const QList<KcCT::eIlluminationMode>& offered, int choice) {
             if (choice < 0 || choice >= offered.size() || offered[choice] == getMeasurementCondition(dataSet))
                 return;
             m_conditionChangedByUser = true;

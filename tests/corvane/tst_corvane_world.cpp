@@ -110,6 +110,9 @@ private slots:
     void dialPositions();
     void calibrationCycle();
     void buttonReadingFromHardware();
+    void columnScans_data();
+    void columnScans();
+    void spotOnAPatch();
 
 private:
     QTemporaryDir m_home;
@@ -212,6 +215,14 @@ void TestCorvaneWorld::videoCardTableAndUniformity()
     QVERIFY(os::GammaTables::load(0, halved));
     double expected = 160 * std::pow((0.5 + 0.055) / 1.055, 2.4);
     QVERIFY(std::fabs(measure(dial).y - expected) < expected * 0.01);
+
+    // A linear tone-curve table makes the panel's light proportional to the table's output.
+    QVector<double> linear(1024);
+    for (int i = 0; i < 1024; ++i)
+        linear[i] = i / 1023.0;
+    display.setToneCurveTables({linear, linear, linear});
+    QVERIFY(std::fabs(measure(dial).y - 80) < 80 * 0.01);
+    display.setSrgbToneCurve();
 
     QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity()));
     std::array<double, 25> grid;
@@ -364,6 +375,93 @@ void TestCorvaneWorld::buttonReadingFromHardware()
     QCOMPARE(recorder.lines,
              QStringList({"response BeginMeasure(hardware) code 0", "response Measure(hardware) code 0"}));
     QVERIFY(std::fabs(measuredXyz(recorder).y - 160) < 160 * 0.01);
+}
+
+namespace {
+
+// Two columns of three patches; patch (row, column) reflects 0.1 * (1 + row) + 0.5 * column evenly.
+CorvaneSim::PrintedSheet greySheet()
+{
+    CorvaneSim::PrintedSheet::Page page;
+    for (int row = 0; row < 3; ++row)
+        page.append({QVector<double>(36, 0.1 * (1 + row)), QVector<double>(36, 0.1 * (1 + row) + 0.5)});
+    return CorvaneSim::PrintedSheet::fromSpectra({page});
+}
+
+QVector<double> firstValues(KcDeviceCommandResponseRef response)
+{
+    QVector<double> list;
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(response);
+    for (long i = 0; i < KcMeasurementSetGetCount(set); ++i) {
+        double value = 0;
+        KcMeasurementColorGetDoubleValues(
+            KcMeasurementGetColorAtIndex(KcMeasurementSetGetMeasurementAtIndex(set, i), 0), &value, 1);
+        list << std::round(value * 100) / 100;
+    }
+    KcRelease(set);
+    return list;
+}
+
+} // namespace
+
+void TestCorvaneWorld::columnScans_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<double>>("patches");
+    using Fault = DialUnit::ScanFault;
+    QTest::newRow("down") << "down" << int(Fault::None) << 0 << QVector<double>({0.6, 0.7, 0.8});
+    QTest::newRow("up lists the bottom patch first")
+        << "up" << int(Fault::None) << 0 << QVector<double>({0.8, 0.7, 0.6});
+    QTest::newRow("extra patch") << "down" << int(Fault::ExtraPatch) << 0
+                                 << QVector<double>({0.6, 0.7, 0.8, 0.9});
+    QTest::newRow("missing patch") << "down" << int(Fault::MissingPatch) << 0 << QVector<double>({0.6, 0.7});
+    QTest::newRow("strip read error") << "down" << int(Fault::StripReadError) << 25 << QVector<double>();
+}
+
+void TestCorvaneWorld::columnScans()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, fault);
+    QFETCH(int, code);
+    QFETCH(QVector<double>, patches);
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    World::instance().settle();
+    dial->placeOnSheet(greySheet(), 0);
+    dial->setScanFault(DialUnit::ScanFault(fault));
+    EventRecorder recorder("Tintorra");
+    dial->scanColumn(1, direction);
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response BeginMeasure(hardware) code 0",
+                                          QStringLiteral("response Measure(hardware) code %1").arg(code)}));
+    QCOMPARE(firstValues(recorder.lastResponse()), patches);
+}
+
+void TestCorvaneWorld::spotOnAPatch()
+{
+    DialUnit* dial = calibratedDial();
+    KcRelease(KcDeviceSendSetModeCommand(dial->device(), kKcDeviceModeSpotReflectance));
+    dial->placeOnSheet(greySheet(), 0);
+    dial->spot(2, 0);
+    EventRecorder recorder("Tintorra");
+    KcRelease(KcDeviceSendMeasureCommand(dial->device()));
+    World::instance().settle();
+    QCOMPARE(firstValues(recorder.lastResponse()), QVector<double>({0.3}));
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(recorder.lastResponse());
+    KcMeasurementRef reading = KcMeasurementSetGetMeasurementAtIndex(set, 0);
+    QCOMPARE(KcStringGetCString(KcMeasurementGetMode(reading)), "Reflective");
+    QCOMPARE(KcStringGetCString(KcMeasurementColorGetAttribute(KcMeasurementGetColorAtIndex(reading, 0),
+                                                               constant("Illumination"))),
+             "M0");
+    KcRelease(set);
+    // Scanning needs the scanning mode.
+    recorder.lines.clear();
+    dial->scanColumn(0, QStringLiteral("down"));
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response Measure(hardware) code 16"}));
 }
 
 QTEST_MAIN(TestCorvaneWorld)

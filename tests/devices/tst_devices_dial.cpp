@@ -4,8 +4,11 @@
 #include "devices/TavikDeviceControllerListener.h"
 #include "devices/TintorraDeviceController.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 using namespace CorvaneDevice;
@@ -85,6 +88,7 @@ private slots:
     void foreignAndStaleResponsesIgnored();
     void failures_data();
     void failures();
+    void measuresWhatThePagePaints();
 
 private:
     DialUnit* plugDial(bool calibrated);
@@ -222,11 +226,21 @@ void TestDevicesDial::listenersAddedLater()
     m_controller->removeListener(&m_listener);
 }
 
+// A pending calibration has no next step. Steps are taken inside the library's
+// callbacks, so the failure is reported to the listeners and the state kept;
+// nothing unwinds into the library or the event loop.
 void TestDevicesDial::calibrationPendingHasNoNextStep()
 {
+    m_controller->addListener(&m_listener);
     plugDial(false);
-    QVERIFY_EXCEPTION_THROWN(m_controller->requestCalibration(false), DeviceException);
+    m_listener.events.clear();
+    try {
+        m_controller->requestCalibration(false);
+    } catch (...) {
+        QFAIL("a failed step let an exception escape");
+    }
     QCOMPARE(m_controller->state(), 201);
+    QVERIFY(m_listener.events.contains(QStringLiteral("fail %1").arg(kKcDeviceErrorInternal)));
 }
 
 void TestDevicesDial::removalSwitchesToTheNextUnit()
@@ -306,5 +320,47 @@ void TestDevicesDial::failures()
     m_controller->removeListener(&m_listener);
 }
 
-QTEST_GUILESS_MAIN(TestDevicesDial)
+namespace {
+
+class Patch : public QWidget
+{
+public:
+    explicit Patch(QColor colour) : m_colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+} // namespace
+
+// A page paints a full-screen patch and reads it through the controller: the reading is the display
+// model's light for that colour (sRGB green of a 160 cd/m2 panel, black level included).
+void TestDevicesDial::measuresWhatThePagePaints()
+{
+    World::instance().setScreenSource(nullptr);
+    m_controller->addListener(&m_listener);
+    DialUnit* dial = plugDial(true);
+    m_controller->advance();
+    m_controller->requestMode("SingleEmission");
+    settle();
+    QCOMPARE(m_controller->state(), 3);
+    Patch patch(QColor(0, 255, 0));
+    patch.setWindowFlags(Qt::WindowStaysOnTopHint);
+    patch.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&patch));
+    dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_listener.measurements.size(), size_t(1));
+    std::vector<double> xyz = m_listener.measurements.front().representationForColorspace("XYZ").values();
+    double expectedY = 0.7152 * (160 - 0.16) + 0.16;
+    QVERIFY(std::fabs(xyz[1] - expectedY) < expectedY * 0.01);
+    QVERIFY(std::fabs(xyz[0] / (xyz[0] + xyz[1] + xyz[2]) - 0.30) < 0.01);
+    m_controller->removeListener(&m_listener);
+}
+
+QTEST_MAIN(TestDevicesDial)
 #include "tst_devices_dial.moc"

@@ -1,5 +1,6 @@
 #include "ServicesTestEnvironment.h"
 
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/AutoUpdater.h"
 #include "services/Customization.h"
@@ -8,7 +9,10 @@
 #include "services/PalvixSettings.h"
 #include "services/VideoLink.h"
 
+#include <DuskletTesting.h>
+
 #include <QDesktopServices>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -41,6 +45,13 @@ public:
                                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     }
 
+    // Sends the start of a long answer and then nothing more.
+    void answerPartly(const QByteArray& path)
+    {
+        m_partial.insert(path);
+        m_answers.insert(path, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(10, 'x'));
+    }
+
     QList<QByteArray> requestedPaths;
 
 private slots:
@@ -53,7 +64,9 @@ private slots:
                 requestedPaths << path;
                 if (m_answers.contains(path)) {
                     socket->write(m_answers.value(path));
-                    socket->disconnectFromHost();
+                    if (!m_partial.contains(path)) {
+                        socket->disconnectFromHost();
+                    }
                 }
             });
         }
@@ -62,6 +75,7 @@ private slots:
 private:
     QTcpServer m_server;
     QHash<QByteArray, QByteArray> m_answers;
+    QSet<QByteArray> m_partial;
 };
 
 class ProbeReceiver : public QObject
@@ -121,6 +135,7 @@ private slots:
 
     void probes_data();
     void probes();
+    void firstDataIsEnough();
     void unansweredProbeTimesOut();
 
     void videoAddresses_data();
@@ -271,6 +286,19 @@ void tst_Network::probes()
     QCOMPARE(server.requestedPaths.size(), requests);
 }
 
+void tst_Network::firstDataIsEnough()
+{
+    LocalHttpServer server;
+    server.answerPartly("/long");
+    ProbeReceiver receiver;
+    QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
+    NetworkLaunchManager::instance()->get("http://" + server.address() + "/long", &receiver,
+                                          SLOT(onFinished(bool)));
+    QVERIFY(reported.wait(1000));
+    QTest::qWait(50);
+    QCOMPARE(receiver.answers, QList<bool>{true});
+}
+
 void tst_Network::unansweredProbeTimesOut()
 {
     LocalHttpServer server;
@@ -349,37 +377,37 @@ void tst_Network::updateFeedAddress()
 
 void tst_Network::updaterStartsTheLibrary_data()
 {
-    QTest::addColumn<int>("result");
-    QTest::newRow("started") << 0;
-    QTest::newRow("refused") << 2;
+    QTest::addColumn<QString>("builtInFeed");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("https feed") << "https://127.0.0.1:1/feed.xml" << true;
+    QTest::newRow("no feed") << "" << false;
 }
 
 void tst_Network::updaterStartsTheLibrary()
 {
-    QFETCH(int, result);
-    UpdateCheckSettings seen;
-    QByteArray feed;
-    QList<int> checks;
-    AutoUpdater::setLibrary(
-        [&](const UpdateCheckSettings* settings) {
-            seen = *settings;
-            feed = settings->feedAddress;
-            return result;
-        },
-        [&](int interactive) {
-            checks << interactive;
-            return 0;
-        });
+    QFETCH(QString, builtInFeed);
+    QFETCH(bool, started);
+    Customization* customization = Customization::instance();
+    const QByteArray productFeed = customization->updateFeedAddress();
+    customization->setUpdateFeedAddress(builtInFeed);
+    const QString mainLog = loggerForFile(Customization::mainLogFileName())->filePath();
+    auto errorLines = [&] {
+        QFile file(mainLog);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).count("initialization failure")
+                   : 0;
+    };
+    const int before = errorLines();
+
     AutoUpdater updater;
-    QCOMPARE(updater.initialize(), result == 0);
-    QCOMPARE(seen.size, quint32(sizeof(UpdateCheckSettings)));
-    QCOMPARE(feed, AutoUpdater::feedAddress());
-    QCOMPARE(seen.mainWindow, quintptr(0));
-    QVERIFY(seen.mayShutDown && !seen.mayShutDown(seen.context));
-    updater.checkForUpdates(true);
-    updater.checkForUpdates(false);
-    QCOMPARE(checks, QList<int>({1, 0}));
-    AutoUpdater::setLibrary(nullptr, nullptr);
+    QCOMPARE(updater.initialize(), started);
+    QCOMPARE(errorLines() - before, started ? 0 : 1);
+    if (started) {
+        // A quiet check of a feed nobody serves starts, fails silently and ends.
+        QCOMPARE(updater.checkForUpdates(false), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!duskletIsChecking(), 5000);
+    }
+    customization->setUpdateFeedAddress(QString::fromUtf8(productFeed));
 }
 
 QTEST_MAIN(tst_Network)

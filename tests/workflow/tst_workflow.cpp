@@ -2,10 +2,13 @@
 #include "widgets/ModalAnswerer.h"
 
 #include "base/Exception.h"
+#include "services/WorkflowFactory.h"
 #include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowChart.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,7 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using Conditions = QList<eIlluminationMode>;
+using Conditions = QList<KcCT::eIlluminationMode>;
 Q_DECLARE_METATYPE(Conditions)
 
 namespace {
@@ -69,6 +72,55 @@ public:
     }
 };
 
+// The chart-measuring workflows, as their subsystem derives them.
+class MeasurePrintChartWorkflow : public WorkFlow
+{
+    Q_OBJECT
+public:
+    using WorkFlow::WorkFlow;
+};
+
+class MeasureReferenceChartWorkflow : public MeasurePrintChartWorkflow
+{
+    Q_OBJECT
+public:
+    using MeasurePrintChartWorkflow::MeasurePrintChartWorkflow;
+};
+
+// The main window's pages, recording what the workflow objects ask of them.
+class FakePages : public WorkflowPages
+{
+public:
+    QObject measurement;
+    QObject displayProfile;
+    QObject printerProfile;
+    bool hasMeasurement = true;
+    QStringList calls;
+    QList<WorkFlow*> connected;
+
+    QObject* printerMeasurementModel() const override
+    {
+        return hasMeasurement ? const_cast<QObject*>(&measurement) : nullptr;
+    }
+    QObject* profileModel(bool display) const override
+    {
+        return const_cast<QObject*>(display ? &displayProfile : &printerProfile);
+    }
+    void setUseLegacyTestChart(QObject* model, bool legacy) override
+    {
+        calls << QString("legacy %1 %2").arg(model == &measurement).arg(legacy);
+    }
+    void connectMeasurementPage(WorkFlow* workflow, QObject* model) override
+    {
+        connected << workflow;
+        calls << QString("connect %1").arg(model == &measurement);
+    }
+    void disconnectMeasurementPage(WorkFlow* workflow) override
+    {
+        calls << QString("disconnect %1").arg(connected.indexOf(workflow));
+    }
+};
+
 QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
 {
     QStringList result;
@@ -100,6 +152,11 @@ private slots:
     void mismatch();
     void firstRecordedConditionWins();
     void dialogRearmsAfterBlock();
+    void pagesFollowTheSwitch();
+    void profileModelByKind_data();
+    void profileModelByKind();
+    void typedAccess_data();
+    void typedAccess();
 
 private:
     QTemporaryDir m_userFolder;
@@ -205,11 +262,11 @@ void TestWorkFlow::checkChart()
 void TestWorkFlow::switchStartsAfresh()
 {
     WorkFlow* before = WorkFlow::getInstance();
-    before->setMeasurementCondition(0, IlluminationM1);
+    before->setMeasurementCondition(0, KcCT::kIlluminationM1);
     QPointer<WorkFlow> old(before);
     WorkFlow* after = WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
     QVERIFY(old.isNull());
-    QCOMPARE(after->getMeasurementCondition(0), IlluminationUnknown);
+    QCOMPARE(after->getMeasurementCondition(0), KcCT::kIlluminationUnknown);
     QCOMPARE(after->getMismatchMessage(), QString());
 
     delete after;
@@ -255,9 +312,9 @@ void TestWorkFlow::mismatch_data()
     QTest::addColumn<QList<int>>("updates");
     QTest::addColumn<QString>("message");
 
-    const Conditions m1{IlluminationM1};
-    const Conditions m2{IlluminationM2};
-    const Conditions all{IlluminationM0, IlluminationM1, IlluminationM2};
+    const Conditions m1{KcCT::kIlluminationM1};
+    const Conditions m2{KcCT::kIlluminationM2};
+    const Conditions all{KcCT::kIlluminationM0, KcCT::kIlluminationM1, KcCT::kIlluminationM2};
     QTest::newRow("matching conditions") << m1 << m1 << 1 << 1 << true << -2 << -2 << 0 << ""
                                          << "" << QList<int>{} << "";
     QTest::newRow("single offers that differ")
@@ -270,12 +327,13 @@ void TestWorkFlow::mismatch_data()
         << "\nFor best results, select the measurement condition that matches the reference." << QList<int>{2}
         << "";
     QTest::newRow("B offers two")
-        << m2 << Conditions{IlluminationM1, IlluminationM2} << 2 << 1 << true << -2 << 1 << 1
+        << m2 << Conditions{KcCT::kIlluminationM1, KcCT::kIlluminationM2} << 2 << 1 << true << -2 << 1 << 1
         << "A combo 0 single 1, B combo 1 single 0, cancel 1"
         << "\nFor best results, select the matching reference measurement condition." << QList<int>{2} << "";
     QTest::newRow("both offer several, both changed")
-        << Conditions{IlluminationM0, IlluminationM1} << Conditions{IlluminationM1, IlluminationM2} << 0 << 2
-        << true << 1 << 0 << 1 << "A combo 1 single 0, B combo 1 single 0, cancel 1"
+        << Conditions{KcCT::kIlluminationM0, KcCT::kIlluminationM1}
+        << Conditions{KcCT::kIlluminationM1, KcCT::kIlluminationM2} << 0 << 2 << true << 1 << 0 << 1
+        << "A combo 1 single 0, B combo 1 single 0, cancel 1"
         << "\nFor best results, select a pair of measurement conditions that match." << QList<int>{1, 1}
         << "";
     QTest::newRow("page switched the dialog off") << m1 << m2 << 1 << 2 << false << -2 << -2 << 0 << ""
@@ -304,13 +362,13 @@ void TestWorkFlow::mismatch()
     WorkFlow* workflow = WorkFlow::getInstance();
     QList<int> emitted;
     connect(workflow, &WorkFlow::sgUpdateIllumination, this,
-            [&emitted](eIlluminationMode mode) { emitted << int(mode); });
+            [&emitted](KcCT::eIlluminationMode mode) { emitted << int(mode); });
     workflow->setAvailableConditions(0, offeredA);
     workflow->setAvailableConditions(1, offeredB);
     workflow->setMeasurementConditionFlag(0, dialogOn);
 
-    workflow->setMeasurementCondition(0, eIlluminationMode(a));
-    workflow->setMeasurementCondition(1, eIlluminationMode(b));
+    workflow->setMeasurementCondition(0, KcCT::eIlluminationMode(a));
+    workflow->setMeasurementCondition(1, KcCT::eIlluminationMode(b));
 
     QCOMPARE(answerer.shown, shown);
     QCOMPARE(answerer.seen, seen);
@@ -324,34 +382,109 @@ void TestWorkFlow::firstRecordedConditionWins()
 {
     WorkFlow* workflow = WorkFlow::getInstance();
     workflow->setMeasurementConditionFlag(0, false);
-    workflow->setMeasurementCondition(0, IlluminationM1);
-    workflow->setMeasurementCondition(0, IlluminationM2);
-    QCOMPARE(workflow->getMeasurementCondition(0), IlluminationM1);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM1);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM2);
+    QCOMPARE(workflow->getMeasurementCondition(0), KcCT::kIlluminationM1);
     workflow->removeMeasurementCondition(0);
-    workflow->setMeasurementCondition(0, IlluminationM2);
-    QCOMPARE(workflow->getMeasurementCondition(0), IlluminationM2);
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM2);
+    QCOMPARE(workflow->getMeasurementCondition(0), KcCT::kIlluminationM2);
 }
 
 void TestWorkFlow::dialogRearmsAfterBlock()
 {
     MismatchAnswerer answerer;
     WorkFlow* workflow = WorkFlow::getInstance();
-    workflow->setAvailableConditions(0, {IlluminationM1});
-    workflow->setAvailableConditions(1, {IlluminationM2});
-    workflow->setMeasurementCondition(0, IlluminationM1);
-    workflow->setMeasurementCondition(1, IlluminationM2);
+    workflow->setAvailableConditions(0, {KcCT::kIlluminationM1});
+    workflow->setAvailableConditions(1, {KcCT::kIlluminationM2});
+    workflow->setMeasurementCondition(0, KcCT::kIlluminationM1);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM2);
     QCOMPARE(answerer.shown, 1);
     QVERIFY(workflow->isMismatchDialogBlocked());
 
     workflow->removeMeasurementCondition(1);
-    workflow->setMeasurementCondition(1, IlluminationM0);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM0);
     QCOMPARE(answerer.shown, 1);
     QCOMPARE(workflow->textB(), QString("M0"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!workflow->isMismatchDialogBlocked(), 3000);
     workflow->removeMeasurementCondition(1);
-    workflow->setMeasurementCondition(1, IlluminationM2);
+    workflow->setMeasurementCondition(1, KcCT::kIlluminationM2);
     QCOMPARE(answerer.shown, 2);
+}
+
+void TestWorkFlow::pagesFollowTheSwitch()
+{
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    QCOMPARE(pages.calls.last(), QString("connect 1"));
+    pages.calls.clear();
+    WorkFlow::getInstance()->setUseLegacyTestChart(true);
+    WorkFlow::switchTo(eWorkflowType::MeasureChart);
+    pages.hasMeasurement = false;
+    WorkFlow::getInstance()->setUseLegacyTestChart(false);
+    WorkflowEnvironment::instance().pages = nullptr;
+    QCOMPARE(pages.calls, (QStringList{"legacy 1 1", "disconnect 0", "connect 1"}));
+}
+
+void TestWorkFlow::profileModelByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("display") << 1 << "display";
+    QTest::newRow("easy projector") << 4 << "display";
+    QTest::newRow("printer easy") << 5 << "printer";
+    QTest::newRow("OBC") << 8 << "printer";
+    QTest::newRow("optimisation has none") << 7 << "";
+    QTest::newRow("display QA has none") << 10 << "";
+}
+
+void TestWorkFlow::profileModelByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, model);
+    FakePages pages;
+    WorkflowEnvironment::instance().pages = &pages;
+    const QObject* found = WorkFlow::switchTo(toWorkflowType(kind))->iccProfileModel();
+    WorkflowEnvironment::instance().pages = nullptr;
+    const QString name = found == &pages.displayProfile   ? "display"
+                         : found == &pages.printerProfile ? "printer"
+                                                          : "";
+    QCOMPARE(name, model);
+}
+
+void TestWorkFlow::typedAccess_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("printChart");
+    QTest::addColumn<bool>("referenceChart");
+    QTest::newRow("measure chart") << 18 << true << false;
+    QTest::newRow("measure reference chart") << 19 << true << true;
+    QTest::newRow("spot colour editor") << 29 << true << false;
+    QTest::newRow("printer pro") << 6 << false << false;
+}
+
+// The product's factory picks the class by kind; the accessors answer for a
+// class and everything derived from it.
+void TestWorkFlow::typedAccess()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, printChart);
+    QFETCH(bool, referenceChart);
+    using Class = WorkflowFactory::WorkflowClass;
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, [](int type) {
+        return new MeasurePrintChartWorkflow(toWorkflowType(type));
+    });
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, [](int type) {
+        return new MeasureReferenceChartWorkflow(toWorkflowType(type));
+    });
+    WorkFlow::switchTo(toWorkflowType(kind));
+    QCOMPARE(WorkFlow::currentAs<MeasurePrintChartWorkflow>() != nullptr, printChart);
+    QCOMPARE(WorkFlow::currentAsLogged<MeasureReferenceChartWorkflow>("MeasureReferenceChartWorkflow") !=
+                 nullptr,
+             referenceChart);
+    WorkflowFactory::registerMaker(Class::MeasurePrintChart, nullptr);
+    WorkflowFactory::registerMaker(Class::MeasureReferenceChart, nullptr);
 }
 
 QTEST_MAIN(TestWorkFlow)

@@ -127,6 +127,8 @@ public:
     // Queued per command name; a command with no answer left is handled by the unit's own rules.
     void scriptAnswer(const QString& command, const Answer& answer);
     QStringList receivedCommands() const { return m_received; }
+    // A measurement set (+1) as the units build their answers.
+    static KcMeasurementSetRef createMeasurementSet(const QVector<Reading>& readings);
 
 protected:
     friend class UnitEndpoint;
@@ -173,7 +175,6 @@ protected:
     QString mode() const;
     QStringList modes() const;
     int calibrationStatus() const;
-    static KcMeasurementSetRef createSet(const QVector<Reading>& readings);
 
 private:
     void answerPending(int code);
@@ -197,6 +198,25 @@ private:
     QStringList m_received;
 };
 
+// A printed chart as the instruments see it: per page, rows of patches, each a reflectance
+// spectrum of 36 values from 380 to 730 nm.
+class CORVANE_SIM_EXPORT PrintedSheet
+{
+public:
+    using Patch = QVector<double>;
+    using Page = QVector<QVector<Patch>>;
+
+    static PrintedSheet fromSpectra(const QVector<Page>& pages);
+    int pageCount() const { return m_pages.size(); }
+    int rows(int page) const;
+    int columns(int page, int row) const;
+    // Null for a position outside the sheet.
+    const Patch* patch(int page, int row, int column) const;
+
+private:
+    QVector<Page> m_pages;
+};
+
 // The dial instruments ("ColorTavik", "Tintorra"): the dial chooses the measuring position.
 class CORVANE_SIM_EXPORT DialUnit : public Unit
 {
@@ -208,6 +228,21 @@ public:
     QString dialPosition() const;
     void pressButton() override;
 
+    // A strip read fault for the next column scan: the read fails, or one patch too many or too few.
+    enum class ScanFault
+    {
+        None,
+        StripReadError,
+        ExtraPatch,
+        MissingPatch
+    };
+    void placeOnSheet(const PrintedSheet& sheet, int page);
+    // Slides down ("down") or up ("up") one column with the button held: one set of every patch passed.
+    void scanColumn(int column, const QString& direction);
+    void setScanFault(ScanFault fault) { m_scanFault = fault; }
+    // Puts the aperture on one patch for the next spot reading.
+    void spot(int row, int column);
+
 protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
@@ -217,7 +252,13 @@ private:
     void calibrate(const Command* command);
     void measure(const Command* command);
     KcMeasurementSetRef createReading(int& code);
+    Reading reflectiveReading(const QVector<double>& reflectance);
     QString m_substrateMode;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    int m_spotRow = -1;
+    int m_spotColumn = -1;
+    ScanFault m_scanFault = ScanFault::None;
 };
 
 // One display as the instruments see it.
@@ -243,6 +284,8 @@ public:
     void setWhite(QPointF xy, double luminance);
     void setGamma(double gamma);
     void setSrgbToneCurve();
+    // Per-channel tone curves as tables over 0..1 (1024 points in practice), interpolated.
+    void setToneCurveTables(const Table& curves);
     void setBlack(const Xyz& black);
     // Luminance factors on a 5 x 5 grid over the screen, row by row from the top left; bilinear.
     void setNonUniformity(const std::array<double, 25>& grid);
@@ -258,7 +301,7 @@ public:
     Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
 
 private:
-    double toneCurve(double value) const;
+    double toneCurve(int channel, double value) const;
     static double tableValue(const QVector<double>& table, double value);
     double uniformity(QPointF position) const;
     void update();
@@ -269,6 +312,7 @@ private:
     double m_luminance = 160;
     double m_gamma = 2.2;
     bool m_srgbCurve = true;
+    Table m_toneTables;
     Xyz m_black;
     bool m_blackSet = false;
     std::array<double, 25> m_uniformity;
@@ -322,6 +366,9 @@ public:
     Unit* plug(const QString& model, const PlugOptions& options = PlugOptions());
     std::vector<Unit*> units() const;
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
+    // Applies a JSON scenario (time scale, room, displays, units with their faults); a file that
+    // is not valid, not the user's own or writable by others changes nothing and gives a reason.
+    bool loadScenario(const QString& path, QString* error = nullptr);
 
     // What a unit placed on a screen reads there, noise included.
     Light measureScreen(const Unit& unit, bool projector);

@@ -2,6 +2,8 @@
 // happens only on the white tile.
 #include "CorvaneSim.h"
 
+#include <algorithm>
+
 namespace CorvaneSim {
 
 namespace {
@@ -136,6 +138,66 @@ void DialUnit::pressButton()
     measure(nullptr);
 }
 
+Reading DialUnit::reflectiveReading(const QVector<double>& reflectance)
+{
+    // Repeatability of a hand-held instrument on paper: about a tenth of a colour difference.
+    double noise = 1.0 + (world().luminanceNoise() - 1.0) * 0.5;
+    QVector<double> values = reflectance;
+    for (double& value : values)
+        value *= noise;
+    Reading::Colour colour = spectral(values);
+    colour.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
+    Reading reading;
+    reading.mode = QStringLiteral("Reflective");
+    reading.colours = {colour};
+    return reading;
+}
+
+void DialUnit::placeOnSheet(const PrintedSheet& sheet, int page)
+{
+    m_sheet = sheet;
+    m_page = page;
+}
+
+void DialUnit::spot(int row, int column)
+{
+    m_spotRow = row;
+    m_spotColumn = column;
+}
+
+void DialUnit::scanColumn(int column, const QString& direction)
+{
+    if (!plugged())
+        return;
+    if (calibrationStatus() != 1 || mode() != scanning) {
+        respondFromHardware(QStringLiteral("Measure"),
+                            calibrationStatus() != 1 ? codeNotCalibrated : codeWrongMode, true);
+        return;
+    }
+    QVector<Reading> readings;
+    for (int row = 0; m_sheet && row < m_sheet->rows(m_page); ++row)
+        if (const PrintedSheet::Patch* patch = m_sheet->patch(m_page, row, column))
+            readings.append(reflectiveReading(*patch));
+    if (direction == QLatin1String("up"))
+        std::reverse(readings.begin(), readings.end());
+    ScanFault fault = m_scanFault;
+    m_scanFault = ScanFault::None;
+    if (fault == ScanFault::ExtraPatch)
+        readings.append(reflectiveReading(world().sample().reflectance));
+    else if (fault == ScanFault::MissingPatch && !readings.isEmpty())
+        readings.removeLast();
+    respondFromHardware(QStringLiteral("BeginMeasure"), 0, true);
+    after(readingMilliseconds, [this, readings, fault] {
+        if (fault == ScanFault::StripReadError || readings.isEmpty()) {
+            respondFromHardware(QStringLiteral("Measure"), codeStripRead, true);
+            return;
+        }
+        KcMeasurementSetRef set = createMeasurementSet(readings);
+        respondFromHardware(QStringLiteral("Measure"), 0, true, set);
+        KcRelease(set);
+    });
+}
+
 void DialUnit::calibrate(const Command* command)
 {
     bool fromButton = command == nullptr;
@@ -201,10 +263,9 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
         reading.colours = {colour(QStringLiteral("LUX"), {lux}), spectral(light.spectrum),
                            colour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
     } else if (current == spotReflectance) {
-        Reading::Colour reflectance = spectral(world().sample().reflectance);
-        reflectance.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
-        reading.mode = QStringLiteral("Reflective");
-        reading.colours = {reflectance};
+        const PrintedSheet::Patch* patch =
+            m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;
+        reading = reflectiveReading(patch ? *patch : world().sample().reflectance);
     } else {
         Light light = world().measureScreen(*this, dialPosition() == projectorPosition);
         reading.mode = QStringLiteral("Emissive");
@@ -212,7 +273,7 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
                            colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
     }
     code = 0;
-    return createSet({reading});
+    return createMeasurementSet({reading});
 }
 
 } // namespace CorvaneSim

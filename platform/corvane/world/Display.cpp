@@ -104,11 +104,21 @@ void Display::setGamma(double gamma)
 {
     m_gamma = gamma;
     m_srgbCurve = false;
+    m_toneTables = Table();
 }
 
 void Display::setSrgbToneCurve()
 {
     m_srgbCurve = true;
+    m_toneTables = Table();
+}
+
+void Display::setToneCurveTables(const Table& curves)
+{
+    for (const QVector<double>& curve : curves)
+        if (curve.size() < 2)
+            return;
+    m_toneTables = curves;
 }
 
 void Display::setBlack(const Xyz& black)
@@ -190,9 +200,11 @@ void Display::update()
     m_blackSpectrum = spectra::toVector(blackSpectrum);
 }
 
-double Display::toneCurve(double value) const
+double Display::toneCurve(int channel, double value) const
 {
     value = std::clamp(value, 0.0, 1.0);
+    if (!m_toneTables[channel].isEmpty())
+        return tableValue(m_toneTables[channel], value);
     if (!m_srgbCurve)
         return std::pow(value, m_gamma);
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -231,7 +243,7 @@ Light Display::emitted(QColor painted, QPointF position, const Table& videoCardT
     for (int i = 0; i < spectra::count; ++i)
         light[i] = m_blackSpectrum.value(i) + flare.spectrum.value(i);
     for (int c = 0; c < 3; ++c) {
-        double level = toneCurve(tableValue(videoCardTable[c], values[c])) * factor;
+        double level = toneCurve(c, tableValue(videoCardTable[c], values[c])) * factor;
         for (int i = 0; i < spectra::count; ++i)
             light[i] += level * m_channels[c].value(i);
     }

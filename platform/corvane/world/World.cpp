@@ -1,5 +1,6 @@
 // The one simulated world of the process: displays, room light, a reflective sample and the units.
 #include "CorvaneSim.h"
+#include "Scenario.h"
 #include "WorldHooks.h"
 #include "os/GammaTables.h"
 #include "src/Center.h"
@@ -102,6 +103,21 @@ void World::settle()
             loop.exec();
         }
     }
+}
+
+bool World::loadScenario(const QString& path, QString* error)
+{
+    Scenario scenario;
+    QString reason;
+    if (!scenario.read(path, reason)) {
+        KcLogWithLevel(kKcLogError, "scenario %s refused: %s\n", path.toUtf8().constData(),
+                       reason.toUtf8().constData());
+        if (error)
+            *error = reason;
+        return false;
+    }
+    scenario.apply(*this);
+    return true;
 }
 
 Display& World::display(int id)
@@ -230,9 +246,13 @@ namespace corvane::world {
 // the user switched the simulation off or the environment names no scenario.
 void centerCreated()
 {
-    if (qEnvironmentVariable("CORVANE_SIM_SCENARIO") == QLatin1String("none"))
+    QString scenario = qEnvironmentVariable("CORVANE_SIM_SCENARIO");
+    if (scenario == QLatin1String("none"))
         return;
     if (!QSettings().value(QStringLiteral("Devices/SimulatedInstruments"), true).toBool())
+        return;
+    // A scenario that cannot be used is logged, and the program starts with the default instead.
+    if (!scenario.isEmpty() && CorvaneSim::World::instance().loadScenario(scenario))
         return;
     CorvaneSim::World::instance().plug(QStringLiteral("Tintorra"));
 }

@@ -3,7 +3,12 @@
 #define QUARZEL_H
 
 #include "KcColor.h"
+#include "KcColorSpaceDefinition.h"
+#include "KcDisplay.h"
+#include "KcGamut.h"
+#include "KcIlluminant.h"
 #include "KcMap.h"
+#include "KcMaths.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcTypes.h"

@@ -60,7 +60,7 @@ bool firstMeasurementIn(const Patch& patch, const QVector<int>& spaces)
 {
     MeasuredColorValue* first = nullptr;
     KcCT::ColorValue* value = nullptr;
-    return patch.measuredColorAt(0, first) && first->findColorValue(spaces, value);
+    return patch.measuredColor(0u, first) && first->findColorValue(spaces, value);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ private slots:
     void labDefinitionIsRelativeToItsWhite();
     void labDataPassThroughTheD50Definition();
     void srgbDefinitionAdaptsToD65();
+    void emissionSpectraKeepTheirColour();
     void densityDefinitionsMakeTheirSpaces_data();
     void densityDefinitionsMakeTheirSpaces();
     void adaptationBringsTheLightsWhiteToTheDefinitionsWhite_data();
@@ -163,6 +164,37 @@ void TestQuarzelColorSpace::srgbDefinitionAdaptsToD65()
     // White paper under D50 is white on screen.
     const Colour paper = makeColour(std::vector<double>(36, 1.0), kKcColorSpaceSpectral);
     QVERIFY(near(convert(paper.get(), srgb.get(), kKcColorSpaceRGB), {255.0, 255.0, 255.0}, 0.05));
+}
+
+void TestQuarzelColorSpace::emissionSpectraKeepTheirColour()
+{
+    int status = -1;
+    Definition srgb(KcCreate_sRGB_ColorSpaceDefinition());
+    Definition lab(KcCreateD502degLabColorSpaceDefinition());
+    // A D65 display white, measured as radiance, is sRGB white whatever its
+    // luminance.
+    Light d65(KcIlluminantCreateForStandard(kKcIlluminantD65, &status));
+    Colour curve(KcIlluminantGetIlluminantCurve(d65.get(), &status));
+    std::vector<double> radiance = coordinatesOf(curve.get());
+    for (double& v : radiance) {
+        v *= 0.004;
+    }
+    Colour white = makeColour(radiance, kKcColorSpaceSpectral);
+    KcColorSetEmmisive(white.get(), 1, &status);
+    const std::vector<double> screenWhite = convert(white.get(), srgb.get(), kKcColorSpaceRGB);
+    QVERIFY2(near(screenWhite, {255.0, 255.0, 255.0}, 0.6), qPrintable(text(screenWhite)));
+
+    // A red lamp stays red, not its own white.
+    std::vector<double> red(36, 0.0);
+    for (int i = 24; i <= 30; ++i) {
+        red[std::size_t(i)] = 0.01; // 620-680 nm
+    }
+    Colour lamp = makeColour(red, kKcColorSpaceSpectral);
+    KcColorSetEmmisive(lamp.get(), 1, &status);
+    const std::vector<double> rgb = convert(lamp.get(), srgb.get(), kKcColorSpaceRGB);
+    QVERIFY2(rgb.size() == 3 && rgb[0] > 300.0 && rgb[1] < 0.0, qPrintable(text(rgb)));
+    const std::vector<double> redLab = convert(lamp.get(), lab.get(), kKcColorSpaceLab);
+    QVERIFY2(redLab.size() == 3 && redLab[1] > 100.0, qPrintable(text(redLab)));
 }
 
 void TestQuarzelColorSpace::densityDefinitionsMakeTheirSpaces_data()

@@ -103,6 +103,8 @@ private slots:
     void correlatedTemperatureOfStandardWhites();
     void fluorescentLampsMatchPublishedColorimetry_data();
     void fluorescentLampsMatchPublishedColorimetry();
+    void specialRenderingIndicesMatchPublishedLamps_data();
+    void specialRenderingIndicesMatchPublishedLamps();
     void referenceLightsRenderColoursPerfectly_data();
     void referenceLightsRenderColoursPerfectly();
     void densitiesFollowTheFlatSpectrumRules_data();
@@ -367,9 +369,57 @@ void TestQuarzelMaths::fluorescentLampsMatchPublishedColorimetry()
     // integers.
     QVERIFY2(std::fabs(fine.kelvin - kelvin) < 10.0, qPrintable(QString::number(fine.kelvin)));
     QVERIFY2(std::fabs(fine.general - ra) < 0.55, qPrintable(QString::number(fine.general)));
-    // Read at 10 nm the lines fall between samples, and R_a moves by up to 3.
+    // As a 10 nm instrument reads the lamp: the lines are shared between
+    // neighbouring bands, and R_a stays within 2.
     const ColourRendering coarse = colourRendering(tenNanometreReading(table));
-    QVERIFY2(std::fabs(coarse.general - ra) < 3.0, qPrintable(QString::number(coarse.general)));
+    QVERIFY2(std::fabs(coarse.general - ra) < 2.0, qPrintable(QString::number(coarse.general)));
+}
+
+void TestQuarzelMaths::specialRenderingIndicesMatchPublishedLamps_data()
+{
+    QTest::addColumn<QVector<double>>("lamp");
+    QTest::addColumn<QVector<double>>("indices");
+    // CIE 15:2004 Table T.7, FL3.1 (halophosphate) and FL3.4 (deluxe), 380-780
+    // nm at 5 nm, with their published R1-R14 (Table T.8.2): the only check
+    // of samples 9 to 14, which R_a leaves out.
+    QTest::newRow("FL3.1") << QVector<double>{2.39,   2.93,   3.82,   4.23,   4.97,   86.3,  11.65,  7.09,
+                                              7.84,   8.59,   9.44,   196.54, 10.94,  11.38, 11.89,  12.37,
+                                              12.81,  13.15,  13.39,  13.56,  13.59,  13.56, 14.07,  13.39,
+                                              13.29,  13.25,  13.53,  14.24,  15.74,  18.26, 22.28,  27.97,
+                                              35.7,   148.98, 56.55,  68.68,  79.99,  91.47, 101.32, 123.16,
+                                              129.53, 115.05, 113.48, 110.08, 104.28, 97.98, 89.6,   80.74,
+                                              71.92,  63.5,   55.46,  47.97,  41.39,  35.5,  30.32,  25.79,
+                                              21.84,  18.53,  15.67,  13.22,  11.14,  9.4,   8.65,   6.75,
+                                              5.69,   4.87,   4.29,   3.54,   3.03,   2.62,  2.28,   1.94,
+                                              1.7,    1.5,    1.36,   1.16,   4.91,   0.95,  1.5,    0.89,
+                                              0.68}
+                           << QVector<double>{42, 69, 89, 39, 41, 52, 66, 13, -109, 29, 19, 21, 47, 93};
+    QTest::newRow("FL3.4") << QVector<double>{3.46,   3.86,   4.41,   4.51,   4.86,  71.22, 8.72,   5.36,
+                                              5.61,   5.91,   6.42,   192.77, 7.77,  8.37,  9.22,   10.18,
+                                              11.18,  12.28,  13.38,  14.54,  15.74, 17.09, 19.6,   21.05,
+                                              23.96,  27.77,  32.68,  38.29,  43.76, 47.72, 50.27,  51.78,
+                                              52.68,  167.36, 55.29,  56.94,  59.3,  62.15, 65.26,  84.26,
+                                              89.22,  75.79,  79.19,  82.8,   85.76, 88.62, 91.12,  93.43,
+                                              96.89,  101.45, 103.65, 100.3,  97.89, 96.59, 106.21, 109.97,
+                                              117.49, 96.04,  80.15,  70.42,  65.01, 60.15, 56.04,  50.92,
+                                              46.26,  42.6,   38.85,  35.09,  31.73, 28.77, 25.76,  23.16,
+                                              21.3,   18.55,  17.74,  14.74,  12.93, 13.63, 10.43,  9.67,
+                                              8.07}
+                           << QVector<double>{91, 89, 79, 88, 88, 82, 88, 89, 76, 69, 88, 63, 91, 87};
+}
+
+void TestQuarzelMaths::specialRenderingIndicesMatchPublishedLamps()
+{
+    QFETCH(QVector<double>, lamp);
+    QFETCH(QVector<double>, indices);
+    QCOMPARE(lamp.size(), 81);
+    const ColourRendering rendering =
+        colourRendering({380.0, 5.0, std::vector<double>(lamp.begin(), lamp.end())});
+    // The published indices are integers, computed with rounding of their own.
+    for (int i = 0; i < 14; ++i) {
+        QVERIFY2(std::fabs(rendering.special[std::size_t(i)] - indices[i]) <= 1.0,
+                 qPrintable(QString("R%1 = %2").arg(i + 1).arg(rendering.special[std::size_t(i)])));
+    }
 }
 
 void TestQuarzelMaths::referenceLightsRenderColoursPerfectly_data()
@@ -587,6 +637,12 @@ void TestQuarzelMaths::cBoundaryRefusesBadInput_data()
         const double green[3] = {20.0, 60.0, 10.0};
         KcGetColorTempFromXYZ(green, st);
     }) << int(PR_OUT_OF_RANGE);
+    QTest::newRow("Planckian radiator at 0 K")
+        << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForTungsten(0.0, st)); })
+        << int(PR_OUT_OF_RANGE);
+    QTest::newRow("Planckian radiator too cold to glow")
+        << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForTungsten(1.0, st)); })
+        << int(PR_OUT_OF_RANGE);
     QTest::newRow("custom illuminant of XYZ")
         << status([](int* st) { KcIlluminantRelease(KcIlluminantCreateForCustom(xyz.get(), st)); })
         << int(PR_COLORSPACE_MISMATCH);

@@ -33,6 +33,8 @@ IccProfile::IccProfile(cmsContext context, cmsHPROFILE profile)
 
 IccProfile::~IccProfile()
 {
+    for (core::Object* object : m_lent)
+        object->release();
     cmsCloseProfile(m_profile);
     cmsDeleteContext(m_context);
 }

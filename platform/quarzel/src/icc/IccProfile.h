@@ -8,6 +8,8 @@
 
 #include <lcms2.h>
 
+#include <vector>
+
 namespace quarzel::icc {
 
 // An ICC profile file read into memory, behind a KcProfileRef. Each profile
@@ -29,11 +31,21 @@ public:
     // The device class as its four-character code ("prtr", "mntr" ...).
     QString deviceClass() const;
 
+    // Keeps a result that the C interface lends out (a description, the
+    // metadata map) alive as long as the profile.
+    template <class T> T* lend(core::Ref<T> result)
+    {
+        T* object = result.detach();
+        m_lent.push_back(object);
+        return object;
+    }
+
 private:
     IccProfile(cmsContext context, cmsHPROFILE profile);
 
     cmsContext m_context;
     cmsHPROFILE m_profile;
+    std::vector<core::Object*> m_lent;
 };
 
 // KcColorSpace id of an ICC data colour space signature; 29 for any other.

@@ -73,15 +73,21 @@ core::Ref<ProfileTransform> ProfileTransform::create(const QString& sourcePath,
 {
     if (intent < 0 || intent > 3)
         core::fail(PR_BAD_PARAMETER, "rendering intent must be 0 to 3");
-    const core::Ref<IccProfile> source = IccProfile::open(sourcePath);
-    const core::Ref<IccProfile> destination = IccProfile::open(destinationPath);
-    const int sourceSpace = source->colorSpace();
-    const int destinationSpace = destination->colorSpace();
+    return create(*IccProfile::open(sourcePath), *IccProfile::open(destinationPath), intent);
+}
+
+core::Ref<ProfileTransform> ProfileTransform::create(const IccProfile& source, const IccProfile& destination,
+                                                     int intent)
+{
+    if (intent < 0 || intent > 3)
+        core::fail(PR_BAD_PARAMETER, "rendering intent must be 0 to 3");
+    const int sourceSpace = source.colorSpace();
+    const int destinationSpace = destination.colorSpace();
     const cmsUInt32Number inFormat = doubleFormat(sourceSpace);
     const cmsUInt32Number outFormat = doubleFormat(destinationSpace);
     cmsContext context = cmsCreateContext(nullptr, nullptr);
     cmsHTRANSFORM transform =
-        context ? cmsCreateTransformTHR(context, source->handle(), inFormat, destination->handle(), outFormat,
+        context ? cmsCreateTransformTHR(context, source.handle(), inFormat, destination.handle(), outFormat,
                                         cmsUInt32Number(intent), cmsFLAGS_NOCACHE)
                 : nullptr;
     if (!transform) {

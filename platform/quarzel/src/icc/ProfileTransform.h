@@ -11,6 +11,8 @@
 
 namespace quarzel::icc {
 
+class IccProfile;
+
 // A colour transform between two profile files, behind a KcTransformRef.
 // Colours cross it one at a time in the suite's value ranges.
 class ProfileTransform : public core::Object
@@ -21,6 +23,9 @@ public:
     // Throws core::Error: the profile errors of IccProfile::open, 19 for a
     // colour space the transform cannot carry, 116 when lcms2 refuses.
     static core::Ref<ProfileTransform> create(const QString& sourcePath, const QString& destinationPath,
+                                              int intent);
+    // The same between two opened profiles, which the transform outlives.
+    static core::Ref<ProfileTransform> create(const IccProfile& source, const IccProfile& destination,
                                               int intent);
     ~ProfileTransform() override;
 

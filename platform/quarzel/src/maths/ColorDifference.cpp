@@ -22,6 +22,13 @@ double hueDifferenceSquared(const Vec3& lab1, const Vec3& lab2, double deltaC) n
     return value > 0.0 ? value : 0.0;
 }
 
+// Chroma of colour values, which are far from overflow: std::hypot's
+// scaling would only cost time on the hot path.
+double chroma(double a, double b) noexcept
+{
+    return std::sqrt(a * a + b * b);
+}
+
 double seventhPower(double v) noexcept
 {
     const double v2 = v * v;
@@ -67,8 +74,8 @@ double deltaE76(const Vec3& lab1, const Vec3& lab2) noexcept
 
 double deltaE94(const Vec3& reference, const Vec3& sample, double kL, double kC, double kH) noexcept
 {
-    const double c1 = std::hypot(reference[1], reference[2]);
-    const double c2 = std::hypot(sample[1], sample[2]);
+    const double c1 = chroma(reference[1], reference[2]);
+    const double c2 = chroma(sample[1], sample[2]);
     const double deltaL = reference[0] - sample[0];
     const double deltaC = c1 - c2;
     const double deltaH2 = hueDifferenceSquared(reference, sample, deltaC);
@@ -80,8 +87,8 @@ double deltaE94(const Vec3& reference, const Vec3& sample, double kL, double kC,
 double deltaECmc(const Vec3& reference, const Vec3& sample, double l, double c) noexcept
 {
     const double l1 = reference[0];
-    const double c1 = std::hypot(reference[1], reference[2]);
-    const double c2 = std::hypot(sample[1], sample[2]);
+    const double c1 = chroma(reference[1], reference[2]);
+    const double c2 = chroma(sample[1], sample[2]);
     const double h1 = hueDegrees(reference[1], reference[2]);
     const double deltaC = c1 - c2;
     const double deltaH2 = hueDifferenceSquared(reference, sample, deltaC);
@@ -98,13 +105,13 @@ double deltaECmc(const Vec3& reference, const Vec3& sample, double l, double c) 
 
 double deltaE2000(const Vec3& lab1, const Vec3& lab2, double kL, double kC, double kH) noexcept
 {
-    const double cStar = 0.5 * (std::hypot(lab1[1], lab1[2]) + std::hypot(lab2[1], lab2[2]));
+    const double cStar = 0.5 * (chroma(lab1[1], lab1[2]) + chroma(lab2[1], lab2[2]));
     const double cStar7 = seventhPower(cStar);
     const double g = 0.5 * (1.0 - std::sqrt(cStar7 / (cStar7 + 6103515625.0)));
     const double a1 = (1.0 + g) * lab1[1];
     const double a2 = (1.0 + g) * lab2[1];
-    const double c1 = std::hypot(a1, lab1[2]);
-    const double c2 = std::hypot(a2, lab2[2]);
+    const double c1 = chroma(a1, lab1[2]);
+    const double c2 = chroma(a2, lab2[2]);
     const double h1 = hueDegrees(a1, lab1[2]);
     const double h2 = hueDegrees(a2, lab2[2]);
 

@@ -1,0 +1,48 @@
+/* The displays attached to the machine, as the display pages list them. */
+#ifndef KC_DISPLAY_H
+#define KC_DISPLAY_H
+
+#include "KcTypes.h"
+
+KC_EXTERN_C_BEGIN
+
+typedef struct _KcDisplayInfo* KcDisplayInfoRef;
+typedef struct _KcDisplayProfile* KcDisplayProfileRef;
+
+/* A new array of the attached displays in the system's order, the primary
+ * first; release it with KcDisplayInfoListRelease. Status 105 with a valid
+ * list when two outputs mirror each other, 73 with null when there is none.
+ * Flags 1: active outputs only (the only kind this platform lists). */
+KC_API KcDisplayInfoRef* KcGetDisplayList(int* count, int* status, int flags);
+KC_API void KcDisplayInfoListRelease(KcDisplayInfoRef* list, int count);
+
+/* Strings owned by the display information. The display name is the EDID
+ * monitor name, the device name the output name of the windowing system, the
+ * hardware id the EDID product code in hexadecimal and the manufacturer id
+ * the EDID PNP id; each is empty when unknown. */
+KC_API KcUniStringRef KcDisplayInfoGetDisplayName(KcDisplayInfoRef info, int* status);
+KC_API KcUniStringRef KcDisplayInfoGetDeviceName(KcDisplayInfoRef info, int* status);
+KC_API KcUniStringRef KcDisplayInfoGetDisplayHardwareId(KcDisplayInfoRef info, int* status);
+KC_API KcUniStringRef KcDisplayInfoGetManufacturerId(KcDisplayInfoRef info, int* status);
+/* A new string: the EDID serial text, else the 32-bit serial, else "0". */
+KC_API KcUniStringRef KcDisplayInfoGetSerialNumberCopy(KcDisplayInfoRef info, int* status);
+
+/* The 0-based place in the list, and the refresh rate in Hz. */
+KC_API int KcDisplayInfoGetDisplayId(KcDisplayInfoRef info, int* status);
+KC_API int KcDisplayInfoGetFrequency(KcDisplayInfoRef info, int* status);
+/* 0 or 1; the last two are always 0 on this platform. */
+KC_API int KcDisplayInfoGetIsPrimary(KcDisplayInfoRef info, int* status);
+KC_API int KcDisplayInfoGetIsAppleDisplay(KcDisplayInfoRef info, int* status);
+KC_API int KcDisplayInfoGetIsiMac4kOrAbove(KcDisplayInfoRef info, int* status);
+
+/* A new display profile that pairs the first and the second display, each
+ * named by its display or device name and found among the current displays;
+ * status 74 when either is not attached. The names in between are the
+ * displays the caller already knows; they are checked, not used. */
+KC_API KcDisplayProfileRef KcDisplayProfileMatchDisplaysCreate(KcUniStringRef first, KcUniStringRef* names,
+                                                               int count, KcUniStringRef second, int* status);
+KC_API void KcDisplayProfileRelease(KcDisplayProfileRef profile);
+
+KC_EXTERN_C_END
+
+#endif

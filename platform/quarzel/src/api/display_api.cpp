@@ -1,0 +1,156 @@
+// C entry points of the display list.
+#include "KcDisplay.h"
+#include "KcStatus.h"
+#include "core/CallGuard.h"
+#include "core/Handle.h"
+#include "core/UniString.h"
+#include "display/DisplayInfo.h"
+#include "display/MatchedDisplays.h"
+
+using namespace quarzel::core;
+using quarzel::display::DisplayInfo;
+using quarzel::display::MatchedDisplays;
+
+namespace {
+
+// A string the display information owns, lent to the caller.
+template <class Getter>
+KcUniStringRef lentText(const char* call, KcDisplayInfoRef info, int* status, Getter get)
+{
+    return guardedCall(call, status, KcUniStringRef(nullptr), [&] {
+        const UniString& text = get(resolve<DisplayInfo>(info, "display information"));
+        return toHandle<KcUniStringRef>(const_cast<UniString*>(&text));
+    });
+}
+
+template <class Getter> int displayValue(const char* call, KcDisplayInfoRef info, int* status, Getter get)
+{
+    return guardedCall(call, status, 0,
+                       [&] { return get(resolve<DisplayInfo>(info, "display information")); });
+}
+
+} // namespace
+
+extern "C" {
+
+KcDisplayInfoRef* KcGetDisplayList(int* count, int* status, int /*flags*/)
+{
+    if (count) {
+        *count = 0;
+    }
+    bool mirrored = false;
+    KcDisplayInfoRef* list =
+        guardedCall("KcGetDisplayList", status, static_cast<KcDisplayInfoRef*>(nullptr), [&] {
+            requirePointer(count, "count");
+            auto displays = DisplayInfo::attached(&mirrored);
+            if (displays.empty()) {
+                fail(PR_NO_DISPLAYS_FOUND, "no display is attached");
+            }
+            const int n = int(displays.size());
+            KcDisplayInfoRef* array = detachToArray<KcDisplayInfoRef>(displays);
+            *count = n;
+            return array;
+        });
+    // Mirrored outputs are worth a warning, yet the list stays valid.
+    if (list && mirrored) {
+        writeStatus(status, PR_ERROR_GET_TAG);
+    }
+    return list;
+}
+
+void KcDisplayInfoListRelease(KcDisplayInfoRef* list, int count)
+{
+    if (!list) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (DisplayInfo* info = tryResolve<DisplayInfo>(list[i])) {
+            info->release();
+        }
+    }
+    std::free(list);
+}
+
+KcUniStringRef KcDisplayInfoGetDisplayName(KcDisplayInfoRef info, int* status)
+{
+    return lentText("KcDisplayInfoGetDisplayName", info, status,
+                    [](const DisplayInfo& d) -> const UniString& { return d.displayName(); });
+}
+
+KcUniStringRef KcDisplayInfoGetDeviceName(KcDisplayInfoRef info, int* status)
+{
+    return lentText("KcDisplayInfoGetDeviceName", info, status,
+                    [](const DisplayInfo& d) -> const UniString& { return d.deviceName(); });
+}
+
+KcUniStringRef KcDisplayInfoGetDisplayHardwareId(KcDisplayInfoRef info, int* status)
+{
+    return lentText("KcDisplayInfoGetDisplayHardwareId", info, status,
+                    [](const DisplayInfo& d) -> const UniString& { return d.hardwareId(); });
+}
+
+KcUniStringRef KcDisplayInfoGetManufacturerId(KcDisplayInfoRef info, int* status)
+{
+    return lentText("KcDisplayInfoGetManufacturerId", info, status,
+                    [](const DisplayInfo& d) -> const UniString& { return d.manufacturerId(); });
+}
+
+KcUniStringRef KcDisplayInfoGetSerialNumberCopy(KcDisplayInfoRef info, int* status)
+{
+    return guardedCall("KcDisplayInfoGetSerialNumberCopy", status, KcUniStringRef(nullptr), [&] {
+        const DisplayInfo& d = resolve<DisplayInfo>(info, "display information");
+        return toHandle<KcUniStringRef>(UniString::fromQString(d.serialNumber()).detach());
+    });
+}
+
+int KcDisplayInfoGetDisplayId(KcDisplayInfoRef info, int* status)
+{
+    return displayValue("KcDisplayInfoGetDisplayId", info, status,
+                        [](const DisplayInfo& d) { return d.displayId(); });
+}
+
+int KcDisplayInfoGetFrequency(KcDisplayInfoRef info, int* status)
+{
+    return displayValue("KcDisplayInfoGetFrequency", info, status,
+                        [](const DisplayInfo& d) { return d.frequency(); });
+}
+
+int KcDisplayInfoGetIsPrimary(KcDisplayInfoRef info, int* status)
+{
+    return displayValue("KcDisplayInfoGetIsPrimary", info, status,
+                        [](const DisplayInfo& d) { return d.isPrimary() ? 1 : 0; });
+}
+
+int KcDisplayInfoGetIsAppleDisplay(KcDisplayInfoRef info, int* status)
+{
+    return displayValue("KcDisplayInfoGetIsAppleDisplay", info, status, [](const DisplayInfo&) { return 0; });
+}
+
+int KcDisplayInfoGetIsiMac4kOrAbove(KcDisplayInfoRef info, int* status)
+{
+    return displayValue("KcDisplayInfoGetIsiMac4kOrAbove", info, status,
+                        [](const DisplayInfo&) { return 0; });
+}
+
+KcDisplayProfileRef KcDisplayProfileMatchDisplaysCreate(KcUniStringRef first, KcUniStringRef* names,
+                                                        int count, KcUniStringRef second, int* status)
+{
+    return guardedCall("KcDisplayProfileMatchDisplaysCreate", status, KcDisplayProfileRef(nullptr), [&] {
+        QStringList known;
+        for (UniString* name : resolveArray<UniString>(names, count, "names")) {
+            known.append(name->toQString());
+        }
+        const QString a = resolve<UniString>(first, "first").toQString();
+        const QString b = resolve<UniString>(second, "second").toQString();
+        return toHandle<KcDisplayProfileRef>(makeRef<MatchedDisplays>(a, known, b).detach());
+    });
+}
+
+void KcDisplayProfileRelease(KcDisplayProfileRef profile)
+{
+    if (MatchedDisplays* m = tryResolve<MatchedDisplays>(profile)) {
+        m->release();
+    }
+}
+
+} // extern "C"

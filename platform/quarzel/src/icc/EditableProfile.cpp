@@ -1,0 +1,87 @@
+#include "icc/EditableProfile.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "icc/PrivateTags.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace quarzel::icc {
+
+core::Ref<EditableProfile> EditableProfile::open(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        core::fail(PR_FILE_OPEN_ERROR, "cannot read profile " + path.toStdString());
+    }
+    const QByteArray bytes = file.readAll();
+    cmsContext context = cmsCreateContext(nullptr, nullptr);
+    cmsHPROFILE profile =
+        context ? cmsOpenProfileFromMemTHR(context, bytes.constData(), cmsUInt32Number(bytes.size()))
+                : nullptr;
+    if (!profile) {
+        if (context) {
+            cmsDeleteContext(context);
+        }
+        core::fail(PR_NOT_VALID_ICC, "not an ICC profile: " + path.toStdString());
+    }
+    return core::Ref<EditableProfile>::adopt(new EditableProfile(context, profile));
+}
+
+EditableProfile::EditableProfile(cmsContext context, cmsHPROFILE profile)
+    : core::Object(kKind), m_context(context), m_profile(profile)
+{
+}
+
+EditableProfile::~EditableProfile()
+{
+    cmsCloseProfile(m_profile);
+    cmsDeleteContext(m_context);
+}
+
+std::vector<std::array<double, 3>> EditableProfile::xyzTag(cmsTagSignature signature) const
+{
+    const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(m_profile, signature));
+    if (!xyz) {
+        core::fail(PR_ICC_MISS_TAG, "the profile has no XYZ tag of that signature");
+    }
+    return {{xyz->X * 100.0, xyz->Y * 100.0, xyz->Z * 100.0}};
+}
+
+void EditableProfile::setXyzTag(cmsTagSignature signature, const std::array<double, 3>& value)
+{
+    const cmsCIEXYZ xyz{value[0] / 100.0, value[1] / 100.0, value[2] / 100.0};
+    if (!cmsWriteTag(m_profile, signature, &xyz)) {
+        core::fail(PR_ICC_ERROR, "the profile refused the XYZ tag");
+    }
+}
+
+void EditableProfile::setMetadata(const core::NameValueMap& metadata)
+{
+    writeMetadata(m_profile, metadata);
+}
+
+void EditableProfile::setCxf(const QString& cxf)
+{
+    writeCxf(m_profile, cxf);
+}
+
+void EditableProfile::save(const QString& path) const
+{
+    cmsUInt32Number size = 0;
+    if (!cmsSaveProfileToMem(m_profile, nullptr, &size)) {
+        core::fail(PR_ICC_ERROR, "the profile cannot be serialised");
+    }
+    QByteArray bytes(int(size), '\0');
+    if (!cmsSaveProfileToMem(m_profile, bytes.data(), &size)) {
+        core::fail(PR_ICC_ERROR, "the profile cannot be serialised");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.constData(), size) != qint64(size) ||
+        !file.commit()) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write profile " + path.toStdString());
+    }
+}
+
+} // namespace quarzel::icc

@@ -1,0 +1,412 @@
+// Profile facts, the suite's attributes, embedded CxF data and editable
+// profiles, each checked on profiles written here through lcms2 and read back
+// through lcms2 as well as through the engine.
+#include "KcColor.h"
+#include "KcMap.h"
+#include "KcProfile.h"
+#include "KcStatus.h"
+#include "KcTransform.h"
+#include "KcUniString.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+namespace {
+
+constexpr uint32_t kWtpt = 0x77747074;
+constexpr uint32_t kLumi = 0x6c756d69;
+constexpr uint32_t kChad = 0x63686164;
+
+KcUniStringRef text(const QString& s)
+{
+    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
+}
+
+QString textOf(KcUniStringRef s)
+{
+    KcUniChar* data = KcUniStringCopyCStringData(s);
+    const QString result = data ? QString::fromUtf16(data) : QString();
+    KcUniCStringRelease(data);
+    return result;
+}
+
+bool save(cmsHPROFILE profile, const QString& path)
+{
+    const bool ok = cmsSaveProfileToFile(profile, path.toLocal8Bit().constData());
+    cmsCloseProfile(profile);
+    return ok;
+}
+
+// A display profile with the sRGB primaries, a D65 white (so lcms2 writes
+// 'chad'), 'lumi' of 160 cd/m² and a black at 1/1000 of the white.
+cmsHPROFILE displayProfile()
+{
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    const double parameters[] = {1.0, 0.999, 0.0, 0.999, 0.0, 0.001, 0.001};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 5, parameters);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    const cmsCIEXYZ lumi{152.1, 160.0, 174.2};
+    cmsWriteTag(profile, cmsSigLuminanceTag, &lumi);
+    return profile;
+}
+
+class ScopedProfile
+{
+public:
+    explicit ScopedProfile(const QString& path)
+    {
+        KcUniStringRef p = text(path);
+        profile = KcProfileFromPathCreate(p, &status);
+        KcUniStringRelease(p);
+    }
+    ~ScopedProfile() { KcProfileRelease(profile); }
+    KcProfileRef profile = nullptr;
+    int status = -1;
+};
+
+} // namespace
+
+class TestQuarzelIcc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tagsOfProfiles_data();
+    void tagsOfProfiles();
+    void displayTags();
+    void headerFacts();
+    void contrastRatio();
+    void attributesAndCxfRoundTrip();
+    void attributesSurviveWithoutMeta();
+    void whitePointRoundTripKeepsPrivateTags();
+    void refusals_data();
+    void refusals();
+    void transformAgreesWithLcms_data();
+    void transformAgreesWithLcms();
+
+private:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+void TestQuarzelIcc::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(save(cmsCreate_sRGBProfile(), path("srgb.icc")));
+    QVERIFY(save(displayProfile(), path("display.icc")));
+    QFile junk(path("junk.icc"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(200, 'x'));
+}
+
+void TestQuarzelIcc::tagsOfProfiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<uint>("signature");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("sRGB has wtpt") << "srgb.icc" << uint(kWtpt) << true;
+    QTest::newRow("sRGB has no lumi") << "srgb.icc" << uint(kLumi) << false;
+    QTest::newRow("display has lumi") << "display.icc" << uint(kLumi) << true;
+    QTest::newRow("display has chad") << "display.icc" << uint(kChad) << true;
+    QTest::newRow("not a profile") << "junk.icc" << uint(kWtpt) << false;
+    QTest::newRow("missing file") << "none.icc" << uint(kWtpt) << false;
+}
+
+void TestQuarzelIcc::tagsOfProfiles()
+{
+    QFETCH(QString, file);
+    QFETCH(uint, signature);
+    QFETCH(bool, present);
+    KcUniStringRef p = text(dir.filePath(file));
+    QCOMPARE(KcIsTagInProfile(p, signature) != 0, present);
+    KcUniStringRelease(p);
+}
+
+void TestQuarzelIcc::displayTags()
+{
+    KcUniStringRef p = text(path("display.icc"));
+    int status = -1;
+    const KcXYZ lumi = KcProfileGetWhiteXYZ(p, &status);
+    QCOMPARE(status, 0);
+    // Tags hold s15Fixed16 numbers: 1/65536 apart.
+    QVERIFY(qAbs(lumi.Y - 160.0) < 1e-4 && qAbs(lumi.X - 152.1) < 1e-4);
+    KcUniStringRelease(p);
+
+    // The Bradford matrix from D65 to D50 as ICC.1:2010 Annex E prints it.
+    const double bradford[9] = {1.0479, 0.0229, -0.0502, 0.0296, 0.9904, -0.0171, -0.0092, 0.0151, 0.7519};
+    ScopedProfile display(path("display.icc"));
+    double matrix[9] = {};
+    KcProfileGetChromaticAdaptation(display.profile, matrix, &status);
+    QCOMPARE(status, 0);
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY2(qAbs(matrix[i] - bradford[i]) < 0.0005, qPrintable(QString::number(i)));
+    }
+
+    ScopedProfile srgb(path("srgb.icc"));
+    KcUniStringRef s = text(path("srgb.icc"));
+    KcProfileGetWhiteXYZ(s, &status);
+    QCOMPARE(status, int(PR_ICC_MISS_TAG));
+    KcUniStringRelease(s);
+}
+
+void TestQuarzelIcc::headerFacts()
+{
+    ScopedProfile srgb(path("srgb.icc"));
+    int status = -1;
+    QCOMPARE(KcProfileGetVersion(srgb.profile, &status) >> 24, 4u);
+    QCOMPARE(textOf(KcProfileGetDescription(srgb.profile, &status)), QStringLiteral("sRGB built-in"));
+    QCOMPARE(status, 0);
+
+    KcUniStringRef p = text(path("srgb.icc"));
+    const KcDateTime when = KcProfileGetCreationTime(p, &status);
+    KcUniStringRelease(p);
+    QCOMPARE(status, 0);
+    const QDateTime written(QDate(when.year, when.month, when.day),
+                            QTime(when.hour, when.minute, when.second), Qt::UTC);
+    QVERIFY(qAbs(written.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+}
+
+void TestQuarzelIcc::contrastRatio()
+{
+    KcUniStringRef p = text(path("display.icc"));
+    double ratio = 0.0;
+    int status = -1;
+    QVERIFY(KcProfileGetContrastRatio(p, &ratio, &status));
+    // The curve's offsets are stored as s15Fixed16: a black of 66/65536 under
+    // a white of exactly 1.
+    QVERIFY2(qAbs(ratio - 65536.0 / 66.0) < 0.05, qPrintable(QString::number(ratio)));
+    KcUniStringRelease(p);
+
+    // The built-in sRGB black has no luminance: no ratio, the output untouched.
+    KcUniStringRef s = text(path("srgb.icc"));
+    ratio = -5.0;
+    QVERIFY(!KcProfileGetContrastRatio(s, &ratio, &status));
+    QVERIFY(status != 0);
+    QCOMPARE(ratio, -5.0);
+    KcUniStringRelease(s);
+}
+
+void TestQuarzelIcc::attributesAndCxfRoundTrip()
+{
+    const QString target = path("attributes.icc");
+    QVERIFY(QFile::copy(path("srgb.icc"), target));
+    const QString cxf =
+        QStringLiteral("<?xml version=\"1.0\"?><cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\">"
+                       "<cc:Resources>Grün</cc:Resources></cc:CxF>");
+    int status = -1;
+    KcUniStringRef p = text(target);
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(p, &status);
+    QVERIFY(editable);
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    const QList<QPair<QString, QString>> pairs = {{"CreatorApp", "Tintorra"},
+                                                  {"CreatorType", "OBCPrinter"},
+                                                  {"IsBWProfile", "True"},
+                                                  {"DeviceLinkSourceProfileName", "Papier ä=1"}};
+    for (const auto& pair : pairs) {
+        KcUniStringRef k = text(pair.first);
+        KcUniStringRef v = text(pair.second);
+        KcNameValueMapAddValue(map, k, v, &status);
+        KcUniStringRelease(k);
+        KcUniStringRelease(v);
+    }
+    KcEditableICCProfileSetMetaDataMap(editable, map, &status);
+    QCOMPARE(status, 0);
+    KcUniStringRef c = text(cxf);
+    KcEditableICCProfileSetCxfData(editable, c, &status);
+    QCOMPARE(status, 0);
+    KcEditableICCProfileSaveToPath(editable, p, &status);
+    QCOMPARE(status, 0);
+    KcEditableICCProfileRelease(editable);
+    KcNameValueMapRelease(map);
+    KcUniStringRelease(c);
+
+    {
+        ScopedProfile saved(target);
+        KcNameValueMapRef read = KcProfileGetMetaDataMap(saved.profile, &status);
+        QCOMPARE(status, 0);
+        for (const auto& pair : pairs) {
+            KcUniStringRef k = text(pair.first);
+            KcUniStringRef v = KcNameValueMapGetValue(read, k, &status);
+            QCOMPARE(textOf(v), pair.second);
+            KcUniStringRelease(v);
+            KcUniStringRelease(k);
+        }
+    }
+    KcUniStringRef buffer = KcProfileGetCxfDataBuffer(p, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(textOf(buffer), cxf);
+    KcUniStringRelease(buffer);
+    KcUniStringRelease(p);
+
+    // lcms2 itself finds the attributes in 'meta' and still evaluates the profile.
+    cmsHPROFILE lcms = cmsOpenProfileFromFile(target.toLocal8Bit().constData(), "r");
+    QVERIFY(lcms);
+    auto* dict = static_cast<cmsHANDLE>(cmsReadTag(lcms, cmsSigMetaTag));
+    QVERIFY(dict);
+    QCOMPARE(QString::fromWCharArray(cmsDictGetEntryList(dict)->Name), QStringLiteral("CreatorApp"));
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab =
+        cmsCreateTransform(lcms, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    QVERIFY(toLab);
+    const double white[3] = {1.0, 1.0, 1.0};
+    cmsCIELab L{};
+    cmsDoTransform(toLab, white, &L, 1);
+    QVERIFY(qAbs(L.L - 100.0) < 0.01);
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(lcms);
+}
+
+void TestQuarzelIcc::attributesSurviveWithoutMeta()
+{
+    const QString target = path("private-only.icc");
+    QVERIFY(QFile::copy(path("attributes.icc"), target));
+    cmsHPROFILE lcms = cmsOpenProfileFromFile(target.toLocal8Bit().constData(), "r");
+    QVERIFY(lcms);
+    cmsWriteTag(lcms, cmsSigMetaTag, nullptr);
+    QVERIFY(save(lcms, path("private-only2.icc")));
+
+    ScopedProfile stripped(path("private-only2.icc"));
+    int status = -1;
+    KcNameValueMapRef read = KcProfileGetMetaDataMap(stripped.profile, &status);
+    KcUniStringRef k = text(QStringLiteral("IsBWProfile"));
+    KcUniStringRef v = KcNameValueMapGetValue(read, k, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(textOf(v), QStringLiteral("True"));
+    KcUniStringRelease(v);
+    KcUniStringRelease(k);
+}
+
+void TestQuarzelIcc::whitePointRoundTripKeepsPrivateTags()
+{
+    const QString target = path("white.icc");
+    QVERIFY(QFile::copy(path("attributes.icc"), target));
+    KcUniStringRef p = text(target);
+    int status = -1;
+    KcUniStringRef before = KcProfileGetCxfDataBuffer(p, &status);
+
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(p, &status);
+    int count = 0;
+    KcColorRef* white = KcEditableICCProfileGetXYZTagValues(editable, kWtpt, &count, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 1);
+    double xyz[3] = {};
+    KcColorGetCoordinates(white[0], xyz, &status);
+    // A version 4 profile's media white is the PCS illuminant D50 of ICC.1.
+    QVERIFY(qAbs(xyz[0] - 96.42) < 0.01 && qAbs(xyz[1] - 100.0) < 0.01 && qAbs(xyz[2] - 82.49) < 0.01);
+    KcReleaseChart(white, count);
+
+    const double paper[3] = {93.0, 96.5, 78.25};
+    KcColorRef colour = KcColorCreate(paper, 3, kKcColorSpaceXYZ, nullptr, &status);
+    KcEditableICCProfileSetXYZTagValues(editable, kWtpt, &colour, 1, &status);
+    QCOMPARE(status, 0);
+    KcEditableICCProfileSaveToPath(editable, p, &status);
+    QCOMPARE(status, 0);
+    KcEditableICCProfileRelease(editable);
+    KcColorRelease(colour);
+
+    cmsHPROFILE lcms = cmsOpenProfileFromFile(target.toLocal8Bit().constData(), "r");
+    QVERIFY(lcms);
+    const auto* wtpt = static_cast<const cmsCIEXYZ*>(cmsReadTag(lcms, cmsSigMediaWhitePointTag));
+    QVERIFY(wtpt);
+    QVERIFY(qAbs(wtpt->X - 0.93) < 1e-4 && qAbs(wtpt->Y - 0.965) < 1e-4 && qAbs(wtpt->Z - 0.7825) < 1e-4);
+    cmsCloseProfile(lcms);
+
+    KcUniStringRef after = KcProfileGetCxfDataBuffer(p, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(textOf(after), textOf(before));
+    KcUniStringRelease(before);
+    KcUniStringRelease(after);
+    KcUniStringRelease(p);
+    QCOMPARE(QDir(dir.path()).entryList({"white.icc*"}, QDir::Files).size(), 1);
+}
+
+void TestQuarzelIcc::refusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("editableStatus");
+    QTest::addColumn<int>("cxfStatus");
+    QTest::newRow("missing") << "none.icc" << int(PR_FILE_OPEN_ERROR) << int(PR_FILE_OPEN_ERROR);
+    QTest::newRow("not a profile") << "junk.icc" << int(PR_NOT_VALID_ICC) << int(PR_NOT_VALID_ICC);
+    QTest::newRow("no CxF data") << "srgb.icc" << 0 << int(PR_CXF_NO_DATA);
+}
+
+void TestQuarzelIcc::refusals()
+{
+    QFETCH(QString, file);
+    QFETCH(int, editableStatus);
+    QFETCH(int, cxfStatus);
+    KcUniStringRef p = text(dir.filePath(file));
+    int status = -1;
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(p, &status);
+    QCOMPARE(status, editableStatus);
+    QCOMPARE(editable != nullptr, editableStatus == 0);
+    KcEditableICCProfileRelease(editable);
+    QVERIFY(!KcProfileGetCxfDataBuffer(p, &status));
+    QCOMPARE(status, cxfStatus);
+    KcUniStringRelease(p);
+}
+
+void TestQuarzelIcc::transformAgreesWithLcms_data()
+{
+    QTest::addColumn<int>("intent");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("b");
+    QTest::newRow("absolute, orange") << 3 << 255.0 << 128.0 << 0.0;
+    QTest::newRow("absolute, dark blue") << 3 << 20.0 << 30.0 << 120.0;
+    QTest::newRow("relative, grey") << 1 << 128.0 << 128.0 << 128.0;
+    QTest::newRow("perceptual, white") << 0 << 255.0 << 255.0 << 255.0;
+}
+
+// The engine's transform from an sRGB profile to the reference CMYK printer
+// gives what lcms2 gives for the same pair and intent.
+void TestQuarzelIcc::transformAgreesWithLcms()
+{
+    QFETCH(int, intent);
+    QFETCH(double, r);
+    QFETCH(double, g);
+    QFETCH(double, b);
+    const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    ScopedProfile srgb(path("srgb.icc"));
+    ScopedProfile cmyk(cmykPath);
+    QVERIFY(srgb.profile && cmyk.profile);
+    int status = -1;
+    KcTransformRef transform = KcTransformCreate(srgb.profile, cmyk.profile, 2, intent, &status);
+    QCOMPARE(status, 0);
+    const double rgb[3] = {r, g, b};
+    KcColorRef in = KcColorCreate(rgb, 3, kKcColorSpaceRGB, nullptr, &status);
+    KcColorRef out = KcTransformDoTransform(transform, in, &status);
+    QCOMPARE(status, 0);
+    double ink[4] = {};
+    KcColorGetCoordinates(out, ink, &status);
+
+    cmsHPROFILE s = cmsOpenProfileFromFile(path("srgb.icc").toLocal8Bit().constData(), "r");
+    cmsHPROFILE d = cmsOpenProfileFromFile(cmykPath.toLocal8Bit().constData(), "r");
+    cmsHTRANSFORM direct =
+        cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, cmsUInt32Number(intent), cmsFLAGS_NOCACHE);
+    QVERIFY(direct);
+    const double unit[3] = {r / 255.0, g / 255.0, b / 255.0};
+    double expected[4] = {};
+    cmsDoTransform(direct, unit, expected, 1);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(qAbs(ink[i] - expected[i]) < 1e-6,
+                 qPrintable(QStringLiteral("%1: %2 %3").arg(i).arg(ink[i]).arg(expected[i])));
+    }
+    cmsDeleteTransform(direct);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    KcColorRelease(in);
+    KcColorRelease(out);
+    KcTransformRelease(transform);
+}
+
+QTEST_GUILESS_MAIN(TestQuarzelIcc)
+#include "tst_quarzel_icc.moc"
