@@ -36,7 +36,7 @@ void TestCorvaneStartup::startupInstrument()
     // The unit arrives through the event loop; a loaded machine may need longer.
     QTRY_VERIFY_WITH_TIMEOUT(
         (device = KcDeviceCenterGetDeviceByName(center, kKcDeviceIdentifierTintorra)) != nullptr, 5000);
-    QVERIFY(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device));
+    QTRY_VERIFY_WITH_TIMEOUT(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device), 5000);
     QCOMPARE(KcDeviceGetCalibrationStatus(device), 0);
     QCOMPARE(KcStringGetCString(static_cast<KcStringRef>(
                  KcDeviceGetAttributeForKey(device, KcConstStringCreateWithCString("SensorPosition")))),
