@@ -135,6 +135,28 @@ public:
     // 25000 K); false outside that range.
     static bool daylightChromaticity(double kelvin, double& x, double& y);
 
+    // Names and state the display calibration and installation code uses;
+    // setDefaults and copies leave the added state alone.
+    int nativeWhiteLuminance() const { return m_nativeLuminance; }
+    int patchSetSize() const { return m_standardChartType; }
+    void setPatchSetSize(int size) { m_standardChartType = size; }
+    void readDisplayControls() { updateDisplayControls(); }
+    bool isColorSpace6WithNativeLuminance() const { return isNativeGamutAndLuminance(); }
+    bool eizoDisplay() const { return m_eizoDisplay; }
+    void setEizoDisplay(bool on) { m_eizoDisplay = on; }
+    bool hardwareCalibrated() const { return m_hardwareCalibrated; }
+    void setHardwareCalibrated(bool on) { m_hardwareCalibrated = on; }
+    bool ambientSmartControl() const { return m_ambientSmartControl; }
+    void setAmbientSmartControl(bool on) { m_ambientSmartControl = on; }
+    const QString& installedProfilePath() const { return m_installedProfilePath; }
+    void setInstalledProfilePath(const QString& path) { m_installedProfilePath = path; }
+    const QString& currentName() const { return m_currentName; }
+    void setCurrentName(const QString& name) { m_currentName = name; }
+    const QString& measurementName() const { return m_measurementName; }
+    void setMeasurementName(const QString& name) { m_measurementName = name; }
+    const QString& measurementTitle() const { return m_measurementTitle; }
+    void setMeasurementTitle(const QString& title) { m_measurementTitle = title; }
+
     // The properties: each setter stores its value unchanged.
     const QString& settingsName() const { return m_settingsName; }
     void setSettingsName(const QString& value) { m_settingsName = value; }
@@ -303,6 +325,13 @@ private:
     QList<double> m_whiteUvPrime;
     int m_standardChartType = 0;
     bool m_applyLinearVideoLuts = false;
+    bool m_eizoDisplay = false;
+    bool m_hardwareCalibrated = false;
+    bool m_ambientSmartControl = false;
+    QString m_installedProfilePath;
+    QString m_currentName;
+    QString m_measurementName;
+    QString m_measurementTitle;
     int m_colorSpaceType = 0;
     QPair<double, double> m_red;
     QPair<double, double> m_green;
