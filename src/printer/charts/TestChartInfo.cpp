@@ -12,7 +12,6 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 
-#include <QCoreApplication>
 #include <QtMath>
 
 using KcCT::MeasuredColorValue;

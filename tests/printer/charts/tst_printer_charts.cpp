@@ -408,6 +408,24 @@ private slots:
         QCOMPARE(chart.imageCount(), 1);
     }
 
+    // Measurements written through the flat list survive later group changes.
+    void writesThroughCurrentPatchesReachTheGroups()
+    {
+        TestChartInfo chart;
+        chart.setCorePatches(cmykPatches(3));
+        chart.setImagePatches(cmykPatches(2));
+        for (Patch& patch : chart.currentPatches())
+            patch.addMeasurement(kIlluminationM2, new LabColorValue(50, 1, 2));
+        chart.setSecondaryPatches(cmykPatches(1));
+        QVERIFY(chart.coreHasMeasurements());
+        QCOMPARE(chart.imagePatches().at(1).measurements().size(), 1);
+        QCOMPARE(chart.allPatches().size(), 6);
+        const TestChartInfo copy(chart);
+        QCOMPARE(const_cast<TestChartInfo&>(copy).corePatches().at(2).measurements().size(), 1);
+        chart.clearMeasurements();
+        QVERIFY(!chart.coreHasMeasurements());
+    }
+
     void copyRules()
     {
         TestChartInfo source;

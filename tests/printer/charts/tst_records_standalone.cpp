@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!measurements.hasCompleteMeasurements(0));
         QCOMPARE(reference.displayIndex, -1);
         QCOMPARE(uniformity.cells().size(), 9);
-        QCOMPARE(options.illuminantIndex, 2);
+        QCOMPARE(options.illuminantIndex(), 2);
         QCOMPARE(qa.controlWedgeType(), -1);
         QVERIFY(light.isEmpty());
     }
