@@ -199,3 +199,143 @@ QMap<QString, QString> ControlWedgeTables::g7PatchLabelsForCount(int patchCount)
         return {};
     }
 }
+
+namespace {
+
+const QString kResourceFolder = QStringLiteral(":/Nqg2style/printerqa/");
+
+QString resource(const char* name)
+{
+    return kResourceFolder + QLatin1String(name);
+}
+
+// Chart files per output format: TIFF, PDF, EPS. Some wedges ship one file for
+// every format; a null entry has no file.
+struct WedgeFiles
+{
+    int type;
+    const char* files[3];
+};
+
+const QVector<WedgeFiles>& wedgeFiles()
+{
+    static const QVector<WedgeFiles> files = {
+        {0,
+         {"IDEAlliance_ISO_12647-7_Control_Strip_2009.pdf", "IDEAlliance_ISO_12647-7_Control_Strip_2009.pdf",
+          "IDEAlliance_ISO_12647-7_Control_Strip_2009.pdf"}},
+        {1,
+         {"IDEAlliance ISO 12647-7 Control Wedge 2013 (Nq).tif",
+          "IDEAlliance ISO 12647-7 Control Wedge 2013 (Nq).pdf",
+          "IDEAlliance ISO 12647-7 Control Wedge 2013 (Nq).eps"}},
+        {2,
+         {"IDEAlliance ISO 12647-7 Control Wedge 2013 (Scandor).tif",
+          "IDEAlliance ISO 12647-7 Control Wedge 2013 (Scandor).pdf",
+          "IDEAlliance ISO 12647-7 Control Wedge 2013 (Scandor).eps"}},
+        {3, {"IDEAlliance tc2011_R_Scandor.tif", "IDEAlliance tc2011_R_Scandor.pdf", nullptr}},
+        {4, {"IT8.7-4 CMYK random 1P NqScandor.tif", "IT8.7-4 CMYK random 1P NqScandor.pdf", nullptr}},
+        {5, {"P2P25Xa.tif", "P2P25Xa.tif", "P2P25Xa.tif"}},
+        {8, {"MKV30ATD.tif", "MKV30AED.eps", "MKV30AED.eps"}},
+        {9, {"MKV30_ED.eps", "MKV30_ED.eps", "MKV30_ED.eps"}},
+        {10, {"MK3LFP_engl.tif", "MK3LFP_engl.pdf", "MK3LFP_engl.pdf"}},
+        {11, {"Japan_Color_control_strip_54_Oculan.tif", "Japan_Color_control_strip_54_Oculan.pdf", nullptr}},
+        {12, {"Japan_Color_control_strip_54_Tablix.tif", "Japan_Color_control_strip_54_Tablix.pdf", nullptr}},
+    };
+    return files;
+}
+
+} // namespace
+
+QList<int> ControlWedgeTables::devicesOffered(int type)
+{
+    switch (type) {
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+        return {0, 1, 2, 3, 4};
+    case 11:
+        return {0, 1};
+    case 12:
+    case 13:
+        return {2, 3, 4};
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 14:
+        return {8, 7, 6, 5};
+    default:
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    }
+}
+
+QString ControlWedgeTables::previewPicture(int type, int page)
+{
+    switch (type) {
+    case 0:
+        return resource("IDEAlliance-Wedge-900x416.png");
+    case 1:
+        return resource("IDEAlliance-Wedge-2013-(Nq)-900x114.png");
+    case 2:
+        return resource("IDEAlliance-Wedge-2013-(Scandor)-900x802.png");
+    case 3:
+        return resource("IDEAlliance tc2011_R_Scandor.png");
+    case 4:
+        return resource("IT8.7-4 CMYK random 1P NqScandor-548x900.png");
+    case 5:
+        return resource("P2P25Xa-Wedge-413x900.png");
+    case 8:
+        return resource("FOGRA-Mediaedge3-AED-900x416.png");
+    case 9:
+        return resource("FOGRA-Mediaedge3-ED-900x416.png");
+    case 10:
+        return resource("FOGRA-Mediaedge3-LFP-900x383.png");
+    case 11:
+    case 12:
+        return resource("japan_color_control_strip_54_oculan_pixmap.png");
+    case 14:
+        return page <= 1 ? resource("JPC974 1.png") : resource("JPC974 2.png");
+    default:
+        return {};
+    }
+}
+
+QStringList ControlWedgeTables::chartFiles(int type, int format)
+{
+    if (type == 14)
+        return {resource("JPC974 1.tif"), resource("JPC974 2.tif")};
+    if (format < 0 || format > 2)
+        return {};
+    for (const WedgeFiles& row : wedgeFiles()) {
+        if (row.type != type)
+            continue;
+        const char* file = row.files[format];
+        return file ? QStringList{resource(file)} : QStringList{};
+    }
+    return {};
+}
+
+QList<int> ControlWedgeTables::saveFormats(int type)
+{
+    switch (type) {
+    case 0:
+    case 5:
+    case 9:
+    case 14:
+        return {0};
+    case 3:
+    case 4:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return {0, 1};
+    case 1:
+    case 2:
+        return {0, 1, 2};
+    default:
+        return {};
+    }
+}

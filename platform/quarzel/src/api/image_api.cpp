@@ -1,0 +1,30 @@
+// C entry points of image files through profiles.
+#include "KcImage.h"
+#include "core/CallGuard.h"
+#include "core/Handle.h"
+#include "core/UniString.h"
+#include "icc/ImageTransform.h"
+
+using namespace quarzel::core;
+
+extern "C" {
+
+void KcImageTransform(KcUniStringRef imagePath, KcUniStringRef profilePath, KcUniStringRef outputPath,
+                      int* status)
+{
+    guardedCall("KcImageTransform", status, [&] {
+        quarzel::icc::transformImage(resolve<UniString>(imagePath, "image path").toQString(),
+                                     resolve<UniString>(profilePath, "profile path").toQString(),
+                                     resolve<UniString>(outputPath, "output path").toQString());
+    });
+}
+
+void KcPixelMapExtractProfileFromImage(KcUniStringRef imagePath, KcUniStringRef profilePath, int* status)
+{
+    guardedCall("KcPixelMapExtractProfileFromImage", status, [&] {
+        quarzel::icc::extractProfile(resolve<UniString>(imagePath, "image path").toQString(),
+                                     resolve<UniString>(profilePath, "profile path").toQString());
+    });
+}
+
+} // extern "C"
