@@ -36,6 +36,20 @@ struct GammaDeleter
     void operator()(XRRCrtcGamma* gamma) const { XRRFreeGamma(gamma); }
 };
 
+// A property read hands its bytes over in memory of X's own: they are copied
+// out when the read gave 8-bit data, and the memory is freed either way.
+QByteArray takeByteProperty(int status, int format, unsigned char* data, unsigned long count)
+{
+    QByteArray bytes;
+    if (status == Success && format == 8 && data) {
+        bytes = QByteArray(reinterpret_cast<const char*>(data), int(count));
+    }
+    if (data) {
+        XFree(data);
+    }
+    return bytes;
+}
+
 QByteArray readEdid(Display* display, RROutput output)
 {
     const Atom edidAtom = XInternAtom(display, RR_PROPERTY_RANDR_EDID, True);
@@ -49,14 +63,7 @@ QByteArray readEdid(Display* display, RROutput output)
     Atom type = None;
     const int status = XRRGetOutputProperty(display, output, edidAtom, 0, 256, False, False, AnyPropertyType,
                                             &type, &format, &count, &remaining, &data);
-    QByteArray edid;
-    if (status == Success && format == 8 && data) {
-        edid = QByteArray(reinterpret_cast<const char*>(data), int(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    return edid;
+    return takeByteProperty(status, format, data, count);
 }
 
 double refreshOf(const XRRScreenResources* resources, RRMode mode)
@@ -182,14 +189,7 @@ QByteArray X11Connection::rootBytes(const QByteArray& name)
     // Lengths are in 32-bit units; a profile of up to 64 MiB is read whole.
     const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 16 * 1024 * 1024,
                                           False, XA_CARDINAL, &type, &format, &count, &remaining, &data);
-    QByteArray value;
-    if (status == Success && format == 8 && data) {
-        value = QByteArray(reinterpret_cast<const char*>(data), int(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    return value;
+    return takeByteProperty(status, format, data, count);
 }
 
 bool X11Connection::setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value)
