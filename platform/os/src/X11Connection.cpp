@@ -148,14 +148,15 @@ QVector<os::DisplayRecord> X11Connection::outputs()
     return displays;
 }
 
-unsigned long X11Connection::outputOf(int displayId)
+// A record without CRTC or output when no display has the id.
+os::DisplayRecord X11Connection::recordOf(int displayId)
 {
     for (const os::DisplayRecord& record : outputs()) {
         if (record.id == displayId) {
-            return static_cast<unsigned long>(record.output);
+            return record;
         }
     }
-    return 0;
+    return os::DisplayRecord();
 }
 
 bool X11Connection::setRootBytes(const QByteArray& name, const QByteArray& value)
@@ -194,7 +195,7 @@ QByteArray X11Connection::rootBytes(const QByteArray& name)
 
 bool X11Connection::setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value)
 {
-    const RROutput output = outputOf(displayId);
+    const RROutput output = static_cast<RROutput>(recordOf(displayId).output);
     if (!output) {
         return false;
     }
@@ -234,19 +235,9 @@ void X11Connection::resetScreenSaver()
     XFlush(asDisplay(m_display));
 }
 
-unsigned long X11Connection::crtcOf(int displayId)
-{
-    for (const os::DisplayRecord& record : outputs()) {
-        if (record.id == displayId) {
-            return static_cast<unsigned long>(record.crtc);
-        }
-    }
-    return 0;
-}
-
 bool X11Connection::setGamma(int displayId, const os::GammaRamp& ramp)
 {
-    const RRCrtc crtc = crtcOf(displayId);
+    const RRCrtc crtc = static_cast<RRCrtc>(recordOf(displayId).crtc);
     QMutexLocker locker(&m_lock);
     Display* display = asDisplay(m_display);
     const int size = crtc ? XRRGetCrtcGammaSize(display, crtc) : 0;
@@ -265,7 +256,7 @@ bool X11Connection::setGamma(int displayId, const os::GammaRamp& ramp)
 
 os::GammaRamp X11Connection::gamma(int displayId)
 {
-    const RRCrtc crtc = crtcOf(displayId);
+    const RRCrtc crtc = static_cast<RRCrtc>(recordOf(displayId).crtc);
     QMutexLocker locker(&m_lock);
     os::GammaRamp ramp;
     if (!crtc) {
