@@ -309,6 +309,13 @@ void ColorValue::setKcColorChecked(KcColorRef colour)
 
 void ColorValue::setKcColor(KcColorRef colour)
 {
+    // The value's own engine colour stays as it is: releasing it first would
+    // leave nothing to copy from.
+    if (colour && colour == m_kcColor) {
+        m_owner = nullptr;
+        update();
+        return;
+    }
     KcColorRelease(m_kcColor);
     m_kcColor = nullptr;
     if (colour) {

@@ -140,7 +140,7 @@ bool Patch::measuredColor(int condition, MeasuredColorValue*& out) const
     return m_measurements.measuredColorValue(condition, out);
 }
 
-bool Patch::measuredColorAt(unsigned index, MeasuredColorValue*& out) const
+bool Patch::measuredColor(unsigned index, MeasuredColorValue*& out) const
 {
     return m_measurements.at(index, out);
 }

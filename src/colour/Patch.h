@@ -45,7 +45,8 @@ public:
     bool setMeasuredColorValue(int condition, ColorValue* value);
     bool setMeasuredColors(const MeasuredColor& measurements);
     bool measuredColor(int condition, MeasuredColorValue*& out) const;
-    bool measuredColorAt(unsigned index, MeasuredColorValue*& out) const;
+    // By position in the list; the int form above looks the condition up.
+    bool measuredColor(unsigned index, MeasuredColorValue*& out) const;
     bool findMeasurementWithColorSpaces(const QVector<int>& colorSpaces, MeasuredColorValue*& out) const;
     void clearMeasurements();
     QList<int> measurementConditions() const;

@@ -71,7 +71,7 @@ bool PatchVec::accumulateMeasurements(const PatchList_t& other, QString& error)
         Patch& patch = m_patches[i];
         for (int j = 0; j < conditionCount; ++j) {
             MeasuredColorValue* mine = nullptr;
-            if (!patch.measuredColorAt(unsigned(j), mine)) {
+            if (!patch.measuredColor(unsigned(j), mine)) {
                 error = tr("Expected measurement condition not found at index %1.").arg(j);
                 return false;
             }

@@ -3,14 +3,23 @@
 #include "colour/ColourLog.h"
 #include "colour/IlluminantNames.h"
 
+#include "services/Customization.h"
+
 namespace KcCT {
 
 namespace {
 
-// What the product customization answers for this product: the choice lists
-// leave out the free white points of the other editions.
-constexpr bool kTintorraEdition = true;
-constexpr bool kClientPrinterEdition = false;
+bool tintorraEdition()
+{
+    return Customization::instance()->isTintorraEdition();
+}
+
+// The free white points (daylight temperature, xy, u'v', measured) belong to
+// the editions that offer them.
+bool offersFreeWhitePoints()
+{
+    return !Customization::instance()->isClientPrinterEdition() && !tintorraEdition();
+}
 
 int fromTable(const QMap<int, int>& table, int number)
 {
@@ -108,10 +117,10 @@ IlluminantChoices ViewingIlluminant::illuminantChoices(int workflowType)
                                  {1, tr("CIE Illuminant D55")},
                                  {2, tr("CIE Illuminant D65")},
                                  {3, tr("CIE Illuminant D75")}};
-    if (!kTintorraEdition)
+    if (!tintorraEdition())
         choices.append(separator());
     choices.append({4, workflowType == 2 || workflowType == 4 ? tr("Native (recommended)") : tr("Native")});
-    if (!kClientPrinterEdition && !kTintorraEdition) {
+    if (offersFreeWhitePoints()) {
         choices.append(separator());
         choices.append({5, tr("Daylight Temperature...")});
         choices.append({6, tr("xy...")});
@@ -126,7 +135,7 @@ IlluminantChoices ViewingIlluminant::illuminantChoices(int workflowType, bool wi
     IlluminantChoices choices = illuminantChoices(workflowType);
     if (withSaved)
         choices.append({8, tr("Saved...")});
-    if (!kClientPrinterEdition && !kTintorraEdition)
+    if (offersFreeWhitePoints())
         choices.append({9, tr("Measure...")});
     if (withFromMeasurement) {
         choices.append(separator());

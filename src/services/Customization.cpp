@@ -880,7 +880,7 @@ int Customization::startPageIndex() const
 
 QByteArray Customization::defaultInstrumentIdentifier() const
 {
-    return QByteArray(DeviceIdentifiers::Oculan);
+    return DeviceIdentifiers::oculan();
 }
 
 QString Customization::styleSheetResource() const

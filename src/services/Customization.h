@@ -200,8 +200,6 @@ public slots:
 protected:
     Customization();
 
-    // For tests and for the edition's rebuild.
-    const QMap<int, BaseDisplayController*>& displayControllers() const { return m_displayControllers; }
     // One controller of the kind for each listed display that has none,
     // driven with the instrument of the identifier.
     void addMissingControllers(const QByteArray& instrumentIdentifier);

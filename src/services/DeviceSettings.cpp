@@ -83,13 +83,13 @@ QByteArray DeviceSettings::displayDeviceSdkName()
 {
     switch (displayDeviceType()) {
     case OculanKind:
-        return DeviceIdentifiers::Oculan;
+        return DeviceIdentifiers::oculan();
     case ColorTavikKind:
-        return DeviceIdentifiers::ColorTavik;
+        return DeviceIdentifiers::colorTavik();
     case TintorraKind:
-        return DeviceIdentifiers::Tintorra;
+        return DeviceIdentifiers::tintorra();
     case VistrelKind:
-        return DeviceIdentifiers::Vistrel3;
+        return DeviceIdentifiers::vistrel3();
     default:
         logDisplayError(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported display device."));
         return QByteArray();
@@ -104,9 +104,9 @@ bool DeviceSettings::hasDefaultDisplayDevice() const
 void DeviceSettings::adoptConnectedDevice(const QByteArray& sdkName)
 {
     QString name;
-    if (sdkName == DeviceIdentifiers::Oculan) {
+    if (sdkName == DeviceIdentifiers::oculan()) {
         name = kOculanBoth;
-    } else if (sdkName == DeviceIdentifiers::Vistrel3) {
+    } else if (sdkName == DeviceIdentifiers::vistrel3()) {
         name = QStringLiteral("Vistrel");
     } else {
         logDisplayError(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported display device."));

@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/SystemLocale.h"
 #include "services/DeviceIdentifiers.h"
 
 #include <QLocale>
@@ -94,7 +95,7 @@ QString TintorraCustomization::landingDeviceImagePath(const QString& localeName)
 
 QPixmap TintorraCustomization::landingDeviceImage() const
 {
-    return QPixmap(landingDeviceImagePath(QLocale::system().name()));
+    return QPixmap(landingDeviceImagePath(os::SystemLocale::system().name()));
 }
 
 bool TintorraCustomization::showsTrainingVideoButton() const
@@ -219,10 +220,10 @@ void TintorraCustomization::refreshDisplayControllers(int)
     }
     // The product's own instrument wins over the Tavik when both are attached.
     QByteArray identifier;
-    if (provider->isInstrumentPresent(DeviceIdentifiers::Tintorra)) {
-        identifier = DeviceIdentifiers::Tintorra;
-    } else if (provider->isInstrumentPresent(DeviceIdentifiers::ColorTavik)) {
-        identifier = DeviceIdentifiers::ColorTavik;
+    if (provider->isInstrumentPresent(DeviceIdentifiers::tintorra())) {
+        identifier = DeviceIdentifiers::tintorra();
+    } else if (provider->isInstrumentPresent(DeviceIdentifiers::colorTavik())) {
+        identifier = DeviceIdentifiers::colorTavik();
     } else {
         loggerForFile(displayLogFileName())
             ->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported display device."));
@@ -253,7 +254,7 @@ int TintorraCustomization::startPageIndex() const
 
 QByteArray TintorraCustomization::defaultInstrumentIdentifier() const
 {
-    return QByteArray(DeviceIdentifiers::ColorTavik);
+    return DeviceIdentifiers::colorTavik();
 }
 
 QString TintorraCustomization::styleSheetResource() const

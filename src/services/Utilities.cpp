@@ -2,14 +2,20 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/Beeper.h"
+#include "os/Compositor.h"
+#include "os/IdleInhibitor.h"
 #include "os/KnownFolders.h"
 #include "os/NativeMessageBox.h"
+#include "os/OsVersion.h"
+#include "os/ProcessList.h"
+#include "os/ShellOpener.h"
+#include "os/SystemLocale.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +30,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
-
-#include <unistd.h>
 
 namespace {
 
@@ -82,23 +86,30 @@ Utilities* Utilities::instance()
 
 Utilities::Utilities() = default;
 
-// This system has no global screen-saver switch of its own; the keep-awake
-// service of the operating-system layer holds the display awake while
-// measuring. Without it the saver is left as it is and nothing is restored.
+Utilities::~Utilities() = default;
+
+// The screen saver is held off by an inhibit of our own, so restoring
+// releases only what this object took and never the user's own setting.
 void Utilities::disableScreenSaver()
 {
-    m_screenSaverSwitchedOff = false;
+    if (!m_screenSaverInhibitor) {
+        m_screenSaverInhibitor = std::make_unique<os::IdleInhibitor>(os::IdleInhibitor::ScreenSaver);
+    }
+    m_screenSaverSwitchedOff = m_screenSaverInhibitor->hold(tr("Measuring the display"));
 }
 
-void Utilities::restoreScreenSaver() {}
+void Utilities::restoreScreenSaver()
+{
+    if (m_screenSaverSwitchedOff && m_screenSaverInhibitor) {
+        m_screenSaverInhibitor->release();
+    }
+}
 
 // There is no compositor switch to load: full-screen patch windows bypass the
 // compositor by themselves, so composition reads as off and is never toggled.
 bool Utilities::loadDwmApi()
 {
-    m_compositorLoaded = true;
-    m_compositorAvailable = false;
-    return m_compositorAvailable;
+    return os::Compositor::isCompositionEnabled();
 }
 
 bool Utilities::isCompositionEnabled()
@@ -108,12 +119,11 @@ bool Utilities::isCompositionEnabled()
 
 void Utilities::enableComposition(bool) {}
 
-// Every system this program runs on has what the newest class offers.
 int Utilities::windowsVersionClass()
 {
-    if (m_windowsVersionClass == 5) {
-        m_windowsVersionClass = 2;
-        m_windows7OrLater = true;
+    if (m_windowsVersionClass == os::OsVersion::Undetermined) {
+        m_windowsVersionClass = os::OsVersion::versionClass();
+        m_windows7OrLater = os::OsVersion::isWindows7OrLater();
     }
     return m_windowsVersionClass;
 }
@@ -152,31 +162,12 @@ void Utilities::startTrayProgram()
 // Counts the running programs of this user whose file name is the given one.
 int Utilities::processCount(const QString& name)
 {
-    const QString wanted = withoutExe(name);
-    int count = 0;
-    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& id : ids) {
-        bool isNumber = false;
-        id.toInt(&isNumber);
-        if (!isNumber) {
-            continue;
-        }
-        const QFileInfo process(QStringLiteral("/proc/") + id);
-        if (process.ownerId() != ::getuid()) {
-            continue;
-        }
-        const QString executable = QFileInfo(process.filePath() + QStringLiteral("/exe")).symLinkTarget();
-        if (!executable.isEmpty() && withoutExe(QFileInfo(executable).fileName()) == wanted) {
-            ++count;
-        }
-    }
-    return count;
+    return os::ProcessList().countNamed(withoutExe(name));
 }
 
 bool Utilities::openLink(const QString& link)
 {
-    const QUrl url = QFileInfo::exists(link) ? QUrl::fromLocalFile(link) : QUrl::fromUserInput(link);
-    return QDesktopServices::openUrl(url);
+    return os::ShellOpener::openLink(link);
 }
 
 bool Utilities::isNetworkAvailable()
@@ -187,7 +178,7 @@ bool Utilities::isNetworkAvailable()
 void Utilities::beep(int count)
 {
     for (int i = 0; i < count; ++i) {
-        QApplication::beep();
+        os::Beeper::beep();
     }
 }
 
@@ -196,12 +187,10 @@ void Utilities::sleep(int ms)
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// Spaced on the event loop by the sound service, so the caller is not blocked.
 void Utilities::beepThreeTimes()
 {
-    for (int i = 0; i < 3; ++i) {
-        sleep(75);
-        beep(1);
-    }
+    os::Beeper::beepThreeTimes();
 }
 
 void Utilities::processEvents()
@@ -283,7 +272,7 @@ bool Utilities::isTraditionalChineseLocale(const QLocale& systemLocale)
 
 bool Utilities::isTraditionalChineseLocale()
 {
-    return isTraditionalChineseLocale(QLocale::system());
+    return isTraditionalChineseLocale(os::SystemLocale::system());
 }
 
 QString Utilities::translatorLocaleName(const QString& name, const QLocale& systemLocale)
@@ -296,7 +285,7 @@ QString Utilities::translatorLocaleName(const QString& name, const QLocale& syst
 
 QString Utilities::translatorLocaleName(const QString& name)
 {
-    return translatorLocaleName(name, QLocale::system());
+    return translatorLocaleName(name, os::SystemLocale::system());
 }
 
 QString Utilities::languageCode(const QLocale& defaultLocale, const QLocale& systemLocale)
@@ -309,12 +298,12 @@ QString Utilities::languageCode(const QLocale& defaultLocale, const QLocale& sys
 
 QString Utilities::languageCode()
 {
-    return languageCode(QLocale(), QLocale::system());
+    return languageCode(QLocale(), os::SystemLocale::system());
 }
 
 bool Utilities::usesMetricUnits()
 {
-    return QLocale::system().country() != QLocale::UnitedStates;
+    return os::SystemLocale::system().country() != QLocale::UnitedStates;
 }
 
 int Utilities::spectralConversionMode(int mode)
@@ -466,6 +455,6 @@ void Utilities::onVideoRequestFinished(bool success)
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/Video/") +
                          m_videoBaseName + QStringLiteral(".wmv");
     if (QFileInfo::exists(file)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        os::ShellOpener::openFile(file);
     }
 }

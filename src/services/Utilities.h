@@ -6,6 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace os {
+class IdleInhibitor;
+}
 
 class QLocale;
 class QWidget;
@@ -88,13 +93,13 @@ protected slots:
 
 protected:
     Utilities();
+    ~Utilities() override;
 
 private:
-    bool m_compositorLoaded = false;
-    bool m_compositorAvailable = false;
     bool m_windows7OrLater = false;
     int m_windowsVersionClass = 5;
     QString m_videoBaseName;
     QString m_videoAddress;
     bool m_screenSaverSwitchedOff = false;
+    std::unique_ptr<os::IdleInhibitor> m_screenSaverInhibitor;
 };

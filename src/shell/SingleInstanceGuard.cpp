@@ -17,6 +17,8 @@ const int kConnectTimeout = 2000;
 SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
     : QObject(parent), m_key(key), m_folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
 {
+    if (m_folder.isEmpty())
+        m_folder = QDir::tempPath();
     QDir().mkpath(m_folder);
     m_primary = becomePrimary();
     if (!m_primary)
@@ -36,10 +38,17 @@ QString SingleInstanceGuard::defaultKey()
 // that died is taken over; a live holder keeps its lock however long it runs.
 bool SingleInstanceGuard::becomePrimary()
 {
-    m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+    const QString lockPath = m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(lockPath);
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0))
-        return false;
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError)
+            return false;
+        // A lock that cannot be written says nothing about another instance; running unguarded is better
+        // than refusing to start.
+        qWarning("Single-instance lock %s cannot be used; running without the guard", qPrintable(lockPath));
+        return true;
+    }
     QLocalServer::removeServer(socketPath());
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

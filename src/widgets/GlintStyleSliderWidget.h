@@ -45,10 +45,13 @@ public:
 
     virtual void showValue(float value);
 
+    using QWidget::setFocus;
+
 signals:
     void dataChanged(float data);
 
 public slots:
+    // Gives the value field the focus with its whole text selected, ready to be typed over.
     void setFocus();
 
 protected:

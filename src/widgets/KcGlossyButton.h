@@ -48,11 +48,9 @@ public:
     // Runs the update wheel in the bottom-right corner for about `duration` milliseconds.
     void animateUpdate(int duration);
 
-    int progressValue() const { return m_progressValue; }
     bool isProgressWheelRunning() const { return m_progressWheelRunning; }
     bool isUpdateWheelRunning() const { return m_updateWheelRunning; }
     int progressFrame() const { return m_progressFrame; }
-    QString metaInfo() const { return m_metaInfo; }
 
     QSize sizeHint() const override;
 

@@ -1,16 +1,21 @@
 #include "workflow/WorkFlow.h"
 
+#include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
 
 #include "logging/LogLocation.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowPages.h"
 
 #include "base/Exception.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <algorithm>
 
 WorkFlow* WorkFlow::s_current = nullptr;
 eWorkflowType WorkFlow::s_currentType = eWorkflowType::Unknown;
@@ -66,6 +71,11 @@ WorkFlow* WorkFlow::switchTo(eWorkflowType type)
 eWorkflowType WorkFlow::currentType()
 {
     return s_currentType;
+}
+
+void WorkFlow::logWrongClass(const char* className)
+{
+    WorkflowEnvironment::error(TINTORRA_LOG_LOCATION, QString("%1 error.").arg(className));
 }
 
 // A plain workflow has no file of its own: reporting success here would tell
@@ -126,11 +136,56 @@ bool WorkFlow::checkPatchSize(const WorkflowChart& chart)
     return true;
 }
 
+QObject* WorkFlow::measurementModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    return pages ? pages->printerMeasurementModel() : nullptr;
+}
+
+QObject* WorkFlow::iccProfileModel() const
+{
+    const WorkflowPages* pages = WorkflowEnvironment::instance().pages;
+    if (!pages)
+        return nullptr;
+    switch (s_currentType) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::DisplayProfileEasy:
+    case eWorkflowType::ProjectorProfileEasy:
+        return pages->profileModel(true);
+    case eWorkflowType::PrinterProfileEasy:
+    case eWorkflowType::PrinterProfilePro:
+    case eWorkflowType::PrinterProfileOBC:
+        return pages->profileModel(false);
+    default:
+        return nullptr;
+    }
+}
+
+void WorkFlow::setUseLegacyTestChart(bool legacy)
+{
+    QObject* model = measurementModel();
+    if (!model) {
+        WorkflowEnvironment::info(QString("%1: Internal error - MeasurementModel not defined in Workflow.")
+                                      .arg(TINTORRA_LOG_LOCATION));
+        return;
+    }
+    WorkflowEnvironment::instance().pages->setUseLegacyTestChart(model, legacy);
+}
+
 void WorkFlow::enter() {}
 
-void WorkFlow::connectPages() {}
+void WorkFlow::connectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->connectMeasurementPage(this, measurementModel());
+}
 
-void WorkFlow::disconnectPages() {}
+void WorkFlow::disconnectPages()
+{
+    if (WorkflowPages* pages = WorkflowEnvironment::instance().pages)
+        pages->disconnectMeasurementPage(this);
+}
 
 bool WorkFlow::requireWorkflowColorSpace(WorkflowChart& chart)
 {
@@ -207,4 +262,180 @@ void WorkFlow::showCritical(const QString& text)
 bool WorkFlow::askQuestion(const QString& text)
 {
     return showBox(NativeMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+// ---- Measurement conditions of the two data sets ------------------------------
+
+namespace {
+int partnerOf(int dataSet)
+{
+    return dataSet == 0 ? 1 : 0;
+}
+} // namespace
+
+QString WorkFlow::shortConditionName(KcCT::eIlluminationMode condition)
+{
+    switch (condition) {
+    case KcCT::kIlluminationM0:
+        return tr("M0");
+    case KcCT::kIlluminationM1:
+        return tr("M1");
+    case KcCT::kIlluminationM2:
+        return tr("M2");
+    case KcCT::kIlluminationCustom:
+        return tr("Cus");
+    case KcCT::kIlluminationAmbient:
+        return tr("Amb");
+    case KcCT::kIlluminationEmissive:
+        return tr("Esv");
+    case KcCT::kIlluminationUnknown:
+        break;
+    }
+    return QString();
+}
+
+QString WorkFlow::longConditionName(KcCT::eIlluminationMode condition)
+{
+    switch (condition) {
+    case KcCT::kIlluminationM0:
+        return tr("M0 (UV Included)");
+    case KcCT::kIlluminationM1:
+        return tr("M1 (D50)");
+    case KcCT::kIlluminationM2:
+        return tr("M2 (UV Excluded)");
+    case KcCT::kIlluminationCustom:
+        return tr("Custom");
+    case KcCT::kIlluminationAmbient:
+        return tr("Ambient Measurements");
+    case KcCT::kIlluminationEmissive:
+        return tr("Emissive Measurements");
+    case KcCT::kIlluminationUnknown:
+        break;
+    }
+    return tr("<error>");
+}
+
+void WorkFlow::setMeasurementCondition(int dataSet, KcCT::eIlluminationMode condition)
+{
+    m_conditionChangedByUser = false;
+    if (m_measurementConditions.contains(dataSet))
+        return;
+    m_measurementConditions.insert(dataSet, condition);
+    const KcCT::eIlluminationMode partner = getMeasurementCondition(partnerOf(dataSet));
+    if (condition == KcCT::kIlluminationUnknown || partner == KcCT::kIlluminationUnknown)
+        return;
+    if (condition == partner) {
+        m_mismatchMessage.clear();
+        return;
+    }
+    buildMismatchText();
+    resolveMismatch();
+}
+
+KcCT::eIlluminationMode WorkFlow::getMeasurementCondition(int dataSet) const
+{
+    return m_measurementConditions.value(dataSet, KcCT::kIlluminationUnknown);
+}
+
+void WorkFlow::removeMeasurementCondition(int dataSet)
+{
+    m_measurementConditions.remove(dataSet);
+}
+
+void WorkFlow::setAvailableConditions(int dataSet, const QList<KcCT::eIlluminationMode>& conditions)
+{
+    m_availableConditions.insert(dataSet, conditions);
+}
+
+void WorkFlow::setMeasurementConditionFlag(int flag, bool value)
+{
+    if (flag == 0)
+        m_mismatchDialogEnabled = value;
+}
+
+void WorkFlow::onUnblockMconditionDialog()
+{
+    m_mismatchDialogBlocked = false;
+}
+
+void WorkFlow::buildMismatchText()
+{
+    m_problemDescription =
+        tr("Measurement Condition Mismatch.\n\nThis can increase color deviations on papers that "
+           "contain Optical Brightening Agents.\n");
+    m_mismatchMessage = m_problemDescription;
+    m_textA = shortConditionName(getMeasurementCondition(0));
+    m_textB = shortConditionName(getMeasurementCondition(1));
+    const QString a = m_labelA.toLower();
+    const QString b = m_labelB.toLower();
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
+    const bool common = std::any_of(offeredA.cbegin(), offeredA.cend(),
+                                    [&offeredB](KcCT::eIlluminationMode c) { return offeredB.contains(c); });
+    if (!common) {
+        m_remedy =
+            tr("\nFor best results, either use %1 with a matching measurement condition, or select a %2 with "
+               "a matching measurement condition.")
+                .arg(a, b);
+        return;
+    }
+    const bool manyA = offeredA.size() > 1;
+    const bool manyB = offeredB.size() > 1;
+    if (manyA && manyB)
+        m_remedy = tr("\nFor best results, select a pair of measurement conditions that match.");
+    else if (manyA)
+        m_remedy = tr("\nFor best results, select the measurement condition that matches the %1.").arg(b);
+    else if (manyB)
+        m_remedy = tr("\nFor best results, select the matching %1 measurement condition.").arg(b);
+}
+
+void WorkFlow::resolveMismatch()
+{
+    if (m_mismatchDialogBlocked || !m_mismatchDialogEnabled)
+        return;
+    const QList<KcCT::eIlluminationMode> offeredA = m_availableConditions.value(0);
+    const QList<KcCT::eIlluminationMode> offeredB = m_availableConditions.value(1);
+    ResolveMismatchDialog dialog(QApplication::activeWindow());
+    dialog.setProblemDescription(m_problemDescription);
+    auto loadSide = [&dialog](int which, const QString& label, const QList<KcCT::eIlluminationMode>& offered,
+                              KcCT::eIlluminationMode recorded) {
+        QStringList names;
+        for (KcCT::eIlluminationMode condition : offered)
+            names << longConditionName(condition);
+        dialog.setLabel(which, label);
+        dialog.loadChoices(which, names);
+        dialog.setCurrentChoice(which, offered.indexOf(recorded));
+    };
+    loadSide(1, m_labelA, offeredA, getMeasurementCondition(0));
+    loadSide(2, m_labelB, offeredB, getMeasurementCondition(1));
+    if (offeredA.isEmpty() && offeredB.isEmpty()) {
+        m_mismatchMessage.clear();
+        return;
+    }
+    dialog.setRemedy(m_remedy);
+    int result = QDialog::Rejected;
+    {
+        OverrideCursor arrow(Qt::ArrowCursor);
+        result = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
+    }
+    if (result == QDialog::Accepted) {
+        // A side without a chosen entry keeps its recorded condition.
+        auto choose = [this](int dataSet, const QList<KcCT::eIlluminationMode>& offered, int choice) {
+            if (choice < 0 || choice >= offered.size() || offered[choice] == getMeasurementCondition(dataSet))
+                return;
+            m_conditionChangedByUser = true;
+            m_measurementConditions.insert(dataSet, offered[choice]);
+            emit sgUpdateIllumination(offered[choice]);
+        };
+        choose(0, offeredA, dialog.currentChoice(1));
+        choose(1, offeredB, dialog.currentChoice(2));
+        if (getMeasurementCondition(0) != getMeasurementCondition(1))
+            buildMismatchText();
+        else
+            m_mismatchMessage.clear();
+    }
+    // A second mismatch right after the user answered (the page reloading
+    // its data) must not bring the dialog straight back.
+    m_mismatchDialogBlocked = true;
+    QTimer::singleShot(2000, this, &WorkFlow::onUnblockMconditionDialog);
 }

@@ -3,9 +3,12 @@
 #include "workflow/WorkflowTypes.h"
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 class WorkFlow;
+class WorkflowPages;
 class WorkflowProfilePage;
 
 // What the workflow framework needs to know of the product it runs in and of
@@ -32,6 +35,14 @@ struct WorkflowEnvironment
     // The profile page of the display (true) or printer (false) side; null
     // while the main window has not built it.
     std::function<WorkflowProfilePage*(bool)> profilePage;
+    // Makes the drag-and-drop introduction of the step bar (a widget with the
+    // signal sgDragIntroWidgetUpdate(bool)) and fades it in and out; without
+    // a maker the step bar shows none.
+    std::function<QWidget*(QWidget*)> createDragIntro;
+    std::function<void(QWidget*)> fadeInDragIntro;
+    std::function<void(QWidget*)> fadeOutDragIntro;
+    // The main window's pages; null until it has built them.
+    WorkflowPages* pages = nullptr;
 
     static WorkflowEnvironment& instance();
     // Registers the plain workflow with the services' workflow factory and

@@ -4,22 +4,12 @@
 #include "workflow/WorkflowEnvironment.h"
 
 #include "logging/LogLocation.h"
+#include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowNames.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
-
-// Keeps the wait cursor up for the whole of a save or open, whichever way it ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 struct WedgeLayout
 {
@@ -156,7 +146,7 @@ void WorkflowModel::onSaveWorkFlow(const QString& filePath)
 {
     bool saved = false;
     {
-        WaitCursor waitCursor;
+        OverrideCursor waitCursor(Qt::WaitCursor);
         if (canSaveWorkflowType(s_type)) {
             saved = saveByKind(filePath);
         } else {
@@ -204,7 +194,7 @@ void WorkflowModel::onLoadWorkFlow(const QString& filePath)
 
 void WorkflowModel::onWorkflowDropped(const QString& filePath)
 {
-    WaitCursor waitCursor;
+    OverrideCursor waitCursor(Qt::WaitCursor);
     const Position before{s_type, s_colorSpace, s_step, WorkFlow::currentType()};
     const QString ext = "." + QFileInfo(filePath).suffix().toLower();
     static const QStringList workflowExtensions{".dwxf", ".pjxf", ".pwxf", ".tppwxf",

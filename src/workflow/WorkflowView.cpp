@@ -2,8 +2,10 @@
 
 #include "workflow/WorkflowEnvironment.h"
 
+#include "base/CheckedConnect.h"
 #include "logging/LogLocation.h"
 #include "os/NativeMessageBox.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ClickableWidget.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/WidgetMask.h"
@@ -16,6 +18,7 @@
 #include <QLayout>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -301,6 +304,33 @@ QList<Wheel> updateWheels(int step)
     }
 }
 
+// One measurement button serves every display kind; the step it opens, and
+// so the page shown, depends on the kind. 0 for kinds without one.
+int displayMeasurementStep(eWorkflowType type)
+{
+    switch (type) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::DisplayProfileEasy:
+        return 19;
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::ProjectorProfileEasy:
+        return 24;
+    case eWorkflowType::DisplayQA:
+        return 27;
+    case eWorkflowType::DisplayUniformity:
+        return 30;
+    case eWorkflowType::ProjectorQA:
+        return 35;
+    default:
+        return 0;
+    }
+}
+
+bool isDisplayMeasurementStep(int step)
+{
+    return step == 19 || step == 24 || step == 27 || step == 30 || step == 35;
+}
+
 struct PrinterColumn
 {
     QLabel* Form::*arrow;
@@ -385,6 +415,13 @@ WorkflowView::WorkflowView(QWidget* parent) : QFrame(parent)
     }
 
     ensureDropMask();
+    if (showDragIntroSetting() && environment.createDragIntro)
+        m_dragIntro = environment.createDragIntro(this);
+    if (m_dragIntro)
+        m_dragIntro->hide();
+    else
+        m_introPending = false;
+    m_introTimer.setSingleShot(true);
     setUpStepButtons();
     setObjectName("_workflowView");
     connectSignals();
@@ -441,6 +478,7 @@ template <typename Slot> void WorkflowView::connectClick(QAbstractButton* button
 
 void WorkflowView::connectSignals()
 {
+    connect(&m_introTimer, &QTimer::timeout, this, &WorkflowView::onHideIntroWidget);
     connect(m_indicator, &WidgetTopLabel::sgDropFile, this, &WorkflowView::onDropMask);
     connect(m_previousArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetLeftClicked);
     connect(m_nextArea, &ClickableWidget::sgClicked, this, &WorkflowView::on_widgetRightClicked);
@@ -496,6 +534,14 @@ void WorkflowView::connectSignals()
           _obcButton, _lightingButton, _profileSettingsButton, _iccProfileButton, _printerQAReferenceButton,
           _qaReportButton})
         connect(button, &WorkflowButton::sgAnimateUpdate, this, &WorkflowView::onAnimateUpdate);
+    if (m_dragIntro)
+        checkedConnect(m_dragIntro, SIGNAL(sgDragIntroWidgetUpdate(bool)), this,
+                       SLOT(onDragIntroWidgetUpdate(bool)));
+}
+
+bool WorkflowView::showDragIntroSetting()
+{
+    return PalvixSettings::instance()->value("Show Drag Intro", true).toBool();
 }
 
 WorkflowButton* WorkflowView::deviceLinkProfileButton() const
@@ -674,6 +720,13 @@ void WorkflowView::setWorkflowWidget(int type)
         return;
     }
     shown->show();
+    if (m_dragIntro) {
+        for (QWidget* panel :
+             QList<QWidget*>{_displayWorkflowWidget, _referixProofWorkflowWidget, _dataAnalysisWorkflowWidget,
+                             _printerWorkflowWidget, _displayUniformityWorkflowWidget, _straleProfilesWidget,
+                             _linkProfileWorkflowWidget, _printerMeasureChartWidget})
+            panel->stackUnder(m_dragIntro);
+    }
 }
 
 void WorkflowView::showPrinterColumns(const QList<int>& columns)
@@ -918,37 +971,13 @@ void WorkflowView::rebuildStepList()
         if (panel->isVisible() && panel->layout())
             panel->layout()->activate();
     }
-    const eWorkflowType type = WorkflowModel::workflowType();
+    const int measurementStep = displayMeasurementStep(WorkflowModel::workflowType());
     m_stepList.clear();
     m_currentIndex = 0;
     for (WorkflowButton* button : findChildren<WorkflowButton*>()) {
         if (button->isVisible()) {
-            const int step = toInt(button->workflowStep());
-            if (step == 19 || step == 24 || step == 27 || step == 30 || step == 35) {
-                int byKind = step;
-                switch (type) {
-                case eWorkflowType::DisplayProfile:
-                case eWorkflowType::DisplayProfileEasy:
-                    byKind = 19;
-                    break;
-                case eWorkflowType::ProjectorProfile:
-                case eWorkflowType::ProjectorProfileEasy:
-                    byKind = 24;
-                    break;
-                case eWorkflowType::DisplayQA:
-                    byKind = 27;
-                    break;
-                case eWorkflowType::DisplayUniformity:
-                    byKind = 30;
-                    break;
-                case eWorkflowType::ProjectorQA:
-                    byKind = 35;
-                    break;
-                default:
-                    break;
-                }
-                button->setWorkflowStep(toWorkflowStep(byKind));
-            }
+            if (measurementStep && isDisplayMeasurementStep(toInt(button->workflowStep())))
+                button->setWorkflowStep(toWorkflowStep(measurementStep));
             m_stepList << button;
         }
         // The checked member of the exclusive group keeps its check.
@@ -1059,27 +1088,9 @@ void WorkflowView::onReportQAButtonPressed()
 
 void WorkflowView::onDisplayMeasurementButtonPressed()
 {
-    switch (WorkflowModel::workflowType()) {
-    case eWorkflowType::DisplayProfile:
-    case eWorkflowType::DisplayProfileEasy:
-        pressStep(_displayPatchesMeasurementButton, 19);
-        break;
-    case eWorkflowType::ProjectorProfile:
-    case eWorkflowType::ProjectorProfileEasy:
-        pressStep(_displayPatchesMeasurementButton, 24);
-        break;
-    case eWorkflowType::DisplayQA:
-        pressStep(_displayPatchesMeasurementButton, 27);
-        break;
-    case eWorkflowType::DisplayUniformity:
-        pressStep(_displayPatchesMeasurementButton, 30);
-        break;
-    case eWorkflowType::ProjectorQA:
-        pressStep(_displayPatchesMeasurementButton, 35);
-        break;
-    default:
-        break;
-    }
+    const int step = displayMeasurementStep(WorkflowModel::workflowType());
+    if (step)
+        pressStep(_displayPatchesMeasurementButton, step);
 }
 
 // The client-printer device-link steps open their pages even while presses
@@ -1217,6 +1228,8 @@ void WorkflowView::setEasyMode(bool on)
     WorkflowEnvironment::instance().easyMode = on;
     rebuildStepList();
     if (on) {
+        if (m_dragIntro)
+            m_dragIntro->hide();
         m_nextArea->raise();
         m_indicator->raise();
         m_previousArea->show();
@@ -1227,8 +1240,13 @@ void WorkflowView::setEasyMode(bool on)
         m_previousArea->raise();
         resetToFirstStep(true);
     } else {
-        if (WorkflowEnvironment::instance().flatStyle)
+        if (WorkflowEnvironment::instance().flatStyle && !m_introShowing)
             m_indicator->raise();
+        if (m_dragIntro && m_introPending && showDragIntroSetting()) {
+            m_indicator->lower();
+            m_dragIntro->show();
+            m_dragIntro->raise();
+        }
         collapseEasyModeOverlays();
         m_nextArea->hide();
         m_previousArea->hide();
@@ -1253,12 +1271,55 @@ void WorkflowView::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     updateEasyModeIndicator();
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool easyKind = type == eWorkflowType::DisplayProfileEasy ||
+                          type == eWorkflowType::ProjectorProfileEasy ||
+                          type == eWorkflowType::PrinterProfileEasy;
+    if (!m_dragIntro || easyKind || WorkflowModel::workflowStep() == eWorkflowStep::Unknown ||
+        !m_introPending || !showDragIntroSetting())
+        return;
+    if (type == eWorkflowType::DisplayUniformity || type == eWorkflowType::LoadCalibration)
+        m_dragIntro->hide();
+    else
+        onLaunchIntroWidget();
+    m_introPending = false;
+    m_dragIntro->setGeometry(0, 0, width(), height());
 }
 
 void WorkflowView::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    if (m_dragIntro && m_dragIntro->isVisible())
+        m_dragIntro->setGeometry(0, 0, event->size().width(), event->size().height());
     QTimer::singleShot(50, this, &WorkflowView::updateEasyModeIndicator);
+}
+
+void WorkflowView::onLaunchIntroWidget()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (environment.easyMode)
+        return;
+    if (m_dragIntro && environment.fadeInDragIntro)
+        environment.fadeInDragIntro(m_dragIntro);
+    m_introTimer.stop();
+    m_introTimer.start(10000);
+}
+
+void WorkflowView::onHideIntroWidget()
+{
+    const WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    if (m_dragIntro && environment.fadeOutDragIntro)
+        environment.fadeOutDragIntro(m_dragIntro);
+    m_introTimer.stop();
+}
+
+void WorkflowView::onDragIntroWidgetUpdate(bool isShowing)
+{
+    m_introShowing = isShowing;
+    if (!isShowing && WorkflowEnvironment::instance().flatStyle)
+        m_indicator->raise();
+    else
+        m_indicator->lower();
 }
 
 void WorkflowView::dragEnterEvent(QDragEnterEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QTimer>
 
 class QParallelAnimationGroup;
 class QPropertyAnimation;
@@ -47,6 +48,7 @@ public:
     ClickableWidget* nextStepArea() const { return m_nextArea; }
     ClickableWidget* previousStepArea() const { return m_previousArea; }
     QParallelAnimationGroup* overlayAnimation() const { return m_overlayGroup; }
+    QWidget* dragIntroduction() const { return m_dragIntro; }
 
     WorkflowButton* printerQAReferenceButton() const { return _printerQAReferenceButton; }
     WorkflowButton* qaReportButton() const { return _qaReportButton; }
@@ -162,8 +164,11 @@ public slots:
     // patch sets, charts, measurements, settings files).
     void onAssetDragged(int asset);
     void onAssetReleased();
+    void onLaunchIntroWidget();
+    void onHideIntroWidget();
     void on_widgetRightClicked();
     void on_widgetLeftClicked();
+    void onDragIntroWidgetUpdate(bool isShowing);
     void updateEasyModeIndicator();
 
 protected:
@@ -186,6 +191,7 @@ private:
     QList<WorkflowButton*> dropTargets(int asset, eWorkflowType type) const;
     void setButtonIcon(QAbstractButton* button, const QString& path);
     void setCheckedOnlyIcon(QAbstractButton* button, const QString& path);
+    static bool showDragIntroSetting();
 
     QParallelAnimationGroup* m_overlayGroup = nullptr;
     QPropertyAnimation* m_indicatorAnimation = nullptr;
@@ -199,6 +205,10 @@ private:
     WorkflowButton* m_dropTarget = nullptr;
     WidgetMask* m_dropMask = nullptr;
     WorkflowModel* m_workflowModel = nullptr;
+    QWidget* m_dragIntro = nullptr;
+    QTimer m_introTimer;
+    bool m_introPending = true;
+    bool m_introShowing = false;
     bool m_pressesBlocked = true;
     QAbstractButton* m_firstStepButton = nullptr;
 };

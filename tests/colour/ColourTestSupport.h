@@ -9,7 +9,18 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
+
+// Keeps whatever the services behind the colour values might write out of
+// the user's own folders.
+inline void isolateUserFolders()
+{
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+}
 
 // Collects what the colour values log on channel 0 while it lives.
 class LogCapture : public ILogMessageObserver

@@ -28,11 +28,14 @@ enum Route
     YxyToXyz,
     YxyToLab,
     XyzUnderD65ToLab,
+    XyzToColourTemperature,
+    DisplayXyzToLabD50,
     EmissiveSpectrumLuminance,
     EmissiveSpectrumLux,
     LabToLch,
     LchToLab,
     RgbToLab,
+    LinearRgbToLab,
     LabToRgb,
     LabToSrgb,
     XyzToSrgb,
@@ -87,6 +90,23 @@ bool convert(Route route, const QVector<double>& in, QVector<double>& out)
         out = lab.coordinates();
         return ok;
     }
+    case XyzToColourTemperature: {
+        double kelvin = 0;
+        const bool ok = XYZColorValue(in).colorTemperature(kelvin);
+        out = {kelvin};
+        return ok;
+    }
+    case DisplayXyzToLabD50: {
+        // The display's white has 120 cd/m2; its profile adapts D65 to D50 by Bradford
+        // (the 'chad' of the ICC sRGB v4 profile).
+        XYZColorValue white(95.047 * 1.2, 120, 108.883 * 1.2);
+        const QVector<double> bradford = {1.0478,  0.0229,  -0.0502, 0.0295, 0.9905,
+                                          -0.0171, -0.0092, 0.0151,  0.7519};
+        LabColorValue lab;
+        const bool ok = XYZColorValue(in).convertToLabD50(lab, white, bradford);
+        out = lab.coordinates();
+        return ok;
+    }
     case EmissiveSpectrumLuminance: {
         XYZColorValue xyz;
         const bool ok = SpectralColorValue(in, 1).convertTo(xyz, 0);
@@ -111,6 +131,13 @@ bool convert(Route route, const QVector<double>& in, QVector<double>& out)
     case RgbToLab: {
         LabColorValue lab;
         const bool ok = lab.importWithProfile(ReferenceProfiles::srgbProfilePath(), in);
+        out = lab.coordinates();
+        return ok;
+    }
+    case LinearRgbToLab: {
+        LabColorValue lab;
+        const bool ok = lab.importWithProfile(
+            ReferenceProfiles::folder() + QStringLiteral("/Corvane_LinearProfile.icc"), in);
         out = lab.coordinates();
         return ok;
     }
@@ -176,6 +203,7 @@ private slots:
 
 void TestColourConversions::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
 }
@@ -209,6 +237,16 @@ void TestColourConversions::publishedAnchors_data()
     QTest::newRow("D65 white under D65 to Lab")
         << int(XyzUnderD65ToLab) << QVector<double>{95.047, 100, 108.883} << QVector<double>{100, 0, 0}
         << 0.05;
+    // Robertson's method on the D65 white gives its nominal 6504 K.
+    QTest::newRow("D65 white to CCT") << int(XyzToColourTemperature) << QVector<double>{95.047, 100, 108.883}
+                                      << QVector<double>{6504} << 1.5;
+    // Display white and a grey of a fifth of its luminance: L* = 116 * 0.2^(1/3) - 16.
+    QTest::newRow("display white to D50 Lab")
+        << int(DisplayXyzToLabD50) << QVector<double>{114.0564, 120, 130.6596} << QVector<double>{100, 0, 0}
+        << 0.1;
+    QTest::newRow("display grey to D50 Lab")
+        << int(DisplayXyzToLabD50) << QVector<double>{22.8113, 24, 26.1319} << QVector<double>{51.84, 0, 0}
+        << 0.1;
     // CIE 15: 683 lm/W x 0.01 W/(m2 sr nm) x 10 nm x the sum of y-bar over 380-730 nm (10.685).
     QTest::newRow("flat radiance to luminance")
         << int(EmissiveSpectrumLuminance) << flat(0.01) << QVector<double>{729.8} << 1.5;
@@ -227,6 +265,9 @@ void TestColourConversions::publishedAnchors_data()
         << int(RgbToLab) << QVector<double>{0, 0, 255} << QVector<double>{29.57, 68.29, -112.03} << 0.2;
     QTest::newRow("sRGB white to Lab")
         << int(RgbToLab) << QVector<double>{255, 255, 255} << QVector<double>{100, 0, 0} << 0.05;
+    // A linear display: RGB 128 is Y = 128/255, L* = 116 (128/255)^(1/3) - 16.
+    QTest::newRow("linear grey to Lab")
+        << int(LinearRgbToLab) << QVector<double>{128, 128, 128} << QVector<double>{76.183, 0, 0} << 0.05;
     QTest::newRow("Lab to sRGB red") << int(LabToRgb) << QVector<double>{54.29, 80.81, 69.89}
                                      << QVector<double>{255, 0, 0} << 1.0;
     QTest::newRow("Lab white to sRGB")
@@ -313,6 +354,16 @@ void TestColourConversions::deviceValuesToScreenAndSrgb()
     QVERIFY(screen.red() < 100 && screen.blue() > screen.red());
     // Cached per screen: the same colour comes back without a new conversion.
     QCOMPARE(cyan.displayRGB(0), screen);
+    // Dropped transforms are made again for the next colour that needs one.
+    ColorValue::clearDisplayTransforms({kKcColorSpaceCMYK});
+    QColor refreshed;
+    QVERIFY(cyan.refreshDisplayRGB(0, refreshed));
+    QCOMPARE(refreshed, screen);
+    LabColorValue grey(50, 0, 0);
+    const QColor greyOnScreen = grey.displayRGB(-1);
+    ColorValue::clearScreenTransforms(0);
+    QCOMPARE(LabColorValue(50, 0, 0).displayRGB(0), greyOnScreen);
+    QVERIFY(qAbs(greyOnScreen.red() - 119) <= 1 && greyOnScreen.red() == greyOnScreen.blue());
 
     // An emissive colour shows against its screen's white.
     XYZColorValue half(47.5, 50, 54.45);

@@ -75,6 +75,7 @@ private slots:
     void spectralPercentRule();
     void spectralLayout_data();
     void spectralLayout();
+    void spectralRefusals();
     void calibrationConversion_data();
     void calibrationConversion();
 
@@ -84,6 +85,7 @@ private:
 
 void TestColourValues::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     static LogCapture capture;
@@ -169,6 +171,20 @@ void TestColourValues::engineColourReplacesTheValue()
     const EngineColour colour({4, 5, 6}, kKcColorSpaceXYZ);
     value.setKcColor(colour.get());
     QCOMPARE(value.coordinates(), (QVector<double>{4, 5, 6}));
+
+    const EngineColour lab({50, 1, 1}, kKcColorSpaceLab);
+    m_log->clear();
+    value = lab.get();
+    QCOMPARE(
+        m_log->count(QStringLiteral("XYZColorValue::operator=(): Attempted to assign from non-XYZ color.")),
+        1);
+    QCOMPARE(value.coordinates(), (QVector<double>{4, 5, 6}));
+
+    // A value given its own engine colour keeps it.
+    SpectralColorValue spectrum(QVector<double>(31, 0.5), SpectralRange(31, 400, 10), 1);
+    spectrum.setKcColor(spectrum.kcUpdate());
+    QCOMPARE(spectrum.coordinates(), QVector<double>(31, 0.5));
+    QCOMPARE(spectrum.range().start, 400.0);
 
     value.setKcColor(nullptr);
     QCOMPARE(value.colorSpace(), int(kKcColorSpaceUnknown));
@@ -614,6 +630,37 @@ void TestColourValues::spectralLayout()
     for (double& v : out)
         v = qRound(v * 100.0);
     QCOMPARE(out, expected);
+}
+
+void TestColourValues::spectralRefusals()
+{
+    const SpectralColorValue spectrum(QVector<double>(36, 0.5), 1);
+    QVector<double> out;
+    m_log->clear();
+    QVERIFY(!spectrum.coordinates(SpectralRange(0, 380, 10), out));
+    QVERIFY(!spectrum.coordinates(SpectralRange(5000, 380, 10), out));
+    QCOMPARE(m_log->count(QStringLiteral("Bad range: count=0.")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("Bad range: count=5000.")), 1);
+    const SpectralColorValue late(QVector<double>(30, 0.5), SpectralRange(30, 420, 10), 1);
+    QVERIFY(!late.coordinates(SpectralRange(), out));
+    QCOMPARE(m_log->count(QStringLiteral("Bad spectral data: start=420, end=710")), 1);
+    QVERIFY(out.isEmpty());
+
+    LabColorValue lab(1, 2, 3);
+    QVERIFY(!spectrum.convertTo(lab, 2, 0));
+    QCOMPARE(m_log->count(QStringLiteral("SpectralColorValue::convertTo(Lab): Unsupported illuminant 2.")),
+             1);
+    QVERIFY(!spectrum.convertTo(lab, 1, 2));
+    QCOMPARE(m_log->count(QStringLiteral("SpectralColorValue::convertTo(Lab): Unsupported observer 2.")), 1);
+    QCOMPARE(lab.coordinates(), (QVector<double>{1, 2, 3}));
+    QVERIFY(spectrum.convertTo(lab, 1, 1));
+    QCOMPARE(lab.illuminant(), 1);
+    QCOMPARE(lab.observer(), 1);
+
+    XYZColorValue white(95, 100, 108.9);
+    const SpectralColorValue long41(QVector<double>(41, 0.5), SpectralRange(41, 380, 10), 1);
+    QVERIFY(!long41.convertToLabD50(lab, white, QVector<double>(9, 0.0)));
+    QCOMPARE(m_log->count(QStringLiteral("This spectral has 41 coordinates.")), 1);
 }
 
 void TestColourValues::calibrationConversion_data()

@@ -6,6 +6,7 @@
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -129,11 +130,13 @@ private slots:
     void measurementFigures();
     void measurementLabPrefersXyzToSpectrum();
     void measurementSumPairsByPosition();
+    void measurementScreenAndViewingColours();
 
     void patchTargetsAndMeasurements();
     void deepCopiesPointBackToTheCopy();
     void locationTravelsWithEngineColours_data();
     void locationTravelsWithEngineColours();
+    void locationTextsThatAreNotNumbers();
     void patchViewerIsReachedByName();
 
     void targetsFromScreenColoursAndProfiles();
@@ -157,6 +160,7 @@ private:
 
 void TestPatches::initTestCase()
 {
+    isolateUserFolders();
     ColorToolsLogger::instance();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     static LogCapture capture;
@@ -259,6 +263,39 @@ void TestPatches::measurementSumPairsByPosition()
     QCOMPARE(b.colorValues().at(0)->coordinates(), (QVector<double>{25, 1.5, 2.5}));
     QVERIFY(!a.sum(MeasuredColorValue()));
     QVERIFY(MeasuredColorValue().sum(MeasuredColorValue()));
+}
+
+void TestPatches::measurementScreenAndViewingColours()
+{
+    RgbColorValue rgb;
+    MeasuredColorValue spectral(kIlluminationM0, nullptr);
+    spectral.addColorValue(new SpectralColorValue(QVector<double>(36, 1.0), 1));
+    QVERIFY(spectral.convertTo(rgb));
+    QVERIFY2(closeTo(rgb.coordinates(), {255, 255, 255}, 1.5), qPrintable(describe(rgb.coordinates())));
+
+    MeasuredColorValue labOnly(kIlluminationM0, nullptr);
+    labOnly.addColorValue(new LabColorValue(100, 0, 0));
+    QVERIFY(labOnly.convertTo(rgb));
+    QVERIFY(closeTo(rgb.coordinates(), {255, 255, 255}, 1.5));
+
+    m_log->clear();
+    QVERIFY(!MeasuredColorValue().convertTo(rgb));
+    QCOMPARE(m_log->count(
+                 QStringLiteral(" MeasuredColorValue::convertTo(sRGB): No spectral or lab values found.")),
+             1);
+
+    // Under a viewing light the XYZ value comes first, then the spectrum, then a stored Lab.
+    LabColorValue out;
+    const ViewingIlluminant d65(3);
+    MeasuredColorValue viewed(kIlluminationM0, nullptr);
+    viewed.addColorValue(new LabColorValue(40, 1, 1, 2, 0));
+    QVERIFY(viewed.labUnder(out, d65, 0));
+    QCOMPARE(out.coordinates(), (QVector<double>{40, 1, 1}));
+    QCOMPARE(out.illuminant(), 2);
+    viewed.addColorValue(new SpectralColorValue(QVector<double>(36, 0.5), 1));
+    QVERIFY(viewed.labUnder(out, d65, 0));
+    QVERIFY(closeTo(out.coordinates(), {76.069, 0, 0}, 0.05));
+    QVERIFY(!MeasuredColorValue().labUnder(out, d65, 0));
 }
 
 void TestPatches::patchTargetsAndMeasurements()
@@ -371,6 +408,33 @@ void TestPatches::locationTravelsWithEngineColours()
         QCOMPARE(read.row(), 42);
 }
 
+void TestPatches::locationTextsThatAreNotNumbers()
+{
+    const auto text = [](const char* t) { return KcUniStringCreateFromMBCS(t); };
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    const QList<QPair<const char*, const char*>> entries = {{"Row", "x7"}, {"Column", "4"}, {"Page", ""}};
+    for (const auto& entry : entries) {
+        KcUniStringRef key = text(entry.first), value = text(entry.second);
+        KcNameValueMapAddValue(map, key, value, &status);
+        KcUniStringRelease(key);
+        KcUniStringRelease(value);
+    }
+    const EngineColour colour({50, 0, 0}, kKcColorSpaceLab);
+    KcUniStringRef name = text("Location");
+    KcColorAddUserMap(colour.get(), name, map, &status);
+    KcUniStringRelease(name);
+    KcNameValueMapRelease(map);
+    QCOMPARE(status, 0);
+
+    const PatchLocation location(colour.get());
+    QCOMPARE(location.row(), 0);
+    QCOMPARE(location.column(), 4);
+    QCOMPARE(location.page(), -1);
+    QCOMPARE(location.sampleId(), -1);
+    QVERIFY(location.sampleName().isEmpty());
+}
+
 void TestPatches::patchViewerIsReachedByName()
 {
     ViewerWindow window;
@@ -424,7 +488,9 @@ void TestPatches::targetsFromScreenColoursAndProfiles()
     PatchVec twoVec(two);
     twoVec.createPatches(2);
     m_log->clear();
-    QVERIFY(!twoVec.setMeasurements({measurement(kIlluminationM0, {1, 1, 1})}));
+    // A refused measurement stays the caller's.
+    const std::unique_ptr<MeasuredColorValue> refused(measurement(kIlluminationM0, {1, 1, 1}));
+    QVERIFY(!twoVec.setMeasurements({refused.get()}));
     QCOMPARE(m_log->count(QStringLiteral("patch length mismatch (1, 2).")), 1);
     QVERIFY(twoVec.setMeasurements(
         {measurement(kIlluminationM0, {1, 1, 1}), measurement(kIlluminationM0, {2, 2, 2})}));

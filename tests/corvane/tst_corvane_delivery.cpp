@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
 #include <QtTest>
+#include <thread>
 
 using CorvaneSim::Unit;
 using CorvaneSim::World;
@@ -64,6 +68,8 @@ private slots:
     void commandRules_data();
     void commandRules();
     void scriptedAnswerCarriesReading();
+    void logFileStaysInItsFolder();
+    void sendFromAnotherThread();
 
 private:
     QTemporaryDir m_home;
@@ -401,6 +407,46 @@ void TestCorvaneDelivery::scriptedAnswerCarriesReading()
     QCOMPARE(KcStringGetDoubleValue(static_cast<KcStringRef>(KcArrayGetValueAtIndex(texts, 0))), 0.25);
     KcRelease(texts);
     KcRelease(set);
+}
+
+// The log file name comes from plug-ins; one with a separator could write anywhere.
+void TestCorvaneDelivery::logFileStaysInItsFolder()
+{
+    QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Logger");
+    KcLogSetOutputFile(constant("../escaped.txt"));
+    KcLogSetOutputFile(constant("sub/escaped.txt"));
+    KcLogWithLevel(kKcLogError, "marker %s\n", "one");
+    QFile standard(folder + QStringLiteral("/CorvaneDevice.txt"));
+    QVERIFY(standard.open(QIODevice::ReadOnly));
+    QVERIFY(standard.readAll().contains("marker one"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/../escaped.txt")));
+    KcLogSetOutputFile(constant("Plugin.txt"));
+    KcLogWithLevel(kKcLogError, "marker %s\n", "two");
+    QFile plugin(folder + QStringLiteral("/Plugin.txt"));
+    QVERIFY(plugin.open(QIODevice::ReadOnly));
+    QVERIFY(plugin.readAll().contains("marker two"));
+    KcLogSetOutputFile(constant("CorvaneDevice.txt"));
+}
+
+// Worker threads may send; the answer still comes on the centre's thread, from its event loop.
+void TestCorvaneDelivery::sendFromAnotherThread()
+{
+    Unit* unit = plugReady("Scripted");
+    EventRecorder recorder("Scripted");
+    QThread* deliveredOn = nullptr;
+    recorder.responseHook = [&](KcDeviceCommandResponseRef) { deliveredOn = QThread::currentThread(); };
+    KcReceiptRef receipt = nullptr;
+    std::thread worker([&] { receipt = send(unit, "SetMode", {{"Mode", "SingleEmission"}}); });
+    worker.join();
+    QVERIFY(receipt);
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response SetMode code 0"}));
+    QCOMPARE(deliveredOn, QCoreApplication::instance()->thread());
+    KcDeviceCommandRef command = KcDeviceCommandResponseCopyCommand(recorder.lastResponse());
+    QVERIFY(KcEqual(KcDeviceCommandGetReceipt(command), receipt));
+    KcRelease(command);
+    KcRelease(receipt);
 }
 
 QTEST_MAIN(TestCorvaneDelivery)

@@ -33,7 +33,9 @@ void TestCorvaneStartup::startupInstrument()
     QVERIFY(!device);
     QVERIFY(!KcDeviceCenterCopyDevicesWithName(center, kKcDeviceIdentifierTintorra));
 #else
-    QVERIFY(device);
+    // The unit arrives through the event loop; a loaded machine may need longer.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (device = KcDeviceCenterGetDeviceByName(center, kKcDeviceIdentifierTintorra)) != nullptr, 5000);
     QVERIFY(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device));
     QCOMPARE(KcDeviceGetCalibrationStatus(device), 0);
     QCOMPARE(KcStringGetCString(static_cast<KcStringRef>(

@@ -3,6 +3,8 @@
 // calibration cycle.
 #include "CorvaneSim.h"
 #include "EventRecorder.h"
+#include "QuarzelCieTables.h"
+#include "os/GammaTables.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -39,6 +41,15 @@ DialUnit* calibratedDial()
     KcRelease(KcDeviceSendSetModeCommand(dial->device(), kKcDeviceModeSpotEmission));
     World::instance().settle();
     return dial;
+}
+
+// 683 lm/W times the sum of the spectrum weighted by the CIE 1931 y-bar at 10 nm from 380 nm.
+double photometric(const double* spectrum)
+{
+    double sum = 0;
+    for (int i = 0; i < 36; ++i)
+        sum += spectrum[i] * quarzel::cie::observer1931().at(380 + 10 * i, 1);
+    return 683.0 * 10.0 * sum;
 }
 
 Xyz measuredXyz(const EventRecorder& recorder)
@@ -99,6 +110,9 @@ private slots:
     void dialPositions();
     void calibrationCycle();
     void buttonReadingFromHardware();
+    void columnScans_data();
+    void columnScans();
+    void spotOnAPatch();
 
 private:
     QTemporaryDir m_home;
@@ -193,17 +207,24 @@ void TestCorvaneWorld::videoCardTableAndUniformity()
     display.setBlack(Xyz());
     World::instance().setScreenSource([](int, QPoint) { return QColor(Qt::white); });
     DialUnit* dial = calibratedDial();
-    std::array<QVector<double>, 3> halved;
-    for (auto& channel : halved) {
-        channel.resize(256);
-        for (int i = 0; i < 256; ++i)
-            channel[i] = 0.5 * i / 255.0;
-    }
-    display.setVideoCardTable(halved);
+    // Loading a table where the engine loads it changes what the instrument reads.
+    os::GammaRamp halved = os::GammaRamp::identity();
+    for (QVector<quint16>* channel : {&halved.red, &halved.green, &halved.blue})
+        for (quint16& level : *channel)
+            level /= 2;
+    QVERIFY(os::GammaTables::load(0, halved));
     double expected = 160 * std::pow((0.5 + 0.055) / 1.055, 2.4);
     QVERIFY(std::fabs(measure(dial).y - expected) < expected * 0.01);
 
-    display.setVideoCardTable(CorvaneSim::Display().videoCardTable());
+    // A linear tone-curve table makes the panel's light proportional to the table's output.
+    QVector<double> linear(1024);
+    for (int i = 0; i < 1024; ++i)
+        linear[i] = i / 1023.0;
+    display.setToneCurveTables({linear, linear, linear});
+    QVERIFY(std::fabs(measure(dial).y - 80) < 80 * 0.01);
+    display.setSrgbToneCurve();
+
+    QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity()));
     std::array<double, 25> grid;
     grid.fill(1.0);
     grid[0] = 0.8;
@@ -237,6 +258,11 @@ void TestCorvaneWorld::daylightChromaticity()
     QVERIFY(room.setDaylight(cct));
     QVERIFY(std::fabs(room.chromaticity().x() - x) < 0.00005);
     QVERIFY(std::fabs(room.chromaticity().y() - y) < 0.0002);
+    // The room's spectrum, built from the daylight basis, has the illuminant's chromaticity within
+    // what the instruments' 380-730 nm range leaves out.
+    QPointF spectral = room.irradiance().xyz.chromaticity();
+    QVERIFY(std::fabs(spectral.x() - x) < 0.0005);
+    QVERIFY(std::fabs(spectral.y() - y) < 0.0005);
     QVERIFY(!room.setDaylight(2856));
 }
 
@@ -257,8 +283,15 @@ void TestCorvaneWorld::ambientReading()
     QVERIFY(std::fabs(lux - 250) < 250 * 0.01);
     double yxY[3];
     KcMeasurementColorGetDoubleValues(KcMeasurementGetColorForColorSpace(reading, constant("yxY")), yxY, 3);
-    QCOMPARE(yxY[0], 0.3585);
-    QCOMPARE(yxY[1], 0.3457);
+    QVERIFY(std::fabs(yxY[0] - 0.3585) < 0.0005);
+    QVERIFY(std::fabs(yxY[1] - 0.3457) < 0.0005);
+    QCOMPARE(yxY[2], lux);
+    // The illuminance is the one of the irradiance spectrum the reading carries.
+    double irradiance[36];
+    QCOMPARE(KcMeasurementColorGetDoubleValues(
+                 KcMeasurementGetColorForColorSpace(reading, constant("Spectral")), irradiance, 36),
+             36L);
+    QVERIFY(std::fabs(photometric(irradiance) - lux) < lux * 1e-9);
     KcRelease(set);
 }
 
@@ -342,6 +375,93 @@ void TestCorvaneWorld::buttonReadingFromHardware()
     QCOMPARE(recorder.lines,
              QStringList({"response BeginMeasure(hardware) code 0", "response Measure(hardware) code 0"}));
     QVERIFY(std::fabs(measuredXyz(recorder).y - 160) < 160 * 0.01);
+}
+
+namespace {
+
+// Two columns of three patches; patch (row, column) reflects 0.1 * (1 + row) + 0.5 * column evenly.
+CorvaneSim::PrintedSheet greySheet()
+{
+    CorvaneSim::PrintedSheet::Page page;
+    for (int row = 0; row < 3; ++row)
+        page.append({QVector<double>(36, 0.1 * (1 + row)), QVector<double>(36, 0.1 * (1 + row) + 0.5)});
+    return CorvaneSim::PrintedSheet::fromSpectra({page});
+}
+
+QVector<double> firstValues(KcDeviceCommandResponseRef response)
+{
+    QVector<double> list;
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(response);
+    for (long i = 0; i < KcMeasurementSetGetCount(set); ++i) {
+        double value = 0;
+        KcMeasurementColorGetDoubleValues(
+            KcMeasurementGetColorAtIndex(KcMeasurementSetGetMeasurementAtIndex(set, i), 0), &value, 1);
+        list << std::round(value * 100) / 100;
+    }
+    KcRelease(set);
+    return list;
+}
+
+} // namespace
+
+void TestCorvaneWorld::columnScans_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<double>>("patches");
+    using Fault = DialUnit::ScanFault;
+    QTest::newRow("down") << "down" << int(Fault::None) << 0 << QVector<double>({0.6, 0.7, 0.8});
+    QTest::newRow("up lists the bottom patch first")
+        << "up" << int(Fault::None) << 0 << QVector<double>({0.8, 0.7, 0.6});
+    QTest::newRow("extra patch") << "down" << int(Fault::ExtraPatch) << 0
+                                 << QVector<double>({0.6, 0.7, 0.8, 0.9});
+    QTest::newRow("missing patch") << "down" << int(Fault::MissingPatch) << 0 << QVector<double>({0.6, 0.7});
+    QTest::newRow("strip read error") << "down" << int(Fault::StripReadError) << 25 << QVector<double>();
+}
+
+void TestCorvaneWorld::columnScans()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, fault);
+    QFETCH(int, code);
+    QFETCH(QVector<double>, patches);
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    World::instance().settle();
+    dial->placeOnSheet(greySheet(), 0);
+    dial->setScanFault(DialUnit::ScanFault(fault));
+    EventRecorder recorder("Tintorra");
+    dial->scanColumn(1, direction);
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response BeginMeasure(hardware) code 0",
+                                          QStringLiteral("response Measure(hardware) code %1").arg(code)}));
+    QCOMPARE(firstValues(recorder.lastResponse()), patches);
+}
+
+void TestCorvaneWorld::spotOnAPatch()
+{
+    DialUnit* dial = calibratedDial();
+    KcRelease(KcDeviceSendSetModeCommand(dial->device(), kKcDeviceModeSpotReflectance));
+    dial->placeOnSheet(greySheet(), 0);
+    dial->spot(2, 0);
+    EventRecorder recorder("Tintorra");
+    KcRelease(KcDeviceSendMeasureCommand(dial->device()));
+    World::instance().settle();
+    QCOMPARE(firstValues(recorder.lastResponse()), QVector<double>({0.3}));
+    KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(recorder.lastResponse());
+    KcMeasurementRef reading = KcMeasurementSetGetMeasurementAtIndex(set, 0);
+    QCOMPARE(KcStringGetCString(KcMeasurementGetMode(reading)), "Reflective");
+    QCOMPARE(KcStringGetCString(KcMeasurementColorGetAttribute(KcMeasurementGetColorAtIndex(reading, 0),
+                                                               constant("Illumination"))),
+             "M0");
+    KcRelease(set);
+    // Scanning needs the scanning mode.
+    recorder.lines.clear();
+    dial->scanColumn(0, QStringLiteral("down"));
+    World::instance().settle();
+    QCOMPARE(recorder.lines, QStringList({"response Measure(hardware) code 16"}));
 }
 
 QTEST_MAIN(TestCorvaneWorld)

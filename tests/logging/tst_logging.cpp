@@ -41,7 +41,7 @@ QStringList readLines(const QString& path)
     }
     const QString all = QString::fromUtf8(file.readAll());
     QStringList lines = all.split(QStringLiteral("\r\n"));
-    // The last line ends with CR LF too, which leaves one empty piece.
+    // The last line ends with CR LF too, which leaves one empty entry.
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }

@@ -10,17 +10,24 @@
 #include "os/PowerStatus.h"
 #include "os/ProcessList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "os/ScreenLocator.h"
 #include "os/SettingsStore.h"
 #include "os/ShellOpener.h"
 #include "os/SystemLocale.h"
+#include "os/TrayAutostart.h"
+#include "os/UserLockFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -70,11 +77,18 @@ private slots:
     void powerStatusFromSupplies();
     void processesCountByExactName();
     void answererRecordsAndAnswers();
+    void boxAskedOffTheGuiThreadGetsTheDefault();
     void beepsAreSpacedWithoutBlocking();
+    void screensAnswerWithThePrimaryAsFallback();
     void simulatedDisplaysReplaceTheScreens();
     void displayProfilesInstallRegularFilesOnly_data();
     void displayProfilesInstallRegularFilesOnly();
     void displayProfileFollowsTheDisplayName();
+    void userLockExcludesOtherHolders();
+    void userLockRefusesAFolderOpenToOthers_data();
+    void userLockRefusesAFolderOpenToOthers();
+    void trayAutostartEntryQuotesTheProgram_data();
+    void trayAutostartEntryQuotesTheProgram();
     void edidNamesTheDisplay_data();
     void edidNamesTheDisplay();
     void gammaTablesStartAtIdentityAndRecordLoads();
@@ -91,6 +105,10 @@ void TestOs::initTestCase()
     qputenv("HOME", m_home.path().toUtf8());
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QVERIFY(QDir().mkpath(m_home.path() + "/runtime"));
+    QVERIFY(QFile::setPermissions(m_home.path() + "/runtime",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", (m_home.path() + "/runtime").toUtf8());
     QCoreApplication::setOrganizationName("TestOrg");
     QCoreApplication::setApplicationName("TestApp");
 }
@@ -302,12 +320,38 @@ void TestOs::answererRecordsAndAnswers()
     QCOMPARE(outer.requests()[0].caption, QString("Caption"));
 }
 
+void TestOs::boxAskedOffTheGuiThreadGetsTheDefault()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("off the GUI thread.*Disk full"));
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    std::thread worker([&answer] {
+        answer = os::NativeMessageBox::question(nullptr, "Caption", "Disk full",
+                                                QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Abort);
+    });
+    worker.join();
+    QCOMPARE(answer, QMessageBox::Abort);
+}
+
 void TestOs::beepsAreSpacedWithoutBlocking()
 {
     const int before = os::Beeper::beepsRequested();
     os::Beeper::beepThreeTimes();
     QCOMPARE(os::Beeper::beepsRequested(), before);
     QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested(), before + 3, 2000);
+}
+
+void TestOs::screensAnswerWithThePrimaryAsFallback()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    QCOMPARE(os::ScreenLocator::screenAt(primary->geometry().center()), primary);
+    QCOMPARE(os::ScreenLocator::screenAt(QPoint(-100000, -100000)), primary);
+    QWidget hidden;
+    QCOMPARE(os::ScreenLocator::screenOf(&hidden), primary);
+    QCOMPARE(os::ScreenLocator::screenOf(nullptr), primary);
+    QWidget shown;
+    shown.show();
+    QCOMPARE(os::ScreenLocator::screenOf(&shown), shown.windowHandle()->screen());
 }
 
 void TestOs::simulatedDisplaysReplaceTheScreens()
@@ -404,6 +448,97 @@ void TestOs::displayProfileFollowsTheDisplayName()
     QVERIFY(QFile::remove(m_home.path() + "/data/icc/Left.icc"));
     QVERIFY(os::DisplayProfiles::profilePath(1).isEmpty());
     os::DisplayList::clearSimulatedDisplays();
+}
+
+void TestOs::userLockExcludesOtherHolders()
+{
+    os::UserLockFile first("locks", "Global\\Doravo device 1");
+    os::UserLockFile second("locks", "Global\\Doravo device 1");
+    os::UserLockFile other("locks", "Global\\Doravo device 2");
+    QVERIFY(first.tryLock());
+    QVERIFY(!second.tryLock());
+    QVERIFY(other.tryLock());
+    QVERIFY(first.filePath().startsWith(m_home.path() + "/runtime/locks/"));
+    QVERIFY(!first.filePath().contains("Doravo"));
+
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(m_home.path() + "/runtime/locks").constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(::stat(QFile::encodeName(first.filePath()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+
+    // A waiting holder gets the lock once the first lets go.
+    std::thread releaser([&first] {
+        QThread::msleep(50);
+        first.unlock();
+    });
+    QVERIFY(second.lock(2000));
+    releaser.join();
+    QVERIFY(!first.tryLock());
+    QVERIFY(!first.lock(30));
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("folder open to the group") << "open";
+    QTest::newRow("folder is a link") << "link";
+    QTest::newRow("folder name climbs out") << "climb";
+}
+
+void TestOs::userLockRefusesAFolderOpenToOthers()
+{
+    QFETCH(QString, setup);
+    const QString runtime = m_home.path() + "/runtime/";
+    QTemporaryDir elsewhere;
+    QString folder = setup;
+    if (setup == "open") {
+        QVERIFY(QDir().mkpath(runtime + folder));
+        QVERIFY(::chmod(QFile::encodeName(runtime + folder).constData(), 0770) == 0);
+    } else if (setup == "link") {
+        QVERIFY(QFile::link(elsewhere.path(), runtime + folder));
+    } else {
+        folder = "..";
+    }
+    if (setup != "climb") {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not private to this user"));
+    }
+    os::UserLockFile lock(folder, "name");
+    QVERIFY(!lock.tryLock());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram_data()
+{
+    // Expected Exec values follow the desktop entry format's quoting rules.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/opt/tintorra/TintorraTray"
+                           << "Exec=\"/opt/tintorra/TintorraTray\"";
+    QTest::newRow("spaces and quotes") << "/opt/My Apps/\"Pro\"/TintorraTray"
+                                       << "Exec=\"/opt/My Apps/\\\\\"Pro\\\\\"/TintorraTray\"";
+    QTest::newRow("dollar and percent") << "/opt/$HOME/100%/TintorraTray"
+                                        << "Exec=\"/opt/\\\\$HOME/100%%/TintorraTray\"";
+    QTest::newRow("backslash") << "/opt/a\\b/TintorraTray"
+                               << "Exec=\"/opt/a\\\\\\\\b/TintorraTray\"";
+}
+
+void TestOs::trayAutostartEntryQuotesTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QCOMPARE(os::TrayAutostart::entryPath(), m_home.path() + "/config/autostart/TintorraTray.desktop");
+    QVERIFY(os::TrayAutostart::setEnabled(true, program));
+    QVERIFY(os::TrayAutostart::isEnabled());
+    QFile entry(os::TrayAutostart::entryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(lines.first(), QString("[Desktop Entry]"));
+    QVERIFY2(lines.contains(exec), qPrintable(lines.join(" | ")));
+    QVERIFY(!os::TrayAutostart::setEnabled(true, program + "\nExec=/bin/evil"));
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
+    QVERIFY(!os::TrayAutostart::isEnabled());
+    QVERIFY(os::TrayAutostart::setEnabled(false, program));
 }
 
 namespace {

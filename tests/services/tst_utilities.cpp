@@ -2,6 +2,7 @@
 
 #include "logging/Logger.h"
 #include "os/KnownFolders.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/LinkedSingleton.h"
 #include "services/PathRegistry.h"
@@ -63,6 +64,7 @@ private slots:
     void dialInstrumentGetsAnEstimate();
     void temporaryProfilesArePrivate();
     void processCountMatchesWholeNames();
+    void missingTrayProgramIsReported();
     void screenGeometryNeedsTheMainWindow();
     void highlightLooks();
 
@@ -273,6 +275,19 @@ void tst_Utilities::processCountMatchesWholeNames()
     QCOMPARE(Utilities::processCount(self), 1);
     QCOMPARE(Utilities::processCount(self + ".exe"), 1);
     QCOMPARE(Utilities::processCount(self.left(self.size() - 1)), 0);
+}
+
+void tst_Utilities::missingTrayProgramIsReported()
+{
+    const QString tray = Utilities::trayProgramPath();
+    QCOMPARE(tray, QCoreApplication::applicationFilePath() + "Tray");
+    QVERIFY(!QFileInfo::exists(tray));
+    os::RecordingMessageBoxAnswerer answerer;
+    Utilities::instance()->startTrayProgram();
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().caption, tray);
+    QCOMPARE(answerer.requests().first().text,
+             QString("Unable to launch %1. Please reinstall Tintorra.").arg(tray));
 }
 
 void tst_Utilities::screenGeometryNeedsTheMainWindow()

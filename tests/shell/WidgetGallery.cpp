@@ -1,8 +1,13 @@
 // Shows the custom widgets side by side under the product style and writes a picture of them, so the look
 // can be reviewed without running the whole program:
 //     QT_QPA_PLATFORM=offscreen widget_gallery docs/gallery.png
+#include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "shell/HeadsUpHelpWidget.h"
 #include "shell/QOcProxyStyle.h"
+#include "widgets/ColorChart.h"
+#include "widgets/ColorChartView.h"
+#include "widgets/ColorSample.h"
 #include "widgets/ConfirmationMessage.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "widgets/KcGlossyButton.h"
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtMath>
 #include <cstdio>
 
 namespace {
@@ -195,6 +201,36 @@ QWidget* dialogPicture()
     return captioned(label, "confirmation message");
 }
 
+// A small chart: targets along the hue circle, every second one measured a little off.
+QWidget* chartPicture()
+{
+    auto* chart = new ColorChart;
+    const int side = 40, gap = 8;
+    for (int i = 0; i < 24; ++i) {
+        const double angle = qDegreesToRadians(15.0 * i);
+        const double lightness = 35 + 10 * (i / 8);
+        KcCT::Patch patch;
+        patch.setIndex(i);
+        patch.addTargetColor(KcCT::LabColorValue(lightness, 60 * qCos(angle), 60 * qSin(angle)));
+        if (i % 2 == 0)
+            patch.addMeasurement(
+                0, new KcCT::LabColorValue(lightness + 6, 55 * qCos(angle + 0.2), 55 * qSin(angle + 0.2)));
+        auto* sample = new ColorSample(patch, side);
+        sample->setPenWidth(2);
+        sample->setPenColor(QColor(0x21, 0x21, 0x21));
+        sample->setPos((i % 8) * (side + gap), (i / 8) * (side + gap));
+        chart->addItem(sample);
+    }
+    auto* view = new ColorChartView;
+    view->setScene(chart);
+    chart->setParent(view);
+    view->setFixedSize(8 * (side + gap) + 10, 3 * (side + gap) + 10);
+    view->setSceneRect(-5, -5, 8 * (side + gap), 3 * (side + gap));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setStyleSheet("background: transparent;");
+    return captioned(view, "patch chart");
+}
+
 QWidget* overlayPicture()
 {
     auto* holder = new QWidget;
@@ -218,6 +254,7 @@ int main(int argc, char** argv)
         return 2;
     }
     ProductImages::registerResources();
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     QApplication::setStyle(new QOcProxyStyle);
     QFile sheet(":/stylesheet_Tintorra.qss");
     if (!sheet.open(QIODevice::ReadOnly))
@@ -234,7 +271,8 @@ int main(int argc, char** argv)
     layout->addWidget(controlsPage(), 1, 0);
     layout->addWidget(dialogPicture(), 1, 1, Qt::AlignTop);
     layout->addWidget(smallWidgetsRow(), 2, 0, 1, 2);
-    layout->addWidget(overlayPicture(), 3, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(overlayPicture(), 3, 0, Qt::AlignLeft);
+    layout->addWidget(chartPicture(), 3, 1, Qt::AlignTop);
     gallery.show();
 
     // Let the animations settle before the picture is taken.

@@ -5,6 +5,7 @@
 #include "shell/DragIntroWidget.h"
 #include "shell/HeadsUpHelpWidget.h"
 #include "shell/MainWindowPointer.h"
+#include "shell/PowerAwareApplication.h"
 #include "shell/QOcProxyStyle.h"
 #include "widgets/ProductImages.h"
 
@@ -77,6 +78,42 @@ private:
 private slots:
     void initTestCase() { ProductImages::registerResources(); }
     void init() { PalvixSettings::instance()->clear(); }
+
+    void applicationIsTheOnlyInstanceAndActivatesItsWindow()
+    {
+        PowerAwareApplication* app = PowerAwareApplication::instance();
+        QVERIFY(app);
+        QVERIFY(!app->isRunning());
+        QWidget window;
+        window.showMinimized();
+        app->setActivationWindow(&window);
+        QSignalSpy activated(app, &PowerAwareApplication::sgWindowActivated);
+        app->activateWindow();
+        QCOMPARE(activated.count(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    }
+
+    void keepAwakeFollowsTheLastCall_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<bool>("keepAwake");
+
+        QTest::newRow("allow without prevent") << "allow" << false;
+        QTest::newRow("prevent twice") << "prevent prevent" << true;
+        QTest::newRow("prevent twice, allow once") << "prevent prevent allow" << false;
+        QTest::newRow("allow, then prevent") << "allow prevent" << true;
+    }
+
+    void keepAwakeFollowsTheLastCall()
+    {
+        QFETCH(QString, calls);
+        PowerAwareApplication* app = PowerAwareApplication::instance();
+        for (const QString& call : calls.split(' '))
+            call == "prevent" ? app->preventSleep() : app->allowSleep();
+        QTEST(app->isKeepAwake(), "keepAwake");
+        app->allowSleep();
+    }
 
     void versionStringsStartAtOne()
     {
@@ -196,8 +233,10 @@ private slots:
                                          : static_cast<HelpOverlay*>(new HeadsUpHelpWidget(&owner));
         overlay->hide();
         overlay->fadeIn();
-        QTest::qWait(100);
+        // Still hidden while it fades; asked before the event loop runs so a
+        // loaded machine cannot finish the fade first.
         QVERIFY(overlay->isHidden());
+        QVERIFY(overlay->isFading());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->isFading(), 2000);
         QVERIFY(overlay->isVisible());
         QTEST(overlay->opacity(), "ceiling");
@@ -231,8 +270,8 @@ private slots:
         help->fadeIn();
         QTest::qWait(30);
         QTest::mouseClick(help->findChild<QPushButton*>("_closeButton"), Qt::LeftButton);
-        QTest::qWait(20);
-        QVERIFY(help->opacity() > 150);
+        // The fade-out starts from the ceiling, not from where the fade-in had got to.
+        QCOMPARE(help->opacity(), help->ceiling());
         QTRY_VERIFY_WITH_TIMEOUT(help->isHidden(), 2000);
         QCOMPARE(help->opacity(), 0);
     }
@@ -327,5 +366,5 @@ private slots:
     }
 };
 
-TINTORRA_TEST_MAIN_WITH_TEMP_HOME(TestShell)
+TINTORRA_TEST_MAIN_WITH_TEMP_HOME_AND_APP(TestShell, PowerAwareApplication)
 #include "tst_shell.moc"

@@ -5,9 +5,12 @@
 #include <QtTest>
 
 // Runs a Qt Test class with HOME and the XDG folders inside a temporary folder, so that tests that write
-// settings never touch the real user's files. The variables are set before the application exists, since
-// the settings store reads them once.
+// settings never touch the real user's files. The variables are set before the application object (of
+// class AppClass) exists, since the settings store reads them once.
 #define TINTORRA_TEST_MAIN_WITH_TEMP_HOME(TestClass)                                                         \
+    TINTORRA_TEST_MAIN_WITH_TEMP_HOME_AND_APP(TestClass, QApplication)
+
+#define TINTORRA_TEST_MAIN_WITH_TEMP_HOME_AND_APP(TestClass, AppClass)                                       \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         QTemporaryDir home;                                                                                  \
@@ -18,7 +21,7 @@
         QDir().mkpath(home.path() + "/runtime");                                                             \
         QFile::setPermissions(home.path() + "/runtime",                                                      \
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);     \
-        QApplication app(argc, argv);                                                                        \
+        AppClass app(argc, argv);                                                                            \
         QCoreApplication::setOrganizationName("TintorraTests");                                              \
         QCoreApplication::setApplicationName(#TestClass);                                                    \
         TestClass test;                                                                                      \

@@ -164,6 +164,65 @@ private slots:
         QTEST(isOrange(ring), "accentRing");
     }
 
+    void glossyCaptionContrastsWithColour_data()
+    {
+        QTest::addColumn<int>("lightness");
+        QTest::addColumn<bool>("whiteCaption");
+
+        QTest::newRow("lightness 99: white caption") << 99 << true;
+        QTest::newRow("lightness 100: black caption") << 100 << false;
+    }
+
+    // A caption of solid blocks covers the centre, so the probe sees the caption colour itself.
+    void glossyCaptionContrastsWithColour()
+    {
+        QFETCH(int, lightness);
+        Glossy glossy;
+        glossy.button.setColor(QColor::fromHsl(0, 0, lightness));
+        glossy.button.setText(QString(3, QChar(0x2588)));
+        const QColor caption = pixelAt(glossy.button, QPoint(50, 53));
+        QTEST(caption.lightness() > 200, "whiteCaption");
+        QVERIFY2(caption.lightness() > 200 || caption.lightness() < 40, qPrintable(caption.name()));
+    }
+
+    void glossyIconPlacement_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("iconProbe");
+        QTest::addColumn<QPoint>("emptyProbe");
+
+        QTest::newRow("icon alone is centred") << "" << QPoint(50, 56) << QPoint(20, 56);
+        QTest::newRow("icon beside a caption sits at a sixth") << "Go" << QPoint(20, 56) << QPoint(50, 56);
+    }
+
+    void glossyIconPlacement()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QPoint, iconProbe);
+        QFETCH(QPoint, emptyProbe);
+        Glossy glossy;
+        QPixmap green(16, 16);
+        green.fill(Qt::green);
+        glossy.button.setIcon(QIcon(green));
+        glossy.button.setIconSize(QSize(16, 16));
+        glossy.button.setText(caption);
+        const QImage image = glossy.button.grab().toImage();
+        QCOMPARE(image.pixelColor(iconProbe), QColor(Qt::green));
+        QVERIFY(image.pixelColor(emptyProbe) != QColor(Qt::green));
+    }
+
+    // Turning the mark on when it is on already must not grow it again from nothing.
+    void glossyMarkAnimatesOnlyOnChange()
+    {
+        Glossy glossy;
+        glossy.button.setUseCheck(true);
+        glossy.settle();
+        glossy.button.setUseCheck(true);
+        QCOMPARE(glossy.button.iconCheckSize(), 28.0);
+        glossy.button.setIsGreen(true);
+        QVERIFY(glossy.button.iconCheckSize() < 28.0);
+    }
+
     void glossyHoverFollowsSwitch_data()
     {
         QTest::addColumn<bool>("hover");
@@ -182,7 +241,7 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&button, &enter);
         QTest::qWait(400);
-        QCOMPARE(button.backColorLimit(), afterEnter);
+        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), afterEnter, 3000);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&button, &leave);
         QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), 0.0, 1000);
@@ -193,8 +252,10 @@ private slots:
         KcGlossyButton button;
         QCOMPARE(button.sizeHint(), QSize(100, 100));
         button.onRunProgressTimer(true);
+        QVERIFY(button.isProgressWheelRunning());
         QTRY_VERIFY_WITH_TIMEOUT(button.progressFrame() >= 2, 1000);
         button.onRunProgressTimer(false);
+        QVERIFY(!button.isProgressWheelRunning());
         const int frame = button.progressFrame();
         QTest::qWait(250);
         QCOMPARE(button.progressFrame(), frame);

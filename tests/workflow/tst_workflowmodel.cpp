@@ -1,7 +1,10 @@
 #include "WorkflowFakes.h"
 
 #include "services/WorkflowState.h"
+#include "workflow/DialWorkflowFileFormat.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowChart.h"
 #include "workflow/WorkflowEnvironment.h"
 
 #include <QTemporaryDir>
@@ -49,6 +52,70 @@ public:
     void add(const QString& entry) { entries << entry; }
 };
 
+namespace {
+
+// Measurement files with workflow data kept in memory, by path.
+class MemoryDialFiles : public DialWorkflowFileFormat
+{
+public:
+    struct Stored
+    {
+        WorkflowAttributes attributes;
+        QString title;
+        bool readable = true;
+    };
+    QMap<QString, Stored> files;
+    QObject* lastModel = nullptr;
+
+    class File : public DialWorkflowFile
+    {
+    public:
+        File(MemoryDialFiles& owner, const QString& path) : m_owner(owner), m_path(path) {}
+        bool saveWorkflow(QObject* model, const WorkflowAttributes& attributes) override
+        {
+            m_owner.lastModel = model;
+            m_owner.files[m_path] = {attributes, QFileInfo(m_path).baseName(), true};
+            return true;
+        }
+        bool loadWorkflow(QObject* model, WorkflowAttributes& attributes) override
+        {
+            m_owner.lastModel = model;
+            const Stored stored = m_owner.files.value(m_path);
+            if (!stored.readable)
+                return false;
+            attributes = stored.attributes;
+            return true;
+        }
+        QString title() const override { return m_owner.files.value(m_path).title; }
+
+    private:
+        MemoryDialFiles& m_owner;
+        QString m_path;
+    };
+
+    std::unique_ptr<DialWorkflowFile> createForWriting(const QString& path) override
+    {
+        return std::make_unique<File>(*this, path);
+    }
+    std::unique_ptr<DialWorkflowFile> openForReading(const QString& path) override
+    {
+        return files.contains(path) ? std::make_unique<File>(*this, path) : nullptr;
+    }
+};
+
+class PlainChart : public WorkflowChart
+{
+public:
+    TestChartColorSpace stored = ColorSpaceNone;
+    TestChartColorSpace colorSpace() const override { return stored; }
+    void setColorSpace(TestChartColorSpace colorSpace) override { stored = colorSpace; }
+    TestChartColorSpace patchColorSpace() const override { return ColorSpaceNone; }
+    double patchWidth() const override { return 0; }
+    double patchHeight() const override { return 0; }
+};
+
+} // namespace
+
 class TestWorkflowModel : public QObject
 {
     Q_OBJECT
@@ -64,6 +131,8 @@ private slots:
     void failedOpenKeepsPreviousWorkflow();
     void dialFileOpensIntoEnteredKind();
     void attributesOfSavedFile();
+    void dialWorkflowFiles_data();
+    void dialWorkflowFiles();
 
 private:
     QString writeFile(const QString& name);
@@ -317,6 +386,60 @@ void TestWorkflowModel::attributesOfSavedFile()
                                                   {"WorkflowStep", "QA Report"},
                                                   {"ControlWedgeType", "Wedge 3"},
                                                   {"ReferenceFileName", "/data/refs/ref.mxf"}}));
+}
+
+void TestWorkflowModel::dialWorkflowFiles_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("signalLog");
+    QTest::addColumn<int>("kindAfter");
+    QTest::newRow("saved session opens again")
+        << true << true << QStringList{"title(session)", "view", "updateView(25,1)", "loaded(1)"} << 25;
+    QTest::newRow("unreadable file") << true << false << QStringList{"loaded(0)"} << 5;
+    QTest::newRow("file the format cannot open") << false << true << QStringList{"loaded(0)"} << 5;
+}
+
+// Saving in a dial kind and opening the session again, through the model
+// that reads and writes the dial workflow files.
+void TestWorkflowModel::dialWorkflowFiles()
+{
+    QFETCH(bool, saveFirst);
+    QFETCH(bool, readable);
+    QFETCH(QStringList, signalLog);
+    QFETCH(int, kindAfter);
+    MemoryDialFiles files;
+    PlainChart chart;
+    QObject measurementModel;
+    TavikPrinterProfileWorkflowModel dial(&chart, &measurementModel, &files);
+    m_model->setTavikWorkflowModel(&dial);
+    const QString path = writeFile("session.tppwxf");
+    if (saveFirst) {
+        WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, ColorSpaceCMYK);
+        WorkflowModel::setWorkflowStep(eWorkflowStep::SecondChartPrint);
+        m_model->onSaveWorkFlow(path);
+        files.files[path].readable = readable;
+    }
+    QCOMPARE(dial.chartColorSpace(), ColorSpaceNone);
+    chart.stored = ColorSpaceCMYK;
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceRGB);
+    QStringList log;
+    connect(&dial, &TavikPrinterProfileWorkflowModel::sgUpdateIndependentTitleString, this,
+            [&log](const QString& title) { log << "title(" + title + ")"; });
+    connect(&dial, &TavikPrinterProfileWorkflowModel::sgUpdateView, this, [&log] { log << "view"; });
+    connect(m_model, &WorkflowModel::sgWorkFlowTypeChangedUpdateView, this,
+            [&log](eWorkflowType t, TestChartColorSpace c) {
+                log << QString("updateView(%1,%2)").arg(toInt(t)).arg(c);
+            });
+    connect(m_model, &WorkflowModel::sgWorkflowLoaded, this,
+            [&log](bool ok) { log << QString("loaded(%1)").arg(ok); });
+
+    m_model->onWorkflowDropped(path);
+
+    QCOMPARE(log, signalLog);
+    QCOMPARE(toInt(WorkflowModel::workflowType()), kindAfter);
+    QCOMPARE(dial.sessionFile(), kindAfter == 25 ? path : QString());
+    QCOMPARE(files.lastModel, saveFirst ? &measurementModel : nullptr);
 }
 
 QTEST_MAIN(TestWorkflowModel)

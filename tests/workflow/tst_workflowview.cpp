@@ -1,12 +1,16 @@
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/PalvixSettings.h"
 #include "widgets/ProductImages.h"
 #include "widgets/WidgetMask.h"
+#include "workflow/DemoWorkflowButton.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowProfilePage.h"
 #include "workflow/WorkflowView.h"
 
 #include <QMimeData>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QtTest>
 
 namespace {
@@ -27,6 +31,28 @@ QStringList asked(const os::RecordingMessageBoxAnswerer& answerer)
         result << QString("%1|%2|%3").arg(int(request.icon)).arg(request.caption, request.text);
     return result;
 }
+
+// Stands in for the shell's drag-and-drop introduction.
+class FakeDragIntro : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    int fadeIns = 0;
+    void fadeIn()
+    {
+        ++fadeIns;
+        show();
+        emit sgDragIntroWidgetUpdate(true);
+    }
+    void fadeOut()
+    {
+        hide();
+        emit sgDragIntroWidgetUpdate(false);
+    }
+signals:
+    void sgDragIntroWidgetUpdate(bool isShowing);
+};
 
 class FakeProfilePage : public WorkflowProfilePage
 {
@@ -66,6 +92,12 @@ private slots:
     void workflowFileMessages_data();
     void workflowFileMessages();
     void exclusiveGroup();
+    void easyModeIndicator_data();
+    void easyModeIndicator();
+    void dragIntroduction_data();
+    void dragIntroduction();
+    void selectorButtonStaysOneLine_data();
+    void selectorButtonStaysOneLine();
 
 private:
     // Enters a kind the way the main window does, and follows every press to
@@ -484,6 +516,147 @@ void TestWorkflowView::exclusiveGroup()
     m_view->_secondChartPrintButton->click();
     QVERIFY(m_view->_btnSourceProfile->isChecked());
     QVERIFY(m_view->_testChartButton->isChecked());
+}
+
+void TestWorkflowView::easyModeIndicator_data()
+{
+    QTest::addColumn<bool>("easyMode");
+    QTest::addColumn<bool>("flatStyle");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("easy mode") << true << false << true << 0;
+    QTest::newRow("flat style moves the centre") << false << true << true << 5;
+    QTest::newRow("neither") << false << false << false << 0;
+}
+
+// The indicator sits over the current step, the two click areas reach from
+// the bar's ends to just inside it; the flat style's offset moves all three.
+void TestWorkflowView::easyModeIndicator()
+{
+    QFETCH(bool, easyMode);
+    QFETCH(bool, flatStyle);
+    QFETCH(bool, placed);
+    QFETCH(int, shift);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    enterKind(6);
+    m_view->selectStep(eWorkflowStep::Measurement);
+    QParallelAnimationGroup* group = m_view->overlayAnimation();
+    auto place = [&](bool easy, bool flat) {
+        environment.easyMode = easy;
+        environment.flatStyle = flat;
+        group->stop();
+        m_view->updateEasyModeIndicator();
+        environment.easyMode = false;
+        environment.flatStyle = false;
+        QList<QRect> ends;
+        for (int i = 0; i < 3; ++i)
+            ends << static_cast<QPropertyAnimation*>(group->animationAt(i))->endValue().toRect();
+        return ends;
+    };
+    const QList<QRect> plain = place(true, false);
+    const QList<QRect> ends = place(easyMode, flatStyle);
+
+    QCOMPARE(group->state() == QAbstractAnimation::Running, placed);
+    if (!placed)
+        return;
+    const QRect indicator = ends[0];
+    const QRect next = ends[1];
+    const QRect previous = ends[2];
+    const WorkflowButton* button = m_view->measurementButton();
+    const int buttonLeft = button->mapTo(m_view, QPoint(0, 0)).x();
+    QVERIFY(indicator.center().x() > buttonLeft && indicator.center().x() < buttonLeft + button->width());
+    QCOMPARE(indicator.x() - plain[0].x(), shift);
+    QCOMPARE(indicator.size(), QSize(104, 104));
+    QCOMPARE(previous.left(), 0);
+    QCOMPARE(previous.right(), indicator.left() + 9);
+    QCOMPARE(next.left(), indicator.x() + indicator.width() - 2);
+    QVERIFY(next.right() >= m_view->width() - 1);
+}
+
+void TestWorkflowView::dragIntroduction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("easyMode");
+    QTest::addColumn<bool>("created");
+    QTest::addColumn<int>("fadeIns");
+    QTest::newRow("printer pro on a page") << 6 << 7 << true << false << true << 1;
+    QTest::newRow("easy printer kind") << 5 << 8 << true << false << true << 0;
+    QTest::newRow("no step yet") << 6 << 0 << true << false << true << 0;
+    QTest::newRow("uniformity hides it") << 11 << 29 << true << false << true << 0;
+    QTest::newRow("easy mode on") << 6 << 7 << true << true << true << 0;
+    QTest::newRow("switched off by the user") << 6 << 7 << false << false << false << 0;
+}
+
+// The introduction is offered once per run, on the first show of the bar.
+void TestWorkflowView::dragIntroduction()
+{
+    QFETCH(int, kind);
+    QFETCH(int, step);
+    QFETCH(bool, setting);
+    QFETCH(bool, easyMode);
+    QFETCH(bool, created);
+    QFETCH(int, fadeIns);
+    PalvixSettings::instance()->setValue("Show Drag Intro", setting);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    FakeDragIntro* intro = nullptr;
+    environment.createDragIntro = [&intro](QWidget* parent) { return intro = new FakeDragIntro(parent); };
+    environment.fadeInDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeIn(); };
+    environment.fadeOutDragIntro = [](QWidget* widget) { static_cast<FakeDragIntro*>(widget)->fadeOut(); };
+    environment.easyMode = easyMode;
+    WorkflowModel::setWorkflowType(toWorkflowType(kind), ColorSpaceCMYK);
+    WorkflowModel::setWorkflowStep(toWorkflowStep(step));
+    WorkflowView view;
+    environment.createDragIntro = nullptr;
+    view.resize(1200, 170);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.hide();
+    view.show();
+    environment.easyMode = false;
+    PalvixSettings::instance()->remove("Show Drag Intro");
+
+    QCOMPARE(intro != nullptr, created);
+    if (!intro) {
+        environment.fadeInDragIntro = nullptr;
+        environment.fadeOutDragIntro = nullptr;
+        return;
+    }
+    QCOMPARE(intro->fadeIns, fadeIns);
+    QCOMPARE(intro->isVisible(), fadeIns > 0);
+    if (fadeIns > 0) {
+        QCOMPARE(intro->geometry(), QRect(0, 0, 1200, 170));
+        view.resize(1300, 170);
+        QTRY_COMPARE(intro->width(), 1300);
+        view.onHideIntroWidget();
+        QVERIFY(!intro->isVisible());
+    }
+    environment.fadeInDragIntro = nullptr;
+    environment.fadeOutDragIntro = nullptr;
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short") << "Profiling";
+    QTest::newRow("long") << QString("Advanced Calibration Editor ").repeated(12);
+    QTest::newRow("two lines") << "Measure\nReference Chart";
+}
+
+void TestWorkflowView::selectorButtonStaysOneLine()
+{
+    QFETCH(QString, title);
+    QWidget selector;
+    auto* layout = new QVBoxLayout(&selector);
+    auto* button = new DemoWorkflowButton(&selector);
+    layout->addWidget(button);
+    QCOMPARE(button->objectName(), QString("DemoWorkflowButton"));
+    button->setTitle(title);
+    selector.resize(300, 200);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QCOMPARE(button->height(), 21);
 }
 
 QTEST_MAIN(TestWorkflowView)

@@ -48,6 +48,14 @@ struct CORVANE_SIM_EXPORT Xyz
     QPointF chromaticity() const;
 };
 
+// Light as an instrument senses it: XYZ and the spectrum it comes from, 36 samples 380-730 nm in
+// 10 nm steps (radiance in W/(sr m2 nm) for screens, irradiance in W/(m2 nm) for room light).
+struct Light
+{
+    Xyz xyz;
+    QVector<double> spectrum = QVector<double>(36, 0.0);
+};
+
 // One measurement of a scripted answer.
 struct Reading
 {
@@ -119,6 +127,8 @@ public:
     // Queued per command name; a command with no answer left is handled by the unit's own rules.
     void scriptAnswer(const QString& command, const Answer& answer);
     QStringList receivedCommands() const { return m_received; }
+    // A measurement set (+1) as the units build their answers.
+    static KcMeasurementSetRef createMeasurementSet(const QVector<Reading>& readings);
 
 protected:
     friend class UnitEndpoint;
@@ -165,7 +175,6 @@ protected:
     QString mode() const;
     QStringList modes() const;
     int calibrationStatus() const;
-    static KcMeasurementSetRef createSet(const QVector<Reading>& readings);
 
 private:
     void answerPending(int code);
@@ -189,6 +198,25 @@ private:
     QStringList m_received;
 };
 
+// A printed chart as the instruments see it: per page, rows of patches, each a reflectance
+// spectrum of 36 values from 380 to 730 nm.
+class CORVANE_SIM_EXPORT PrintedSheet
+{
+public:
+    using Patch = QVector<double>;
+    using Page = QVector<QVector<Patch>>;
+
+    static PrintedSheet fromSpectra(const QVector<Page>& pages);
+    int pageCount() const { return m_pages.size(); }
+    int rows(int page) const;
+    int columns(int page, int row) const;
+    // Null for a position outside the sheet.
+    const Patch* patch(int page, int row, int column) const;
+
+private:
+    QVector<Page> m_pages;
+};
+
 // The dial instruments ("ColorTavik", "Tintorra"): the dial chooses the measuring position.
 class CORVANE_SIM_EXPORT DialUnit : public Unit
 {
@@ -200,6 +228,21 @@ public:
     QString dialPosition() const;
     void pressButton() override;
 
+    // A strip read fault for the next column scan: the read fails, or one patch too many or too few.
+    enum class ScanFault
+    {
+        None,
+        StripReadError,
+        ExtraPatch,
+        MissingPatch
+    };
+    void placeOnSheet(const PrintedSheet& sheet, int page);
+    // Slides down ("down") or up ("up") one column with the button held: one set of every patch passed.
+    void scanColumn(int column, const QString& direction);
+    void setScanFault(ScanFault fault) { m_scanFault = fault; }
+    // Puts the aperture on one patch for the next spot reading.
+    void spot(int row, int column);
+
 protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
@@ -209,53 +252,74 @@ private:
     void calibrate(const Command* command);
     void measure(const Command* command);
     KcMeasurementSetRef createReading(int& code);
+    Reading reflectiveReading(const QVector<double>& reflectance);
     QString m_substrateMode;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    int m_spotRow = -1;
+    int m_spotColumn = -1;
+    ScanFault m_scanFault = ScanFault::None;
 };
 
 // One display as the instruments see it.
 class CORVANE_SIM_EXPORT Display
 {
 public:
+    // The emitters behind the channels; each channel's spectrum is a mix of its kind's shapes that
+    // hits the primaries exactly.
+    enum class SpectralKind
+    {
+        WhiteLed,
+        Ccfl,
+        RgbLed,
+        Oled,
+        ProjectorLamp
+    };
+    // A video-card table: 256 entries 0..1 per channel.
+    using Table = std::array<QVector<double>, 3>;
+
     Display();
+    void setSpectralKind(SpectralKind kind);
     void setPrimaries(QPointF red, QPointF green, QPointF blue);
     void setWhite(QPointF xy, double luminance);
     void setGamma(double gamma);
     void setSrgbToneCurve();
+    // Per-channel tone curves as tables over 0..1 (1024 points in practice), interpolated.
+    void setToneCurveTables(const Table& curves);
     void setBlack(const Xyz& black);
     // Luminance factors on a 5 x 5 grid over the screen, row by row from the top left; bilinear.
     void setNonUniformity(const std::array<double, 25>& grid);
     void setReflectance(double reflectance);
     void setProjector(bool projector);
     bool projector() const { return m_projector; }
-    // The video-card table of each channel, 256 entries 0..1 (identity at start).
-    void setVideoCardTable(const std::array<QVector<double>, 3>& table);
-    std::array<QVector<double>, 3> videoCardTable() const { return m_table; }
     QPointF whiteChromaticity() const { return m_white; }
     double whiteLuminance() const { return m_luminance; }
-
-    // The light leaving the screen at a position (0..1 across the screen) for a painted colour,
-    // flare of the room's light included, without noise.
-    Xyz emitted(QColor painted, QPointF position, const Xyz& roomFlare) const;
     double reflectance() const { return m_reflectance; }
 
-private:
-    double toneCurve(double value) const;
-    double tableValue(int channel, double value) const;
-    double uniformity(QPointF position) const;
-    void updateMatrix();
+    // The light leaving the screen at a position (0..1 across the screen) for a painted colour seen
+    // through the video-card table, the room's reflected light included, without noise.
+    Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
 
+private:
+    double toneCurve(int channel, double value) const;
+    static double tableValue(const QVector<double>& table, double value);
+    double uniformity(QPointF position) const;
+    void update();
+
+    SpectralKind m_kind = SpectralKind::WhiteLed;
     QPointF m_primaries[3];
     QPointF m_white;
     double m_luminance = 160;
     double m_gamma = 2.2;
     bool m_srgbCurve = true;
+    Table m_toneTables;
     Xyz m_black;
     bool m_blackSet = false;
     std::array<double, 25> m_uniformity;
     double m_reflectance = 0.01;
     bool m_projector = false;
-    std::array<QVector<double>, 3> m_table;
-    double m_matrix[3][3] = {};
+    std::array<QVector<double>, 3> m_channels;
+    QVector<double> m_blackSpectrum;
 };
 
 // The room's light.
@@ -268,8 +332,10 @@ public:
     bool setDaylight(double cct);
     void setChromaticity(QPointF xy) { m_xy = xy; }
     QPointF chromaticity() const { return m_xy; }
-    // The luminance a diffuse surface of this reflectance shows under the room's light.
-    Xyz reflected(double reflectance) const;
+    // The light falling on a surface: daylight of the room's chromaticity at its illuminance.
+    Light irradiance() const;
+    // The light a diffuse surface of this reflectance sends back: irradiance * reflectance / pi.
+    Light reflected(double reflectance) const;
 
 private:
     double m_lux = 250;
@@ -300,9 +366,12 @@ public:
     Unit* plug(const QString& model, const PlugOptions& options = PlugOptions());
     std::vector<Unit*> units() const;
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
+    // Applies a JSON scenario (time scale, room, displays, units with their faults); a file that
+    // is not valid, not the user's own or writable by others changes nothing and gives a reason.
+    bool loadScenario(const QString& path, QString* error = nullptr);
 
     // What a unit placed on a screen reads there, noise included.
-    Xyz measureScreen(const Unit& unit, bool projector);
+    Light measureScreen(const Unit& unit, bool projector);
     double luminanceNoise();
     int scaled(int milliseconds) const;
     void timerStarted() { ++m_timers; }

@@ -2,6 +2,8 @@
 // happens only on the white tile.
 #include "CorvaneSim.h"
 
+#include <algorithm>
+
 namespace CorvaneSim {
 
 namespace {
@@ -40,6 +42,14 @@ Reading::Colour colour(const QString& space, const QVector<double>& values)
     Reading::Colour result;
     result.space = space;
     result.values = values;
+    return result;
+}
+
+Reading::Colour spectral(const QVector<double>& values)
+{
+    Reading::Colour result = colour(QStringLiteral("Spectral"), values);
+    result.firstWavelength = 380;
+    result.lastWavelength = 730;
     return result;
 }
 
@@ -128,6 +138,66 @@ void DialUnit::pressButton()
     measure(nullptr);
 }
 
+Reading DialUnit::reflectiveReading(const QVector<double>& reflectance)
+{
+    // Repeatability of a hand-held instrument on paper: about a tenth of a colour difference.
+    double noise = 1.0 + (world().luminanceNoise() - 1.0) * 0.5;
+    QVector<double> values = reflectance;
+    for (double& value : values)
+        value *= noise;
+    Reading::Colour colour = spectral(values);
+    colour.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
+    Reading reading;
+    reading.mode = QStringLiteral("Reflective");
+    reading.colours = {colour};
+    return reading;
+}
+
+void DialUnit::placeOnSheet(const PrintedSheet& sheet, int page)
+{
+    m_sheet = sheet;
+    m_page = page;
+}
+
+void DialUnit::spot(int row, int column)
+{
+    m_spotRow = row;
+    m_spotColumn = column;
+}
+
+void DialUnit::scanColumn(int column, const QString& direction)
+{
+    if (!plugged())
+        return;
+    if (calibrationStatus() != 1 || mode() != scanning) {
+        respondFromHardware(QStringLiteral("Measure"),
+                            calibrationStatus() != 1 ? codeNotCalibrated : codeWrongMode, true);
+        return;
+    }
+    QVector<Reading> readings;
+    for (int row = 0; m_sheet && row < m_sheet->rows(m_page); ++row)
+        if (const PrintedSheet::Patch* patch = m_sheet->patch(m_page, row, column))
+            readings.append(reflectiveReading(*patch));
+    if (direction == QLatin1String("up"))
+        std::reverse(readings.begin(), readings.end());
+    ScanFault fault = m_scanFault;
+    m_scanFault = ScanFault::None;
+    if (fault == ScanFault::ExtraPatch)
+        readings.append(reflectiveReading(world().sample().reflectance));
+    else if (fault == ScanFault::MissingPatch && !readings.isEmpty())
+        readings.removeLast();
+    respondFromHardware(QStringLiteral("BeginMeasure"), 0, true);
+    after(readingMilliseconds, [this, readings, fault] {
+        if (fault == ScanFault::StripReadError || readings.isEmpty()) {
+            respondFromHardware(QStringLiteral("Measure"), codeStripRead, true);
+            return;
+        }
+        KcMeasurementSetRef set = createMeasurementSet(readings);
+        respondFromHardware(QStringLiteral("Measure"), 0, true, set);
+        KcRelease(set);
+    });
+}
+
 void DialUnit::calibrate(const Command* command)
 {
     bool fromButton = command == nullptr;
@@ -183,26 +253,27 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
     QString current = mode();
     Reading reading;
     if (current == ambientMode) {
-        const Room& room = world().room();
-        double lux = room.illuminance() * world().luminanceNoise();
+        Light light = world().room().irradiance();
+        double noise = world().luminanceNoise();
+        QPointF xy = light.xyz.chromaticity();
+        double lux = light.xyz.y * noise;
+        for (double& value : light.spectrum)
+            value *= noise;
         reading.mode = QStringLiteral("Ambient");
-        reading.colours = {
-            colour(QStringLiteral("LUX"), {lux}),
-            colour(QStringLiteral("yxY"), {room.chromaticity().y(), room.chromaticity().x(), lux})};
+        reading.colours = {colour(QStringLiteral("LUX"), {lux}), spectral(light.spectrum),
+                           colour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
     } else if (current == spotReflectance) {
-        Reading::Colour spectral = colour(QStringLiteral("Spectral"), world().sample().reflectance);
-        spectral.firstWavelength = 380;
-        spectral.lastWavelength = 730;
-        spectral.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
-        reading.mode = QStringLiteral("Reflective");
-        reading.colours = {spectral};
+        const PrintedSheet::Patch* patch =
+            m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;
+        reading = reflectiveReading(patch ? *patch : world().sample().reflectance);
     } else {
-        Xyz light = world().measureScreen(*this, dialPosition() == projectorPosition);
+        Light light = world().measureScreen(*this, dialPosition() == projectorPosition);
         reading.mode = QStringLiteral("Emissive");
-        reading.colours = {colour(QStringLiteral("XYZ"), {light.x, light.y, light.z})};
+        reading.colours = {spectral(light.spectrum),
+                           colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
     }
     code = 0;
-    return createSet({reading});
+    return createMeasurementSet({reading});
 }
 
 } // namespace CorvaneSim

@@ -1,5 +1,6 @@
 // The room's light: illuminance and chromaticity.
 #include "CorvaneSim.h"
+#include "Spectra.h"
 
 #include <cmath>
 
@@ -17,9 +18,22 @@ bool Room::setDaylight(double cct)
     return true;
 }
 
-Xyz Room::reflected(double reflectance) const
+Light Room::irradiance() const
 {
-    return Xyz::fromChromaticity(m_xy, m_lux * reflectance / M_PI);
+    spectra::Spectrum shape = spectra::daylight(m_xy);
+    double luminous = spectra::integrate(shape).y;
+    spectra::Spectrum light = spectra::scaled(shape, luminous > 0 ? m_lux / luminous : 0.0);
+    return {spectra::integrate(light), spectra::toVector(light)};
+}
+
+Light Room::reflected(double reflectance) const
+{
+    Light light = irradiance();
+    double factor = reflectance / M_PI;
+    for (double& value : light.spectrum)
+        value *= factor;
+    light.xyz = {light.xyz.x * factor, light.xyz.y * factor, light.xyz.z * factor};
+    return light;
 }
 
 } // namespace CorvaneSim

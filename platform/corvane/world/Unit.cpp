@@ -106,6 +106,8 @@ Unit::Unit(World& world, const QString& model, const QString& serialNumber)
     properties.name = model.toStdString();
     properties.serialNumber = serialNumber.toStdString();
     properties.attributes = Ref<__KcDictionary>(new __KcDictionary);
+    // Every attribute the controllers read exists from arrival; 0 is "no launch error".
+    setAttributeValue(QStringLiteral("LastLaunchErrorCode"), 0);
 }
 
 Unit::~Unit()
@@ -256,7 +258,8 @@ void Unit::run(const Command& command)
         Answer answer = answers->second.front();
         answers->second.erase(answers->second.begin());
         after(commandMilliseconds(command.name), [this, command, answer] {
-            KcMeasurementSetRef set = answer.readings.isEmpty() ? nullptr : createSet(answer.readings);
+            KcMeasurementSetRef set =
+                answer.readings.isEmpty() ? nullptr : createMeasurementSet(answer.readings);
             respond(command, answer.code, set, answer.data);
             KcRelease(set);
         });
@@ -518,7 +521,7 @@ void Unit::scriptAnswer(const QString& command, const Answer& answer)
     m_answers[command].push_back(answer);
 }
 
-KcMeasurementSetRef Unit::createSet(const QVector<Reading>& readings)
+KcMeasurementSetRef Unit::createMeasurementSet(const QVector<Reading>& readings)
 {
     KcMeasurementSetRef set = KcMeasurementSetCreate();
     for (const Reading& reading : readings) {
@@ -531,8 +534,12 @@ KcMeasurementSetRef Unit::createSet(const QVector<Reading>& readings)
                 KcMeasurementColorAddValue(color, number);
                 KcRelease(number);
             }
-            for (auto it = colour.attributes.begin(); it != colour.attributes.end(); ++it)
-                KcMeasurementColorSetAttribute(color, text(it.key()), text(it.value()));
+            // Values are made per reading: interning them would keep every row number for good.
+            for (auto it = colour.attributes.begin(); it != colour.attributes.end(); ++it) {
+                KcStringRef value = KcStringCreateWithCString(it.value().toUtf8().constData(), 0);
+                KcMeasurementColorSetAttribute(color, text(it.key()), value);
+                KcRelease(value);
+            }
             if (colour.firstWavelength > 0)
                 KcMeasurementColorSetSpectralRange(color, text(QString::number(colour.firstWavelength)),
                                                    text(QString::number(colour.lastWavelength)));

@@ -1,6 +1,8 @@
 // The one simulated world of the process: displays, room light, a reflective sample and the units.
 #include "CorvaneSim.h"
+#include "Scenario.h"
 #include "WorldHooks.h"
+#include "os/GammaTables.h"
 #include "src/Center.h"
 
 #include <QApplication>
@@ -76,6 +78,7 @@ void World::reset(unsigned seed)
         center->discardEverything();
     m_timers = 0;
     m_displays.clear();
+    os::GammaTables::reset();
     m_room = Room();
     m_sample = Sample();
     m_screenSource = nullptr;
@@ -100,6 +103,21 @@ void World::settle()
             loop.exec();
         }
     }
+}
+
+bool World::loadScenario(const QString& path, QString* error)
+{
+    Scenario scenario;
+    QString reason;
+    if (!scenario.read(path, reason)) {
+        KcLogWithLevel(kKcLogError, "scenario %s refused: %s\n", path.toUtf8().constData(),
+                       reason.toUtf8().constData());
+        if (error)
+            *error = reason;
+        return false;
+    }
+    scenario.apply(*this);
+    return true;
 }
 
 Display& World::display(int id)
@@ -180,7 +198,23 @@ QColor World::paintedColour(int display, QPoint point) const
     return averageDisc(widget->grab(aperture).toImage());
 }
 
-Xyz World::measureScreen(const Unit& unit, bool projector)
+namespace {
+
+// The video-card table comes from the operating-system layer, where the engine loads it.
+Display::Table currentTable(int display)
+{
+    os::GammaRamp ramp = os::GammaTables::current(display);
+    Display::Table table;
+    const QVector<quint16>* channels[3] = {&ramp.red, &ramp.green, &ramp.blue};
+    for (int c = 0; c < 3; ++c)
+        for (quint16 level : *channels[c])
+            table[c].append(level / 65535.0);
+    return table;
+}
+
+} // namespace
+
+Light World::measureScreen(const Unit& unit, bool projector)
 {
     int id = projector ? displayForProjector() : unit.screenDisplay();
     QPoint point = unit.screenPoint();
@@ -195,9 +229,13 @@ Xyz World::measureScreen(const Unit& unit, bool projector)
     QPointF position((point.x() - geometry.left()) / double(std::max(1, geometry.width())),
                      (point.y() - geometry.top()) / double(std::max(1, geometry.height())));
     Display& model = display(id);
-    Xyz light = model.emitted(paintedColour(id, point), position, m_room.reflected(model.reflectance()));
+    Light light = model.emitted(paintedColour(id, point), position, currentTable(id),
+                                m_room.reflected(model.reflectance()));
     double noise = luminanceNoise();
-    return {light.x * noise, light.y * noise, light.z * noise};
+    light.xyz = {light.xyz.x * noise, light.xyz.y * noise, light.xyz.z * noise};
+    for (double& value : light.spectrum)
+        value *= noise;
+    return light;
 }
 
 } // namespace CorvaneSim
@@ -208,9 +246,13 @@ namespace corvane::world {
 // the user switched the simulation off or the environment names no scenario.
 void centerCreated()
 {
-    if (qEnvironmentVariable("CORVANE_SIM_SCENARIO") == QLatin1String("none"))
+    QString scenario = qEnvironmentVariable("CORVANE_SIM_SCENARIO");
+    if (scenario == QLatin1String("none"))
         return;
     if (!QSettings().value(QStringLiteral("Devices/SimulatedInstruments"), true).toBool())
+        return;
+    // A scenario that cannot be used is logged, and the program starts with the default instead.
+    if (!scenario.isEmpty() && CorvaneSim::World::instance().loadScenario(scenario))
         return;
     CorvaneSim::World::instance().plug(QStringLiteral("Tintorra"));
 }

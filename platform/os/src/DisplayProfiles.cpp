@@ -55,10 +55,12 @@ QString cleanFileName(const QString& path)
     return name;
 }
 
+#ifdef TINTORRA_OS_HAS_XRANDR
 QByteArray rootAtomName(int displayId)
 {
     return displayId == 0 ? QByteArray("_ICC_PROFILE") : "_ICC_PROFILE_" + QByteArray::number(displayId);
 }
+#endif
 
 QSettings openStore()
 {

@@ -9,7 +9,6 @@
 
 #include <QGuiApplication>
 
-class X11Connection;
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
@@ -32,16 +31,14 @@ State& state()
     return shared;
 }
 
+#ifdef TINTORRA_OS_HAS_XRANDR
 // The X server's tables when the program shows on a real X display; a
 // simulated display list always keeps its tables in memory.
 X11Connection* realTables()
 {
-#ifdef TINTORRA_OS_HAS_XRANDR
     return DisplayList::isSimulated() ? nullptr : X11Connection::shared();
-#else
-    return nullptr;
-#endif
 }
+#endif
 
 bool isWayland()
 {

@@ -1,9 +1,11 @@
 #include "os/NativeMessageBox.h"
 
+#include "OsLog.h"
 #include "os/MessageBoxAnswerer.h"
 
 #include <QApplication>
 #include <QAtomicPointer>
+#include <QThread>
 
 namespace os {
 
@@ -13,18 +15,6 @@ QAtomicPointer<MessageBoxAnswerer>& installedAnswerer()
 {
     static QAtomicPointer<MessageBoxAnswerer> answerer;
     return answerer;
-}
-
-MessageBoxRequest makeRequest(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
-{
-    MessageBoxRequest request;
-    request.icon = icon;
-    request.caption = caption;
-    request.text = text;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return request;
 }
 
 } // namespace
@@ -42,7 +32,7 @@ QMessageBox::StandardButton NativeMessageBox::warning(QWidget* parent, const QSt
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Warning, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Warning, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::information(QWidget* parent, const QString& caption,
@@ -50,7 +40,7 @@ QMessageBox::StandardButton NativeMessageBox::information(QWidget* parent, const
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Information, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Information, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::question(QWidget* parent, const QString& caption,
@@ -58,7 +48,7 @@ QMessageBox::StandardButton NativeMessageBox::question(QWidget* parent, const QS
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Question, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Question, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::critical(QWidget* parent, const QString& caption,
@@ -66,7 +56,7 @@ QMessageBox::StandardButton NativeMessageBox::critical(QWidget* parent, const QS
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Critical, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Critical, caption, text, buttons, defaultButton}, parent);
 }
 
 MessageBoxAnswerer* NativeMessageBox::setAnswerer(MessageBoxAnswerer* answerer)
@@ -84,6 +74,13 @@ QMessageBox::StandardButton NativeMessageBox::show(const MessageBoxRequest& requ
     // Without a widget application (a console tool, a worker-only test) there
     // is nobody to show a box to; the box's default answer stands.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return request.defaultButton;
+    }
+    // Widgets exist only on the GUI thread; a worker that meets a failure
+    // (a log folder that cannot be made) gets the default answer instead of
+    // a crash, and the text still reaches the debug output.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qCWarning(lcOs) << "A message box was asked off the GUI thread:" << request.caption << request.text;
         return request.defaultButton;
     }
     QMessageBox box(request.icon, request.caption, request.text, request.buttons,

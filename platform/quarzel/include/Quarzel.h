@@ -3,10 +3,13 @@
 #define QUARZEL_H
 
 #include "KcColor.h"
+#include "KcColorSpaceDefinition.h"
 #include "KcDisplay.h"
 #include "KcGamut.h"
+#include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcMap.h"
+#include "KcMaths.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcTypes.h"

@@ -117,15 +117,6 @@ Vec3 labOf(KcColorRef handle, const char* argument, bool lchAllowed)
     fail(PR_COLORSPACE_MISMATCH, std::string(argument) + " is not an L*a*b* colour");
 }
 
-Vec3 underNamedLight(const double* spectrum, const char* illuminant, int degrees, int start, int end,
-                     int interval)
-{
-    requirePointer(spectrum, "spectrum");
-    const SpectralGrid grid = gridOfRange(start, end, interval);
-    const auto weights = standardWeights(lightFromName(illuminant), observerFromDegrees(degrees), grid);
-    return weights->apply(spectrum);
-}
-
 double temperatureOf(const Vec3& xyz)
 {
     const double sum = xyz[0] + xyz[1] + xyz[2];
@@ -220,11 +211,11 @@ KcColorRef KcConvertSpectralToSrgb(const double* spectrum, const char* illuminan
                                    int end, int interval, int* status)
 {
     return guardedCall("KcConvertSpectralToSrgb", status, KcColorRef(nullptr), [&] {
-        const Vec3 xyz = underNamedLight(spectrum, illuminant, degrees, start, end, interval);
-        const auto weights = standardWeights(lightFromName(illuminant), observerFromDegrees(degrees),
-                                             gridOfRange(start, end, interval));
+        requirePointer(spectrum, "spectrum");
+        const SpectralGrid grid = gridOfRange(start, end, interval);
+        const auto weights = standardWeights(lightFromName(illuminant), observerFromDegrees(degrees), grid);
         const Mat3 toD65 = adaptationMatrix(AdaptationMethod::Bradford, weights->white(), kSrgbD65White);
-        return newColour(kKcColorSpaceRGB, xyzToSrgb(toD65 * xyz));
+        return newColour(kKcColorSpaceRGB, xyzToSrgb(toD65 * weights->apply(spectrum)));
     });
 }
 

@@ -39,13 +39,20 @@ RelativeXyz emissiveRelative(const Vec3& xyz, const Vec3& white)
     return {maths::scaled(xyz, scale), maths::scaled(white, scale)};
 }
 
-RelativeXyz spectralRelative(const core::Color& c, const maths::Spectrum& light, maths::Observer observer)
+// A reflectance under `light`, relative to the light's white over the
+// spectrum's range; an emission spectrum scaled to Y = 100 and taken as
+// relative to `emissiveWhite`.
+RelativeXyz spectralRelative(const core::Color& c, const maths::Spectrum& light, maths::Observer observer,
+                             const Vec3& emissiveWhite)
 {
     const maths::Spectrum s = maths::spectrumOf(c);
     const maths::SpectralGrid grid = maths::gridOf(s);
     if (c.isEmissive()) {
         const Vec3 xyz = maths::emissiveXyz(s.values.data(), grid, observer);
-        return emissiveRelative(xyz, xyz);
+        if (!(xyz[1] > 0.0)) {
+            core::fail(PR_COLOR_CALCULATION_ERROR, "the emission spectrum has no luminance");
+        }
+        return {maths::scaled(xyz, 100.0 / xyz[1]), emissiveWhite};
     }
     const maths::TristimulusWeights weights(light, observer, grid);
     return {weights.apply(s.values.data()), weights.white()};
@@ -69,7 +76,8 @@ RelativeXyz relativeXyz(const core::Color& c, const ColorSpaceDefinition& defini
         const bool srgb = definition.family() == ColorSpaceDefinition::Family::Srgb;
         const maths::Spectrum light = srgb ? maths::standardSpectrum(maths::StandardIlluminant::D50)
                                            : definition.illuminant().spectrum();
-        return spectralRelative(c, light, srgb ? maths::Observer::Cie1931 : definition.observer());
+        return spectralRelative(c, light, srgb ? maths::Observer::Cie1931 : definition.observer(),
+                                definition.white());
     }
     default:
         core::fail(PR_COLORSPACE_MISMATCH,
@@ -111,7 +119,8 @@ core::Ref<core::Color> convert(const core::Color& colour, const ColorSpaceDefini
         const RelativeXyz relative = relativeXyz(colour, definition);
         // A spectrum is relative to the white of its own range, so a perfect
         // reflector lands at L* = 100 exactly.
-        const Vec3 white = colour.space() == kKcColorSpaceSpectral ? relative.white : definition.white();
+        const bool reflectance = colour.space() == kKcColorSpaceSpectral && !colour.isEmissive();
+        const Vec3 white = reflectance ? relative.white : definition.white();
         return colourOf(kKcColorSpaceLab, maths::xyzToLab(relative.xyz, white));
     }
     case ColorSpaceDefinition::Family::Srgb:
@@ -132,7 +141,7 @@ core::Ref<core::Color> convertAdapted(const core::Color& colour, const maths::Il
     const maths::Observer observer = definition.observer();
     RelativeXyz seen;
     if (colour.space() == kKcColorSpaceSpectral) {
-        seen = spectralRelative(colour, illuminant.spectrum(), observer);
+        seen = spectralRelative(colour, illuminant.spectrum(), observer, illuminant.white(observer));
     } else if (colour.space() == kKcColorSpaceXYZ) {
         seen = {triple(colour), illuminant.white(observer)};
     } else {

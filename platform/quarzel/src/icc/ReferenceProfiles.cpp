@@ -195,14 +195,32 @@ bool saveProfile(cmsHPROFILE profile, const QString& path, QString* error)
     return true;
 }
 
+// The neutral "before" of a display whose video-card tables are linear: the
+// sRGB primaries and D65 white with gamma 1.0 curves.
+ProfilePtr linearDisplayProfile()
+{
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    const cmsCIExyYTRIPLE primaries = {{0.6400, 0.3300, 1.0}, {0.3000, 0.6000, 1.0}, {0.1500, 0.0600, 1.0}};
+    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
+    cmsToneCurve* curves[3] = {linear, linear, linear};
+    ProfilePtr profile(linear ? cmsCreateRGBProfile(&white, &primaries, curves) : nullptr);
+    cmsFreeToneCurve(linear);
+    if (profile &&
+        !setText(profile.get(), cmsSigProfileDescriptionTag, "Linear display (sRGB primaries, D65)"))
+        return nullptr;
+    return profile;
+}
+
 } // namespace
 
 QStringList referenceProfileNames()
 {
-    return {QStringLiteral("XYZ-Profile.icc"),    QStringLiteral("Lab-Profile.icm"),
-            QStringLiteral("sRGB-Profile.icc"),   QStringLiteral("CMYK-Profile.icc"),
-            QStringLiteral("CMYK_1-Profile.icc"), QStringLiteral("CMYK_2-Profile.icc"),
-            QStringLiteral("CMYK_3-Profile.icc"), QStringLiteral("CMYK_4-Profile.icc")};
+    return {QStringLiteral("XYZ-Profile.icc"),          QStringLiteral("Lab-Profile.icm"),
+            QStringLiteral("sRGB-Profile.icc"),         QStringLiteral("CMYK-Profile.icc"),
+            QStringLiteral("CMYK_1-Profile.icc"),       QStringLiteral("CMYK_2-Profile.icc"),
+            QStringLiteral("CMYK_3-Profile.icc"),       QStringLiteral("CMYK_4-Profile.icc"),
+            QStringLiteral("Corvane_LinearProfile.icc")};
 }
 
 bool writeReferenceProfiles(const QString& folder, QString* error)
@@ -228,7 +246,7 @@ bool writeReferenceProfiles(const QString& folder, QString* error)
         if (!saveProfile(profile.get(), dir.filePath(names[inks - 1]), error))
             return false;
     }
-    return true;
+    return saveProfile(linearDisplayProfile().get(), dir.filePath(names[8]), error);
 }
 
 } // namespace quarzel::icc

@@ -112,6 +112,12 @@ Spectrum planckian(double kelvin)
     }
     Spectrum spectrum = onEngineGrid(planckExitance, kelvin);
     const double at560 = planckExitance(560.0, kelvin);
+    // Below some 50 K the visible exitance underflows and there is no
+    // spectrum to normalise.
+    if (!(at560 > 0.0) || !std::isfinite(at560)) {
+        core::fail(PR_OUT_OF_RANGE,
+                   "a Planckian radiator of " + std::to_string(kelvin) + " K emits no light");
+    }
     for (double& v : spectrum.values) {
         v *= 100.0 / at560;
     }

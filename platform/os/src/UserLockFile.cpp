@@ -1,0 +1,96 @@
+#include "os/UserLockFile.h"
+
+#include "OsLog.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace os {
+
+UserLockFile::UserLockFile(const QString& folderName, const QString& lockName)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = folderName;
+    folder.remove(QLatin1Char('/'));
+    if (runtime.isEmpty() || folder.isEmpty() || folder == QLatin1String("..") ||
+        folder == QLatin1String(".")) {
+        return;
+    }
+    m_folder = runtime + QLatin1Char('/') + folder;
+    const QByteArray hash = QCryptographicHash::hash(lockName.toUtf8(), QCryptographicHash::Sha256).toHex();
+    m_path = m_folder + QLatin1Char('/') + QString::fromLatin1(hash.left(32)) + QStringLiteral(".lock");
+}
+
+UserLockFile::~UserLockFile()
+{
+    unlock();
+}
+
+bool UserLockFile::prepareFolder() const
+{
+    const QByteArray folder = QFile::encodeName(m_folder);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat info;
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+        (info.st_mode & 0077) != 0) {
+        qCWarning(lcOs) << "The lock folder is not private to this user:" << m_folder;
+        return false;
+    }
+    return true;
+}
+
+bool UserLockFile::tryLock()
+{
+    if (isLocked()) {
+        return true;
+    }
+    if (m_path.isEmpty() || !prepareFolder()) {
+        return false;
+    }
+    const int fd =
+        ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+bool UserLockFile::lock(int timeoutMs)
+{
+    const int pollMs = 10;
+    QElapsedTimer waited;
+    waited.start();
+    while (!tryLock()) {
+        if (waited.elapsed() >= timeoutMs) {
+            return false;
+        }
+        QThread::msleep(pollMs);
+    }
+    return true;
+}
+
+void UserLockFile::unlock()
+{
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+} // namespace os

@@ -1,0 +1,441 @@
+#include "devices/DeviceController.h"
+
+#include "devices/Log.h"
+
+#include <algorithm>
+
+namespace CorvaneDevice {
+
+namespace {
+
+constexpr int codeDeviceMissing = 1;
+
+std::string commandText(KcStringRef constant)
+{
+    return KcStringGetCString(constant);
+}
+
+} // namespace
+
+DeviceController::DeviceController(const std::string& modelName) : m_modelName(modelName) {}
+
+// Controllers live until the process ends; getting here means someone deleted one.
+DeviceController::~DeviceController()
+{
+    DeviceCenter& center = DeviceCenter::distributedCenter();
+    center.unregisterDeviceObserver(this, m_modelName);
+    center.unregisterCommandResponseObserver(this, m_modelName);
+    m_modelName.clear();
+    m_devicePath.clear();
+    m_online = false;
+    Log::instance().log("DeviceController destructor should never be called\n");
+    DeviceException(__LINE__, __PRETTY_FUNCTION__, __FILE__,
+                    "DeviceController destructor should never be called");
+}
+
+void DeviceController::registerObservers()
+{
+    DeviceCenter& center = DeviceCenter::distributedCenter();
+    center.registerDeviceObserver(this, m_modelName);
+    center.registerCommandResponseObserver(this, m_modelName, true);
+}
+
+void DeviceController::addListener(IDeviceControllerListener* listener)
+{
+    if (!listener || std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+        return;
+    m_listeners.push_back(listener);
+    if (m_online)
+        reportOnline(listener);
+    else
+        reportOffline(listener);
+}
+
+void DeviceController::removeListener(IDeviceControllerListener* listener)
+{
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+void DeviceController::setState(int state, bool notify)
+{
+    m_state = state;
+    if (notify)
+        stateDidChange();
+}
+
+void DeviceController::advance()
+{
+    int code = lastLaunchErrorCode();
+    if (code != 0) {
+        notifyError(code);
+        return;
+    }
+    const int before = state();
+    try {
+        setState(nextStep(), false);
+        performStep();
+    } catch (const std::exception& failure) {
+        // advance runs inside the device library's callbacks; an exception
+        // must not unwind into the library or the event loop. Report the
+        // failed step and stay in the state we were in.
+        Log::instance().log("DeviceController::advance failed in state %d: %s\n", before, failure.what());
+        setState(before, false);
+        notifyError(kKcDeviceErrorInternal);
+        return;
+    }
+    stateDidChange();
+}
+
+void DeviceController::notifyError(int errorCode)
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidFail(this, errorCode);
+}
+
+void DeviceController::notifyUpdated()
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidUpdate(this);
+}
+
+Device* DeviceController::device() const
+{
+    return DeviceCenter::distributedCenter().deviceByPath(m_devicePath);
+}
+
+void DeviceController::sendCommand(const Command& command)
+{
+    Device* unit = device();
+    if (!unit)
+        return;
+    m_awaitingResponse = true;
+    m_lastReceipt = unit->sendCommand(command);
+}
+
+void DeviceController::sendNamed(const std::string& name)
+{
+    if (device())
+        sendCommand(Command(name));
+}
+
+bool DeviceController::hasFeature(const std::string& name)
+{
+    Device* unit = device();
+    if (!unit)
+        return false;
+    auto features = unit->features();
+    auto found = features.find(name);
+    return found != features.end() && found->second;
+}
+
+bool DeviceController::selectDevice(const std::string& path)
+{
+    KcDeviceRef handle = KcDeviceCenterGetDeviceByPath(KcDeviceCenterGetDistributedCenter(),
+                                                       KcConstStringCreateWithCString(path.c_str()));
+    if (!handle)
+        return false;
+    m_online = false;
+    m_state = 0;
+    m_awaitingResponse = false;
+    m_devicePath = path;
+    onDeviceChanged(Device(handle, false), kKcDeviceChanged);
+    return true;
+}
+
+bool DeviceController::usableDevices(std::vector<Device>& list)
+{
+    KcArrayRef devices = KcDeviceCenterCopyDevicesWithName(
+        KcDeviceCenterGetDistributedCenter(), KcConstStringCreateWithCString(m_modelName.c_str()));
+    if (!devices)
+        return false;
+    for (long i = 0; i < KcArrayGetCount(devices); ++i) {
+        auto handle = static_cast<KcDeviceRef>(
+            __KcDynamicCastHelper(KcArrayGetValueAtIndex(devices, i), "KcDeviceRef"));
+        if (handle && KcDeviceGetConnected(handle) && KcDeviceGetAvailable(handle) &&
+            KcDeviceGetEnabled(handle))
+            list.emplace_back(handle, false);
+    }
+    KcRelease(devices);
+    return true;
+}
+
+bool DeviceController::isOwnDevice(const Device& unit)
+{
+    if (m_devicePath.empty())
+        m_devicePath = unit.path();
+    return unit.path() == m_devicePath;
+}
+
+void DeviceController::onDeviceChanged(Device unit, int changeType)
+{
+    if (isOwnDevice(unit)) {
+        updateAvailability();
+        if (changeType == kKcDeviceChanged)
+            applyDeviceChanges(unit.changesSinceLastUpdate());
+    }
+    if (changeType == kKcDeviceRemoved && unit.path() == m_devicePath) {
+        std::vector<Device> usable;
+        bool switched = false;
+        if (usableDevices(usable)) {
+            for (const Device& other : usable) {
+                if (other.path() != m_devicePath) {
+                    switched = selectDevice(other.path());
+                    break;
+                }
+            }
+        }
+        if (!switched)
+            m_devicePath.clear();
+    }
+    notifyUpdated();
+}
+
+void DeviceController::updateAvailability()
+{
+    Device* unit = device();
+    if (!unit || !unit->connected()) {
+        deviceDidBecomeOffline();
+        notifyError(codeDeviceMissing);
+        m_online = false;
+        m_awaitingResponse = false;
+        return;
+    }
+    int code = lastLaunchErrorCode();
+    if (code != 0) {
+        deviceDidBecomeOffline();
+        notifyError(code);
+        return;
+    }
+    bool usable = unit->available() && unit->enabled();
+    if (usable == m_online)
+        return;
+    m_online = usable;
+    m_awaitingResponse = false;
+    if (usable)
+        deviceDidBecomeOnline();
+    else
+        deviceDidBecomeOffline();
+}
+
+void DeviceController::applyDeviceChanges(unsigned flags)
+{
+    Device* unit = device();
+    if (!m_online || !unit)
+        return;
+    if (flags & kKcDeviceChangeCalibrationStatus)
+        calibrationStatusDidChange(unit->calibrationStatus());
+    if (flags & kKcDeviceChangeMode)
+        modeDidChange(unit->mode());
+    if (flags & kKcDeviceChangeModes)
+        modesDidChange(unit->modes());
+    if (flags & kKcDeviceChangeSoftwareMeasure)
+        softwareMeasurementAvailabilityDidChange(unit->softwareMeasurementAvailable());
+    if (flags & kKcDeviceChangeAttributes) {
+        auto present = unit->attributes();
+        auto difference = changedAttributes(m_lastAttributes, present);
+        m_lastAttributes = present;
+        if (!difference.empty())
+            attributesDidChange(difference);
+    }
+}
+
+std::map<std::string, std::string>
+DeviceController::changedAttributes(const std::map<std::string, std::string>& before,
+                                    const std::map<std::string, std::string>& after)
+{
+    std::map<std::string, std::string> difference;
+    for (auto& entry : before) {
+        auto found = after.find(entry.first);
+        if (found == after.end())
+            difference[entry.first] = std::string();
+        else if (found->second != entry.second)
+            difference[entry.first] = found->second;
+    }
+    for (auto& entry : after)
+        if (before.find(entry.first) == before.end())
+            difference[entry.first] = entry.second;
+    return difference;
+}
+
+void DeviceController::onCommandResponse(CommandResponse response)
+{
+    Command command = response.command();
+    if (command.devicePath() != m_devicePath)
+        return;
+    std::string name = command.name();
+    int code = response.errorCode();
+    if (m_awaitingResponse && !command.receipt().isEqualTo(m_lastReceipt) &&
+        name != commandText(kKcDeviceCommandBeginCalibrate))
+        return;
+    m_awaitingResponse = false;
+    if (name == commandText(kKcDeviceCommandBeginCalibrate)) {
+        didBeginCalibration(command);
+    } else if (name == commandText(kKcDeviceCommandCalibrate) ||
+               name == commandText(kKcDeviceOculanCommandCalibrateBlack)) {
+        didCalibrate(command, code);
+    } else if (name == commandText(kKcDeviceCommandCancelMeasure)) {
+        didCancelMeasurement(command);
+    } else if (name == commandText(kKcDeviceCommandBeginMeasure)) {
+        didBeginMeasurement(command);
+    } else if (name == commandText(kKcDeviceCommandMeasure)) {
+        std::vector<Measurement> measurements;
+        if (response.containsMeasurements())
+            measurements = response.measurements();
+        didMeasure(command, measurements, code);
+    } else if (name == commandText(kKcDeviceCommandSetMode)) {
+        didSetMode(command, code);
+    } else if (name == commandText(kKcDeviceNqScandorCommandPrescan)) {
+        didPrescan(command, code);
+    } else if (!handleResponse(response)) {
+        didReceiveResponse(command, code);
+    }
+}
+
+void DeviceController::measure()
+{
+    sendNamed("Measure");
+}
+void DeviceController::enable()
+{
+    sendNamed("Enable");
+}
+void DeviceController::disable()
+{
+    sendNamed("Disable");
+}
+void DeviceController::calibrate()
+{
+    sendNamed("Calibrate");
+}
+void DeviceController::calibrateBlack()
+{
+    sendNamed("CalibrateBlack");
+}
+
+bool DeviceController::isEnabled()
+{
+    Device* unit = device();
+    return unit && unit->enabled();
+}
+
+int DeviceController::calibrationStatus()
+{
+    Device* unit = device();
+    if (!unit)
+        return 0;
+    int status = unit->calibrationStatus();
+    return status == 1 || status == -1 ? status : 0;
+}
+
+bool DeviceController::isBlackCalibrated()
+{
+    Device* unit = device();
+    return unit && unit->stringAttributeForKey("IsBlackCalibrated") == "true";
+}
+
+int DeviceController::sensorPosition()
+{
+    Device* unit = device();
+    if (!unit)
+        return -1;
+    static const char* positions[] = {"WhiteTile", "Substrate", "Projector", "Ambient"};
+    std::string position = unit->stringAttributeForKey("SensorPosition");
+    for (int i = 0; i < 4; ++i)
+        if (position == positions[i])
+            return i;
+    return -1;
+}
+
+std::string DeviceController::mode()
+{
+    Device* unit = device();
+    return unit ? unit->mode() : std::string();
+}
+
+void DeviceController::setMode(const std::string& mode)
+{
+    if (!device())
+        return;
+    Command command("SetMode");
+    command.setArgumentForKey(mode, "Mode");
+    sendCommand(command);
+}
+
+bool DeviceController::supportsMode(const std::string& mode)
+{
+    auto list = modes();
+    return std::find(list.begin(), list.end(), mode) != list.end();
+}
+
+std::vector<std::string> DeviceController::modes()
+{
+    Device* unit = device();
+    return unit ? unit->modes() : std::vector<std::string>();
+}
+
+int DeviceController::illuminationMode()
+{
+    return -1;
+}
+
+void DeviceController::setRecognition(const std::string& value)
+{
+    Device* unit = device();
+    if (!m_online || !unit)
+        return;
+    std::string key = commandText(kKcDeviceOculanAttributeRecognition);
+    if (unit->stringAttributeForKey(key) == value)
+        return;
+    Command command(commandText(kKcDeviceCommandSetAttribute));
+    command.setArgumentForKey(key, "key");
+    command.setArgumentForKey(value, "value");
+    unit->sendCommand(command);
+}
+
+int DeviceController::lastLaunchErrorCode()
+{
+    Device* unit = device();
+    int code = 0;
+    if (!unit || !unit->intAttributeForKey(commandText(kKcDeviceLastLaunchErrorCode), code))
+        return 0;
+    return code;
+}
+
+std::string DeviceController::serialNumber()
+{
+    Device* unit = device();
+    return unit ? unit->serialNumber() : std::string();
+}
+
+std::string DeviceController::calibrationMatrix()
+{
+    Device* unit = device();
+    return unit ? unit->calibrationMatrix() : std::string();
+}
+
+void DeviceController::setOnlineReported(bool reported)
+{
+    m_onlineReported = reported;
+}
+bool DeviceController::onlineReported()
+{
+    return m_onlineReported;
+}
+
+void DeviceController::didBeginCalibration(const Command&) {}
+void DeviceController::didBeginMeasurement(const Command&) {}
+void DeviceController::didSetMode(const Command&, int) {}
+void DeviceController::didReceiveResponse(const Command&, int) {}
+void DeviceController::didCancelMeasurement(const Command&) {}
+void DeviceController::didPrescan(const Command&, int) {}
+void DeviceController::calibrationStatusDidChange(int) {}
+void DeviceController::modeDidChange(const std::string&) {}
+void DeviceController::modesDidChange(const std::vector<std::string>&) {}
+void DeviceController::softwareMeasurementAvailabilityDidChange(bool) {}
+void DeviceController::attributesDidChange(const std::map<std::string, std::string>&) {}
+bool DeviceController::handleResponse(const CommandResponse&)
+{
+    return false;
+}
+
+} // namespace CorvaneDevice

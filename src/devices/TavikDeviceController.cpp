@@ -1,0 +1,228 @@
+#include "devices/TavikDeviceController.h"
+
+#include "devices/TavikDeviceControllerListener.h"
+
+namespace CorvaneDevice {
+
+namespace {
+
+std::string constantText(KcStringRef constant)
+{
+    return KcStringGetCString(constant);
+}
+
+} // namespace
+
+TavikDeviceController::TavikDeviceController()
+    : TavikDeviceController(constantText(kKcDeviceIdentifierColorTavik))
+{
+}
+
+TavikDeviceController::TavikDeviceController(const std::string& identifier)
+    : DeviceController(identifier), m_requestedMode(constantText(kKcDeviceModeScanningReflectance))
+{
+}
+
+int TavikDeviceController::calibrationStatus()
+{
+    Device* unit = device();
+    if (!unit)
+        return 0;
+    int status = unit->calibrationStatus();
+    return status == 1 || status == -1 ? status : 0;
+}
+
+void TavikDeviceController::deviceDidBecomeOnline()
+{
+    if (state() != Offline && state() != Error) {
+        setState(state(), true);
+    } else {
+        setState(Ready, true);
+        ensureAutoCalibration();
+    }
+    setOnlineReported(true);
+}
+
+void TavikDeviceController::reportOnline(IDeviceControllerListener* listener)
+{
+    setState(Ready, false);
+    listener->deviceControllerDidChangeState(this, Ready);
+    ensureAutoCalibration();
+    setOnlineReported(true);
+}
+
+void TavikDeviceController::deviceDidBecomeOffline()
+{
+    if (onlineReported())
+        setState(Offline, true);
+    setOnlineReported(false);
+}
+
+void TavikDeviceController::reportOffline(IDeviceControllerListener* listener)
+{
+    if (onlineReported()) {
+        setState(Offline, false);
+        listener->deviceControllerDidChangeState(this, Offline);
+    }
+    setOnlineReported(false);
+}
+
+void TavikDeviceController::requestMode(const std::string& mode)
+{
+    m_requestedMode = mode;
+    setState(CheckingMode, false);
+    if (isOnline())
+        setMode(mode);
+}
+
+void TavikDeviceController::requestCalibration(bool clearFirst)
+{
+    setState(CalibrationPending, false);
+    if (clearFirst)
+        sendCommand(Command(constantText(kKcDeviceCommandClearCalibration)));
+    else
+        advance();
+}
+
+void TavikDeviceController::resetState()
+{
+    setState(isOnline() ? Ready : Offline, true);
+}
+
+bool TavikDeviceController::calibrationRequired()
+{
+    Device* unit = device();
+    return unit && unit->calibrationStatus() != 1;
+}
+
+void TavikDeviceController::ensureAutoCalibration()
+{
+    Device* unit = device();
+    if (!unit || unit->stringAttributeForKey("AutoCalibratesOnButtonPress") != "false")
+        return;
+    Command command(constantText(kKcDeviceCommandSetAttribute));
+    command.setArgumentForKey("AutoCalibratesOnButtonPress", "key");
+    command.setArgumentForKey("true", "value");
+    unit->sendCommand(command);
+}
+
+bool TavikDeviceController::fromHardwareButton(const Command& command)
+{
+    return command.argumentForKey("source") == "hardware";
+}
+
+void TavikDeviceController::didBeginCalibration(const Command&)
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidBeginCalibration(this);
+}
+
+void TavikDeviceController::didCalibrate(const Command& command, int errorCode)
+{
+    if (errorCode != 0) {
+        notifyError(errorCode);
+        setState(Error, true);
+    }
+    bool button = fromHardwareButton(command);
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidFinishCalibration(this, button, errorCode);
+}
+
+void TavikDeviceController::didBeginMeasurement(const Command& command)
+{
+    bool button = fromHardwareButton(command);
+    for (IDeviceControllerListener* listener : listeners())
+        if (auto* family = dynamic_cast<TavikDeviceControllerListener*>(listener))
+            family->deviceControllerDidBeginMeasurement(this, button);
+}
+
+void TavikDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
+                                       int errorCode)
+{
+    if (errorCode == 0 && !measurements.empty()) {
+        if (state() != ReadySpot && state() != ReadyScanning)
+            return;
+        for (IDeviceControllerListener* listener : listeners())
+            listener->deviceControllerDidReceiveMeasurement(this, measurements);
+        return;
+    }
+    notifyError(errorCode);
+    setState(Error, true);
+}
+
+void TavikDeviceController::didSetMode(const Command&, int errorCode)
+{
+    if (errorCode != 0) {
+        notifyError(errorCode);
+        setState(Error, true);
+        return;
+    }
+    if (Device* unit = device()) {
+        std::string present = unit->mode();
+        for (IDeviceControllerListener* listener : listeners())
+            listener->deviceControllerDidChangeMode(this, present);
+    }
+    advance();
+}
+
+void TavikDeviceController::calibrationStatusDidChange(int status)
+{
+    if (status == 0)
+        setState(CalibrationRequired, true);
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+}
+
+void TavikDeviceController::modeDidChange(const std::string& mode)
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeMode(this, mode);
+}
+
+void TavikDeviceController::modesDidChange(const std::vector<std::string>& modes)
+{
+    if (modes.empty())
+        setState(CalibrationRequired, true);
+}
+
+void TavikDeviceController::performStep() {}
+
+int TavikDeviceController::nextStep()
+{
+    if (!device())
+        return Offline;
+    switch (state()) {
+    case Ready:
+        return calibrationRequired() ? CalibrationRequired : CheckingMode;
+    case CalibrationRequired:
+        return CheckingMode;
+    case ReadySpot:
+    case ReadyScanning:
+    case ReadyOtherMode:
+    case Error:
+        return Ready;
+    case CheckingMode: {
+        if (calibrationRequired())
+            return CalibrationRequired;
+        std::string present = mode();
+        if (present == constantText(kKcDeviceModeSpotEmission) ||
+            present == constantText(kKcDeviceModeSpotReflectance) ||
+            present == constantText(kKcDeviceModeSpotAmbientLight))
+            return ReadySpot;
+        if (present == constantText(kKcDeviceModeScanningReflectance) ||
+            present == constantText(kKcDeviceModeScanningReflectanceDual))
+            return ReadyScanning;
+        return ReadyOtherMode;
+    }
+    default:
+        CORVANE_DEVICE_THROW("nextStep undefined");
+    }
+}
+
+void TavikDeviceController::stateDidChange()
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeState(this, state());
+}
+
+} // namespace CorvaneDevice

@@ -1,0 +1,137 @@
+#include "services/HTTPHandler.h"
+
+#include "logging/Logger.h"
+#include "os/NativeMessageBox.h"
+#include "services/Customization.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+const int kDefaultTimeoutMs = 10000;
+
+// An address is a host with an optional port and nothing else, so that text
+// from the printer list cannot change the path or add credentials.
+bool isPlainHostAddress(const QString& address)
+{
+    const QUrl url(QStringLiteral("http://") + address, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery() &&
+           !url.hasFragment() && url.userInfo().isEmpty();
+}
+
+} // namespace
+
+HTTPHandler::HTTPHandler(QObject* parent) : QObject(parent)
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(kDefaultTimeoutMs);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (m_reply) {
+            m_reply->abort();
+        }
+    });
+}
+
+HTTPHandler::~HTTPHandler()
+{
+    abandonReply();
+}
+
+void HTTPHandler::setTimeout(int milliseconds)
+{
+    m_timeout.setInterval(milliseconds);
+}
+
+void HTTPHandler::requestPage(const QString& path, const QString& printerAddress)
+{
+    if (printerAddress.isEmpty()) {
+        os::NativeMessageBox::information(nullptr, QString(), tr("No IP address found for the printer!"));
+        return;
+    }
+    abandonReply();
+    if (!isPlainHostAddress(printerAddress)) {
+        logError(QStringLiteral("Network Error: invalid printer address \"%1\"").arg(printerAddress));
+        emit sgDoneParsing({}, true);
+        return;
+    }
+    const QUrl url(QStringLiteral("http://") + printerAddress + path);
+    m_reply = m_manager.get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::finished, this, &HTTPHandler::onReplyFinished);
+    m_timeout.start();
+}
+
+void HTTPHandler::abandonReply()
+{
+    m_timeout.stop();
+    if (m_reply) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HTTPHandler::onReplyFinished()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != m_reply) {
+        return;
+    }
+    m_timeout.stop();
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    if (reply->error() != QNetworkReply::NoError) {
+        logError(QStringLiteral("Network Error: %1 %2").arg(int(reply->error())).arg(reply->errorString()));
+        emit sgDoneParsing({}, true);
+        return;
+    }
+    bool malformed = false;
+    const QMap<QString, bool> list = parseAttributePage(reply->readAll(), &malformed);
+    if (malformed) {
+        logError(QStringLiteral("Network Error: the printer attribute page is malformed"));
+        emit sgDoneParsing({}, true);
+        return;
+    }
+    emit sgDoneParsing(list, false);
+}
+
+QMap<QString, bool> HTTPHandler::parseAttributePage(const QByteArray& page, bool* malformed)
+{
+    QMap<QString, bool> list;
+    bool cmykSection = false;
+    QXmlStreamReader reader(page);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) {
+            continue;
+        }
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("undefined-source-rgb-text-supported")) {
+            cmykSection = false;
+        } else if (name == QLatin1String("undefined-source-cmyk-text-supported")) {
+            cmykSection = true;
+        } else if (name == QLatin1String("value")) {
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                if (attribute.value().contains(QLatin1String("name"))) {
+                    list.insert(reader.readElementText(), cmykSection);
+                    break;
+                }
+            }
+        }
+    }
+    if (malformed) {
+        *malformed = reader.hasError();
+    }
+    return list;
+}
+
+void HTTPHandler::logError(const QString& text) const
+{
+    loggerForFile(Customization::displayLogFileName())->info(text);
+    qDebug().noquote() << text;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkReply;
+
+// Fetches a network printer's attribute page and reads from it which colour
+// corrections the printer offers, each name flagged true for CMYK sources and
+// false for RGB sources. Every request ends in exactly one sgDoneParsing,
+// unless a newer request replaces it first.
+class HTTPHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HTTPHandler(QObject* parent = nullptr);
+    ~HTTPHandler() override;
+
+    // Asks http://<printerAddress><path>; a request still running is abandoned.
+    void requestPage(const QString& path, const QString& printerAddress);
+    // How long a request may take before it counts as failed.
+    void setTimeout(int milliseconds);
+
+    // The names of an attribute page; malformed is set when the page is no well-formed XML.
+    static QMap<QString, bool> parseAttributePage(const QByteArray& page, bool* malformed);
+
+signals:
+    void sgDoneParsing(QMap<QString, bool> list, bool error);
+
+private slots:
+    void onReplyFinished();
+
+private:
+    void logError(const QString& text) const;
+    void abandonReply();
+
+    QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_timeout;
+};

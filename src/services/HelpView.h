@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui_HelpView.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class HowToVideoPlayer;
+
+// The help pane beside the workflow pages: the HTML topic of the current page
+// and up to five buttons that play short how-to animations.
+class HelpView : public QWidget, public Ui::HelpViewForm
+{
+    Q_OBJECT
+public:
+    explicit HelpView(QWidget* parent = nullptr);
+    ~HelpView() override;
+
+    void showTopic(const QString& topic);
+    HowToVideoPlayer* videoPlayer() const { return m_player.get(); }
+    static QString videoFolder();
+
+public slots:
+    void onHelp1Clicked();
+    void onHelp2Clicked();
+    void onHelp3Clicked();
+    void onHelp4Clicked();
+    void onHelp5Clicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QList<QPushButton*> videoButtons() const;
+    void playVideo(int number);
+    void showButtonsFor(int workflowType);
+    QString productHtml(QString html) const;
+
+    std::unique_ptr<HowToVideoPlayer> m_player;
+};

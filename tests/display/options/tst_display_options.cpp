@@ -1,0 +1,231 @@
+#include "display/options/DisplayOptionsEnvironment.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class FixedControls : public DisplayOptionsEnvironment
+{
+public:
+    DisplayControls displayControls(const QString& name) const override
+    {
+        DisplayControls controls;
+        controls.rgbGains = name == QLatin1String("Studio");
+        controls.brightness = name != QLatin1String("Studio");
+        return controls;
+    }
+};
+
+QSettings* productStore()
+{
+    static QSettings store(Customization::instance()->organizationName(),
+                           Customization::instance()->applicationName());
+    return &store;
+}
+
+} // namespace
+
+class TestDisplayOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qputenv(name, m_home.path().toUtf8());
+    }
+
+    void init()
+    {
+        productStore()->clear();
+        productStore()->sync();
+        WorkflowSettings* preferences = WorkflowSettings::instance();
+        preferences->setLastLuminanceTypeSelected(-1);
+        preferences->setLastLuminanceValue(-1);
+        preferences->setLastLuminanceSourceSelected(-1);
+    }
+
+    void displayDefaults()
+    {
+        DisplayProfileOptionsInfo options;
+        QCOMPARE(options.whitePointType, int(WhitePointCieIlluminant));
+        QCOMPARE(options.illuminantIndex, 2);
+        QCOMPARE(options.luminance, 120.0);
+        QCOMPARE(options.luminanceSourceType, 0);
+        QCOMPARE(options.gamma, 2.2);
+        QVERIFY(options.hitTargetLuminance);
+        QCOMPARE(options.profileVersion, 1);
+        QCOMPARE(options.customBlackLuminance, 0.30000001192092896);
+        QCOMPARE(options.measuredBlackLuminance, 0.30000001192092896);
+        QCOMPARE(options.settingsName, QStringLiteral("Default Settings"));
+        QCOMPARE(options.whiteYxy, QList<double>({1.0, 0.313, 0.329}));
+        QCOMPARE(options.initialPatchSetSize(), 11);
+        QCOMPARE(options.iterativeGridPoints(), 4);
+    }
+
+    void projectorDefaultsReadProjectorKeys()
+    {
+        productStore()->setValue("DisplayGammaValue", 1.8);
+        productStore()->setValue("ProjectorGammaValue", 2.4);
+        productStore()->sync();
+        DisplayProfileOptionsInfo options;
+        QCOMPARE(options.gamma, 1.8);
+        options.setDefaults(2);
+        QCOMPARE(options.whitePointType, int(WhitePointNative));
+        QCOMPARE(options.illuminantIndex, -1);
+        QCOMPARE(options.luminanceSourceType, int(LuminanceNative));
+        QVERIFY(!options.hitTargetLuminance);
+        QCOMPARE(options.gamma, 2.4);
+        QVERIFY(options.whitePointValues().isEmpty());
+    }
+
+    void rememberedLuminance_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("luminance");
+        QTest::newRow("preset 3") << 3 << -1 << 100.0;
+        QTest::newRow("preset 7") << 7 << -1 << 250.0;
+        QTest::newRow("custom remembered") << 9 << 180 << 180.0;
+        QTest::newRow("custom forgotten") << 9 << -1 << 120.0;
+        QTest::newRow("unknown type") << 12 << 180 << 120.0;
+    }
+
+    void rememberedLuminance()
+    {
+        QFETCH(int, type);
+        QFETCH(int, value);
+        QFETCH(double, luminance);
+        WorkflowSettings::instance()->setLastLuminanceTypeSelected(type);
+        WorkflowSettings::instance()->setLastLuminanceValue(value);
+        DisplayProfileOptionsInfo options;
+        QCOMPARE(options.luminance, luminance);
+    }
+
+    void whitePointIndexOutOfRangeIsD65()
+    {
+        productStore()->setValue("White Point Index", 7);
+        productStore()->sync();
+        DisplayProfileOptionsInfo options;
+        QCOMPARE(options.illuminantIndex, 2);
+        productStore()->setValue("White Point Index", 0);
+        productStore()->sync();
+        options.setDefaults(3);
+        QCOMPARE(options.illuminantIndex, 0);
+    }
+
+    // Published CIE daylight chromaticities of D50 and D65.
+    void whitePointValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kelvin");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("D65 by index") << 3 << 2 << 0 << 0.3127 << 0.3290;
+        QTest::newRow("D50 by index") << 3 << 0 << 0 << 0.3457 << 0.3585;
+        QTest::newRow("6504 K") << 0 << -1 << 6504 << 0.3127 << 0.3290;
+    }
+
+    void whitePointValues()
+    {
+        QFETCH(int, type);
+        QFETCH(int, index);
+        QFETCH(int, kelvin);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        DisplayProfileOptionsInfo options;
+        options.whitePointType = type;
+        options.illuminantIndex = index;
+        options.colorTemperature = kelvin;
+        const QList<double> Yxy = options.whitePointValues();
+        QCOMPARE(Yxy.size(), 3);
+        QCOMPARE(Yxy.at(0), 1.0);
+        QVERIFY(qAbs(Yxy.at(1) - x) < 2e-4);
+        QVERIFY(qAbs(Yxy.at(2) - y) < 2e-4);
+    }
+
+    void whitePointValuesOtherTypes()
+    {
+        DisplayProfileOptionsInfo options;
+        options.whitePointType = WhitePointXy;
+        options.setWhitePointYxy(1.0, 0.3, 0.31);
+        QCOMPARE(options.whitePointValues(), QList<double>({1.0, 0.3, 0.31}));
+        options.whitePointType = WhitePointDaylightTemperature;
+        options.colorTemperature = 2700;
+        QCOMPARE(options.whitePointValues(), QList<double>({1.0}));
+    }
+
+    void targetLuminance()
+    {
+        DisplayProfileOptionsInfo options;
+        options.luminanceSourceType = LuminanceNative;
+        QCOMPARE(options.targetLuminance(), -1.0);
+        options.nativeLuminance = 310;
+        QCOMPARE(options.targetLuminance(), 310.0);
+        QVERIFY(!options.isNativeGamutAndLuminance());
+        options.setColorSpace(6);
+        QVERIFY(options.isNativeGamutAndLuminance());
+    }
+
+    void copyLeavesSharedParts()
+    {
+        FixedControls controls;
+        DisplayOptionsEnvironment::setCurrent(&controls);
+        DisplayProfileOptionsInfo source;
+        source.displayName = QStringLiteral("Studio");
+        source.updateDisplayControls();
+        QVERIFY(source.rgbGainControl);
+        source.setColorSpace(3);
+        source.setRedPrimary(0.64, 0.33);
+        source.serialNumber = QStringLiteral("SN1");
+        source.measuredLuminance = 95;
+        source.profileCreated = true;
+        source.gamma = 1.8;
+        source.setProfileName(QStringLiteral("My:Screen*"));
+        source.whitePointType = WhitePointNative;
+        DisplayProfileOptionsInfo copy(source);
+        QCOMPARE(copy.colorSpaceType(), 0);
+        QCOMPARE(copy.redPrimary(), qMakePair(0.0, 0.0));
+        QVERIFY(copy.serialNumber.isEmpty());
+        QCOMPARE(copy.measuredLuminance, 0.0);
+        QVERIFY(!copy.profileCreated);
+        QVERIFY(!copy.rgbGainControl);
+        QCOMPARE(copy.gamma, 1.8);
+        QCOMPARE(copy.profileName(), QStringLiteral("MyScreen"));
+        QCOMPARE(copy.displayName, QStringLiteral("Studio"));
+        // The native white has no values, so the copy's stored white is empty.
+        QVERIFY(copy.whiteYxy.isEmpty());
+        DisplayOptionsEnvironment::setCurrent(nullptr);
+    }
+
+    void contrastRatioNames()
+    {
+        QCOMPARE(DisplayProfileOptionsInfo::contrastRatioTypeName(2), QStringLiteral("ISO_287"));
+        QCOMPARE(DisplayProfileOptionsInfo::contrastRatioTypeName(3), QStringLiteral("Unknown"));
+        QCOMPARE(DisplayProfileOptionsInfo::contrastRatioTypeNumbers().value(-1), QStringLiteral("-1"));
+    }
+
+    void presetAndFastModeArePreferences()
+    {
+        QCOMPARE(DisplayProfileOptionsInfo::calibrationPreset(), 1);
+        DisplayProfileOptionsInfo::setCalibrationPreset(3);
+        QCOMPARE(WorkflowSettings::instance()->calibrationPreset(), 3);
+        DisplayProfileOptionsInfo::setFastModeOn(true);
+        QVERIFY(WorkflowSettings::instance()->fastModeOn());
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(TestDisplayOptions)
+#include "tst_display_options.moc"

@@ -1,0 +1,199 @@
+#include "ServicesTestEnvironment.h"
+
+#include "services/HelpView.h"
+#include "services/HowToVideoPlayer.h"
+#include "services/WorkflowState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMovie>
+#include <QtTest>
+
+#include <memory>
+
+class tst_HelpView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void topicShowsProductName();
+    void languageFolderComesFirst();
+    void missingTopicSaysSo();
+    void emptyTopicChangesNothing();
+    void buttonsFollowWorkflow_data();
+    void buttonsFollowWorkflow();
+    void buttonPlaysItsVideo();
+    void shippedVideosPlay_data();
+    void shippedVideosPlay();
+    void shippedTopicsShow();
+
+private:
+    void writeTopic(const QString& folder, const QString& topic, const QByteArray& html);
+    QList<int> shownButtons() const;
+
+    std::unique_ptr<ServicesTestEnvironment> m_env;
+    std::unique_ptr<HelpView> m_view;
+    QString m_help;
+    int m_workflowType = -1;
+};
+
+void tst_HelpView::initTestCase()
+{
+    m_env = std::make_unique<ServicesTestEnvironment>();
+    m_help = m_env->path() + "/Help/";
+    WorkflowState::setSelectedTypeSource([this] { return m_workflowType; });
+    writeTopic("en", "Landing",
+               "<html><body><p>Welcome to PALVIX and palvix on <monitor>.</p></body></html>");
+    writeTopic("en", "Printer", "<html><body><p>English printer help</p></body></html>");
+    writeTopic("de", "Printer", "<html><body><p>Deutsche Druckerhilfe</p></body></html>");
+}
+
+void tst_HelpView::init()
+{
+    m_workflowType = -1;
+    m_view = std::make_unique<HelpView>();
+    m_view->_textEdit->setSearchPaths({m_help + "de/", m_help + "en/", m_help});
+}
+
+void tst_HelpView::writeTopic(const QString& folder, const QString& topic, const QByteArray& html)
+{
+    QVERIFY(QDir().mkpath(m_help + folder));
+    QFile file(m_help + folder + "/" + topic + ".htm");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(html);
+}
+
+QList<int> tst_HelpView::shownButtons() const
+{
+    QList<int> shown;
+    const QList<QPushButton*> buttons = {m_view->_HelpFileLink1, m_view->_HelpFileLink2,
+                                         m_view->_HelpFileLink3, m_view->_HelpFileLink4,
+                                         m_view->_HelpFileLink5};
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (!buttons.at(i)->isHidden()) {
+            shown << i + 1;
+        }
+    }
+    return shown;
+}
+
+void tst_HelpView::topicShowsProductName()
+{
+    m_view->showTopic("Landing");
+    const QString text = m_view->_textEdit->toPlainText();
+    QCOMPARE(text, QString("Welcome to Tintorra and Tintorra on ."));
+}
+
+void tst_HelpView::languageFolderComesFirst()
+{
+    m_view->showTopic("Printer");
+    QCOMPARE(m_view->_textEdit->toPlainText(), QString("Deutsche Druckerhilfe"));
+}
+
+void tst_HelpView::missingTopicSaysSo()
+{
+    m_view->showTopic("Nowhere");
+    QCOMPARE(m_view->_textEdit->toPlainText(), QString("Topic 'Nowhere' not found."));
+}
+
+void tst_HelpView::emptyTopicChangesNothing()
+{
+    m_workflowType = 1;
+    m_view->showTopic("Landing");
+    const QList<int> before = shownButtons();
+    m_workflowType = 15;
+    m_view->showTopic(QString());
+    QCOMPARE(shownButtons(), before);
+    QVERIFY(m_view->_textEdit->toPlainText().startsWith("Welcome"));
+}
+
+void tst_HelpView::buttonsFollowWorkflow_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("display profile") << 1 << QList<int>{2, 3, 5};
+    QTest::newRow("projector") << 2 << QList<int>{3, 4};
+    QTest::newRow("optimisation") << 7 << QList<int>{1, 3};
+    QTest::newRow("printer kind 26") << 26 << QList<int>{1, 3};
+    QTest::newRow("data analysis") << 15 << QList<int>{};
+}
+
+void tst_HelpView::buttonsFollowWorkflow()
+{
+    QFETCH(int, workflowType);
+    QFETCH(QList<int>, shown);
+    QCOMPARE(shownButtons(), QList<int>{});
+    m_workflowType = workflowType;
+    m_view->showTopic("Landing");
+    QCOMPARE(shownButtons(), shown);
+}
+
+void tst_HelpView::buttonPlaysItsVideo()
+{
+    QVERIFY(QDir().mkpath(HelpView::videoFolder()));
+    const QString path = HelpView::videoFolder() + "/projector.gif";
+    QImage frame(40, 30, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    // Qt writes no GIF; the reader goes by content, so a PNG stands in for the animation.
+    QVERIFY(frame.save(path, "PNG"));
+    m_workflowType = 2;
+    m_view->showTopic("Landing");
+    QTest::mouseClick(m_view->_HelpFileLink4, Qt::LeftButton);
+    HowToVideoPlayer* player = m_view->videoPlayer();
+    QCOMPARE(player->fileName(), path);
+    QVERIFY(player->isVisible());
+    QCOMPARE(player->size(), QSize(40, 30));
+    m_view->close();
+    QVERIFY(!player->isVisible());
+    QFile::remove(path);
+    QDir().rmpath(HelpView::videoFolder());
+}
+
+namespace {
+
+QString shippedHelp()
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Help/");
+}
+
+} // namespace
+
+void tst_HelpView::shippedVideosPlay_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"measureTarget", "tavikBag", "calibrateDevice", "projector", "ambientLight"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void tst_HelpView::shippedVideosPlay()
+{
+    QFETCH(QString, file);
+    QMovie movie(shippedHelp() + "Video/" + file + ".gif");
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 8);
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(movie.jumpToFrame(i));
+        QCOMPARE(movie.currentImage().size(), QSize(200, 140));
+    }
+}
+
+void tst_HelpView::shippedTopicsShow()
+{
+    m_view->_textEdit->setSearchPaths({shippedHelp() + "en/"});
+    const QStringList topics = QDir(shippedHelp() + "en/").entryList({"*.htm"});
+    QVERIFY(!topics.isEmpty());
+    for (const QString& topic : topics) {
+        m_view->showTopic(QFileInfo(topic).completeBaseName());
+        const QString text = m_view->_textEdit->toPlainText();
+        QVERIFY2(!text.startsWith("Topic '") && text.size() > 40, qPrintable(topic));
+    }
+}
+
+QTEST_MAIN(tst_HelpView)
+#include "tst_helpview.moc"
