@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
 
 #include "KcIlluminant.h"
@@ -135,6 +136,8 @@ public:
                                    const QString& profilePath);
     QString transformImage(const QString& imagePath, const QString& outputPath, const QString& profilePath);
     bool extractProfileFromImage(const QString& imagePath, const QString& profilePath);
+    // Appends one patch with an L*a*b* target per dominant colour of the image.
+    bool extractColorsFromImage(KcCT::PatchList_t& patches, const QString& imagePath, int count);
     // The L*a*b* solids of a printer profile's extra inks; the list is left
     // as it was when the profile has none.
     bool profileExtraColors(const QString& profilePath, QList<KcCT::LabColorValue>& colors);

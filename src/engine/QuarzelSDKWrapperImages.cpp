@@ -67,6 +67,40 @@ bool QuarzelSDKWrapper::extractProfileFromImage(const QString& imagePath, const 
     return status == 0;
 }
 
+bool QuarzelSDKWrapper::extractColorsFromImage(KcCT::PatchList_t& patches, const QString& imagePath,
+                                               int count)
+{
+    Logger* log = loggerForFile(Customization::mainLogFileName());
+    if (count < 1) {
+        log->info(QStringLiteral("QuarzelSDKWrapper::extractColorsFromImage(): Attempted to extract 0 colors "
+                                 "from image. Ignored."));
+        return false;
+    }
+    KcSetMaximumColorCountForImageExtraction(count);
+    QVector<double> lab(3 * count);
+    EngineString path(imagePath);
+    int status = 0;
+    KcExtractColorsFromImage(path.uniString(), lab.data(), &status);
+    if (status != 0) {
+        log->error(TINTORRA_LOG_LOCATION,
+                   QStringLiteral("Error extracting colors from the image: %1; error: %2")
+                       .arg(imagePath)
+                       .arg(status));
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        patches.append(KcCT::Patch());
+        if (!patches.last().addTargetColor(
+                KcCT::LabColorValue(lab[3 * i], lab[3 * i + 1], lab[3 * i + 2], 1, 0))) {
+            log->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("QuarzelSDKWrapper::extractColorsFromImage(): addTargetColor() failed."));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool QuarzelSDKWrapper::profileExtraColors(const QString& profilePath, QList<KcCT::LabColorValue>& colors)
 {
     EngineString path(profilePath);

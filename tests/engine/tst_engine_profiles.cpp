@@ -151,6 +151,7 @@ private slots:
     void systemFolder();
     void imageTransforms();
     void extraColors();
+    void imageColours();
 
 private:
     QString path(const char* name) const { return home.filePath(QLatin1String(name)); }
@@ -624,6 +625,31 @@ void TestEngineProfiles::extraColors()
             qAbs(colours[0].b() - 80) < 0.01);
     QVERIFY(qAbs(colours[1].L() - 50) < 0.01 && qAbs(colours[1].a() + 70) < 0.01 &&
             qAbs(colours[1].b() - 20) < 0.01);
+}
+
+void TestEngineProfiles::imageColours()
+{
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    KcCT::PatchList_t patches;
+    const auto ignored = [] {
+        return logLines(Customization::mainLogFileName())
+            .filter(QStringLiteral("Attempted to extract 0 colors from image. Ignored."))
+            .size();
+    };
+    const int before = ignored();
+    QVERIFY(!wrapper->extractColorsFromImage(patches, path("photo.png"), 0));
+    QVERIFY(patches.isEmpty());
+    QCOMPARE(ignored(), before + 1);
+
+    QVERIFY(wrapper->extractColorsFromImage(patches, path("photo.png"), 5));
+    QCOMPARE(patches.size(), 5);
+    for (const KcCT::Patch& patch : patches) {
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(patch.targetColor(kKcColorSpaceLab, target));
+        QCOMPARE(patch.targets().count(), 1);
+    }
+    QVERIFY(!wrapper->extractColorsFromImage(patches, path("none.png"), 2));
+    QCOMPARE(patches.size(), 5);
 }
 
 QTEST_MAIN(TestEngineProfiles)

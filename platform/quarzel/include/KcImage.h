@@ -20,6 +20,15 @@ KC_API void KcImageTransform(KcUniStringRef imagePath, KcUniStringRef profilePat
 KC_API void KcPixelMapExtractProfileFromImage(KcUniStringRef imagePath, KcUniStringRef profilePath,
                                               int* status);
 
+/* The number of colours the next extraction on this thread finds. */
+KC_API void KcSetMaximumColorCountForImageExtraction(int count);
+
+/* The dominant colours of an image as D50 L*a*b*, the most frequent first,
+ * written as L*, a*, b* triples to `lab`, which holds three doubles per
+ * colour of the count last set; an image with fewer distinct colours repeats
+ * its most frequent one. Status 27 for a count below 1. */
+KC_API void KcExtractColorsFromImage(KcUniStringRef imagePath, double* lab, int* status);
+
 KC_EXTERN_C_END
 
 #endif

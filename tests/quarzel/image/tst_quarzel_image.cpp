@@ -101,6 +101,7 @@ private slots:
     void cmykTiffThroughProfile();
     void refusals_data();
     void refusals();
+    void dominantColours();
 
 private:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -192,6 +193,55 @@ void TestQuarzelImage::refusals()
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));
+}
+
+// Six parts red, three blue and one green: the colours come back in that
+// order, each the L*a*b* lcms2 gives for it through sRGB.
+void TestQuarzelImage::dominantColours()
+{
+    QImage image(10, 40, QImage::Format_RGB888);
+    const QColor colours[] = {QColor(220, 30, 30), QColor(30, 40, 200), QColor(40, 190, 60)};
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 40; ++y) {
+            image.setPixelColor(x, y, colours[x < 6 ? 0 : x < 9 ? 1 : 2]);
+        }
+    }
+    QVERIFY(image.save(path("regions.png")));
+    KcUniStringRef p = text(path("regions.png"));
+    double lab[3 * 5] = {};
+    int status = -1;
+    KcSetMaximumColorCountForImageExtraction(3);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, 0);
+    // The image carries no profile, so it is read as lcms2's sRGB.
+    cmsHPROFILE s = cmsCreate_sRGBProfile();
+    cmsHPROFILE l = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t = cmsCreateTransform(s, TYPE_RGB_8, l, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    for (int i = 0; i < 3; ++i) {
+        const uchar rgb[3] = {uchar(colours[i].red()), uchar(colours[i].green()), uchar(colours[i].blue())};
+        cmsCIELab expected{};
+        cmsDoTransform(t, rgb, &expected, 1);
+        QVERIFY2(qAbs(lab[3 * i] - expected.L) < 0.01 && qAbs(lab[3 * i + 1] - expected.a) < 0.01 &&
+                     qAbs(lab[3 * i + 2] - expected.b) < 0.01,
+                 qPrintable(QStringLiteral("%1: %2 %3 %4")
+                                .arg(i)
+                                .arg(lab[3 * i])
+                                .arg(lab[3 * i + 1])
+                                .arg(lab[3 * i + 2])));
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(l);
+
+    // Asked for more colours than the image has, the most frequent repeats.
+    KcSetMaximumColorCountForImageExtraction(5);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(lab[12], lab[0]);
+    KcSetMaximumColorCountForImageExtraction(0);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, int(PR_BAD_PARAMETER));
+    KcUniStringRelease(p);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelImage)
