@@ -148,6 +148,9 @@ public:
     static void releaseColorList(const QList<KcColorRef>& colours);
     static QList<double> colorCoordinates(KcColorRef colour);
 
+    // Adds a colour-group name of the CxF data to an engine map.
+    static void addColorGroupName(KcNameValueMapRef map, const char* key, const QString& value, int* status);
+
     // Profile kind flags: 1 monitor, 4 RGB printer, 8 CMYK printer, 16 to 128
     // printers of 5 to 8 colours, 256 device link, 0 anything else.
     int getProfileClassAndColorSpace(const QString& profilePath);

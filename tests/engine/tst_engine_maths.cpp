@@ -339,6 +339,11 @@ void TestEngineMaths::attributeMaps()
     QMap<QString, QString> loaded;
     QVERIFY(QuarzelUtilities::loadCxf3NameValueMap(map, loaded));
     QCOMPARE(loaded, entries);
+    QuarzelSDKWrapper::addColorGroupName(map, "OBCGrayValuesObjectType", QStringLiteral("GrayTarget"),
+                                         &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(QuarzelUtilities::nameValueMapToQMap(map).value("OBCGrayValuesObjectType"),
+             QStringLiteral("GrayTarget"));
     KcNameValueMapRelease(map);
     QVERIFY(QuarzelUtilities::nameValueMapToQMap(nullptr).isEmpty());
 }
