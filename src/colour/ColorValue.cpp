@@ -1,10 +1,10 @@
 #include "colour/ColorValue.h"
 
 #include "colour/ColourLog.h"
-#include "colour/CorvaneMeasurement.h"
 #include "colour/Patch.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
+#include "devices/MeasurementRep.h"
 
 #include "KcColorSpaceDefinition.h"
 
@@ -113,7 +113,8 @@ ColorValue& ColorValue::operator=(const ColorValue& other)
 
 void ColorValue::setCoordinates(const CorvaneDevice::MeasurementRep& representation)
 {
-    setCoordinates(representation.values());
+    const std::vector<double> values = representation.values();
+    setCoordinates(QVector<double>(values.begin(), values.end()));
 }
 
 const QVector<double>& ColorValue::coordinates() const

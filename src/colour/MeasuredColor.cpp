@@ -1,7 +1,7 @@
 #include "colour/MeasuredColor.h"
 
 #include "colour/ColourLog.h"
-#include "colour/CorvaneMeasurement.h"
+#include "devices/Measurement.h"
 
 #include <memory>
 
@@ -87,8 +87,8 @@ int MeasuredColor::conditionForMode(const QByteArray& mode,
                                     const CorvaneDevice::MeasurementRep& representation)
 {
     if (mode == "Reflective" || mode == "OBC") {
-        const QByteArray illumination =
-            representation.attributeForKey(QByteArray(KcStringGetCString(kKcDeviceAttributeIllumination)));
+        const QByteArray illumination = QByteArray::fromStdString(
+            representation.attributeForKey(KcStringGetCString(kKcDeviceAttributeIllumination)));
         if (illumination == KcStringGetCString(kKcDeviceIlluminationM0))
             return kIlluminationM0;
         if (illumination == KcStringGetCString(kKcDeviceIlluminationM1))
@@ -109,9 +109,9 @@ int MeasuredColor::conditionForMode(const QByteArray& mode,
 
 bool MeasuredColor::setMeasuredColorValues(const CorvaneDevice::Measurement& measurement)
 {
-    const QList<QByteArray> names = measurement.availableColorspaceRepresentations();
-    const QByteArray mode = measurement.mode();
-    for (const QByteArray& name : names) {
+    const std::vector<std::string> names = measurement.availableColorspaceRepresentations();
+    const QByteArray mode = QByteArray::fromStdString(measurement.mode());
+    for (const std::string& name : names) {
         for (const CorvaneDevice::MeasurementRep& representation :
              measurement.representationsForColorspace(name)) {
             const int condition = conditionForMode(mode, representation);

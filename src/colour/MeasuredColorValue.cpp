@@ -1,12 +1,12 @@
 #include "colour/MeasuredColorValue.h"
 
 #include "colour/ColourLog.h"
-#include "colour/CorvaneMeasurement.h"
 #include "colour/LabColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
+#include "devices/Measurement.h"
 
 #include <memory>
 
@@ -230,16 +230,16 @@ int colorSpaceOfDeviceName(const QByteArray& name)
 
 bool MeasuredColorValue::setFromRepresentation(const CorvaneDevice::MeasurementRep& representation)
 {
-    const QByteArray name = representation.colorspace();
+    const QByteArray name = QByteArray::fromStdString(representation.colorspace());
     const int colorSpace = colorSpaceOfDeviceName(name);
     if (colorSpace == kKcColorSpaceUnknown && name == "LUX") {
-        const QVector<double> values = representation.values();
+        const std::vector<double> values = representation.values();
         // A reading without a value leaves the illuminance undefined.
-        if (values.isEmpty()) {
+        if (values.empty()) {
             logColourMessage(QStringLiteral("Unable to create color value from CorvaneDevice::Measurement"));
             return false;
         }
-        m_lux = values.first();
+        m_lux = values.front();
         return true;
     }
     std::unique_ptr<ColorValue> value(ColorValue::create(colorSpace));
@@ -258,7 +258,7 @@ bool MeasuredColorValue::setFromRepresentation(const CorvaneDevice::MeasurementR
 
 bool MeasuredColorValue::setFromMeasurement(const CorvaneDevice::Measurement& measurement)
 {
-    for (const QByteArray& name : measurement.availableColorspaceRepresentations()) {
+    for (const std::string& name : measurement.availableColorspaceRepresentations()) {
         if (!setFromRepresentation(measurement.representationForColorspace(name)))
             return false;
     }

@@ -1,7 +1,6 @@
 #include "colour/SpectralColorValue.h"
 
 #include "colour/ColourLog.h"
-#include "colour/CorvaneMeasurement.h"
 #include "colour/DensityColorValue.h"
 #include "colour/IlluminantNames.h"
 #include "colour/LabColorValue.h"
@@ -9,6 +8,7 @@
 #include "colour/RgbColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
+#include "devices/MeasurementRep.h"
 
 #include "CorvaneStandard.h"
 #include "KcColorSpaceDefinition.h"
@@ -97,11 +97,11 @@ void SpectralColorValue::copySpectralInfo(const SpectralColorValue& other)
 
 void SpectralColorValue::setCoordinates(const CorvaneDevice::MeasurementRep& representation)
 {
-    const QVector<double> values = representation.values();
-    const QPair<double, double> wavelengths = representation.spectralRange();
-    const int count = int(std::trunc((wavelengths.second - wavelengths.first) / 10.0 + 1.0));
+    const std::vector<double> values = representation.values();
+    const CorvaneDevice::SpectralRange wavelengths = representation.spectralRange();
+    const int count = int(std::trunc((wavelengths.last - wavelengths.first) / 10.0 + 1.0));
     m_range = SpectralRange(count, wavelengths.first, 10.0);
-    setCoordinates(values);
+    setCoordinates(QVector<double>(values.begin(), values.end()));
 }
 
 bool SpectralColorValue::setCoordinates(const QVector<double>& values)

@@ -1,10 +1,10 @@
 #include "colour/YxyColorValue.h"
 
 #include "colour/ColourLog.h"
-#include "colour/CorvaneMeasurement.h"
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
+#include "devices/MeasurementRep.h"
 
 #include "KcColorSpaceDefinition.h"
 #include "KcIlluminant.h"
@@ -28,7 +28,8 @@ YxyColorValue::YxyColorValue(const double* coordinates, int count)
 
 void YxyColorValue::setCoordinates(const CorvaneDevice::MeasurementRep& representation)
 {
-    const QVector<double> values = representation.values();
+    const std::vector<double> read = representation.values();
+    const QVector<double> values(read.begin(), read.end());
     if (ColorValue::setCoordinates(values))
         storeCoordinates({values[2], values[1], values[0]});
 }

@@ -70,8 +70,19 @@ void DeviceController::advance()
         notifyError(code);
         return;
     }
-    setState(nextStep(), false);
-    performStep();
+    const int before = state();
+    try {
+        setState(nextStep(), false);
+        performStep();
+    } catch (const std::exception& failure) {
+        // advance runs inside the device library's callbacks; an exception
+        // must not unwind into the library or the event loop. Report the
+        // failed step and stay in the state we were in.
+        Log::instance().log("DeviceController::advance failed in state %d: %s\n", before, failure.what());
+        setState(before, false);
+        notifyError(kKcDeviceErrorInternal);
+        return;
+    }
     stateDidChange();
 }
 

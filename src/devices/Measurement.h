@@ -23,8 +23,11 @@ public:
 
     const std::vector<MeasurementRep>& representations() const { return m_representations; }
 
+    // The collected list outlives a released handle, so these check the handle themselves: a released
+    // measurement answers nothing, as its library calls do.
     const MeasurementRep& representationAtIndex(size_t index) const
     {
+        checkedHandle();
         if (index >= m_representations.size())
             CORVANE_DEVICE_THROW("Out of bounds");
         return m_representations[index];
@@ -32,6 +35,7 @@ public:
 
     std::vector<MeasurementRep> representationsForColorspace(const std::string& name) const
     {
+        checkedHandle();
         std::vector<MeasurementRep> list;
         for (const MeasurementRep& representation : m_representations)
             if (representation.colorspace() == name)

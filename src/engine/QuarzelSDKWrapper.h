@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
 
 #include "KcIlluminant.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -129,6 +131,26 @@ public:
     // A new viewing environment of the light, or null with `status` set.
     KcViewingEnvironmentRef createViewingEnvRef(const KcCT::ViewingIlluminant& illuminant, int& status);
 
+    // Images through profiles by path; the engine reads and writes the files.
+    QPixmap transformImageToPixmap(const QString& imagePath, const QString& outputPath,
+                                   const QString& profilePath);
+    QString transformImage(const QString& imagePath, const QString& outputPath, const QString& profilePath);
+    bool extractProfileFromImage(const QString& imagePath, const QString& profilePath);
+    // Appends one patch with an L*a*b* target per dominant colour of the image.
+    bool extractColorsFromImage(KcCT::PatchList_t& patches, const QString& imagePath, int count);
+    // The L*a*b* solids of a printer profile's extra inks; the list is left
+    // as it was when the profile has none.
+    bool profileExtraColors(const QString& profilePath, QList<KcCT::LabColorValue>& colors);
+
+    // Engine colours the suite made: each released, then the array (made
+    // with new[]) freed; a null array does nothing.
+    static void releaseColorArray(KcColorRef* colours, int count);
+    static void releaseColorList(const QList<KcColorRef>& colours);
+    static QList<double> colorCoordinates(KcColorRef colour);
+
+    // Adds a colour-group name of the CxF data to an engine map.
+    static void addColorGroupName(KcNameValueMapRef map, const char* key, const QString& value, int* status);
+
     // Profile kind flags: 1 monitor, 4 RGB printer, 8 CMYK printer, 16 to 128
     // printers of 5 to 8 colours, 256 device link, 0 anything else.
     int getProfileClassAndColorSpace(const QString& profilePath);
@@ -146,6 +168,7 @@ private:
     // enabled; `suppress` then mutes further boxes for a while.
     void refuseProfile(const QString& text, bool suppress);
     bool profileHasCxfData(const QString& profilePath);
+    bool runImageTransform(const QString& imagePath, const QString& outputPath, const QString& profilePath);
     void addAttribute(KcNameValueMapRef map, const QString& key, const QString& value, int* status);
 
     static QuarzelSDKWrapper* instance_;

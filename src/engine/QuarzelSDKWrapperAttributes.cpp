@@ -150,6 +150,16 @@ void QuarzelSDKWrapper::setDeviceLinkProfileNames(KcNameValueMapRef map, const Q
     }
 }
 
+void QuarzelSDKWrapper::addColorGroupName(KcNameValueMapRef map, const char* key, const QString& value,
+                                          int* status)
+{
+    KcUniStringRef k = KcUniStringCreateFromMBCS(key);
+    KcUniStringRef v = EngineString(value).createUniString();
+    KcNameValueMapAddValue(map, k, v, status);
+    KcUniStringRelease(k);
+    KcUniStringRelease(v);
+}
+
 QString QuarzelSDKWrapper::profileDescription(const QString& profilePath)
 {
     EngineString path(profilePath);

@@ -406,3 +406,33 @@ KcViewingEnvironmentRef QuarzelSDKWrapper::createViewingEnvRef(const KcCT::Viewi
     }
     return environment;
 }
+
+void QuarzelSDKWrapper::releaseColorArray(KcColorRef* colours, int count)
+{
+    if (!colours) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        KcColorRelease(colours[i]);
+    }
+    delete[] colours;
+}
+
+void QuarzelSDKWrapper::releaseColorList(const QList<KcColorRef>& colours)
+{
+    for (KcColorRef colour : colours) {
+        KcColorRelease(colour);
+    }
+}
+
+QList<double> QuarzelSDKWrapper::colorCoordinates(KcColorRef colour)
+{
+    int status = 0;
+    const int count = KcColorGetNumberOfCoordinates(colour, &status);
+    if (status != 0 || count <= 0) {
+        return {};
+    }
+    QVector<double> values(count);
+    KcColorGetCoordinates(colour, values.data(), &status);
+    return status == 0 ? QList<double>(values.begin(), values.end()) : QList<double>();
+}

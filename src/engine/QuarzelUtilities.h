@@ -1,7 +1,13 @@
 #pragma once
 
+#include "KcTypes.h"
+#include "colour/Patch.h"
+
 #include <QList>
+#include <QMap>
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 namespace KcCT {
 class MeasuredColorValue;
@@ -33,5 +39,30 @@ int daylightTemperature(int whitePoint);
 // engine has none.
 QList<double> convertColorTempTo_xy(int kelvin);
 QList<double> daylightChromaticity(int whitePoint);
+
+// Patch lists and parallel engine colour arrays. The arrays from patches
+// belong to the caller, with the colours made before a failure.
+bool patchesFromKcColors(KcColorRef* targets, KcColorRef* measurements, int count, KcCT::PatchList_t& patches,
+                         int condition);
+bool kcColorsFromPatches(const KcCT::PatchList_t& patches, KcColorRef* targets, KcColorRef* measurements);
+// A new engine colour whose space follows the value count; null on failure.
+KcColorRef colorFromValues(const QList<double>& values);
+void listToArray(const QList<double>& values, double* array);
+void vectorToArray(const QVector<double>& values, double* array);
+QList<double> doublesToList(const double* array, int count);
+QVector<double> doublesToVector(const double* array, int count);
+// The values from first to last, both included.
+QList<double> doublesToListRange(const double* array, int first, int last);
+// The number of points written, -1 for an empty list or a null array.
+int curvePointsToArrays(const QList<QPointF>& points, double* x, double* y);
+
+// Attribute maps between Qt and the engine.
+bool addNameValue(KcNameValueMapRef map, const QString& key, const QString& value);
+// Every entry in key order; a failing entry is logged and skipped.
+void qmapToNameValueMap(KcNameValueMapRef map, const QMap<QString, QString>& entries);
+QMap<QString, QString> nameValueMapToQMap(KcNameValueMapRef map);
+// Reads until the first value that fails, keeping what was read; false only
+// when the names cannot be had.
+bool loadCxf3NameValueMap(KcNameValueMapRef map, QMap<QString, QString>& entries);
 
 } // namespace QuarzelUtilities

@@ -53,8 +53,7 @@ void HTTPHandler::requestPage(const QString& path, const QString& printerAddress
     }
     abandonReply();
     if (!isPlainHostAddress(printerAddress)) {
-        logError(QStringLiteral("Network Error: invalid printer address \"%1\"").arg(printerAddress));
-        emit sgDoneParsing({}, true);
+        fail(QStringLiteral("Network Error: invalid printer address \"%1\"").arg(printerAddress));
         return;
     }
     const QUrl url(QStringLiteral("http://") + printerAddress + path);
@@ -86,15 +85,13 @@ void HTTPHandler::onReplyFinished()
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        logError(QStringLiteral("Network Error: %1 %2").arg(int(reply->error())).arg(reply->errorString()));
-        emit sgDoneParsing({}, true);
+        fail(QStringLiteral("Network Error: %1 %2").arg(int(reply->error())).arg(reply->errorString()));
         return;
     }
     bool malformed = false;
     const QMap<QString, bool> list = parseAttributePage(reply->readAll(), &malformed);
     if (malformed) {
-        logError(QStringLiteral("Network Error: the printer attribute page is malformed"));
-        emit sgDoneParsing({}, true);
+        fail(QStringLiteral("Network Error: the printer attribute page is malformed"));
         return;
     }
     emit sgDoneParsing(list, false);
@@ -128,6 +125,14 @@ QMap<QString, bool> HTTPHandler::parseAttributePage(const QByteArray& page, bool
         *malformed = reader.hasError();
     }
     return list;
+}
+
+// Every failure ends the request the same way: logged, and reported to the
+// listener as an empty list.
+void HTTPHandler::fail(const QString& text)
+{
+    logError(text);
+    emit sgDoneParsing({}, true);
 }
 
 void HTTPHandler::logError(const QString& text) const

@@ -34,6 +34,7 @@ private slots:
     void onReplyFinished();
 
 private:
+    void fail(const QString& text);
     void logError(const QString& text) const;
     void abandonReply();
 

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QtMath>
 
+#include <cmath>
+
 namespace {
 
 // The slider and buttons compare values relatively, so that a value reached through float steps still
@@ -182,9 +184,15 @@ float GlintStyleSliderWidget::textAsNumber() const
     return ok ? number : 0.0f;
 }
 
+// A step lands on the decimal grid when it comes within float drift of it:
+// drift just past a limit of 0 would leave the down button enabled on the
+// limit, or with the zero value first, jump to the value after it.
 void GlintStyleSliderWidget::step(double direction)
 {
-    m_data = float(double(m_data) + direction / scale());
+    const double s = scale();
+    const double position = double(m_data) * s + direction;
+    const double gridPosition = std::round(position);
+    m_data = float((std::fabs(position - gridPosition) < 1e-3 ? gridPosition : position) / s);
     updateControls();
     emit dataChanged(m_data);
 }

@@ -60,19 +60,21 @@ void KcGlossyButton::setBackColorLimit(double limit)
 
 void KcGlossyButton::setUseCheck(bool use)
 {
-    if (m_useCheck == use)
-        return;
-    m_useCheck = use;
-    updateGeometry();
-    update();
-    restartCheckAnimation();
+    setCheckFlag(m_useCheck, use);
 }
 
 void KcGlossyButton::setIsGreen(bool green)
 {
-    if (m_isGreen == green)
+    setCheckFlag(m_isGreen, green);
+}
+
+// Both flags change how the check mark is drawn, so a change replays its
+// animation; setting a flag to what it is leaves a running one alone.
+void KcGlossyButton::setCheckFlag(bool& flag, bool value)
+{
+    if (flag == value)
         return;
-    m_isGreen = green;
+    flag = value;
     updateGeometry();
     update();
     restartCheckAnimation();

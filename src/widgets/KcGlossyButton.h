@@ -68,6 +68,7 @@ protected:
 
 private:
     void animateHover(double target);
+    void setCheckFlag(bool& flag, bool value);
     void restartCheckAnimation();
     QTimer* replaceTimer(QTimer* old, const char* slot);
     void paintBackground(QPainter& painter, double w, double h, bool shapeVisible);

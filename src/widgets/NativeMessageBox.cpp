@@ -23,13 +23,7 @@ namespace {
 int ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    os::MessageBoxRequest request;
-    request.icon = icon;
-    request.caption = title;
-    request.text = text;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return os::NativeMessageBox::ask(request, parent);
+    return os::NativeMessageBox::ask({icon, title, text, buttons, defaultButton}, parent);
 }
 
 } // namespace

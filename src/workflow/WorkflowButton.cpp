@@ -132,35 +132,74 @@ bool WorkflowButton::routeWorkflowFile(const QString& path, bool singleFile)
     return true;
 }
 
+namespace {
+
+using PathSignal = void (WorkflowButton::*)(const QString&);
+
+// What a step takes by drop when it needs nothing but the file's name: a
+// profile, handed on by its own signal, and files of the listed kinds.
+struct StepDrop
+{
+    int step;
+    PathSignal profileSignal;
+    std::initializer_list<const char*> extensions;
+    PathSignal fileSignal;
+};
+
+const StepDrop* stepDrop(int step)
+{
+    static const StepDrop drops[] = {
+        {4, &WorkflowButton::sgIccProfileDropped, {}, nullptr},
+        {14, &WorkflowButton::sgIccProfileDropped, {}, nullptr},
+        {20, &WorkflowButton::sgIccProfileDropped, {}, nullptr},
+        {44, &WorkflowButton::sgIccProfileDropped, {}, nullptr},
+        {6,
+         &WorkflowButton::sgIccProfileDropped,
+         {".pxf", ".txt", ".txf", ".mxf"},
+         &WorkflowButton::sgPatchSetDropped},
+        {63,
+         &WorkflowButton::sgIccProfileDropped,
+         {".pxf", ".txt", ".txf", ".mxf"},
+         &WorkflowButton::sgPatchSetDropped},
+        {7,
+         &WorkflowButton::sgIccProfileDropped,
+         {".txf", ".cmxf", ".rmxf", ".mxf"},
+         &WorkflowButton::sgTestChartDropped},
+        {9, nullptr, {".mxf"}, &WorkflowButton::sgMeasurementDropped},
+        {26, nullptr, {".mxf"}, &WorkflowButton::sgMeasurementDropped},
+        {34, nullptr, {".mxf"}, &WorkflowButton::sgMeasurementDropped},
+        {10, nullptr, {".rxf"}, &WorkflowButton::sgLinearizationResultsDropped},
+        {11, &WorkflowButton::sgIccProfileDropped, {".oxf"}, &WorkflowButton::sgMeasurementDropped},
+        {12, &WorkflowButton::sgIccProfileDropped, {".lxf"}, &WorkflowButton::sgLightingParametersDropped},
+        {13, &WorkflowButton::sgIccProfileDropped, {".sxf"}, &WorkflowButton::sgProfileSettingsDropped},
+        {16,
+         &WorkflowButton::sgIccProfileDropped,
+         {".dpxf", ".ppxf"},
+         &WorkflowButton::sgDisplayProfileOptionsDropped},
+        {17,
+         &WorkflowButton::sgIccProfileDropped,
+         {".dpsf", ".ppsf"},
+         &WorkflowButton::sgDisplayProfileSettingsDropped},
+        {18, &WorkflowButton::sgIccProfileDropped, {".dptf"}, &WorkflowButton::sgPatchSetDropped},
+        {45, nullptr, {".lsxf"}, &WorkflowButton::sgDeviceLinkProfileSettingsDropped},
+        {49, &WorkflowButton::sgDestinationProfileDropped, {}, nullptr},
+        {50, &WorkflowButton::sgSourceProfileDropped, {}, nullptr},
+        {62, nullptr, {".cmxf", ".rmxf"}, &WorkflowButton::sgDefineChartDropped},
+    };
+    for (const StepDrop& drop : drops) {
+        if (drop.step == step)
+            return &drop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool WorkflowButton::routeByStep(const QString& path, const QStringList& allPaths)
 {
     const int step = toInt(m_step);
     const bool profile = isProfile(path);
     switch (step) {
-    case 4:
-    case 14:
-    case 20:
-    case 44:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        return profile;
-    case 6:
-    case 63:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (endsWithAny(path, {".pxf", ".txt", ".txf", ".mxf"}))
-            emit sgPatchSetDropped(path);
-        else
-            return false;
-        return true;
-    case 7:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (endsWithAny(path, {".txf", ".cmxf", ".rmxf", ".mxf"}))
-            emit sgTestChartDropped(path);
-        else
-            return false;
-        return true;
     case 8: {
         const eWorkflowType type = WorkflowModel::workflowType();
         const bool textMeasurement =
@@ -178,66 +217,6 @@ bool WorkflowButton::routeByStep(const QString& path, const QStringList& allPath
         }
         return true;
     }
-    case 9:
-    case 26:
-    case 34:
-        if (!path.endsWith(".mxf", Qt::CaseInsensitive))
-            return false;
-        emit sgMeasurementDropped(path);
-        return true;
-    case 10:
-        if (!path.endsWith(".rxf", Qt::CaseInsensitive))
-            return false;
-        emit sgLinearizationResultsDropped(path);
-        return true;
-    case 11:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (path.endsWith(".oxf", Qt::CaseInsensitive))
-            emit sgMeasurementDropped(path);
-        else
-            return false;
-        return true;
-    case 12:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (path.endsWith(".lxf", Qt::CaseInsensitive))
-            emit sgLightingParametersDropped(path);
-        else
-            return false;
-        return true;
-    case 13:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (path.endsWith(".sxf", Qt::CaseInsensitive))
-            emit sgProfileSettingsDropped(path);
-        else
-            return false;
-        return true;
-    case 16:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (endsWithAny(path, {".dpxf", ".ppxf"}))
-            emit sgDisplayProfileOptionsDropped(path);
-        else
-            return false;
-        return true;
-    case 17:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (endsWithAny(path, {".dpsf", ".ppsf"}))
-            emit sgDisplayProfileSettingsDropped(path);
-        else
-            return false;
-        return true;
-    case 18:
-        if (profile)
-            emit sgIccProfileDropped(path);
-        else if (path.endsWith(".dptf", Qt::CaseInsensitive))
-            emit sgPatchSetDropped(path);
-        else
-            return false;
-        return true;
     case 19:
         if (profile) {
             emit sgIccProfileDropped(path);
@@ -260,25 +239,19 @@ bool WorkflowButton::routeByStep(const QString& path, const QStringList& allPath
             emit sgDataB_Dropped(path);
         return true;
     }
-    case 45:
-        if (!path.endsWith(".lsxf", Qt::CaseInsensitive))
-            return false;
-        emit sgDeviceLinkProfileSettingsDropped(path);
-        return true;
-    case 49:
-        if (profile)
-            emit sgDestinationProfileDropped(path);
-        return profile;
-    case 50:
-        if (profile)
-            emit sgSourceProfileDropped(path);
-        return profile;
-    case 62:
-        if (!endsWithAny(path, {".cmxf", ".rmxf"}))
-            return false;
-        emit sgDefineChartDropped(path);
-        return true;
     default:
-        return false;
+        break;
     }
+    const StepDrop* drop = stepDrop(step);
+    if (!drop)
+        return false;
+    if (profile && drop->profileSignal) {
+        emit(this->*drop->profileSignal)(path);
+        return true;
+    }
+    if (drop->fileSignal && endsWithAny(path, drop->extensions)) {
+        emit(this->*drop->fileSignal)(path);
+        return true;
+    }
+    return false;
 }

@@ -304,6 +304,33 @@ QList<Wheel> updateWheels(int step)
     }
 }
 
+// One measurement button serves every display kind; the step it opens, and
+// so the page shown, depends on the kind. 0 for kinds without one.
+int displayMeasurementStep(eWorkflowType type)
+{
+    switch (type) {
+    case eWorkflowType::DisplayProfile:
+    case eWorkflowType::DisplayProfileEasy:
+        return 19;
+    case eWorkflowType::ProjectorProfile:
+    case eWorkflowType::ProjectorProfileEasy:
+        return 24;
+    case eWorkflowType::DisplayQA:
+        return 27;
+    case eWorkflowType::DisplayUniformity:
+        return 30;
+    case eWorkflowType::ProjectorQA:
+        return 35;
+    default:
+        return 0;
+    }
+}
+
+bool isDisplayMeasurementStep(int step)
+{
+    return step == 19 || step == 24 || step == 27 || step == 30 || step == 35;
+}
+
 struct PrinterColumn
 {
     QLabel* Form::*arrow;
@@ -944,37 +971,13 @@ void WorkflowView::rebuildStepList()
         if (panel->isVisible() && panel->layout())
             panel->layout()->activate();
     }
-    const eWorkflowType type = WorkflowModel::workflowType();
+    const int measurementStep = displayMeasurementStep(WorkflowModel::workflowType());
     m_stepList.clear();
     m_currentIndex = 0;
     for (WorkflowButton* button : findChildren<WorkflowButton*>()) {
         if (button->isVisible()) {
-            const int step = toInt(button->workflowStep());
-            if (step == 19 || step == 24 || step == 27 || step == 30 || step == 35) {
-                int byKind = step;
-                switch (type) {
-                case eWorkflowType::DisplayProfile:
-                case eWorkflowType::DisplayProfileEasy:
-                    byKind = 19;
-                    break;
-                case eWorkflowType::ProjectorProfile:
-                case eWorkflowType::ProjectorProfileEasy:
-                    byKind = 24;
-                    break;
-                case eWorkflowType::DisplayQA:
-                    byKind = 27;
-                    break;
-                case eWorkflowType::DisplayUniformity:
-                    byKind = 30;
-                    break;
-                case eWorkflowType::ProjectorQA:
-                    byKind = 35;
-                    break;
-                default:
-                    break;
-                }
-                button->setWorkflowStep(toWorkflowStep(byKind));
-            }
+            if (measurementStep && isDisplayMeasurementStep(toInt(button->workflowStep())))
+                button->setWorkflowStep(toWorkflowStep(measurementStep));
             m_stepList << button;
         }
         // The checked member of the exclusive group keeps its check.
@@ -1085,27 +1088,9 @@ void WorkflowView::onReportQAButtonPressed()
 
 void WorkflowView::onDisplayMeasurementButtonPressed()
 {
-    switch (WorkflowModel::workflowType()) {
-    case eWorkflowType::DisplayProfile:
-    case eWorkflowType::DisplayProfileEasy:
-        pressStep(_displayPatchesMeasurementButton, 19);
-        break;
-    case eWorkflowType::ProjectorProfile:
-    case eWorkflowType::ProjectorProfileEasy:
-        pressStep(_displayPatchesMeasurementButton, 24);
-        break;
-    case eWorkflowType::DisplayQA:
-        pressStep(_displayPatchesMeasurementButton, 27);
-        break;
-    case eWorkflowType::DisplayUniformity:
-        pressStep(_displayPatchesMeasurementButton, 30);
-        break;
-    case eWorkflowType::ProjectorQA:
-        pressStep(_displayPatchesMeasurementButton, 35);
-        break;
-    default:
-        break;
-    }
+    const int step = displayMeasurementStep(WorkflowModel::workflowType());
+    if (step)
+        pressStep(_displayPatchesMeasurementButton, step);
 }
 
 // The client-printer device-link steps open their pages even while presses

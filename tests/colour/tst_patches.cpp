@@ -1,6 +1,5 @@
 #include "ColourTestSupport.h"
 
-#include "colour/CorvaneMeasurement.h"
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
 #include "colour/ReferenceProfiles.h"
@@ -8,6 +7,7 @@
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "colour/XYZColorValue.h"
+#include "devices/Measurement.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
@@ -99,7 +99,10 @@ public:
         KcRelease(color);
         return *this;
     }
-    CorvaneDevice::Measurement measurement() const { return CorvaneDevice::Measurement(m_measurement); }
+    CorvaneDevice::Measurement measurement() const
+    {
+        return CorvaneDevice::Measurement(m_measurement, true);
+    }
 
 private:
     KcMeasurementRef m_measurement;
@@ -637,8 +640,9 @@ void TestPatches::instrumentReadings()
     QCOMPARE(m_log->count(QStringLiteral("Unable to create color value from colorspace [29]")), 1);
 
     // Objects without handle are refused by the device layer, not here.
-    QVERIFY_EXCEPTION_THROWN(m.setFromRepresentation(CorvaneDevice::MeasurementRep()),
-                             CorvaneDevice::DeviceException);
+    CorvaneDevice::MeasurementRep released = emissive.measurement().representationAtIndex(0);
+    released.deallocate();
+    QVERIFY_EXCEPTION_THROWN(m.setFromRepresentation(released), CorvaneDevice::DeviceException);
     QVERIFY_EXCEPTION_THROWN(emissive.measurement().representationAtIndex(9), CorvaneDevice::DeviceException);
 }
 

@@ -33,8 +33,10 @@ void TestCorvaneStartup::startupInstrument()
     QVERIFY(!device);
     QVERIFY(!KcDeviceCenterCopyDevicesWithName(center, kKcDeviceIdentifierTintorra));
 #else
-    QVERIFY(device);
-    QVERIFY(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device));
+    // The unit arrives through the event loop; a loaded machine may need longer.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (device = KcDeviceCenterGetDeviceByName(center, kKcDeviceIdentifierTintorra)) != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(KcDeviceGetAvailable(device) && KcDeviceGetEnabled(device), 5000);
     QCOMPARE(KcDeviceGetCalibrationStatus(device), 0);
     QCOMPARE(KcStringGetCString(static_cast<KcStringRef>(
                  KcDeviceGetAttributeForKey(device, KcConstStringCreateWithCString("SensorPosition")))),

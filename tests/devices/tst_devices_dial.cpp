@@ -226,11 +226,21 @@ void TestDevicesDial::listenersAddedLater()
     m_controller->removeListener(&m_listener);
 }
 
+// A pending calibration has no next step. Steps are taken inside the library's
+// callbacks, so the failure is reported to the listeners and the state kept;
+// nothing unwinds into the library or the event loop.
 void TestDevicesDial::calibrationPendingHasNoNextStep()
 {
+    m_controller->addListener(&m_listener);
     plugDial(false);
-    QVERIFY_EXCEPTION_THROWN(m_controller->requestCalibration(false), DeviceException);
+    m_listener.events.clear();
+    try {
+        m_controller->requestCalibration(false);
+    } catch (...) {
+        QFAIL("a failed step let an exception escape");
+    }
     QCOMPARE(m_controller->state(), 201);
+    QVERIFY(m_listener.events.contains(QStringLiteral("fail %1").arg(kKcDeviceErrorInternal)));
 }
 
 void TestDevicesDial::removalSwitchesToTheNextUnit()

@@ -2,6 +2,7 @@
 // table of devices and the reference rules of the handle classes.
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
+#include "devices/Measurement.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ private slots:
     void decodedData();
     void centreTableFollowsArrivalAndRemoval();
     void handleRules();
+    void releasedMeasurementAnswersNothing_data();
+    void releasedMeasurementAnswersNothing();
 
 private:
     Device plugged(CorvaneSim::Unit*& unit);
@@ -195,6 +198,44 @@ void TestDevicesObjects::handleRules()
     QCOMPARE(command.floatAttributeForKey("missing"), 0.0f);
     Receipt nothing(std::string{});
     QVERIFY(!nothing.isEqualTo(Receipt(std::string("1:1"))));
+}
+
+using MeasurementAccessor = void (*)(const Measurement&);
+Q_DECLARE_METATYPE(MeasurementAccessor)
+
+void TestDevicesObjects::releasedMeasurementAnswersNothing_data()
+{
+    QTest::addColumn<MeasurementAccessor>("accessor");
+    QTest::newRow("representationAtIndex")
+        << MeasurementAccessor([](const Measurement& m) { m.representationAtIndex(0); });
+    QTest::newRow("representationsForColorspace")
+        << MeasurementAccessor([](const Measurement& m) { m.representationsForColorspace("XYZ"); });
+    QTest::newRow("representationForColorspace")
+        << MeasurementAccessor([](const Measurement& m) { m.representationForColorspace("XYZ"); });
+    QTest::newRow("availableColorspaceRepresentations")
+        << MeasurementAccessor([](const Measurement& m) { m.availableColorspaceRepresentations(); });
+    QTest::newRow("mode") << MeasurementAccessor([](const Measurement& m) { m.mode(); });
+}
+
+// A released measurement still holds the representations it collected; none may be handed out.
+void TestDevicesObjects::releasedMeasurementAnswersNothing()
+{
+    QFETCH(MeasurementAccessor, accessor);
+    KcMeasurementRef handle = KcMeasurementCreate(KcConstStringCreateWithCString("Emissive"));
+    KcMeasurementColorRef colour = KcMeasurementColorCreate();
+    KcMeasurementColorSetColorSpace(colour, KcConstStringCreateWithCString("XYZ"));
+    KcMeasurementAddColor(handle, colour);
+    KcRelease(colour);
+    Measurement measurement(handle, true);
+    KcRelease(handle);
+    accessor(measurement);
+    measurement.deallocate();
+    try {
+        accessor(measurement);
+        QFAIL("no exception");
+    } catch (const DeviceException& exception) {
+        QCOMPARE(exception.what(), "NULL KcTypeRef");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDevicesObjects)

@@ -5,9 +5,13 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/QuarzelUtilities.h"
 
+#include "KcColor.h"
+#include "KcMap.h"
 #include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/ViewingIlluminant.h"
+#include "colour/XYZColorValue.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +38,11 @@ private slots:
     void colourSpaceTables_data();
     void colourSpaceTables();
     void viewingEnvironment();
+    void patchesFromColourArrays();
+    void colourArraysFromPatches_data();
+    void colourArraysFromPatches();
+    void plainArrays();
+    void attributeMaps();
 
 private:
     QTemporaryDir home;
@@ -238,6 +247,105 @@ void TestEngineMaths::viewingEnvironment()
     KcViewingEnvironmentRelease(d50);
     QVERIFY(!QuarzelSDKWrapper::instance()->createViewingEnvRef(KcCT::ViewingIlluminant(-1.0), status));
     QVERIFY(status != 0);
+}
+
+void TestEngineMaths::patchesFromColourArrays()
+{
+    const double labs[2][3] = {{50, 10, -20}, {80, -5, 5}};
+    int status = 0;
+    KcColorRef targets[2];
+    KcColorRef measured[2];
+    for (int i = 0; i < 2; ++i) {
+        targets[i] = KcColorCreate(labs[i], 3, kKcColorSpaceLab, nullptr, &status);
+        measured[i] = KcColorCreate(labs[1 - i], 3, kKcColorSpaceLab, nullptr, &status);
+    }
+    KcCT::PatchList_t patches;
+    QVERIFY(QuarzelUtilities::patchesFromKcColors(targets, nullptr, 2, patches, KcCT::kIlluminationM2));
+    QCOMPARE(patches.size(), 2);
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    QVERIFY(!patches[0].measuredColor(KcCT::kIlluminationM2, measurement));
+
+    patches.clear();
+    QVERIFY(QuarzelUtilities::patchesFromKcColors(targets, measured, 2, patches, KcCT::kIlluminationM2));
+    KcCT::ColorValue* target = nullptr;
+    QVERIFY(patches[1].firstTargetColor(target));
+    QCOMPARE(target->coordinates(), QVector<double>({80, -5, 5}));
+    QVERIFY(patches[1].measuredColor(KcCT::kIlluminationM2, measurement));
+    QVERIFY(!QuarzelUtilities::patchesFromKcColors(nullptr, measured, 2, patches, 0));
+    for (int i = 0; i < 2; ++i) {
+        KcColorRelease(targets[i]);
+        KcColorRelease(measured[i]);
+    }
+}
+
+void TestEngineMaths::colourArraysFromPatches_data()
+{
+    QTest::addColumn<bool>("labMeasurement");
+    QTest::newRow("L*a*b* measurement") << true;
+    // The search looks for a spectrum or L*a*b*, so XYZ alone is not enough.
+    QTest::newRow("XYZ measurement only") << false;
+}
+
+void TestEngineMaths::colourArraysFromPatches()
+{
+    QFETCH(bool, labMeasurement);
+    KcCT::Patch patch;
+    QVERIFY(patch.setTargetColor(KcCT::LabColorValue(60, 1, 2)));
+    if (labMeasurement) {
+        QVERIFY(patch.addMeasurement(KcCT::kIlluminationM0, new KcCT::LabColorValue(61, 2, 3)));
+    } else {
+        QVERIFY(patch.addMeasurement(KcCT::kIlluminationM0, new KcCT::XYZColorValue(30, 31, 32)));
+    }
+    KcCT::PatchList_t patches = {patch};
+    KcColorRef targets[1] = {nullptr};
+    KcColorRef measured[1] = {nullptr};
+    QCOMPARE(QuarzelUtilities::kcColorsFromPatches(patches, targets, measured), labMeasurement);
+    if (labMeasurement) {
+        QCOMPARE(QuarzelSDKWrapper::colorCoordinates(targets[0]), QList<double>({60, 1, 2}));
+        QCOMPARE(QuarzelSDKWrapper::colorCoordinates(measured[0]), QList<double>({61, 2, 3}));
+    }
+    KcColorRelease(targets[0]);
+    KcColorRelease(measured[0]);
+    QVERIFY(!QuarzelUtilities::kcColorsFromPatches({}, targets, measured));
+}
+
+void TestEngineMaths::plainArrays()
+{
+    const double values[] = {1, 2, 3, 4, 5, 6};
+    QCOMPARE(QuarzelUtilities::doublesToListRange(values, 2, 4), QList<double>({3, 4, 5}));
+    QCOMPARE(QuarzelUtilities::doublesToVector(values, 2), QVector<double>({1, 2}));
+    double x[2] = {};
+    double y[2] = {};
+    QCOMPARE(QuarzelUtilities::curvePointsToArrays({}, x, y), -1);
+    QCOMPARE(QuarzelUtilities::curvePointsToArrays({{0, 0.5}, {100, 1}}, x, nullptr), -1);
+    QCOMPARE(QuarzelUtilities::curvePointsToArrays({{0, 0.5}, {100, 1}}, x, y), 2);
+    QCOMPARE(x[1], 100.0);
+    QCOMPARE(y[0], 0.5);
+    KcColorRef six = QuarzelUtilities::colorFromValues({10, 20, 30, 40, 50, 60});
+    int status = -1;
+    QCOMPARE(KcColorGetColorSpace(six, &status), int(kKcColorSpaceCMYKPlus2));
+    KcColorRelease(six);
+}
+
+void TestEngineMaths::attributeMaps()
+{
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    const QMap<QString, QString> entries = {{"M0MeasurementsObjectType", "Measurement_M0"},
+                                            {"IsBWProfile", "False"},
+                                            {"Name", QString::fromUtf8("Fein\u00e9")}};
+    QuarzelUtilities::qmapToNameValueMap(map, entries);
+    QCOMPARE(QuarzelUtilities::nameValueMapToQMap(map), entries);
+    QMap<QString, QString> loaded;
+    QVERIFY(QuarzelUtilities::loadCxf3NameValueMap(map, loaded));
+    QCOMPARE(loaded, entries);
+    QuarzelSDKWrapper::addColorGroupName(map, "OBCGrayValuesObjectType", QStringLiteral("GrayTarget"),
+                                         &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(QuarzelUtilities::nameValueMapToQMap(map).value("OBCGrayValuesObjectType"),
+             QStringLiteral("GrayTarget"));
+    KcNameValueMapRelease(map);
+    QVERIFY(QuarzelUtilities::nameValueMapToQMap(nullptr).isEmpty());
 }
 
 QTEST_MAIN(TestEngineMaths)

@@ -18,6 +18,8 @@
 #include "services/Customization.h"
 
 #include <QApplication>
+#include <QColorSpace>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,6 +149,9 @@ private slots:
     void profileFileNames_data();
     void profileFileNames();
     void systemFolder();
+    void imageTransforms();
+    void extraColors();
+    void imageColours();
 
 private:
     QString path(const char* name) const { return home.filePath(QLatin1String(name)); }
@@ -546,6 +551,105 @@ void TestEngineProfiles::systemFolder()
     QVERIFY(!Profile::existsInSystemFolder("Other.icc"));
     QVERIFY(Profile::makePath(home.filePath("a/b/c")));
     QVERIFY(QFileInfo(home.filePath("a/b/c")).isDir());
+}
+
+void TestEngineProfiles::imageTransforms()
+{
+    QImage image(4, 3, QImage::Format_RGB888);
+    image.fill(QColor(200, 40, 30));
+    image.setColorSpace(QColorSpace::SRgb);
+    QVERIFY(image.save(path("photo.png")));
+    QImage deep(4, 3, QImage::Format_RGBA64);
+    deep.fill(Qt::blue);
+    deep.setColorSpace(QColorSpace::SRgb);
+    QVERIFY(deep.save(path("deep.png")));
+
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    const QPixmap shown =
+        wrapper->transformImageToPixmap(path("photo.png"), path("shown.png"), path("display.icc"));
+    QCOMPARE(shown.size(), QSize(4, 3));
+    QVERIFY(wrapper->extractProfileFromImage(path("shown.png"), path("embedded.icc")));
+    QCOMPARE(wrapper->getProfileClassAndColorSpace(path("embedded.icc")), 1);
+
+    const auto errors = [] {
+        return logLines(Customization::displayLogFileName()).filter(QStringLiteral("ERROR")).size();
+    };
+    const int before = errors();
+    QVERIFY(wrapper->transformImageToPixmap(path("deep.png"), path("deep-out.png"), path("display.icc"))
+                .isNull());
+    QCOMPARE(errors(), before + 2);
+    const QStringList lines = logLines(Customization::displayLogFileName());
+    QVERIFY(lines[lines.size() - 2].endsWith(
+        QStringLiteral("The image selected is 16-bit which is currently not supported.")));
+    QVERIFY(lines.last().endsWith(QStringLiteral("Transform image failure params: Image [%1] To profile [%2]")
+                                      .arg(path("deep.png"), path("display.icc"))));
+
+    QImage plain(2, 2, QImage::Format_RGB888);
+    plain.fill(Qt::green);
+    QVERIFY(plain.save(path("plain.png")));
+    QVERIFY(wrapper->transformImage(path("plain.png"), path("plain-out.png"), path("display.icc")).isEmpty());
+    QVERIFY(logLines(Customization::displayLogFileName())
+                .filter(QStringLiteral("The image selected does not have an embedded profile."))
+                .size() == 1);
+    QVERIFY(!wrapper->extractProfileFromImage(path("plain.png"), path("none-embedded.icc")));
+}
+
+void TestEngineProfiles::extraColors()
+{
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    QList<KcCT::LabColorValue> colours = {KcCT::LabColorValue(1, 2, 3)};
+    QVERIFY(!wrapper->profileExtraColors(referenceProfile("CMYK-Profile.icc"), colours));
+    QCOMPARE(colours.size(), 1);
+
+    // A six-colour profile whose colorant table names orange and green.
+    cmsHPROFILE six =
+        cmsOpenProfileFromFile(referenceProfile("CMYK_2-Profile.icc").toLocal8Bit().constData(), "r");
+    QVERIFY(six);
+    cmsNAMEDCOLORLIST* table = cmsAllocNamedColorList(nullptr, 6, 0, "", "");
+    const double labs[6][3] = {{55, -37, -50}, {48, 74, -3}, {89, -5, 93},
+                               {16, 0, 0},     {65, 55, 80}, {50, -70, 20}};
+    for (int i = 0; i < 6; ++i) {
+        const cmsCIELab lab{labs[i][0], labs[i][1], labs[i][2]};
+        cmsUInt16Number pcs[3];
+        cmsFloat2LabEncoded(pcs, &lab);
+        cmsAppendNamedColor(table, QByteArray::number(i).constData(), pcs, nullptr);
+    }
+    cmsWriteTag(six, cmsSigColorantTableTag, table);
+    cmsFreeNamedColorList(table);
+    QVERIFY(save(six, path("six.icc")));
+
+    colours.clear();
+    QVERIFY(wrapper->profileExtraColors(path("six.icc"), colours));
+    QCOMPARE(colours.size(), 2);
+    QVERIFY(qAbs(colours[0].L() - 65) < 0.01 && qAbs(colours[0].a() - 55) < 0.01 &&
+            qAbs(colours[0].b() - 80) < 0.01);
+    QVERIFY(qAbs(colours[1].L() - 50) < 0.01 && qAbs(colours[1].a() + 70) < 0.01 &&
+            qAbs(colours[1].b() - 20) < 0.01);
+}
+
+void TestEngineProfiles::imageColours()
+{
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    KcCT::PatchList_t patches;
+    const auto ignored = [] {
+        return logLines(Customization::mainLogFileName())
+            .filter(QStringLiteral("Attempted to extract 0 colors from image. Ignored."))
+            .size();
+    };
+    const int before = ignored();
+    QVERIFY(!wrapper->extractColorsFromImage(patches, path("photo.png"), 0));
+    QVERIFY(patches.isEmpty());
+    QCOMPARE(ignored(), before + 1);
+
+    QVERIFY(wrapper->extractColorsFromImage(patches, path("photo.png"), 5));
+    QCOMPARE(patches.size(), 5);
+    for (const KcCT::Patch& patch : patches) {
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(patch.targetColor(kKcColorSpaceLab, target));
+        QCOMPARE(patch.targets().count(), 1);
+    }
+    QVERIFY(!wrapper->extractColorsFromImage(patches, path("none.png"), 2));
+    QCOMPARE(patches.size(), 5);
 }
 
 QTEST_MAIN(TestEngineProfiles)

@@ -233,8 +233,10 @@ private slots:
                                          : static_cast<HelpOverlay*>(new HeadsUpHelpWidget(&owner));
         overlay->hide();
         overlay->fadeIn();
-        QTest::qWait(100);
+        // Still hidden while it fades; asked before the event loop runs so a
+        // loaded machine cannot finish the fade first.
         QVERIFY(overlay->isHidden());
+        QVERIFY(overlay->isFading());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->isFading(), 2000);
         QVERIFY(overlay->isVisible());
         QTEST(overlay->opacity(), "ceiling");
@@ -268,8 +270,8 @@ private slots:
         help->fadeIn();
         QTest::qWait(30);
         QTest::mouseClick(help->findChild<QPushButton*>("_closeButton"), Qt::LeftButton);
-        QTest::qWait(20);
-        QVERIFY(help->opacity() > 150);
+        // The fade-out starts from the ceiling, not from where the fade-in had got to.
+        QCOMPARE(help->opacity(), help->ceiling());
         QTRY_VERIFY_WITH_TIMEOUT(help->isHidden(), 2000);
         QCOMPARE(help->opacity(), 0);
     }

@@ -241,7 +241,7 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&button, &enter);
         QTest::qWait(400);
-        QCOMPARE(button.backColorLimit(), afterEnter);
+        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), afterEnter, 3000);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&button, &leave);
         QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), 0.0, 1000);

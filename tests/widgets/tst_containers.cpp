@@ -33,6 +33,17 @@ private:
             window.resize(200, 100);
             window.show();
         }
+
+        // "next", "prev" or a page index, as the data rows name the request.
+        void request(const QString& request)
+        {
+            if (request == "next")
+                stack->slideInNext();
+            else if (request == "prev")
+                stack->slideInPrev();
+            else
+                stack->slideInIdx(request.toInt());
+        }
     };
 
 private slots:
@@ -115,12 +126,7 @@ private slots:
         fixture.stack->setCurrentIndex(start);
         fixture.stack->setWrap(wrap);
         fixture.stack->setVerticalMode(vertical);
-        if (request == "next")
-            fixture.stack->slideInNext();
-        else if (request == "prev")
-            fixture.stack->slideInPrev();
-        else
-            fixture.stack->slideInIdx(request.toInt());
+        fixture.request(request);
 
         QVERIFY(fixture.stack->isSliding());
         QTEST(fixture.pages[arriving]->pos(), "startPosition");
@@ -161,12 +167,7 @@ private slots:
         QFETCH(QString, request);
         StackFixture fixture(3);
         fixture.stack->setCurrentIndex(start);
-        if (request == "next")
-            fixture.stack->slideInNext();
-        else if (request == "prev")
-            fixture.stack->slideInPrev();
-        else
-            fixture.stack->slideInIdx(request.toInt());
+        fixture.request(request);
         QVERIFY(!fixture.stack->isSliding());
         QCOMPARE(fixture.stack->currentIndex(), start);
     }

@@ -143,6 +143,45 @@ private slots:
         QVERIFY(qFuzzyCompare(widget.value(), emitted));
     }
 
+    // Float steps drift off the decimal grid; a value that drifted just above
+    // or below a limit of 0 must still stand on it.
+    void buttonStepsLandOnTheLowerLimit_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("zeroFirst");
+
+        QTest::newRow("one decimal, from above") << 1 << 0.3f << 3 << false;
+        QTest::newRow("one decimal, from below") << 1 << 0.7f << 7 << false;
+        QTest::newRow("zero first: no jump past the first value") << 1 << 0.7f << 7 << true;
+        QTest::newRow("two decimals") << 2 << 0.07f << 7 << false;
+    }
+
+    void buttonStepsLandOnTheLowerLimit()
+    {
+        QFETCH(int, decimals);
+        QFETCH(float, start);
+        QFETCH(int, clicks);
+        QFETCH(bool, zeroFirst);
+        GlintStyleSliderWidget widget;
+        widget.setNumDecimal(decimals);
+        widget.setLowerLimit(0);
+        widget.setUpperLimit(10);
+        widget.setUseZeroValueAsFirstValue(zeroFirst);
+        widget.setData(start);
+        widget.show();
+        const Parts parts = partsOf(widget);
+        QSignalSpy changed(&widget, &GlintStyleSliderWidget::dataChanged);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(parts.down, Qt::LeftButton);
+
+        QCOMPARE(changed.count(), clicks);
+        QCOMPARE(changed.last().first().toFloat(), 0.f);
+        QCOMPARE(widget.value(), 0.f);
+        QVERIFY(!parts.down->isEnabled());
+    }
+
     void draggingMovesTextButNotValue()
     {
         GlintStyleSliderWidget widget;

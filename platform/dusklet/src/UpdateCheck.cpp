@@ -65,8 +65,7 @@ void UpdateCheck::onReplyFinished()
     reply->deleteLater();
     m_body += reply->readAll();
     if (reply->error() != QNetworkReply::NoError || m_body.size() > maximumFeedBytes) {
-        report(tr("The update server could not be reached."));
-        finish();
+        endUnreachable();
         return;
     }
     if (followRedirect(reply)) {
@@ -74,8 +73,7 @@ void UpdateCheck::onReplyFinished()
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200) {
-        report(tr("The update server could not be reached."));
-        finish();
+        endUnreachable();
         return;
     }
     evaluate(m_body);
@@ -98,8 +96,7 @@ bool UpdateCheck::followRedirect(QNetworkReply* reply)
         fetch(target);
         return true;
     }
-    report(tr("The update server could not be reached."));
-    finish();
+    endUnreachable();
     return true;
 }
 
@@ -114,7 +111,7 @@ void UpdateCheck::evaluate(const QByteArray& xml)
 {
     ReleaseFeed release;
     if (!ReleaseFeed::parse(xml, &release)) {
-        report(tr("The update server could not be reached."));
+        report(unreachableText());
         return;
     }
     if (release.version.compare(VersionNumber::parse(QStringLiteral(DUSKLET_PROGRAM_VERSION))) > 0) {
@@ -126,18 +123,10 @@ void UpdateCheck::evaluate(const QByteArray& xml)
 
 void UpdateCheck::offer(const ReleaseFeed& release)
 {
-    os::MessageBoxRequest box;
-    box.icon = QMessageBox::Information;
-    box.caption = QCoreApplication::applicationName();
-    box.text = tr("A newer version is available.\n\n%1\n\nOpen the download page in your browser?")
-                   .arg(release.notes);
-    box.buttons = QMessageBox::Open | QMessageBox::Close;
-    box.defaultButton = QMessageBox::Open;
-    box.textFormat = Qt::PlainText;
-    const QMessageBox::StandardButton answer = os::NativeMessageBox::ask(box);
-    if (m_dialogClosed.function) {
-        m_dialogClosed.function(m_dialogClosed.context);
-    }
+    const QMessageBox::StandardButton answer =
+        ask(tr("A newer version is available.\n\n%1\n\nOpen the download page in your browser?")
+                .arg(release.notes),
+            QMessageBox::Open | QMessageBox::Close, QMessageBox::Open);
     if (answer == QMessageBox::Open) {
         os::ShellOpener::openUrl(release.url);
     }
@@ -149,15 +138,33 @@ void UpdateCheck::report(const QString& text)
     if (!m_interactive) {
         return;
     }
-    os::MessageBoxRequest box;
-    box.icon = QMessageBox::Information;
-    box.caption = QCoreApplication::applicationName();
-    box.text = text;
+    ask(text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// The release notes come from the feed, so the box shows its text as plain
+// text; the host hears when the box has closed.
+QMessageBox::StandardButton UpdateCheck::ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    os::MessageBoxRequest box{QMessageBox::Information, QCoreApplication::applicationName(), text, buttons,
+                              defaultButton};
     box.textFormat = Qt::PlainText;
-    os::NativeMessageBox::ask(box);
+    const QMessageBox::StandardButton answer = os::NativeMessageBox::ask(box);
     if (m_dialogClosed.function) {
         m_dialogClosed.function(m_dialogClosed.context);
     }
+    return answer;
+}
+
+QString UpdateCheck::unreachableText()
+{
+    return tr("The update server could not be reached.");
+}
+
+void UpdateCheck::endUnreachable()
+{
+    report(unreachableText());
+    finish();
 }
 
 void UpdateCheck::finish()

@@ -2,6 +2,7 @@
 
 #include "ReleaseFeed.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +45,10 @@ private:
     void evaluate(const QByteArray& xml);
     void offer(const ReleaseFeed& release);
     void report(const QString& text);
+    QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton);
+    static QString unreachableText();
+    void endUnreachable();
     void finish();
 
     QNetworkAccessManager* m_network;

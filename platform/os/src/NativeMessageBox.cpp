@@ -17,18 +17,6 @@ QAtomicPointer<MessageBoxAnswerer>& installedAnswerer()
     return answerer;
 }
 
-MessageBoxRequest makeRequest(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
-{
-    MessageBoxRequest request;
-    request.icon = icon;
-    request.caption = caption;
-    request.text = text;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return request;
-}
-
 } // namespace
 
 QMessageBox::StandardButton NativeMessageBox::ask(const MessageBoxRequest& request, QWidget* parent)
@@ -44,7 +32,7 @@ QMessageBox::StandardButton NativeMessageBox::warning(QWidget* parent, const QSt
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Warning, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Warning, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::information(QWidget* parent, const QString& caption,
@@ -52,7 +40,7 @@ QMessageBox::StandardButton NativeMessageBox::information(QWidget* parent, const
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Information, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Information, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::question(QWidget* parent, const QString& caption,
@@ -60,7 +48,7 @@ QMessageBox::StandardButton NativeMessageBox::question(QWidget* parent, const QS
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Question, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Question, caption, text, buttons, defaultButton}, parent);
 }
 
 QMessageBox::StandardButton NativeMessageBox::critical(QWidget* parent, const QString& caption,
@@ -68,7 +56,7 @@ QMessageBox::StandardButton NativeMessageBox::critical(QWidget* parent, const QS
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    return ask(makeRequest(QMessageBox::Critical, caption, text, buttons, defaultButton), parent);
+    return ask({QMessageBox::Critical, caption, text, buttons, defaultButton}, parent);
 }
 
 MessageBoxAnswerer* NativeMessageBox::setAnswerer(MessageBoxAnswerer* answerer)

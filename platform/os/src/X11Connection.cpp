@@ -36,6 +36,20 @@ struct GammaDeleter
     void operator()(XRRCrtcGamma* gamma) const { XRRFreeGamma(gamma); }
 };
 
+// A property read hands its bytes over in memory of X's own: they are copied
+// out when the read gave 8-bit data, and the memory is freed either way.
+QByteArray takeByteProperty(int status, int format, unsigned char* data, unsigned long count)
+{
+    QByteArray bytes;
+    if (status == Success && format == 8 && data) {
+        bytes = QByteArray(reinterpret_cast<const char*>(data), int(count));
+    }
+    if (data) {
+        XFree(data);
+    }
+    return bytes;
+}
+
 QByteArray readEdid(Display* display, RROutput output)
 {
     const Atom edidAtom = XInternAtom(display, RR_PROPERTY_RANDR_EDID, True);
@@ -49,14 +63,7 @@ QByteArray readEdid(Display* display, RROutput output)
     Atom type = None;
     const int status = XRRGetOutputProperty(display, output, edidAtom, 0, 256, False, False, AnyPropertyType,
                                             &type, &format, &count, &remaining, &data);
-    QByteArray edid;
-    if (status == Success && format == 8 && data) {
-        edid = QByteArray(reinterpret_cast<const char*>(data), int(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    return edid;
+    return takeByteProperty(status, format, data, count);
 }
 
 double refreshOf(const XRRScreenResources* resources, RRMode mode)
@@ -141,14 +148,15 @@ QVector<os::DisplayRecord> X11Connection::outputs()
     return displays;
 }
 
-unsigned long X11Connection::outputOf(int displayId)
+// A record without CRTC or output when no display has the id.
+os::DisplayRecord X11Connection::recordOf(int displayId)
 {
     for (const os::DisplayRecord& record : outputs()) {
         if (record.id == displayId) {
-            return static_cast<unsigned long>(record.output);
+            return record;
         }
     }
-    return 0;
+    return os::DisplayRecord();
 }
 
 bool X11Connection::setRootBytes(const QByteArray& name, const QByteArray& value)
@@ -182,19 +190,12 @@ QByteArray X11Connection::rootBytes(const QByteArray& name)
     // Lengths are in 32-bit units; a profile of up to 64 MiB is read whole.
     const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 16 * 1024 * 1024,
                                           False, XA_CARDINAL, &type, &format, &count, &remaining, &data);
-    QByteArray value;
-    if (status == Success && format == 8 && data) {
-        value = QByteArray(reinterpret_cast<const char*>(data), int(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    return value;
+    return takeByteProperty(status, format, data, count);
 }
 
 bool X11Connection::setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value)
 {
-    const RROutput output = outputOf(displayId);
+    const RROutput output = static_cast<RROutput>(recordOf(displayId).output);
     if (!output) {
         return false;
     }
@@ -234,19 +235,9 @@ void X11Connection::resetScreenSaver()
     XFlush(asDisplay(m_display));
 }
 
-unsigned long X11Connection::crtcOf(int displayId)
-{
-    for (const os::DisplayRecord& record : outputs()) {
-        if (record.id == displayId) {
-            return static_cast<unsigned long>(record.crtc);
-        }
-    }
-    return 0;
-}
-
 bool X11Connection::setGamma(int displayId, const os::GammaRamp& ramp)
 {
-    const RRCrtc crtc = crtcOf(displayId);
+    const RRCrtc crtc = static_cast<RRCrtc>(recordOf(displayId).crtc);
     QMutexLocker locker(&m_lock);
     Display* display = asDisplay(m_display);
     const int size = crtc ? XRRGetCrtcGammaSize(display, crtc) : 0;
@@ -265,7 +256,7 @@ bool X11Connection::setGamma(int displayId, const os::GammaRamp& ramp)
 
 os::GammaRamp X11Connection::gamma(int displayId)
 {
-    const RRCrtc crtc = crtcOf(displayId);
+    const RRCrtc crtc = static_cast<RRCrtc>(recordOf(displayId).crtc);
     QMutexLocker locker(&m_lock);
     os::GammaRamp ramp;
     if (!crtc) {

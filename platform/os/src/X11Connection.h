@@ -35,8 +35,7 @@ public:
 
 private:
     explicit X11Connection(void* display);
-    unsigned long crtcOf(int displayId);
-    unsigned long outputOf(int displayId);
+    os::DisplayRecord recordOf(int displayId);
 
     void* m_display;
     QMutex m_lock;

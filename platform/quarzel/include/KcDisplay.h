@@ -43,6 +43,22 @@ KC_API KcDisplayProfileRef KcDisplayProfileMatchDisplaysCreate(KcUniStringRef fi
                                                                int count, KcUniStringRef second, int* status);
 KC_API void KcDisplayProfileRelease(KcDisplayProfileRef profile);
 
+/* Loads identity ramps into the display's video-card table. */
+KC_API void KcSetLinearLUTs(int display, int* status);
+/* Loads a table of at least 768 entries (red 0-255, green 256-511, blue
+ * 512-767, full 16-bit range), resampled to the output's table size. */
+KC_API void KcSetLUTs(int display, const uint16_t* table, int count, int* status);
+/* The profile file's 'vcgt' table in that layout, identity when it has none;
+ * the count becomes 768. */
+KC_API void KcProfileExtractLutData(KcUniStringRef path, uint16_t table[768], int* count, int* status);
+
+/* Copies the profile into the user's ICC folder and records it as the
+ * display's profile; the video-card table is not loaded. */
+KC_API void KcInstallActivateDisplayProfile(KcUniStringRef path, int display, int* status);
+/* A new string with the path of the display's profile; a display without one
+ * gets an sRGB profile's path with status 110, which counts as success. */
+KC_API KcUniStringRef KcDisplayProfileGetPathWithMonitorIndex(int monitor, int* status);
+
 KC_EXTERN_C_END
 
 #endif

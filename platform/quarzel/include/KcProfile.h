@@ -53,6 +53,13 @@ KC_API int KcIsTagInProfile(KcUniStringRef path, uint32_t signature);
  * through the profile's colorimetric tables. */
 KC_API int KcProfileGetContrastRatio(KcUniStringRef path, double* ratio, int* status);
 
+/* A new array of the D50 L*a*b* solids of the inks after the first four, from
+ * the profile's colorant table; release it with KcReleaseChart. Status 32
+ * without a colorant table, 9 when it names no further inks. The second
+ * argument is not used. */
+KC_API void KcProfileGetExtraColorData(KcProfileRef profile, void* unused, KcColorRef** colours, int* count,
+                                       int* status);
+
 /* A profile held for changing and saving; tags it does not change, private
  * ones included, are saved byte for byte. */
 typedef struct _KcEditableICCProfile* KcEditableICCProfileRef;

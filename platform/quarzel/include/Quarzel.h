@@ -7,6 +7,7 @@
 #include "KcDisplay.h"
 #include "KcGamut.h"
 #include "KcIlluminant.h"
+#include "KcImage.h"
 #include "KcMap.h"
 #include "KcMaths.h"
 #include "KcProgress.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The black luminance defaults are single-precision 0.3 widened to double,
+// The black m_luminance defaults are single-precision 0.3 widened to double,
 // the value stored files carry.
 const double kDefaultBlackLuminance = double(0.3f);
 constexpr double kFallbackLuminance = 120.0;
@@ -79,121 +79,121 @@ DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo() = default;
 
 void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
 {
-    settingsName = other.settingsName;
-    whitePointType = other.whitePointType;
-    illuminantIndex = other.illuminantIndex;
-    colorTemperature = other.colorTemperature;
-    measuredWhiteValues = other.measuredWhiteValues;
-    whiteYxy = other.whitePointValues();
-    whiteUvPrime = other.whiteUv();
-    measuredWhiteName = other.measuredWhiteName;
-    whiteMeasurementMode = other.whiteMeasurementMode;
-    luminanceSourceType = other.luminanceSourceType;
-    ambient = other.ambient;
-    luminance = other.luminance;
-    measuredWhiteLuminance = other.measuredWhiteLuminance;
-    measuredLuminanceName = other.measuredLuminanceName;
-    measuredLuminanceValues = other.measuredLuminanceValues;
-    luminanceMeasurementMode = other.luminanceMeasurementMode;
-    useVeltrim = other.useVeltrim;
-    useCIECAM02 = other.useCIECAM02;
-    contrastRatio = other.contrastRatio;
-    contrastRatioType = other.contrastRatioType;
-    profileForContrastRatio = other.profileForContrastRatio;
-    customBlackLuminance = other.customBlackLuminance;
-    measuredBlackLuminance = other.measuredBlackLuminance;
-    gammaType = other.gammaType;
-    gamma = other.gamma;
-    profileVersion = other.profileVersion;
-    profileType = other.profileType;
+    m_settingsName = other.m_settingsName;
+    m_whitePointType = other.m_whitePointType;
+    m_illuminantIndex = other.m_illuminantIndex;
+    m_colorTemperature = other.m_colorTemperature;
+    m_measuredWhiteValues = other.m_measuredWhiteValues;
+    m_whiteYxy = other.whitePointValues();
+    m_whiteUvPrime = other.whiteUv();
+    m_measuredWhiteName = other.m_measuredWhiteName;
+    m_whiteMeasurementMode = other.m_whiteMeasurementMode;
+    m_luminanceSourceType = other.m_luminanceSourceType;
+    m_ambient = other.m_ambient;
+    m_luminance = other.m_luminance;
+    m_measuredWhiteLuminance = other.m_measuredWhiteLuminance;
+    m_measuredLuminanceName = other.m_measuredLuminanceName;
+    m_measuredLuminanceValues = other.m_measuredLuminanceValues;
+    m_luminanceMeasurementMode = other.m_luminanceMeasurementMode;
+    m_useVeltrim = other.m_useVeltrim;
+    m_useCIECAM02 = other.m_useCIECAM02;
+    m_contrastRatio = other.m_contrastRatio;
+    m_contrastRatioType = other.m_contrastRatioType;
+    m_profileForContrastRatio = other.m_profileForContrastRatio;
+    m_customBlackLuminance = other.m_customBlackLuminance;
+    m_measuredBlackLuminance = other.m_measuredBlackLuminance;
+    m_gammaType = other.m_gammaType;
+    m_gamma = other.m_gamma;
+    m_profileVersion = other.m_profileVersion;
+    m_profileType = other.m_profileType;
     setProfileName(other.m_profileName);
-    chromaticAdaptation = other.chromaticAdaptation;
-    includeCxfData = other.includeCxfData;
-    extractedImageFilePath = other.extractedImageFilePath;
-    standardChartType = other.standardChartType;
-    displayName = other.displayName;
-    displayIndex = other.displayIndex;
-    isAppleDisplay = other.isAppleDisplay;
-    contrastClipTestResult = other.contrastClipTestResult;
-    useDdcCalibration = other.useDdcCalibration;
-    usePreCalibration = other.usePreCalibration;
-    ddcCalibrationFailed = other.ddcCalibrationFailed;
-    previousProfilePath = other.previousProfilePath;
-    pendingProfilePath = other.pendingProfilePath;
-    applyLinearVideoLuts = other.applyLinearVideoLuts;
-    measuredWhiteResult = other.measuredWhiteResult;
-    measuredBlackResult = other.measuredBlackResult;
-    nativeLuminance = other.nativeLuminance;
+    m_chromaticAdaptation = other.m_chromaticAdaptation;
+    m_includeCxfData = other.m_includeCxfData;
+    m_extractedImageFilePath = other.m_extractedImageFilePath;
+    m_standardChartType = other.m_standardChartType;
+    m_displayName = other.m_displayName;
+    m_displayIndex = other.m_displayIndex;
+    m_isAppleDisplay = other.m_isAppleDisplay;
+    m_contrastClipTestResult = other.m_contrastClipTestResult;
+    m_useDdcCalibration = other.m_useDdcCalibration;
+    m_usePreCalibration = other.m_usePreCalibration;
+    m_ddcCalibrationFailed = other.m_ddcCalibrationFailed;
+    m_previousProfilePath = other.m_previousProfilePath;
+    m_pendingProfilePath = other.m_pendingProfilePath;
+    m_applyLinearVideoLuts = other.m_applyLinearVideoLuts;
+    m_measuredWhiteResult = other.m_measuredWhiteResult;
+    m_measuredBlackResult = other.m_measuredBlackResult;
+    m_nativeLuminance = other.m_nativeLuminance;
 }
 
 void DisplayProfileOptionsInfo::setDefaults(int workflowType)
 {
-    settingsName = tr("Default Settings");
-    measuredWhiteValues.clear();
-    whiteYxy = {1.0, 0.313, 0.329};
-    whiteUvPrime = {0.198, 0.468};
-    colorTemperature = 5000;
-    measuredWhiteName.clear();
-    whiteMeasurementMode = 0;
+    m_settingsName = tr("Default Settings");
+    m_measuredWhiteValues.clear();
+    m_whiteYxy = {1.0, 0.313, 0.329};
+    m_whiteUvPrime = {0.198, 0.468};
+    m_colorTemperature = 5000;
+    m_measuredWhiteName.clear();
+    m_whiteMeasurementMode = 0;
 
     WorkflowSettings* preferences = WorkflowSettings::instance();
     const int luminanceType = preferences->lastLuminanceTypeSelected();
     const double remembered = luminanceType >= 8 && luminanceType <= 10 ? preferences->lastLuminanceValue()
                                                                         : presetLuminance(luminanceType);
-    luminance = remembered == -1.0 ? kFallbackLuminance : remembered;
+    m_luminance = remembered == -1.0 ? kFallbackLuminance : remembered;
 
-    nativeLuminance = -1;
-    ambient = -1.0;
-    measuredLuminanceValues.clear();
-    measuredLuminanceName.clear();
-    luminanceMeasurementMode = 0;
-    customBlackLuminance = measuredBlackLuminance = kDefaultBlackLuminance;
-    contrastRatioType = ContrastNative;
-    profileForContrastRatio.clear();
-    contrastRatio = -1;
-    useVeltrim = useCIECAM02 = false;
-    gammaType = GammaStandard;
-    gamma = 2.2;
-    useDefaults = true;
-    profileVersion = kDefaultProfileVersion;
-    profileType = 1;
+    m_nativeLuminance = -1;
+    m_ambient = -1.0;
+    m_measuredLuminanceValues.clear();
+    m_measuredLuminanceName.clear();
+    m_luminanceMeasurementMode = 0;
+    m_customBlackLuminance = m_measuredBlackLuminance = kDefaultBlackLuminance;
+    m_contrastRatioType = ContrastNative;
+    m_profileForContrastRatio.clear();
+    m_contrastRatio = -1;
+    m_useVeltrim = m_useCIECAM02 = false;
+    m_gammaType = GammaStandard;
+    m_gamma = 2.2;
+    m_useDefaults = true;
+    m_profileVersion = kDefaultProfileVersion;
+    m_profileType = 1;
     m_profileName.clear();
-    chromaticAdaptation = AdaptationBradford;
-    includeCxfData = true;
-    extractedImageFilePath.clear();
-    displayName.clear();
-    displayIndex = 0;
-    isAppleDisplay = false;
-    contrastClipTestResult = false;
-    ddcCalibrationFailed = false;
-    applyLinearVideoLuts = false;
-    standardChartType = 0;
-    previousProfilePath.clear();
-    pendingProfilePath.clear();
-    measuredWhiteResult = KcCT::XYZColorValue(0, 0, 0);
-    measuredBlackResult = KcCT::XYZColorValue(0, 0, 0);
-    profileCreated = false;
+    m_chromaticAdaptation = AdaptationBradford;
+    m_includeCxfData = true;
+    m_extractedImageFilePath.clear();
+    m_displayName.clear();
+    m_displayIndex = 0;
+    m_isAppleDisplay = false;
+    m_contrastClipTestResult = false;
+    m_ddcCalibrationFailed = false;
+    m_applyLinearVideoLuts = false;
+    m_standardChartType = 0;
+    m_previousProfilePath.clear();
+    m_pendingProfilePath.clear();
+    m_measuredWhiteResult = KcCT::XYZColorValue(0, 0, 0);
+    m_measuredBlackResult = KcCT::XYZColorValue(0, 0, 0);
+    m_profileCreated = false;
     setColorSpace(0);
 
     if (workflowType == 1 || workflowType == 3) {
         readStoredChoices(false);
         const int lastSource = preferences->lastLuminanceSourceSelected();
-        luminanceSourceType = lastSource == -1 ? LuminanceStandard : lastSource;
-        whitePointType = WhitePointCieIlluminant;
-        useDdcCalibration = false;
-        usePreCalibration = true;
-        hitTargetLuminance = true;
+        m_luminanceSourceType = lastSource == -1 ? LuminanceStandard : lastSource;
+        m_whitePointType = WhitePointCieIlluminant;
+        m_useDdcCalibration = false;
+        m_usePreCalibration = true;
+        m_hitTargetLuminance = true;
     } else if (workflowType == 2 || workflowType == 4) {
         readStoredChoices(true);
-        illuminantIndex = -1;
-        whitePointType = WhitePointNative;
-        luminanceSourceType = LuminanceNative;
-        usePreCalibration = true;
-        useDdcCalibration = false;
-        hitTargetLuminance = false;
+        m_illuminantIndex = -1;
+        m_whitePointType = WhitePointNative;
+        m_luminanceSourceType = LuminanceNative;
+        m_usePreCalibration = true;
+        m_useDdcCalibration = false;
+        m_hitTargetLuminance = false;
     }
 
-    measuredWhiteLuminance = -1;
+    m_measuredWhiteLuminance = -1;
     updateDisplayControls();
 }
 
@@ -202,37 +202,37 @@ void DisplayProfileOptionsInfo::readStoredChoices(bool projector)
     const Customization* customization = Customization::instance();
     QSettings store(customization->organizationName(), customization->applicationName());
     const QString kind = projector ? QStringLiteral("Projector") : QStringLiteral("Display");
-    useDefaults = store.value(kind + QStringLiteral("UseDefaults"), true).toBool();
-    chromaticAdaptation = store.value(kind + QStringLiteral("ChromaticAdaptation"), 0).toInt();
-    gammaType = store.value(kind + QStringLiteral("GammaType"), 0).toInt();
-    gamma = store.value(kind + QStringLiteral("GammaValue"), 2.2).toDouble();
-    profileVersion = store.value(kind + QStringLiteral("ProfileVersion"), profileVersion).toInt();
-    profileType = store.value(kind + QStringLiteral("ProfileType"), 1).toInt();
+    m_useDefaults = store.value(kind + QStringLiteral("UseDefaults"), true).toBool();
+    m_chromaticAdaptation = store.value(kind + QStringLiteral("ChromaticAdaptation"), 0).toInt();
+    m_gammaType = store.value(kind + QStringLiteral("GammaType"), 0).toInt();
+    m_gamma = store.value(kind + QStringLiteral("GammaValue"), 2.2).toDouble();
+    m_profileVersion = store.value(kind + QStringLiteral("ProfileVersion"), m_profileVersion).toInt();
+    m_profileType = store.value(kind + QStringLiteral("ProfileType"), 1).toInt();
     if (!projector) {
         const int index = store.value(QStringLiteral("White Point Index"), kDefaultIlluminantIndex).toInt();
-        illuminantIndex = index >= 0 && index <= 3 ? index : kDefaultIlluminantIndex;
+        m_illuminantIndex = index >= 0 && index <= 3 ? index : kDefaultIlluminantIndex;
     }
 }
 
 QList<double> DisplayProfileOptionsInfo::whitePointValues() const
 {
-    switch (whitePointType) {
+    switch (m_whitePointType) {
     case WhitePointDaylightTemperature:
-        return whiteOfTemperature(colorTemperature);
+        return whiteOfTemperature(m_colorTemperature);
     case WhitePointCieIlluminant: {
-        const int kelvin = illuminantTemperature(illuminantIndex);
+        const int kelvin = illuminantTemperature(m_illuminantIndex);
         return kelvin < 0 ? QList<double>{1.0} : whiteOfTemperature(kelvin);
     }
     case WhitePointNative:
         return {};
     default:
-        return whiteYxy;
+        return m_whiteYxy;
     }
 }
 
 double DisplayProfileOptionsInfo::targetLuminance() const
 {
-    return isLuminanceSourceNative() ? double(nativeLuminance) : luminance;
+    return isLuminanceSourceNative() ? double(m_nativeLuminance) : m_luminance;
 }
 
 bool DisplayProfileOptionsInfo::isNativeGamutAndLuminance() const
@@ -281,7 +281,7 @@ bool DisplayProfileOptionsInfo::getBluePrimary(double& x, double& y) const
 
 int DisplayProfileOptionsInfo::iterativeGridPoints() const
 {
-    switch (standardChartType) {
+    switch (m_standardChartType) {
     case 0:
         return 4;
     case 1:
@@ -295,7 +295,7 @@ int DisplayProfileOptionsInfo::iterativeGridPoints() const
 
 int DisplayProfileOptionsInfo::initialPatchSetSize() const
 {
-    switch (standardChartType) {
+    switch (m_standardChartType) {
     case 0:
         return 11;
     case 1:
@@ -321,10 +321,10 @@ void DisplayProfileOptionsInfo::setProfileName(const QString& name)
 void DisplayProfileOptionsInfo::updateDisplayControls()
 {
     const DisplayOptionsEnvironment::DisplayControls controls =
-        DisplayOptionsEnvironment::current()->displayControls(displayName);
-    brightnessControl = controls.brightness;
-    contrastControl = controls.contrast;
-    rgbGainControl = controls.rgbGains;
+        DisplayOptionsEnvironment::current()->displayControls(m_displayName);
+    m_brightnessControl = controls.brightness;
+    m_contrastControl = controls.contrast;
+    m_rgbGainControl = controls.rgbGains;
 }
 
 int DisplayProfileOptionsInfo::calibrationPreset()

@@ -94,11 +94,11 @@ public:
 
     // Y, x, y of the target white; empty for the native white.
     QList<double> whitePointValues() const;
-    void setWhitePointYxy(double Y, double x, double y) { whiteYxy = {Y, x, y}; }
-    QList<double> whiteUv() const { return whiteUvPrime.mid(0, 2); }
-    void setWhiteUv(double u, double v) { whiteUvPrime = {u, v}; }
-    bool isWhitePointNative() const { return whitePointType == WhitePointNative; }
-    bool isLuminanceSourceNative() const { return luminanceSourceType == LuminanceNative; }
+    void setWhitePointYxy(double Y, double x, double y) { m_whiteYxy = {Y, x, y}; }
+    QList<double> whiteUv() const { return m_whiteUvPrime.mid(0, 2); }
+    void setWhiteUv(double u, double v) { m_whiteUvPrime = {u, v}; }
+    bool isWhitePointNative() const { return m_whitePointType == WhitePointNative; }
+    bool isLuminanceSourceNative() const { return m_luminanceSourceType == LuminanceNative; }
     double targetLuminance() const;
     bool isNativeGamutAndLuminance() const;
 
@@ -135,65 +135,203 @@ public:
     // 25000 K); false outside that range.
     static bool daylightChromaticity(double kelvin, double& x, double& y);
 
-    QString settingsName;
-    int whitePointType = WhitePointCieIlluminant;
-    int illuminantIndex = 2;
-    int colorTemperature = 5000;
-    QList<double> measuredWhiteValues;
-    QString measuredWhiteName;
-    int whiteMeasurementMode = 0;
-    int luminanceSourceType = LuminanceStandard;
-    double luminance = 120.0;
-    double measuredLuminance = 0.0;
-    double ambient = -1.0;
-    QList<double> measuredLuminanceValues;
-    QString measuredLuminanceName;
-    int luminanceMeasurementMode = 0;
-    bool hitTargetLuminance = true;
-    bool useVeltrim = false;
-    bool useCIECAM02 = false;
-    int contrastRatioType = ContrastNative;
-    QString profileForContrastRatio;
-    int contrastRatio = -1;
-    double customBlackLuminance = 0.0;
-    double measuredBlackLuminance = 0.0;
-    int gammaType = GammaStandard;
-    double gamma = 2.2;
-    bool useDefaults = true;
-    int profileVersion = 1;
-    int chromaticAdaptation = AdaptationBradford;
-    int profileType = 1;
-    bool includeCxfData = true;
-    bool brightnessControl = true;
-    bool contrastControl = true;
-    bool rgbGainControl = false;
-    QString extractedImageFilePath;
-    int nativeLuminance = -1;
-    int measuredWhiteLuminance = -1;
-    KcCT::XYZColorValue measuredWhiteResult;
-    KcCT::XYZColorValue measuredBlackResult;
-    QString displayName;
-    int displayIndex = 0;
-    bool isAppleDisplay = false;
-    QString serialNumber;
-    QString manufacturerId;
-    QString calibrationMatrix;
-    bool contrastClipTestResult = false;
-    bool useDdcCalibration = false;
-    bool usePreCalibration = true;
-    bool ddcCalibrationFailed = false;
-    QString previousProfilePath;
-    QString pendingProfilePath;
-    bool profileCreated = false;
-    QList<double> whiteYxy;
-    QList<double> whiteUvPrime;
-    int standardChartType = 0;
-    bool applyLinearVideoLuts = false;
+    // Names and state the display calibration and installation code uses;
+    // setDefaults and copies leave the added state alone.
+    int nativeWhiteLuminance() const { return m_nativeLuminance; }
+    int patchSetSize() const { return m_standardChartType; }
+    void setPatchSetSize(int size) { m_standardChartType = size; }
+    void readDisplayControls() { updateDisplayControls(); }
+    bool isColorSpace6WithNativeLuminance() const { return isNativeGamutAndLuminance(); }
+    bool eizoDisplay() const { return m_eizoDisplay; }
+    void setEizoDisplay(bool on) { m_eizoDisplay = on; }
+    bool hardwareCalibrated() const { return m_hardwareCalibrated; }
+    void setHardwareCalibrated(bool on) { m_hardwareCalibrated = on; }
+    bool ambientSmartControl() const { return m_ambientSmartControl; }
+    void setAmbientSmartControl(bool on) { m_ambientSmartControl = on; }
+    const QString& installedProfilePath() const { return m_installedProfilePath; }
+    void setInstalledProfilePath(const QString& path) { m_installedProfilePath = path; }
+    const QString& currentName() const { return m_currentName; }
+    void setCurrentName(const QString& name) { m_currentName = name; }
+    const QString& measurementName() const { return m_measurementName; }
+    void setMeasurementName(const QString& name) { m_measurementName = name; }
+    const QString& measurementTitle() const { return m_measurementTitle; }
+    void setMeasurementTitle(const QString& title) { m_measurementTitle = title; }
+
+    // The properties: each setter stores its value unchanged.
+    const QString& settingsName() const { return m_settingsName; }
+    void setSettingsName(const QString& value) { m_settingsName = value; }
+    int whitePointType() const { return m_whitePointType; }
+    void setWhitePointType(int value) { m_whitePointType = value; }
+    int illuminantIndex() const { return m_illuminantIndex; }
+    void setIlluminantIndex(int value) { m_illuminantIndex = value; }
+    int colorTemperature() const { return m_colorTemperature; }
+    void setColorTemperature(int value) { m_colorTemperature = value; }
+    const QList<double>& measuredWhiteValues() const { return m_measuredWhiteValues; }
+    void setMeasuredWhiteValues(const QList<double>& value) { m_measuredWhiteValues = value; }
+    const QString& measuredWhiteName() const { return m_measuredWhiteName; }
+    void setMeasuredWhiteName(const QString& value) { m_measuredWhiteName = value; }
+    int whiteMeasurementMode() const { return m_whiteMeasurementMode; }
+    void setWhiteMeasurementMode(int value) { m_whiteMeasurementMode = value; }
+    int luminanceSourceType() const { return m_luminanceSourceType; }
+    void setLuminanceSourceType(int value) { m_luminanceSourceType = value; }
+    double luminance() const { return m_luminance; }
+    void setLuminance(double value) { m_luminance = value; }
+    double measuredLuminance() const { return m_measuredLuminance; }
+    void setMeasuredLuminance(double value) { m_measuredLuminance = value; }
+    double ambient() const { return m_ambient; }
+    void setAmbient(double value) { m_ambient = value; }
+    const QList<double>& measuredLuminanceValues() const { return m_measuredLuminanceValues; }
+    void setMeasuredLuminanceValues(const QList<double>& value) { m_measuredLuminanceValues = value; }
+    const QString& measuredLuminanceName() const { return m_measuredLuminanceName; }
+    void setMeasuredLuminanceName(const QString& value) { m_measuredLuminanceName = value; }
+    int luminanceMeasurementMode() const { return m_luminanceMeasurementMode; }
+    void setLuminanceMeasurementMode(int value) { m_luminanceMeasurementMode = value; }
+    bool hitTargetLuminance() const { return m_hitTargetLuminance; }
+    void setHitTargetLuminance(bool value) { m_hitTargetLuminance = value; }
+    bool useVeltrim() const { return m_useVeltrim; }
+    void setUseVeltrim(bool value) { m_useVeltrim = value; }
+    bool useCIECAM02() const { return m_useCIECAM02; }
+    void setUseCIECAM02(bool value) { m_useCIECAM02 = value; }
+    int contrastRatioType() const { return m_contrastRatioType; }
+    void setContrastRatioType(int value) { m_contrastRatioType = value; }
+    const QString& profileForContrastRatio() const { return m_profileForContrastRatio; }
+    void setProfileForContrastRatio(const QString& value) { m_profileForContrastRatio = value; }
+    int contrastRatio() const { return m_contrastRatio; }
+    void setContrastRatio(int value) { m_contrastRatio = value; }
+    double customBlackLuminance() const { return m_customBlackLuminance; }
+    void setCustomBlackLuminance(double value) { m_customBlackLuminance = value; }
+    double measuredBlackLuminance() const { return m_measuredBlackLuminance; }
+    void setMeasuredBlackLuminance(double value) { m_measuredBlackLuminance = value; }
+    int gammaType() const { return m_gammaType; }
+    void setGammaType(int value) { m_gammaType = value; }
+    double gamma() const { return m_gamma; }
+    void setGamma(double value) { m_gamma = value; }
+    bool useDefaults() const { return m_useDefaults; }
+    void setUseDefaults(bool value) { m_useDefaults = value; }
+    int profileVersion() const { return m_profileVersion; }
+    void setProfileVersion(int value) { m_profileVersion = value; }
+    int chromaticAdaptation() const { return m_chromaticAdaptation; }
+    void setChromaticAdaptation(int value) { m_chromaticAdaptation = value; }
+    int profileType() const { return m_profileType; }
+    void setProfileType(int value) { m_profileType = value; }
+    bool includeCxfData() const { return m_includeCxfData; }
+    void setIncludeCxfData(bool value) { m_includeCxfData = value; }
+    bool brightnessControl() const { return m_brightnessControl; }
+    void setBrightnessControl(bool value) { m_brightnessControl = value; }
+    bool contrastControl() const { return m_contrastControl; }
+    void setContrastControl(bool value) { m_contrastControl = value; }
+    bool rgbGainControl() const { return m_rgbGainControl; }
+    void setRgbGainControl(bool value) { m_rgbGainControl = value; }
+    const QString& extractedImageFilePath() const { return m_extractedImageFilePath; }
+    void setExtractedImageFilePath(const QString& value) { m_extractedImageFilePath = value; }
+    int nativeLuminance() const { return m_nativeLuminance; }
+    void setNativeLuminance(int value) { m_nativeLuminance = value; }
+    int measuredWhiteLuminance() const { return m_measuredWhiteLuminance; }
+    void setMeasuredWhiteLuminance(int value) { m_measuredWhiteLuminance = value; }
+    const KcCT::XYZColorValue& measuredWhiteResult() const { return m_measuredWhiteResult; }
+    void setMeasuredWhiteResult(const KcCT::XYZColorValue& value) { m_measuredWhiteResult = value; }
+    const KcCT::XYZColorValue& measuredBlackResult() const { return m_measuredBlackResult; }
+    void setMeasuredBlackResult(const KcCT::XYZColorValue& value) { m_measuredBlackResult = value; }
+    const QString& displayName() const { return m_displayName; }
+    void setDisplayName(const QString& value) { m_displayName = value; }
+    int displayIndex() const { return m_displayIndex; }
+    void setDisplayIndex(int value) { m_displayIndex = value; }
+    bool isAppleDisplay() const { return m_isAppleDisplay; }
+    void setIsAppleDisplay(bool value) { m_isAppleDisplay = value; }
+    const QString& serialNumber() const { return m_serialNumber; }
+    void setSerialNumber(const QString& value) { m_serialNumber = value; }
+    const QString& manufacturerId() const { return m_manufacturerId; }
+    void setManufacturerId(const QString& value) { m_manufacturerId = value; }
+    const QString& calibrationMatrix() const { return m_calibrationMatrix; }
+    void setCalibrationMatrix(const QString& value) { m_calibrationMatrix = value; }
+    bool contrastClipTestResult() const { return m_contrastClipTestResult; }
+    void setContrastClipTestResult(bool value) { m_contrastClipTestResult = value; }
+    bool useDdcCalibration() const { return m_useDdcCalibration; }
+    void setUseDdcCalibration(bool value) { m_useDdcCalibration = value; }
+    bool usePreCalibration() const { return m_usePreCalibration; }
+    void setUsePreCalibration(bool value) { m_usePreCalibration = value; }
+    bool ddcCalibrationFailed() const { return m_ddcCalibrationFailed; }
+    void setDdcCalibrationFailed(bool value) { m_ddcCalibrationFailed = value; }
+    const QString& previousProfilePath() const { return m_previousProfilePath; }
+    void setPreviousProfilePath(const QString& value) { m_previousProfilePath = value; }
+    const QString& pendingProfilePath() const { return m_pendingProfilePath; }
+    void setPendingProfilePath(const QString& value) { m_pendingProfilePath = value; }
+    bool profileCreated() const { return m_profileCreated; }
+    void setProfileCreated(bool value) { m_profileCreated = value; }
+    const QList<double>& whiteYxy() const { return m_whiteYxy; }
+    void setWhiteYxy(const QList<double>& value) { m_whiteYxy = value; }
+    const QList<double>& whiteUvPrime() const { return m_whiteUvPrime; }
+    void setWhiteUvPrime(const QList<double>& value) { m_whiteUvPrime = value; }
+    int standardChartType() const { return m_standardChartType; }
+    void setStandardChartType(int value) { m_standardChartType = value; }
+    bool applyLinearVideoLuts() const { return m_applyLinearVideoLuts; }
+    void setApplyLinearVideoLuts(bool value) { m_applyLinearVideoLuts = value; }
 
 private:
     void copyFrom(const DisplayProfileOptionsInfo& other);
     void readStoredChoices(bool projector);
 
+    QString m_settingsName;
+    int m_whitePointType = WhitePointCieIlluminant;
+    int m_illuminantIndex = 2;
+    int m_colorTemperature = 5000;
+    QList<double> m_measuredWhiteValues;
+    QString m_measuredWhiteName;
+    int m_whiteMeasurementMode = 0;
+    int m_luminanceSourceType = LuminanceStandard;
+    double m_luminance = 120.0;
+    double m_measuredLuminance = 0.0;
+    double m_ambient = -1.0;
+    QList<double> m_measuredLuminanceValues;
+    QString m_measuredLuminanceName;
+    int m_luminanceMeasurementMode = 0;
+    bool m_hitTargetLuminance = true;
+    bool m_useVeltrim = false;
+    bool m_useCIECAM02 = false;
+    int m_contrastRatioType = ContrastNative;
+    QString m_profileForContrastRatio;
+    int m_contrastRatio = -1;
+    double m_customBlackLuminance = 0.0;
+    double m_measuredBlackLuminance = 0.0;
+    int m_gammaType = GammaStandard;
+    double m_gamma = 2.2;
+    bool m_useDefaults = true;
+    int m_profileVersion = 1;
+    int m_chromaticAdaptation = AdaptationBradford;
+    int m_profileType = 1;
+    bool m_includeCxfData = true;
+    bool m_brightnessControl = true;
+    bool m_contrastControl = true;
+    bool m_rgbGainControl = false;
+    QString m_extractedImageFilePath;
+    int m_nativeLuminance = -1;
+    int m_measuredWhiteLuminance = -1;
+    KcCT::XYZColorValue m_measuredWhiteResult;
+    KcCT::XYZColorValue m_measuredBlackResult;
+    QString m_displayName;
+    int m_displayIndex = 0;
+    bool m_isAppleDisplay = false;
+    QString m_serialNumber;
+    QString m_manufacturerId;
+    QString m_calibrationMatrix;
+    bool m_contrastClipTestResult = false;
+    bool m_useDdcCalibration = false;
+    bool m_usePreCalibration = true;
+    bool m_ddcCalibrationFailed = false;
+    QString m_previousProfilePath;
+    QString m_pendingProfilePath;
+    bool m_profileCreated = false;
+    QList<double> m_whiteYxy;
+    QList<double> m_whiteUvPrime;
+    int m_standardChartType = 0;
+    bool m_applyLinearVideoLuts = false;
+    bool m_eizoDisplay = false;
+    bool m_hardwareCalibrated = false;
+    bool m_ambientSmartControl = false;
+    QString m_installedProfilePath;
+    QString m_currentName;
+    QString m_measurementName;
+    QString m_measurementTitle;
     int m_colorSpaceType = 0;
     QPair<double, double> m_red;
     QPair<double, double> m_green;

@@ -50,6 +50,11 @@ public:
     bool uniformityCorrection() const { return m_uniformityCorrection; }
     void setUniformityCorrection(bool on) { m_uniformityCorrection = on; }
     QString shownName() const;
+    // Names the uniformity files and pages know these by; the asset tag names
+    // the display in uniformity file names.
+    const QString& assetTag() const { return m_displayName; }
+    bool correctionWanted() const { return m_uniformityCorrection; }
+    void setCorrectionWanted(bool on) { m_uniformityCorrection = on; }
 
     static bool fastModeOn();
     static void setFastModeOn(bool on);

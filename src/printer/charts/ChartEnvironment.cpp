@@ -41,8 +41,7 @@ int ChartEnvironment::defaultMeasurementDevice() const
     return Customization::instance()->defaultChartMeasurementDevice();
 }
 
-bool ChartEnvironment::generateSpotColorCorrectionPatches(const QString&, int, const KcCT::PatchList_t&,
-                                                          KcCT::PatchList_t&)
+bool ChartEnvironment::createSpotClusters(const QString&, int, const KcCT::PatchList_t&, KcCT::PatchList_t&)
 {
     return false;
 }

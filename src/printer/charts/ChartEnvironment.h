@@ -19,10 +19,11 @@ public:
     virtual bool isSimpleEdition() const;
     virtual bool isClientPrinterEdition() const;
     virtual int defaultMeasurementDevice() const;
-    // The spot colours with their correction patches, made through the profile;
-    // false when the profile or the engine refuses.
-    virtual bool generateSpotColorCorrectionPatches(const QString& profilePath, int count,
-                                                    const KcCT::PatchList_t& spots, KcCT::PatchList_t& out);
+    // The engine's clusters of correction patches around the spot colours, made
+    // through the profile; engineCount is 1, 2 or 3 (5, 17 or 25 per colour).
+    // False, with out untouched, when the engine refuses.
+    virtual bool createSpotClusters(const QString& profilePath, int engineCount,
+                                    const KcCT::PatchList_t& spots, KcCT::PatchList_t& out);
     virtual bool convertTargetsWithProfile(KcCT::PatchList_t& patches, const QString& profilePath);
     virtual void showImportProblem(const QString& text);
 

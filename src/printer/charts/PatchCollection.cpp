@@ -14,6 +14,47 @@ PatchCollection::PatchCollection()
     reset();
 }
 
+PatchCollection::PatchCollection(const PatchCollection& other)
+{
+    other.takeBackFlat();
+    m_groups = other.m_groups;
+    m_counts = other.m_counts;
+    m_changed = true;
+}
+
+PatchCollection& PatchCollection::operator=(const PatchCollection& other)
+{
+    if (this != &other) {
+        other.takeBackFlat();
+        m_groups = other.m_groups;
+        m_counts = other.m_counts;
+        m_flat.clear();
+        m_flatLent = false;
+        m_changed = true;
+    }
+    return *this;
+}
+
+void PatchCollection::takeBackFlat() const
+{
+    if (!m_flatLent)
+        return;
+    m_flatLent = false;
+    int total = 0;
+    for (const QString& name : flatOrder())
+        total += m_groups.value(name).size();
+    // A flat list whose length a caller changed no longer maps onto the groups.
+    if (total != m_flat.size())
+        return;
+    int start = 0;
+    for (const QString& name : flatOrder()) {
+        PatchList_t& held = m_groups[name];
+        const int size = held.size();
+        held = m_flat.mid(start, size);
+        start += size;
+    }
+}
+
 const QStringList& PatchCollection::flatOrder()
 {
     static const QStringList order = {Core, Image, Colvera, Secondary, Spot};
@@ -27,6 +68,8 @@ bool PatchCollection::isCounted(const QString& name)
 
 void PatchCollection::reset()
 {
+    m_flatLent = false;
+    m_flat.clear();
     m_groups.clear();
     m_counts.clear();
     for (const QString& name : flatOrder())
@@ -38,6 +81,7 @@ void PatchCollection::reset()
 
 void PatchCollection::setPatches(const PatchList_t& patches)
 {
+    takeBackFlat();
     const QStringList splitOrder = {Core, Secondary, Image, Spot};
     int total = 0;
     for (const QString& name : splitOrder)
@@ -57,6 +101,7 @@ void PatchCollection::setPatches(const PatchList_t& patches)
 
 void PatchCollection::setGroup(const QString& name, const PatchList_t& patches)
 {
+    takeBackFlat();
     m_groups[name] = patches;
     if (isCounted(name))
         m_counts[name] = patches.size();
@@ -65,6 +110,7 @@ void PatchCollection::setGroup(const QString& name, const PatchList_t& patches)
 
 void PatchCollection::appendToGroup(const QString& name, const PatchList_t& patches)
 {
+    takeBackFlat();
     m_groups[name].append(patches);
     if (isCounted(name))
         m_counts[name] = m_groups.value(name).size();
@@ -73,6 +119,7 @@ void PatchCollection::appendToGroup(const QString& name, const PatchList_t& patc
 
 void PatchCollection::removeGroup(const QString& name)
 {
+    takeBackFlat();
     m_groups.remove(name);
     if (isCounted(name))
         m_counts[name] = 0;
@@ -81,6 +128,7 @@ void PatchCollection::removeGroup(const QString& name)
 
 PatchList_t& PatchCollection::group(const QString& name)
 {
+    takeBackFlat();
     // A caller may change the group it gets, so the flat list is rebuilt next time.
     m_changed = true;
     return m_groups[name];
@@ -88,6 +136,7 @@ PatchList_t& PatchCollection::group(const QString& name)
 
 int PatchCollection::groupSize(const QString& name) const
 {
+    takeBackFlat();
     return m_groups.value(name).size();
 }
 
@@ -100,9 +149,11 @@ void PatchCollection::setCount(const QString& name, int count)
 PatchList_t& PatchCollection::allPatches(bool force)
 {
     if (force || m_changed) {
+        takeBackFlat();
         rebuildInto(m_flat, true);
         m_changed = false;
     }
+    m_flatLent = true;
     return m_flat;
 }
 
@@ -110,6 +161,8 @@ void PatchCollection::rebuildInto(PatchList_t& out, bool force) const
 {
     if (!force && !m_changed)
         return;
+    if (&out != &m_flat)
+        takeBackFlat();
     out.clear();
     for (const QString& name : flatOrder())
         out.append(m_groups.value(name));

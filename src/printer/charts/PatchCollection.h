@@ -20,6 +20,8 @@ public:
     static const QString Colvera;
 
     PatchCollection();
+    PatchCollection(const PatchCollection& other);
+    PatchCollection& operator=(const PatchCollection& other);
 
     // Five empty groups and zero counts.
     void reset();
@@ -34,6 +36,8 @@ public:
     int count(const QString& name) const { return m_counts.value(name, 0); }
     void setCount(const QString& name, int count);
 
+    // The flat list, by reference: what a caller writes into it (measurements,
+    // targets) is taken back into the groups before they are next used.
     KcCT::PatchList_t& allPatches(bool force = false);
     const KcCT::PatchList_t& cachedPatches() const { return m_flat; }
     void rebuildInto(KcCT::PatchList_t& out, bool force) const;
@@ -42,9 +46,11 @@ public:
 private:
     static const QStringList& flatOrder();
     static bool isCounted(const QString& name);
+    void takeBackFlat() const;
 
-    QMap<QString, KcCT::PatchList_t> m_groups;
+    mutable QMap<QString, KcCT::PatchList_t> m_groups;
     QMap<QString, int> m_counts;
     KcCT::PatchList_t m_flat;
     bool m_changed = true;
+    mutable bool m_flatLent = false;
 };

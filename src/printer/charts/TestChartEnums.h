@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/WorkflowTypes.h"
+#include <cstdint>
 
 #include <QMap>
 #include <QString>

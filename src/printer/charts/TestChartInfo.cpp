@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "colour/PatchVec.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/ChartEnvironment.h"
@@ -11,7 +12,6 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 
-#include <QCoreApplication>
 #include <QtMath>
 
 using KcCT::MeasuredColorValue;
@@ -131,6 +131,8 @@ void TestChartInfo::reset()
     m_sessionFile = tr("none");
     m_chartPatches.reset();
     m_selectedMeasurementCondition = -1;
+    m_stripCount = 0;
+    m_rowsPerPage.clear();
     if (environment->isClientPrinterEdition()) {
         m_paperOrientation = 0;
         m_measurementMode = 1;
@@ -190,6 +192,8 @@ void TestChartInfo::copyFrom(const TestChartInfo& other)
     m_controlWedge = other.m_controlWedge;
     m_measurementMode = other.m_measurementMode;
     m_sourceSpotColors = other.m_sourceSpotColors;
+    m_stripCount = other.m_stripCount;
+    m_rowsPerPage = other.m_rowsPerPage;
     PlusNColorInfo* copy = other.m_extraInkColors ? new PlusNColorInfo(*other.m_extraInkColors) : nullptr;
     if (m_ownsExtraInkColors)
         delete m_extraInkColors;
@@ -356,6 +360,19 @@ bool TestChartInfo::hasMeasurementsOfCondition(int condition)
     return true;
 }
 
+bool TestChartInfo::hasM0Measurements()
+{
+    const PatchList_t& patches = currentPatches();
+    if (patches.isEmpty())
+        return false;
+    for (const Patch& patch : patches) {
+        MeasuredColorValue* measurement = nullptr;
+        if (!patch.measuredColor(KcCT::kIlluminationM0, measurement))
+            return false;
+    }
+    return true;
+}
+
 bool TestChartInfo::hasAnyMeasurement()
 {
     const QVector<int>& reflective = KcCT::ColorValue::reflectiveColorSpaces();
@@ -425,6 +442,8 @@ int TestChartInfo::pageCount()
 
 int TestChartInfo::rowsOnPage(int page)
 {
+    if (m_rowsPerPage.size() > 1)
+        return page >= 1 && page <= m_rowsPerPage.size() ? m_rowsPerPage.at(page - 1) : 0;
     switch (m_measurementDevice) {
     case 2:
     case 3:
@@ -555,13 +574,42 @@ void TestChartInfo::generateSpotCorrection()
     if (m_colorCorrectionPatchCount == 0 || m_colorCorrectionPatchCount == -1 || spots.isEmpty())
         return;
     PatchList_t generated;
-    if (ChartEnvironment::current()->generateSpotColorCorrectionPatches(
-            m_optimizeProfile, m_colorCorrectionPatchCount, spots, generated))
+    if (generateSpotColorCorrectionPatches(m_optimizeProfile, m_colorCorrectionPatchCount, spots, generated))
         m_chartPatches.setGroup(PatchCollection::Spot, generated);
     m_chartPatches.allPatches(true);
     if (spotCount() == 0)
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Spot color correction patch generation failed."));
+}
+
+bool TestChartInfo::generateSpotColorCorrectionPatches(const QString& profilePath, int count,
+                                                       const PatchList_t& spots, PatchList_t& out)
+{
+    if (profilePath.isEmpty())
+        return false;
+    const QString failure = QStringLiteral("[%1]: QuarzelSDKWrapper::generateSpotColorCorrection(): ");
+    const int engineSpace =
+        TestChartEnums::toEngineColorSpace(KcCT::ColorValue::colorSpaceFromProfile(profilePath));
+    if (engineSpace == TestChartEnums::UnknownEngineColorSpace) {
+        mainLog()->info((failure + QStringLiteral("unknown profile colorspace. [%2]"))
+                            .arg(TINTORRA_LOG_LOCATION, profilePath));
+        return false;
+    }
+    for (const Patch& spot : spots) {
+        KcCT::ColorValue* target = nullptr;
+        if (!spot.targetColor(engineSpace, target)) {
+            mainLog()->info(failure.arg(TINTORRA_LOG_LOCATION));
+            return false;
+        }
+    }
+    PatchList_t clusters;
+    if (!ChartEnvironment::current()->createSpotClusters(
+            profilePath, TestChartEnums::toEngineCorrectionCount(count), spots, clusters)) {
+        mainLog()->info(failure.arg(TINTORRA_LOG_LOCATION));
+        return false;
+    }
+    out = clusters;
+    return true;
 }
 
 void TestChartInfo::convertTargetsWithProfile()
@@ -575,6 +623,25 @@ void TestChartInfo::convertTargetsWithProfile()
     }
     m_sourceSpotColors.setGroup(PatchCollection::Spot, converted);
     refreshSpotPatches();
+}
+
+bool TestChartInfo::appendEngineColors(const QVector<KcColorRef>& colours)
+{
+    PatchList_t patches;
+    if (!KcCT::PatchVec(patches).kcAddTargets(colours.constData(), colours.size())) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Could not append KcColorRefs into list of patches"));
+        return false;
+    }
+    if (!ChartEnvironment::current()->convertTargetsWithProfile(patches, m_optimizeProfile)) {
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Failed to convert spectral color to lab or lab to profile color space. [%1]")
+                .arg(m_optimizeProfile));
+        return false;
+    }
+    appendSpotColors(patches);
+    return true;
 }
 
 bool TestChartInfo::checkImportColorSpace() const

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class PlusNColorInfo;
 
@@ -226,10 +227,47 @@ public:
     void removeSpotColors();
     void refreshSpotPatches();
     void convertTargetsWithProfile();
+    // Spot colours from engine colours, their device targets made through the
+    // optimization profile; nothing is added when either step fails.
+    bool appendEngineColors(const QVector<KcColorRef>& colours);
+    // The spot colours with their correction patches through the profile;
+    // false, logged, when the profile is missing or of no chart colour space,
+    // a spot has no target in it, or the engine refuses.
+    static bool generateSpotColorCorrectionPatches(const QString& profilePath, int count,
+                                                   const KcCT::PatchList_t& spots, KcCT::PatchList_t& out);
 
     // Checks offered to pages that import a chart file.
     bool checkImportColorSpace() const;
     bool checkImportPatchSize() const;
+
+    // Names the measuring, patch-set, profile and QA code know these by.
+    int scanningMode() const { return m_measurementMode; }
+    void setScanningMode(int mode) { m_measurementMode = mode; }
+    int patchesInLastRow(int page, int column) { return patchesInColumn(page, column); }
+    QString sessionFilePath() const { return m_sessionFile; }
+    void setSessionFilePath(const QString& path) { m_sessionFile = path; }
+    void setRemotePrinting(bool on) { m_hasActiveSession = on; }
+    int targetMeasurementCalibration() const { return m_targetCalibration; }
+    void setTargetMeasurementCalibration(int standard) { m_targetCalibration = standard; }
+    void updateSelectedMeasurementCondition() { refreshSelectedCondition(); }
+    bool hasMeasurementsForCondition(int condition) { return hasMeasurementsOfCondition(condition); }
+    // Every current patch holds an M0 measurement; false for no patches.
+    bool hasM0Measurements();
+    double patchWidthValue() const { return m_patchSizeWidthValue; }
+    double patchHeightValue() const { return m_patchSizeHeightValue; }
+    bool controlWedgeSelected() const { return m_controlWedge; }
+    void setControlWedgeSelected(bool on) { m_controlWedge = on; }
+    PlusNColorInfo* plusNColorInfo() const { return m_extraInkColors; }
+    void setSourceSpotColors(const KcCT::PatchList_t& spots) { setSpotColors(spots); }
+    void appendSourceSpotColors(const KcCT::PatchList_t& spots) { appendSpotColors(spots); }
+    void removeSpotPatches() { removeSpotColors(); }
+    // The strip count and the rows of each page the chart layout reports; not
+    // stored in chart files. With more than one page listed, rowsOnPage reads
+    // the list.
+    int stripCount() const { return m_stripCount; }
+    void setStripCount(int count) { m_stripCount = count; }
+    const QList<int>& rowsPerPage() const { return m_rowsPerPage; }
+    void setRowsPerPage(const QList<int>& rows) { m_rowsPerPage = rows; }
 
     // The name-value form of the definition (53 keys, 49 without extra inks).
     QMap<QString, QString> attributes() const;
@@ -309,4 +347,6 @@ private:
     QString m_sessionFile;
     bool m_hasActiveSession = false;
     KcCT::PatchList_t m_mergedPatches;
+    int m_stripCount = 0;
+    QList<int> m_rowsPerPage;
 };

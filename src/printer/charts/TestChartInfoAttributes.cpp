@@ -9,8 +9,6 @@
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const QString kTitleString = QStringLiteral("TitleString");

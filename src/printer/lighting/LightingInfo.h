@@ -20,6 +20,8 @@ public:
     void reset();
     bool isEmpty() const { return source() == None; }
     QMap<QString, QString> customAttributes() const { return {}; }
+    // A viewing illuminant adds no attributes of its own to profile parameters.
+    static QMap<QString, QString> viewingIlluminantAttributes(const KcCT::ViewingIlluminant&) { return {}; }
 };
 
 // The ways a light can be chosen on the lighting page.

@@ -42,6 +42,7 @@ public:
     void setGrayChartType(int type) { m_grayChartType = type != 0 ? 1 : 0; }
     // The grey standards of the current gloss level; empty for an unknown level.
     const KcCT::PatchList_t& referenceGrayPatches() const;
+    const KcCT::PatchList_t& grayReferencePatches() const { return referenceGrayPatches(); }
 
     int n8Index() const { return m_n8Index; }
     void setN8Index(int index) { m_n8Index = index; }

@@ -79,6 +79,12 @@ public:
     const QString& getBWStyleName() const { return m_bwStyleName; }
     void setBWStyleName(const QString& name) { m_bwStyleName = name; }
 
+    // Names the engine layer reads the black generation by.
+    bool useMaximumBlack() const { return m_useMaximumBlack; }
+    bool intelligentBlack() const { return m_useIntelligentBlack; }
+    int blackWidth() const { return m_blackWidth; }
+    int blackGenerationPreset() const { return m_blackCurveType; }
+
     PlusNColorInfo* getExtraInkInfo() const { return m_extraInkInfo; }
     void setExtraInkInfo(PlusNColorInfo* info, bool owned);
     void copyExtraInkInfo(const PlusNColorInfo* info);

@@ -29,6 +29,9 @@ public:
     // "ControlWedgeType" (the wedge's untranslated name) and "ReferenceFileName".
     QMap<QString, QString> attributes() const;
     bool readAttributes(const QMap<QString, QString>& attributes);
+    // The names the file layer knows these by.
+    QMap<QString, QString> toAttributeMap() const { return attributes(); }
+    bool fromAttributeMap(const QMap<QString, QString>& map) { return readAttributes(map); }
 
 private:
     int m_controlWedgeType = -1;

@@ -56,17 +56,17 @@ private slots:
     void displayDefaults()
     {
         DisplayProfileOptionsInfo options;
-        QCOMPARE(options.whitePointType, int(WhitePointCieIlluminant));
-        QCOMPARE(options.illuminantIndex, 2);
-        QCOMPARE(options.luminance, 120.0);
-        QCOMPARE(options.luminanceSourceType, 0);
-        QCOMPARE(options.gamma, 2.2);
-        QVERIFY(options.hitTargetLuminance);
-        QCOMPARE(options.profileVersion, 1);
-        QCOMPARE(options.customBlackLuminance, 0.30000001192092896);
-        QCOMPARE(options.measuredBlackLuminance, 0.30000001192092896);
-        QCOMPARE(options.settingsName, QStringLiteral("Default Settings"));
-        QCOMPARE(options.whiteYxy, QList<double>({1.0, 0.313, 0.329}));
+        QCOMPARE(options.whitePointType(), int(WhitePointCieIlluminant));
+        QCOMPARE(options.illuminantIndex(), 2);
+        QCOMPARE(options.luminance(), 120.0);
+        QCOMPARE(options.luminanceSourceType(), 0);
+        QCOMPARE(options.gamma(), 2.2);
+        QVERIFY(options.hitTargetLuminance());
+        QCOMPARE(options.profileVersion(), 1);
+        QCOMPARE(options.customBlackLuminance(), 0.30000001192092896);
+        QCOMPARE(options.measuredBlackLuminance(), 0.30000001192092896);
+        QCOMPARE(options.settingsName(), QStringLiteral("Default Settings"));
+        QCOMPARE(options.whiteYxy(), QList<double>({1.0, 0.313, 0.329}));
         QCOMPARE(options.initialPatchSetSize(), 11);
         QCOMPARE(options.iterativeGridPoints(), 4);
     }
@@ -77,13 +77,13 @@ private slots:
         productStore()->setValue("ProjectorGammaValue", 2.4);
         productStore()->sync();
         DisplayProfileOptionsInfo options;
-        QCOMPARE(options.gamma, 1.8);
+        QCOMPARE(options.gamma(), 1.8);
         options.setDefaults(2);
-        QCOMPARE(options.whitePointType, int(WhitePointNative));
-        QCOMPARE(options.illuminantIndex, -1);
-        QCOMPARE(options.luminanceSourceType, int(LuminanceNative));
-        QVERIFY(!options.hitTargetLuminance);
-        QCOMPARE(options.gamma, 2.4);
+        QCOMPARE(options.whitePointType(), int(WhitePointNative));
+        QCOMPARE(options.illuminantIndex(), -1);
+        QCOMPARE(options.luminanceSourceType(), int(LuminanceNative));
+        QVERIFY(!options.hitTargetLuminance());
+        QCOMPARE(options.gamma(), 2.4);
         QVERIFY(options.whitePointValues().isEmpty());
     }
 
@@ -107,7 +107,7 @@ private slots:
         WorkflowSettings::instance()->setLastLuminanceTypeSelected(type);
         WorkflowSettings::instance()->setLastLuminanceValue(value);
         DisplayProfileOptionsInfo options;
-        QCOMPARE(options.luminance, luminance);
+        QCOMPARE(options.luminance(), luminance);
     }
 
     void whitePointIndexOutOfRangeIsD65()
@@ -115,11 +115,11 @@ private slots:
         productStore()->setValue("White Point Index", 7);
         productStore()->sync();
         DisplayProfileOptionsInfo options;
-        QCOMPARE(options.illuminantIndex, 2);
+        QCOMPARE(options.illuminantIndex(), 2);
         productStore()->setValue("White Point Index", 0);
         productStore()->sync();
         options.setDefaults(3);
-        QCOMPARE(options.illuminantIndex, 0);
+        QCOMPARE(options.illuminantIndex(), 0);
     }
 
     // Published CIE daylight chromaticities of D50 and D65.
@@ -143,9 +143,9 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         DisplayProfileOptionsInfo options;
-        options.whitePointType = type;
-        options.illuminantIndex = index;
-        options.colorTemperature = kelvin;
+        options.setWhitePointType(type);
+        options.setIlluminantIndex(index);
+        options.setColorTemperature(kelvin);
         const QList<double> Yxy = options.whitePointValues();
         QCOMPARE(Yxy.size(), 3);
         QCOMPARE(Yxy.at(0), 1.0);
@@ -156,20 +156,20 @@ private slots:
     void whitePointValuesOtherTypes()
     {
         DisplayProfileOptionsInfo options;
-        options.whitePointType = WhitePointXy;
+        options.setWhitePointType(WhitePointXy);
         options.setWhitePointYxy(1.0, 0.3, 0.31);
         QCOMPARE(options.whitePointValues(), QList<double>({1.0, 0.3, 0.31}));
-        options.whitePointType = WhitePointDaylightTemperature;
-        options.colorTemperature = 2700;
+        options.setWhitePointType(WhitePointDaylightTemperature);
+        options.setColorTemperature(2700);
         QCOMPARE(options.whitePointValues(), QList<double>({1.0}));
     }
 
     void targetLuminance()
     {
         DisplayProfileOptionsInfo options;
-        options.luminanceSourceType = LuminanceNative;
+        options.setLuminanceSourceType(LuminanceNative);
         QCOMPARE(options.targetLuminance(), -1.0);
-        options.nativeLuminance = 310;
+        options.setNativeLuminance(310);
         QCOMPARE(options.targetLuminance(), 310.0);
         QVERIFY(!options.isNativeGamutAndLuminance());
         options.setColorSpace(6);
@@ -181,29 +181,29 @@ private slots:
         FixedControls controls;
         DisplayOptionsEnvironment::setCurrent(&controls);
         DisplayProfileOptionsInfo source;
-        source.displayName = QStringLiteral("Studio");
+        source.setDisplayName(QStringLiteral("Studio"));
         source.updateDisplayControls();
-        QVERIFY(source.rgbGainControl);
+        QVERIFY(source.rgbGainControl());
         source.setColorSpace(3);
         source.setRedPrimary(0.64, 0.33);
-        source.serialNumber = QStringLiteral("SN1");
-        source.measuredLuminance = 95;
-        source.profileCreated = true;
-        source.gamma = 1.8;
+        source.setSerialNumber(QStringLiteral("SN1"));
+        source.setMeasuredLuminance(95);
+        source.setProfileCreated(true);
+        source.setGamma(1.8);
         source.setProfileName(QStringLiteral("My:Screen*"));
-        source.whitePointType = WhitePointNative;
+        source.setWhitePointType(WhitePointNative);
         DisplayProfileOptionsInfo copy(source);
         QCOMPARE(copy.colorSpaceType(), 0);
         QCOMPARE(copy.redPrimary(), qMakePair(0.0, 0.0));
-        QVERIFY(copy.serialNumber.isEmpty());
-        QCOMPARE(copy.measuredLuminance, 0.0);
-        QVERIFY(!copy.profileCreated);
-        QVERIFY(!copy.rgbGainControl);
-        QCOMPARE(copy.gamma, 1.8);
+        QVERIFY(copy.serialNumber().isEmpty());
+        QCOMPARE(copy.measuredLuminance(), 0.0);
+        QVERIFY(!copy.profileCreated());
+        QVERIFY(!copy.rgbGainControl());
+        QCOMPARE(copy.gamma(), 1.8);
         QCOMPARE(copy.profileName(), QStringLiteral("MyScreen"));
-        QCOMPARE(copy.displayName, QStringLiteral("Studio"));
+        QCOMPARE(copy.displayName(), QStringLiteral("Studio"));
         // The native white has no values, so the copy's stored white is empty.
-        QVERIFY(copy.whiteYxy.isEmpty());
+        QVERIFY(copy.whiteYxy().isEmpty());
         DisplayOptionsEnvironment::setCurrent(nullptr);
     }
 

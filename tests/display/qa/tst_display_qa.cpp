@@ -93,7 +93,8 @@ private slots:
         for (int i = 0; i < info.cells().size(); ++i) {
             const auto& cell = info.cells().at(i);
             QCOMPARE(cell.keys(), QList<int>({0, 1, 2}));
-            const PatchLocation& where = cell.value(DisplayUniformityInfo::Grey).location();
+            const Patch grey = cell.value(DisplayUniformityInfo::Grey);
+            const PatchLocation& where = grey.location();
             QCOMPARE(where.page(), 1);
             QCOMPARE(where.row(), i / size);
             QCOMPARE(where.column(), i % size);

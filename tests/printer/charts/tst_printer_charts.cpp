@@ -7,6 +7,9 @@
 
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/RgbColorValue.h"
 #include "services/Customization.h"
 
 #include <QSettings>
@@ -25,10 +28,10 @@ public:
     int workflowType() const override { return type; }
     int workflowStep() const override { return step; }
     bool isSimpleEdition() const override { return simple; }
-    bool generateSpotColorCorrectionPatches(const QString& profile, int count, const PatchList_t& spots,
-                                            PatchList_t& out) override
+    bool createSpotClusters(const QString&, int count, const PatchList_t& spots, PatchList_t& out) override
     {
-        if (profile.isEmpty())
+        ++clusterCalls;
+        if (refuseClusters)
             return false;
         out.clear();
         for (const Patch& spot : spots)
@@ -37,9 +40,19 @@ public:
         return true;
     }
     void showImportProblem(const QString& text) override { problems.append(text); }
+    bool convertTargetsWithProfile(PatchList_t& patches, const QString& profile) override
+    {
+        if (profile.isEmpty())
+            return false;
+        for (Patch& patch : patches)
+            patch.addTargetColor(CmykColorValue(QVector<double>{10, 20, 30, 40}));
+        return true;
+    }
 
     int type = -1;
     int step = -1;
+    int clusterCalls = 0;
+    bool refuseClusters = false;
     bool simple = true;
     QStringList problems;
 };
@@ -77,6 +90,7 @@ private slots:
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             qputenv(name, m_home.path().toUtf8());
         ChartEnvironment::setCurrent(&m_environment);
+        ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     }
 
     void init()
@@ -279,6 +293,36 @@ private slots:
         }
     }
 
+    void layoutReportedPerPage()
+    {
+        TestChartInfo chart;
+        chart.setMeasurementDevice(0);
+        chart.setCorePatches(cmykPatches(10));
+        chart.setNumberPatchRows(3);
+        chart.setNumberPatchColumns(2);
+        chart.setRowsPerPage({3});
+        QCOMPARE(chart.rowsOnPage(2), 2);
+        chart.setRowsPerPage({4, 1});
+        QCOMPARE(chart.rowsOnPage(1), 4);
+        QCOMPARE(chart.rowsOnPage(2), 1);
+        QCOMPARE(chart.rowsOnPage(3), 0);
+    }
+
+    void m0Measurements()
+    {
+        TestChartInfo chart;
+        QVERIFY(!chart.hasM0Measurements());
+        PatchList_t patches = cmykPatches(2);
+        patches[0].addMeasurement(kIlluminationM0, new LabColorValue(50, 0, 0));
+        chart.setCorePatches(patches);
+        QVERIFY(!chart.hasM0Measurements());
+        patches[1].addMeasurement(kIlluminationM0, new LabColorValue(60, 0, 0));
+        chart.setCorePatches(patches);
+        QVERIFY(chart.hasM0Measurements());
+        QVERIFY(chart.hasMeasurements());
+        QCOMPARE(chart.selectedMeasurementCondition(), 0);
+    }
+
     // Tavik strips run column by column through every page.
     void tavikColumns()
     {
@@ -362,6 +406,24 @@ private slots:
         chart.setPatches(cmykPatches(4), PatchCollection::All);
         QCOMPARE(chart.coreCount(), 3);
         QCOMPARE(chart.imageCount(), 1);
+    }
+
+    // Measurements written through the flat list survive later group changes.
+    void writesThroughCurrentPatchesReachTheGroups()
+    {
+        TestChartInfo chart;
+        chart.setCorePatches(cmykPatches(3));
+        chart.setImagePatches(cmykPatches(2));
+        for (Patch& patch : chart.currentPatches())
+            patch.addMeasurement(kIlluminationM2, new LabColorValue(50, 1, 2));
+        chart.setSecondaryPatches(cmykPatches(1));
+        QVERIFY(chart.coreHasMeasurements());
+        QCOMPARE(chart.imagePatches().at(1).measurements().size(), 1);
+        QCOMPARE(chart.allPatches().size(), 6);
+        const TestChartInfo copy(chart);
+        QCOMPARE(const_cast<TestChartInfo&>(copy).corePatches().at(2).measurements().size(), 1);
+        chart.clearMeasurements();
+        QVERIFY(!chart.coreHasMeasurements());
     }
 
     void copyRules()
@@ -550,13 +612,61 @@ private slots:
         // Without a profile the correction fails and the group keeps what it had.
         chart.setColorCorrectionPatchCount(2);
         QCOMPARE(chart.spotCount(), 3);
-        chart.setOptimizeProfile(QStringLiteral("printer.icc"));
+        QCOMPARE(m_environment.clusterCalls, 0);
+        chart.setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
         chart.refreshSpotPatches();
+        QCOMPARE(chart.spotCount(), 30);
+        m_environment.refuseClusters = true;
+        chart.setColorCorrectionPatchCount(1);
         QCOMPARE(chart.spotCount(), 30);
         chart.removeSpotColors();
         QCOMPARE(chart.spotCount(), 0);
         chart.setColorCorrectionPatchCount(0);
         QCOMPARE(chart.spotCount(), 0);
+    }
+
+    void spotCorrectionRefusals_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("rgbSpots");
+        QTest::newRow("Lab profile") << ReferenceProfiles::labProfilePath() << false;
+        QTest::newRow("missing file") << m_home.filePath("none.icc") << false;
+        QTest::newRow("spots not in CMYK") << ReferenceProfiles::cmykProfilePath() << true;
+    }
+
+    // Refused before the engine is asked; the group keeps what it had.
+    void spotCorrectionRefusals()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, rgbSpots);
+        PatchList_t spots = cmykPatches(2);
+        if (rgbSpots) {
+            spots.first().clearTargets();
+            spots.first().addTargetColor(RgbColorValue(1, 2, 3));
+        }
+        PatchList_t out = cmykPatches(1);
+        QVERIFY(!TestChartInfo::generateSpotColorCorrectionPatches(profile, 2, spots, out));
+        QCOMPARE(out.size(), 1);
+        QCOMPARE(m_environment.clusterCalls, 0);
+    }
+
+    void engineColoursBecomeSpotColours()
+    {
+        const double lab[] = {50, 20, -10};
+        int status = 0;
+        QVector<KcColorRef> colours = {KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status),
+                                       KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status)};
+        QCOMPARE(status, 0);
+        TestChartInfo chart;
+        QVERIFY(!chart.appendEngineColors(colours));
+        QCOMPARE(chart.spotCount(), 0);
+        chart.setOptimizeProfile(QStringLiteral("printer.icc"));
+        QVERIFY(chart.appendEngineColors(colours));
+        QVERIFY(chart.appendEngineColors(colours));
+        QCOMPARE(chart.spotCount(), 4);
+        QCOMPARE(firstCyan(chart.spotPatches()), 10.0);
+        for (KcColorRef colour : colours)
+            KcColorRelease(colour);
     }
 
     void importChecks()

@@ -156,6 +156,45 @@ private slots:
         QCOMPARE(ControlWedgeTables::typeFromName(QStringLiteral("ugra/fogra media wedge cmyk v3 ed")), 0);
     }
 
+    void wedgeFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("files");
+        const QString folder = QStringLiteral(":/Nqg2style/printerqa/");
+        QTest::newRow("2009 wedge as TIFF is the PDF")
+            << 0 << 0 << QStringList{folder + "IDEAlliance_ISO_12647-7_Control_Strip_2009.pdf"};
+        QTest::newRow("AED as PDF") << 8 << 1 << QStringList{folder + "MKV30AED.eps"};
+        QTest::newRow("ED always EPS") << 9 << 0 << QStringList{folder + "MKV30_ED.eps"};
+        QTest::newRow("TC2011 has no EPS") << 3 << 2 << QStringList{};
+        QTest::newRow("JPC974 two files")
+            << 14 << 1 << QStringList{folder + "JPC974 1.tif", folder + "JPC974 2.tif"};
+        QTest::newRow("laid out") << 13 << 0 << QStringList{};
+        QTest::newRow("no chart") << 6 << 0 << QStringList{};
+    }
+
+    void wedgeFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(int, format);
+        QFETCH(QStringList, files);
+        QCOMPARE(ControlWedgeTables::chartFiles(type, format), files);
+    }
+
+    void wedgeChoices()
+    {
+        QCOMPARE(ControlWedgeTables::devicesOffered(2), QList<int>({8, 7, 6, 5}));
+        QCOMPARE(ControlWedgeTables::devicesOffered(11), QList<int>({0, 1}));
+        QCOMPARE(ControlWedgeTables::devicesOffered(-1).size(), 9);
+        QCOMPARE(ControlWedgeTables::saveFormats(9).size(), 1);
+        QCOMPARE(ControlWedgeTables::saveFormats(12).size(), 2);
+        QCOMPARE(ControlWedgeTables::saveFormats(1).size(), 3);
+        QVERIFY(ControlWedgeTables::saveFormats(7).isEmpty());
+        QVERIFY(ControlWedgeTables::previewPicture(13).isEmpty());
+        QVERIFY(ControlWedgeTables::previewPicture(14, 2).endsWith(QLatin1String("JPC974 2.png")));
+        QCOMPARE(ControlWedgeTables::previewPicture(11), ControlWedgeTables::previewPicture(12));
+    }
+
     void g7Labels_data()
     {
         QTest::addColumn<int>("count");

@@ -131,15 +131,18 @@ void TestQuarzelColorSpace::labDataPassThroughTheD50Definition()
 {
     Definition lab(KcCreateD502degLabColorSpaceDefinition());
     const Colour colour = makeColour({62.0, -21.0, 35.0}, kKcColorSpaceLab);
-    // The definition's D50 white sums to within 0.03 of the ICC D50 white.
-    QVERIFY(near(convert(colour.get(), lab.get(), kKcColorSpaceLab), {62.0, -21.0, 35.0}, 0.05));
+    // The untouched definition is the PCS: L*a*b* data pass unchanged, and the
+    // ICC D50 white (ICC.1:2010) is L* = 100, neutral.
+    QVERIFY(near(convert(colour.get(), lab.get(), kKcColorSpaceLab), {62.0, -21.0, 35.0}, 1e-9));
+    const Colour pcsWhite = makeColour({96.42, 100.0, 82.49}, kKcColorSpaceXYZ);
+    QVERIFY(near(convert(pcsWhite.get(), lab.get(), kKcColorSpaceLab), {100.0, 0.0, 0.0}, 1e-9));
     int status = -1;
     KcColorRef lch = nullptr;
     {
         const double v[3] = {62.0, std::hypot(21.0, 35.0), 180.0 - std::atan2(35.0, 21.0) * 180.0 / M_PI};
         lch = KcColorCreate(v, 3, kKcColorSpaceLCh, nullptr, &status);
     }
-    QVERIFY(near(convert(lch, lab.get(), kKcColorSpaceLab), {62.0, -21.0, 35.0}, 0.05));
+    QVERIFY(near(convert(lch, lab.get(), kKcColorSpaceLab), {62.0, -21.0, 35.0}, 1e-9));
     KcColorRelease(lch);
 }
 

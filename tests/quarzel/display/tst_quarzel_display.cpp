@@ -4,8 +4,12 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "os/DisplayList.h"
+#include "os/GammaTables.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <lcms2.h>
 
 namespace {
 
@@ -42,12 +46,32 @@ class TestQuarzelDisplay : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { os::DisplayList::clearSimulatedDisplays(); }
+    void initTestCase();
+    void cleanup()
+    {
+        os::DisplayList::clearSimulatedDisplays();
+        os::GammaTables::reset();
+    }
     void listedDisplays_data();
     void listedDisplays();
     void noDisplays();
     void matchingDisplays();
+    void videoCardTables();
+    void profileTables_data();
+    void profileTables();
+    void installedProfiles();
+
+private:
+    QTemporaryDir home;
 };
+
+void TestQuarzelDisplay::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+}
 
 void TestQuarzelDisplay::listedDisplays_data()
 {
@@ -111,6 +135,92 @@ void TestQuarzelDisplay::matchingDisplays()
     KcUniStringRelease(first);
     KcUniStringRelease(second);
     KcUniStringRelease(gone);
+}
+
+void TestQuarzelDisplay::videoCardTables()
+{
+    os::DisplayList::setSimulatedDisplays({record(0, "DP-1", "U2720Q", 1), record(1, "DP-2", "P2419H", 2)});
+    QVector<uint16_t> table(768);
+    for (int i = 0; i < 768; ++i) {
+        table[i] = uint16_t((i % 256) * 200);
+    }
+    int status = -1;
+    KcSetLUTs(1, table.constData(), table.size(), &status);
+    QCOMPARE(status, 0);
+    const os::GammaRamp loaded = os::GammaTables::current(1);
+    QCOMPARE(loaded.green[255], quint16(255 * 200));
+    QCOMPARE(loaded.blue[10], quint16(2000));
+    KcSetLinearLUTs(1, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(os::GammaTables::current(1), os::GammaRamp::identity(256));
+
+    KcSetLUTs(1, table.constData(), 767, &status);
+    QCOMPARE(status, int(PR_BAD_PARAMETER));
+    KcSetLUTs(5, table.constData(), 768, &status);
+    QCOMPARE(status, int(PR_DISPLAY_NAME_ERROR));
+    QCOMPARE(os::GammaTables::current(1), os::GammaRamp::identity(256));
+}
+
+void TestQuarzelDisplay::profileTables_data()
+{
+    QTest::addColumn<bool>("withVcgt");
+    QTest::newRow("with 'vcgt'") << true;
+    QTest::newRow("without 'vcgt'") << false;
+}
+
+void TestQuarzelDisplay::profileTables()
+{
+    QFETCH(bool, withVcgt);
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.8);
+    if (withVcgt) {
+        cmsToneCurve* curves[3] = {curve, curve, curve};
+        QVERIFY(cmsWriteTag(profile, cmsSigVcgtTag, curves));
+    }
+    const QString file = home.filePath(withVcgt ? "vcgt.icc" : "plain.icc");
+    QVERIFY(cmsSaveProfileToFile(profile, file.toLocal8Bit().constData()));
+    cmsCloseProfile(profile);
+
+    KcUniStringRef p = text(file);
+    uint16_t table[768] = {};
+    int count = 0;
+    int status = -1;
+    KcProfileExtractLutData(p, table, &count, &status);
+    KcUniStringRelease(p);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 768);
+    const uint16_t mid = withVcgt ? cmsEvalToneCurve16(curve, 128 * 257) : uint16_t(128 * 257);
+    QCOMPARE(table[128], mid);
+    QCOMPARE(table[512 + 128], mid);
+    QCOMPARE(table[767], uint16_t(65535));
+    cmsFreeToneCurve(curve);
+}
+
+void TestQuarzelDisplay::installedProfiles()
+{
+    os::DisplayList::setSimulatedDisplays({record(0, "DP-1", "U2720Q", 1), record(1, "DP-2", "P2419H", 2)});
+    const QString source = home.filePath("mine.icc");
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    QVERIFY(cmsSaveProfileToFile(srgb, source.toLocal8Bit().constData()));
+    cmsCloseProfile(srgb);
+
+    KcUniStringRef p = text(source);
+    int status = -1;
+    KcInstallActivateDisplayProfile(p, 0, &status);
+    KcUniStringRelease(p);
+    QCOMPARE(status, 0);
+    KcUniStringRef installed = KcDisplayProfileGetPathWithMonitorIndex(0, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(textOf(installed).startsWith(home.filePath("data")));
+    KcUniStringRelease(installed);
+
+    KcUniStringRef fallback = KcDisplayProfileGetPathWithMonitorIndex(1, &status);
+    QCOMPARE(status, int(PR_NO_COLORGROUP_FOR_COLORSPEC));
+    cmsHPROFILE opened = cmsOpenProfileFromFile(textOf(fallback).toLocal8Bit().constData(), "r");
+    QVERIFY(opened);
+    QCOMPARE(cmsGetColorSpace(opened), cmsSigRgbData);
+    cmsCloseProfile(opened);
+    KcUniStringRelease(fallback);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelDisplay)

@@ -89,6 +89,8 @@ private slots:
     void refusals();
     void transformAgreesWithLcms_data();
     void transformAgreesWithLcms();
+    void writtenProfilesReadCleanly_data();
+    void writtenProfilesReadCleanly();
 
 private:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -406,6 +408,49 @@ void TestQuarzelIcc::transformAgreesWithLcms()
     KcColorRelease(in);
     KcColorRelease(out);
     KcTransformRelease(transform);
+}
+
+void TestQuarzelIcc::writtenProfilesReadCleanly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("attributes and CxF") << "attributes.icc";
+    QTest::newRow("rewritten media white") << "white.icc";
+}
+
+// lcms2 reads every tag of the profiles the engine wrote and converts through
+// them without a single complaint.
+void TestQuarzelIcc::writtenProfilesReadCleanly()
+{
+    QFETCH(QString, file);
+    QStringList complaints;
+    cmsContext context = cmsCreateContext(nullptr, &complaints);
+    cmsSetLogErrorHandlerTHR(context, [](cmsContext c, cmsUInt32Number, const char* text) {
+        static_cast<QStringList*>(cmsGetContextUserData(c))->append(QString::fromUtf8(text));
+    });
+    cmsHPROFILE profile =
+        cmsOpenProfileFromFileTHR(context, dir.filePath(file).toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    // Registered tags are read as their types; the private ones, which no
+    // reader knows how to interpret, are read raw as any ICC tool reads them.
+    for (cmsInt32Number i = 0; i < cmsGetTagCount(profile); ++i) {
+        const cmsTagSignature signature = cmsGetTagSignature(profile, cmsUInt32Number(i));
+        const bool isPrivate = (quint32(signature) >> 16) == 0x546e; // 'Tn..'
+        QVERIFY(isPrivate ? cmsReadRawTag(profile, signature, nullptr, 0) > 12
+                          : cmsReadTag(profile, signature) != nullptr);
+    }
+    cmsHPROFILE lab = cmsCreateLab4ProfileTHR(context, nullptr);
+    cmsHTRANSFORM t =
+        cmsCreateTransformTHR(context, profile, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_PERCEPTUAL, 0);
+    QVERIFY(t);
+    const double grey[3] = {0.5, 0.5, 0.5};
+    cmsCIELab result{};
+    cmsDoTransform(t, grey, &result, 1);
+    QVERIFY(result.L > 40.0 && result.L < 60.0);
+    cmsDeleteTransform(t);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    cmsDeleteContext(context);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelIcc)

@@ -5,11 +5,14 @@
 #include "core/Handle.h"
 #include "core/UniString.h"
 #include "display/DisplayInfo.h"
+#include "display/DisplayProfileLookup.h"
 #include "display/MatchedDisplays.h"
+#include "display/VideoCardTables.h"
 
 using namespace quarzel::core;
 using quarzel::display::DisplayInfo;
 using quarzel::display::MatchedDisplays;
+using quarzel::display::VideoCardTables;
 
 namespace {
 
@@ -151,6 +154,51 @@ void KcDisplayProfileRelease(KcDisplayProfileRef profile)
     if (MatchedDisplays* m = tryResolve<MatchedDisplays>(profile)) {
         m->release();
     }
+}
+
+void KcSetLinearLUTs(int display, int* status)
+{
+    guardedCall("KcSetLinearLUTs", status, [&] { VideoCardTables::loadLinear(display); });
+}
+
+void KcSetLUTs(int display, const uint16_t* table, int count, int* status)
+{
+    guardedCall("KcSetLUTs", status, [&] { VideoCardTables::load(display, table, count); });
+}
+
+void KcProfileExtractLutData(KcUniStringRef path, uint16_t table[768], int* count, int* status)
+{
+    guardedCall("KcProfileExtractLutData", status, [&] {
+        requirePointer(table, "table");
+        requirePointer(count, "count");
+        const QVector<quint16> lut =
+            VideoCardTables::fromProfile(resolve<UniString>(path, "path").toQString());
+        std::copy(lut.begin(), lut.end(), table);
+        *count = lut.size();
+    });
+}
+
+void KcInstallActivateDisplayProfile(KcUniStringRef path, int display, int* status)
+{
+    guardedCall("KcInstallActivateDisplayProfile", status, [&] {
+        quarzel::display::installDisplayProfile(resolve<UniString>(path, "path").toQString(), display);
+    });
+}
+
+KcUniStringRef KcDisplayProfileGetPathWithMonitorIndex(int monitor, int* status)
+{
+    bool assigned = true;
+    KcUniStringRef path =
+        guardedCall("KcDisplayProfileGetPathWithMonitorIndex", status, KcUniStringRef(nullptr), [&] {
+            return toHandle<KcUniStringRef>(
+                UniString::fromQString(quarzel::display::displayProfilePath(monitor, &assigned)).detach());
+        });
+    // A display without a profile of its own is shown as sRGB: a success
+    // the caller can tell apart.
+    if (path && !assigned) {
+        writeStatus(status, PR_NO_COLORGROUP_FOR_COLORSPEC);
+    }
+    return path;
 }
 
 } // extern "C"

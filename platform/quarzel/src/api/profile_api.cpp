@@ -104,6 +104,28 @@ int KcProfileGetContrastRatio(KcUniStringRef path, double* ratio, int* status)
     });
 }
 
+void KcProfileGetExtraColorData(KcProfileRef profile, void* /*unused*/, KcColorRef** colours, int* count,
+                                int* status)
+{
+    if (colours) {
+        *colours = nullptr;
+    }
+    if (count) {
+        *count = 0;
+    }
+    guardedCall("KcProfileGetExtraColorData", status, [&] {
+        requirePointer(colours, "colours");
+        requirePointer(count, "count");
+        std::vector<Ref<Color>> inks;
+        for (const auto& lab : quarzel::icc::extraInkColors(profileOf(profile))) {
+            inks.push_back(Color::create(kKcColorSpaceLab, {lab[0], lab[1], lab[2]}));
+        }
+        const int n = int(inks.size());
+        *colours = detachToArray<KcColorRef>(inks);
+        *count = n;
+    });
+}
+
 KcEditableICCProfileRef KcEditableICCProfileFromPathCreate(KcUniStringRef path, int* status)
 {
     return guardedCall("KcEditableICCProfileFromPathCreate", status, KcEditableICCProfileRef(nullptr), [&] {

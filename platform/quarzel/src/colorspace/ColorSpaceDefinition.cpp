@@ -47,12 +47,19 @@ void ColorSpaceDefinition::setIlluminant(core::Ref<maths::Illuminant> illuminant
         core::fail(PR_COLORSPACE_MISMATCH, "only an L*a*b* definition takes an illuminant");
     }
     illuminant_ = std::move(illuminant);
+    defaultIlluminant_ = false;
 }
 
 maths::Vec3 ColorSpaceDefinition::white() const
 {
     if (family_ == Family::Srgb) {
         return maths::kSrgbD65White;
+    }
+    // The untouched D50 2° definition is the profile connection space: its
+    // white is the ICC one, so that XYZ to L*a*b* here and L*a*b* to XYZ in
+    // the PCS conversions are exact inverses.
+    if (defaultIlluminant_ && observer_ == maths::Observer::Cie1931) {
+        return maths::kIccD50White;
     }
     return illuminant_->white(observer_);
 }

@@ -49,6 +49,7 @@ private:
     Family family_;
     maths::DensityStatus status_;
     core::Ref<maths::Illuminant> illuminant_;
+    bool defaultIlluminant_ = true;
     maths::Observer observer_ = maths::Observer::Cie1931;
 };
 

@@ -69,6 +69,32 @@ std::array<double, 9> chromaticAdaptation(const IccProfile& profile)
     return matrix;
 }
 
+std::vector<std::array<double, 3>> extraInkColors(const IccProfile& profile)
+{
+    const auto* table =
+        static_cast<const cmsNAMEDCOLORLIST*>(requireTag(profile, cmsSigColorantTableTag, "'clrt'"));
+    const int count = int(cmsNamedColorCount(table));
+    if (count <= 4) {
+        core::fail(PR_ERROR_EXTRA_COLOR, "the profile names no inks beyond the first four");
+    }
+    const bool labPcs = cmsGetPCS(profile.handle()) == cmsSigLabData;
+    std::vector<std::array<double, 3>> colours;
+    for (int i = 4; i < count; ++i) {
+        cmsUInt16Number pcs[3] = {};
+        cmsNamedColorInfo(table, cmsUInt32Number(i), nullptr, nullptr, nullptr, pcs, nullptr);
+        cmsCIELab lab{};
+        if (labPcs) {
+            cmsLabEncoded2Float(&lab, pcs);
+        } else {
+            cmsCIEXYZ xyz{};
+            cmsXYZEncoded2Float(&xyz, pcs);
+            cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
+        }
+        colours.push_back({lab.L, lab.a, lab.b});
+    }
+    return colours;
+}
+
 double contrastRatio(const IccProfile& profile)
 {
     const cmsColorSpaceSignature space = cmsGetColorSpace(profile.handle());

@@ -7,6 +7,7 @@
 #include <lcms2.h>
 
 #include <array>
+#include <vector>
 
 namespace quarzel::icc {
 
@@ -23,5 +24,9 @@ std::array<double, 9> chromaticAdaptation(const IccProfile& profile);
 // Y of the device white over Y of the device black through the colorimetric
 // tables; throws 23 when the black has no luminance.
 double contrastRatio(const IccProfile& profile);
+// D50 L*a*b* of the inks after the first four of a printer profile's 'clrt'
+// colorant table; throws 32 when the profile has no such table and 9 when it
+// names four inks or fewer.
+std::vector<std::array<double, 3>> extraInkColors(const IccProfile& profile);
 
 } // namespace quarzel::icc

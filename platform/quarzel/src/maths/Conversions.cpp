@@ -42,6 +42,26 @@ double srgbDecode(double encoded) noexcept
     return std::copysign(linear, encoded);
 }
 
+// The 1976 u'v' and the 1960 uv diagrams share u and the denominator; only
+// the factor of v differs.
+constexpr double kVPrimeFactor = 9.0;
+constexpr double kV1960Factor = 6.0;
+
+Vec2 uvFromXyz(const Vec3& xyz, double vFactor) noexcept
+{
+    const double d = xyz[0] + 15.0 * xyz[1] + 3.0 * xyz[2];
+    if (d == 0.0) {
+        return {0.0, 0.0};
+    }
+    return {4.0 * xyz[0] / d, vFactor * xyz[1] / d};
+}
+
+Vec2 uvFromXy(const Vec2& xy, double vFactor) noexcept
+{
+    const double d = -2.0 * xy[0] + 12.0 * xy[1] + 3.0;
+    return {4.0 * xy[0] / d, vFactor * xy[1] / d};
+}
+
 } // namespace
 
 Vec3 xyzToLab(const Vec3& xyz, const Vec3& white) noexcept
@@ -96,17 +116,12 @@ Vec3 yxyToXyz(const Vec3& yxy) noexcept
 
 Vec2 xyzToUvPrime(const Vec3& xyz) noexcept
 {
-    const double d = xyz[0] + 15.0 * xyz[1] + 3.0 * xyz[2];
-    if (d == 0.0) {
-        return {0.0, 0.0};
-    }
-    return {4.0 * xyz[0] / d, 9.0 * xyz[1] / d};
+    return uvFromXyz(xyz, kVPrimeFactor);
 }
 
 Vec2 xyToUvPrime(const Vec2& xy) noexcept
 {
-    const double d = -2.0 * xy[0] + 12.0 * xy[1] + 3.0;
-    return {4.0 * xy[0] / d, 9.0 * xy[1] / d};
+    return uvFromXy(xy, kVPrimeFactor);
 }
 
 Vec2 uvPrimeToXy(const Vec2& uv) noexcept
@@ -117,17 +132,12 @@ Vec2 uvPrimeToXy(const Vec2& uv) noexcept
 
 Vec2 xyToUv1960(const Vec2& xy) noexcept
 {
-    const double d = -2.0 * xy[0] + 12.0 * xy[1] + 3.0;
-    return {4.0 * xy[0] / d, 6.0 * xy[1] / d};
+    return uvFromXy(xy, kV1960Factor);
 }
 
 Vec2 xyzToUv1960(const Vec3& xyz) noexcept
 {
-    const double d = xyz[0] + 15.0 * xyz[1] + 3.0 * xyz[2];
-    if (d == 0.0) {
-        return {0.0, 0.0};
-    }
-    return {4.0 * xyz[0] / d, 6.0 * xyz[1] / d};
+    return uvFromXyz(xyz, kV1960Factor);
 }
 
 Vec3 xyzToSrgb(const Vec3& xyzD65) noexcept

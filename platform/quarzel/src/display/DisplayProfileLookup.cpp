@@ -1,0 +1,62 @@
+#include "display/DisplayProfileLookup.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "os/DisplayProfiles.h"
+#include "os/KnownFolders.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <lcms2.h>
+
+namespace quarzel::display {
+
+namespace {
+
+QString defaultProfilePath()
+{
+    const QString folder = os::KnownFolders::processTempPath();
+    if (folder.isEmpty()) {
+        return QString();
+    }
+    const QString path = folder + QStringLiteral("/sRGB-Profile.icc");
+    if (QFile::exists(path)) {
+        return path;
+    }
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(srgb, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    const bool serialised = cmsSaveProfileToMem(srgb, bytes.data(), &size);
+    cmsCloseProfile(srgb);
+    QSaveFile file(path);
+    if (!serialised || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        return QString();
+    }
+    return path;
+}
+
+} // namespace
+
+QString displayProfilePath(int monitorIndex, bool* assigned)
+{
+    const QString recorded = os::DisplayProfiles::profilePath(monitorIndex);
+    *assigned = !recorded.isEmpty();
+    const QString path = *assigned ? recorded : defaultProfilePath();
+    if (path.isEmpty()) {
+        core::fail(PR_ERROR_GETTING_DISPLAY_PROFILE,
+                   "no profile for display " + std::to_string(monitorIndex));
+    }
+    return path;
+}
+
+void installDisplayProfile(const QString& profilePath, int displayId)
+{
+    if (!os::DisplayProfiles::install(displayId, profilePath)) {
+        core::fail(PR_ERROR_INSTALL_PROFILE, "cannot install " + profilePath.toStdString());
+    }
+}
+
+} // namespace quarzel::display

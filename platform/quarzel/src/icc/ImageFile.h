@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quarzel::icc {
+
+// An image file's pixels as 8-bit interleaved samples with its embedded ICC
+// profile. TIFF files go through libtiff (RGB, CMYK and grey, 8 bits per
+// sample, contiguous); other formats through Qt's image readers.
+struct ImageFile
+{
+    enum class Layout
+    {
+        Gray,
+        Rgb,
+        Rgba,
+        Cmyk
+    };
+
+    int width = 0;
+    int height = 0;
+    Layout layout = Layout::Rgb;
+    QByteArray pixels;
+    QByteArray iccProfile;
+    bool tiff = false;
+    // Qt's format name for writing a non-TIFF file back ("png", "jpeg").
+    QByteArray format;
+
+    int samplesPerPixel() const;
+
+    // Throws core::Error: 72 for a file that cannot be read, 46 for one of
+    // 16 bits per sample.
+    static ImageFile read(const QString& path);
+    // In the image's own format, with its profile embedded, to a unique
+    // temporary file renamed over the path; throws 71 when it cannot.
+    void write(const QString& path) const;
+};
+
+} // namespace quarzel::icc

@@ -1,0 +1,76 @@
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "printer/charts/PlusNColorInfo.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The shared records wired as the printer-side factory wires them, with no
+// page, workflow or engine wrapper in the program.
+class TestRecordsStandalone : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qputenv(name, m_home.path().toUtf8());
+    }
+
+    void chartSignalsReachTheirRecords()
+    {
+        TestChartInfo chart;
+        ProfileSettingsInfo profile;
+        OBCInfo obc;
+        PlusNColorInfo sharedInks;
+        chart.setExtraInkColorInfo(&sharedInks, false);
+        profile.setExtraInkInfo(&sharedInks, false);
+        QVERIFY(connect(&chart, &TestChartInfo::sgInkLimitUpdated, &profile,
+                        &ProfileSettingsInfo::onInkLimitUpdated));
+        QVERIFY(connect(&chart, &TestChartInfo::sgTestChartUpdated, &obc, &OBCInfo::onTestChartUpdated));
+        QVERIFY(connect(&chart, &TestChartInfo::sgGrayChartTypeUpdated, &obc, &OBCInfo::onGrayChartUpdated));
+
+        profile.setColorSpace(1);
+        chart.setInkLimit(280);
+        QCOMPARE(profile.getInkLimit(), 280.0);
+        obc.setN8Index(4);
+        chart.setCorePatches({KcCT::Patch()});
+        QVERIFY(!obc.hasN8Index());
+        chart.setMeasurementDevice(3);
+        QCOMPARE(obc.grayChartType(), 1);
+        chart.setExtraInkColor(1, PlusNColor(1, QStringLiteral("Orange"), 70, 40, 70));
+        QCOMPARE(profile.getExtraInkColor(1).lab().L(), 70.0);
+    }
+
+    void displayRecordsStandAlone()
+    {
+        DisplayMeasurementInfo measurements;
+        DisplayQAReferenceInfo reference;
+        DisplayUniformityInfo uniformity;
+        DisplayProfileOptionsInfo options;
+        PrinterQAInfo qa;
+        LightingInfo light;
+        QVERIFY(!measurements.hasCompleteMeasurements(0));
+        QCOMPARE(reference.displayIndex, -1);
+        QCOMPARE(uniformity.cells().size(), 9);
+        QCOMPARE(options.illuminantIndex(), 2);
+        QCOMPARE(qa.controlWedgeType(), -1);
+        QVERIFY(light.isEmpty());
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(TestRecordsStandalone)
+#include "tst_records_standalone.moc"

@@ -1,0 +1,248 @@
+// Image files through profiles: pixels converted as lcms2 converts them,
+// the destination profile embedded, and the refusals of 16-bit images and
+// images without a profile.
+#include "KcImage.h"
+#include "KcStatus.h"
+#include "KcUniString.h"
+
+#include <QColorSpace>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+#include <tiffio.h>
+
+namespace {
+
+KcUniStringRef text(const QString& s)
+{
+    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
+}
+
+int transform(const QString& image, const QString& profile, const QString& output)
+{
+    KcUniStringRef i = text(image);
+    KcUniStringRef p = text(profile);
+    KcUniStringRef o = text(output);
+    int status = -1;
+    KcImageTransform(i, p, o, &status);
+    KcUniStringRelease(i);
+    KcUniStringRelease(p);
+    KcUniStringRelease(o);
+    return status;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A display profile unlike sRGB, so that converted pixels differ visibly.
+QByteArray wideProfile()
+{
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.68, 0.32, 1.0}, {0.265, 0.69, 1.0}, {0.15, 0.06, 1.0}};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.8);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const QByteArray& to,
+                       cmsUInt32Number toFormat, const QByteArray& pixels, int count, int outSamples)
+{
+    cmsHPROFILE s = cmsOpenProfileFromMem(from.constData(), cmsUInt32Number(from.size()));
+    cmsHPROFILE d = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+    cmsHTRANSFORM t = cmsCreateTransform(s, fromFormat, d, toFormat, INTENT_RELATIVE_COLORIMETRIC,
+                                         cmsFLAGS_BLACKPOINTCOMPENSATION);
+    QByteArray out(count * outSamples, '\0');
+    cmsDoTransform(t, pixels.constData(), out.data(), cmsUInt32Number(count));
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    return out;
+}
+
+bool writeTiff(const QString& path, int samples, int bits, const QByteArray& pixels, const QByteArray& icc)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff) {
+        return false;
+    }
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(2));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(1));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, samples == 4 ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
+    const bool ok = TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()), 0, 0) >= 0;
+    TIFFClose(tiff);
+    return ok;
+}
+
+} // namespace
+
+class TestQuarzelImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pngThroughProfile();
+    void cmykTiffThroughProfile();
+    void refusals_data();
+    void refusals();
+    void dominantColours();
+
+private:
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    QByteArray wide;
+};
+
+void TestQuarzelImage::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    wide = wideProfile();
+    QFile file(path("wide.icc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wide);
+}
+
+void TestQuarzelImage::pngThroughProfile()
+{
+    QImage image(2, 1, QImage::Format_RGB888);
+    image.setPixelColor(0, 0, QColor(200, 40, 30));
+    image.setPixelColor(1, 0, QColor(20, 160, 220));
+    image.setColorSpace(QColorSpace::SRgb);
+    QVERIFY(image.save(path("in.png")));
+
+    QCOMPARE(transform(path("in.png"), path("wide.icc"), path("out.png")), 0);
+    const QImage out(path("out.png"));
+    QCOMPARE(out.size(), QSize(2, 1));
+    const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QByteArray pixels("\xc8\x28\x1e\x14\xa0\xdc", 6);
+    const QByteArray expected = lcmsConvert(srgb, TYPE_RGB_8, wide, TYPE_RGB_8, pixels, 2, 3);
+    const QImage rgb = out.convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(0)), 6), expected);
+
+    KcUniStringRef o = text(path("out.png"));
+    KcUniStringRef p = text(path("extracted.icc"));
+    int status = -1;
+    KcPixelMapExtractProfileFromImage(o, p, &status);
+    QCOMPARE(status, 0);
+    KcUniStringRelease(o);
+    KcUniStringRelease(p);
+    QCOMPARE(fileBytes(path("extracted.icc")), wide);
+}
+
+void TestQuarzelImage::cmykTiffThroughProfile()
+{
+    const QByteArray cmyk = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+    QVERIFY(!cmyk.isEmpty());
+    const QByteArray pixels("\x00\x00\x00\x00\x33\x80\x10\x20", 8);
+    QVERIFY(writeTiff(path("in.tif"), 4, 8, pixels, cmyk));
+    QCOMPARE(transform(path("in.tif"), path("wide.icc"), path("out.tif")), 0);
+
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("out.tif")).constData(), "r");
+    QVERIFY(tiff);
+    uint16_t samples = 0;
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    QCOMPARE(samples, uint16_t(3));
+    QByteArray row(int(TIFFScanlineSize(tiff)), '\0');
+    TIFFReadScanline(tiff, row.data(), 0, 0);
+    uint32_t iccSize = 0;
+    void* icc = nullptr;
+    QVERIFY(TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc));
+    QCOMPARE(QByteArray(static_cast<const char*>(icc), int(iccSize)), wide);
+    TIFFClose(tiff);
+    QCOMPARE(row, lcmsConvert(cmyk, TYPE_CMYK_8, wide, TYPE_RGB_8, pixels, 2, 3));
+}
+
+void TestQuarzelImage::refusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("no embedded profile") << "plain.png" << int(PR_NO_COLORSPEC_IN_COLORGROUP);
+    QTest::newRow("16-bit PNG") << "deep.png" << int(PR_BAD_VALUE);
+    QTest::newRow("16-bit TIFF") << "deep.tif" << int(PR_BAD_VALUE);
+    QTest::newRow("not an image") << "wide.icc" << int(PR_ERROR_READING_IMAGE);
+}
+
+void TestQuarzelImage::refusals()
+{
+    QFETCH(QString, file);
+    QImage plain(2, 2, QImage::Format_RGB888);
+    plain.fill(Qt::red);
+    QVERIFY(plain.save(path("plain.png")));
+    QImage deep(2, 2, QImage::Format_RGBA64);
+    deep.fill(Qt::blue);
+    deep.setColorSpace(QColorSpace::SRgb);
+    QVERIFY(deep.save(path("deep.png")));
+    QVERIFY(writeTiff(path("deep.tif"), 3, 16, QByteArray(12, '\x10'), wide));
+
+    QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
+    QVERIFY(!QFile::exists(path("refused.out")));
+}
+
+// Six parts red, three blue and one green: the colours come back in that
+// order, each the L*a*b* lcms2 gives for it through sRGB.
+void TestQuarzelImage::dominantColours()
+{
+    QImage image(10, 40, QImage::Format_RGB888);
+    const QColor colours[] = {QColor(220, 30, 30), QColor(30, 40, 200), QColor(40, 190, 60)};
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 40; ++y) {
+            image.setPixelColor(x, y, colours[x < 6 ? 0 : x < 9 ? 1 : 2]);
+        }
+    }
+    QVERIFY(image.save(path("regions.png")));
+    KcUniStringRef p = text(path("regions.png"));
+    double lab[3 * 5] = {};
+    int status = -1;
+    KcSetMaximumColorCountForImageExtraction(3);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, 0);
+    // The image carries no profile, so it is read as lcms2's sRGB.
+    cmsHPROFILE s = cmsCreate_sRGBProfile();
+    cmsHPROFILE l = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t = cmsCreateTransform(s, TYPE_RGB_8, l, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    for (int i = 0; i < 3; ++i) {
+        const uchar rgb[3] = {uchar(colours[i].red()), uchar(colours[i].green()), uchar(colours[i].blue())};
+        cmsCIELab expected{};
+        cmsDoTransform(t, rgb, &expected, 1);
+        QVERIFY2(qAbs(lab[3 * i] - expected.L) < 0.01 && qAbs(lab[3 * i + 1] - expected.a) < 0.01 &&
+                     qAbs(lab[3 * i + 2] - expected.b) < 0.01,
+                 qPrintable(QStringLiteral("%1: %2 %3 %4")
+                                .arg(i)
+                                .arg(lab[3 * i])
+                                .arg(lab[3 * i + 1])
+                                .arg(lab[3 * i + 2])));
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(l);
+
+    // Asked for more colours than the image has, the most frequent repeats.
+    KcSetMaximumColorCountForImageExtraction(5);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(lab[12], lab[0]);
+    KcSetMaximumColorCountForImageExtraction(0);
+    KcExtractColorsFromImage(p, lab, &status);
+    QCOMPARE(status, int(PR_BAD_PARAMETER));
+    KcUniStringRelease(p);
+}
+
+QTEST_GUILESS_MAIN(TestQuarzelImage)
+#include "tst_quarzel_image.moc"
