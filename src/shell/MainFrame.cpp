@@ -192,6 +192,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
     m_helpTimer = new QTimer(this);
     m_helpTimer->setSingleShot(true);
     m_helpTimer->setInterval(500);
+    qApp->installEventFilter(this);
     wireSignals();
     bindLogChannels();
     setFocusPolicy(Qt::WheelFocus);
@@ -868,9 +869,38 @@ void MainFrame::updateHelpForStep()
 
 void MainFrame::updateHelp()
 {
-    QWidget* hovered = QApplication::widgetAt(QCursor::pos());
-    if (hovered && !hovered->whatsThis().isEmpty())
-        m_statusLabel->setText(hovered->whatsThis());
+    if (!m_hovered)
+        return;
+    const QString topic = m_hovered->whatsThis();
+    // The patch viewer's text names its own panel, not a help topic of this product.
+    if (Customization::instance()->isTintorraEdition() && topic == QLatin1String("patchviewer"))
+        return;
+    m_helpTopic = topic;
+    m_helpView->showTopic(topic);
+}
+
+void MainFrame::trackPointer(QWidget* widget)
+{
+    if (widget && !widget->whatsThis().isEmpty()) {
+        if (widget != m_hovered) {
+            m_helpTimer->start(500);
+            m_hovered = widget;
+        }
+        return;
+    }
+    m_helpTimer->stop();
+    m_hovered = nullptr;
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter and Leave reach every widget the pointer crosses, with or without mouse tracking.
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this)
+            trackPointer(event->type() == QEvent::Enter ? widget : widget->parentWidget());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- Workflow files, window events -------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     ~MainFrame() override;
 
     void setDisplayFinder(DisplayFinder finder) { m_displayFinder = std::move(finder); }
+    // Follows the pointer from widget to widget: resting half a second on a widget with a What's This
+    // text shows its topic.
+    void trackPointer(QWidget* widget);
 
     void selectWorkflowType(eWorkflowType type, TestChartColorSpace device);
     eWorkflowStep currentPageStep() const { return m_pageStep; }
@@ -107,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();
@@ -147,6 +152,7 @@ private:
     LandingsView* m_landingsView = nullptr;
     HelpView* m_helpView = nullptr;
     QTimer* m_helpTimer = nullptr;
+    QPointer<QWidget> m_hovered;
     QSplitter* m_splitter = nullptr;
     SlidingStackedWidget* m_leftStack = nullptr;
     QWidget* m_titleWidget = nullptr;

@@ -35,6 +35,7 @@ private slots:
     void openedProfileCheck_data();
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
+    void restingOnWhatsThisShowsItsTopic();
 
 private:
     QTemporaryDir m_home;
@@ -187,6 +188,26 @@ void TestMainFrame::unknownWorkflowButtonChangesNothing()
     m_window->onEnableWorkflowButton(3, true);
     QVERIFY(!load->isEnabled());
     QVERIFY(save->isEnabled());
+}
+
+void TestMainFrame::restingOnWhatsThisShowsItsTopic()
+{
+    QWidget* title = m_window->landingsView()->findChild<QWidget*>("_lblApplicationInfoTitle");
+    title->setWhatsThis("applicationinfo");
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(title, &enter);
+    QTest::qWait(200);
+    QVERIFY(m_window->currentHelpTopic().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->currentHelpTopic(), QString("applicationinfo"), 1000);
+
+    // Leaving before the half second has passed shows nothing new.
+    title->setWhatsThis("other");
+    QCoreApplication::sendEvent(title, &leave);
+    QCoreApplication::sendEvent(title, &enter);
+    QCoreApplication::sendEvent(title, &leave);
+    QTest::qWait(700);
+    QCOMPARE(m_window->currentHelpTopic(), QString("applicationinfo"));
 }
 
 QTEST_MAIN(TestMainFrame)
