@@ -150,7 +150,7 @@ const SelectorEntry* selectorEntry(const QString& name)
 
 template <size_t N>
 QWidget* selectorSection(QWidget* parent, const char* objectName, const QString& heading,
-                         const SelectorEntry (&entries)[N], QObject* receiver, const char* slot)
+                         const SelectorEntry (&entries)[N])
 {
     auto* section = new QWidget(parent);
     section->setObjectName(QLatin1String(objectName));
@@ -163,7 +163,6 @@ QWidget* selectorSection(QWidget* parent, const char* objectName, const QString&
         auto* button = new DemoWorkflowButton(section);
         button->setObjectName(QLatin1String(entry.objectName));
         button->setTitle(QCoreApplication::translate("MainFrame", entry.caption));
-        QObject::connect(button, SIGNAL(clicked()), receiver, slot);
         layout->addWidget(button);
     }
     return section;
@@ -277,16 +276,11 @@ QWidget* MainFrame::buildAdvancedSelector()
 {
     auto* page = new QWidget(m_leftStack);
     auto* layout = new QVBoxLayout(page);
-    const char* slot = SLOT(onSelectorButtonClicked());
-    layout->addWidget(
-        selectorSection(page, "displaySectionWidget", tr("Display"), kDisplaySection, this, slot));
-    layout->addWidget(
-        selectorSection(page, "projectorSectionWidget", tr("Projector"), kProjectorSection, this, slot));
-    layout->addWidget(
-        selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection, this, slot));
-    layout->addWidget(selectorSection(page, "toolsSectionWidget", tr("Tools"), kToolsSection, this, slot));
-    layout->addWidget(
-        selectorSection(page, "scannerSectionWidget", tr("Scanner"), kScannerSection, this, slot));
+    layout->addWidget(selectorSection(page, "displaySectionWidget", tr("Display"), kDisplaySection));
+    layout->addWidget(selectorSection(page, "projectorSectionWidget", tr("Projector"), kProjectorSection));
+    layout->addWidget(selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection));
+    layout->addWidget(selectorSection(page, "toolsSectionWidget", tr("Tools"), kToolsSection));
+    layout->addWidget(selectorSection(page, "scannerSectionWidget", tr("Scanner"), kScannerSection));
     layout->addStretch(1);
     return page;
 }
@@ -317,7 +311,6 @@ QWidget* MainFrame::buildProductSelector()
             auto* button = new QPushButton(tr(entry.caption), panel);
             button->setObjectName(QLatin1String(entry.objectName));
             button->setMinimumHeight(36);
-            connect(button, SIGNAL(clicked()), this, SLOT(onSelectorButtonClicked()));
             panelLayout->addWidget(button);
         }
         panelLayout->addSpacing(12);
@@ -472,6 +465,10 @@ void MainFrame::wireSignals()
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
         m_wiringObjects.insert(page->objectName(), page);
+    for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
+        if (selectorEntry(button->objectName()))
+            m_wiringObjects.insert(button->objectName(), button);
+    }
     m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
     for (const QString& failure : m_failedWirings)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Signal wiring failed: %1").arg(failure));
