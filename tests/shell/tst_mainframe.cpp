@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void startsOnLandingPage();
     void landingCheckBoxSwitchesUpdateState();
+    void landingShowsErrorWhenUpdaterDidNotStart();
     void displayWorkflowNextBackHome();
     void noDisplayRefusesSwitch();
     void wiringOfExistingObjectsConnects();
@@ -94,6 +95,19 @@ void TestMainFrame::landingCheckBoxSwitchesUpdateState()
     box->click();
     QCOMPARE(WorkflowSettings::instance()->checkUpdatesAtStartup(), !before);
     QVERIFY(landing->informationLine().endsWith(before ? "OFF" : "ON"));
+}
+
+void TestMainFrame::landingShowsErrorWhenUpdaterDidNotStart()
+{
+    Customization* customization = Customization::instance();
+    const QByteArray feed = customization->updateFeedAddress();
+    // The update library only starts on an https feed.
+    customization->setUpdateFeedAddress("ftp://updates.invalid/feed.xml");
+    LandingsView landing;
+    customization->setUpdateFeedAddress(QString::fromUtf8(feed));
+    QVERIFY(!landing.isUpdaterReady());
+    QVERIFY2(landing.informationLine().endsWith("Check for update: ERROR"),
+             qPrintable(landing.informationLine()));
 }
 
 void TestMainFrame::displayWorkflowNextBackHome()
