@@ -521,12 +521,17 @@ void MainFrame::onSelectorButtonClicked()
     const SelectorEntry* entry = selectorEntry(sender() ? sender()->objectName() : QString());
     if (!entry)
         return;
+    // The scanner workflow only has a basic form; the advanced selector borrows it until Home.
+    const bool forcesBasic = entry == &kScannerSection[0];
+    if (forcesBasic)
+        WorkflowSettings::instance()->setUseEasyMode(true);
     if (entry->glow != Glow::Keep)
         emit sgGlowNext(entry->glow == Glow::On);
     const TestChartColorSpace device = entry->device == kCurrentDevice
                                            ? WorkflowModel::colorSpace()
                                            : static_cast<TestChartColorSpace>(entry->device);
     selectWorkflowType(entry->type, device);
+    m_forcedBasic = m_forcedBasic || forcesBasic;
 }
 
 void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace device)
@@ -649,6 +654,10 @@ void MainFrame::onLandingsButtonClicked()
 void MainFrame::onHomeButtonClicked()
 {
     m_splitter->setStyleSheet(QStringLiteral("splitterHorWorkflow"));
+    if (m_forcedBasic) {
+        WorkflowSettings::instance()->setUseEasyMode(false);
+        m_forcedBasic = false;
+    }
     if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
         return;
     setBasicModeChrome(false);

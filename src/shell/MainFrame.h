@@ -178,6 +178,8 @@ private:
     QString m_helpTopic;
     bool m_helpPageShown = false;
     bool m_initialize = true;
+    // The advanced selector's scanner button switched to basic mode; Home switches back.
+    bool m_forcedBasic = false;
     bool m_glow = false;
     bool m_fullScreen = false;
 };

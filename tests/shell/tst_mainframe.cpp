@@ -32,6 +32,7 @@ private slots:
     void landingShowsErrorWhenUpdaterDidNotStart();
     void displayWorkflowNextBackHome();
     void noDisplayRefusesSwitch();
+    void scannerFromAdvancedSelectorIsBasicUntilHome();
     void wiringOfExistingObjectsConnects();
     void openedProfileCheck_data();
     void openedProfileCheck();
@@ -136,6 +137,17 @@ void TestMainFrame::displayWorkflowNextBackHome()
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
     QCOMPARE(m_window->currentPage(), static_cast<QWidget*>(m_window->landingsView()));
     QVERIFY(display->isVisible());
+}
+
+void TestMainFrame::scannerFromAdvancedSelectorIsBasicUntilHome()
+{
+    m_window->findChild<QPushButton*>("btnScannerProfiling")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ScannerProfileEasy);
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::ScannerLoadTarget);
+    QVERIFY(WorkflowSettings::instance()->useEasyMode());
+    QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
+    QVERIFY(!WorkflowSettings::instance()->useEasyMode());
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
