@@ -9,7 +9,7 @@ cmake --build --preset default --parallel "$(nproc)"
 
 program=build/bin/tintorra
 if [ ! -x "$program" ]; then
-  echo "The Tintorra program is not built yet in this version of the sources." >&2
+  echo "The build did not produce $program; see the build output above." >&2
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -115,112 +115,112 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="70"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="84"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="74"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="81"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="88"/>
         <source>Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="72"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="79"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="90"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="76"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="83"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="94"/>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="73"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
         <source>Uniformity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="82"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="21"/>
         <source>Linearization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="90"/>
         <source>OBC Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="88"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="92"/>
         <source>Optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="91"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
         <source>Measure Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="93"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="97"/>
         <source>Measure Reference Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="99"/>
         <source>Device Link Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="99"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="103"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="15"/>
         <source>Referix Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="101"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="105"/>
         <source>Data Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="103"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="107"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="85"/>
         <source>Patch Set Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="105"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="109"/>
         <source>Spot Color Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="109"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="113"/>
         <source>Basic Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="113"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="277"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="117"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="279"/>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="115"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="279"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="119"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="280"/>
         <source>Projector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="117"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="121"/>
         <source>Color Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="119"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="123"/>
         <source>Black and White Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="121"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="125"/>
         <source>Optimize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="123"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="284"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="127"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="283"/>
         <source>Scanner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,115 +236,113 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="302"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="301"/>
         <source>Displays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="303"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="302"/>
         <source>Printers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="304"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="303"/>
         <source>Scanners</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="356"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="354"/>
         <source>Page Data:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="358"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="356"/>
         <source>Load or save page data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="359"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="357"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="361"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="359"/>
         <source>Load data for this page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="362"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="360"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="364"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="362"/>
         <source>Save data from this page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="406"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="404"/>
         <source>Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="407"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="405"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="410"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="818"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="821"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="408"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="831"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="834"/>
         <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="412"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="410"/>
         <source>Assets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="414"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="875"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="412"/>
         <source>Load Workflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="416"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="884"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="414"/>
         <source>Save Workflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="694"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="707"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
         <source>Projector Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="694"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="707"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="27"/>
         <source>Display Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="697"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="710"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="52"/>
         <source>Projector QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="697"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="710"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="42"/>
         <source>Display QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="699"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="712"/>
         <source>Control Wedge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="699"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="712"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="17"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="29"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="38"/>
@@ -352,34 +350,34 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="701"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="714"/>
         <source>Wedge Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="701"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="714"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="18"/>
         <source>Test Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="818"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="831"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="821"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="834"/>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="875"/>
-        <source>Workflow files (*.pwf *.dwf *.qwf);;All files (*)</source>
+        <location filename="../../src/shell/MainFrame.cpp" line="923"/>
+        <source>Save Workflow File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="885"/>
-        <source>Workflow files (*.pwf *.dwf *.qwf)</source>
+        <location filename="../../src/shell/MainFrame.cpp" line="924"/>
+        <source>Load Workflow File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -527,6 +525,41 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="89"/>
         <source>Manage Calibrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="160"/>
+        <source>Printer Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="163"/>
+        <source>Display Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="167"/>
+        <source>Projector Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="171"/>
+        <source>PrinterQA Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="174"/>
+        <source>Measure Chart Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="178"/>
+        <source>Measure Reference Workflow Files (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/StepRules.cpp" line="182"/>
+        <source>Device Link Profiling Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
