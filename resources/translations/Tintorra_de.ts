@@ -73,17 +73,17 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/LandingsView.cpp" line="71"/>
         <source>Application Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminfo:</translation>
     </message>
     <message>
         <location filename="../../src/shell/LandingsView.cpp" line="86"/>
         <source>Check for update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nach Updates suchen</translation>
     </message>
     <message>
         <location filename="../../src/shell/LandingsView.cpp" line="89"/>
         <source>Check for updates at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Updates suchen</translation>
     </message>
     <message>
         <location filename="../../src/shell/LandingsView.cpp" line="112"/>
@@ -195,34 +195,34 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <location filename="../../src/shell/MainFrame.cpp" line="117"/>
         <location filename="../../src/shell/MainFrame.cpp" line="279"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="119"/>
         <location filename="../../src/shell/MainFrame.cpp" line="280"/>
         <source>Projector</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="121"/>
         <source>Color Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdrucker</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="123"/>
         <source>Black and White Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweißdrucker</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="125"/>
         <source>Optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="127"/>
         <location filename="../../src/shell/MainFrame.cpp" line="283"/>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="281"/>
@@ -238,17 +238,17 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="301"/>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="302"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="303"/>
         <source>Scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="354"/>
@@ -263,7 +263,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="357"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="359"/>
@@ -273,7 +273,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="360"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="362"/>
@@ -283,19 +283,19 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="404"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="405"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="408"/>
         <location filename="../../src/shell/MainFrame.cpp" line="831"/>
         <location filename="../../src/shell/MainFrame.cpp" line="834"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="410"/>
@@ -305,24 +305,24 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="412"/>
         <source>Load Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow laden</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="414"/>
         <source>Save Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow speichern</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="707"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
         <source>Projector Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektoreinstellungen</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="707"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="27"/>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmeinstellungen</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="710"/>
@@ -363,12 +363,12 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="831"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="834"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../../src/shell/MainFrame.cpp" line="923"/>
@@ -657,7 +657,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location filename="../../src/shell/pages/UnavailablePage.cpp" line="22"/>
         <source>%1 is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
 </context>
 </TS>

@@ -16,9 +16,10 @@ private slots:
     void missingStyleSheetEndsWithMinusOne();
     void geometryIsRestored();
     void exceptionEndsWithTwoAndOneLogLine();
+    void germanLocaleLoadsProductTranslation();
 
 private:
-    QProcess* start(const QString& program, const QStringList& arguments);
+    QProcess* start(const QString& program, const QStringList& arguments, const QString& locale = "C");
     QString logFolder() const { return m_home->path() + "/data/Corvane/Tintorra/Logger/"; }
     static QRect geometryOf(const QByteArray& output);
 
@@ -41,7 +42,7 @@ void TestProgram::init()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-QProcess* TestProgram::start(const QString& program, const QStringList& arguments)
+QProcess* TestProgram::start(const QString& program, const QStringList& arguments, const QString& locale)
 {
     auto* process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -50,6 +51,8 @@ QProcess* TestProgram::start(const QString& program, const QStringList& argument
     environment.insert("XDG_CONFIG_HOME", m_home->path() + "/config");
     environment.insert("XDG_RUNTIME_DIR", m_home->path() + "/run");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANG", locale);
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
     m_processes.append(process);
@@ -120,6 +123,19 @@ void TestProgram::exceptionEndsWithTwoAndOneLogLine()
     const QByteArray text = log.readAll();
     QCOMPARE(text.count("ERROR"), 1);
     QVERIFY(text.contains("The probe failed on purpose."));
+}
+
+void TestProgram::germanLocaleLoadsProductTranslation()
+{
+    QProcess* program = start(TINTORRA_PROGRAM, {}, "de_DE.UTF-8");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), 20000);
+    program->kill();
+    program->waitForFinished(5000);
+    const QByteArray output = program->readAllStandardOutput();
+    // Only the product's German file ships beside the program; each missing file is named on its own.
+    QVERIFY2(!output.contains("Could not load localization file"), output.constData());
+    QVERIFY(output.contains("Could not load Qt Base localization file"));
+    QVERIFY(output.contains("/Translations/qtbase_de_DE'."));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
