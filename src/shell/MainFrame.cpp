@@ -176,7 +176,7 @@ Logger* mainLog()
 } // namespace
 
 MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
-    : QMainWindow(parent), m_modelFactory(modelFactory), m_pages(std::make_unique<PageRegistry>())
+    : QMainWindow(parent), m_pages(std::make_unique<PageRegistry>(modelFactory))
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
@@ -590,7 +590,6 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     onWorkflowButtonPressed(StepRules::firstStep(type, edition()));
     m_assetsButton->setVisible(!Customization::instance()->isTintorraEdition());
     m_homeButton->setVisible(true);
-    m_initialize = true;
 }
 
 void MainFrame::applyUserMode(bool basic)

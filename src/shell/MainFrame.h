@@ -141,7 +141,6 @@ private:
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);
 
-    ModelFactory* m_modelFactory;
     std::unique_ptr<PageRegistry> m_pages;
     QList<LogMessageObserver*> m_observers;
     QHash<QString, QObject*> m_wiringObjects;
@@ -177,7 +176,6 @@ private:
     eWorkflowStep m_pageStep = eWorkflowStep::Unknown;
     QString m_helpTopic;
     bool m_helpPageShown = false;
-    bool m_initialize = true;
     // The advanced selector's scanner button switched to basic mode; Home switches back.
     bool m_forcedBasic = false;
     bool m_glow = false;

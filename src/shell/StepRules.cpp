@@ -149,12 +149,6 @@ bool StepRules::showsWorkflowFileButtons(eWorkflowType type, bool basicMode)
     }
 }
 
-bool StepRules::isDisplayKind(eWorkflowType type)
-{
-    const int t = toInt(type);
-    return (t >= 1 && t <= 4) || (t >= 10 && t <= 12);
-}
-
 StepRules::WorkflowFileKind StepRules::workflowFileKind(eWorkflowType type)
 {
     const char* printer = QT_TRANSLATE_NOOP("MainFrame", "Printer Workflow Files (*%1)");

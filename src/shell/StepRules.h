@@ -21,7 +21,6 @@ public:
     static QString helpTopic(eWorkflowType type, eWorkflowStep step, const Edition& edition,
                              const QString& definePageName);
     static bool showsWorkflowFileButtons(eWorkflowType type, bool basicMode);
-    static bool isDisplayKind(eWorkflowType type);
 
     // The workflow file of a kind: its extension, the dialog filters (untranslated, "%1" standing for
     // the extension) and the workspace folders the dialogs open in.

@@ -5,11 +5,9 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-PageRegistry::PageRegistry(QList<Entry> entries) : m_entries(std::move(entries)) {}
-
-bool PageRegistry::hasStep(eWorkflowStep step) const
+PageRegistry::PageRegistry(ModelFactory* models, QList<Entry> entries)
+    : m_models(models), m_entries(std::move(entries))
 {
-    return entry(step) != nullptr;
 }
 
 const PageRegistry::Entry* PageRegistry::entry(eWorkflowStep step) const
@@ -27,12 +25,6 @@ QString PageRegistry::title(eWorkflowStep step) const
     return found ? QCoreApplication::translate("MainFrame", found->title) : QString();
 }
 
-bool PageRegistry::isUnavailable(eWorkflowStep step) const
-{
-    const Entry* found = entry(step);
-    return found && !found->maker;
-}
-
 QWidget* PageRegistry::page(eWorkflowStep step, QWidget* parent)
 {
     const Entry* found = entry(step);
@@ -40,7 +32,7 @@ QWidget* PageRegistry::page(eWorkflowStep step, QWidget* parent)
         return nullptr;
     QPointer<QWidget>& slot = m_pages[toInt(step)];
     if (!slot)
-        slot = found->maker ? found->maker(parent) : new UnavailablePage(title(step), parent);
+        slot = found->maker ? found->maker(parent, m_models) : new UnavailablePage(title(step), parent);
     return slot;
 }
 

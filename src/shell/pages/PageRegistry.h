@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class ModelFactory;
 class QWidget;
 
 // The step pages of the main window, one entry per step. An entry without a maker stands for a page
@@ -23,7 +24,8 @@ public:
         bool load = false;
         bool settingsLabel = false;
     };
-    using Maker = std::function<QWidget*(QWidget* parent)>;
+    // Makes the page with its parent; the models come from the printer page-model factory.
+    using Maker = std::function<QWidget*(QWidget* parent, ModelFactory* models)>;
     struct Entry
     {
         eWorkflowStep step;
@@ -34,22 +36,20 @@ public:
         Maker maker;
     };
 
-    explicit PageRegistry(QList<Entry> entries = catalogue());
+    explicit PageRegistry(ModelFactory* models, QList<Entry> entries = catalogue());
 
     // Every step page of the program, in step order (defined in PageCatalogue.cpp).
     static QList<Entry> catalogue();
 
-    bool hasStep(eWorkflowStep step) const;
     const Entry* entry(eWorkflowStep step) const;
     // The translated title; empty for a step without a page.
     QString title(eWorkflowStep step) const;
     // The page of the step, made with `parent` on first use; null for a step without a page.
     QWidget* page(eWorkflowStep step, QWidget* parent);
-    // True when the step's subsystem is missing from this build.
-    bool isUnavailable(eWorkflowStep step) const;
     QList<QWidget*> madePages() const;
 
 private:
+    ModelFactory* m_models;
     QList<Entry> m_entries;
     QHash<int, QPointer<QWidget>> m_pages;
 };
