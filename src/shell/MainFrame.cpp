@@ -8,8 +8,10 @@
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
 #include "os/KnownFolders.h"
+#include "printer/charts/TestChartEnums.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
+#include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -194,6 +197,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
     qApp->installEventFilter(this);
     wireSignals();
     bindLogChannels();
+    fillColorSpaceSelector();
     setFocusPolicy(Qt::WheelFocus);
     onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
     showWorkflowSelector();
@@ -278,7 +282,15 @@ QWidget* MainFrame::buildAdvancedSelector()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(selectorSection(page, "displaySectionWidget", tr("Display"), kDisplaySection));
     layout->addWidget(selectorSection(page, "projectorSectionWidget", tr("Projector"), kProjectorSection));
-    layout->addWidget(selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection));
+    QWidget* printer = selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection);
+    m_colorSpaceSelector = new QComboBox(printer);
+    m_colorSpaceSelector->setObjectName(QStringLiteral("cbColorSpace"));
+    m_colorSpacePicture = new QLabel(printer);
+    m_colorSpacePicture->setObjectName(QStringLiteral("lblColorSpacePixmap"));
+    auto* printerLayout = static_cast<QVBoxLayout*>(printer->layout());
+    printerLayout->insertWidget(1, m_colorSpaceSelector);
+    printerLayout->insertWidget(2, m_colorSpacePicture);
+    layout->addWidget(printer);
     layout->addWidget(selectorSection(page, "toolsSectionWidget", tr("Tools"), kToolsSection));
     layout->addWidget(selectorSection(page, "scannerSectionWidget", tr("Scanner"), kScannerSection));
     layout->addStretch(1);
@@ -460,7 +472,8 @@ void MainFrame::wireSignals()
                        {QStringLiteral("backButton"), m_backButton},
                        {QStringLiteral("nextButton"), m_nextButton},
                        {QStringLiteral("importButton"), m_importButton},
-                       {QStringLiteral("saveButton"), m_saveButton}};
+                       {QStringLiteral("saveButton"), m_saveButton},
+                       {QStringLiteral("cbColorSpace"), m_colorSpaceSelector}};
     if (!Customization::instance()->isTintorraEdition())
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
@@ -512,6 +525,63 @@ StepRules::Edition MainFrame::edition() const
 {
     const Customization* customization = Customization::instance();
     return {customization->isClientPrinterEdition(), customization->isTintorraEdition()};
+}
+
+// ---- Chart colour space ----------------------------------------------------
+
+void MainFrame::fillColorSpaceSelector()
+{
+    m_colorSpaceSelector->clear();
+    for (const QString& name : TestChartEnums::colorSpaceNames())
+        m_colorSpaceSelector->addItem(tr(qPrintable(name)), true);
+    restoreColorSpaceSelection();
+}
+
+void MainFrame::restoreColorSpaceSelection()
+{
+    PalvixSettings* settings = PalvixSettings::instance();
+    int index = settings->lastDeviceSelectionIndex();
+    if (!m_colorSpaceSelector->itemData(index).toBool()) {
+        index = m_colorSpaceSelector->findText(settings->lastDeviceSelection(),
+                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index = qMax(index, 0);
+    }
+    m_colorSpaceSelector->setCurrentIndex(index);
+    on_cbColorSpace_activated(index);
+}
+
+void MainFrame::on_cbColorSpace_activated(int index)
+{
+    PalvixSettings::instance()->setLastDeviceSelectionIndex(index);
+    // Entries are the untranslated names in key order, so the key is found by position.
+    const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
+    const int key = index >= 0 && index < keys.size() ? keys[index] : 0;
+    const auto colorSpace = static_cast<TestChartColorSpace>(key);
+    static const QMap<int, QString> pictures = {{1, "Colorspace-CMYK-93x10.png"},
+                                                {2, "Colorspace-CMYK1-93x10.png"},
+                                                {3, "Colorspace-CMYK12-93x10.png"},
+                                                {4, "Colorspace-CMYK123-93x10.png"},
+                                                {5, "Colorspace-CMYK1234-93x10.png"}};
+    const QString picture = QStringLiteral(":/Nqg2style/LandingPage/") +
+                            pictures.value(key, QStringLiteral("Colorspace-RGB-93x10.png"));
+    m_colorSpacePicture->setPixmap(QPixmap(picture));
+    m_colorSpacePicture->setProperty("picture", picture);
+    enablePrinterButtonsForColorSpace(colorSpace);
+    WorkflowModel::setWorkflowType(WorkflowModel::workflowType(), colorSpace);
+    emit sgColorSpaceChanged(colorSpace);
+}
+
+void MainFrame::enablePrinterButtonsForColorSpace(TestChartColorSpace colorSpace)
+{
+    const int cs = colorSpace;
+    const auto enable = [this](const char* name, bool on) {
+        if (QWidget* button = m_leftStack->findChild<QWidget*>(QLatin1String(name)))
+            button->setEnabled(on);
+    };
+    enable("btnPrinterOBCProfiling", cs == 0 || cs == 1);
+    enable("btnPrinterLinearization", cs == 1);
+    enable("btnPrinterQA", cs == 1);
+    enable("btnLinkProfiling", cs >= 0 && cs <= 5);
 }
 
 // ---- Workflow selection ----------------------------------------------------
@@ -661,6 +731,7 @@ void MainFrame::onHomeButtonClicked()
         return;
     setBasicModeChrome(false);
     onLandingsButtonClicked();
+    restoreColorSpaceSelection();
     m_helpButton->setChecked(false);
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->hide();

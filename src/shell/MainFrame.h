@@ -15,6 +15,7 @@ class LandingsView;
 class LogMessageObserver;
 class ModelFactory;
 class PageRegistry;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -89,6 +90,7 @@ public slots:
     void onProModeButtonToggled(bool checked);
     void on__nextButton_clicked();
     void on__backButton_clicked();
+    void on_cbColorSpace_activated(int index);
     void on__importButton_clicked();
     void on__saveButton_clicked();
     void onWorkflowLoaded(eWorkflowStep step);
@@ -106,6 +108,7 @@ signals:
     void sgLoadWorkFlow(const QString& filePath);
     // A profile opened on a profile step that the current workflow may use; the profile pages load it.
     void sgIccProfileAccepted(const QString& profilePath);
+    void sgColorSpaceChanged(TestChartColorSpace colorSpace);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +123,9 @@ private:
     QWidget* buildAdvancedSelector();
     QWidget* buildProductSelector();
     void buildNavigationBar();
+    void fillColorSpaceSelector();
+    void restoreColorSpaceSelection();
+    void enablePrinterButtonsForColorSpace(TestChartColorSpace colorSpace);
     void bindLogChannels();
     void restoreWindow();
     void saveWindow() const;
@@ -153,6 +159,8 @@ private:
     QTimer* m_helpTimer = nullptr;
     QPointer<QWidget> m_hovered;
     QSplitter* m_splitter = nullptr;
+    QComboBox* m_colorSpaceSelector = nullptr;
+    QLabel* m_colorSpacePicture = nullptr;
     SlidingStackedWidget* m_leftStack = nullptr;
     QWidget* m_titleWidget = nullptr;
     QLabel* m_titleLabel = nullptr;

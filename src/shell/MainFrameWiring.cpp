@@ -37,6 +37,7 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
          SLOT(onSelectorButtonClicked())},
         {"_TintorraScannerCalibrationButton", SIGNAL(clicked()), "mainFrame",
          SLOT(onSelectorButtonClicked())},
+        {"cbColorSpace", SIGNAL(activated(int)), "mainFrame", SLOT(on_cbColorSpace_activated(int))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},

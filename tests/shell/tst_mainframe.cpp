@@ -13,6 +13,7 @@
 #include "workflow/WorkflowView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -33,6 +34,8 @@ private slots:
     void displayWorkflowNextBackHome();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
+    void colourSpaceEnablesPrinterWorkflows_data();
+    void colourSpaceEnablesPrinterWorkflows();
     void wiringOfExistingObjectsConnects();
     void openedProfileCheck_data();
     void openedProfileCheck();
@@ -148,6 +151,51 @@ void TestMainFrame::scannerFromAdvancedSelectorIsBasicUntilHome()
     QMetaObject::invokeMethod(m_window->wiringObject("homeButton"), "sgClicked");
     QVERIFY(!WorkflowSettings::instance()->useEasyMode());
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+}
+
+void TestMainFrame::colourSpaceEnablesPrinterWorkflows_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("obc");
+    QTest::addColumn<bool>("linearizationAndQA");
+    QTest::addColumn<bool>("deviceLink");
+    QTest::newRow("RGB") << "RGB"
+                         << "Colorspace-RGB-93x10.png" << true << false << true;
+    QTest::newRow("CMYK") << "CMYK"
+                          << "Colorspace-CMYK-93x10.png" << true << true << true;
+    QTest::newRow("CMYK with two extra inks") << "CMYK + 2"
+                                              << "Colorspace-CMYK12-93x10.png" << false << false << true;
+    QTest::newRow("none chosen") << "Please select..."
+                                 << "Colorspace-RGB-93x10.png" << false << false << false;
+}
+
+void TestMainFrame::colourSpaceEnablesPrinterWorkflows()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, picture);
+    QFETCH(bool, obc);
+    QFETCH(bool, linearizationAndQA);
+    QFETCH(bool, deviceLink);
+    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    const int index = selector->findText(entry);
+    QVERIFY(index >= 0);
+    QSignalSpy spy(m_window.get(), &MainFrame::sgColorSpaceChanged);
+    emit selector->activated(index);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(m_window->findChild<QLabel*>("lblColorSpacePixmap")
+                ->property("picture")
+                .toString()
+                .endsWith(picture));
+    QCOMPARE(m_window->findChild<QWidget*>("btnPrinterOBCProfiling")->isEnabled(), obc);
+    QCOMPARE(m_window->findChild<QWidget*>("btnPrinterLinearization")->isEnabled(), linearizationAndQA);
+    QCOMPARE(m_window->findChild<QWidget*>("btnPrinterQA")->isEnabled(), linearizationAndQA);
+    QCOMPARE(m_window->findChild<QWidget*>("btnLinkProfiling")->isEnabled(), deviceLink);
+
+    // The choice survives the next window, as the stored selection.
+    m_window.reset();
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    QCOMPARE(m_window->findChild<QComboBox*>("cbColorSpace")->currentText(), entry);
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
