@@ -257,9 +257,15 @@ QWidget* MainFrame::buildLeftColumn()
                            "straleWorkflowPage", "TintorraWorkflowPage", "helpPage",  "patchViewerPage"};
     for (int index = 0; index <= PatchViewerPage; ++index) {
         QWidget* page = nullptr;
-        if (index == WorkflowPage)
-            page = buildAdvancedSelector();
-        else if (index == TintorraWorkflowPage)
+        if (index == WorkflowPage) {
+            // The five sections are taller than a small screen; they scroll rather than force the
+            // window's minimum height.
+            auto* scroll = new QScrollArea(m_leftStack);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(buildAdvancedSelector());
+            page = scroll;
+        } else if (index == TintorraWorkflowPage)
             page = buildProductSelector();
         else
             page = new QWidget(m_leftStack);
