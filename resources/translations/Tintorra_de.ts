@@ -115,234 +115,234 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="74"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="81"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="88"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="84"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="91"/>
         <source>Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="76"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="83"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="94"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="79"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="97"/>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="80"/>
         <source>Uniformity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="89"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="21"/>
         <source>Linearization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="90"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="93"/>
         <source>OBC Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="92"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
         <source>Optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="98"/>
         <source>Measure Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="97"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="100"/>
         <source>Measure Reference Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="99"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="102"/>
         <source>Device Link Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="103"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="106"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="15"/>
         <source>Referix Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="105"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="108"/>
         <source>Data Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="107"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="110"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="85"/>
         <source>Patch Set Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="109"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="112"/>
         <source>Spot Color Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="113"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="116"/>
         <source>Basic Profiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="117"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="279"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="120"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="289"/>
         <source>Display</source>
         <translation>Bildschirm</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="119"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="280"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="122"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="290"/>
         <source>Projector</source>
         <translation>Projektor</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="121"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="124"/>
         <source>Color Printer</source>
         <translation>Farbdrucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="123"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="126"/>
         <source>Black and White Printer</source>
         <translation>Schwarzweißdrucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="125"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="128"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="127"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="283"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="130"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="301"/>
         <source>Scanner</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="281"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="291"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="16"/>
         <source>Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="282"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="300"/>
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="301"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="319"/>
         <source>Displays</source>
         <translation>Bildschirme</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="302"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="320"/>
         <source>Printers</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="303"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="321"/>
         <source>Scanners</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="354"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="372"/>
         <source>Page Data:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="356"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="374"/>
         <source>Load or save page data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="357"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="375"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="359"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="377"/>
         <source>Load data for this page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="360"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="378"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="362"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="380"/>
         <source>Save data from this page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="404"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="422"/>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="405"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="423"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="408"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="831"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="834"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="426"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="907"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="910"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="410"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="428"/>
         <source>Assets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="412"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="430"/>
         <source>Load Workflow</source>
         <translation>Workflow laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="414"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="432"/>
         <source>Save Workflow</source>
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="707"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="783"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="707"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="783"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="27"/>
         <source>Display Settings</source>
         <translation>Bildschirmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="710"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="786"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="52"/>
         <source>Projector QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="710"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="786"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="42"/>
         <source>Display QA Measurement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="712"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="788"/>
         <source>Control Wedge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="712"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="788"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="17"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="29"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="38"/>
@@ -350,33 +350,33 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="714"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="790"/>
         <source>Wedge Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="714"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="790"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="18"/>
         <source>Test Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="831"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="907"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="834"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="910"/>
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="923"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="999"/>
         <source>Save Workflow File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="924"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="1000"/>
         <source>Load Workflow File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -528,37 +528,37 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="160"/>
+        <location filename="../../src/shell/StepRules.cpp" line="154"/>
         <source>Printer Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="163"/>
+        <location filename="../../src/shell/StepRules.cpp" line="157"/>
         <source>Display Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="167"/>
+        <location filename="../../src/shell/StepRules.cpp" line="161"/>
         <source>Projector Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="171"/>
+        <location filename="../../src/shell/StepRules.cpp" line="165"/>
         <source>PrinterQA Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="174"/>
+        <location filename="../../src/shell/StepRules.cpp" line="168"/>
         <source>Measure Chart Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="178"/>
+        <location filename="../../src/shell/StepRules.cpp" line="172"/>
         <source>Measure Reference Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="182"/>
+        <location filename="../../src/shell/StepRules.cpp" line="176"/>
         <source>Device Link Profiling Workflow Files (*%1)</source>
         <translation type="unfinished"></translation>
     </message>
