@@ -340,6 +340,47 @@ void ColorValue::adoptKcColor(KcColorRef colour)
     update();
 }
 
+bool ColorValue::transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out)
+{
+    int status = 0;
+    KcColorRef result = KcTransformDoTransform(transform, source, &status);
+    if (status != 0 || !result) {
+        KcColorRelease(result);
+        return false;
+    }
+    out.setKcColorChecked(result);
+    KcColorRelease(result);
+    return true;
+}
+
+bool ColorValue::refuseColorSpace(const char* className, const char* spaceName, int found)
+{
+    KCCT_ERROR(QStringLiteral("%1::checkColorSpace(): KcColorRef must be %2 (found colorspace=%3).")
+                   .arg(QLatin1String(className), QLatin1String(spaceName))
+                   .arg(found));
+    return false;
+}
+
+bool ColorValue::checkThreeCoordinates(const char* className, const QVector<double>& coordinates,
+                                       bool (*valuesValid)(double, double, double))
+{
+    if (coordinates.size() != 3) {
+        KCCT_ERROR(QStringLiteral("%1: Expected 3 coordinates, got %2.")
+                       .arg(QLatin1String(className))
+                       .arg(coordinates.size()));
+        return false;
+    }
+    if (!valuesValid(coordinates[0], coordinates[1], coordinates[2])) {
+        KCCT_ERROR(QStringLiteral("%1: bad coordinate value(s) = (%2, %3, %4).")
+                       .arg(QLatin1String(className))
+                       .arg(coordinates[0], 0, 'g', 6)
+                       .arg(coordinates[1], 0, 'g', 6)
+                       .arg(coordinates[2], 0, 'g', 6));
+        return false;
+    }
+    return true;
+}
+
 bool ColorValue::checkColorSpace(KcColorRef colour) const
 {
     if (!colour)

@@ -121,6 +121,16 @@ protected:
     // of this value's colour space.
     bool setDisplayRGBThroughProfile(int screen, QColor& out);
     KcTransformRef displayTransform(int screen);
+    // Runs an engine transform on a source colour and hands the result to out
+    // the way out's class takes conversion results.
+    static bool transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out);
+    // Logs that a colour of another space was refused; always false, for the
+    // colour-space checks to return.
+    static bool refuseColorSpace(const char* className, const char* spaceName, int found);
+    // The check shared by the three-coordinate spaces: the count first, then
+    // the class's own rule for the values; each refusal is logged.
+    static bool checkThreeCoordinates(const char* className, const QVector<double>& coordinates,
+                                      bool (*valuesValid)(double, double, double));
 
 private:
     QMap<int, QColor> m_displayColors;

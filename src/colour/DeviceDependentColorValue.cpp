@@ -37,15 +37,7 @@ bool DeviceDependentColorValue::convertToSrgb(ColorValue& out)
 
 bool DeviceDependentColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
-    int status = 0;
-    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
-    if (!result || status != 0) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return transformInto(transform, kcUpdate(), out);
 }
 
 } // namespace KcCT

@@ -533,13 +533,8 @@ bool SpectralColorValue::transform(KcTransformRef transform, ColorValue& out)
 
 bool SpectralColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceSpectral)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral(
-            "SpectralColorValue::checkColorSpace(): KcColorRef must be Spectral (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceSpectral ||
+           refuseColorSpace("SpectralColorValue", "Spectral", colorSpace);
 }
 
 bool SpectralColorValue::checkCoordinates(const QVector<double>& coordinates) const

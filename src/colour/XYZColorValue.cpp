@@ -325,12 +325,7 @@ bool XYZColorValue::transform(KcTransformRef transform, ColorValue& out)
 
 bool XYZColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceXYZ)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral("XYZColorValue::checkColorSpace(): KcColorRef must be XYZ (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceXYZ || refuseColorSpace("XYZColorValue", "XYZ", colorSpace);
 }
 
 bool XYZColorValue::checkCoordinates(const QVector<double>& coordinates) const
