@@ -193,17 +193,11 @@ bool ColorValue::convertToSrgb(ColorValue& out)
     int status = 0;
     KcColorRef result = KcConvertColorWithColorSpaceDefinition(kcUpdate(), definition, &status);
     KcColorSpaceDefinitionRelease(definition);
-    if (status != 0 || !result) {
-        KCCT_ERROR(
-            QStringLiteral("ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. "
-                           "Error=%1.")
-                .arg(status));
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(
+        result, status, out,
+        QStringLiteral(
+            "ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.")
+            .arg(status));
 }
 
 bool ColorValue::setDisplayRGB(int screen, QColor& out)
@@ -340,17 +334,22 @@ void ColorValue::adoptKcColor(KcColorRef colour)
     update();
 }
 
+bool ColorValue::takeResult(KcColorRef result, int status, ColorValue& out, const QString& failure)
+{
+    const bool ok = status == 0 && result;
+    if (ok)
+        out.setKcColorChecked(result);
+    else if (!failure.isEmpty())
+        KCCT_ERROR(failure);
+    KcColorRelease(result);
+    return ok;
+}
+
 bool ColorValue::transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcTransformDoTransform(transform, source, &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out);
 }
 
 bool ColorValue::refuseColorSpace(const char* className, const char* spaceName, int found)

@@ -121,8 +121,12 @@ protected:
     // of this value's colour space.
     bool setDisplayRGBThroughProfile(int screen, QColor& out);
     KcTransformRef displayTransform(int screen);
-    // Runs an engine transform on a source colour and hands the result to out
-    // the way out's class takes conversion results.
+    // Hands an engine conversion result to out the way out's class takes
+    // conversion results, and releases it. A failed conversion (a status or no
+    // result) logs the failure text when there is one.
+    static bool takeResult(KcColorRef result, int status, ColorValue& out,
+                           const QString& failure = QString());
+    // Runs an engine transform on a source colour and hands the result to out.
     static bool transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out);
     // Logs that a colour of another space was refused; always false, for the
     // colour-space checks to return.

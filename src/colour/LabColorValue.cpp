@@ -100,28 +100,16 @@ bool LabColorValue::convertTo(LchColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertLabToLch(kcUpdate(), &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        KCCT_ERROR(QStringLiteral("LabColorValue::convertTo(Lch) failed. Error=%1").arg(status));
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out,
+                      QStringLiteral("LabColorValue::convertTo(Lch) failed. Error=%1").arg(status));
 }
 
 bool LabColorValue::convertTo(XYZColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertColor(kcUpdate(), kKcColorSpaceXYZ, &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        KCCT_ERROR(QStringLiteral("LabColorValue::convertTo(XYZ) failed. Error=%1").arg(status));
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out,
+                      QStringLiteral("LabColorValue::convertTo(XYZ) failed. Error=%1").arg(status));
 }
 
 bool LabColorValue::convertToDevice(const QString& deviceProfilePath, ColorValue*& out)

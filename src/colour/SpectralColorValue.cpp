@@ -390,16 +390,10 @@ bool SpectralColorValue::convertToSrgb(ColorValue& out)
     KcColorRef result = KcConvertSpectralToSrgb(coordinates().constData(), light.constData(), 2,
                                                 int(std::trunc(m_range.start)), int(std::trunc(m_range.end)),
                                                 int(std::trunc(m_range.interval)), &status);
-    if (status != 0 || !result) {
-        KCCT_ERROR(
-            QStringLiteral("SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.")
-                .arg(status));
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(
+        result, status, out,
+        QStringLiteral("SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.")
+            .arg(status));
 }
 
 bool SpectralColorValue::convertToSRGB(QColor& out) const

@@ -166,13 +166,7 @@ bool XYZColorValue::convertTo(YxyColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertColor(kcUpdate(), kKcColorSpaceYxy, &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out);
 }
 
 bool XYZColorValue::convertToLabD50(LabColorValue& out, ColorValue& white,
