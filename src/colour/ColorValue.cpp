@@ -235,6 +235,13 @@ KcTransformRef ColorValue::displayTransform(int screen)
     return transform;
 }
 
+bool ColorValue::transform(KcTransformRef transform, ColorValue& out)
+{
+    Q_UNUSED(transform)
+    Q_UNUSED(out)
+    return false;
+}
+
 bool ColorValue::refreshDisplayRGB(int screen, QColor& out)
 {
     m_displayColors.remove(screen);

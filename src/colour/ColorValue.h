@@ -56,7 +56,8 @@ public:
     virtual bool convertToSrgb(ColorValue& out);
     virtual QString profilePath() const = 0;
     virtual bool setDisplayRGB(int screen, QColor& out);
-    virtual bool transform(KcTransformRef transform, ColorValue& out) = 0;
+    // Spaces the engine transforms cannot take as a source refuse.
+    virtual bool transform(KcTransformRef transform, ColorValue& out);
     virtual bool refreshDisplayRGB(int screen, QColor& out);
     virtual bool checkColorSpace(int colorSpace) const = 0;
     virtual bool checkCoordinates(const QVector<double>& coordinates) const = 0;

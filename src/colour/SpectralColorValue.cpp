@@ -493,13 +493,6 @@ bool SpectralColorValue::setDisplayRGB(int screen, QColor& out)
     return ok;
 }
 
-bool SpectralColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool SpectralColorValue::checkColorSpace(int colorSpace) const
 {
     return colorSpace == kKcColorSpaceSpectral ||

@@ -284,13 +284,6 @@ bool XYZColorValue::setEmissiveDisplayRGB(int screen, QColor& out)
     return true;
 }
 
-bool XYZColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool XYZColorValue::checkColorSpace(int colorSpace) const
 {
     return colorSpace == kKcColorSpaceXYZ || refuseColorSpace("XYZColorValue", "XYZ", colorSpace);

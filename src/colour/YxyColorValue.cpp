@@ -111,13 +111,6 @@ bool YxyColorValue::setDisplayRGB(int screen, QColor& out)
     return true;
 }
 
-bool YxyColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool YxyColorValue::checkColorSpace(int colorSpace) const
 {
     return colorSpace == kKcColorSpaceYxy || refuseColorSpace("YxyColorValue", "Yxy", colorSpace);
