@@ -193,17 +193,11 @@ bool ColorValue::convertToSrgb(ColorValue& out)
     int status = 0;
     KcColorRef result = KcConvertColorWithColorSpaceDefinition(kcUpdate(), definition, &status);
     KcColorSpaceDefinitionRelease(definition);
-    if (status != 0 || !result) {
-        KCCT_ERROR(
-            QStringLiteral("ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. "
-                           "Error=%1.")
-                .arg(status));
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(
+        result, status, out,
+        QStringLiteral(
+            "ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.")
+            .arg(status));
 }
 
 bool ColorValue::setDisplayRGB(int screen, QColor& out)
@@ -239,6 +233,13 @@ KcTransformRef ColorValue::displayTransform(int screen)
     if (status != 0)
         KCCT_ERROR(QStringLiteral("KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.").arg(status));
     return transform;
+}
+
+bool ColorValue::transform(KcTransformRef transform, ColorValue& out)
+{
+    Q_UNUSED(transform)
+    Q_UNUSED(out)
+    return false;
 }
 
 bool ColorValue::refreshDisplayRGB(int screen, QColor& out)
@@ -338,6 +339,52 @@ void ColorValue::adoptKcColor(KcColorRef colour)
     m_kcColor = colour;
     m_owner = nullptr;
     update();
+}
+
+bool ColorValue::takeResult(KcColorRef result, int status, ColorValue& out, const QString& failure)
+{
+    const bool ok = status == 0 && result;
+    if (ok)
+        out.setKcColorChecked(result);
+    else if (!failure.isEmpty())
+        KCCT_ERROR(failure);
+    KcColorRelease(result);
+    return ok;
+}
+
+bool ColorValue::transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out)
+{
+    int status = 0;
+    KcColorRef result = KcTransformDoTransform(transform, source, &status);
+    return takeResult(result, status, out);
+}
+
+bool ColorValue::refuseColorSpace(const char* className, const char* spaceName, int found)
+{
+    KCCT_ERROR(QStringLiteral("%1::checkColorSpace(): KcColorRef must be %2 (found colorspace=%3).")
+                   .arg(QLatin1String(className), QLatin1String(spaceName))
+                   .arg(found));
+    return false;
+}
+
+bool ColorValue::checkThreeCoordinates(const char* className, const QVector<double>& coordinates,
+                                       bool (*valuesValid)(double, double, double))
+{
+    if (coordinates.size() != 3) {
+        KCCT_ERROR(QStringLiteral("%1: Expected 3 coordinates, got %2.")
+                       .arg(QLatin1String(className))
+                       .arg(coordinates.size()));
+        return false;
+    }
+    if (!valuesValid(coordinates[0], coordinates[1], coordinates[2])) {
+        KCCT_ERROR(QStringLiteral("%1: bad coordinate value(s) = (%2, %3, %4).")
+                       .arg(QLatin1String(className))
+                       .arg(coordinates[0], 0, 'g', 6)
+                       .arg(coordinates[1], 0, 'g', 6)
+                       .arg(coordinates[2], 0, 'g', 6));
+        return false;
+    }
+    return true;
 }
 
 bool ColorValue::checkColorSpace(KcColorRef colour) const

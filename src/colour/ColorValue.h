@@ -56,7 +56,8 @@ public:
     virtual bool convertToSrgb(ColorValue& out);
     virtual QString profilePath() const = 0;
     virtual bool setDisplayRGB(int screen, QColor& out);
-    virtual bool transform(KcTransformRef transform, ColorValue& out) = 0;
+    // Spaces the engine transforms cannot take as a source refuse.
+    virtual bool transform(KcTransformRef transform, ColorValue& out);
     virtual bool refreshDisplayRGB(int screen, QColor& out);
     virtual bool checkColorSpace(int colorSpace) const = 0;
     virtual bool checkCoordinates(const QVector<double>& coordinates) const = 0;
@@ -121,6 +122,20 @@ protected:
     // of this value's colour space.
     bool setDisplayRGBThroughProfile(int screen, QColor& out);
     KcTransformRef displayTransform(int screen);
+    // Hands an engine conversion result to out the way out's class takes
+    // conversion results, and releases it. A failed conversion (a status or no
+    // result) logs the failure text when there is one.
+    static bool takeResult(KcColorRef result, int status, ColorValue& out,
+                           const QString& failure = QString());
+    // Runs an engine transform on a source colour and hands the result to out.
+    static bool transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out);
+    // Logs that a colour of another space was refused; always false, for the
+    // colour-space checks to return.
+    static bool refuseColorSpace(const char* className, const char* spaceName, int found);
+    // The check shared by the three-coordinate spaces: the count first, then
+    // the class's own rule for the values; each refusal is logged.
+    static bool checkThreeCoordinates(const char* className, const QVector<double>& coordinates,
+                                      bool (*valuesValid)(double, double, double));
 
 private:
     QMap<int, QColor> m_displayColors;

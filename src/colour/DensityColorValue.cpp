@@ -42,15 +42,7 @@ QString DensityColorValue::profilePath() const
 
 bool DensityColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
-    int status = 0;
-    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return transformInto(transform, kcUpdate(), out);
 }
 
 void DensityColorValue::setKcColorChecked(KcColorRef colour)
@@ -73,20 +65,9 @@ bool DensityColorValue::checkColorSpace(int colorSpace) const
 
 bool DensityColorValue::checkCoordinates(const QVector<double>& coordinates) const
 {
-    if (coordinates.size() != 3) {
-        KCCT_ERROR(QStringLiteral("DensityColorValue: Expected %1 coordinates, got %2.")
-                       .arg(3)
-                       .arg(coordinates.size()));
-        return false;
-    }
-    if (coordinates[0] < 0.0 || coordinates[1] < 0.0 || coordinates[2] < 0.0) {
-        KCCT_ERROR(QStringLiteral("DensityColorValue: bad coordinate value(s) = (%1, %2, %3).")
-                       .arg(coordinates[0], 0, 'g', 6)
-                       .arg(coordinates[1], 0, 'g', 6)
-                       .arg(coordinates[2], 0, 'g', 6));
-        return false;
-    }
-    return true;
+    return checkThreeCoordinates("DensityColorValue", coordinates, [](double blue, double green, double red) {
+        return !(blue < 0.0 || green < 0.0 || red < 0.0);
+    });
 }
 
 } // namespace KcCT

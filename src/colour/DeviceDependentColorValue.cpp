@@ -20,32 +20,18 @@ bool DeviceDependentColorValue::convertToSrgb(ColorValue& out)
     }
     status = 0;
     KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
-    if (!result || status != 0) {
-        KCCT_ERROR(
-            QStringLiteral(
-                "DeviceDependentColorValue::convertToSrgb(): KcTransformDoTransform() failed. Error=%1.")
-                .arg(status));
-        KcColorRelease(result);
-        KcTransformRelease(transform);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
+    const bool ok = takeResult(
+        result, status, out,
+        QStringLiteral(
+            "DeviceDependentColorValue::convertToSrgb(): KcTransformDoTransform() failed. Error=%1.")
+            .arg(status));
     KcTransformRelease(transform);
-    return true;
+    return ok;
 }
 
 bool DeviceDependentColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
-    int status = 0;
-    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
-    if (!result || status != 0) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return transformInto(transform, kcUpdate(), out);
 }
 
 } // namespace KcCT

@@ -100,28 +100,16 @@ bool LabColorValue::convertTo(LchColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertLabToLch(kcUpdate(), &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        KCCT_ERROR(QStringLiteral("LabColorValue::convertTo(Lch) failed. Error=%1").arg(status));
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out,
+                      QStringLiteral("LabColorValue::convertTo(Lch) failed. Error=%1").arg(status));
 }
 
 bool LabColorValue::convertTo(XYZColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertColor(kcUpdate(), kKcColorSpaceXYZ, &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        KCCT_ERROR(QStringLiteral("LabColorValue::convertTo(XYZ) failed. Error=%1").arg(status));
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out,
+                      QStringLiteral("LabColorValue::convertTo(XYZ) failed. Error=%1").arg(status));
 }
 
 bool LabColorValue::convertToDevice(const QString& deviceProfilePath, ColorValue*& out)
@@ -239,41 +227,18 @@ QString LabColorValue::profilePath() const
 
 bool LabColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
-    int status = 0;
-    KcColorRef result = KcTransformDoTransform(transform, kcUpdate(), &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return transformInto(transform, kcUpdate(), out);
 }
 
 bool LabColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceLab)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral("LabColorValue::checkColorSpace(): KcColorRef must be Lab (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceLab || refuseColorSpace("LabColorValue", "Lab", colorSpace);
 }
 
 bool LabColorValue::checkCoordinates(const QVector<double>& coordinates) const
 {
-    if (coordinates.size() != 3) {
-        KCCT_ERROR(QStringLiteral("LabColorValue: Expected 3 coordinates, got %1.").arg(coordinates.size()));
-        return false;
-    }
-    if (coordinates[0] < 0.0) {
-        KCCT_ERROR(QStringLiteral("LabColorValue: bad coordinate value(s) = (%1, %2, %3).")
-                       .arg(coordinates[0], 0, 'g', 6)
-                       .arg(coordinates[1], 0, 'g', 6)
-                       .arg(coordinates[2], 0, 'g', 6));
-        return false;
-    }
-    return true;
+    return checkThreeCoordinates("LabColorValue", coordinates,
+                                 [](double L, double, double) { return !(L < 0.0); });
 }
 
 } // namespace KcCT

@@ -74,30 +74,15 @@ QString RgbColorValue::profilePath() const
 
 bool RgbColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceRGB)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral("RgbColorValue::checkColorSpace(): KcColorRef must be RGB (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceRGB || refuseColorSpace("RgbColorValue", "RGB", colorSpace);
 }
 
 bool RgbColorValue::checkCoordinates(const QVector<double>& coordinates) const
 {
-    if (coordinates.size() != 3) {
-        KCCT_ERROR(QStringLiteral("RgbColorValue: Expected 3 coordinates, got %1.").arg(coordinates.size()));
-        return false;
-    }
-    for (double value : coordinates) {
-        if (!(value >= 0.0 && value <= 255.0)) {
-            KCCT_ERROR(QStringLiteral("RgbColorValue: bad coordinate value(s) = (%1, %2, %3).")
-                           .arg(coordinates[0], 0, 'g', 6)
-                           .arg(coordinates[1], 0, 'g', 6)
-                           .arg(coordinates[2], 0, 'g', 6));
-            return false;
-        }
-    }
-    return true;
+    return checkThreeCoordinates("RgbColorValue", coordinates, [](double r, double g, double b) {
+        const auto inRange = [](double value) { return value >= 0.0 && value <= 255.0; };
+        return inRange(r) && inRange(g) && inRange(b);
+    });
 }
 
 } // namespace KcCT

@@ -4,6 +4,7 @@
 #include "colour/DensityColorValue.h"
 #include "colour/IlluminantNames.h"
 #include "colour/LabColorValue.h"
+#include "colour/LabD50Adaptation.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
 #include "colour/ViewingIlluminant.h"
@@ -313,41 +314,15 @@ bool SpectralColorValue::convertTo(LabColorValue& out, int illuminant, int obser
 bool SpectralColorValue::convertTo(LabColorValue& out, const ViewingIlluminant& illuminant,
                                    int adaptation) const
 {
-    KcColorSpaceDefinitionRef definition = KcCreateD502degLabColorSpaceDefinition();
-    if (!definition) {
-        KCCT_ERROR(kPrefix + QStringLiteral("KcCreateD502degLabColorSpaceDefinition() failed."));
+    const LabD50Adaptation target(illuminant, kPrefix);
+    if (!target.isReady())
         return false;
-    }
-    KcIlluminantRef light = illuminant.createEngineIlluminant(kPrefix);
-    KcColorRef spectrum = nullptr;
-    KcColorRef* results = nullptr;
-    const auto finish = [&](bool ok) {
-        KcReleaseChart(results, results ? 1 : 0);
-        KcColorRelease(spectrum);
-        KcIlluminantRelease(light);
-        KcColorSpaceDefinitionRelease(definition);
-        return ok;
-    };
-    if (!light)
-        return finish(false);
-    int status = 0;
-    KcSetColorSpaceDefinitionObserverCurve(definition, 0, &status);
-    if (status != 0) {
-        KCCT_ERROR(kPrefix + QStringLiteral("KcSetColorSpaceDefinitionObserverCurve() failed."));
-        return finish(false);
-    }
-    spectrum = createEngineSpectrum(kPrefix + QStringLiteral("KcColorCreate() failed."));
+    KcColorRef spectrum = createEngineSpectrum(kPrefix + QStringLiteral("KcColorCreate() failed."));
     if (!spectrum)
-        return finish(false);
-    results = KcConvertColorsWithColorSpaceDefinitionAndChromaticAdaptation(
-        &spectrum, 1, light, definition, ViewingIlluminant::chromaticAdaptationToEngine(adaptation), &status);
-    if (status != 0 || !results) {
-        KCCT_ERROR(kPrefix +
-                   QStringLiteral("KcConvertColorsWithColorSpaceDefinitionAndChromaticAdaptation() failed."));
-        return finish(false);
-    }
-    out.setKcColor(results[0]);
-    return finish(true);
+        return false;
+    const bool adapted = target.adapt(spectrum, adaptation, out);
+    KcColorRelease(spectrum);
+    return adapted;
 }
 
 bool SpectralColorValue::convertToLabD50(LabColorValue& out, ColorValue& white,
@@ -415,16 +390,10 @@ bool SpectralColorValue::convertToSrgb(ColorValue& out)
     KcColorRef result = KcConvertSpectralToSrgb(coordinates().constData(), light.constData(), 2,
                                                 int(std::trunc(m_range.start)), int(std::trunc(m_range.end)),
                                                 int(std::trunc(m_range.interval)), &status);
-    if (status != 0 || !result) {
-        KCCT_ERROR(
-            QStringLiteral("SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.")
-                .arg(status));
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(
+        result, status, out,
+        QStringLiteral("SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.")
+            .arg(status));
 }
 
 bool SpectralColorValue::convertToSRGB(QColor& out) const
@@ -524,22 +493,10 @@ bool SpectralColorValue::setDisplayRGB(int screen, QColor& out)
     return ok;
 }
 
-bool SpectralColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool SpectralColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceSpectral)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral(
-            "SpectralColorValue::checkColorSpace(): KcColorRef must be Spectral (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceSpectral ||
+           refuseColorSpace("SpectralColorValue", "Spectral", colorSpace);
 }
 
 bool SpectralColorValue::checkCoordinates(const QVector<double>& coordinates) const

@@ -40,13 +40,6 @@ QString UVPrimeColorValue::profilePath() const
     return QString();
 }
 
-bool UVPrimeColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool UVPrimeColorValue::checkColorSpace(int colorSpace) const
 {
     if (colorSpace == kKcColorSpaceUvPrime)

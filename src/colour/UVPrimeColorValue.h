@@ -21,7 +21,6 @@ public:
     bool setFromXy(double x, double y);
 
     QString profilePath() const override;
-    bool transform(KcTransformRef transform, ColorValue& out) override;
     bool checkColorSpace(int colorSpace) const override;
     bool checkCoordinates(const QVector<double>& coordinates) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "colour/ColourLog.h"
 #include "colour/LabColorValue.h"
+#include "colour/LabD50Adaptation.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/UVPrimeColorValue.h"
 #include "colour/ViewingIlluminant.h"
@@ -127,55 +128,28 @@ bool XYZColorValue::convertTo(LabColorValue& out, int illuminant, int observer)
 
 bool XYZColorValue::convertTo(LabColorValue& out, const ViewingIlluminant& illuminant, int adaptation)
 {
-    KcColorSpaceDefinitionRef definition = KcCreateD502degLabColorSpaceDefinition();
-    if (!definition) {
-        KCCT_ERROR(kPrefix + QStringLiteral("KcCreateD502degLabColorSpaceDefinition() failed."));
+    const LabD50Adaptation target(illuminant, kPrefix);
+    if (!target.isReady())
         return false;
-    }
-    KcIlluminantRef light = illuminant.createEngineIlluminant(kPrefix);
-    KcColorRef source = nullptr;
-    KcColorRef* results = nullptr;
-    KcColorRef result = nullptr;
-    const auto finish = [&](bool ok) {
-        KcColorRelease(result);
-        KcReleaseChart(results, results ? 1 : 0);
-        KcColorRelease(source);
-        KcIlluminantRelease(light);
-        KcColorSpaceDefinitionRelease(definition);
-        return ok;
-    };
-    if (!light)
-        return finish(false);
     int status = 0;
-    KcSetColorSpaceDefinitionObserverCurve(definition, 0, &status);
-    if (status != 0) {
-        KCCT_ERROR(kPrefix + QStringLiteral("KcSetColorSpaceDefinitionObserverCurve() failed."));
-        return finish(false);
-    }
     if (adaptation < 0 || adaptation > 3) {
-        result = KcConvertColorWithColorSpaceDefinition(kcUpdate(), definition, &status);
-        if (status != 0 || !result) {
+        KcColorRef result = KcConvertColorWithColorSpaceDefinition(kcUpdate(), target.definition(), &status);
+        const bool ok = status == 0 && result;
+        if (ok)
+            out.setKcColor(result);
+        else
             KCCT_ERROR(kPrefix + QStringLiteral("KcConvertColorsWithColorSpaceDefinition() failed."));
-            return finish(false);
-        }
-        out.setKcColor(result);
-        return finish(true);
+        KcColorRelease(result);
+        return ok;
     }
     const double xyz[3] = {X(), Y(), Z()};
-    source = KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &status);
-    if (status != 0 || !source) {
+    KcColorRef source = KcColorCreate(xyz, 3, kKcColorSpaceXYZ, nullptr, &status);
+    const bool ok = status == 0 && source;
+    if (!ok)
         KCCT_ERROR(kPrefix + QStringLiteral("KcColorCreate() failed."));
-        return finish(false);
-    }
-    results = KcConvertColorsWithColorSpaceDefinitionAndChromaticAdaptation(
-        &source, 1, light, definition, ViewingIlluminant::chromaticAdaptationToEngine(adaptation), &status);
-    if (status != 0 || !results) {
-        KCCT_ERROR(kPrefix +
-                   QStringLiteral("KcConvertColorsWithColorSpaceDefinitionAndChromaticAdaptation() failed."));
-        return finish(false);
-    }
-    out.setKcColor(results[0]);
-    return finish(true);
+    const bool adapted = ok && target.adapt(source, adaptation, out);
+    KcColorRelease(source);
+    return adapted;
 }
 
 bool XYZColorValue::convertTo(UVPrimeColorValue& out) const
@@ -192,13 +166,7 @@ bool XYZColorValue::convertTo(YxyColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertColor(kcUpdate(), kKcColorSpaceYxy, &status);
-    if (status != 0 || !result) {
-        KcColorRelease(result);
-        return false;
-    }
-    out.setKcColorChecked(result);
-    KcColorRelease(result);
-    return true;
+    return takeResult(result, status, out);
 }
 
 bool XYZColorValue::convertToLabD50(LabColorValue& out, ColorValue& white,
@@ -316,21 +284,9 @@ bool XYZColorValue::setEmissiveDisplayRGB(int screen, QColor& out)
     return true;
 }
 
-bool XYZColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool XYZColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceXYZ)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral("XYZColorValue::checkColorSpace(): KcColorRef must be XYZ (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceXYZ || refuseColorSpace("XYZColorValue", "XYZ", colorSpace);
 }
 
 bool XYZColorValue::checkCoordinates(const QVector<double>& coordinates) const

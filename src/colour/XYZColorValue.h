@@ -42,7 +42,6 @@ public:
     QString toString() const override;
     QString profilePath() const override;
     bool setDisplayRGB(int screen, QColor& out) override;
-    bool transform(KcTransformRef transform, ColorValue& out) override;
     bool checkColorSpace(int colorSpace) const override;
     bool checkCoordinates(const QVector<double>& coordinates) const override;
     void setKcColorChecked(KcColorRef colour) override;

@@ -111,37 +111,16 @@ bool YxyColorValue::setDisplayRGB(int screen, QColor& out)
     return true;
 }
 
-bool YxyColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool YxyColorValue::checkColorSpace(int colorSpace) const
 {
-    if (colorSpace == kKcColorSpaceYxy)
-        return true;
-    KCCT_ERROR(
-        QStringLiteral("YxyColorValue::checkColorSpace(): KcColorRef must be Yxy (found colorspace=%1).")
-            .arg(colorSpace));
-    return false;
+    return colorSpace == kKcColorSpaceYxy || refuseColorSpace("YxyColorValue", "Yxy", colorSpace);
 }
 
 bool YxyColorValue::checkCoordinates(const QVector<double>& coordinates) const
 {
-    if (coordinates.size() != 3) {
-        KCCT_ERROR(QStringLiteral("YxyColorValue: Expected 3 coordinates, got %1.").arg(coordinates.size()));
-        return false;
-    }
-    if (coordinates[0] < 0.0 || coordinates[1] < 0.0 || coordinates[2] < 0.0) {
-        KCCT_ERROR(QStringLiteral("YxyColorValue: bad coordinate value(s) = (%1, %2, %3).")
-                       .arg(coordinates[0], 0, 'g', 6)
-                       .arg(coordinates[1], 0, 'g', 6)
-                       .arg(coordinates[2], 0, 'g', 6));
-        return false;
-    }
-    return true;
+    return checkThreeCoordinates("YxyColorValue", coordinates, [](double Y, double x, double y) {
+        return !(Y < 0.0 || x < 0.0 || y < 0.0);
+    });
 }
 
 } // namespace KcCT

@@ -30,7 +30,6 @@ public:
 
     QString profilePath() const override;
     bool setDisplayRGB(int screen, QColor& out) override;
-    bool transform(KcTransformRef transform, ColorValue& out) override;
     bool checkColorSpace(int colorSpace) const override;
     bool checkCoordinates(const QVector<double>& coordinates) const override;
 

@@ -14,13 +14,6 @@ QString xyColorValue::profilePath() const
     return QString();
 }
 
-bool xyColorValue::transform(KcTransformRef transform, ColorValue& out)
-{
-    Q_UNUSED(transform)
-    Q_UNUSED(out)
-    return false;
-}
-
 bool xyColorValue::checkColorSpace(int colorSpace) const
 {
     if (colorSpace == kKcColorSpaceXy)

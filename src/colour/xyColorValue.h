@@ -20,7 +20,6 @@ public:
     void setXy(double x, double y) { storeCoordinates({x, y}); }
 
     QString profilePath() const override;
-    bool transform(KcTransformRef transform, ColorValue& out) override;
     bool checkColorSpace(int colorSpace) const override;
     bool checkCoordinates(const QVector<double>& coordinates) const override;
 };

@@ -17,6 +17,21 @@ template <typename Map, typename Fill> Map fixedTable(Map& table, Fill fill)
     return table;
 }
 
+// The strip readers and the product's own instruments appear in several lists under the same names.
+void addStripReaders(MeasurementDeviceMap_t& map)
+{
+    map.insert(eNqScandor, QStringLiteral("NqScandor"));
+    map.insert(eNqScandorXl, QStringLiteral("NqScandor XL"));
+    map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
+    map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
+}
+
+void addProductInstruments(MeasurementDeviceMap_t& map)
+{
+    map.insert(eColorTavik, QStringLiteral("Strevo Color Meter"));
+    map.insert(eTintorraInstrument, QStringLiteral("Tintorra"));
+}
+
 } // namespace
 
 MeasurementDeviceMap_t measurementDeviceNames()
@@ -29,10 +44,7 @@ MeasurementDeviceMap_t measurementDeviceNames()
         map.insert(eTablix, QStringLiteral("Tablix"));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
         map.insert(eTablixCompatibility, translated("Tablix (Compatibility Mode)"));
-        map.insert(eNqScandor, QStringLiteral("NqScandor"));
-        map.insert(eNqScandorXl, QStringLiteral("NqScandor XL"));
-        map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
-        map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
+        addStripReaders(map);
         map.insert(eVistrel, QStringLiteral("Vistrel"));
     });
 }
@@ -61,12 +73,7 @@ MeasurementDeviceMap_t spectroAndTableNames()
 MeasurementDeviceMap_t stripReaderNames()
 {
     static MeasurementDeviceMap_t table;
-    return fixedTable(table, [](MeasurementDeviceMap_t& map) {
-        map.insert(eNqScandor, QStringLiteral("NqScandor"));
-        map.insert(eNqScandorXl, QStringLiteral("NqScandor XL"));
-        map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
-        map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
-    });
+    return fixedTable(table, [](MeasurementDeviceMap_t& map) { addStripReaders(map); });
 }
 
 MeasurementDeviceMap_t currentMeasurementDeviceNames()
@@ -77,18 +84,14 @@ MeasurementDeviceMap_t currentMeasurementDeviceNames()
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
         map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
         map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
-        map.insert(eColorTavik, QStringLiteral("Strevo Color Meter"));
-        map.insert(eTintorraInstrument, QStringLiteral("Tintorra"));
+        addProductInstruments(map);
     });
 }
 
 MeasurementDeviceMap_t productInstrumentNames()
 {
     static MeasurementDeviceMap_t table;
-    return fixedTable(table, [](MeasurementDeviceMap_t& map) {
-        map.insert(eColorTavik, QStringLiteral("Strevo Color Meter"));
-        map.insert(eTintorraInstrument, QStringLiteral("Tintorra"));
-    });
+    return fixedTable(table, [](MeasurementDeviceMap_t& map) { addProductInstruments(map); });
 }
 
 MeasurementDeviceMap_t measurementDeviceChoices(eWorkflowType type)
@@ -105,12 +108,8 @@ MeasurementDeviceMap_t measurementDeviceChoices(eWorkflowType type)
         map.insert(eOculan2, translated("Oculan 2"));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
     }
-    if (type != eWorkflowType::MeasureChart) {
-        map.insert(eNqScandor, QStringLiteral("NqScandor"));
-        map.insert(eNqScandorXl, QStringLiteral("NqScandor XL"));
-        map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
-        map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
-    }
+    if (type != eWorkflowType::MeasureChart)
+        addStripReaders(map);
     return map;
 }
 

@@ -28,6 +28,7 @@ enum Route
     YxyToXyz,
     YxyToLab,
     XyzUnderD65ToLab,
+    XyzUnderD65UnadaptedToLab,
     XyzToColourTemperature,
     DisplayXyzToLabD50,
     EmissiveSpectrumLuminance,
@@ -87,6 +88,12 @@ bool convert(Route route, const QVector<double>& in, QVector<double>& out)
     case XyzUnderD65ToLab: {
         LabColorValue lab;
         const bool ok = XYZColorValue(in).convertTo(lab, ViewingIlluminant(3), 0);
+        out = lab.coordinates();
+        return ok;
+    }
+    case XyzUnderD65UnadaptedToLab: {
+        LabColorValue lab;
+        const bool ok = XYZColorValue(in).convertTo(lab, ViewingIlluminant(3), -1);
         out = lab.coordinates();
         return ok;
     }
@@ -237,6 +244,10 @@ void TestColourConversions::publishedAnchors_data()
     QTest::newRow("D65 white under D65 to Lab")
         << int(XyzUnderD65ToLab) << QVector<double>{95.047, 100, 108.883} << QVector<double>{100, 0, 0}
         << 0.05;
+    // Without an adaptation method the value goes to D50 Lab as it stands, so the D50 white stays neutral.
+    QTest::newRow("D50 white under D65 unadapted to Lab")
+        << int(XyzUnderD65UnadaptedToLab) << QVector<double>{96.422, 100, 82.521}
+        << QVector<double>{100, 0, 0} << 0.05;
     // Robertson's method on the D65 white gives its nominal 6504 K.
     QTest::newRow("D65 white to CCT") << int(XyzToColourTemperature) << QVector<double>{95.047, 100, 108.883}
                                       << QVector<double>{6504} << 1.5;
