@@ -30,8 +30,7 @@ LchColorValue::LchColorValue(const double* coordinates, int count)
 bool LchColorValue::convertTo(LabColorValue& out) const
 {
     const double radians = h() * M_PI / 180.0;
-    out.setCoordinates({L(), C() * std::cos(radians), C() * std::sin(radians)});
-    return true;
+    return out.setCoordinates({L(), C() * std::cos(radians), C() * std::sin(radians)});
 }
 
 QString LchColorValue::profilePath() const

@@ -536,6 +536,9 @@ void TestColourValues::chromaticityRelations()
     LabColorValue lab;
     QVERIFY(LchColorValue(50, 20, 90, 1, 0).convertTo(lab));
     QVERIFY(closeTo(lab.coordinates(), {50, 0, 20}, 1e-12));
+    // A refused lightness the value still holds gives a Lab value that refuses it too.
+    QVERIFY(!LchColorValue(QVector<double>{-5, 20, 90}).convertTo(lab));
+    QVERIFY(closeTo(lab.coordinates(), {50, 0, 20}, 1e-12));
 
     double sum = 1;
     QVERIFY(!XYZColorValue().sumXYZ(sum));
