@@ -41,8 +41,7 @@ QString LchColorValue::profilePath() const
 bool LchColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
     LabColorValue lab;
-    convertTo(lab);
-    return transformInto(transform, lab.kcUpdate(), out);
+    return convertTo(lab) && transformInto(transform, lab.kcUpdate(), out);
 }
 
 bool LchColorValue::checkColorSpace(int colorSpace) const
