@@ -527,10 +527,16 @@ void TestColourValues::chromaticityRelations()
     QVERIFY(closeTo(fromXYZ.coordinates(), {4 * 95.047 / d, 900 / d}, 1e-12));
     QVERIFY(!XYZColorValue().convertTo(fromXYZ));
     QVERIFY(!XYZColorValue(0.00004, 0.00004, 0.00001).convertTo(fromXYZ));
+    // A u' beyond its range is refused by the target, and so is the conversion.
+    QVERIFY(!XYZColorValue(1, 0, 0).convertTo(fromXYZ));
+    QVERIFY(closeTo(fromXYZ.coordinates(), {4 * 95.047 / d, 900 / d}, 1e-12));
 
     XYZColorValue xyz;
     QVERIFY(!YxyColorValue(20, 0.3, 0.0009).convertTo(xyz));
     QVERIFY(YxyColorValue(20, 0.3, 0.001).convertTo(xyz));
+    QVERIFY(closeTo(xyz.coordinates(), {6000, 20, 20 * 0.699 / 0.001}, 1e-6));
+    // x + y above 1 gives a negative Z, which XYZ refuses: no half-written value.
+    QVERIFY(!YxyColorValue(20, 0.7, 0.4).convertTo(xyz));
     QVERIFY(closeTo(xyz.coordinates(), {6000, 20, 20 * 0.699 / 0.001}, 1e-6));
 
     LabColorValue lab;
