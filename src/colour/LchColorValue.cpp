@@ -30,8 +30,7 @@ LchColorValue::LchColorValue(const double* coordinates, int count)
 bool LchColorValue::convertTo(LabColorValue& out) const
 {
     const double radians = h() * M_PI / 180.0;
-    out.setCoordinates({L(), C() * std::cos(radians), C() * std::sin(radians)});
-    return true;
+    return out.setCoordinates({L(), C() * std::cos(radians), C() * std::sin(radians)});
 }
 
 QString LchColorValue::profilePath() const
@@ -42,8 +41,7 @@ QString LchColorValue::profilePath() const
 bool LchColorValue::transform(KcTransformRef transform, ColorValue& out)
 {
     LabColorValue lab;
-    convertTo(lab);
-    return transformInto(transform, lab.kcUpdate(), out);
+    return convertTo(lab) && transformInto(transform, lab.kcUpdate(), out);
 }
 
 bool LchColorValue::checkColorSpace(int colorSpace) const

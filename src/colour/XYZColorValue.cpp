@@ -158,8 +158,7 @@ bool XYZColorValue::convertTo(UVPrimeColorValue& out) const
     if (std::trunc((x + y + z) * 10000.0) == 0.0)
         return false;
     const double d = x + 15.0 * y + 3.0 * z;
-    out.setCoordinates({4.0 * x / d, 9.0 * y / d});
-    return true;
+    return out.setCoordinates({4.0 * x / d, 9.0 * y / d});
 }
 
 bool XYZColorValue::convertTo(YxyColorValue& out)

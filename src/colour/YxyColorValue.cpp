@@ -63,15 +63,7 @@ bool YxyColorValue::convertTo(XYZColorValue& out) const
         KCCT_ERROR(QStringLiteral("%1 -> Cannot convert Yxy to XYZ when y == 0.").arg(location));
         return false;
     }
-    QVector<double> xyz = out.coordinates();
-    xyz.resize(3);
-    xyz[0] = Yv * xv / yv;
-    out.setCoordinates(xyz);
-    xyz[1] = Yv;
-    out.setCoordinates(xyz);
-    xyz[2] = (1.0 - xv - yv) * Yv / yv;
-    out.setCoordinates(xyz);
-    return true;
+    return out.setCoordinates({Yv * xv / yv, Yv, (1.0 - xv - yv) * Yv / yv});
 }
 
 bool YxyColorValue::convertTo(LabColorValue& out, int illuminant, int observer)

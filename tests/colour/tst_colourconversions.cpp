@@ -204,6 +204,7 @@ private slots:
     void deviceValuesThroughReferenceProfiles_data();
     void deviceValuesThroughReferenceProfiles();
     void deviceValuesToScreenAndSrgb();
+    void lchTransformsThroughLab();
     void shortSpectraReachTheEngineWhole();
     void viewingIlluminants();
 };
@@ -391,6 +392,23 @@ void TestColourConversions::deviceValuesToScreenAndSrgb()
     QVERIFY(red.convertToSrgb(copy));
     QCOMPARE(copy.coordinates(), red.coordinates());
     QCOMPARE(red.displayRGB(0), QColor(255, 0, 0));
+}
+
+void TestColourConversions::lchTransformsThroughLab()
+{
+    int status = 0;
+    const std::unique_ptr<_KcTransform, void (*)(KcTransformRef)> transform(
+        ColorValue::createTransformFromTwoProfiles(ReferenceProfiles::labProfilePath(),
+                                                   ReferenceProfiles::srgbProfilePath(), status),
+        KcTransformRelease);
+    QVERIFY(transform && status == 0);
+    RgbColorValue fromLch;
+    RgbColorValue fromLab;
+    QVERIFY(LchColorValue(50, 20, 90, 1, 0).transform(transform.get(), fromLch));
+    QVERIFY(LabColorValue(50, 0, 20).transform(transform.get(), fromLab));
+    QCOMPARE(fromLch.coordinates(), fromLab.coordinates());
+    // An Lch value whose Lab form is refused is not transformed as some other colour.
+    QVERIFY(!LchColorValue(QVector<double>{-5, 20, 90}).transform(transform.get(), fromLch));
 }
 
 void TestColourConversions::shortSpectraReachTheEngineWhole()

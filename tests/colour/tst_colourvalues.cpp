@@ -527,14 +527,23 @@ void TestColourValues::chromaticityRelations()
     QVERIFY(closeTo(fromXYZ.coordinates(), {4 * 95.047 / d, 900 / d}, 1e-12));
     QVERIFY(!XYZColorValue().convertTo(fromXYZ));
     QVERIFY(!XYZColorValue(0.00004, 0.00004, 0.00001).convertTo(fromXYZ));
+    // A u' beyond its range is refused by the target, and so is the conversion.
+    QVERIFY(!XYZColorValue(1, 0, 0).convertTo(fromXYZ));
+    QVERIFY(closeTo(fromXYZ.coordinates(), {4 * 95.047 / d, 900 / d}, 1e-12));
 
     XYZColorValue xyz;
     QVERIFY(!YxyColorValue(20, 0.3, 0.0009).convertTo(xyz));
     QVERIFY(YxyColorValue(20, 0.3, 0.001).convertTo(xyz));
     QVERIFY(closeTo(xyz.coordinates(), {6000, 20, 20 * 0.699 / 0.001}, 1e-6));
+    // x + y above 1 gives a negative Z, which XYZ refuses: no half-written value.
+    QVERIFY(!YxyColorValue(20, 0.7, 0.4).convertTo(xyz));
+    QVERIFY(closeTo(xyz.coordinates(), {6000, 20, 20 * 0.699 / 0.001}, 1e-6));
 
     LabColorValue lab;
     QVERIFY(LchColorValue(50, 20, 90, 1, 0).convertTo(lab));
+    QVERIFY(closeTo(lab.coordinates(), {50, 0, 20}, 1e-12));
+    // A refused lightness the value still holds gives a Lab value that refuses it too.
+    QVERIFY(!LchColorValue(QVector<double>{-5, 20, 90}).convertTo(lab));
     QVERIFY(closeTo(lab.coordinates(), {50, 0, 20}, 1e-12));
 
     double sum = 1;
