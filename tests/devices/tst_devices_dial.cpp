@@ -88,6 +88,7 @@ private slots:
     void foreignAndStaleResponsesIgnored();
     void failures_data();
     void failures();
+    void removalMidMeasurementAndReturn();
     void measuresWhatThePagePaints();
 
 private:
@@ -317,6 +318,42 @@ void TestDevicesDial::failures()
     m_controller->advance();
     QCOMPARE(m_controller->state(), 0);
     QCOMPARE(m_listener.events, QStringList({"fail -1021"}));
+    m_controller->removeListener(&m_listener);
+}
+
+// The unit is pulled out while it measures: the listener hears of the failure
+// and of the controller going offline, and a unit plugged back in is measured
+// through the same controller.
+void TestDevicesDial::removalMidMeasurementAndReturn()
+{
+    m_controller->addListener(&m_listener);
+    DialUnit* dial = plugDial(true);
+    dial->turnDial(QStringLiteral("Ambient"));
+    settle();
+    m_controller->advance();
+    m_controller->requestMode("SingleAmbientLight");
+    settle();
+    QCOMPARE(m_controller->state(), 3);
+    m_listener.events.clear();
+    dial->removeDuring(QStringLiteral("Measure"));
+    m_controller->measure();
+    settle();
+    QVERIFY2(m_listener.events.contains(QStringLiteral("fail %1").arg(kKcDeviceErrorRemoved)),
+             qPrintable(m_listener.events.join(", ")));
+    QCOMPARE(m_controller->state(), 0);
+    QVERIFY(m_listener.measurements.empty());
+
+    DialUnit* again = plugDial(true);
+    again->turnDial(QStringLiteral("Ambient"));
+    settle();
+    QCOMPARE(m_controller->state(), 1);
+    m_controller->advance();
+    m_controller->requestMode("SingleAmbientLight");
+    settle();
+    QCOMPARE(m_controller->state(), 3);
+    m_controller->measure();
+    settle();
+    QCOMPARE(m_listener.measurements.size(), std::size_t(1));
     m_controller->removeListener(&m_listener);
 }
 

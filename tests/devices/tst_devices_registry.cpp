@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace CorvaneDevice;
 
 class TestDevicesRegistry : public QObject
@@ -18,6 +21,7 @@ class TestDevicesRegistry : public QObject
 
 private slots:
     void initTestCase();
+    void twoThreadsGetOneController();
     void controllers_data();
     void controllers();
     void sameControllerObservesOnce();
@@ -42,6 +46,27 @@ QString TestDevicesRegistry::mainLog() const
     QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
+}
+
+// Runs before any other test asks for this model, so both threads race to make it.
+void TestDevicesRegistry::twoThreadsGetOneController()
+{
+    std::atomic<bool> go{false};
+    DeviceController* made[2] = {nullptr, nullptr};
+    auto ask = [&go](DeviceController*& out) {
+        while (!go.load()) {
+            std::this_thread::yield();
+        }
+        out = DeviceController::controllerForName(names::kKcDeviceIdentifierColorTavik);
+    };
+    std::thread first(ask, std::ref(made[0]));
+    std::thread second(ask, std::ref(made[1]));
+    go = true;
+    first.join();
+    second.join();
+    QVERIFY(made[0]);
+    QCOMPARE(made[0], made[1]);
+    QCOMPARE(DeviceController::controllerForName(names::kKcDeviceIdentifierColorTavik), made[0]);
 }
 
 void TestDevicesRegistry::controllers_data()
