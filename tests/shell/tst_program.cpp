@@ -12,6 +12,7 @@ class TestProgram : public QObject
 
 private slots:
     void init();
+    void cleanupTestCase();
     void startsWritesLogsAndRefusesSecondInstance();
     void missingStyleSheetEndsWithMinusOne();
     void geometryIsRestored();
@@ -19,6 +20,7 @@ private slots:
     void germanLocaleLoadsProductTranslation();
 
 private:
+    void stopProcesses();
     QProcess* start(const QString& program, const QStringList& arguments, const QString& locale = "C");
     QString logFolder() const { return m_home->path() + "/data/Corvane/Tintorra/Logger/"; }
     static QRect geometryOf(const QByteArray& output);
@@ -27,7 +29,8 @@ private:
     QList<QProcess*> m_processes;
 };
 
-void TestProgram::init()
+// Programs a test started are ended before the next test and after the last.
+void TestProgram::stopProcesses()
 {
     for (QProcess* process : m_processes) {
         process->kill();
@@ -35,6 +38,16 @@ void TestProgram::init()
         delete process;
     }
     m_processes.clear();
+}
+
+void TestProgram::cleanupTestCase()
+{
+    stopProcesses();
+}
+
+void TestProgram::init()
+{
+    stopProcesses();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     QDir(m_home->path()).mkpath("run");
