@@ -4,11 +4,9 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+namespace Ui {
+class LandingsViewForm;
+}
 
 // The home page of the main window: the product emblem, the instrument picture, the user-mode switch
 // (when the product offers it), and the information line with the program version, the device
@@ -38,22 +36,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     void updateApplicationInfo(bool fullVersion);
     static QString deviceLibraryVersion();
 
     AutoUpdater m_updater;
     bool m_updaterReady = false;
     bool m_startupUpdateCheck = false;
-    QLabel* m_emblem = nullptr;
-    QLabel* m_picture = nullptr;
-    QRadioButton* m_easyMode = nullptr;
-    QRadioButton* m_proMode = nullptr;
-    QWidget* m_modeBox = nullptr;
-    QToolButton* m_infoButton = nullptr;
-    QLabel* m_infoLine = nullptr;
-    QWidget* m_infoPanel = nullptr;
-    QPushButton* m_checkNow = nullptr;
-    QCheckBox* m_checkAtStartup = nullptr;
-    QLabel* m_notice = nullptr;
+    Ui::LandingsViewForm* m_form = nullptr;
 };
