@@ -26,6 +26,8 @@
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
+#include "ui_MainFrameForm.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,13 +40,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -151,26 +151,6 @@ const SelectorEntry* selectorEntry(const QString& name)
     return nullptr;
 }
 
-template <size_t N>
-QWidget* selectorSection(QWidget* parent, const char* objectName, const QString& heading,
-                         const SelectorEntry (&entries)[N])
-{
-    auto* section = new QWidget(parent);
-    section->setObjectName(QLatin1String(objectName));
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 6);
-    auto* label = new QLabel(heading, section);
-    label->setStyleSheet(QStringLiteral("workflowlabel"));
-    layout->addWidget(label);
-    for (const SelectorEntry& entry : entries) {
-        auto* button = new DemoWorkflowButton(section);
-        button->setObjectName(QLatin1String(entry.objectName));
-        button->setTitle(QCoreApplication::translate("MainFrame", entry.caption));
-        layout->addWidget(button);
-    }
-    return section;
-}
-
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
@@ -179,7 +159,8 @@ Logger* mainLog()
 } // namespace
 
 MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
-    : QMainWindow(parent), m_pages(std::make_unique<PageRegistry>(modelFactory))
+    : QMainWindow(parent), m_form(std::make_unique<Ui::MainFrameForm>()),
+      m_pages(std::make_unique<PageRegistry>(modelFactory))
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
@@ -237,172 +218,44 @@ eWorkflowType MainFrame::enteredWorkflowType()
 
 void MainFrame::buildForm()
 {
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->addWidget(buildLeftColumn());
-    m_splitter->addWidget(buildCentreColumn());
+    m_form->setupUi(this);
+    m_splitter = m_form->splitter;
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({280, 1000});
-    setCentralWidget(m_splitter);
-    resize(1280, 800);
-}
-
-QWidget* MainFrame::buildLeftColumn()
-{
-    m_leftStack = new SlidingStackedWidget(this);
-    m_leftStack->setObjectName(QStringLiteral("leftAssetStackWidget"));
+    m_leftStack = m_form->leftAssetStackWidget;
     m_leftStack->setAnimation(QEasingCurve::InOutCubic);
-    const char* names[] = {"assetsPage",         "workflowPage",         "basicPage", "myWorkflowPage",
-                           "straleWorkflowPage", "TintorraWorkflowPage", "helpPage",  "patchViewerPage"};
-    for (int index = 0; index <= PatchViewerPage; ++index) {
-        QWidget* page = nullptr;
-        if (index == WorkflowPage) {
-            // The five sections are taller than a small screen; they scroll rather than force the
-            // window's minimum height.
-            auto* scroll = new QScrollArea(m_leftStack);
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidget(buildAdvancedSelector());
-            page = scroll;
-        } else if (index == TintorraWorkflowPage)
-            page = buildProductSelector();
-        else
-            page = new QWidget(m_leftStack);
-        page->setObjectName(QLatin1String(names[index]));
-        page->setStyleSheet(QStringLiteral("navigation_mode_background"));
-        m_leftStack->addWidget(page);
+    m_helpView = m_form->_helpDockWidget;
+    m_colorSpaceSelector = m_form->cbColorSpace;
+    m_colorSpacePicture = m_form->lblColorSpacePixmap;
+    m_titleWidget = m_form->_titleWidget;
+    m_titleLabel = m_form->_titleLabel;
+    m_scrollArea = m_form->_scrollArea;
+    m_actionFrame = m_form->_workflowActionFrame;
+    m_backButton = m_form->_backButton;
+    m_backLabel = m_form->_backLabel;
+    m_settingsLabel = m_form->_settingsLabel;
+    m_importButton = m_form->_importButton;
+    m_saveButton = m_form->_saveButton;
+    m_resultsWidget = m_form->_resultsWidget;
+    m_nextLabel = m_form->_nextLabel;
+    m_nextButton = m_form->_nextButton;
+    m_workflowView = m_form->_workflowFrame;
+    nameSelectorButtons();
+}
+
+// The selector tables hold each button's caption beside what the button does, so the two cannot drift.
+// The advanced selector's buttons carry their caption in a title label of their own.
+void MainFrame::nameSelectorButtons()
+{
+    for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
+        const QString name = button->objectName();
+        if (const SelectorEntry* entry = findEntry(kProductSelector, name))
+            button->setText(tr(entry->caption));
+        else if (const SelectorEntry* entry = selectorEntry(name))
+            static_cast<DemoWorkflowButton*>(button)->setTitle(
+                QCoreApplication::translate("MainFrame", entry->caption));
     }
-    auto* helpLayout = new QVBoxLayout(m_leftStack->widget(HelpPage));
-    helpLayout->setContentsMargins(0, 0, 0, 0);
-    m_helpView = new HelpView(m_leftStack->widget(HelpPage));
-    m_helpView->setObjectName(QStringLiteral("_helpDockWidget"));
-    helpLayout->addWidget(m_helpView);
-    m_leftStack->setMinimumWidth(240);
-    return m_leftStack;
-}
-
-QWidget* MainFrame::buildAdvancedSelector()
-{
-    auto* page = new QWidget(m_leftStack);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(selectorSection(page, "displaySectionWidget", tr("Display"), kDisplaySection));
-    layout->addWidget(selectorSection(page, "projectorSectionWidget", tr("Projector"), kProjectorSection));
-    QWidget* printer = selectorSection(page, "printerSectionWidget", tr("Printer"), kPrinterSection);
-    m_colorSpaceSelector = new QComboBox(printer);
-    m_colorSpaceSelector->setObjectName(QStringLiteral("cbColorSpace"));
-    m_colorSpacePicture = new QLabel(printer);
-    m_colorSpacePicture->setObjectName(QStringLiteral("lblColorSpacePixmap"));
-    auto* printerLayout = static_cast<QVBoxLayout*>(printer->layout());
-    printerLayout->insertWidget(1, m_colorSpaceSelector);
-    printerLayout->insertWidget(2, m_colorSpacePicture);
-    layout->addWidget(printer);
-    layout->addWidget(selectorSection(page, "toolsSectionWidget", tr("Tools"), kToolsSection));
-    layout->addWidget(selectorSection(page, "scannerSectionWidget", tr("Scanner"), kScannerSection));
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget* MainFrame::buildProductSelector()
-{
-    auto* page = new QWidget(m_leftStack);
-    auto* layout = new QVBoxLayout(page);
-    auto* panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("TintorraWorkflowWidget"));
-    auto* panelLayout = new QVBoxLayout(panel);
-    const struct
-    {
-        const char* objectName;
-        QString text;
-        int first;
-        int count;
-    } groups[] = {{"_TintorraDisplayCalibrationLabel", tr("Displays"), 0, 2},
-                  {"_TintorraPrinterCalibrationLabel", tr("Printers"), 2, 3},
-                  {"_TintorraScannerCalibrationLabel", tr("Scanners"), 5, 1}};
-    for (const auto& group : groups) {
-        auto* label = new QLabel(group.text, panel);
-        label->setObjectName(QLatin1String(group.objectName));
-
-        panelLayout->addWidget(label);
-        for (int i = group.first; i < group.first + group.count; ++i) {
-            const SelectorEntry& entry = kProductSelector[i];
-            auto* button = new QPushButton(tr(entry.caption), panel);
-            button->setObjectName(QLatin1String(entry.objectName));
-            button->setMinimumHeight(36);
-            panelLayout->addWidget(button);
-        }
-        panelLayout->addSpacing(12);
-    }
-    layout->addWidget(panel);
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget* MainFrame::buildCentreColumn()
-{
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("centreColumn"));
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_titleWidget = new QWidget(column);
-    m_titleWidget->setObjectName(QStringLiteral("_titleWidget"));
-    auto* titleLayout = new QHBoxLayout(m_titleWidget);
-    m_titleLabel = new QLabel(m_titleWidget);
-    m_titleLabel->setObjectName(QStringLiteral("_titleLabel"));
-    QFont titleFont = m_titleLabel->font();
-    titleFont.setPointSize(14);
-    m_titleLabel->setFont(titleFont);
-    titleLayout->addWidget(m_titleLabel);
-
-    m_scrollArea = new QScrollArea(column);
-    m_scrollArea->setObjectName(QStringLiteral("_scrollArea"));
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setStyleSheet(QStringLiteral("mainFrame_scrollbar"));
-
-    m_actionFrame = new QWidget(column);
-    m_actionFrame->setObjectName(QStringLiteral("_workflowActionFrame"));
-    auto* actions = new QHBoxLayout(m_actionFrame);
-    m_backButton = new QPushButton(m_actionFrame);
-    m_backButton->setObjectName(QStringLiteral("_backButton"));
-    m_backLabel = new QLabel(m_actionFrame);
-    m_backLabel->setObjectName(QStringLiteral("_backLabel"));
-    m_settingsLabel = new QLabel(tr("Page Data:"), m_actionFrame);
-    m_settingsLabel->setObjectName(QStringLiteral("_settingsLabel"));
-    m_settingsLabel->setToolTip(tr("Load or save page data."));
-    m_importButton = new QPushButton(tr("Load"), m_actionFrame);
-    m_importButton->setObjectName(QStringLiteral("_importButton"));
-    m_importButton->setToolTip(tr("Load data for this page."));
-    m_saveButton = new QPushButton(tr("Save"), m_actionFrame);
-    m_saveButton->setObjectName(QStringLiteral("_saveButton"));
-    m_saveButton->setToolTip(tr("Save data from this page."));
-    m_resultsWidget = new QWidget(m_actionFrame);
-    m_resultsWidget->setObjectName(QStringLiteral("_resultsWidget"));
-    m_nextLabel = new QLabel(m_actionFrame);
-    m_nextLabel->setObjectName(QStringLiteral("_nextLabel"));
-    m_nextButton = new QPushButton(m_actionFrame);
-    m_nextButton->setObjectName(QStringLiteral("_nextButton"));
-    actions->addWidget(m_backButton);
-    actions->addWidget(m_backLabel);
-    actions->addStretch(1);
-    actions->addWidget(m_settingsLabel);
-    actions->addWidget(m_importButton);
-    actions->addWidget(m_saveButton);
-    actions->addWidget(m_resultsWidget);
-    actions->addStretch(1);
-    actions->addWidget(m_nextLabel);
-    actions->addWidget(m_nextButton);
-
-    m_workflowView = new WorkflowView(column);
-    m_workflowView->setObjectName(QStringLiteral("_workflowFrame"));
-
-    layout->addWidget(m_titleWidget);
-    layout->addWidget(m_scrollArea, 1);
-    layout->addWidget(m_actionFrame);
-    layout->addWidget(m_workflowView);
-    return column;
 }
 
 iPhotoButton* MainFrame::makeNavigationButton(const QString& image, const QString& pushedImage,
@@ -474,12 +327,7 @@ void MainFrame::wireSignals()
                        {QStringLiteral("homeButton"), m_homeButton},
                        {QStringLiteral("maxButton"), m_maxButton},
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
-                       {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
-                       {QStringLiteral("backButton"), m_backButton},
-                       {QStringLiteral("nextButton"), m_nextButton},
-                       {QStringLiteral("importButton"), m_importButton},
-                       {QStringLiteral("saveButton"), m_saveButton},
-                       {QStringLiteral("cbColorSpace"), m_colorSpaceSelector}};
+                       {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton}};
     if (!Customization::instance()->isTintorraEdition())
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())

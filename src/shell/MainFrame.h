@@ -26,6 +26,10 @@ class WorkflowModel;
 class WorkflowView;
 class iPhotoButton;
 
+namespace Ui {
+class MainFrameForm;
+}
+
 // The program's one main window: the workflow selector and help pane on the left, the current step's
 // page with its title, page-data buttons, wizard buttons and step bar in the centre, and the
 // navigation bar in the status bar. Step pages come from the page registry; the window shows, hides
@@ -118,10 +122,7 @@ protected:
 
 private:
     void buildForm();
-    QWidget* buildLeftColumn();
-    QWidget* buildCentreColumn();
-    QWidget* buildAdvancedSelector();
-    QWidget* buildProductSelector();
+    void nameSelectorButtons();
     void buildNavigationBar();
     void fillColorSpaceSelector();
     void restoreColorSpaceSelection();
@@ -147,6 +148,7 @@ private:
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);
 
+    std::unique_ptr<Ui::MainFrameForm> m_form;
     std::unique_ptr<PageRegistry> m_pages;
     QList<LogMessageObserver*> m_observers;
     QHash<QString, QObject*> m_wiringObjects;

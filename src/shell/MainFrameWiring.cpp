@@ -37,7 +37,6 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
          SLOT(onSelectorButtonClicked())},
         {"_TintorraScannerCalibrationButton", SIGNAL(clicked()), "mainFrame",
          SLOT(onSelectorButtonClicked())},
-        {"cbColorSpace", SIGNAL(activated(int)), "mainFrame", SLOT(on_cbColorSpace_activated(int))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
@@ -46,10 +45,6 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"loadWorkflowButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onLoadWorkFlowButtonClicked())},
         {"saveWorkflowButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onSaveWorkFlowButtonClicked())},
         // Wizard buttons and the step bar.
-        {"nextButton", SIGNAL(clicked()), "mainFrame", SLOT(on__nextButton_clicked())},
-        {"backButton", SIGNAL(clicked()), "mainFrame", SLOT(on__backButton_clicked())},
-        {"importButton", SIGNAL(clicked()), "mainFrame", SLOT(on__importButton_clicked())},
-        {"saveButton", SIGNAL(clicked()), "mainFrame", SLOT(on__saveButton_clicked())},
         {"workflowView", SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)), "mainFrame",
          SLOT(onWorkflowButtonPressed(eWorkflowStep))},
         {"workflowView", SIGNAL(sgHomeButtonClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
