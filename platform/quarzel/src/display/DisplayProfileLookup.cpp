@@ -2,11 +2,11 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/ProfileFile.h"
 #include "os/DisplayProfiles.h"
 #include "os/KnownFolders.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <lcms2.h>
 
@@ -25,17 +25,9 @@ QString defaultProfilePath()
         return path;
     }
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(srgb, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    const bool serialised = cmsSaveProfileToMem(srgb, bytes.data(), &size);
+    const bool saved = icc::saveProfile(srgb, path) == icc::SaveResult::Saved;
     cmsCloseProfile(srgb);
-    QSaveFile file(path);
-    if (!serialised || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        return QString();
-    }
-    return path;
+    return saved ? path : QString();
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/PrivateTags.h"
+#include "icc/ProfileFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace quarzel::icc {
 
@@ -69,19 +69,15 @@ void EditableProfile::setCxf(const QString& cxf)
 
 void EditableProfile::save(const QString& path) const
 {
-    cmsUInt32Number size = 0;
-    if (!cmsSaveProfileToMem(m_profile, nullptr, &size)) {
+    switch (saveProfile(m_profile, path)) {
+    case SaveResult::Saved:
+        return;
+    case SaveResult::NotSerialised:
         core::fail(PR_ICC_ERROR, "the profile cannot be serialised");
+    case SaveResult::NotWritten:
+        break;
     }
-    QByteArray bytes(int(size), '\0');
-    if (!cmsSaveProfileToMem(m_profile, bytes.data(), &size)) {
-        core::fail(PR_ICC_ERROR, "the profile cannot be serialised");
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.constData(), size) != qint64(size) ||
-        !file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write profile " + path.toStdString());
-    }
+    core::fail(PR_FILE_WRITE_ERROR, "cannot write profile " + path.toStdString());
 }
 
 } // namespace quarzel::icc

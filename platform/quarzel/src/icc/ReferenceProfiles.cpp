@@ -1,9 +1,9 @@
 #include "icc/ReferenceProfiles.h"
 
+#include "icc/ProfileFile.h"
 #include "icc/ReferencePrinter.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <lcms2.h>
 
@@ -175,24 +175,20 @@ ProfilePtr printerProfile(int inks)
     return profile;
 }
 
-bool saveProfile(cmsHPROFILE profile, const QString& path, QString* error)
+bool saveReferenceProfile(cmsHPROFILE profile, const QString& path, QString* error)
 {
-    cmsUInt32Number size = 0;
-    if (!profile || !cmsSaveProfileToMem(profile, nullptr, &size)) {
+    QString reason;
+    switch (saveProfile(profile, path, &reason)) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::NotSerialised:
         *error = QStringLiteral("cannot encode %1").arg(path);
         return false;
+    case SaveResult::NotWritten:
+        break;
     }
-    QByteArray bytes(int(size), '\0');
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size)) {
-        *error = QStringLiteral("cannot encode %1").arg(path);
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 // The neutral "before" of a display whose video-card tables are linear: the
@@ -238,15 +234,15 @@ bool writeReferenceProfiles(const QString& folder, QString* error)
                                    ProfilePtr(cmsCreateLab4Profile(nullptr)),
                                    ProfilePtr(cmsCreate_sRGBProfile())};
     for (int i = 0; i < 3; ++i) {
-        if (!saveProfile(standard[i].get(), dir.filePath(names[i]), error))
+        if (!saveReferenceProfile(standard[i].get(), dir.filePath(names[i]), error))
             return false;
     }
     for (int inks = 4; inks <= 8; ++inks) {
         const ProfilePtr profile = printerProfile(inks);
-        if (!saveProfile(profile.get(), dir.filePath(names[inks - 1]), error))
+        if (!saveReferenceProfile(profile.get(), dir.filePath(names[inks - 1]), error))
             return false;
     }
-    return saveProfile(linearDisplayProfile().get(), dir.filePath(names[8]), error);
+    return saveReferenceProfile(linearDisplayProfile().get(), dir.filePath(names[8]), error);
 }
 
 } // namespace quarzel::icc
