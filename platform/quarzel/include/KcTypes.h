@@ -31,6 +31,8 @@ typedef struct _KcUniString* KcUniStringRef;
 typedef struct _KcColor* KcColorRef;
 typedef struct _KcNameValueMap* KcNameValueMapRef;
 typedef struct _KcProgressControl* KcProgressControlRef;
+/* Printer or display profile parameters: one handle type with a kind inside. */
+typedef struct _KcProfileParams* KcProfileParamsRef;
 
 /* Colour-space ids as the engine numbers them. */
 typedef enum KcColorSpace
