@@ -49,7 +49,15 @@
 namespace {
 
 bool s_typeSwitching = false;
+bool s_helpShown = false;
 eWorkflowType s_enteredType = eWorkflowType::Unknown;
+QRect s_pageArea;
+
+MainFrame::PrinterLister& defaultPrinterLister()
+{
+    static MainFrame::PrinterLister lister;
+    return lister;
+}
 
 // The device of a selector entry: the colour space the workflow model holds at the click, or a fixed one.
 constexpr int kCurrentDevice = -2;
@@ -76,6 +84,10 @@ using T = eWorkflowType;
 const SelectorEntry kDisplaySection[] = {
     {"btnDisplayProfiling", QT_TRANSLATE_NOOP("MainFrame", "Profiling"), T::DisplayProfile, kCurrentDevice,
      Glow::Keep},
+    {"btnAdvancedEditor", QT_TRANSLATE_NOOP("MainFrame", "Advanced Calibration Editor"), T::AdvancedEditor,
+     kCurrentDevice, Glow::Keep},
+    {"btnLoadCalibration", QT_TRANSLATE_NOOP("MainFrame", "Load Calibration"), T::LoadCalibration,
+     kCurrentDevice, Glow::Keep},
     {"btnDisplayQA", QT_TRANSLATE_NOOP("MainFrame", "Quality"), T::DisplayQA, kCurrentDevice, Glow::Keep},
     {"btnDisplayUniformity", QT_TRANSLATE_NOOP("MainFrame", "Uniformity"), T::DisplayUniformity,
      kCurrentDevice, Glow::Keep},
@@ -105,6 +117,7 @@ const SelectorEntry kPrinterSection[] = {
 const SelectorEntry kToolsSection[] = {
     {"btnReferixProof", QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), T::ReferixProof, kCurrentDevice,
      Glow::Keep},
+    {"btnLighting", QT_TRANSLATE_NOOP("MainFrame", "Lighting"), T::Lighting, kCurrentDevice, Glow::Keep},
     {"btnDataAnalysis", QT_TRANSLATE_NOOP("MainFrame", "Data Analysis"), T::DataAnalysis, kCurrentDevice,
      Glow::Keep},
     {"btnPatchSetEditor", QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"), T::PatchSetEditor,
@@ -115,6 +128,13 @@ const SelectorEntry kToolsSection[] = {
 const SelectorEntry kScannerSection[] = {
     {"btnScannerProfiling", QT_TRANSLATE_NOOP("MainFrame", "Basic Profiling"), T::ScannerProfileEasy, 0,
      Glow::Off},
+};
+// The basic selector's buttons keep the two-line captions of the form.
+const SelectorEntry kBasicSelector[] = {
+    {"_displayProfilingButton", nullptr, T::DisplayProfileEasy, -1, Glow::On},
+    {"_projectorProfilingButton", nullptr, T::ProjectorProfileEasy, -1, Glow::On},
+    {"_printerProfilingButton", nullptr, T::PrinterProfileEasy, 1, Glow::Keep},
+    {"_scannerProfilingButton", nullptr, T::ScannerProfileEasy, 0, Glow::Off},
 };
 const SelectorEntry kProductSelector[] = {
     {"_TintorraDisplayProfilingButton", QT_TRANSLATE_NOOP("MainFrame", "Display"), T::DisplayProfileEasy, -1,
@@ -142,9 +162,10 @@ template <size_t N> const SelectorEntry* findEntry(const SelectorEntry (&entries
 
 const SelectorEntry* selectorEntry(const QString& name)
 {
-    for (const SelectorEntry* found : {findEntry(kDisplaySection, name), findEntry(kProjectorSection, name),
-                                       findEntry(kPrinterSection, name), findEntry(kToolsSection, name),
-                                       findEntry(kScannerSection, name), findEntry(kProductSelector, name)}) {
+    for (const SelectorEntry* found :
+         {findEntry(kDisplaySection, name), findEntry(kProjectorSection, name),
+          findEntry(kPrinterSection, name), findEntry(kToolsSection, name), findEntry(kScannerSection, name),
+          findEntry(kBasicSelector, name), findEntry(kProductSelector, name)}) {
         if (found)
             return found;
     }
@@ -178,6 +199,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
     qApp->installEventFilter(this);
     wireSignals();
     bindLogChannels();
+    m_printerLister = defaultPrinterLister();
     fillColorSpaceSelector();
     setFocusPolicy(Qt::WheelFocus);
     onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
@@ -207,6 +229,16 @@ MainFrame::~MainFrame()
 bool MainFrame::isTypeSwitching()
 {
     return s_typeSwitching;
+}
+
+bool MainFrame::isHelpShown()
+{
+    return s_helpShown;
+}
+
+QRect MainFrame::pageAreaGeometry()
+{
+    return s_pageArea;
 }
 
 eWorkflowType MainFrame::enteredWorkflowType()
@@ -250,12 +282,15 @@ void MainFrame::nameSelectorButtons()
 {
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
         const QString name = button->objectName();
-        if (const SelectorEntry* entry = findEntry(kProductSelector, name))
+        const SelectorEntry* entry = selectorEntry(name);
+        if (!entry || !entry->caption)
+            continue;
+        if (findEntry(kProductSelector, name))
             button->setText(tr(entry->caption));
-        else if (const SelectorEntry* entry = selectorEntry(name))
-            static_cast<DemoWorkflowButton*>(button)->setTitle(
-                QCoreApplication::translate("MainFrame", entry->caption));
+        else if (auto* demo = dynamic_cast<DemoWorkflowButton*>(button))
+            demo->setTitle(QCoreApplication::translate("MainFrame", entry->caption));
     }
+    m_form->btnLighting->hide();
 }
 
 iPhotoButton* MainFrame::makeNavigationButton(const QString& image, const QString& pushedImage,
@@ -327,7 +362,9 @@ void MainFrame::wireSignals()
                        {QStringLiteral("homeButton"), m_homeButton},
                        {QStringLiteral("maxButton"), m_maxButton},
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
-                       {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton}};
+                       {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
+                       {QStringLiteral("btnSwitchToSavedWorkflow"), m_form->btnSwitchToSavedWorkflow},
+                       {QStringLiteral("btnSwitchToPresetWorkflow"), m_form->btnSwitchToPresetWorkflow}};
     if (!Customization::instance()->isTintorraEdition())
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
@@ -337,6 +374,8 @@ void MainFrame::wireSignals()
             m_wiringObjects.insert(button->objectName(), button);
     }
     m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
+    connect(Customization::instance(), &Customization::sgShowAdvancedEditorWorkflow, this,
+            &MainFrame::onShowAdvancedEditor);
     for (const QString& failure : m_failedWirings)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Signal wiring failed: %1").arg(failure));
 }
@@ -383,11 +422,29 @@ StepRules::Edition MainFrame::edition() const
 
 // ---- Chart colour space ----------------------------------------------------
 
+void MainFrame::setDefaultPrinterLister(PrinterLister lister)
+{
+    defaultPrinterLister() = std::move(lister);
+}
+
+void MainFrame::setPrinterLister(PrinterLister lister)
+{
+    m_printerLister = std::move(lister);
+    fillColorSpaceSelector();
+}
+
+// The colour spaces (item data true) and, after a separator, the printers (item data false).
 void MainFrame::fillColorSpaceSelector()
 {
     m_colorSpaceSelector->clear();
     for (const QString& name : TestChartEnums::colorSpaceNames())
         m_colorSpaceSelector->addItem(tr(qPrintable(name)), true);
+    m_printers = m_printerLister ? m_printerLister() : QList<PrinterEntry>();
+    if (!m_printers.isEmpty()) {
+        m_colorSpaceSelector->insertSeparator(m_colorSpaceSelector->count());
+        for (const PrinterEntry& printer : m_printers)
+            m_colorSpaceSelector->addItem(printer.name, false);
+    }
     restoreColorSpaceSelection();
 }
 
@@ -395,7 +452,8 @@ void MainFrame::restoreColorSpaceSelection()
 {
     PalvixSettings* settings = PalvixSettings::instance();
     int index = settings->lastDeviceSelectionIndex();
-    if (!m_colorSpaceSelector->itemData(index).toBool()) {
+    const QVariant data = m_colorSpaceSelector->itemData(index);
+    if (!data.isValid() || !data.toBool()) {
         index = m_colorSpaceSelector->findText(settings->lastDeviceSelection(),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
         index = qMax(index, 0);
@@ -406,10 +464,21 @@ void MainFrame::restoreColorSpaceSelection()
 
 void MainFrame::on_cbColorSpace_activated(int index)
 {
-    PalvixSettings::instance()->setLastDeviceSelectionIndex(index);
-    // Entries are the untranslated names in key order, so the key is found by position.
-    const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
-    const int key = index >= 0 && index < keys.size() ? keys[index] : 0;
+    PalvixSettings* settings = PalvixSettings::instance();
+    settings->setLastDeviceSelectionIndex(index);
+    const QString text = m_colorSpaceSelector->itemText(index);
+    int key = 0;
+    if (m_colorSpaceSelector->itemData(index).toBool()) {
+        // Entries are the untranslated names in key order, so the key is found by position.
+        const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
+        key = index >= 0 && index < keys.size() ? keys[index] : 0;
+    } else {
+        settings->setLastDeviceSelection(text);
+        for (const PrinterEntry& printer : m_printers) {
+            if (printer.name == text)
+                key = printer.cmyk ? ColorSpaceCMYK : ColorSpaceRGB;
+        }
+    }
     const auto colorSpace = static_cast<TestChartColorSpace>(key);
     static const QMap<int, QString> pictures = {{1, "Colorspace-CMYK-93x10.png"},
                                                 {2, "Colorspace-CMYK1-93x10.png"},
@@ -528,7 +597,7 @@ void MainFrame::applyUserMode(bool basic)
 void MainFrame::setBasicModeChrome(bool basic)
 {
     m_workflowView->setEasyMode(basic);
-    m_helpPageShown = basic;
+    s_helpShown = basic;
     m_helpButton->setVisible(!basic);
     if (!Customization::instance()->isTintorraEdition())
         m_assetsButton->setVisible(!basic);
@@ -536,29 +605,138 @@ void MainFrame::setBasicModeChrome(bool basic)
 
 void MainFrame::showHelpPage(bool show)
 {
-    m_helpPageShown = show;
+    s_helpShown = show;
     if (WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage)
         return;
     const bool basic = WorkflowSettings::instance()->useEasyMode();
-    m_leftStack->slideInIdx(m_helpPageShown || basic ? HelpPage : AssetsPage);
+    m_leftStack->slideInIdx(s_helpShown || basic ? HelpPage : AssetsPage);
 }
 
 void MainFrame::showWorkflowSelector()
 {
     const Customization* customization = Customization::instance();
-    int index = WorkflowSettings::instance()->useEasyMode() ? BasicPage : WorkflowPage;
-    if (customization->isTintorraEdition())
-        index = TintorraWorkflowPage;
+    int index = customization->startPageIndex();
+    if (index < 0)
+        index = WorkflowSettings::instance()->useEasyMode() ? BasicPage : WorkflowPage;
     m_leftStack->setCurrentIndex(index);
     const eWorkflowStep step = WorkflowModel::workflowStep();
     if (step != eWorkflowStep::Unknown && step != eWorkflowStep::LandingsPage)
-        m_helpPageShown = false;
+        s_helpShown = false;
     m_loadWorkflowButton->hide();
     m_saveWorkflowButton->hide();
     m_homeButton->hide();
     m_helpButton->hide();
     if (!customization->isTintorraEdition())
         m_assetsButton->hide();
+    if (index == TintorraWorkflowPage) {
+        m_form->TintorraWorkflowWidget->show();
+        for (QWidget* widget : m_form->TintorraWorkflowWidget->findChildren<QWidget*>()) {
+            widget->show();
+            widget->setEnabled(true);
+        }
+        return;
+    }
+    applySelectorSwitches();
+}
+
+// The advanced and basic selectors show what the product offers, with each section expanded or
+// collapsed as the user left it.
+void MainFrame::applySelectorSwitches()
+{
+    const Customization* c = Customization::instance();
+    const QString landing = c->landingImageFolder();
+    const auto section = [](QWidget* toggle, QWidget* body, bool expanded) {
+        static_cast<QPushButton*>(toggle)->setChecked(expanded);
+        body->setVisible(expanded);
+    };
+    Ui::MainFrameForm& f = *m_form;
+    f.displaySectionWidget->setVisible(c->showsDisplaySection());
+    section(f.displayWidgetButton, f.displayWidget, c->isDisplayMenuExpanded());
+    f._displayProfilingButton->setVisible(c->showsDisplayProfilingButton());
+    f._displayProfilingButton->setIcon(QIcon(landing + QStringLiteral("Display_Icon_large_87x70.png")));
+    f.projectorSectionWidget->setVisible(c->showsProjectorSection());
+    section(f.projectorWidgetButton, f.projectorWidget, c->isProjectorMenuExpanded());
+    f._projectorProfilingButton->setVisible(c->showsProjectorProfilingButton());
+    f.printerSectionWidget->setVisible(c->showsPrinterSection());
+    section(f.printerWidgetButton, f.printerWorkflows, c->isPrinterMenuExpanded());
+    f._printerProfilingButton->setVisible(c->showsPrinterProfilingButton());
+    f.scannerSectionWidget->setVisible(c->showsScannerSection());
+    section(f.scannerWidgetButton, f.btnScannerProfiling, c->isScannerMenuExpanded());
+    f._scannerProfilingButton->setVisible(c->showsScannerProfilingButton());
+    f.toolsSectionWidget->setVisible(c->showsToolsSection());
+    section(f.toolsWidgetButton, f.toolsWidget, c->isToolsMenuExpanded());
+    f.btnPatchSetEditor->setVisible(c->showsPatchSetEditorButton());
+    f.btnSpotColorEditor->setVisible(c->showsSpotColorEditorButton());
+    f.lblDisplaySectionIcon->setPixmap(QPixmap(landing + QStringLiteral("Display-icon-39x30.png")));
+}
+
+void MainFrame::on_displayWidgetButton_clicked(bool checked)
+{
+    m_form->displayWidget->setVisible(checked);
+    PalvixSettings::instance()->setDisplayProfilingMenu(checked);
+}
+
+void MainFrame::on_projectorWidgetButton_clicked(bool checked)
+{
+    m_form->projectorWidget->setVisible(checked);
+    PalvixSettings::instance()->setProjectorProfilingMenu(checked);
+}
+
+void MainFrame::on_printerWidgetButton_clicked(bool checked)
+{
+    m_form->printerWorkflows->setVisible(checked);
+    PalvixSettings::instance()->setPrinterProfilingMenu(checked);
+}
+
+void MainFrame::on_toolsWidgetButton_clicked(bool checked)
+{
+    m_form->toolsWidget->setVisible(checked);
+    PalvixSettings::instance()->setToolsMenu(checked);
+}
+
+void MainFrame::on_scannerWidgetButton_clicked(bool checked)
+{
+    m_form->btnScannerProfiling->setVisible(checked);
+    PalvixSettings::instance()->setScannerProfilingMenu(checked);
+}
+
+void MainFrame::setSwitchIcons(const QString& image)
+{
+    const QIcon icon(QStringLiteral(":/Nqg2style/LandingPage/") + image);
+    m_form->btnSwitchToSavedWorkflow->setIcon(icon);
+    m_form->btnSwitchToPresetWorkflow->setIcon(icon);
+}
+
+void MainFrame::switchBtnImg()
+{
+    setSwitchIcons(QStringLiteral("Link-icon-white-12x12.png"));
+}
+
+void MainFrame::onSwitchWorkflowSelectorClicked()
+{
+    setSwitchIcons(QStringLiteral("Link-icon-black-12x12.png"));
+    m_leftStack->slideInIdx(m_form->workflowPage->isVisible() ? MyWorkflowPage : WorkflowPage);
+}
+
+void MainFrame::onShowAdvancedEditor(bool& show)
+{
+    m_form->DisplayAdvancedEditor->setVisible(show);
+}
+
+void MainFrame::slideLeftStack(bool showPatchViewer)
+{
+    int index = AssetsPage;
+    if (showPatchViewer)
+        index = PatchViewerPage;
+    else if (s_helpShown)
+        index = HelpPage;
+    m_leftStack->slideInIdx(index);
+    s_helpShown = false;
+}
+
+void MainFrame::onInitializePatches(bool initialize)
+{
+    m_initialize = initialize;
 }
 
 void MainFrame::updateWorkflowFileButtons(eWorkflowType type)
@@ -594,14 +772,14 @@ void MainFrame::onHomeButtonClicked()
 
 void MainFrame::onHelpButtonClicked()
 {
-    showHelpPage(!m_helpPageShown);
+    showHelpPage(!s_helpShown);
 }
 
 void MainFrame::onAssetsButtonClicked()
 {
     if (!WorkflowSettings::instance()->useEasyMode())
         m_leftStack->slideInIdx(AssetsPage);
-    m_helpPageShown = false;
+    s_helpShown = false;
 }
 
 void MainFrame::onEasyModeButtonToggled(bool checked)
@@ -678,8 +856,18 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
     const bool quietKind = type == T::DisplayProfileEasy || type == T::ProjectorProfileEasy ||
                            type == T::PrinterProfileEasy || type == T::ScannerProfileEasy ||
                            type == T::Lighting;
-    setPageActions(!(quietKind || editions), !(quietKind || editions), !(quietKind || editions));
+    m_form->frame->hide();
+    m_form->frame_2->hide();
+    if (quietKind || editions) {
+        setPageActions(false, false, false);
+    } else {
+        m_importButton->setText(tr("Load"));
+        setPageActions(true, true, true);
+        leaveSelectorPage(step);
+    }
     const bool backVisible = type != T::Lighting;
+    m_form->_lockButton->hide();
+    m_form->_lblWriteProtect->hide();
     m_workflowView->show();
     m_actionFrame->show();
 
@@ -692,22 +880,16 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
         m_helpTopic.clear();
         return;
     }
-    QWidget* page = m_pages->page(step, m_scrollArea);
-    if (!page) {
-        m_pageStep = eWorkflowStep::Unknown;
-        m_titleLabel->clear();
-        m_titleWidget->hide();
+    if (step == eWorkflowStep::LoadCalibration || step == eWorkflowStep::AdvancedEditor) {
+        // These kinds have no page in this product; the centre stays empty.
+        showPage(nullptr);
         mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("No page is defined for step %1.").arg(toInt(step)));
+                         step == eWorkflowStep::LoadCalibration
+                             ? QStringLiteral("LoadCalibrationView is not defined for this configuration.")
+                             : QStringLiteral("AdvancedEditorView is not defined for this configuration."));
     } else {
-        m_titleLabel->setText(titleFor(step));
-        const PageRegistry::Entry* entry = m_pages->entry(step);
-        if (entry->hasActions)
-            setPageActions(entry->actions.save, entry->actions.load, entry->actions.settingsLabel);
-        if (step == eWorkflowStep::QAReport || step == eWorkflowStep::Comparison)
-            m_resultsWidget->show();
+        showPage(pageForStep(step, editions));
     }
-    showPage(page);
     m_workflowView->rebuildStepList();
     updateWorkflowFileButtons(type);
     m_workflowView->selectStep(step);
@@ -715,6 +897,75 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
     m_backButton->setVisible(backVisible);
     m_backLabel->setVisible(backVisible);
     updateHelpForStep();
+}
+
+// The page of a step with its title and page-data buttons; null, with the title strip hidden, for a
+// step without a page.
+QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
+{
+    const bool chartStep =
+        step == eWorkflowStep::EasyModePrinterSelect || step == eWorkflowStep::SecondChartPrint;
+    QWidget* page = nullptr;
+    if (chartStep && (editions || step == eWorkflowStep::SecondChartPrint))
+        page = tavikChartPage(step);
+    else
+        page = m_pages->page(step, m_scrollArea);
+    const PageRegistry::Entry* entry = m_pages->entry(step);
+    if (!entry || (!page && !chartStep)) {
+        m_pageStep = eWorkflowStep::Unknown;
+        m_titleLabel->clear();
+        m_titleWidget->hide();
+        if (!entry)
+            mainLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("No page is defined for step %1.").arg(toInt(step)));
+        return nullptr;
+    }
+    m_titleLabel->setText(titleFor(step));
+    if (entry->hasActions)
+        setPageActions(entry->actions.save, entry->actions.load, entry->actions.settingsLabel);
+    if (step == eWorkflowStep::PrinterQAReference)
+        m_importButton->setText(tr("Import Reference"));
+    if (step == eWorkflowStep::QAReport || step == eWorkflowStep::Comparison)
+        m_resultsWidget->show();
+    return page;
+}
+
+QWidget* MainFrame::tavikChartPage(eWorkflowStep step)
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool second = step == eWorkflowStep::SecondChartPrint;
+    PageRegistry::ChartPage kind;
+    if (type == T::StralePrinterCalibration)
+        kind = PageRegistry::ChartPage::ClientCalibrationChart;
+    else if (type == T::StralePrinterProfile)
+        kind =
+            second ? PageRegistry::ChartPage::ClientSecondChart : PageRegistry::ChartPage::ClientFirstChart;
+    else if (type == T::TavikPrinterProfile || type == T::TavikBWPrinterProfile)
+        kind = second ? PageRegistry::ChartPage::TavikSecondChart : PageRegistry::ChartPage::TavikFirstChart;
+    else
+        return nullptr;
+    if (second && type != T::StralePrinterCalibration)
+        m_titleLabel->setText(tr("Print Second Chart"));
+    return m_pages->chartPage(kind, type == T::StralePrinterCalibration ? toWorkflowStep(64) : step,
+                              m_scrollArea);
+}
+
+void MainFrame::leaveSelectorPage(eWorkflowStep step)
+{
+    if (Customization::instance()->isTintorraEdition() || toInt(step) <= 2)
+        return;
+    if (m_leftStack->currentIndex() == MyWorkflowPage) {
+        m_leftStack->slideInIdx(AssetsPage);
+        m_assetsButton->show();
+        m_homeButton->show();
+        m_helpButton->show();
+        s_helpShown = false;
+        return;
+    }
+    const bool chartSteps = step == eWorkflowStep::PatchSet || step == eWorkflowStep::TestChart ||
+                            step == eWorkflowStep::Measurement;
+    if (!chartSteps && m_leftStack->currentIndex() == HelpPage)
+        m_leftStack->slideInIdx(AssetsPage);
 }
 
 void MainFrame::setPageActions(bool save, bool load, bool settingsLabel)
@@ -775,12 +1026,30 @@ void MainFrame::on__backButton_clicked()
     m_workflowView->previousStep();
 }
 
+void MainFrame::onGlowNext()
+{
+    onGlowNext(false);
+}
+
+// While a page measures or computes, nothing that changes the step or the workflow may be used.
 void MainFrame::onLockUI(bool lock)
 {
     m_leftStack->setEnabled(!lock);
+    m_form->_assetView->setEnabled(!lock);
     m_workflowView->setEnabled(!lock);
     m_actionFrame->setEnabled(!lock);
     statusBar()->setEnabled(!lock);
+    menuBar()->setEnabled(!lock);
+}
+
+void MainFrame::onUpdateWriteProtection(bool, bool isWriteProtected)
+{
+    m_form->_lblWriteProtect->setVisible(isWriteProtected);
+}
+
+void MainFrame::onInfoButtonClicked()
+{
+    m_form->splitter_2->setSizes({m_form->splitter_2->height()});
 }
 
 // ---- Help --------------------------------------------------------------------
@@ -925,6 +1194,13 @@ void MainFrame::closeEvent(QCloseEvent* event)
 
 void MainFrame::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F6)
+        return;
+    if (event->key() == Qt::Key_F7 && !WorkflowSettings::instance()->useEasyMode()) {
+        const int colorSpace = TestChartEnums::colorSpaceNames().key(m_colorSpaceSelector->currentText(), 0);
+        if (colorSpace == ColorSpaceRGB || colorSpace == ColorSpaceCMYK)
+            return;
+    }
     if (event->key() == Qt::Key_F1 && m_helpButton->isVisible()) {
         m_helpButton->click();
         return;
@@ -934,6 +1210,22 @@ void MainFrame::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_form->scrollAreaWidgetContents->setMaximumSize(m_scrollArea->geometry().size());
+    s_pageArea = m_scrollArea->geometry();
+}
+
+void MainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    s_pageArea = m_scrollArea->geometry();
+    if (WorkflowModel::workflowStep() == eWorkflowStep::Unknown)
+        onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+    onInfoButtonClicked();
 }
 
 void MainFrame::moveEvent(QMoveEvent* event)

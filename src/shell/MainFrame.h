@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -52,11 +53,23 @@ public:
     };
     // Fills the list with the names of the connected displays; false when there are none.
     using DisplayFinder = std::function<bool(QStringList&)>;
+    // A printer the chart colour-space selector offers beside the colour spaces.
+    struct PrinterEntry
+    {
+        QString name;
+        bool cmyk = false;
+    };
+    using PrinterLister = std::function<QList<PrinterEntry>()>;
 
     explicit MainFrame(ModelFactory* modelFactory, QWidget* parent = nullptr);
     ~MainFrame() override;
 
     void setDisplayFinder(DisplayFinder finder) { m_displayFinder = std::move(finder); }
+    // Where windows made afterwards take the printers of their colour-space selector from; without
+    // one the selector offers the colour spaces only.
+    static void setDefaultPrinterLister(PrinterLister lister);
+    // Replaces the printers of the colour-space selector and fills it again.
+    void setPrinterLister(PrinterLister lister);
     // Follows the pointer from widget to widget: resting half a second on a widget with a What's This
     // text shows its topic.
     void trackPointer(QWidget* widget);
@@ -76,6 +89,10 @@ public:
     QStringList failedWirings() const { return m_failedWirings; }
     static bool isTypeSwitching();
     static eWorkflowType enteredWorkflowType();
+    // The left column shows, or is to show, the help pane.
+    static bool isHelpShown();
+    // The centre scroll area's geometry at the last resize; measuring pages size themselves from it.
+    static QRect pageAreaGeometry();
 
 public slots:
     void onWorkflowButtonPressed(eWorkflowStep step);
@@ -89,7 +106,20 @@ public slots:
     void onLoadWorkFlowButtonClicked();
     void onSaveWorkFlowButtonClicked();
     void onGlowNext(bool glow);
+    void onGlowNext();
     void onLockUI(bool lock);
+    void onUpdateWriteProtection(bool lockWriteProtection, bool isWriteProtected);
+    void onInitializePatches(bool initialize);
+    void onInfoButtonClicked();
+    void onShowAdvancedEditor(bool& show);
+    void slideLeftStack(bool showPatchViewer);
+    void on_displayWidgetButton_clicked(bool checked);
+    void on_projectorWidgetButton_clicked(bool checked);
+    void on_printerWidgetButton_clicked(bool checked);
+    void on_toolsWidgetButton_clicked(bool checked);
+    void on_scannerWidgetButton_clicked(bool checked);
+    void switchBtnImg();
+    void onSwitchWorkflowSelectorClicked();
     void onEasyModeButtonToggled(bool checked);
     void onProModeButtonToggled(bool checked);
     void on__nextButton_clicked();
@@ -118,6 +148,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -141,6 +173,12 @@ private:
     void updateWizardButtons();
     void updateHelpForStep();
     void showPage(QWidget* page);
+    // The chart page of the Tavik and client-printer kinds for steps 5 and 42; null for other kinds.
+    QWidget* tavikChartPage(eWorkflowStep step);
+    QWidget* pageForStep(eWorkflowStep step, bool editions);
+    void leaveSelectorPage(eWorkflowStep step);
+    void applySelectorSwitches();
+    void setSwitchIcons(const QString& image);
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
     QString workflowFileDialog(bool save);
@@ -154,6 +192,8 @@ private:
     QHash<QString, QObject*> m_wiringObjects;
     QStringList m_failedWirings;
     DisplayFinder m_displayFinder;
+    PrinterLister m_printerLister;
+    QList<PrinterEntry> m_printers;
     WorkflowModel* m_workflowModel = nullptr;
     WorkflowView* m_workflowView = nullptr;
     LandingsView* m_landingsView = nullptr;
@@ -185,9 +225,10 @@ private:
     QLabel* m_statusLabel = nullptr;
     eWorkflowStep m_pageStep = eWorkflowStep::Unknown;
     QString m_helpTopic;
-    bool m_helpPageShown = false;
     // The advanced selector's scanner button switched to basic mode; Home switches back.
     bool m_forcedBasic = false;
     bool m_glow = false;
     bool m_fullScreen = false;
+    // What the per-kind resets of the shared models receive; pages lower it before a workflow loads.
+    bool m_initialize = false;
 };

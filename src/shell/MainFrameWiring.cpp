@@ -9,6 +9,8 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
     static const QList<Row> table = {
         // Workflow selectors: each button's entry in the selector table gives its kind and device.
         {"btnDisplayProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"btnAdvancedEditor", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"btnLoadCalibration", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnDisplayQA", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnDisplayUniformity", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnProjectorProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
@@ -22,10 +24,15 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"btnPrinterMeasureReference", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnLinkProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnReferixProof", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"btnLighting", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnDataAnalysis", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnPatchSetEditor", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnSpotColorEditor", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnScannerProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"_displayProfilingButton", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"_projectorProfilingButton", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"_printerProfilingButton", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
+        {"_scannerProfilingButton", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"_TintorraDisplayProfilingButton", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"_TintorraProjectorProfilingButton", SIGNAL(clicked()), "mainFrame",
          SLOT(onSelectorButtonClicked())},
@@ -37,6 +44,24 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
          SLOT(onSelectorButtonClicked())},
         {"_TintorraScannerCalibrationButton", SIGNAL(clicked()), "mainFrame",
          SLOT(onSelectorButtonClicked())},
+        // The switch between the preset and the saved workflows.
+        {"btnSwitchToSavedWorkflow", SIGNAL(pressed()), "mainFrame", SLOT(switchBtnImg())},
+        {"btnSwitchToSavedWorkflow", SIGNAL(released()), "mainFrame",
+         SLOT(onSwitchWorkflowSelectorClicked())},
+        {"btnSwitchToPresetWorkflow", SIGNAL(pressed()), "mainFrame", SLOT(switchBtnImg())},
+        {"btnSwitchToPresetWorkflow", SIGNAL(released()), "mainFrame",
+         SLOT(onSwitchWorkflowSelectorClicked())},
+        // Pages that measure or compute lock the window meanwhile.
+        {"OBCParametersModel", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"DisplayIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
+         SLOT(onLockUI(bool))},
+        {"patchSetModel", SIGNAL(sgUpdateWriteProtection(bool, bool)), "mainFrame",
+         SLOT(onUpdateWriteProtection(bool, bool))},
+        {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
@@ -74,6 +99,15 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
          SLOT(onProModeButtonToggled(bool))},
     };
     return table;
+}
+
+const QStringList& MainFrameWiring::pageObjectNames()
+{
+    static const QStringList names = {"OBCParametersModel",     "PrinterIccProfileView",
+                                      "DisplayIccProfileView",  "MeasurementWidgetForm",
+                                      "LightingParametersView", "DisplayProfileOptionsView",
+                                      "patchSetModel"};
+    return names;
 }
 
 QStringList MainFrameWiring::connectAll(const QHash<QString, QObject*>& objects)

@@ -22,6 +22,8 @@ public:
     };
 
     static const QList<Row>& rows();
+    // Objects of the rows that exist only once the subsystem of their page is in the build.
+    static const QStringList& pageObjectNames();
     // Connects every row whose two objects are in `objects`; the failed rows, described.
     static QStringList connectAll(const QHash<QString, QObject*>& objects);
 };

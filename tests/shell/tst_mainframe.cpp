@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +43,11 @@ private slots:
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
     void restingOnWhatsThisShowsItsTopic();
+    void windowKeepsItsMinimumSize();
+    void leavingAPageSendsItTheLeaveEvent();
+    void lockDisablesNavigationUntilUnlocked();
+    void sectionExpanderIsRemembered();
+    void printerSelectionSurvivesARestart();
 
 private:
     QTemporaryDir m_home;
@@ -214,7 +221,9 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
 {
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
-    const QSet<QString> optional{"assetsButton"};
+    QSet<QString> optional{"assetsButton"};
+    for (const QString& name : MainFrameWiring::pageObjectNames())
+        optional.insert(name);
     for (const MainFrameWiring::Row& row : MainFrameWiring::rows()) {
         for (const char* name : {row.sender, row.receiver}) {
             QVERIFY2(m_window->wiringObject(name) || optional.contains(name), name);
@@ -286,3 +295,102 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
 
 QTEST_MAIN(TestMainFrame)
 #include "tst_mainframe.moc"
+
+void TestMainFrame::windowKeepsItsMinimumSize()
+{
+    m_window->resize(600, 400);
+    QCOMPARE(m_window->size(), QSize(1150, 755));
+}
+
+namespace {
+
+// Counts the leave events (1001) a page receives.
+class LeaveCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::User + 1)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestMainFrame::leavingAPageSendsItTheLeaveEvent()
+{
+    LeaveCounter landing;
+    m_window->landingsView()->installEventFilter(&landing);
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    QCOMPARE(landing.count, 1);
+    QWidget* displayPage = m_window->currentPage();
+    LeaveCounter display;
+    displayPage->installEventFilter(&display);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+    QCOMPARE(display.count, 1);
+    QCOMPARE(landing.count, 1);
+    // Showing the landing page again leaves the landing page itself.
+    m_window->onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+    QCOMPARE(landing.count, 2);
+    QCOMPARE(display.count, 1);
+}
+
+void TestMainFrame::lockDisablesNavigationUntilUnlocked()
+{
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    const QStringList locked{"_workflowFrame", "_workflowActionFrame", "leftAssetStackWidget", "_assetView"};
+    m_window->onLockUI(true);
+    for (const QString& name : locked)
+        QVERIFY2(!m_window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
+    QVERIFY(!m_window->statusBar()->isEnabled());
+    QVERIFY(!m_window->menuBar()->isEnabled());
+    QVERIFY(!m_window->findChild<QPushButton*>("_nextButton")->isEnabled());
+    m_window->onLockUI(false);
+    for (const QString& name : locked)
+        QVERIFY2(m_window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
+    QVERIFY(m_window->statusBar()->isEnabled());
+    QVERIFY(m_window->findChild<QPushButton*>("_nextButton")->isEnabled());
+}
+
+void TestMainFrame::sectionExpanderIsRemembered()
+{
+    auto* toggle = m_window->findChild<QPushButton*>("printerWidgetButton");
+    QWidget* body = m_window->findChild<QWidget*>("printerWorkflows");
+    toggle->click();
+    QCOMPARE(toggle->isChecked(), false);
+    QVERIFY(body->isHidden());
+    QCOMPARE(Customization::instance()->isPrinterMenuExpanded(), false);
+    toggle->click();
+    QVERIFY(!body->isHidden());
+    QCOMPARE(Customization::instance()->isPrinterMenuExpanded(), true);
+}
+
+void TestMainFrame::printerSelectionSurvivesARestart()
+{
+    using Printers = QList<MainFrame::PrinterEntry>;
+    m_window->setPrinterLister([] { return Printers{{"Office RGB", false}, {"Proof CMYK", true}}; });
+    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    const int proof = selector->findText("Proof CMYK");
+    QVERIFY(proof > 0);
+    QSignalSpy spy(m_window.get(), &MainFrame::sgColorSpaceChanged);
+    selector->setCurrentIndex(proof);
+    m_window->on_cbColorSpace_activated(proof);
+    QCOMPARE(spy.last().first().value<TestChartColorSpace>(), ColorSpaceCMYK);
+
+    // After a restart the printer has moved down the list; it is found again by its name.
+    m_window.reset();
+    MainFrame::setDefaultPrinterLister([] {
+        return Printers{{"Office RGB", false}, {"New Inkjet", false}, {"Proof CMYK", true}};
+    });
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    MainFrame::setDefaultPrinterLister(nullptr);
+    selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    QCOMPARE(selector->currentText(), QString("Proof CMYK"));
+    QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
+
+    // A printer that is gone selects the first entry.
+    m_window->setPrinterLister([] { return Printers{{"Office RGB", false}}; });
+    QCOMPARE(selector->currentIndex(), 0);
+}

@@ -112,11 +112,11 @@ void TestProgram::missingStyleSheetEndsWithMinusOne()
 
 void TestProgram::geometryIsRestored()
 {
-    QProcess* first = start(TINTORRA_PROGRAM_PROBE, {"--size", "1111x777", "--quit", "300"});
+    QProcess* first = start(TINTORRA_PROGRAM_PROBE, {"--size", "1234x800", "--quit", "300"});
     QVERIFY(first->waitForFinished(30000));
     QCOMPARE(first->exitCode(), 0);
     const QRect closed = geometryOf(first->readAllStandardOutput());
-    QCOMPARE(closed.size(), QSize(1111, 777));
+    QCOMPARE(closed.size(), QSize(1234, 800));
 
     QProcess* second = start(TINTORRA_PROGRAM_PROBE, {"--quit", "300"});
     QVERIFY(second->waitForFinished(30000));

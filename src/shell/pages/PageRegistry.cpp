@@ -3,10 +3,11 @@
 #include "shell/pages/UnavailablePage.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 
-PageRegistry::PageRegistry(ModelFactory* models, QList<Entry> entries)
-    : m_models(models), m_entries(std::move(entries))
+PageRegistry::PageRegistry(ModelFactory* models, QList<Entry> entries, QList<ChartEntry> chartEntries)
+    : m_models(models), m_entries(std::move(entries)), m_chartEntries(std::move(chartEntries))
 {
 }
 
@@ -36,10 +37,33 @@ QWidget* PageRegistry::page(eWorkflowStep step, QWidget* parent)
     return slot;
 }
 
+QWidget* PageRegistry::chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent)
+{
+    for (const ChartEntry& candidate : m_chartEntries) {
+        if (candidate.kind != kind)
+            continue;
+        QPointer<QWidget>& slot = m_chartPages[static_cast<int>(kind)];
+        if (!slot) {
+            const QString title = QCoreApplication::translate("MainFrame", candidate.title);
+            slot = candidate.maker ? candidate.maker(parent, m_models) : new UnavailablePage(title, parent);
+        }
+        // A chart page serves both printer steps and lays itself out for the one it is told.
+        if (slot->metaObject()->indexOfMethod("setWorkflowStep(eWorkflowStep)") >= 0)
+            QMetaObject::invokeMethod(slot, "setWorkflowStep", Qt::DirectConnection,
+                                      Q_ARG(eWorkflowStep, step));
+        return slot;
+    }
+    return nullptr;
+}
+
 QList<QWidget*> PageRegistry::madePages() const
 {
     QList<QWidget*> pages;
     for (const QPointer<QWidget>& page : m_pages) {
+        if (page)
+            pages.append(page);
+    }
+    for (const QPointer<QWidget>& page : m_chartPages) {
         if (page)
             pages.append(page);
     }

@@ -36,20 +36,44 @@ public:
         Maker maker;
     };
 
-    explicit PageRegistry(ModelFactory* models, QList<Entry> entries = catalogue());
+    // The chart pages that the Tavik and client-printer kinds show on their printer steps (5 and 42),
+    // one page per kind and chart rather than per step.
+    enum class ChartPage
+    {
+        TavikFirstChart,
+        TavikSecondChart,
+        ClientCalibrationChart,
+        ClientFirstChart,
+        ClientSecondChart
+    };
+    struct ChartEntry
+    {
+        ChartPage kind;
+        const char* title;
+        Maker maker;
+    };
+
+    explicit PageRegistry(ModelFactory* models, QList<Entry> entries = catalogue(),
+                          QList<ChartEntry> chartEntries = chartCatalogue());
 
     // Every step page of the program, in step order (defined in PageCatalogue.cpp).
     static QList<Entry> catalogue();
+    // The chart pages (defined in ChartPageCatalogue.cpp).
+    static QList<ChartEntry> chartCatalogue();
 
     const Entry* entry(eWorkflowStep step) const;
     // The translated title; empty for a step without a page.
     QString title(eWorkflowStep step) const;
     // The page of the step, made with `parent` on first use; null for a step without a page.
     QWidget* page(eWorkflowStep step, QWidget* parent);
+    // The chart page of that kind, made with `parent` on first use and told the step it shows.
+    QWidget* chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent);
     QList<QWidget*> madePages() const;
 
 private:
     ModelFactory* m_models;
     QList<Entry> m_entries;
+    QList<ChartEntry> m_chartEntries;
     QHash<int, QPointer<QWidget>> m_pages;
+    QHash<int, QPointer<QWidget>> m_chartPages;
 };
