@@ -1,0 +1,121 @@
+// The landing page as this product builds it: which blocks it shows, the mode it starts in, the video
+// picker's order, the default display instrument and the values its buttons store.
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "shell/LandingsView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLanding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void productStartsBasicWithItsOwnBlocks();
+    void pickerListsTitlesInTextOrder();
+    void displayInstrumentComboIsRefilledOnShow();
+    void buttonsStoreTheirSettings();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestLanding::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
+    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
+}
+
+void TestLanding::productStartsBasicWithItsOwnBlocks()
+{
+    WorkflowSettings::instance()->setUseEasyMode(false);
+    LandingsView landing;
+    QCOMPARE(landing.objectName(), QString("_landingsView"));
+    QVERIFY(landing.findChild<QRadioButton*>("_easyModeButton")->isChecked());
+    QVERIFY(!landing.findChild<QRadioButton*>("_proModeButton")->isChecked());
+    QCOMPARE(WorkflowSettings::instance()->useEasyMode(), true);
+    const Customization* customization = Customization::instance();
+    const QList<QPair<const char*, bool>> blocks = {
+        {"label", customization->showsModeSwitch()},
+        {"_labelLineCenter_3", customization->showsModeSwitch()},
+        {"cboDefaultDisplayDevice", customization->showsDeviceSettings()},
+        {"_preferencesButton", customization->showsDeviceSettings()},
+        {"deviceLabel", customization->showsDeviceSettings()},
+        {"_trainingVideoBtn", customization->showsTrainingVideoButton()},
+        {"widgetApplicationInfo_1", customization->showsApplicationInfo()},
+        {"widgetApplicationHelp", customization->showsApplicationHelp()},
+        {"widgetApplicationInfo", false},
+    };
+    for (const auto& block : blocks)
+        QVERIFY2(landing.findChild<QWidget*>(block.first)->isHidden() != block.second, block.first);
+    QCOMPARE(landing.findChild<QLabel*>("label_4")->text(), customization->applicationName() + " Online");
+}
+
+void TestLanding::pickerListsTitlesInTextOrder()
+{
+    LandingsView landing;
+    const QString product = Customization::instance()->applicationName();
+    const QStringList titles = landing.videoTitles();
+    QCOMPARE(titles.size(), 12);
+    QCOMPARE(titles.first(), QString("About %1").arg(product));
+    QCOMPARE(titles.last(), QString("Projector Profiling with %1 (Advanced Mode)").arg(product));
+    QCOMPARE(landing.videoKey(titles.first()), QString("v1"));
+    QCOMPARE(landing.videoKey(QString("Display Uniformity with %1").arg(product)), QString("v6"));
+}
+
+void TestLanding::displayInstrumentComboIsRefilledOnShow()
+{
+    LandingsView landing;
+    auto* combo = landing.findChild<QComboBox*>("cboDefaultDisplayDevice");
+    QCOMPARE(combo->count(), 2);
+    landing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&landing));
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemData(1).toString(), QString("Oculan  |  Oculan 2"));
+    QCOMPARE(combo->itemData(2).toString(), QString("ColorTavik"));
+    // This product keeps to its own instrument, which is none of the three: the first entry stays and
+    // the picture is the first instrument's.
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(landing.findChild<QLabel*>("deviceLabel")
+                ->property("picture")
+                .toString()
+                .endsWith("DSD-Vistrel3-74x50.png"));
+    combo->setCurrentIndex(2);
+    QVERIFY(landing.findChild<QLabel*>("deviceLabel")
+                ->property("picture")
+                .toString()
+                .endsWith("Device-Status-not-connected-64x52.png"));
+}
+
+void TestLanding::buttonsStoreTheirSettings()
+{
+    LandingsView landing;
+    auto* settingsExpander = landing.findChild<QPushButton*>("_deviceApplicationSettings");
+    const bool open = settingsExpander->isChecked();
+    settingsExpander->click();
+    QCOMPARE(WorkflowSettings::instance()->appSettingsNode(), !open);
+    QCOMPARE(landing.findChild<QWidget*>("widgetApplicationSettings")->isHidden(), open);
+
+    auto* box = landing.findChild<QCheckBox*>("_checkForUpdatesCkb");
+    const bool before = box->isChecked();
+    box->click();
+    QCOMPARE(WorkflowSettings::instance()->checkUpdatesAtStartup(), !before);
+    const Customization* customization = Customization::instance();
+    QSettings platform(customization->organizationName(), customization->applicationName());
+    QCOMPARE(platform.value("AutoUpdate").toBool(), !before);
+}
+
+QTEST_MAIN(TestLanding)
+#include "tst_landing.moc"
