@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "base/Exception.h"
+#include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/LogMessageObserver.h"
@@ -21,6 +22,7 @@
 #include "widgets/SlidingStackedWidget.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/DemoWorkflowButton.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -179,9 +181,10 @@ Logger* mainLog()
 
 } // namespace
 
-MainFrame::MainFrame(ModelFactory* modelFactory, QWidget* parent)
+MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayModels, QWidget* parent)
     : QMainWindow(parent), m_form(std::make_unique<Ui::MainFrameForm>()),
-      m_pages(std::make_unique<PageRegistry>(modelFactory))
+      m_pages(std::make_unique<PageRegistry>(modelFactory)), m_modelFactory(modelFactory),
+      m_displayModels(displayModels)
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
@@ -369,6 +372,7 @@ void MainFrame::wireSignals()
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
         m_wiringObjects.insert(page->objectName(), page);
+    publishSharedModels();
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
         if (selectorEntry(button->objectName()))
             m_wiringObjects.insert(button->objectName(), button);
@@ -378,6 +382,24 @@ void MainFrame::wireSignals()
             &MainFrame::onShowAdvancedEditor);
     for (const QString& failure : m_failedWirings)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Signal wiring failed: %1").arg(failure));
+}
+
+// The models the factories share between pages take part in the wiring and the per-kind resets;
+// those whose subsystem is not in the build are null and stay out.
+void MainFrame::publishSharedModels()
+{
+    const auto publish = [this](const char* name, QObject* model) {
+        if (model)
+            m_wiringObjects.insert(QLatin1String(name), model);
+    };
+    if (m_modelFactory) {
+        publish("MeasurementModel", m_modelFactory->measurementModel());
+        publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
+    }
+    if (m_displayModels) {
+        publish("DisplayMeasureQAPatchesModel", m_displayModels->qaPatchesModel());
+        publish("DisplayQAMeasurementModel", m_displayModels->qaMeasurementModel());
+    }
 }
 
 void MainFrame::bindLogChannels()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DisplayModelFactory;
 class HelpView;
 class LandingsView;
 class LogMessageObserver;
@@ -61,7 +62,8 @@ public:
     };
     using PrinterLister = std::function<QList<PrinterEntry>()>;
 
-    explicit MainFrame(ModelFactory* modelFactory, QWidget* parent = nullptr);
+    explicit MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayModels = nullptr,
+                       QWidget* parent = nullptr);
     ~MainFrame() override;
 
     void setDisplayFinder(DisplayFinder finder) { m_displayFinder = std::move(finder); }
@@ -163,6 +165,7 @@ private:
     void restoreWindow();
     void saveWindow() const;
     void wireSignals();
+    void publishSharedModels();
     void enterWorkflowType(eWorkflowType type, TestChartColorSpace device);
     void applyUserMode(bool basic);
     void setBasicModeChrome(bool basic);
@@ -188,6 +191,8 @@ private:
 
     std::unique_ptr<Ui::MainFrameForm> m_form;
     std::unique_ptr<PageRegistry> m_pages;
+    ModelFactory* m_modelFactory;
+    DisplayModelFactory* m_displayModels;
     QList<LogMessageObserver*> m_observers;
     QHash<QString, QObject*> m_wiringObjects;
     QStringList m_failedWirings;

@@ -62,6 +62,9 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"patchSetModel", SIGNAL(sgUpdateWriteProtection(bool, bool)), "mainFrame",
          SLOT(onUpdateWriteProtection(bool, bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
+        {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
+        {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
+         SLOT(onMeasurementsDone(bool))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
@@ -103,10 +106,16 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
 
 const QStringList& MainFrameWiring::pageObjectNames()
 {
-    static const QStringList names = {"OBCParametersModel",     "PrinterIccProfileView",
-                                      "DisplayIccProfileView",  "MeasurementWidgetForm",
-                                      "LightingParametersView", "DisplayProfileOptionsView",
-                                      "patchSetModel"};
+    static const QStringList names = {"OBCParametersModel",
+                                      "PrinterIccProfileView",
+                                      "DisplayIccProfileView",
+                                      "MeasurementWidgetForm",
+                                      "LightingParametersView",
+                                      "DisplayProfileOptionsView",
+                                      "patchSetModel",
+                                      "MeasurementModel",
+                                      "DisplayMeasureQAPatchesModel",
+                                      "DisplayQAMeasurementModel"};
     return names;
 }
 

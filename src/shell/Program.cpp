@@ -2,10 +2,16 @@
 
 #include "base/Exception.h"
 #include "devices/DeviceSDKWrapper.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/charts/TestChartWrapper.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -29,18 +35,29 @@
 
 namespace {
 
-// The objects made for one run, destroyed in the order that keeps every page before the models and
-// services it uses: the main window first, then the page-model factory, then the process-wide objects.
+// The objects made for one run. They are destroyed so that nothing outlives what it uses: the main
+// window and its pages first, then the page-model factories, then the records the factories were
+// given, then the process-wide services.
 struct RunObjects
 {
     std::unique_ptr<DeviceSDKWrapper> devices;
+    std::unique_ptr<TestChartWrapper> chartWrapper;
     std::unique_ptr<ModelFactory> modelFactory;
+    std::unique_ptr<DisplayMeasurementInfo> displayMeasurement;
+    std::unique_ptr<DisplayQAReferenceInfo> displayQAReference;
+    std::unique_ptr<DisplayUniformityInfo> displayUniformity;
+    std::unique_ptr<DisplayModelFactory> displayModelFactory;
     std::unique_ptr<MainFrame> mainFrame;
 
     ~RunObjects()
     {
         mainFrame.reset();
+        displayModelFactory.reset();
         modelFactory.reset();
+        chartWrapper.reset();
+        displayUniformity.reset();
+        displayQAReference.reset();
+        displayMeasurement.reset();
         devices.reset();
         delete QuarzelSDKWrapper::instance();
         WorkflowSettings::deleteInstance();
@@ -74,8 +91,16 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
-    // The chart and CxF services of the printer pages are not part of this build yet.
-    objects.modelFactory = std::make_unique<ModelFactory>(nullptr, nullptr);
+    objects.chartWrapper = std::make_unique<TestChartWrapper>();
+    // The CxF colour-file service is not part of this build yet.
+    objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), nullptr);
+    DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
+    objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
+    objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
+    objects.displayUniformity = std::make_unique<DisplayUniformityInfo>();
+    objects.displayModelFactory = std::make_unique<DisplayModelFactory>(
+        displayOptions, objects.displayMeasurement.get(), objects.displayQAReference.get(),
+        objects.displayUniformity.get());
 
     if (WorkflowSettings::instance()->checkUpdatesAtStartup()) {
         showSplashMessage(splash, QObject::tr("Check for updates..."), alignment, colour);
@@ -84,7 +109,8 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
             updater.checkForUpdates(false);
     }
     showSplashMessage(splash, QObject::tr("Loading user interface..."), alignment, colour);
-    objects.mainFrame = std::make_unique<MainFrame>(objects.modelFactory.get());
+    objects.mainFrame =
+        std::make_unique<MainFrame>(objects.modelFactory.get(), objects.displayModelFactory.get());
     MainFrame& mainFrame = *objects.mainFrame;
     mainFrame.setWindowTitle(customization->applicationName());
     setMainWindow(&mainFrame);

@@ -1,0 +1,77 @@
+#include "display/workflow/DisplayModelFactory.h"
+
+#include <QHash>
+
+namespace {
+
+struct Registry
+{
+    QHash<int, DisplayModelFactory::ModelMaker> models;
+    QHash<int, DisplayModelFactory::ModelMaker> cached;
+    DisplayModelFactory::WorkflowModelMaker workflow;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+void DisplayModelFactory::registerModel(PageModel model, ModelMaker maker)
+{
+    registry().models.insert(static_cast<int>(model), std::move(maker));
+}
+
+void DisplayModelFactory::registerCachedModel(CachedModel model, ModelMaker maker)
+{
+    registry().cached.insert(static_cast<int>(model), std::move(maker));
+}
+
+void DisplayModelFactory::registerWorkflowModel(WorkflowModelMaker maker)
+{
+    registry().workflow = std::move(maker);
+}
+
+void DisplayModelFactory::clearRegistrations()
+{
+    registry() = Registry();
+}
+
+DisplayModelFactory::DisplayModelFactory(DisplayProfileOptionsInfo* options,
+                                         DisplayMeasurementInfo* measurement,
+                                         DisplayQAReferenceInfo* qaReference,
+                                         DisplayUniformityInfo* uniformity)
+    : m_options(options), m_measurement(measurement), m_qaReference(qaReference), m_uniformity(uniformity)
+{
+}
+
+// The cached models go before the records they were made over, which outlive the factory.
+DisplayModelFactory::~DisplayModelFactory()
+{
+    for (auto it = m_cached.rbegin(); it != m_cached.rend(); ++it)
+        delete *it;
+}
+
+QObject* DisplayModelFactory::create(PageModel model)
+{
+    const ModelMaker maker = registry().models.value(static_cast<int>(model));
+    return maker ? maker(*this) : nullptr;
+}
+
+QObject* DisplayModelFactory::cached(CachedModel model)
+{
+    QObject*& slot = m_cached[static_cast<size_t>(model)];
+    if (!slot) {
+        const ModelMaker maker = registry().cached.value(static_cast<int>(model));
+        slot = maker ? maker(*this) : nullptr;
+    }
+    return slot;
+}
+
+QObject* DisplayModelFactory::createWorkflowModel(QObject* measurementModel)
+{
+    const WorkflowModelMaker& maker = registry().workflow;
+    return maker ? maker(*this, measurementModel) : nullptr;
+}

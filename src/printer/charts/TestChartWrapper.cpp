@@ -1,0 +1,6 @@
+#include "printer/charts/TestChartWrapper.h"
+
+TestChartWrapper::TestChartWrapper(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("testChartWrapper"));
+}
