@@ -10,12 +10,14 @@
 #include "logging/MultiLogger.h"
 #include "os/KnownFolders.h"
 #include "printer/charts/TestChartEnums.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
+#include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
@@ -227,6 +229,11 @@ MainFrame::~MainFrame()
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = nullptr;
     environment.workflowTypeChanging = nullptr;
+}
+
+void MainFrame::addSharedModel(const QString& name, QObject* model)
+{
+    m_wiringObjects.insert(name, model);
 }
 
 bool MainFrame::isTypeSwitching()
@@ -552,6 +559,12 @@ void MainFrame::onSelectorButtonClicked()
 void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace device)
 {
     WorkFlow::switchTo(type);
+    if (m_modelFactory) {
+        // A new workflow starts from the stored profile version and the default profile settings.
+        if (auto* settings = dynamic_cast<ProfileSettingsInfo*>(
+                m_modelFactory->record(ModelFactory::Record::ProfileSettings)))
+            settings->setDefaults(true);
+    }
     onWorkFlowTypeChanged(type, device);
     m_splitter->setStyleSheet(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage
                                   ? QStringLiteral("splitterHorWorkflow")
@@ -602,9 +615,14 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
         return;
     WorkflowModel::setWorkflowType(type, device);
     m_workflowModel->emitWorkflowTypeChangedUpdateView();
+    const QStringList refused = WorkflowTypeResets::apply(
+        type, device, m_initialize, [this](const QString& name) { return m_wiringObjects.value(name); });
+    for (const QString& call : refused)
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow reset refused: %1").arg(call));
     onWorkflowButtonPressed(StepRules::firstStep(type, edition()));
     m_assetsButton->setVisible(!Customization::instance()->isTintorraEdition());
     m_homeButton->setVisible(true);
+    m_initialize = true;
 }
 
 void MainFrame::applyUserMode(bool basic)

@@ -70,6 +70,9 @@ public:
     // Where windows made afterwards take the printers of their colour-space selector from; without
     // one the selector offers the colour spaces only.
     static void setDefaultPrinterLister(PrinterLister lister);
+    // Publishes a model that pages share under the name the wiring and the per-kind resets know it by;
+    // the window does not own it.
+    void addSharedModel(const QString& name, QObject* model);
     // Replaces the printers of the colour-space selector and fills it again.
     void setPrinterLister(PrinterLister lister);
     // Follows the pointer from widget to widget: resting half a second on a widget with a What's This

@@ -7,6 +7,7 @@
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
+#include "shell/WorkflowTypeResets.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
@@ -21,6 +22,36 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// Stands in for the shared page models: records every reset call it receives, with its argument.
+class RecordingModel : public QObject
+{
+    Q_OBJECT
+public:
+    RecordingModel(const QString& name, QStringList* log) : m_log(log) { setObjectName(name); }
+
+public slots:
+    void initiateWorkflow(bool initialize) { record("initiateWorkflow", {initialize}); }
+    void onEnterWorkflow(bool initialize) { record("onEnterWorkflow", {initialize}); }
+    void enterWorkflow(bool initialize) { record("enterWorkflow", {initialize}); }
+    void resetCalibration(bool initialize) { record("resetCalibration", {initialize}); }
+    void reset() { record("reset"); }
+    void adaptToWorkflow() { record("adaptToWorkflow"); }
+    void markForUpdate() { record("markForUpdate"); }
+    void clear() { record("clear"); }
+    void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
+    void setWorkflowType(eWorkflowType type, int device) { record("setWorkflowType", {toInt(type), device}); }
+
+private:
+    void record(const char* method, std::initializer_list<int> args = {})
+    {
+        QStringList values;
+        for (int value : args)
+            values << QString::number(value);
+        *m_log << QStringLiteral("%1.%2(%3)").arg(objectName(), method, values.join(','));
+    }
+    QStringList* m_log;
+};
 
 class TestMainFrame : public QObject
 {
@@ -48,6 +79,9 @@ private slots:
     void lockDisablesNavigationUntilUnlocked();
     void sectionExpanderIsRemembered();
     void printerSelectionSurvivesARestart();
+    void typeSwitchResetsItsModels_data();
+    void typeSwitchResetsItsModels();
+    void resetOfAModelWithoutTheSlotIsRefused();
 
 private:
     QTemporaryDir m_home;
@@ -393,4 +427,70 @@ void TestMainFrame::printerSelectionSurvivesARestart()
     // A printer that is gone selects the first entry.
     m_window->setPrinterLister([] { return Printers{{"Office RGB", false}}; });
     QCOMPARE(selector->currentIndex(), 0);
+}
+
+void TestMainFrame::typeSwitchResetsItsModels_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<eWorkflowStep>("firstStep");
+    // The first switch after start passes the initialise flag as false; every later one as true.
+    QTest::newRow("display") << "_TintorraDisplayProfilingButton" << 1
+                             << QStringList{"DisplayProfileOptionsModel.initiateWorkflow(0)",
+                                            "DisplayPatchSetModel.onEnterWorkflow(0)",
+                                            "DisplayIccProfileModel.reset()",
+                                            "DisplayUniformityMeasurementModel.reset()"}
+                             << eWorkflowStep::DisplayProfileOptions;
+    QTest::newRow("printer profiling") << "btnPrinterProfiling" << 2
+                                       << QStringList{"PatchSetModel.enterWorkflow(0)",
+                                                      "TestChartModel.adaptToWorkflow()",
+                                                      "MeasurementModel.markForUpdate()",
+                                                      "MeasurementModel.resetCalibration(0)",
+                                                      "OBCParametersModel.clear()",
+                                                      "PrinterProfileSettingsModel.setColorSpace(6,1)",
+                                                      "PrinterIccProfileModel.setWorkflowType(6,1)"}
+                                       << eWorkflowStep::PatchSet;
+    QTest::newRow("uniformity resets nothing")
+        << "btnDisplayUniformity" << 1 << QStringList{} << eWorkflowStep::DisplayUniformity;
+}
+
+void TestMainFrame::typeSwitchResetsItsModels()
+{
+    QFETCH(QString, button);
+    QFETCH(int, colorSpace);
+    QFETCH(QStringList, calls);
+    QFETCH(eWorkflowStep, firstStep);
+    QStringList log;
+    std::vector<std::unique_ptr<RecordingModel>> models;
+    for (const char* name :
+         {"DisplayProfileOptionsModel", "DisplayPatchSetModel", "DisplayIccProfileModel",
+          "DisplayUniformityMeasurementModel", "PatchSetModel", "TestChartModel", "MeasurementModel",
+          "OBCParametersModel", "PrinterProfileSettingsModel", "PrinterIccProfileModel"}) {
+        models.push_back(std::make_unique<RecordingModel>(name, &log));
+        m_window->addSharedModel(name, models.back().get());
+    }
+    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    selector->setCurrentIndex(colorSpace);
+    m_window->on_cbColorSpace_activated(colorSpace);
+    m_window->findChild<QPushButton*>(button)->click();
+    QCOMPARE(log, calls);
+    QCOMPARE(m_window->currentPageStep(), firstStep);
+
+    // Entering the kind again passes the initialise flag as true.
+    log.clear();
+    m_window->findChild<QPushButton*>(button)->click();
+    QStringList again = calls;
+    again.replaceInStrings("(0)", "(1)");
+    QCOMPARE(log, again);
+}
+
+void TestMainFrame::resetOfAModelWithoutTheSlotIsRefused()
+{
+    QObject plain;
+    QObject* found = &plain;
+    const QStringList refused = WorkflowTypeResets::apply(
+        eWorkflowType::TavikPrinterProfile, ColorSpaceCMYK, true,
+        [found](const QString& name) { return name == "TavikPatchSetModel" ? found : nullptr; });
+    QCOMPARE(refused, QStringList{"TavikPatchSetModel::enterWorkflowType"});
 }

@@ -1,0 +1,151 @@
+#include "shell/WorkflowTypeResets.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+namespace {
+
+using A = WorkflowTypeResets::Argument;
+using Call = WorkflowTypeResets::Call;
+using T = eWorkflowType;
+
+const QList<Call>& displayCalls()
+{
+    static const QList<Call> calls = {
+        {"DisplayProfileOptionsModel", "initiateWorkflow", A::Initialize, nullptr},
+        {"DisplayPatchSetModel", "onEnterWorkflow", A::Initialize, nullptr},
+        {"DisplayIccProfileModel", "reset", A::None, nullptr},
+        {"DisplayUniformityMeasurementModel", "reset", A::None, nullptr},
+    };
+    return calls;
+}
+
+QList<Call> displayQACalls(const char* title)
+{
+    return {
+        {"DisplayQAReferenceModel", "onEnterWorkflow", A::None, nullptr},
+        {"QAReportView", "reset", A::None, nullptr},
+        {"QAReportView", "setTitleText", A::Text, title},
+        {"QAReportView", "setWorkflowType", A::Type, nullptr},
+    };
+}
+
+const QList<Call>& printerCalls()
+{
+    static const QList<Call> calls = {
+        {"PatchSetModel", "enterWorkflow", A::Initialize, nullptr},
+        {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+        {"MeasurementModel", "markForUpdate", A::None, nullptr},
+        {"MeasurementModel", "resetCalibration", A::Initialize, nullptr},
+        {"OBCParametersModel", "clear", A::None, nullptr},
+        {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
+        {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
+    };
+    return calls;
+}
+
+bool invoke(QObject* target, const Call& call, eWorkflowType type, int device, bool initialize)
+{
+    const char* method = call.method;
+    switch (call.argument) {
+    case A::None:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection);
+    case A::Initialize:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(bool, initialize));
+    case A::True:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(bool, true));
+    case A::TypeAndDevice:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(eWorkflowType, type),
+                                         Q_ARG(int, device));
+    case A::Type:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(eWorkflowType, type));
+    case A::Text:
+        return QMetaObject::invokeMethod(target, method, Qt::DirectConnection,
+                                         Q_ARG(QString, QCoreApplication::translate("MainFrame", call.text)));
+    }
+    return false;
+}
+
+} // namespace
+
+QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
+{
+    switch (type) {
+    case T::DisplayProfile:
+    case T::ProjectorProfile:
+    case T::DisplayProfileEasy:
+    case T::ProjectorProfileEasy:
+        return displayCalls();
+    case T::PrinterProfileEasy:
+        return {
+            {"PatchSetModel", "enterWorkflow", A::True, nullptr},
+            {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+            {"MeasurementModel", "markForUpdate", A::None, nullptr},
+            {"PrinterProfileSettingsModel", "resetProfileSettings", A::None, nullptr},
+            {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
+            {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
+        };
+    case T::DisplayQA:
+        return displayQACalls(QT_TRANSLATE_NOOP("MainFrame", "Display QA Tool"));
+    case T::ProjectorQA:
+        return displayQACalls(QT_TRANSLATE_NOOP("MainFrame", "Projector QA Tool"));
+    case T::PrinterQA:
+        return {
+            {"PatchSetModel", "enterWorkflow", A::True, nullptr},
+            {"PatchWedgeView", "enterWorkflow", A::None, nullptr},
+            {"PatchWedgeView", "fillWedgeTypes", A::None, nullptr},
+            {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+            {"MeasurementModel", "markForUpdate", A::None, nullptr},
+            {"MeasurementModel", "resetCalibration", A::Initialize, nullptr},
+            {"QAReportView", "prepareForPrinterQA", A::None, nullptr},
+            {"QAReportView", "setTitleText", A::Text, QT_TRANSLATE_NOOP("MainFrame", "Printer QA Tool")},
+            {"QAReportView", "setWorkflowType", A::Type, nullptr},
+            {"QAReportModel", "clearPrinterQAInfo", A::None, nullptr},
+        };
+    case T::DataAnalysis:
+        return {
+            {"DataCompareView", "reset", A::None, nullptr},
+            {"DataSetViewA", "reset", A::None, nullptr},
+            {"DataSetViewB", "reset", A::None, nullptr},
+            {"DataCompareModel", "clearDataSetA", A::None, nullptr},
+            {"DataCompareModel", "clearDataSetB", A::None, nullptr},
+        };
+    case T::DeviceLinkProfile:
+        return {
+            {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
+            {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
+        };
+    case T::StralePrinterCalibration:
+        // The client printer's chart page and chart model are not part of this product.
+        return {{"TavikPatchSetModel", "enterWorkflowType", A::Type, nullptr}};
+    case T::StralePrinterProfile:
+    case T::TavikPrinterProfile:
+    case T::TavikBWPrinterProfile:
+        return {
+            {"TavikPatchSetModel", "enterWorkflowType", A::Type, nullptr},
+            {"PrinterIccProfileView", "onResetView", A::None, nullptr},
+        };
+    case T::SpotColorEditor:
+        return {{"SpotColorEditorModel", "initiateWorkflow", A::True, nullptr}};
+    case T::PrinterProfilePro:
+    case T::PrinterProfileOptimization:
+    case T::PrinterProfileOBC:
+    case T::PrinterProfileLinearization:
+        return printerCalls();
+    default:
+        return {};
+    }
+}
+
+QStringList WorkflowTypeResets::apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
+                                      const Lookup& lookup)
+{
+    QStringList refused;
+    for (const Call& call : calls(type)) {
+        QObject* target = lookup(QLatin1String(call.object));
+        if (target && !invoke(target, call, type, device, initialize))
+            refused << QStringLiteral("%1::%2").arg(QLatin1String(call.object), QLatin1String(call.method));
+    }
+    return refused;
+}

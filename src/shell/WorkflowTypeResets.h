@@ -1,0 +1,44 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+
+// What entering a workflow kind resets in the models and pages the kinds share, in order: each call
+// names the shared object, its slot and the argument it takes. Objects whose subsystem is not in the
+// build are not found and their calls are skipped.
+class WorkflowTypeResets
+{
+public:
+    enum class Argument
+    {
+        None,
+        // The window's initialise flag.
+        Initialize,
+        True,
+        // The kind and the device value (the chart colour space).
+        TypeAndDevice,
+        Type,
+        Text
+    };
+    struct Call
+    {
+        const char* object;
+        const char* method;
+        Argument argument;
+        // The untranslated text of a Text argument (context MainFrame).
+        const char* text;
+    };
+    using Lookup = std::function<QObject*(const QString& name)>;
+
+    static QList<Call> calls(eWorkflowType type);
+    // Runs the kind's calls on the objects found; the calls whose object exists but refused them,
+    // described.
+    static QStringList apply(eWorkflowType type, TestChartColorSpace device, bool initialize,
+                             const Lookup& lookup);
+};
