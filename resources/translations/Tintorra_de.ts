@@ -4,658 +4,983 @@
 <context>
     <name>AppPreferencesForm</name>
     <message>
-        <location filename="../../src/shell/AppPreferencesForm.ui" line="6"/>
+        <location filename="../../src/shell/AppPreferencesForm.ui" line="+6"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/AppPreferencesForm.ui" line="17"/>
+        <location line="+11"/>
         <source>Tray:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobereich:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/AppPreferencesForm.ui" line="25"/>
+        <location line="+8"/>
         <source>The Profile Reminder and Ambient Light Monitoring functions require the Palvix Tray application to run continuously in the background. Enabling either of these features will launch the Tray and configure it to launch automatically at system startup.
 
 If you are using Ambient Light Monitoring, the Palvix Tray application will keep a connection open to the Vistrel Pro device. This may prevent third party applications from connecting to the Vistrel Pro.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/AppPreferencesForm.ui" line="41"/>
+        <location line="+16"/>
         <source>Start Tray on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobereich-Programm beim Systemstart starten</translation>
     </message>
 </context>
 <context>
     <name>DragIntroForm</name>
     <message>
-        <location filename="../../src/shell/DragIntroForm.ui" line="8"/>
+        <location filename="../../src/shell/DragIntroForm.ui" line="+8"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/DragIntroForm.ui" line="20"/>
-        <location filename="../../src/shell/DragIntroForm.ui" line="49"/>
-        <location filename="../../src/shell/DragIntroForm.ui" line="62"/>
+        <location line="+12"/>
+        <location line="+29"/>
+        <location line="+13"/>
         <source>help_font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/DragIntroForm.ui" line="21"/>
+        <location line="-41"/>
         <source> Help: How to use assets?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/DragIntroForm.ui" line="50"/>
+        <location line="+29"/>
         <source>
         To configure your workflow drag and drop assets from the asset window on these workflow buttons
         or configure each step manually. To average printer measurements select multiple printer measurements and drag and drop them onto the measurement button.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/DragIntroForm.ui" line="63"/>
+        <location line="+13"/>
         <source>Show this window on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster beim Start zeigen</translation>
     </message>
 </context>
 <context>
     <name>LandingsView</name>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="58"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="+53"/>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer Profiling with %1 (Basic Mode)</source>
+        <translation>Druckerprofilierung mit %1 (Basismodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Profiling with %1 (Basic Mode)</source>
+        <translation>Bildschirmprofilierung mit %1 (Basismodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Quality with %1 (Advanced Mode)</source>
+        <translation>Bildschirmqualität mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Analysis with %1 (Advanced Mode)</source>
+        <translation>Datenanalyse mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer Quality with %1 (Advanced Mode)</source>
+        <translation>Druckqualität mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer Profiling with %1 (Advanced Mode)</source>
+        <translation>Druckerprofilierung mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer Options with %1 (Advanced Mode)</source>
+        <translation>Druckeroptionen mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Profiling with %1 (Advanced Mode)</source>
+        <translation>Bildschirmprofilierung mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Quality Trending with %1</source>
+        <translation>Verlauf der Bildschirmqualität mit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Projector Profiling with %1 (Advanced Mode)</source>
+        <translation>Projektorprofilierung mit %1 (Expertenmodus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Uniformity with %1</source>
+        <translation>Bildschirmgleichmäßigkeit mit %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+103"/>
+        <location line="+3"/>
+        <source>&lt;unknown&gt;</source>
+        <translation>&lt;unbekannt&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LandingsViewForm</name>
+    <message>
+        <location filename="../../src/shell/LandingsViewForm.ui" line="+132"/>
+        <source>User Mode:</source>
+        <translation>Benutzermodus:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="60"/>
+        <location line="+18"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="71"/>
+        <location line="+36"/>
+        <source>Application Settings:</source>
+        <translation>Programmeinstellungen:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Default display device:</source>
+        <translation>Standard-Messgerät für Bildschirme:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Application Info:</source>
-        <translation>Programminfo:</translation>
+        <translation>Programminformation:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="86"/>
+        <location line="+52"/>
         <source>Check for update now</source>
         <translation>Jetzt nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="89"/>
-        <source>Check for updates at startup</source>
-        <translation>Beim Start nach Updates suchen</translation>
+        <location line="+9"/>
+        <source>Check for a new version at start-up</source>
+        <translation>Beim Start nach einer neuen Version suchen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
-        <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <location line="+86"/>
+        <source>Application Help:</source>
+        <translation>Programmhilfe:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
-        <source>ON</source>
-        <translation type="unfinished"></translation>
+        <location line="+64"/>
+        <source>Training Video</source>
+        <translation>Schulungsvideo</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="112"/>
-        <source>OFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="114"/>
-        <source>v</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="123"/>
-        <location filename="../../src/shell/LandingsView.cpp" line="126"/>
-        <source>&lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <location line="+56"/>
+        <source>%1 Online</source>
+        <translation>%1 online</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="77"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="84"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="91"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+89"/>
+        <location line="+11"/>
+        <location line="+7"/>
         <source>Profiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="79"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="86"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="97"/>
+        <location line="-16"/>
+        <source>Advanced Calibration Editor</source>
+        <translation>Erweiterter Kalibrierungseditor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Load Calibration</source>
+        <translation>Kalibrierung laden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <location line="+11"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="80"/>
+        <location line="-17"/>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßigkeit</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="89"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="21"/>
+        <location line="+9"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+21"/>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearisierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="93"/>
+        <location line="+4"/>
         <source>OBC Profiling</source>
-        <translation type="unfinished"></translation>
+        <translation>OBC-Profilierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="95"/>
+        <location line="+2"/>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="98"/>
+        <location line="+3"/>
         <source>Measure Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="100"/>
+        <location line="+2"/>
         <source>Measure Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz-Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="102"/>
+        <location line="+2"/>
         <source>Device Link Profiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Device-Link-Profilierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="106"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="15"/>
+        <location line="+4"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-6"/>
         <source>Referix Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Referix-Proof</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="108"/>
+        <location line="+3"/>
         <source>Data Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenanalyse</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="110"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="85"/>
+        <location line="+2"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+70"/>
         <source>Patch Set Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld-Editor</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="112"/>
+        <location line="+2"/>
         <source>Spot Color Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben-Editor</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="116"/>
+        <location line="+4"/>
         <source>Basic Profiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisprofilierung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="120"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="289"/>
+        <location line="+11"/>
         <source>Display</source>
         <translation>Bildschirm</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="122"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="290"/>
+        <location line="+2"/>
         <source>Projector</source>
         <translation>Projektor</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="124"/>
+        <location line="+2"/>
         <source>Color Printer</source>
         <translation>Farbdrucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="126"/>
+        <location line="+2"/>
         <source>Black and White Printer</source>
         <translation>Schwarzweißdrucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="128"/>
+        <location line="+2"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="130"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="301"/>
+        <location line="+2"/>
         <source>Scanner</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="291"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="16"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+11"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-69"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="300"/>
-        <source>Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="319"/>
-        <source>Displays</source>
-        <translation>Bildschirme</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="320"/>
-        <source>Printers</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="321"/>
-        <source>Scanners</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="372"/>
-        <source>Page Data:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="374"/>
-        <source>Load or save page data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="375"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+750"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="377"/>
-        <source>Load data for this page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="378"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="380"/>
-        <source>Save data from this page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="422"/>
+        <location line="-584"/>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="423"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="426"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="907"/>
-        <location filename="../../src/shell/MainFrame.cpp" line="910"/>
+        <location line="+3"/>
+        <location line="+722"/>
+        <location line="+3"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="428"/>
+        <location line="-723"/>
         <source>Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestände</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="430"/>
+        <location line="+2"/>
         <source>Load Workflow</source>
         <translation>Workflow laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="432"/>
+        <location line="+2"/>
         <source>Save Workflow</source>
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="783"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="33"/>
+        <location line="+519"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+17"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="783"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="27"/>
+        <location line="+0"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-6"/>
         <source>Display Settings</source>
         <translation>Bildschirmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="786"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="52"/>
+        <location line="+3"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+25"/>
         <source>Projector QA Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor-QS-Messung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="786"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="42"/>
+        <location line="+0"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-10"/>
         <source>Display QA Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-QS-Messung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="788"/>
+        <location line="+2"/>
         <source>Control Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkeil</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="788"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="17"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="29"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="38"/>
+        <location line="+0"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-25"/>
+        <location line="+12"/>
+        <location line="+9"/>
         <source>Patch Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfelder</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="790"/>
+        <location line="+2"/>
         <source>Wedge Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Keil-Layout</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="790"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="18"/>
+        <location line="+0"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-20"/>
         <source>Test Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Testform</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="907"/>
+        <location line="+111"/>
+        <source>Import Reference</source>
+        <translation>Referenz importieren</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="910"/>
+        <location line="+3"/>
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="999"/>
+        <location line="+107"/>
         <source>Save Workflow File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsablauf-Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="1000"/>
+        <location line="+1"/>
         <source>Load Workflow File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsablauf-Datei laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="19"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="30"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="39"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="90"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
+        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+51"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="20"/>
+        <location line="-70"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="22"/>
+        <location line="+2"/>
         <source>OBC</source>
-        <translation type="unfinished"></translation>
+        <translation>OBC</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="23"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="-1033"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="24"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="28"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="37"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="68"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="73"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
+        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+31"/>
+        <location line="+5"/>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileinstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="25"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="31"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="40"/>
+        <location line="-48"/>
+        <location line="+6"/>
+        <location line="+9"/>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="26"/>
+        <location line="-14"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="41"/>
+        <location line="+15"/>
         <source>Display QA Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-QS-Referenz</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="44"/>
+        <location line="+3"/>
         <source>Display QA Trending</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-QS-Verlauf</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="45"/>
+        <location line="+1"/>
         <source>Select Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm wählen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="46"/>
+        <location line="+1"/>
         <source>Display Uniformity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung der Bildschirmgleichmäßigkeit</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="48"/>
+        <location line="+2"/>
         <source>Display Uniformity Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse der Bildschirmgleichmäßigkeit</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="50"/>
+        <location line="+2"/>
         <source>Projector QA Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor-QS-Referenz</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="54"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="56"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="58"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Measurement Data Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse der Messdaten</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="60"/>
+        <location line="+2"/>
         <source>Measure Second Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="64"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+864"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+1"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+4"/>
         <source>Print Second Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Testform drucken</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="65"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
         <source>Manage Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile verwalten</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="66"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="74"/>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>Link Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Link-Profil</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="72"/>
+        <location line="-2"/>
         <source>Select Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile wählen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="75"/>
+        <location line="+3"/>
         <source>Select Destination Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielprofil wählen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="77"/>
+        <location line="+2"/>
         <source>Select Source Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellprofil wählen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="79"/>
+        <location line="+2"/>
         <source>Load Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="80"/>
+        <location line="+1"/>
         <source>Select Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz wählen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="81"/>
+        <location line="+1"/>
         <source>Crop Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage zuschneiden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="82"/>
+        <location line="+1"/>
         <source>Scanner Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerprofil</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="83"/>
+        <location line="+1"/>
         <source>Define Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Testform festlegen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="89"/>
+        <location line="+6"/>
         <source>Manage Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierungen verwalten</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="154"/>
+        <location filename="../../src/shell/StepRules.cpp" line="+154"/>
         <source>Printer Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="157"/>
+        <location line="+3"/>
         <source>Display Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="161"/>
+        <location line="+4"/>
         <source>Projector Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="165"/>
+        <location line="+4"/>
         <source>PrinterQA Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-QS-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="168"/>
+        <location line="+3"/>
         <source>Measure Chart Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testform-Mess-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="172"/>
+        <location line="+4"/>
         <source>Measure Reference Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz-Mess-Arbeitsablauf-Dateien (*%1)</translation>
     </message>
     <message>
-        <location filename="../../src/shell/StepRules.cpp" line="176"/>
+        <location line="+4"/>
         <source>Device Link Profiling Workflow Files (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Device-Link-Arbeitsablauf-Dateien (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/WorkflowTypeResets.cpp" line="+90"/>
+        <source>Display QA Tool</source>
+        <translation>Bildschirm-QS-Werkzeug</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Projector QA Tool</source>
+        <translation>Projektor-QS-Werkzeug</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Printer QA Tool</source>
+        <translation>Druck-QS-Werkzeug</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrameForm</name>
+    <message>
+        <location filename="../../src/shell/MainFrameForm.ui" line="+79"/>
+        <source>Assets</source>
+        <translation>Bestände</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Refresh Assets</source>
+        <translation>Bestände aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+938"/>
+        <location line="+170"/>
+        <location line="+414"/>
+        <source>Workflow Selector</source>
+        <translation>Arbeitsablauf wählen</translation>
+    </message>
+    <message>
+        <location line="-1458"/>
+        <location line="+1528"/>
+        <source>Display</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <location line="-1355"/>
+        <location line="+1375"/>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <location line="-1259"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Device selection:</source>
+        <translation>Geräteauswahl:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Workflow selection:</source>
+        <translation>Arbeitsablauf:</translation>
+    </message>
+    <message>
+        <location line="+233"/>
+        <location line="+1053"/>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <location line="-981"/>
+        <location line="+706"/>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <location line="-551"/>
+        <source>Switch to saved workflows</source>
+        <translation>Zu gespeicherten Arbeitsabläufen wechseln</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Display
+Profiling</source>
+        <translation>Bildschirm-
+profilierung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Projector
+Profiling</source>
+        <translation>Projektor-
+profilierung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Printer
+Profiling</source>
+        <translation>Drucker-
+profilierung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scanner
+Profiling</source>
+        <translation>Scanner-
+profilierung</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Switch to preset workflows</source>
+        <translation>Zu vorgegebenen Arbeitsabläufen wechseln</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+385"/>
+        <source>Printer Calibration</source>
+        <translation>Druckerkalibrierung</translation>
+    </message>
+    <message>
+        <location line="-366"/>
+        <source>Calibrate My Quillon Q700</source>
+        <translation>Meinen Quillon Q700 kalibrieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Manage My Calibration</source>
+        <translation>Meine Kalibrierung verwalten</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Build Color Correction</source>
+        <translation>Farbkorrektur erstellen</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Profile My Display</source>
+        <translation>Meinen Bildschirm profilieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Profile My Quillon Q700</source>
+        <translation>Meinen Quillon Q700 profilieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Profile My Target Device</source>
+        <translation>Mein Zielgerät profilieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Optimize My Profile</source>
+        <translation>Mein Profil optimieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create My Custom Color</source>
+        <translation>Meine Sonderfarbe erstellen</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Manage My Custom Colors</source>
+        <translation>Meine Sonderfarben verwalten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Spot Color Editor</source>
+        <translation>Sonderfarben-Editor</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Display Calibration</source>
+        <translation>Bildschirmkalibrierung</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Color Print</source>
+        <translation>Farbdruck</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>B/W Print</source>
+        <translation>S/W-Druck</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Optimize Profile</source>
+        <translation>Profil optimieren</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Scanner Calibration</source>
+        <translation>Scannerkalibrierung</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Profile Settings</source>
+        <translation>Profileinstellungen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Lock/Unlock settings</source>
+        <translation>Einstellungen sperren/entsperren</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Page Data</source>
+        <translation>Seitendaten</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load page settings.</source>
+        <translation>Seiteneinstellungen laden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save page settings.</source>
+        <translation>Seiteneinstellungen speichern.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>OptimizeGuiHintForm</name>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="9"/>
+        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="+9"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="28"/>
+        <location line="+19"/>
         <source>%1 Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="40"/>
+        <location line="+12"/>
         <source>Patch generation for profile optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="52"/>
+        <location line="+12"/>
         <source>1. Select an ICC profile for optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="58"/>
+        <location line="+6"/>
         <source>2. Select source for patches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="71"/>
+        <location line="+13"/>
         <source>Sum of all patches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="72"/>
+        <location line="+1"/>
         <source>Smart patch generation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="73"/>
+        <location line="+1"/>
         <source>Patches from spot colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="74"/>
+        <location line="+1"/>
         <source>Patches from image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="80"/>
+        <location line="+6"/>
         <source>3. Adjust number of patches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/shell/OptimizeGuiHintForm.ui" line="97"/>
+        <location line="+17"/>
         <source>Show this window on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster beim Start zeigen</translation>
     </message>
 </context>
 <context>
     <name>PowerAwareApplication</name>
     <message>
-        <location filename="../../src/shell/PowerAwareApplication.cpp" line="53"/>
+        <location filename="../../src/shell/PowerAwareApplication.cpp" line="+53"/>
         <source>Measuring display patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfarbfelder werden gemessen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="81"/>
+        <location filename="../../src/shell/Program.cpp" line="+106"/>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates...</translation>
     </message>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="86"/>
+        <location line="+5"/>
         <source>Loading user interface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzeroberfläche wird geladen...</translation>
     </message>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="130"/>
+        <location line="+45"/>
         <source>The current processor does not meet the software requirements for this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prozessor erfüllt nicht die Anforderungen dieses Programms.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="176"/>
+        <location line="+46"/>
         <source>Starting application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wird gestartet...</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/LandingsView.cpp" line="+63"/>
+        <source>Play Video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a video title to play:
+</source>
+        <translation>Zu spielendes Video wählen:
+</translation>
     </message>
 </context>
 <context>
     <name>UnavailablePage</name>
     <message>
-        <location filename="../../src/shell/pages/UnavailablePage.cpp" line="22"/>
+        <location filename="../../src/shell/pages/UnavailablePage.cpp" line="+22"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
