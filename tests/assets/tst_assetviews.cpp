@@ -4,6 +4,7 @@
 #include "assets/AssetsModel.h"
 #include "assets/CorvaneStandardItem.h"
 #include "assets/FileUtilities.h"
+#include "assets/InfoView.h"
 #include "assets/StringsFactory.h"
 #include "assets/WorkflowAssetTreeView.h"
 #include "assets/WorkflowAssetView.h"
@@ -14,11 +15,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <lcms2.h>
 
 using WU = WorkspaceUtilities;
 
@@ -28,6 +32,21 @@ bool touch(const QString& path)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+// A profile of the given class and colour space with no tags: enough for
+// everything that reads only the header.
+bool writeProfile(const QString& path, cmsProfileClassSignature deviceClass, cmsColorSpaceSignature space)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 4.3);
+    cmsSetDeviceClass(profile, deviceClass);
+    cmsSetColorSpace(profile, space);
+    cmsSetPCS(profile, cmsSigLabData);
+    const bool saved = cmsSaveProfileToFile(profile, QFile::encodeName(path).constData());
+    cmsCloseProfile(profile);
+    return saved;
 }
 
 QStringList childTexts(const QStandardItemModel& model)
@@ -95,6 +114,9 @@ private slots:
     void assetPaneGroupsPerType();
     void assetPaneRefreshOpensTheStepGroup();
     void savedWorkflowPaneGroupsAndLoads();
+    void profileListingByKind();
+    void infoViewShowsTheClickedFile();
+    void infoViewFollowsTheWidth();
 
 private:
     QTemporaryDir m_home;
@@ -490,6 +512,76 @@ void TestAssetViews::savedWorkflowPaneGroupsAndLoads()
     tree->onFileSelected(row->parent()->index());
     tree->onLoadWorkflow();
     QCOMPARE(load.size(), 2);
+}
+
+void TestAssetViews::profileListingByKind()
+{
+    const QString folder = m_home.path() + "/listing/";
+    QVERIFY(writeProfile(folder + "Press.icc", cmsSigOutputClass, cmsSigCmykData));
+    QVERIFY(writeProfile(folder + "press.ICM", cmsSigOutputClass, cmsSigCmykData));
+    QVERIFY(writeProfile(folder + "screen.icc", cmsSigDisplayClass, cmsSigRgbData));
+    QVERIFY(writeProfile(folder + "deeper/inner.icc", cmsSigOutputClass, cmsSigRgbData));
+    QVERIFY(touch(folder + "notes.txt"));
+    QMap<QString, QFileInfo> index;
+    QCOMPARE(WU::iccProfileFiles(folder, {WU::CmykPrinterKind}, index, false, false), 1);
+    QVERIFY(index.contains("press"));
+    index.clear();
+    QCOMPARE(WU::iccProfileFiles(folder, {8, 4, 1}, index, false, false), 2);
+    QVERIFY(index.contains("screen"));
+    QCOMPARE(WU::iccProfileFiles(folder, {8, 4, 1}, index, false, true), 3);
+    QVERIFY(index.contains("inner"));
+    // Profiles made by other programs are left out when only the own are asked for.
+    index.clear();
+    QCOMPARE(WU::iccProfileFiles(folder, {8, 4, 1}, index, true, true), 0);
+}
+
+void TestAssetViews::infoViewShowsTheClickedFile()
+{
+    AssetsModel model;
+    const QString profiles = m_home.path() + "/info/";
+    QVERIFY(writeProfile(profiles + "Screen.ICM", cmsSigDisplayClass, cmsSigRgbData));
+    model.setProfileIndex({{"screen", QFileInfo(profiles + "Screen.ICM")}});
+    InfoView info;
+    info.setAssetsModel(&model);
+    QStandardItemModel items;
+    for (const char* name : {"Screen.ICM", "wedge.pxf", "Group title"}) {
+        items.appendRow(new QStandardItem(name));
+    }
+    auto label = [&info](const char* name) { return info.findChild<QLabel*>(name); };
+    info.onFileSelected(items.index(0, 0));
+    QCOMPARE(label("_filenameLabel")->text(), QString("Screen.ICM"));
+    QVERIFY(label("_versionLabel")->text().startsWith("ICC Version 0x4"));
+    QCOMPARE(label("_colorSpaceLabel")->text(), QString("RGB"));
+    QVERIFY(!label("_versionLabel")->isHidden());
+    QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
+
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    QVERIFY(touch(WU::patchSetsPath(ColorSpaceCMYK) + "wedge.pxf"));
+    info.onFileSelected(items.index(1, 0));
+    QVERIFY(label("_versionLabel")->isHidden());
+    QCOMPARE(label("_modificationTimeLabel")->text(), QString());
+    QVERIFY(touch(WU::controlPatchesPath(ColorSpaceCMYK) + "wedge.pxf"));
+    info.onFileSelected(items.index(1, 0));
+    QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
+
+    info.onFileSelected(items.index(2, 0));
+    QCOMPARE(label("_creationTimeLabel")->text(), QString());
+    QCOMPARE(label("_modificationTimeLabel")->text(), QString());
+    QVERIFY(label("_colorSpaceTitle")->isHidden());
+}
+
+void TestAssetViews::infoViewFollowsTheWidth()
+{
+    InfoView info;
+    QWidget* inner = info.findChild<QWidget*>("widget");
+    info.resize(400, 300);
+    info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QCOMPARE(inner->width(), 400);
+    const int height = inner->height();
+    info.resize(400, 500);
+    QCOMPARE(inner->width(), 400);
+    QCOMPARE(inner->height(), height);
 }
 
 QTEST_MAIN(TestAssetViews)
