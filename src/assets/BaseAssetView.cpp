@@ -1,5 +1,6 @@
 #include "assets/BaseAssetView.h"
 
+#include "assets/AssetResources.h"
 #include "assets/BaseAssetTreeView.h"
 #include "assets/CorvaneStandardItem.h"
 
@@ -8,6 +9,7 @@
 BaseAssetView::BaseAssetView(QWidget* parent, BaseAssetTreeView* treeView)
     : QWidget(parent), m_treeView(treeView), m_itemModel(new QStandardItemModel)
 {
+    initAssetResources();
     setObjectName(QStringLiteral("_assetView"));
 }
 

@@ -1,5 +1,6 @@
 #include "assets/InfoView.h"
 
+#include "assets/AssetResources.h"
 #include "assets/AssetsModel.h"
 #include "assets/WorkspaceFileKinds.h"
 #include "assets/WorkspaceUtilities.h"
@@ -16,6 +17,7 @@ using WU = WorkspaceUtilities;
 
 InfoView::InfoView(QWidget* parent) : QFrame(parent)
 {
+    initAssetResources();
     setupUi(this);
     setObjectName(QStringLiteral("_infoView"));
 }

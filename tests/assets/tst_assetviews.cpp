@@ -340,6 +340,7 @@ void TestAssetViews::dragAnnouncesTheKind()
     }
     QCOMPARE(dragged.at(0).at(0).toInt(), kind);
     QCOMPARE(plan.folder, m_root + folder);
+    QVERIFY2(!QPixmap(plan.icon).isNull(), qPrintable(plan.icon));
     std::unique_ptr<QMimeData> data(tree.view.dragData(plan.folder));
     QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(m_root + folder + name)});
 }
