@@ -1,7 +1,9 @@
 #include "assets/FileUtilities.h"
+#include "assets/ProfilesDirectory.h"
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceFileKinds.h"
 #include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
@@ -112,6 +114,8 @@ private slots:
     void fileKindsCompareEndingsIgnoringCase_data();
     void fileKindsCompareEndingsIgnoringCase();
     void stringsFactoryHoldsTheTitles();
+    void extraInkProfilesAreCopiedOnce();
+    void displayWithoutProfileGetsTheDefault();
 
 private:
     QTemporaryDir m_home;
@@ -127,6 +131,8 @@ void TestWorkspaceUtilities::initTestCase()
     QCoreApplication::setOrganizationName("Orgname");
     QCoreApplication::setApplicationName("Appname");
     m_root = FileUtilities::instance()->workspaceRootPath();
+    // The standard profiles' paths are fixed when they are first asked for.
+    KcCT::ReferenceProfiles::setFolder(m_home.path() + "/program/Profiles");
     QVERIFY(m_root.startsWith(m_home.path()));
     QVERIFY(m_root.endsWith('/'));
 }
@@ -447,6 +453,33 @@ void TestWorkspaceUtilities::stringsFactoryHoldsTheTitles()
     QVERIFY(isIccProfileFileName("profile.icc"));
     QVERIFY(!isIccProfileFileName("profile.icc2"));
     StringsFactory::deleteInstance();
+}
+
+void TestWorkspaceUtilities::extraInkProfilesAreCopiedOnce()
+{
+    const QString shipped = m_home.path() + "/program/Profiles/";
+    QVERIFY(writeFile(shipped + "CMYK_2-Profile.icc", "shipped"));
+    ProfilesDirectory* profiles = ProfilesDirectory::getInstance();
+    QCOMPARE(profiles->labProfilePath(), shipped + "Lab-Profile.icm");
+    QVERIFY(!QFileInfo::exists(m_root + "Profiles"));
+    const QString copy = profiles->cmyk2ProfilePath();
+    QCOMPARE(copy, m_root + "Profiles/CMYK_2-Profile.icc");
+    QCOMPARE(readFile(copy), QByteArray("shipped"));
+    QVERIFY(writeFile(copy, "changed by the user"));
+    QCOMPARE(profiles->cmyk2ProfilePath(), copy);
+    QCOMPARE(readFile(copy), QByteArray("changed by the user"));
+    // A profile missing from the program folder still gives its workspace path.
+    QCOMPARE(profiles->cmyk3ProfilePath(), m_root + "Profiles/CMYK_3-Profile.icc");
+    QVERIFY(!QFileInfo::exists(m_root + "Profiles/CMYK_3-Profile.icc"));
+}
+
+// The engine answers a display without a profile of its own with the sRGB
+// profile and a status that counts as success.
+void TestWorkspaceUtilities::displayWithoutProfileGetsTheDefault()
+{
+    const QString path = ProfilesDirectory::getInstance()->displayProfilePath(4711);
+    QVERIFY(path.endsWith("sRGB-Profile.icc"));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 QTEST_MAIN(TestWorkspaceUtilities)
