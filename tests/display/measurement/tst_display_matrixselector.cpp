@@ -1,11 +1,17 @@
-// The display-technology list and the calibration-matrix selectors.
+// The display-technology list, the calibration-matrix selectors and the
+// technology type that the engine's display list takes from them.
 #include "devices/DeviceProfileRecord.h"
+#include "devices/DeviceProfileRecordManager.h"
 #include "display/measurement/DeviceMatrixSelector.h"
 #include "display/measurement/MatrixXMLParser.h"
 #include "display/measurement/RGPhosphorMatrixSelector.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "logging/Logger.h"
+#include "os/DisplayList.h"
+#include "os/KnownFolders.h"
 #include "services/Customization.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +60,18 @@ DeviceProfileRecord recordWithMatrix(const QString& matrix)
     return record;
 }
 
+os::DisplayRecord simulatedDisplay(int id, const QString& model, int productCode)
+{
+    os::DisplayRecord display;
+    display.id = id;
+    display.name = QStringLiteral("DP-%1").arg(id + 1);
+    display.model = model;
+    display.productCode = productCode;
+    display.crtc = quint64(id + 1);
+    display.refreshRate = 60.0;
+    return display;
+}
+
 } // namespace
 
 class TestMatrixSelector : public QObject
@@ -69,6 +87,7 @@ private slots:
     void shippedList();
     void selectors_data();
     void selectors();
+    void displayListTechnologyType();
 
 private:
     QString path(const char* name) const { return m_home.filePath(QLatin1String(name)); }
@@ -175,6 +194,31 @@ void TestMatrixSelector::selectors()
                                                               : new DeviceMatrixSelector(*m_list));
     QCOMPARE(selector->matrixName(recordWithMatrix(stored), key), name);
     QCOMPARE(selector->technologyType(recordWithMatrix(stored), key), name);
+}
+
+void TestMatrixSelector::displayListTechnologyType()
+{
+    // The list in the workspace root takes the place of the shipped one.
+    QVERIFY(QDir().mkpath(os::KnownFolders::workspaceRoot()));
+    QVERIFY(writeFile(os::KnownFolders::workspaceRoot() + "displayTechTypes.xml", kList));
+    Customization::setDeviceMatrixSelectorMaker([] { return new DeviceMatrixSelector(); });
+    DeviceProfileRecordManager::instance()->setDisplayValue("CalibrationMatrix", "Generic Type 3", "Studio");
+    os::DisplayList::setSimulatedDisplays({simulatedDisplay(0, "Studio", 0xA181),
+                                           simulatedDisplay(1, "Desk", 0xB200),
+                                           simulatedDisplay(2, "Spare", 0x1234)});
+
+    const QList<DisplayInfo> displays = QuarzelSDKWrapper::instance()->getDisplayList();
+    os::DisplayList::clearSimulatedDisplays();
+
+    const QStringList expected = {"Generic Type 3", "Custom Panel", "Generic Type 9"};
+    QCOMPARE(displays.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(displays[i].technologyType, expected[i]);
+    }
+    QCOMPARE(displays[1].hardwareId, QStringLiteral("B200"));
+    QVERIFY(logged("Display technology type (from calibration matrix) for display name: [Desk] "
+                   "Technology Type: [Custom Panel]"));
+    delete QuarzelSDKWrapper::instance();
 }
 
 QTEST_MAIN(TestMatrixSelector)
