@@ -10,6 +10,8 @@
 #include "assets/WorkflowAssetView.h"
 #include "assets/WorkspaceUtilities.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/PalvixSettings.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QAction>
@@ -113,6 +115,7 @@ private slots:
     void deleteAsksPerFile();
     void assetPaneGroupsPerType();
     void assetPaneRefreshOpensTheStepGroup();
+    void assetPaneRemembersExpandedGroups();
     void savedWorkflowPaneGroupsAndLoads();
     void profileListingByKind();
     void infoViewShowsTheClickedFile();
@@ -133,6 +136,7 @@ void TestAssetViews::initTestCase()
     QCoreApplication::setApplicationName("Appname");
     m_root = FileUtilities::instance()->workspaceRootPath();
     StringsFactory::instance()->initStrings();
+    WorkflowEnvironment::registerWithServices();
 }
 
 void TestAssetViews::init()
@@ -468,6 +472,27 @@ void TestAssetViews::assetPaneRefreshOpensTheStepGroup()
     view.onRefreshAssetView(eWorkflowType::PrinterProfileOBC, eWorkflowStep::OBC);
     QVERIFY(!view.treeView()->isExpanded(view.itemModel()->index(2, 0)));
     QVERIFY(view.treeView()->isExpanded(view.itemModel()->index(5, 0)));
+}
+
+void TestAssetViews::assetPaneRemembersExpandedGroups()
+{
+    AssetsModel model;
+    AssetView view;
+    view.setAssetsModel(&model);
+    view.onRebuildAssetView(eWorkflowType::PrinterProfilePro);
+    const QModelIndex lighting = view.itemModel()->index(5, 0);
+    QCOMPARE(lighting.data().toString(), QString("Lighting Settings"));
+    view.treeView()->expand(lighting);
+    QCOMPARE(PalvixSettings::instance()->value("Pro Lighting Settings CMYK node").toBool(), true);
+    view.onRebuildAssetView(eWorkflowType::PrinterProfilePro);
+    QVERIFY(view.treeView()->isExpanded(view.itemModel()->index(5, 0)));
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
+    view.onRebuildAssetView(eWorkflowType::PrinterProfilePro);
+    QVERIFY(!view.treeView()->isExpanded(view.itemModel()->index(5, 0)));
+    // Groups without a step of their own are not remembered.
+    const QStringList keysBefore = PalvixSettings::instance()->allKeys();
+    view.treeView()->expand(view.itemModel()->index(4, 0));
+    QCOMPARE(PalvixSettings::instance()->allKeys(), keysBefore);
 }
 
 void TestAssetViews::savedWorkflowPaneGroupsAndLoads()
