@@ -1,5 +1,12 @@
 #include "shell/MainFrame.h"
 
+#include "assets/AssetTreeView.h"
+#include "assets/AssetView.h"
+#include "assets/AssetsModel.h"
+#include "assets/InfoView.h"
+#include "assets/WorkflowAssetTreeView.h"
+#include "assets/WorkflowAssetView.h"
+#include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
@@ -15,6 +22,7 @@
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
+#include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/WorkflowTypeResets.h"
@@ -194,6 +202,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };
     buildForm();
+    buildAssetPanes();
     restoreWindow();
     m_landingsView = new LandingsView(m_scrollArea);
     m_workflowView->setWorkflowModel(m_workflowModel);
@@ -286,6 +295,23 @@ void MainFrame::buildForm()
     nameSelectorButtons();
 }
 
+// The asset pane and the saved-workflow pane hand their trees to the form's layouts; both panes and the
+// information panel list what the assets model finds in the workspace.
+void MainFrame::buildAssetPanes()
+{
+    if (m_modelFactory)
+        m_assetsModel = qobject_cast<AssetsModel*>(m_modelFactory->createAssetsModel());
+    if (m_assetsModel)
+        m_assetsModel->setParent(this);
+    m_form->_layoutAssetTree->addWidget(m_form->_assetView->assetTreeView());
+    m_form->_layoutSaveWorkflow->addWidget(m_form->_savedWorkflowView->workflowTreeView());
+    if (!m_assetsModel)
+        return;
+    m_form->_assetView->setAssetsModel(m_assetsModel);
+    m_form->_savedWorkflowView->setAssetsModel(m_assetsModel);
+    m_form->_infoDetails->setAssetsModel(m_assetsModel);
+}
+
 // The selector tables hold each button's caption beside what the button does, so the two cannot drift.
 // The advanced selector's buttons carry their caption in a title label of their own.
 void MainFrame::nameSelectorButtons()
@@ -374,7 +400,12 @@ void MainFrame::wireSignals()
                        {QStringLiteral("loadWorkflowButton"), m_loadWorkflowButton},
                        {QStringLiteral("saveWorkflowButton"), m_saveWorkflowButton},
                        {QStringLiteral("btnSwitchToSavedWorkflow"), m_form->btnSwitchToSavedWorkflow},
-                       {QStringLiteral("btnSwitchToPresetWorkflow"), m_form->btnSwitchToPresetWorkflow}};
+                       {QStringLiteral("btnSwitchToPresetWorkflow"), m_form->btnSwitchToPresetWorkflow},
+                       {QStringLiteral("assetTree"), m_form->_assetView->assetTreeView()},
+                       {QStringLiteral("infoDetails"), m_form->_infoDetails},
+                       {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
+    if (m_assetsModel)
+        m_wiringObjects.insert(QStringLiteral("assetsModel"), m_assetsModel);
     if (!Customization::instance()->isTintorraEdition())
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
     for (QWidget* page : m_pages->madePages())
@@ -615,6 +646,8 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
         return;
     WorkflowModel::setWorkflowType(type, device);
     m_workflowModel->emitWorkflowTypeChangedUpdateView();
+    if (m_assetsModel)
+        m_assetsModel->requestAssetViewRebuild();
     const QStringList refused = WorkflowTypeResets::apply(
         type, device, m_initialize, [this](const QString& name) { return m_wiringObjects.value(name); });
     for (const QString& call : refused)
@@ -660,8 +693,10 @@ void MainFrame::showWorkflowSelector()
         index = WorkflowSettings::instance()->useEasyMode() ? BasicPage : WorkflowPage;
     m_leftStack->setCurrentIndex(index);
     const eWorkflowStep step = WorkflowModel::workflowStep();
-    if (step != eWorkflowStep::Unknown && step != eWorkflowStep::LandingsPage)
+    if (step != eWorkflowStep::Unknown && step != eWorkflowStep::LandingsPage) {
+        m_form->_assetView->clearSelection();
         s_helpShown = false;
+    }
     m_loadWorkflowButton->hide();
     m_saveWorkflowButton->hide();
     m_homeButton->hide();
@@ -755,6 +790,7 @@ void MainFrame::switchBtnImg()
 void MainFrame::onSwitchWorkflowSelectorClicked()
 {
     setSwitchIcons(QStringLiteral("Link-icon-black-12x12.png"));
+    m_form->_savedWorkflowView->onRebuildWorkflowSelector(false);
     m_leftStack->slideInIdx(m_form->workflowPage->isVisible() ? MyWorkflowPage : WorkflowPage);
 }
 
@@ -1167,8 +1203,12 @@ void MainFrame::onLoadWorkFlowButtonClicked()
 void MainFrame::onSaveWorkFlowButtonClicked()
 {
     const QString file = workflowFileDialog(true);
-    if (!file.isEmpty())
-        emit sgSaveWorkFlow(file);
+    if (file.isEmpty())
+        return;
+    emit sgSaveWorkFlow(file);
+    // The saved file shows in the asset tree whether or not the workflow model could write it.
+    if (m_assetsModel)
+        m_assetsModel->requestAssetViewRebuild();
 }
 
 void MainFrame::onWorkflowLoaded(eWorkflowStep step)
@@ -1212,6 +1252,55 @@ void MainFrame::onIccProfileDropped(const QString& profilePath)
     } catch (...) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("CMD caught unexpected exception; command canceled."));
+    }
+}
+
+void MainFrame::on_assetsRefresh_clicked()
+{
+    if (m_assetsModel)
+        m_assetsModel->requestAssetViewRebuild();
+}
+
+void MainFrame::onFileSelectedForLoading(const QModelIndex& index)
+{
+    routeFile(index.data().toString());
+}
+
+void MainFrame::routeFile(const QString& fileName)
+{
+    const FileRouting::Route route =
+        FileRouting::route(fileName, WorkflowModel::workflowType(), WorkflowModel::workflowStep(),
+                           WorkflowModel::colorSpace(), [this](const QString& name) {
+                               return m_assetsModel ? m_assetsModel->folderOfFile(name) : QString();
+                           });
+    const QString path = route.path(fileName);
+    if (route.workflowFile) {
+        emit sgLoadWorkFlow(path);
+        return;
+    }
+    for (const FileRouting::Receiver& receiver : route.receivers) {
+        QObject* target = m_wiringObjects.value(QLatin1String(receiver.object));
+        if (!target)
+            continue;
+        bool delivered = false;
+        switch (receiver.argument) {
+        case FileRouting::Argument::Path:
+            delivered =
+                QMetaObject::invokeMethod(target, receiver.slot, Qt::DirectConnection, Q_ARG(QString, path));
+            break;
+        case FileRouting::Argument::FileName:
+            delivered = QMetaObject::invokeMethod(target, receiver.slot, Qt::DirectConnection,
+                                                  Q_ARG(QString, fileName));
+            break;
+        case FileRouting::Argument::PathAndNoSelection:
+            delivered = QMetaObject::invokeMethod(target, receiver.slot, Qt::DirectConnection,
+                                                  Q_ARG(QString, path), Q_ARG(QString, QString()));
+            break;
+        }
+        if (!delivered)
+            mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("%1 does not take %2 files in %3.")
+                                                        .arg(QLatin1String(receiver.object), fileName,
+                                                             QLatin1String(receiver.slot)));
     }
 }
 

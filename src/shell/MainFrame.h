@@ -5,12 +5,14 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+class AssetsModel;
 class DisplayModelFactory;
 class HelpView;
 class LandingsView;
@@ -136,6 +138,9 @@ public slots:
     // 1 is the Load Workflow button, 2 the Save Workflow button.
     void onEnableWorkflowButton(int button, bool enable);
     void onIccProfileDropped(const QString& profilePath);
+    // A file double-clicked in the asset tree: handed to the page of its kind at the current step.
+    void onFileSelectedForLoading(const QModelIndex& index);
+    void on_assetsRefresh_clicked();
     void updateHelp();
 
 signals:
@@ -159,6 +164,8 @@ protected:
 
 private:
     void buildForm();
+    void buildAssetPanes();
+    void routeFile(const QString& fileName);
     void nameSelectorButtons();
     void buildNavigationBar();
     void fillColorSpaceSelector();
@@ -203,6 +210,7 @@ private:
     PrinterLister m_printerLister;
     QList<PrinterEntry> m_printers;
     WorkflowModel* m_workflowModel = nullptr;
+    AssetsModel* m_assetsModel = nullptr;
     WorkflowView* m_workflowView = nullptr;
     LandingsView* m_landingsView = nullptr;
     HelpView* m_helpView = nullptr;

@@ -1,5 +1,8 @@
 #include "shell/Program.h"
 
+#include "assets/AssetsModel.h"
+#include "assets/StringsFactory.h"
+#include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
 #include "devices/DeviceSDKWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
@@ -60,6 +63,7 @@ struct RunObjects
         displayMeasurement.reset();
         devices.reset();
         delete QuarzelSDKWrapper::instance();
+        StringsFactory::deleteInstance();
         WorkflowSettings::deleteInstance();
     }
 };
@@ -88,10 +92,12 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
 {
     RunObjects objects;
     WorkflowSettings::instance();
+    StringsFactory::instance();
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
+    AssetsModel::registerMaker();
     // The CxF colour-file service is not part of this build yet.
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), nullptr);
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
@@ -198,8 +204,11 @@ int Program::run(int& argc, char** argv, const Options& options)
 
     CrossLibraryLinker linker;
     PathRegistry::setPath("IMAGES", resolvedFolder(appFolder + QStringLiteral("/Images")));
+    WorkspaceUtilities::ensureSpotColorsFolder();
     Logger* mainLog = loggerForFile(Customization::mainLogFileName());
     showSplashMessage(splash, QObject::tr("Starting application..."), alignment, colour);
+    // The asset titles are translated, so they are built once the translators are installed.
+    StringsFactory::instance()->initStrings();
 
     QDir plugins(appFolder);
     plugins.cd(QStringLiteral("plugins"));

@@ -1,5 +1,6 @@
 // The main window as a user meets it: the landing page, a workflow picked from the selector, the step
 // pages with Next, Back and Home, the refusal without a display, and the rules behind them.
+#include "assets/AssetsModel.h"
 #include "base/CheckedConnect.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
@@ -13,12 +14,14 @@
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +56,17 @@ private:
     QStringList* m_log;
 };
 
+// Stands in for a chart page: keeps the files it was asked to open.
+class RecordingPage : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+
+public slots:
+    void onPatchSetDropped(const QString& path) { opened << path; }
+};
+
 class TestMainFrame : public QObject
 {
     Q_OBJECT
@@ -82,6 +96,7 @@ private slots:
     void typeSwitchResetsItsModels_data();
     void typeSwitchResetsItsModels();
     void resetOfAModelWithoutTheSlotIsRefused();
+    void doubleClickedAssetOpensInThePageOfItsKind();
 
 private:
     QTemporaryDir m_home;
@@ -99,6 +114,7 @@ void TestMainFrame::initTestCase()
     QCoreApplication::setApplicationName(Customization::instance()->applicationName());
     qRegisterMetaType<eWorkflowStep>();
     qRegisterMetaType<eWorkflowType>();
+    AssetsModel::registerMaker();
     m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
 }
 
@@ -493,4 +509,31 @@ void TestMainFrame::resetOfAModelWithoutTheSlotIsRefused()
         eWorkflowType::TavikPrinterProfile, ColorSpaceCMYK, true,
         [found](const QString& name) { return name == "TavikPatchSetModel" ? found : nullptr; });
     QCOMPARE(refused, QStringList{"TavikPatchSetModel::enterWorkflowType"});
+}
+
+void TestMainFrame::doubleClickedAssetOpensInThePageOfItsKind()
+{
+    RecordingPage page;
+    m_window->addSharedModel("PatchSetView", &page);
+    m_window->findChild<QPushButton*>("btnPrinterProfiling")->click();
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::PatchSet);
+    QStandardItemModel files;
+    files.appendRow(new QStandardItem("Chart.PXF"));
+    files.appendRow(new QStandardItem("notes.txt"));
+    auto* tree = qobject_cast<QAbstractItemView*>(m_window->wiringObject("assetTree"));
+    QVERIFY(tree);
+    QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, files.index(1, 0)));
+    QVERIFY(page.opened.isEmpty());
+    QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, files.index(0, 0)));
+    QCOMPARE(page.opened.size(), 1);
+    QVERIFY2(page.opened.first().endsWith("/PatchSets/Chart.PXF"), qPrintable(page.opened.first()));
+
+    // A workflow file goes to the workflow model, whatever the step; the model reports that it cannot
+    // read this one.
+    os::RecordingMessageBoxAnswerer answerer;
+    QSignalSpy load(m_window.get(), &MainFrame::sgLoadWorkFlow);
+    files.appendRow(new QStandardItem("mine.dwxf"));
+    QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, files.index(2, 0)));
+    QCOMPARE(load.count(), 1);
+    QVERIFY(load.first().first().toString().endsWith("DisplayWorkflows/mine.dwxf"));
 }

@@ -1,10 +1,12 @@
 // The fixed rules behind the main window: the first page of each workflow kind, the help topic of a
 // step, the translation picked for a system locale and the page catalogue.
+#include "shell/FileRouting.h"
 #include "shell/Program.h"
 #include "shell/StepRules.h"
 #include "shell/pages/PageRegistry.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestShellRules : public QObject
@@ -21,6 +23,11 @@ private slots:
     void catalogueHasOneEntryPerStep();
     void workflowFileKind_data();
     void workflowFileKind();
+    void fileRouting_data();
+    void fileRouting();
+
+private:
+    QTemporaryDir m_home;
 };
 
 void TestShellRules::firstStepOfKind_data()
@@ -148,3 +155,79 @@ void TestShellRules::workflowFileKind()
 
 QTEST_MAIN(TestShellRules)
 #include "tst_shell_rules.moc"
+
+// Folders are resolved in the workspace, so the routing runs under a temporary home.
+void TestShellRules::fileRouting_data()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("listedIn");
+    QTest::addColumn<QStringList>("receivers");
+    QTest::addColumn<QString>("folderEnd");
+    QTest::addColumn<bool>("workflowFile");
+    const QString none;
+    QTest::newRow("profile ending in capitals")
+        << "Proof.ICM" << 6 << 6 << "/profiles/" << QStringList{"PatchSetView.onProfileDropped"}
+        << "/profiles/" << false;
+    QTest::newRow("profile the tree does not list")
+        << "Proof.icc" << 6 << 6 << none << QStringList{} << none << false;
+    QTest::newRow("profile on the printer profile step")
+        << "Proof.icc" << 6 << 14 << "/profiles/" << QStringList{"mainFrame.onIccProfileDropped"}
+        << "/profiles/" << false;
+    QTest::newRow("QA measurement on the reference step")
+        << "wedge.mxf" << 13 << 9 << none
+        << QStringList{"ReferenceQASettingsView.on__referenceMeasurementComboBox_currentIndexChanged"}
+        << "QAMeasurements/" << false;
+    QTest::newRow("QA measurement on the measurement step")
+        << "wedge.mxf" << 13 << 8 << none << QStringList{"MeasurementWidgetForm.onMeasurementDropped"}
+        << "QAMeasurements/" << false;
+    QTest::newRow("QA measurement on the patch-set step")
+        << "wedge.mxf" << 13 << 6 << none << QStringList{} << "QAMeasurements/" << false;
+    QTest::newRow("measurement as data set B")
+        << "sheet.mxf" << 15 << 37 << none << QStringList{"DataCompareView.onDataset_B_Dropped"}
+        << "Measurements/" << false;
+    QTest::newRow("measurement on the patch-set step")
+        << "sheet.MXF" << 6 << 6 << none << QStringList{"PatchSetView.onPatchSetDropped"} << "Measurements/"
+        << false;
+    QTest::newRow("wedge layout on the chart step")
+        << "wedge.txf" << 13 << 7 << none << QStringList{"TestChartView.onTestChartDropped"}
+        << "WedgeLayouts/" << false;
+    QTest::newRow("chart measurement at any step")
+        << "chart.cmxf" << 18 << 16 << none << QStringList{"MeasurementWidgetForm.onMeasurementDropped"}
+        << "MeasureChartMeasurements/" << false;
+    QTest::newRow("display workflow")
+        << "mine.dwxf" << 6 << 8 << none << QStringList{} << "DisplayWorkflows/" << true;
+    QTest::newRow("printer workflow without a printer folder")
+        << "mine.pwxf" << 10 << 26 << none << QStringList{} << none << true;
+    QTest::newRow("device-link settings open nowhere")
+        << "link.lsxf" << 20 << 45 << none << QStringList{} << none << false;
+}
+
+void TestShellRules::fileRouting()
+{
+    QFETCH(QString, file);
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(QString, listedIn);
+    QFETCH(QStringList, receivers);
+    QFETCH(QString, folderEnd);
+    QFETCH(bool, workflowFile);
+    const FileRouting::Route route =
+        FileRouting::route(file, toWorkflowType(type), toWorkflowStep(step), 1,
+                           [&](const QString& name) { return name == file ? listedIn : QString(); });
+    QVERIFY(route.recognised);
+    QStringList names;
+    for (const FileRouting::Receiver& receiver : route.receivers)
+        names << QStringLiteral("%1.%2").arg(receiver.object, receiver.slot);
+    QCOMPARE(names, receivers);
+    QVERIFY2(route.folder.endsWith(folderEnd), qPrintable(route.folder));
+    QCOMPARE(route.folder.isEmpty(), folderEnd.isEmpty());
+    QCOMPARE(route.workflowFile, workflowFile);
+    QVERIFY(
+        !FileRouting::route("notes.txt", toWorkflowType(type), toWorkflowStep(step), 1, nullptr).recognised);
+}
