@@ -15,7 +15,6 @@
 #include "logging/LogStream.h"
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
-#include "os/KnownFolders.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -1184,11 +1183,13 @@ QString MainFrame::workflowFileDialog(bool save)
 {
     const StepRules::WorkflowFileKind kind = StepRules::workflowFileKind(WorkflowModel::workflowType());
     const QString filter = tr(save ? kind.saveFilter : kind.loadFilter).arg(QLatin1String(kind.extension));
-    QString folder;
-    if (qstrlen(kind.folder) > 0) {
-        folder = os::KnownFolders::workspaceRoot() + QLatin1String(kind.folder);
-        QDir().mkpath(folder);
-    }
+    const eWorkflowType type = WorkflowModel::workflowType();
+    // A kind without a workflow folder opens the dialog in its own default folder.
+    const QString folder = qstrlen(kind.folder) > 0
+                               ? WorkspaceUtilities::folderPath(
+                                     StepRules::workflowFolderLevel(type, WorkflowModel::colorSpace(), save),
+                                     QLatin1String(kind.folder))
+                               : QString();
     return save ? QFileDialog::getSaveFileName(this, tr("Save Workflow File"), folder, filter)
                 : QFileDialog::getOpenFileName(this, tr("Load Workflow File"), folder, filter);
 }

@@ -190,6 +190,20 @@ StepRules::WorkflowFileKind StepRules::workflowFileKind(eWorkflowType type)
     }
 }
 
+int StepRules::workflowFolderLevel(eWorkflowType type, int colorSpace, bool save)
+{
+    switch (type) {
+    case T::DisplayProfile:
+    case T::ProjectorProfile:
+    case T::DeviceLinkProfile:
+        return -1;
+    case T::PrinterQA:
+        return save ? ColorSpaceCMYK : colorSpace;
+    default:
+        return colorSpace;
+    }
+}
+
 bool StepRules::checksOpenedProfile(eWorkflowType type)
 {
     // A device link accepts profiles the engine's workflow check would refuse; the check is skipped

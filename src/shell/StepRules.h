@@ -32,6 +32,9 @@ public:
         const char* folder;
     };
     static WorkflowFileKind workflowFileKind(eWorkflowType type);
+    // The colour-space level of a kind's workflow folder, -1 for a folder outside the levels. Printer QA
+    // workflows are saved at the CMYK level and loaded from the level of the current colour space.
+    static int workflowFolderLevel(eWorkflowType type, int colorSpace, bool save);
     // Whether a profile opened on a profile step goes through the engine's workflow check first.
     static bool checksOpenedProfile(eWorkflowType type);
 };

@@ -23,6 +23,8 @@ private slots:
     void catalogueHasOneEntryPerStep();
     void workflowFileKind_data();
     void workflowFileKind();
+    void workflowFolderLevel_data();
+    void workflowFolderLevel();
     void fileRouting_data();
     void fileRouting();
 
@@ -153,8 +155,26 @@ void TestShellRules::workflowFileKind()
     QTEST(QString(kind.folder), "folder");
 }
 
-QTEST_MAIN(TestShellRules)
-#include "tst_shell_rules.moc"
+void TestShellRules::workflowFolderLevel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("level");
+    // The current colour space is CMYK with two extra inks (3).
+    QTest::newRow("display workflows have no level") << 1 << true << -1;
+    QTest::newRow("device link has no level") << 20 << false << -1;
+    QTest::newRow("printer QA saves at CMYK") << 13 << true << 1;
+    QTest::newRow("printer QA loads from the current level") << 13 << false << 3;
+    QTest::newRow("printer profiling at the current level") << 6 << true << 3;
+    QTest::newRow("measure chart at the current level") << 18 << false << 3;
+}
+
+void TestShellRules::workflowFolderLevel()
+{
+    QFETCH(int, type);
+    QFETCH(bool, save);
+    QTEST(StepRules::workflowFolderLevel(toWorkflowType(type), 3, save), "level");
+}
 
 // Folders are resolved in the workspace, so the routing runs under a temporary home.
 void TestShellRules::fileRouting_data()
@@ -231,3 +251,6 @@ void TestShellRules::fileRouting()
     QVERIFY(
         !FileRouting::route("notes.txt", toWorkflowType(type), toWorkflowStep(step), 1, nullptr).recognised);
 }
+
+QTEST_MAIN(TestShellRules)
+#include "tst_shell_rules.moc"
