@@ -405,8 +405,10 @@ void MainFrame::wireSignals()
                        {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
     if (m_assetsModel)
         m_wiringObjects.insert(QStringLiteral("assetsModel"), m_assetsModel);
-    if (!Customization::instance()->isTintorraEdition())
+    if (!Customization::instance()->isTintorraEdition()) {
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
+        m_wiringObjects.insert(QStringLiteral("assetView"), m_form->_assetView);
+    }
     for (QWidget* page : m_pages->madePages())
         m_wiringObjects.insert(page->objectName(), page);
     publishSharedModels();
@@ -1247,13 +1249,65 @@ void MainFrame::onIccProfileDropped(const QString& profilePath)
         if (StepRules::checksOpenedProfile(type) &&
             !QuarzelSDKWrapper::instance()->checkProfileForWorkflow(profilePath, cmyk, toInt(type)))
             return;
-        emit sgIccProfileAccepted(profilePath);
+        loadOpenedProfile(profilePath, type);
     } catch (const Exception&) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("CMD caught exception; command canceled."));
     } catch (...) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("CMD caught unexpected exception; command canceled."));
     }
+}
+
+// Asks a shared model to read the profile; a model this build does not have reads nothing.
+bool MainFrame::modelLoadsProfile(const char* model, const char* method, const QString& profilePath) const
+{
+    QObject* target = m_wiringObjects.value(QLatin1String(model));
+    bool loaded = false;
+    return target &&
+           QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_RETURN_ARG(bool, loaded),
+                                     Q_ARG(QString, profilePath)) &&
+           loaded;
+}
+
+void MainFrame::offerProfileCopy(const QString& profilePath, eWorkflowType type)
+{
+    if (WorkspaceUtilities::copyFileToAssets(WorkspaceUtilities::systemProfilesFolder(), profilePath))
+        emit sgRebuildAssetView(type);
+}
+
+// A display profile goes to the display profile page; a printer profile first gives up the
+// measurements, lighting and profile settings it carries, then goes to the printer profile page.
+void MainFrame::loadOpenedProfile(const QString& profilePath, eWorkflowType type)
+{
+    const auto load = [this, &profilePath](const char* model) {
+        if (QObject* target = m_wiringObjects.value(QLatin1String(model)))
+            QMetaObject::invokeMethod(target, "loadProfile", Qt::DirectConnection,
+                                      Q_ARG(QString, profilePath));
+    };
+    if (type == T::DisplayProfile || type == T::ProjectorProfile) {
+        offerProfileCopy(profilePath, type);
+        load("DisplayIccProfileModel");
+        return;
+    }
+    const bool measurements = type == T::PrinterProfileOBC
+                                  ? modelLoadsProfile("OBCParametersModel", "loadFromProfile", profilePath)
+                                  : modelLoadsProfile("MeasurementModel", "loadFromProfile", profilePath);
+    if (!measurements) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to load measurements from Profile."));
+        return;
+    }
+    offerProfileCopy(profilePath, type);
+    if (!modelLoadsProfile("LightingParametersModel", "loadFromProfile", profilePath)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to load lighting settings from Profile."));
+        return;
+    }
+    if (!modelLoadsProfile("PrinterProfileSettingsModel", "loadFromProfile", profilePath)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to load profile settings from Profile."));
+        return;
+    }
+    load("PrinterIccProfileModel");
 }
 
 void MainFrame::on_assetsRefresh_clicked()

@@ -150,8 +150,8 @@ signals:
     void sgSaveButtonPressed(eWorkflowStep step);
     void sgSaveWorkFlow(const QString& filePath);
     void sgLoadWorkFlow(const QString& filePath);
-    // A profile opened on a profile step that the current workflow may use; the profile pages load it.
-    void sgIccProfileAccepted(const QString& profilePath);
+    // A profile was copied into the profile assets.
+    void sgRebuildAssetView(eWorkflowType type);
     void sgColorSpaceChanged(TestChartColorSpace colorSpace);
 
 protected:
@@ -166,6 +166,9 @@ private:
     void buildForm();
     void buildAssetPanes();
     void routeFile(const QString& fileName);
+    void loadOpenedProfile(const QString& profilePath, eWorkflowType type);
+    bool modelLoadsProfile(const char* model, const char* method, const QString& profilePath) const;
+    void offerProfileCopy(const QString& profilePath, eWorkflowType type);
     void nameSelectorButtons();
     void buildNavigationBar();
     void fillColorSpaceSelector();

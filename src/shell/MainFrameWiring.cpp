@@ -80,6 +80,11 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
          SLOT(onRebuildWorkflowSelector(bool))},
         {"workflowModel", SIGNAL(sgRebuildWorkflowSelector(bool)), "savedWorkflowView",
          SLOT(onRebuildWorkflowSelector(bool))},
+        // Only the other editions rebuild the asset pane on request; this product keeps its tree as built.
+        {"mainFrame", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},

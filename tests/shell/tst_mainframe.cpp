@@ -56,6 +56,29 @@ private:
     QStringList* m_log;
 };
 
+// Stands in for a model that reads what a profile carries; records each request.
+class ProfileReader : public QObject
+{
+    Q_OBJECT
+public:
+    ProfileReader(const QString& name, QStringList* log, bool reads) : m_log(log), m_reads(reads)
+    {
+        setObjectName(name);
+    }
+
+public slots:
+    bool loadFromProfile(const QString&)
+    {
+        *m_log << objectName() + ".loadFromProfile";
+        return m_reads;
+    }
+    void loadProfile(const QString&) { *m_log << objectName() + ".loadProfile"; }
+
+private:
+    QStringList* m_log;
+    bool m_reads;
+};
+
 // Stands in for a chart page: keeps the files it was asked to open.
 class RecordingPage : public QObject
 {
@@ -271,7 +294,7 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
 {
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
-    QSet<QString> optional{"assetsButton"};
+    QSet<QString> optional{"assetsButton", "assetView"};
     for (const QString& name : MainFrameWiring::pageObjectNames())
         optional.insert(name);
     for (const MainFrameWiring::Row& row : MainFrameWiring::rows()) {
@@ -284,32 +307,48 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
 void TestMainFrame::openedProfileCheck_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("measurementsLoad");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("questions");
     // A file that is no profile: the printer workflow refuses it once, with the wrapper's warning; the
-    // device-link workflow takes it without asking the check at all.
-    QTest::newRow("printer profiling refuses") << 6 << false << 1;
-    QTest::newRow("device link skips the check") << 20 << true << 0;
+    // device-link workflow takes it without asking the check at all, unpacks it, offers to copy it into
+    // the profile assets and hands it to the printer profile model.
+    QTest::newRow("printer profiling refuses") << 6 << true << QStringList{} << 1;
+    QTest::newRow("device link skips the check")
+        << 20 << true
+        << QStringList{"MeasurementModel.loadFromProfile", "LightingParametersModel.loadFromProfile",
+                       "PrinterProfileSettingsModel.loadFromProfile", "PrinterIccProfileModel.loadProfile"}
+        << 1;
+    QTest::newRow("without measurements nothing follows")
+        << 20 << false << QStringList{"MeasurementModel.loadFromProfile"} << 0;
 }
 
 void TestMainFrame::openedProfileCheck()
 {
     QFETCH(int, type);
-    QFETCH(bool, accepted);
-    QFETCH(int, warnings);
+    QFETCH(bool, measurementsLoad);
+    QFETCH(QStringList, calls);
+    QFETCH(int, questions);
     const QString notAProfile = m_home.path() + "/not-a-profile.icc";
     QFile file(notAProfile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("plain text");
     file.close();
+    QStringList log;
+    std::vector<std::unique_ptr<ProfileReader>> models;
+    for (const char* name : {"MeasurementModel", "LightingParametersModel", "PrinterProfileSettingsModel",
+                             "PrinterIccProfileModel"}) {
+        models.push_back(std::make_unique<ProfileReader>(
+            name, &log, measurementsLoad || name != QString("MeasurementModel")));
+        m_window->addSharedModel(name, models.back().get());
+    }
     WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
     os::RecordingMessageBoxAnswerer answerer;
-    QSignalSpy spy(m_window.get(), &MainFrame::sgIccProfileAccepted);
-    if (warnings > 0)
+    if (type != 20)
         QTest::qWait(2100); // the wrapper shows one refusal box per two seconds
     m_window->onIccProfileDropped(notAProfile);
-    QCOMPARE(spy.count(), accepted ? 1 : 0);
-    QCOMPARE(answerer.requests().size(), warnings);
+    QCOMPARE(log, calls);
+    QCOMPARE(answerer.requests().size(), questions);
 }
 
 void TestMainFrame::unknownWorkflowButtonChangesNothing()
