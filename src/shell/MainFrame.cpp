@@ -581,11 +581,55 @@ void MainFrame::onSelectorButtonClicked()
         WorkflowSettings::instance()->setUseEasyMode(true);
     if (entry->glow != Glow::Keep)
         emit sgGlowNext(entry->glow == Glow::On);
+    // The basic printer workflow lays its chart out itself; the chart models stop redrawing the patches.
+    if (entry->type == T::PrinterProfileEasy) {
+        for (const char* model : {"PatchSetModel", "TestChartModel"}) {
+            if (QObject* target = m_wiringObjects.value(QLatin1String(model)))
+                QMetaObject::invokeMethod(target, "setPatchViewUpdatesSuppressed", Qt::DirectConnection,
+                                          Q_ARG(bool, true));
+        }
+    }
     const TestChartColorSpace device = entry->device == kCurrentDevice
                                            ? WorkflowModel::colorSpace()
                                            : static_cast<TestChartColorSpace>(entry->device);
     selectWorkflowType(entry->type, device);
     m_forcedBasic = m_forcedBasic || forcesBasic;
+}
+
+void MainFrame::onIterativeDisplay()
+{
+    selectWorkflowType(T::DisplayProfile, ColorSpaceNone);
+}
+
+void MainFrame::onIterativeDisplayQA()
+{
+    selectWorkflowType(T::DisplayQA, ColorSpaceNone);
+}
+
+void MainFrame::onIterativeProjector()
+{
+    selectWorkflowType(T::ProjectorProfile, ColorSpaceNone);
+}
+
+void MainFrame::onIterativeProjectorQA()
+{
+    selectWorkflowType(T::ProjectorQA, ColorSpaceNone);
+}
+
+void MainFrame::onStartIterativeProfileWithProfileName(const QString& profileName, eWorkflowType type)
+{
+    OverrideCursor wait(Qt::WaitCursor);
+    const auto hand = [this, &profileName](const char* object, const char* method) {
+        if (QObject* target = m_wiringObjects.value(QLatin1String(object)))
+            QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(QString, profileName));
+    };
+    if (type == T::ReferixProof)
+        hand("ReferixProofView", "setActiveProfile");
+    selectWorkflowType(type, WorkflowModel::colorSpace());
+    if (type == T::PrinterProfilePro)
+        hand("PatchSetModel", "onProfileDropped");
+    else if (type == T::PrinterProfileOptimization)
+        hand("PatchSetView", "onProfileDropped");
 }
 
 void MainFrame::selectWorkflowType(eWorkflowType type, TestChartColorSpace device)

@@ -105,6 +105,13 @@ public slots:
     void onWorkflowButtonPressed(eWorkflowStep step);
     void onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace device);
     void onSelectorButtonClicked();
+    // The step bar's buttons that start the next round of a display or projector workflow.
+    void onIterativeDisplay();
+    void onIterativeDisplayQA();
+    void onIterativeProjector();
+    void onIterativeProjectorQA();
+    // A profile page starts a workflow of that kind on the profile it made.
+    void onStartIterativeProfileWithProfileName(const QString& profileName, eWorkflowType type);
     void onHomeButtonClicked();
     void onLandingsButtonClicked();
     void onHelpButtonClicked();

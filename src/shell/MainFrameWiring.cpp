@@ -59,7 +59,7 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
          SLOT(onLockUI(bool))},
-        {"patchSetModel", SIGNAL(sgUpdateWriteProtection(bool, bool)), "mainFrame",
+        {"PatchSetModel", SIGNAL(sgUpdateWriteProtection(bool, bool)), "mainFrame",
          SLOT(onUpdateWriteProtection(bool, bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
@@ -96,6 +96,13 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"workflowView", SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)), "mainFrame",
          SLOT(onWorkflowButtonPressed(eWorkflowStep))},
         {"workflowView", SIGNAL(sgHomeButtonClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
+        {"workflowView", SIGNAL(sgIterativeDisplay()), "mainFrame", SLOT(onIterativeDisplay())},
+        {"workflowView", SIGNAL(sgIterativeDisplayQA()), "mainFrame", SLOT(onIterativeDisplayQA())},
+        {"workflowView", SIGNAL(sgIterativeProjector()), "mainFrame", SLOT(onIterativeProjector())},
+        {"PrinterIccProfileView", SIGNAL(sgStartIterativeProfileWithProfileName(QString, eWorkflowType)),
+         "mainFrame", SLOT(onStartIterativeProfileWithProfileName(QString, eWorkflowType))},
+        {"LinearizationView", SIGNAL(sgStartIterativeProfileWithProfileName(QString, eWorkflowType)),
+         "mainFrame", SLOT(onStartIterativeProfileWithProfileName(QString, eWorkflowType))},
         {"workflowView", SIGNAL(sgNextWorkflowStep()), "mainFrame", SLOT(on__nextButton_clicked())},
         {"workflowView", SIGNAL(sgPeviousWorkflowStep()), "mainFrame", SLOT(on__backButton_clicked())},
         // Workflow model.
@@ -132,10 +139,12 @@ const QStringList& MainFrameWiring::pageObjectNames()
                                       "MeasurementWidgetForm",
                                       "LightingParametersView",
                                       "DisplayProfileOptionsView",
-                                      "patchSetModel",
+                                      "PatchSetModel",
                                       "MeasurementModel",
                                       "DisplayMeasureQAPatchesModel",
-                                      "DisplayQAMeasurementModel"};
+                                      "DisplayQAMeasurementModel",
+                                      "assetsModel",
+                                      "LinearizationView"};
     return names;
 }
 
