@@ -15,6 +15,7 @@
 #include "logging/LogStream.h"
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
+#include "os/KnownFolders.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -45,6 +46,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -200,6 +202,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };
+    m_automation = QFileInfo(os::KnownFolders::userDataPath() + QStringLiteral("automation")).isDir();
     buildForm();
     buildAssetPanes();
     restoreWindow();
@@ -1091,6 +1094,9 @@ void MainFrame::leaveSelectorPage(eWorkflowStep step)
 
 void MainFrame::setPageActions(bool save, bool load, bool settingsLabel)
 {
+    save = save || m_automation;
+    load = load || m_automation;
+    settingsLabel = settingsLabel || m_automation;
     if (save && load) {
         m_importButton->setStyleSheet(QStringLiteral("mac_btn_left"));
         m_saveButton->setStyleSheet(QStringLiteral("mac_btn_right"));
@@ -1204,6 +1210,8 @@ void MainFrame::trackPointer(QWidget* widget)
     if (widget && !widget->whatsThis().isEmpty()) {
         if (widget != m_hovered) {
             m_helpTimer->start(500);
+            if (m_automation)
+                widget->setToolTip(widget->whatsThis());
             m_hovered = widget;
         }
         return;

@@ -253,6 +253,9 @@ private:
     QString m_helpTopic;
     // The advanced selector's scanner button switched to basic mode; Home switches back.
     bool m_forcedBasic = false;
+    // Test automation runs with every page-data and workflow-file button available and shows help
+    // topics as tool tips; it is on while the folder "automation" exists in the user data folder.
+    bool m_automation = false;
     bool m_glow = false;
     bool m_fullScreen = false;
     // What the per-kind resets of the shared models receive; pages lower it before a workflow loads.

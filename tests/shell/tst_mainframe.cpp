@@ -2,6 +2,7 @@
 // pages with Next, Back and Home, the refusal without a display, and the rules behind them.
 #include "assets/AssetsModel.h"
 #include "base/CheckedConnect.h"
+#include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -120,6 +121,7 @@ private slots:
     void typeSwitchResetsItsModels();
     void resetOfAModelWithoutTheSlotIsRefused();
     void doubleClickedAssetOpensInThePageOfItsKind();
+    void automationShowsEveryPageButton();
 
 private:
     QTemporaryDir m_home;
@@ -575,4 +577,23 @@ void TestMainFrame::doubleClickedAssetOpensInThePageOfItsKind()
     QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, files.index(2, 0)));
     QCOMPARE(load.count(), 1);
     QVERIFY(load.first().first().toString().endsWith("DisplayWorkflows/mine.dwxf"));
+}
+
+void TestMainFrame::automationShowsEveryPageButton()
+{
+    const QString automation = os::KnownFolders::userDataPath() + "automation";
+    QVERIFY(QDir().mkpath(automation));
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    QDir(automation).removeRecursively();
+    // The basic display workflow of this product has no page data of its own.
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    auto* load = m_window->findChild<QPushButton*>("_importButton");
+    auto* save = m_window->findChild<QPushButton*>("_saveButton");
+    QVERIFY(load->isVisible());
+    QVERIFY(save->isVisible());
+    QVERIFY(m_window->findChild<QLabel*>("_settingsLabel")->isVisible());
+    QCOMPARE(load->styleSheet(), QString("mac_btn_left"));
+    QCOMPARE(save->styleSheet(), QString("mac_btn_right"));
+    QVERIFY(qobject_cast<QWidget*>(m_window->wiringObject("saveWorkflowButton"))->isEnabled());
 }
