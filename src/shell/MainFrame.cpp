@@ -404,6 +404,7 @@ void MainFrame::wireSignals()
                        {QStringLiteral("btnSwitchToSavedWorkflow"), m_form->btnSwitchToSavedWorkflow},
                        {QStringLiteral("btnSwitchToPresetWorkflow"), m_form->btnSwitchToPresetWorkflow},
                        {QStringLiteral("assetTree"), m_form->_assetView->assetTreeView()},
+                       {QStringLiteral("lockButton"), m_form->_lockButton},
                        {QStringLiteral("infoDetails"), m_form->_infoDetails},
                        {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
     if (m_assetsModel)
@@ -1172,6 +1173,23 @@ void MainFrame::onLockUI(bool lock)
 void MainFrame::onUpdateWriteProtection(bool, bool isWriteProtected)
 {
     m_form->_lblWriteProtect->setVisible(isWriteProtected);
+}
+
+void MainFrame::onLockButtonToggled(bool checked)
+{
+    QObject* patchSet = m_wiringObjects.value(QStringLiteral("PatchSetModel"));
+    if (!patchSet)
+        return;
+    bool writeProtected = false;
+    QMetaObject::invokeMethod(patchSet, "isWriteProtected", Qt::DirectConnection,
+                              Q_RETURN_ARG(bool, writeProtected));
+    if (writeProtected) {
+        NativeMessageBox::showNativeInformation(
+            QApplication::activeWindow(), tr("Cannot unlock write protection"),
+            tr("This file is locked against editing"), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    QMetaObject::invokeMethod(patchSet, "setLocked", Qt::DirectConnection, Q_ARG(bool, checked));
 }
 
 void MainFrame::onInfoButtonClicked()

@@ -123,6 +123,8 @@ public slots:
     void onGlowNext();
     void onLockUI(bool lock);
     void onUpdateWriteProtection(bool lockWriteProtection, bool isWriteProtected);
+    // The title bar's lock: locks or unlocks the shared patch set, unless its file is write-protected.
+    void onLockButtonToggled(bool checked);
     void onInitializePatches(bool initialize);
     void onInfoButtonClicked();
     void onShowAdvancedEditor(bool& show);

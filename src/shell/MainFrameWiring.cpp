@@ -59,6 +59,7 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
          SLOT(onLockUI(bool))},
+        {"lockButton", SIGNAL(toggled(bool)), "mainFrame", SLOT(onLockButtonToggled(bool))},
         {"PatchSetModel", SIGNAL(sgUpdateWriteProtection(bool, bool)), "mainFrame",
          SLOT(onUpdateWriteProtection(bool, bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},

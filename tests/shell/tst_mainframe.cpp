@@ -80,6 +80,19 @@ private:
     bool m_reads;
 };
 
+// Stands in for the shared patch-set model's write protection and lock.
+class LockablePatchSet : public QObject
+{
+    Q_OBJECT
+public:
+    bool writeProtected = false;
+    QList<bool> locks;
+
+public slots:
+    bool isWriteProtected() const { return writeProtected; }
+    void setLocked(bool locked) { locks << locked; }
+};
+
 // Stands in for a chart page: keeps the files it was asked to open.
 class RecordingPage : public QObject
 {
@@ -122,6 +135,8 @@ private slots:
     void resetOfAModelWithoutTheSlotIsRefused();
     void doubleClickedAssetOpensInThePageOfItsKind();
     void automationShowsEveryPageButton();
+    void lockButtonRespectsWriteProtection_data();
+    void lockButtonRespectsWriteProtection();
 
 private:
     QTemporaryDir m_home;
@@ -596,4 +611,25 @@ void TestMainFrame::automationShowsEveryPageButton()
     QCOMPARE(load->styleSheet(), QString("mac_btn_left"));
     QCOMPARE(save->styleSheet(), QString("mac_btn_right"));
     QVERIFY(qobject_cast<QWidget*>(m_window->wiringObject("saveWorkflowButton"))->isEnabled());
+}
+
+void TestMainFrame::lockButtonRespectsWriteProtection_data()
+{
+    QTest::addColumn<bool>("writeProtected");
+    QTest::newRow("editable file") << false;
+    QTest::newRow("write-protected file") << true;
+}
+
+void TestMainFrame::lockButtonRespectsWriteProtection()
+{
+    QFETCH(bool, writeProtected);
+    LockablePatchSet patchSet;
+    patchSet.writeProtected = writeProtected;
+    m_window->addSharedModel("PatchSetModel", &patchSet);
+    os::RecordingMessageBoxAnswerer answerer;
+    m_window->findChild<QPushButton*>("_lockButton")->click();
+    QCOMPARE(patchSet.locks, writeProtected ? QList<bool>{} : QList<bool>{true});
+    QCOMPARE(answerer.requests().size(), writeProtected ? 1 : 0);
+    if (writeProtected)
+        QCOMPARE(answerer.requests().first().text, QString("This file is locked against editing"));
 }
