@@ -43,7 +43,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     <message>
         <location line="-41"/>
         <source> Help: How to use assets?</source>
-        <translation type="unfinished"></translation>
+        <translation> Hilfe: Wie verwende ich Bestände?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -214,7 +214,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+89"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+98"/>
         <location line="+11"/>
         <location line="+7"/>
         <source>Profiling</source>
@@ -337,12 +337,12 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+750"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+826"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-584"/>
+        <location line="-641"/>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
@@ -353,13 +353,13 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+3"/>
-        <location line="+722"/>
+        <location line="+782"/>
         <location line="+3"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="-723"/>
+        <location line="-783"/>
         <source>Assets</source>
         <translation>Bestände</translation>
     </message>
@@ -374,7 +374,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location line="+519"/>
+        <location line="+576"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+17"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
@@ -427,7 +427,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Referenz importieren</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
@@ -437,7 +437,17 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+51"/>
+        <source>Cannot unlock write protection</source>
+        <translation>Schreibschutz kann nicht aufgehoben werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This file is locked against editing</source>
+        <translation>Diese Datei ist gegen Bearbeitung gesperrt</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Save Workflow File</source>
         <translation>Arbeitsablauf-Datei speichern</translation>
     </message>
@@ -465,7 +475,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>OBC</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="-1033"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="-1133"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
         <source>Lighting</source>
         <translation>Beleuchtung</translation>
@@ -534,7 +544,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Zweite Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+864"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+940"/>
         <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+1"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+4"/>
         <source>Print Second Chart</source>
@@ -886,47 +896,47 @@ profilierung</translation>
     <message>
         <location line="+19"/>
         <source>%1 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Hilfe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Patch generation for profile optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfelder für die Profiloptimierung erzeugen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1. Select an ICC profile for optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ICC-Profil für die Optimierung wählen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>2. Select source for patches</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Quelle der Farbfelder wählen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sum of all patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe aller Farbfelder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Smart patch generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente Farbfelderzeugung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patches from spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfelder aus Sonderfarben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patches from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfelder aus einem Bild</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>3. Adjust number of patches</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Anzahl der Farbfelder anpassen</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -945,7 +955,7 @@ profilierung</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+106"/>
+        <location filename="../../src/shell/Program.cpp" line="+112"/>
         <source>Check for updates...</source>
         <translation>Suche nach Updates...</translation>
     </message>
@@ -960,7 +970,7 @@ profilierung</translation>
         <translation>Der Prozessor erfüllt nicht die Anforderungen dieses Programms.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Starting application...</source>
         <translation>Programm wird gestartet...</translation>
     </message>
