@@ -276,6 +276,8 @@ void MainFrame::buildForm()
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({280, 1000});
+    m_form->splitter_2->setStretchFactor(1, 0);
+    m_form->splitter_2->setStretchFactor(0, 1);
     m_leftStack = m_form->leftAssetStackWidget;
     m_leftStack->setAnimation(QEasingCurve::InOutCubic);
     m_helpView = m_form->_helpDockWidget;
@@ -329,6 +331,8 @@ void MainFrame::nameSelectorButtons()
             demo->setTitle(QCoreApplication::translate("MainFrame", entry->caption));
     }
     m_form->btnLighting->hide();
+    m_form->DisplayLoadCalibration->setVisible(Customization::instance()->showsDisplayLoadCalibration());
+    m_form->DisplayAdvancedEditor->hide();
 }
 
 iPhotoButton* MainFrame::makeNavigationButton(const QString& image, const QString& pushedImage,
