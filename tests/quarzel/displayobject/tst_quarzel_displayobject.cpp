@@ -623,11 +623,15 @@ void TestQuarzelDisplayObject::calibration_data()
     QTest::addColumn<int>("tone");
     QTest::addColumn<double>("gamma");
     QTest::addColumn<int>("illuminant");
-    // tone: gamma type; illuminant: -1 the default daylight of 6504 K.
-    QTest::newRow("2.2 display, gamma 2.2, 6504 K") << 2.2 << 0 << 2.2 << -1;
-    QTest::newRow("2.2 display, gamma 1.8") << 2.2 << 0 << 1.8 << -1;
-    QTest::newRow("2.4 display, gamma 2.2, D50") << 2.4 << 0 << 2.2 << 0;
-    QTest::newRow("1.9 display, sRGB tone, D75") << 1.9 << 2 << 0.0 << 3;
+    QTest::addColumn<double>("luminance");
+    // tone: gamma type; illuminant: -1 the default daylight of 6504 K;
+    // luminance: the target white in cd/m², 0 the default 120, which the
+    // display of 100 cd/m² does not reach.
+    QTest::newRow("2.2 display, gamma 2.2, 6504 K") << 2.2 << 0 << 2.2 << -1 << 0.0;
+    QTest::newRow("2.2 display, gamma 1.8") << 2.2 << 0 << 1.8 << -1 << 0.0;
+    QTest::newRow("2.4 display, gamma 2.2, D50") << 2.4 << 0 << 2.2 << 0 << 0.0;
+    QTest::newRow("1.9 display, sRGB tone, D75") << 1.9 << 2 << 0.0 << 3 << 0.0;
+    QTest::newRow("2.2 display dimmed to 60 cd/m2") << 2.2 << 0 << 2.2 << -1 << 60.0;
 }
 
 void TestQuarzelDisplayObject::calibration()
@@ -636,8 +640,12 @@ void TestQuarzelDisplayObject::calibration()
     QFETCH(int, tone);
     QFETCH(double, gamma);
     QFETCH(int, illuminant);
+    QFETCH(double, luminance);
     Params params;
     int st = -1;
+    if (luminance > 0.0) {
+        KcProfileDisplayParamsSetTargetLuminosity(params.p, luminance, &st);
+    }
     if (tone == 2) {
         KcProfileDisplayParamsSetSRGBGamma(params.p, &st);
     } else {
@@ -675,8 +683,12 @@ void TestQuarzelDisplayObject::calibration()
     const double sum = white[0] - black[0] + white[1] - black[1] + white[2] - black[2];
     QVERIFY(std::abs((white[0] - black[0]) / sum - wantX) < 0.002);
     QVERIFY(std::abs((white[1] - black[1]) / sum - wantY) < 0.002);
-    // Full drive stays within the display: one channel is at 255.
-    QCOMPARE(std::max({ramp.back()[0], ramp.back()[1], ramp.back()[2]}), 255.0);
+    if (luminance > 0.0) {
+        QVERIFY2(std::abs(white[1] - luminance) < 1.0, qPrintable(QString::number(white[1])));
+    } else {
+        // Full output within the display: one channel is at 255.
+        QCOMPARE(std::max({ramp.back()[0], ramp.back()[1], ramp.back()[2]}), 255.0);
+    }
 }
 
 void TestQuarzelDisplayObject::previews()

@@ -263,6 +263,34 @@ Vec3 whiteBalance(const DisplayParams& targets, const DisplayModel& model)
     return maths::scaled(linear, 1.0 / largest);
 }
 
+// The white luminance aimed at in cd/m², or none for the display's native
+// luminance.
+std::optional<double> targetLuminance(const DisplayParams& targets) noexcept
+{
+    static constexpr int kNativeLuminance = 2;
+    if (targets.luminanceType() == kNativeLuminance) {
+        return std::nullopt;
+    }
+    const double luminance = targets.luminanceType() == DisplayParams::kMeasuredLuminanceType
+                                 ? targets.measuredLuminance().luminance
+                                 : targets.targetLuminosity();
+    return luminance > 0.0 ? std::optional<double>(luminance) : std::nullopt;
+}
+
+// Dims the balanced white to the target luminance; a target above what the
+// display reaches leaves it at full output.
+Vec3 dimmedToTarget(const DisplayParams& targets, const DisplayModel& model, const Vec3& balance)
+{
+    const std::optional<double> wanted = targetLuminance(targets);
+    const Mat3& m = model.primaries;
+    const double reached = m[1][0] * balance[0] + m[1][1] * balance[1] + m[1][2] * balance[2];
+    if (!wanted || reached <= 0.0) {
+        return balance;
+    }
+    const double factor = std::clamp((*wanted - model.black[1]) / reached, 0.0, 1.0);
+    return maths::scaled(balance, factor);
+}
+
 double srgbTone(double t) noexcept
 {
     return t <= 0.04045 ? t / 12.92 : std::pow((t + 0.055) / 1.055, 2.4);
@@ -287,8 +315,9 @@ double nativeTone(const DisplayModel& model, double t) noexcept
 }
 
 // The provisional calibration: for a level t of 0 to 1 per channel, the
-// drive that gives the target tone curve at the target white. Without a
-// fitted display it is the identity.
+// drive that gives the target tone curve at the target white and luminance.
+// The black stays the display's own; the profile build sets the final one.
+// Without a fitted display it is the identity.
 class Calibration
 {
 public:
@@ -296,7 +325,7 @@ public:
         : targets_(targets), model_(std::move(model))
     {
         if (model_) {
-            balance_ = whiteBalance(targets, *model_);
+            balance_ = dimmedToTarget(targets, *model_, whiteBalance(targets, *model_));
         }
     }
 
