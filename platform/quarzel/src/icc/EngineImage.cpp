@@ -38,6 +38,22 @@ QByteArray withoutAlpha(const QByteArray& rgba)
     return rgb;
 }
 
+QByteArray greyToRgb(const QByteArray& grey)
+{
+    QByteArray rgb(grey.size() * 3, '\0');
+    for (int i = 0; i < grey.size(); ++i) {
+        std::fill_n(rgb.data() + 3 * i, 3, grey[i]);
+    }
+    return rgb;
+}
+
+// The reader takes an RGB file whose pixels all happen to be grey for a grey
+// image; with an RGB profile embedded the pixels must stay RGB to match it.
+bool hasRgbProfile(const QByteArray& profile)
+{
+    return profile.size() >= 20 && profile.mid(16, 4) == "RGB ";
+}
+
 // ICC data colour space an image layout needs of an embedded profile.
 cmsColorSpaceSignature profileSpaceFor(ImageFile::Layout layout)
 {
@@ -73,6 +89,10 @@ core::Ref<EngineImage> EngineImage::fromFile(const QString& path)
     ImageFile file = ImageFile::read(path);
     if (file.layout == ImageFile::Layout::Rgba) {
         file.pixels = withoutAlpha(file.pixels);
+        file.layout = ImageFile::Layout::Rgb;
+    }
+    if (file.layout == ImageFile::Layout::Gray && hasRgbProfile(file.iccProfile)) {
+        file.pixels = greyToRgb(file.pixels);
         file.layout = ImageFile::Layout::Rgb;
     }
     auto image = core::Ref<EngineImage>::adopt(new EngineImage(
