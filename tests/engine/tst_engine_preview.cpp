@@ -1,6 +1,7 @@
 // The wrapper's print preview: loading a picture (scaled to at most 1000
 // pixels a side, refused without an embedded profile), the composite proof
 // and single inks, and the logged refusals.
+#include "engine/EngineBlackCurvePresets.h"
 #include "engine/QuarzelSDKWrapper.h"
 
 #include "KcBlackGeneration.h"
@@ -82,6 +83,7 @@ private slots:
     void singleInkShowsAsFadingWhite();
     void compositeOfGreyStaysNeutral();
     void compositeOfCmykPicture();
+    void settingsTakeTheEnginePresets();
 
 private:
     QString path(const char* name) const { return home.filePath(QLatin1String(name)); }
@@ -246,6 +248,25 @@ void TestEnginePreview::compositeOfCmykPicture()
     QVERIFY(qRed(paper) > 245 && qGreen(paper) > 245 && qBlue(paper) > 245);
     wrapper->updateProfileSettingsPreview(&settings, &image, 4);
     QVERIFY(qAlpha(image.pixel(1, 1)) > 250);
+}
+
+// With the engine's presets installed, a reset record holds preset 4 for
+// black start 30 and maximum black 100, which reads back as those values.
+void TestEnginePreview::settingsTakeTheEnginePresets()
+{
+    EngineBlackCurvePresets::install();
+    ProfileSettingsInfo record;
+    record.setDefaults(true);
+    const BlackCoordinates curve = record.getBlackCoordinates();
+    BlackCurvePresets::setCurrent(nullptr);
+    QVERIFY(curve.size() >= 4);
+    QCOMPARE(curve.at(1).L, 30.0);
+    QCOMPARE(curve.last().K, 100.0);
+    QCOMPARE(curve.last().L, 100.0);
+    const int before = mainLogLines().size();
+    QVERIFY(EngineBlackCurvePresets().presetPoints(4, 130, 100).isEmpty());
+    QVERIFY(mainLogLines().mid(before).join(QString()).contains(
+        QStringLiteral("Failed to obtain black curve points")));
 }
 
 QTEST_MAIN(TestEnginePreview)
