@@ -22,6 +22,7 @@
 
 #include <memory>
 
+class DeviceMatrixSelector;
 class ProfileSettingsInfo;
 class QImage;
 
@@ -184,6 +185,20 @@ private:
 
     bool profileErrorDialogsEnabled_ = true;
     int displayCounter_ = 0;
+
+    // Display technology of the display list: the customization's selector, kept for the wrapper's lifetime.
+public:
+    // The hardware id the display list gives an iMac with a 4K or larger panel.
+    static const QString kIMac4kHardwareId;
+
+private:
+    struct MatrixSelectorDeleter
+    {
+        void operator()(DeviceMatrixSelector* selector) const;
+    };
+    // Null when the product names no selector; the technology type then stays empty.
+    static DeviceMatrixSelector* createMatrixSelector();
+    std::unique_ptr<DeviceMatrixSelector, MatrixSelectorDeleter> matrixSelector_{createMatrixSelector()};
 
     // Print preview of the printer profile settings page.
 public:
