@@ -33,8 +33,8 @@ KC_API void KcExtractColorsFromImage(KcUniStringRef imagePath, double* lab, int*
  * (34675), whole or not at all; the output may be the input. Status 72 for
  * an unreadable image, 3 for a profile that cannot be read, 71 when the
  * output cannot be written. */
-KC_API void KcImageEmbedProfile(KcUniStringRef imagePath, KcUniStringRef profilePath, KcUniStringRef outputPath,
-                                int* status);
+KC_API void KcImageEmbedProfile(KcUniStringRef imagePath, KcUniStringRef profilePath,
+                                KcUniStringRef outputPath, int* status);
 
 /* An engine image: 8-bit interleaved pixels, rows without padding, with its
  * colour space (6 grey, 5 RGB, 9 CMYK, 13 to 16 CMYK+1 to CMYK+4) and the
@@ -42,7 +42,8 @@ KC_API void KcImageEmbedProfile(KcUniStringRef imagePath, KcUniStringRef profile
 typedef struct _KcQuarzelImage* KcQuarzelImageRef;
 
 /* Reads a TIFF (grey, RGB, CMYK separated), PNG or JPEG file of 8 bits per
- * sample; an alpha channel is dropped. Flags must be 0. Status 72 for an
+ * sample; an alpha channel is dropped, and an RGB file whose pixels are all
+ * grey stays RGB when its embedded profile is RGB. Flags must be 0. Status 72 for an
  * unreadable file, 46 for 16 bits per sample, 27 for other flags. */
 KC_API KcQuarzelImageRef KcQuarzelImageCreateFromFile(KcUniStringRef path, int flags, int* status);
 /* A new image of the size and layout in paper white (no ink, or white).

@@ -39,7 +39,7 @@ KC_API KcPrintPreviewTransformRef KcGetPrintPreviewTransformPerceptualLabWithQua
  * pulled to grey), blackWidth 0 to 100. Status 27 for a bad argument, 48 for
  * values out of range, 91 for a black type outside 0 to 3, 68 when the
  * images do not fit the transform or each other, 49 for a destination of
- * fewer than 3 samples. */
+ * fewer than 3 samples, 33 for a cleared image. */
 KC_API void KcApplyPrintPreviewWithQuarzelImage(KcPrintPreviewTransformRef transform,
                                                 KcQuarzelImageRef source, KcQuarzelImageRef destination,
                                                 int blackType, int preset, int channels, double inkLimit,

@@ -2,6 +2,7 @@
 // and ink limits, through the engine's C interface.
 #include "KcBlackGeneration.h"
 #include "KcStatus.h"
+#include "printer/BlackGeneration.h"
 
 #include <QtTest>
 
@@ -65,6 +66,7 @@ private slots:
     void createRefusals_data();
     void createRefusals();
     void blackType();
+    void maximumBlackReachesFullBlack();
     void inkLimits_data();
     void inkLimits();
 };
@@ -295,6 +297,25 @@ void TestBlackGeneration::blackType()
     KcBlackGenerationRelease(bg);
     KcBlackGenerationGetBlackType(nullptr, &status);
     QCOMPARE(status, int(PR_INVALID_HANDLE));
+}
+
+// Maximum black stretches a curve that ends at 60 % so that the darkest tone
+// takes full black and every tone keeps its share of it.
+void TestBlackGeneration::maximumBlackReachesFullBlack()
+{
+    using quarzel::printer::BlackGeneration;
+    const std::vector<BlackGeneration::Point> curve{{0, 0}, {0, 30}, {30, 65}, {60, 100}};
+    auto plain = quarzel::core::Ref<BlackGeneration>::adopt(new BlackGeneration(false, false, 50, curve, -1));
+    auto maximum =
+        quarzel::core::Ref<BlackGeneration>::adopt(new BlackGeneration(true, false, 50, curve, -1));
+    QCOMPARE(plain->blackAt(100.0), 60.0);
+    QCOMPARE(maximum->blackAt(100.0), 100.0);
+    QVERIFY(qAbs(maximum->blackAt(65.0) - 50.0) < 1e-9);
+    QCOMPARE(maximum->blackAt(20.0), 0.0);
+    maximum->setSeparation(BlackGeneration::Automatic);
+    const auto copy = maximum->copy();
+    QCOMPARE(copy->separation(), int(BlackGeneration::Automatic));
+    QCOMPARE(copy->blackAt(100.0), 100.0);
 }
 
 void TestBlackGeneration::inkLimits_data()

@@ -5,6 +5,7 @@
 #include "KcPreview.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "preview/Separator.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -171,6 +172,8 @@ private slots:
     void proofOfMidGreyIsNeutral_data();
     void proofOfMidGreyIsNeutral();
     void saturationAdjustsTheProof();
+    void renderingAdjustments_data();
+    void renderingAdjustments();
     void refusals_data();
     void refusals();
     void transformRefusals();
@@ -366,6 +369,58 @@ void TestPreview::saturationAdjustsTheProof()
     };
     QVERIFY(spread(90.0) > spread(50.0) + 5);
     QVERIFY(spread(10.0) < spread(50.0) - 5);
+}
+
+void TestPreview::renderingAdjustments_data()
+{
+    QTest::addColumn<double>("saturation");
+    QTest::addColumn<double>("contrast");
+    QTest::addColumn<double>("neutralize");
+    QTest::addColumn<double>("L");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("expectedL");
+    QTest::addColumn<double>("expectedA");
+    QTest::addColumn<double>("expectedB");
+    QTest::newRow("neutral settings")
+        << 50.0 << 50.0 << 0.0 << 40.0 << 20.0 << -10.0 << 40.0 << 20.0 << -10.0;
+    QTest::newRow("saturation 100 adds half")
+        << 100.0 << 50.0 << 0.0 << 40.0 << 20.0 << -10.0 << 40.0 << 30.0 << -15.0;
+    QTest::newRow("saturation 0 removes half")
+        << 0.0 << 50.0 << 0.0 << 40.0 << 20.0 << -10.0 << 40.0 << 10.0 << -5.0;
+    QTest::newRow("contrast darkens quarter tone")
+        << 50.0 << 100.0 << 0.0 << 25.0 << 0.0 << 0.0 << 15.0 << 0.0 << 0.0;
+    QTest::newRow("contrast lightens three-quarter tone")
+        << 50.0 << 100.0 << 0.0 << 75.0 << 0.0 << 0.0 << 85.0 << 0.0 << 0.0;
+    QTest::newRow("contrast keeps mid grey")
+        << 50.0 << 0.0 << 0.0 << 50.0 << 0.0 << 0.0 << 50.0 << 0.0 << 0.0;
+    QTest::newRow("contrast keeps paper")
+        << 50.0 << 100.0 << 0.0 << 100.0 << 0.0 << 0.0 << 100.0 << 0.0 << 0.0;
+    QTest::newRow("neutralize near grey")
+        << 50.0 << 50.0 << 100.0 << 60.0 << 3.0 << 4.0 << 60.0 << 1.0 << 4.0 / 3.0;
+    QTest::newRow("neutralize leaves colours")
+        << 50.0 << 50.0 << 100.0 << 60.0 << 30.0 << 40.0 << 60.0 << 30.0 << 40.0;
+}
+
+void TestPreview::renderingAdjustments()
+{
+    QFETCH(double, saturation);
+    QFETCH(double, contrast);
+    QFETCH(double, neutralize);
+    QFETCH(double, L);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, expectedL);
+    QFETCH(double, expectedA);
+    QFETCH(double, expectedB);
+    quarzel::preview::SeparationSettings settings;
+    settings.saturation = saturation;
+    settings.contrast = contrast;
+    settings.neutralizeGray = neutralize;
+    const auto out = quarzel::preview::Separator::adjusted({L, a, b}, settings);
+    QVERIFY(qAbs(out[0] - expectedL) < 1e-9);
+    QVERIFY(qAbs(out[1] - expectedA) < 1e-9);
+    QVERIFY(qAbs(out[2] - expectedB) < 1e-9);
 }
 
 void TestPreview::refusals_data()
