@@ -194,7 +194,10 @@ void QuarzelSDKWrapper::updateProfileSettingsPreview(const ProfileSettingsInfo* 
     const unsigned width = KcQuarzelImageGetWidth(source, &status);
     const unsigned height = KcQuarzelImageGetHeight(source, &status);
     const int samples = KcQuarzelImageGetSamplesPerPixel(source, &status);
-    *image = image->scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A null image scales to a null image, which would show nothing.
+    *image = image->isNull()
+                 ? QImage(int(width), int(height), QImage::Format_ARGB32)
+                 : image->scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
     // One ink alone needs the separation whatever the picture's layout; the
     // composite is the proof on screen, of the separation for a CMYK picture.

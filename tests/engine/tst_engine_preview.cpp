@@ -218,6 +218,10 @@ void TestEnginePreview::compositeOfGreyStaysNeutral()
     QCOMPARE(qAlpha(pixel), 255);
     QVERIFY(qAbs(qRed(pixel) - qGreen(pixel)) <= 6 && qAbs(qBlue(pixel) - qGreen(pixel)) <= 6);
     QVERIFY(qAbs(qGreen(pixel) - 128) <= 12);
+    QImage none;
+    wrapper->updateProfileSettingsPreview(&settings, &none, 0);
+    QCOMPARE(none.size(), QSize(6, 4));
+    QCOMPARE(none.pixel(3, 2), pixel);
 }
 
 // A CMYK picture is separated again under the page's settings and shown as
