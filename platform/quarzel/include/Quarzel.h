@@ -2,6 +2,7 @@
 #ifndef QUARZEL_H
 #define QUARZEL_H
 
+#include "KcBlackGeneration.h"
 #include "KcColor.h"
 #include "KcColorSpaceDefinition.h"
 #include "KcDisplay.h"
@@ -13,6 +14,7 @@
 #include "KcImage.h"
 #include "KcMap.h"
 #include "KcMaths.h"
+#include "KcPreview.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcTypes.h"
