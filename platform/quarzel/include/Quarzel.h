@@ -10,6 +10,7 @@
 #include "KcImage.h"
 #include "KcMap.h"
 #include "KcMaths.h"
+#include "KcPrinterBuild.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcTypes.h"
