@@ -350,22 +350,30 @@ void TestQuarzelPrinter::obcRefusals_data()
     QTest::addColumn<int>("greyCount");
     QTest::addColumn<QVector<int>>("indices");
     QTest::addColumn<bool>("nullCorrected");
+    QTest::addColumn<int>("brokenM0");
     QTest::addColumn<int>("expectedStatus");
     const int greys = kGreyColumns * kGreyColumnLength;
-    QTest::newRow("no patches") << 0 << greys << QVector<int>{7, 9, -1, 12} << false << int(PR_BAD_PARAMETER);
-    QTest::newRow("no grey patches") << 5 << 0 << QVector<int>{7, 9, -1, 12} << false
+    QTest::newRow("no patches") << 0 << greys << QVector<int>{7, 9, -1, 12} << false << 0
+                                << int(PR_BAD_PARAMETER);
+    QTest::newRow("no grey patches") << 5 << 0 << QVector<int>{7, 9, -1, 12} << false << 0
                                      << int(PR_BAD_PARAMETER);
-    QTest::newRow("no grey index") << 5 << greys << QVector<int>{} << false << int(PR_BAD_PARAMETER);
-    QTest::newRow("no grey chosen") << 5 << greys << QVector<int>{-1, -1, -1, -1} << false
+    QTest::newRow("no grey index") << 5 << greys << QVector<int>{} << false << 0 << int(PR_BAD_PARAMETER);
+    QTest::newRow("no grey chosen") << 5 << greys << QVector<int>{-1, -1, -1, -1} << false << 0
                                     << int(PR_BAD_PARAMETER);
     QTest::newRow("index past its column")
-        << 5 << greys << QVector<int>{kGreyColumnLength, 9, -1, 12} << false << int(PR_OUT_OF_RANGE);
-    QTest::newRow("index below -1") << 5 << greys << QVector<int>{7, -2, -1, 12} << false
+        << 5 << greys << QVector<int>{kGreyColumnLength, 9, -1, 12} << false << 0 << int(PR_OUT_OF_RANGE);
+    QTest::newRow("index below -1") << 5 << greys << QVector<int>{7, -2, -1, 12} << false << 0
                                     << int(PR_OUT_OF_RANGE);
     QTest::newRow("more columns than greys")
-        << 5 << 3 << QVector<int>{0, 0, 0, 0} << false << int(PR_BAD_PARAMETER);
+        << 5 << 3 << QVector<int>{0, 0, 0, 0} << false << 0 << int(PR_BAD_PARAMETER);
     QTest::newRow("no count to answer in")
-        << 5 << greys << QVector<int>{7, 9, -1, 12} << true << int(PR_INVALID_PTR);
+        << 5 << greys << QVector<int>{7, 9, -1, 12} << true << 0 << int(PR_INVALID_PTR);
+    QTest::newRow("M0 on another wavelength range")
+        << 5 << greys << QVector<int>{7, 9, -1, 12} << false << 1 << int(PR_SPECTRAL_PARAMS_MISMATCH);
+    QTest::newRow("M0 not a spectrum")
+        << 5 << greys << QVector<int>{7, 9, -1, 12} << false << 2 << int(PR_COLORSPACE_MISMATCH);
+    QTest::newRow("null colour among M0")
+        << 5 << greys << QVector<int>{7, 9, -1, 12} << false << 3 << int(PR_INVALID_HANDLE);
 }
 
 void TestQuarzelPrinter::obcRefusals()
@@ -374,8 +382,18 @@ void TestQuarzelPrinter::obcRefusals()
     QFETCH(int, greyCount);
     QFETCH(QVector<int>, indices);
     QFETCH(bool, nullCorrected);
+    QFETCH(int, brokenM0);
     QFETCH(int, expectedStatus);
     BrightenedChart chart(0.4, false);
+    if (brokenM0 != 0) {
+        KcColorRelease(chart.m0[1]);
+        const Spectrum narrow(31, 0.5);
+        const double lab[3] = {50.0, 0.0, 0.0};
+        int made = 0;
+        chart.m0[1] = brokenM0 == 1   ? spectral(narrow)
+                      : brokenM0 == 2 ? KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &made)
+                                      : nullptr;
+    }
     int corrected = 99;
     int status = 0;
     KcColorRef* result = KcOpticalBrightenerSpectralValuesCreate(
