@@ -3,6 +3,7 @@
 // optimisation targets and forward-table samples of the reference profiles,
 // judged through lcms2's own evaluation of those profiles.
 #include "KcColor.h"
+#include "KcMap.h"
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
@@ -277,6 +278,15 @@ void TestQuarzelPrinter::obcCorrection()
     QFETCH(double, expectedUv);
     QFETCH(bool, greyM2First);
     BrightenedChart chart(trueUv, greyM2First);
+    KcUniStringRef locationName = text(QStringLiteral("Location"));
+    KcUniStringRef rowKey = text(QStringLiteral("Row"));
+    KcUniStringRef rowValue = text(QStringLiteral("B"));
+    int mapStatus = -1;
+    KcNameValueMapRef map = KcNameValueMapCreate(&mapStatus);
+    KcNameValueMapAddValue(map, rowKey, rowValue, &mapStatus);
+    KcColorAddUserMap(chart.m2[1], locationName, map, &mapStatus);
+    KcNameValueMapRelease(map);
+    KcUniStringRelease(rowValue);
     int corrected = -1;
     int status = -1;
     KcColorRef* result = chart.correct(&corrected, &status);
@@ -310,7 +320,17 @@ void TestQuarzelPrinter::obcCorrection()
         }
         QVERIFY(after <= before + 1e-9);
     }
-    // Corrected spectra keep the wavelength range of the measurements.
+    // Corrected spectra keep the M2 colour's wavelength range and user maps.
+    KcNameValueMapRef location = KcColorGetUserMap(result[1], locationName, &mapStatus);
+    QCOMPARE(mapStatus, int(PR_SUCCESS));
+    KcUniStringRef row = KcNameValueMapGetValue(location, rowKey, &mapStatus);
+    KcUniChar* rowText = KcUniStringCopyCStringData(row);
+    QCOMPARE(QString::fromUtf16(rowText), QStringLiteral("B"));
+    KcUniCStringRelease(rowText);
+    KcUniStringRelease(row);
+    KcNameValueMapRelease(location);
+    KcUniStringRelease(rowKey);
+    KcUniStringRelease(locationName);
     double start = 0, end = 0, interval = 0;
     KcColorGetSpectralParams(result[0], &start, &end, &interval, &status);
     QCOMPARE(start, 380.0);

@@ -185,8 +185,10 @@ std::vector<core::Ref<core::Color>> OpticalBrightener::correct(double uv) const
         for (std::size_t i = 0; i < values.size(); ++i) {
             values[i] = withoutUv[i] + uv * (withUv[i] - withoutUv[i]);
         }
-        core::Ref<core::Color> colour = core::Color::create(kKcColorSpaceSpectral, std::move(values));
-        colour->setSpectralRange(patch.withoutUv->spectralStart(), patch.withoutUv->spectralInterval());
+        // A copy of the M2 colour keeps its range and its user maps, such as
+        // the patch's place on the chart.
+        core::Ref<core::Color> colour = patch.withoutUv->copy();
+        colour->setCoordinates(values.data());
         corrected.push_back(std::move(colour));
     }
     return corrected;

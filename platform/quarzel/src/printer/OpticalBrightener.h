@@ -24,8 +24,8 @@ public:
     // The UV amount that makes the chosen greys most neutral relative to the
     // corrected paper (D50, 2° observer), the least one among equals.
     double fitUvAmount() const;
-    // New spectral colours of every chart patch corrected with `uv`, each on
-    // its M2 measurement's wavelength range.
+    // New spectral colours of every chart patch corrected with `uv`: copies
+    // of its M2 colour (range, user maps) with the corrected values.
     std::vector<core::Ref<core::Color>> correct(double uv) const;
 
 private:
