@@ -101,12 +101,12 @@ OpticalBrightener::OpticalBrightener(std::vector<const core::Color*> m0, std::ve
         }
         const std::size_t patch = std::size_t(columnLength) * column + std::size_t(index);
         requireSameGrid(*grey[2 * patch], *grey[2 * patch + 1], "grey patch " + std::to_string(patch));
-        chosenGreys_.push_back(orderedPair(grey[2 * patch], grey[2 * patch + 1]));
+        chosenGreys_.push_back(tristimulusOf(orderedPair(grey[2 * patch], grey[2 * patch + 1])));
     }
     if (chosenGreys_.empty()) {
         core::fail(PR_BAD_PARAMETER, "no grey patch chosen");
     }
-    paper_ = paperIndex();
+    paper_ = paper();
 }
 
 OpticalBrightener::Pair OpticalBrightener::orderedPair(const core::Color* first, const core::Color* second)
@@ -114,16 +114,19 @@ OpticalBrightener::Pair OpticalBrightener::orderedPair(const core::Color* first,
     return emissionBandSum(*second) > emissionBandSum(*first) ? Pair{second, first} : Pair{first, second};
 }
 
-// The paper is the lightest patch of the chart without UV.
-int OpticalBrightener::paperIndex() const
+OpticalBrightener::Tristimulus OpticalBrightener::tristimulusOf(const Pair& pair)
 {
-    int lightest = 0;
-    double largestY = -1.0;
-    for (std::size_t i = 0; i < chart_.size(); ++i) {
-        const double y = d50Xyz(*chart_[i].withoutUv)[1];
-        if (y > largestY) {
-            largestY = y;
-            lightest = int(i);
+    return {d50Xyz(*pair.withUv), d50Xyz(*pair.withoutUv)};
+}
+
+// The paper is the lightest patch of the chart without UV.
+OpticalBrightener::Tristimulus OpticalBrightener::paper() const
+{
+    Tristimulus lightest = tristimulusOf(chart_.front());
+    for (const Pair& patch : chart_) {
+        const Tristimulus t = tristimulusOf(patch);
+        if (t.withoutUv[1] > lightest.withoutUv[1]) {
+            lightest = t;
         }
     }
     return lightest;
@@ -133,12 +136,10 @@ double OpticalBrightener::greyResidual(double uv) const
 {
     // Tristimulus values are linear in the spectrum, so blending them is the
     // same as blending the spectra first.
-    const maths::Vec3 white = blend(d50Xyz(*chart_[std::size_t(paper_)].withoutUv),
-                                    d50Xyz(*chart_[std::size_t(paper_)].withUv), uv);
+    const maths::Vec3 white = blend(paper_.withoutUv, paper_.withUv, uv);
     double sum = 0.0;
-    for (const Pair& grey : chosenGreys_) {
-        const maths::Vec3 lab =
-            maths::xyzToLab(blend(d50Xyz(*grey.withoutUv), d50Xyz(*grey.withUv), uv), white);
+    for (const Tristimulus& grey : chosenGreys_) {
+        const maths::Vec3 lab = maths::xyzToLab(blend(grey.withoutUv, grey.withUv, uv), white);
         sum += lab[1] * lab[1] + lab[2] * lab[2];
     }
     return sum;

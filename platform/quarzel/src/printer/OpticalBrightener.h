@@ -2,6 +2,7 @@
 
 #include "core/Color.h"
 #include "core/Ref.h"
+#include "maths/Matrix3.h"
 
 #include <vector>
 
@@ -35,13 +36,21 @@ private:
         const core::Color* withoutUv;
     };
 
+    // D50 tristimulus values of a patch with and without UV.
+    struct Tristimulus
+    {
+        maths::Vec3 withUv;
+        maths::Vec3 withoutUv;
+    };
+
     static Pair orderedPair(const core::Color* first, const core::Color* second);
-    int paperIndex() const;
+    static Tristimulus tristimulusOf(const Pair& pair);
+    Tristimulus paper() const;
     double greyResidual(double uv) const;
 
     std::vector<Pair> chart_;
-    std::vector<Pair> chosenGreys_;
-    int paper_ = 0;
+    std::vector<Tristimulus> chosenGreys_;
+    Tristimulus paper_{};
 };
 
 } // namespace quarzel::printer
