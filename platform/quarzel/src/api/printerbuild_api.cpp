@@ -9,6 +9,7 @@
 #include "printer/OpticalBrightener.h"
 #include "printer/OptimizedTarget.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ KcColorRef* KcOpticalBrightenerSpectralValuesCreate(const KcColorRef* m0, const 
             requirePointer(corrected, "corrected count");
             if (n < 1 || greyCount < 1 || indexCount < 1) {
                 fail(PR_BAD_PARAMETER, "patch, grey and index counts must be 1 or more");
+            }
+            if (greyCount > std::numeric_limits<int>::max() / 2) {
+                fail(PR_BAD_PARAMETER, "grey count too large");
             }
             requirePointer(greyIndices, "grey indices");
             OpticalBrightener brightener(constColours(m0, n, "M0 spectra"), constColours(m2, n, "M2 spectra"),
