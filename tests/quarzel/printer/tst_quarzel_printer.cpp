@@ -7,6 +7,7 @@
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "printer/OptimizedTarget.h"
 
 #include <QtTest>
 
@@ -256,6 +257,8 @@ private slots:
     void optimizedTargetRefusals_data();
     void optimizedTargetRefusals();
 
+    void bendWeights_data();
+    void bendWeights();
     void forwardTableSamples_data();
     void forwardTableSamples();
 };
@@ -564,6 +567,44 @@ void TestQuarzelPrinter::optimizedTargetRefusals()
     }
     QVERIFY(!colours);
     QCOMPARE(status, expectedStatus);
+}
+
+void TestQuarzelPrinter::bendWeights_data()
+{
+    QTest::addColumn<int>("kinkChannel");
+    QTest::addColumn<double>("kinkSize");
+    QTest::addColumn<bool>("weighted");
+    QTest::newRow("straight table") << -1 << 0.0 << false;
+    QTest::newRow("kink along the first channel") << 0 << 40.0 << true;
+    QTest::newRow("kink along the last channel") << 2 << 40.0 << true;
+    QTest::newRow("kink below rounding size") << 1 << 1e-3 << false;
+}
+
+void TestQuarzelPrinter::bendWeights()
+{
+    // A 5-step grid over three channels whose L*a*b* is linear in the device
+    // values, plus an L* fold |u - 0.5| along one channel: only the nodes on
+    // the fold bend, and they get the largest weight.
+    QFETCH(int, kinkChannel);
+    QFETCH(double, kinkSize);
+    QFETCH(bool, weighted);
+    const int steps = 5;
+    std::vector<double> lab;
+    std::vector<int> foldDigit;
+    for (int node = 0; node < steps * steps * steps; ++node) {
+        const int digits[3] = {node % steps, (node / steps) % steps, node / (steps * steps)};
+        const double u[3] = {digits[0] / 4.0, digits[1] / 4.0, digits[2] / 4.0};
+        const double fold = kinkChannel < 0 ? 0.0 : kinkSize * std::abs(u[kinkChannel] - 0.5);
+        lab.insert(lab.end(), {10.0 + 37.3 * u[0] + 11.1 * u[1] + fold, 3.3 * u[2] - 7.7 * u[0], 0.9 * u[1]});
+        foldDigit.push_back(kinkChannel < 0 ? -1 : digits[kinkChannel]);
+    }
+    const std::vector<double> weights = quarzel::printer::OptimizedTarget::bendWeights(lab, 3, steps);
+    QCOMPARE(int(weights.size()), steps * steps * steps);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double expected = weighted && foldDigit[i] == 2 ? 3.0 : 1.0;
+        QVERIFY2(std::abs(weights[i] - expected) < 1e-9,
+                 qPrintable(QStringLiteral("node %1: %2").arg(i).arg(weights[i])));
+    }
 }
 
 void TestQuarzelPrinter::forwardTableSamples_data()

@@ -32,6 +32,9 @@ using TransformPtr = std::unique_ptr<void, TransformDeleter>;
 // Bends up to this many times the mean count at most this much more, so a
 // sharp kink in the table draws samples without crowding them together.
 constexpr double kMaximumExtraWeight = 2.0;
+// Bends below this (ΔE*ab) are rounding in the table, not shape, and must
+// not be blown up against a mean that is rounding too.
+constexpr double kNoticeableBend = 0.05;
 // Candidates per requested colour: enough choice for the spacing to matter.
 constexpr int kCandidatesPerColour = 4;
 constexpr int kMaximumGridSteps = 33;
@@ -186,45 +189,6 @@ int gridStepsFor(int channels, int count)
     return steps;
 }
 
-// How far each node's L*a*b* lies from the middle of its neighbours along
-// each channel: where the table bends, interpolating between measured nodes
-// is least trustworthy. Answers 1 plus the bend relative to its mean.
-std::vector<double> bendWeights(const std::vector<double>& lab, int channels, int steps)
-{
-    const std::size_t nodes = lab.size() / 3;
-    std::vector<double> bend(nodes, 0.0);
-    std::size_t stride = 1;
-    for (int c = 0; c < channels; ++c) {
-        for (std::size_t node = 0; node < nodes; ++node) {
-            const std::size_t digit = (node / stride) % std::size_t(steps);
-            if (digit == 0 || digit + 1 == std::size_t(steps)) {
-                continue;
-            }
-            double sum = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                const double d = lab[3 * (node - stride) + std::size_t(k)] +
-                                 lab[3 * (node + stride) + std::size_t(k)] -
-                                 2.0 * lab[3 * node + std::size_t(k)];
-                sum += d * d;
-            }
-            bend[node] += std::sqrt(sum) / 2.0;
-        }
-        stride *= std::size_t(steps);
-    }
-    double mean = 0.0;
-    for (double b : bend) {
-        mean += b;
-    }
-    mean /= double(nodes);
-    std::vector<double> weights(nodes, 1.0);
-    if (mean > 0.0) {
-        for (std::size_t i = 0; i < nodes; ++i) {
-            weights[i] = 1.0 + std::min(kMaximumExtraWeight, bend[i] / mean);
-        }
-    }
-    return weights;
-}
-
 // The largest total ink the profile's inverse table lays down over the
 // L*a*b* range, taken as the ink limit the profile was built with; never
 // below a single solid.
@@ -362,6 +326,43 @@ void requireCount(int count)
 
 } // namespace
 
+std::vector<double> OptimizedTarget::bendWeights(const std::vector<double>& lab, int channels, int steps)
+{
+    const std::size_t nodes = lab.size() / 3;
+    std::vector<double> bend(nodes, 0.0);
+    std::size_t stride = 1;
+    for (int c = 0; c < channels; ++c) {
+        for (std::size_t node = 0; node < nodes; ++node) {
+            const std::size_t digit = (node / stride) % std::size_t(steps);
+            if (digit == 0 || digit + 1 == std::size_t(steps)) {
+                continue;
+            }
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double d = lab[3 * (node - stride) + std::size_t(k)] +
+                                 lab[3 * (node + stride) + std::size_t(k)] -
+                                 2.0 * lab[3 * node + std::size_t(k)];
+                sum += d * d;
+            }
+            bend[node] += std::sqrt(sum) / 2.0;
+        }
+        stride *= std::size_t(steps);
+    }
+    double mean = 0.0;
+    for (double b : bend) {
+        mean += b;
+    }
+    mean /= double(nodes);
+    mean = std::max(mean, kNoticeableBend);
+    std::vector<double> weights(nodes, 1.0);
+    for (std::size_t i = 0; i < nodes; ++i) {
+        if (bend[i] >= kNoticeableBend) {
+            weights[i] = 1.0 + std::min(kMaximumExtraWeight, bend[i] / mean);
+        }
+    }
+    return weights;
+}
+
 std::vector<core::Ref<core::Color>> OptimizedTarget::fromProfile(const QString& path, int count,
                                                                  double neutralPercent)
 {
@@ -376,7 +377,7 @@ std::vector<core::Ref<core::Color>> OptimizedTarget::fromProfile(const QString& 
     candidates.channels = device.channels();
     candidates.units = gridUnits(device.channels(), steps);
     candidates.lab = device.toLab(candidates.units);
-    candidates.weight = bendWeights(candidates.lab, device.channels(), steps);
+    candidates.weight = OptimizedTarget::bendWeights(candidates.lab, device.channels(), steps);
     candidates.eligible.assign(candidates.size(), 1);
     const std::vector<std::size_t> seeds = seedsOf(device, steps);
     if (neutralWeighting && device.invertible()) {

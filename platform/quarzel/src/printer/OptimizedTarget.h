@@ -30,6 +30,13 @@ public:
     static std::vector<core::Ref<core::Color>> fromProfile(const QString& path, int count,
                                                            double neutralPercent = -1.0);
 
+    // How far each node's L*a*b* (3 values per node of a grid of `steps` per
+    // channel, the first channel fastest) lies from the middle of its two
+    // neighbours along each channel: where the table bends, interpolating
+    // between measured nodes is least trustworthy. Answers 1 plus the bend
+    // relative to the mean bend, at most 3; all 1 for a table without bends.
+    static std::vector<double> bendWeights(const std::vector<double>& lab, int channels, int steps);
+
     // The colorimetric forward table sampled on a device grid of 9 steps per
     // channel for 3 and 4 channels, 5 for more: device colours and their
     // L*a*b*, pair by pair.
