@@ -18,6 +18,9 @@
 #include <QColor>
 #include <QVector>
 
+#include <memory>
+
+class DeviceMatrixSelector;
 class EngineString;
 
 namespace KcCT {
@@ -186,4 +189,18 @@ private:
 
     bool profileErrorDialogsEnabled_ = true;
     int displayCounter_ = 0;
+
+    // Display technology of the display list: the customization's selector, kept for the wrapper's lifetime.
+public:
+    // The hardware id the display list gives an iMac with a 4K or larger panel.
+    static const QString kIMac4kHardwareId;
+
+private:
+    struct MatrixSelectorDeleter
+    {
+        void operator()(DeviceMatrixSelector* selector) const;
+    };
+    // Null when the product names no selector; the technology type then stays empty.
+    static DeviceMatrixSelector* createMatrixSelector();
+    std::unique_ptr<DeviceMatrixSelector, MatrixSelectorDeleter> matrixSelector_{createMatrixSelector()};
 };
