@@ -24,7 +24,8 @@ KC_API KcColorRef* KcOpticalBrightenerSpectralValuesCreate(const KcColorRef* m0,
 /* A new array of count device colours (the profile's RGB 0-255, CMYK or
  * N-colour inks 0-100) that best refine the printer profile: spread over
  * its colorimetric forward table and denser where that bends, starting with
- * paper white and the solids. count 1 to 5000. */
+ * paper white and the solids; ink colours stay within the largest total ink
+ * the profile's inverse table lays down. count 1 to 5000. */
 KC_API KcColorRef* KcOptimizedTargetCreateFromProfile(KcUniStringRef path, int count, int* status);
 
 /* The same with at least neutralPercent (0 to 100) of the colours within
