@@ -25,6 +25,7 @@
 class DeviceMatrixSelector;
 class ProfileSettingsInfo;
 class QImage;
+class EngineString;
 
 namespace KcCT {
 class ColorValue;
@@ -164,6 +165,13 @@ public:
     int getProfileClassAndColorSpace(const QString& profilePath);
     // "0x" and the header version in lower-case hexadecimal.
     QString getProfileVersionString(const QString& profilePath);
+
+    // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
+    bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
+                                     const int* grayIndices, int grayIndexCount, KcCT::PatchList_t& corrected);
+    bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
+                                                KcCT::PatchList_t& patches);
+    int getSpotColorProfileColorSpace(const QString& profilePath);
 
 public slots:
     void onEnableProfileErrorDialogs();

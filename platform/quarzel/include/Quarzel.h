@@ -15,6 +15,7 @@
 #include "KcMap.h"
 #include "KcMaths.h"
 #include "KcPreview.h"
+#include "KcPrinterBuild.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcTypes.h"
