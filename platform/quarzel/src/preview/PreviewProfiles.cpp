@@ -1,4 +1,5 @@
 #include "preview/PreviewProfiles.h"
+#include "icc/LcmsHandles.h"
 
 #include "icc/ProfileFile.h"
 #include "icc/ReferencePrinter.h"
@@ -13,17 +14,8 @@ namespace quarzel::preview {
 
 namespace {
 
-struct ProfileCloser
-{
-    void operator()(void* profile) const { cmsCloseProfile(static_cast<cmsHPROFILE>(profile)); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-
-struct PipelineFreer
-{
-    void operator()(cmsPipeline* pipeline) const { cmsPipelineFree(pipeline); }
-};
-using PipelinePtr = std::unique_ptr<cmsPipeline, PipelineFreer>;
+using icc::PipelinePtr;
+using icc::ProfilePtr;
 
 constexpr cmsCIEXYZ kD50 = {0.9642, 1.0, 0.8249};
 constexpr int kGridPoints = 17;

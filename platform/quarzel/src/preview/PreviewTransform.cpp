@@ -1,4 +1,5 @@
 #include "preview/PreviewTransform.h"
+#include "icc/LcmsHandles.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
@@ -16,11 +17,7 @@ namespace quarzel::preview {
 
 namespace {
 
-struct ProfileCloser
-{
-    void operator()(void* profile) const { cmsCloseProfile(static_cast<cmsHPROFILE>(profile)); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
+using icc::ProfilePtr;
 
 ProfilePtr openFile(cmsContext context, const QString& path)
 {

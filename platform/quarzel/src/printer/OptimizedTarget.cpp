@@ -1,4 +1,5 @@
 #include "printer/OptimizedTarget.h"
+#include "icc/LcmsHandles.h"
 
 #include "KcStatus.h"
 #include "KcTypes.h"
@@ -18,16 +19,8 @@ namespace quarzel::printer {
 
 namespace {
 
-struct ProfileCloser
-{
-    void operator()(void* p) const { cmsCloseProfile(p); }
-};
-struct TransformDeleter
-{
-    void operator()(void* t) const { cmsDeleteTransform(t); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-using TransformPtr = std::unique_ptr<void, TransformDeleter>;
+using icc::ProfilePtr;
+using icc::TransformPtr;
 
 // Bends up to this many times the mean count at most this much more, so a
 // sharp kink in the table draws samples without crowding them together.
