@@ -11,6 +11,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/PalvixSettings.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
@@ -101,6 +102,7 @@ private slots:
     void listingsFilterByKindInNameOrder();
     void listingsUseTheirFixedLevel();
     void rebuildSignalsCarryTheCurrentType();
+    void factoryMakesTheModel();
     void profileLookupIsExact();
     void doubleClickAndProfileShortcut();
     void contextMenuByTypeAndKind_data();
@@ -191,6 +193,19 @@ void TestAssetViews::rebuildSignalsCarryTheCurrentType()
     QCOMPARE(rebuilt.at(0).at(0).value<eWorkflowType>(), eWorkflowType::PrinterQA);
     QCOMPARE(selector.size(), 1);
     QCOMPARE(selector.at(0).at(0).toBool(), true);
+}
+
+void TestAssetViews::factoryMakesTheModel()
+{
+    ModelFactory::clearRegistrations();
+    AssetsModel::registerMaker();
+    QObject cxf;
+    ModelFactory factory(nullptr, &cxf);
+    std::unique_ptr<QObject> made(factory.createAssetsModel());
+    auto* model = qobject_cast<AssetsModel*>(made.get());
+    QVERIFY(model);
+    QCOMPARE(model->cxfWrapper(), &cxf);
+    ModelFactory::clearRegistrations();
 }
 
 void TestAssetViews::profileLookupIsExact()
