@@ -114,6 +114,7 @@ private slots:
     void dragOfSeveralMeasurements();
     void renameKeepsExtensionAndCompanion();
     void renameRefusesSeparators();
+    void keysWhileRenaming();
     void deleteAsksPerFile();
     void assetPaneGroupsPerType();
     void assetPaneRefreshOpensTheStepGroup();
@@ -416,6 +417,25 @@ void TestAssetViews::renameRefusesSeparators()
     QVERIFY(!QFileInfo::exists(folder + "../escaped.mxf"));
     QCOMPARE(answerer.requests().size(), 1);
     QCOMPARE(tree.items.item(0)->text(), QString("keep.mxf"));
+}
+
+void TestAssetViews::keysWhileRenaming()
+{
+    const QString folder = WU::patchSetsPath(ColorSpaceCMYK);
+    QVERIFY(touch(folder + "edit.pxf"));
+    AssetsModel model;
+    FileTree tree({"edit.pxf"}, &model);
+    tree.select({"edit.pxf"});
+    QTest::keyClick(&tree.view, Qt::Key_F2);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::Yes);
+    QTest::keyClick(&tree.view, Qt::Key_Delete);
+    QVERIFY(answerer.requests().isEmpty());
+    QVERIFY(QFileInfo::exists(folder + "edit.pxf"));
+    tree.items.item(0)->setText("edited");
+    QTest::keyClick(&tree.view, Qt::Key_Return);
+    QVERIFY(QFileInfo::exists(folder + "edited.pxf"));
+    QVERIFY(!QFileInfo::exists(folder + "edit.pxf"));
 }
 
 void TestAssetViews::deleteAsksPerFile()

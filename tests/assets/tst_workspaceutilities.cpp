@@ -101,6 +101,8 @@ private slots:
     void scannerReferenceFolders();
     void findAssetFolderFindsTheLevelOfTheFile_data();
     void findAssetFolderFindsTheLevelOfTheFile();
+    void levelProbesCreateTheFoldersOnTheWay();
+    void savedPrinterWorkflowOfAFile();
     void copyRefusesWithoutAsking_data();
     void copyRefusesWithoutAsking();
     void copyAsksAndCopies();
@@ -277,6 +279,28 @@ void TestWorkspaceUtilities::findAssetFolderFindsTheLevelOfTheFile()
     }
     const QString found = WU::findAssetFolder(name, toWorkflowType(type), kind);
     QCOMPARE(found, expected.isEmpty() ? QString() : m_root + expected);
+}
+
+void TestWorkspaceUtilities::levelProbesCreateTheFoldersOnTheWay()
+{
+    QVERIFY(writeFile(m_root + "ColorSpaceCMYK/OptimizationMeasurements/probe.mxf", "x"));
+    QVERIFY(!QFileInfo::exists(m_root + "ColorSpaceRGB/OptimizationMeasurements"));
+    QCOMPARE(WU::colorSpaceFolderOfFile("probe.mxf", eWorkflowType::PrinterProfileOptimization,
+                                        eWorkflowStep::Measurement),
+             m_root + "ColorSpaceCMYK/OptimizationMeasurements/");
+    QVERIFY(QFileInfo(m_root + "ColorSpaceRGB/OptimizationMeasurements").isDir());
+    QVERIFY(!QFileInfo::exists(m_root + "ColorSpaceCMYK+1/OptimizationMeasurements"));
+}
+
+void TestWorkspaceUtilities::savedPrinterWorkflowOfAFile()
+{
+    QCOMPARE(WU::printerWorkflowFolderOfFile("nowhere.pwxf"), QString());
+    const QString obc = WU::printerWorkflowsPath(eWorkflowType::PrinterProfileOBC, ColorSpaceRGB);
+    QVERIFY(writeFile(obc + "saved.pwxf", "x"));
+    QCOMPARE(WU::printerWorkflowFolderOfFile("saved.pwxf"), obc);
+    const QString linearization = WU::printerWorkflowsPath(eWorkflowType::PrinterProfileLinearization, -1);
+    QVERIFY(writeFile(linearization + "flat.pwxf", "x"));
+    QCOMPARE(WU::printerWorkflowFolderOfFile("flat.pwxf"), linearization);
 }
 
 void TestWorkspaceUtilities::copyRefusesWithoutAsking_data()
