@@ -516,6 +516,38 @@ int WorkspaceUtilities::profileKindFor(eWorkflowType type, int colorSpace)
     }
 }
 
+namespace {
+WorkspaceUtilities::VersionStore& versionStore()
+{
+    static WorkspaceUtilities::VersionStore store;
+    return store;
+}
+} // namespace
+
+void WorkspaceUtilities::setApplicationVersionStore(VersionStore store)
+{
+    versionStore() = std::move(store);
+}
+
+bool WorkspaceUtilities::readApplicationVersion()
+{
+    const QString version = QCoreApplication::applicationVersion().trimmed();
+    if (version.isEmpty()) {
+        return false;
+    }
+    int numbers[4] = {0, 0, 0, 0};
+    const QStringList parts = version.split(QLatin1Char('.'));
+    for (int i = 0; i < 4 && i < parts.size(); ++i) {
+        bool ok = false;
+        const int number = parts.at(i).toInt(&ok);
+        numbers[i] = ok ? number : 0;
+    }
+    if (versionStore()) {
+        versionStore()(numbers[0], numbers[1], numbers[2], numbers[3]);
+    }
+    return true;
+}
+
 QString WorkspaceUtilities::applicationFolder()
 {
     return QCoreApplication::applicationDirPath();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Where every kind of workspace file lives. Each folder getter creates its
 // folder when it is missing, so asking for a folder is enough to make it; a
 // folder that cannot be made is left to the later file operation to report.
@@ -130,6 +132,15 @@ public:
     static int iccProfileFilesByColorSpace(const QString& folder, QMultiMap<int, QFileInfo>& map, int mode,
                                            bool recursive);
     static int profileKindFor(eWorkflowType type, int colorSpace);
+
+    // Where the program's version numbers go (major, minor, build, revision);
+    // the shell registers its version record at start-up.
+    using VersionStore = std::function<void(int, int, int, int)>;
+    static void setApplicationVersionStore(VersionStore store);
+    // Reads the version the program was built with ("major.minor.build.
+    // revision", missing parts 0) and stores it; false, storing nothing,
+    // when the program carries no version.
+    static bool readApplicationVersion();
 
     static QString applicationFolder();
     static QString previewImagesFolder();

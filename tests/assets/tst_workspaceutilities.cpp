@@ -111,6 +111,8 @@ private slots:
     void fileNameCleaning();
     void dropGivesTheLocalPath();
     void writableProbeLeavesUserFilesAlone();
+    void applicationVersion_data();
+    void applicationVersion();
     void profileKindFor_data();
     void profileKindFor();
     void fileKindsCompareEndingsIgnoringCase_data();
@@ -409,6 +411,29 @@ void TestWorkspaceUtilities::writableProbeLeavesUserFilesAlone()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"fhgufy.txt"});
     QCOMPARE(readFile(folder + "fhgufy.txt"), QByteArray("keep me"));
     QVERIFY(!FileUtilities::instance()->isFolderWritable(m_home.path() + "/no/such/folder"));
+}
+
+void TestWorkspaceUtilities::applicationVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("four parts") << "3.1.204.7" << true << QList<int>{3, 1, 204, 7};
+    QTest::newRow("missing parts are 0") << "2.5" << true << QList<int>{2, 5, 0, 0};
+    QTest::newRow("no version stores nothing") << "" << false << QList<int>{};
+}
+
+void TestWorkspaceUtilities::applicationVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, read);
+    QFETCH(QList<int>, numbers);
+    QList<int> stored;
+    WU::setApplicationVersionStore([&stored](int a, int b, int c, int d) { stored = {a, b, c, d}; });
+    QCoreApplication::setApplicationVersion(version);
+    QCOMPARE(WU::readApplicationVersion(), read);
+    QCOMPARE(stored, numbers);
+    WU::setApplicationVersionStore(nullptr);
 }
 
 void TestWorkspaceUtilities::profileKindFor_data()
