@@ -111,6 +111,7 @@ private slots:
     void averagingCarriesEverySelectedPath();
     void dragAnnouncesTheKind_data();
     void dragAnnouncesTheKind();
+    void unreadableDeviceLinkProfileDragsSilently();
     void dragOfSeveralMeasurements();
     void renameKeepsExtensionAndCompanion();
     void renameRefusesSeparators();
@@ -365,6 +366,23 @@ void TestAssetViews::dragAnnouncesTheKind()
     QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(m_root + folder + name)});
 }
 
+void TestAssetViews::unreadableDeviceLinkProfileDragsSilently()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, ColorSpaceNone);
+    AssetsModel model;
+    model.setProfileIndex({{"gone", QFileInfo(m_home.path() + "/missing/gone.icc")}});
+    FileTree tree({"gone.icc"}, &model);
+    QSignalSpy dragged(&tree.view, &BaseAssetTreeView::sgAssetDragged);
+    const BaseAssetTreeView::DragPlan plan = tree.view.planDrag("gone.icc");
+    QVERIFY(plan.starts);
+    QCOMPARE(plan.folder, m_home.path() + "/missing/");
+    QCOMPARE(dragged.size(), 0);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    tree.view.planDrag("gone.icc");
+    QCOMPARE(dragged.size(), 1);
+    QCOMPARE(dragged.at(0).at(0).toInt(), int(OtherAsset));
+}
+
 void TestAssetViews::dragOfSeveralMeasurements()
 {
     AssetsModel model;
@@ -605,7 +623,7 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     InfoView info;
     info.setAssetsModel(&model);
     QStandardItemModel items;
-    for (const char* name : {"Screen.ICM", "wedge.pxf", "Group title"}) {
+    for (const char* name : {"Screen.ICM", "wedge.pxf", "Group title", "chart.TXF"}) {
         items.appendRow(new QStandardItem(name));
     }
     auto label = [&info](const char* name) { return info.findChild<QLabel*>(name); };
@@ -625,7 +643,13 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     info.onFileSelected(items.index(1, 0));
     QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
 
+    info.onFileSelected(items.index(3, 0));
+    const QImage chartIcon = QPixmap(":/Testchart-icon-16x16.png").toImage();
+    QVERIFY(!chartIcon.isNull());
+    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
+    // A row of no known kind keeps the icon and shows no dates.
     info.onFileSelected(items.index(2, 0));
+    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
     QCOMPARE(label("_creationTimeLabel")->text(), QString());
     QCOMPARE(label("_modificationTimeLabel")->text(), QString());
     QVERIFY(label("_colorSpaceTitle")->isHidden());
