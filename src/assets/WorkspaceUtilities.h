@@ -125,6 +125,7 @@ public:
     // case base name to file); returns the number of entries in the map.
     static int iccProfileFiles(const QString& folder, const QList<int>& kinds, QMap<QString, QFileInfo>& map,
                                bool onlyOwn, bool recursive);
+    // The kind may combine several flags; a file sharing any of them is taken.
     static int iccProfileFilesOfKind(const QString& folder, int kind, QMap<QString, QFileInfo>& map,
                                      bool onlyOwn, bool recursive);
     // Files the program's own profiles under their colour-space index; mode 0
@@ -132,6 +133,10 @@ public:
     static int iccProfileFilesByColorSpace(const QString& folder, QMultiMap<int, QFileInfo>& map, int mode,
                                            bool recursive);
     static int profileKindFor(eWorkflowType type, int colorSpace);
+    static int profileKindsFor(eWorkflowType type, int colorSpace)
+    {
+        return profileKindFor(type, colorSpace);
+    }
 
     // Where the program's version numbers go (major, minor, build, revision);
     // the shell registers its version record at start-up.
