@@ -297,11 +297,10 @@ QString WorkspaceUtilities::uniformityMeasurementFileName(int gridSize)
                               .arg(gridSize));
 }
 
-// The spot colours sit where an asset folder "SpotColors" without level
-// would, so that the spot-colour pages and the asset folders agree.
 QString WorkspaceUtilities::spotColorsPath()
 {
-    return workspacePath() + QStringLiteral("SpotColors/");
+    return FileUtilities::instance()->organizationDataPath() + QCoreApplication::applicationName() +
+           QStringLiteral("/SpotColors/");
 }
 
 void WorkspaceUtilities::ensureSpotColorsFolder()

@@ -96,6 +96,7 @@ private slots:
     void initTestCase();
     void folderGettersMakeTheirFolder_data();
     void folderGettersMakeTheirFolder();
+    void spotColoursAreMadeAtStartUpOnly();
     void unknownPrinterWorkflowTypeLogsAndCreatesNothing();
     void scannerReferenceFolders_data();
     void scannerReferenceFolders();
@@ -206,6 +207,17 @@ void TestWorkspaceUtilities::folderGettersMakeTheirFolder()
     const int folders = folderCount(m_root);
     QCOMPARE(getters().value(getter)(), path);
     QCOMPARE(folderCount(m_root), folders);
+}
+
+void TestWorkspaceUtilities::spotColoursAreMadeAtStartUpOnly()
+{
+    const QString folder = m_home.path() + "/data/Orgname/Appname/SpotColors/";
+    QCOMPARE(WU::spotColorsPath(), folder);
+    QVERIFY(!QFileInfo::exists(folder));
+    WU::ensureSpotColorsFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(WU::ambientMeasurementsPath(), m_home.path() + "/data/Orgname/AmbientMeasurements/Oculan/");
+    QVERIFY(QFileInfo(WU::vistrelAmbientMeasurementsPath()).isDir());
 }
 
 void TestWorkspaceUtilities::unknownPrinterWorkflowTypeLogsAndCreatesNothing()
