@@ -25,18 +25,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AssetsTestHome.h"
+
 #include <lcms2.h>
 
 using WU = WorkspaceUtilities;
 
 namespace {
-bool touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
 // A profile of the given class and colour space with no tags: enough for
 // everything that reads only the header.
 bool writeProfile(const QString& path, cmsProfileClassSignature deviceClass, cmsColorSpaceSignature space)
@@ -133,11 +128,7 @@ private:
 void TestAssetViews::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName("Orgname");
-    QCoreApplication::setApplicationName("Appname");
+    useTestHome(m_home.path());
     m_root = FileUtilities::instance()->workspaceRootPath();
     StringsFactory::instance()->initStrings();
     WorkflowEnvironment::registerWithServices();
@@ -151,25 +142,26 @@ void TestAssetViews::init()
 void TestAssetViews::listingsFilterByKindInNameOrder()
 {
     const QString folder = WU::patchSetsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "c.txt"));
-    QVERIFY(touch(folder + "B.PXF"));
-    QVERIFY(touch(folder + "a.pxf"));
+    QVERIFY(writeTestFile(folder + "c.txt"));
+    QVERIFY(writeTestFile(folder + "B.PXF"));
+    QVERIFY(writeTestFile(folder + "a.pxf"));
     QVERIFY(QDir().mkpath(folder + "d.pxf"));
     AssetsModel model;
     QCOMPARE(model.patchSetFiles(), (QStringList{"a.pxf", "B.PXF"}));
     QCOMPARE(model.patchSetFiles(ColorSpaceRGB), QStringList());
-    QVERIFY(touch(WU::qaReportsPath(ColorSpaceCMYK) + "report.pdf"));
-    QVERIFY(touch(WU::qaReportsPath(ColorSpaceCMYK) + "report.xml"));
+    QVERIFY(writeTestFile(WU::qaReportsPath(ColorSpaceCMYK) + "report.pdf"));
+    QVERIFY(writeTestFile(WU::qaReportsPath(ColorSpaceCMYK) + "report.xml"));
     QCOMPARE(model.qaReportFiles(), (QStringList{"report.pdf", "report.xml"}));
 }
 
 void TestAssetViews::listingsUseTheirFixedLevel()
 {
-    QVERIFY(touch(WU::referenceMeasurementsPath(ColorSpaceCMYK) + "ref.mxf"));
-    QVERIFY(touch(WU::linearizationResultsPath(ColorSpaceCMYK) + "lin.rxf"));
-    QVERIFY(
-        touch(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2) + "w2.pwxf"));
-    QVERIFY(touch(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK) + "w1.pwxf"));
+    QVERIFY(writeTestFile(WU::referenceMeasurementsPath(ColorSpaceCMYK) + "ref.mxf"));
+    QVERIFY(writeTestFile(WU::linearizationResultsPath(ColorSpaceCMYK) + "lin.rxf"));
+    QVERIFY(writeTestFile(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2) +
+                          "w2.pwxf"));
+    QVERIFY(writeTestFile(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK) +
+                          "w1.pwxf"));
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
     AssetsModel model;
     QCOMPARE(model.referenceMeasurementFiles(), QStringList{"ref.mxf"});
@@ -177,7 +169,7 @@ void TestAssetViews::listingsUseTheirFixedLevel()
     QCOMPARE(model.allPrinterWorkflowFiles(eWorkflowType::PrinterProfilePro),
              (QStringList{"w1.pwxf", "w2.pwxf"}));
     // A type without a folder must not list the working folder.
-    QVERIFY(touch(QDir::currentPath() + "/stray.pwxf"));
+    QVERIFY(writeTestFile(QDir::currentPath() + "/stray.pwxf"));
     QCOMPARE(model.printerWorkflowFiles(eWorkflowType::DisplayQA, ColorSpaceCMYK), QStringList());
     QFile::remove(QDir::currentPath() + "/stray.pwxf");
 }
@@ -404,8 +396,8 @@ void TestAssetViews::dragOfSeveralMeasurements()
 void TestAssetViews::renameKeepsExtensionAndCompanion()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "a.MXF"));
-    QVERIFY(touch(folder + "a.txt"));
+    QVERIFY(writeTestFile(folder + "a.MXF"));
+    QVERIFY(writeTestFile(folder + "a.txt"));
     AssetsModel model;
     QSignalSpy rebuilt(&model, &AssetsModel::sgRebuildAssetView);
     FileTree tree({"a.MXF"}, &model);
@@ -423,7 +415,7 @@ void TestAssetViews::renameKeepsExtensionAndCompanion()
 void TestAssetViews::renameRefusesSeparators()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "keep.mxf"));
+    QVERIFY(writeTestFile(folder + "keep.mxf"));
     AssetsModel model;
     FileTree tree({"keep.mxf"}, &model);
     tree.select({"keep.mxf"});
@@ -440,7 +432,7 @@ void TestAssetViews::renameRefusesSeparators()
 void TestAssetViews::keysWhileRenaming()
 {
     const QString folder = WU::patchSetsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "edit.pxf"));
+    QVERIFY(writeTestFile(folder + "edit.pxf"));
     AssetsModel model;
     FileTree tree({"edit.pxf"}, &model);
     tree.select({"edit.pxf"});
@@ -460,7 +452,7 @@ void TestAssetViews::deleteAsksPerFile()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
     for (const char* name : {"d1.mxf", "d2.mxf", "d3.mxf"}) {
-        QVERIFY(touch(folder + name));
+        QVERIFY(writeTestFile(folder + name));
     }
     AssetsModel model;
     QSignalSpy rebuilt(&model, &AssetsModel::sgRebuildAssetView);
@@ -494,7 +486,7 @@ void TestAssetViews::assetPaneGroupsPerType()
     QVERIFY(!view.treeView()->rootIsDecorated());
     view.onRebuildAssetView(eWorkflowType::DisplayUniformity);
     QCOMPARE(view.itemModel()->rowCount(), 0);
-    QVERIFY(touch(WU::patchSetsPath(ColorSpaceCMYK) + "tip.pxf"));
+    QVERIFY(writeTestFile(WU::patchSetsPath(ColorSpaceCMYK) + "tip.pxf"));
     view.onRebuildAssetView(eWorkflowType::PrinterProfileOptimization);
     QCOMPARE(view.itemModel()->rowCount(), 6);
     QCOMPARE(view.itemModel()->item(1)->rowCount(), 0);
@@ -551,8 +543,8 @@ void TestAssetViews::assetPaneRemembersExpandedGroups()
 void TestAssetViews::savedWorkflowPaneGroupsAndLoads()
 {
     const QString folder = WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2);
-    QVERIFY(touch(folder + "plus2.pwxf"));
-    QVERIFY(touch(WU::printerQAWorkflowsPath(ColorSpaceCMYK) + "qa.pwxf"));
+    QVERIFY(writeTestFile(folder + "plus2.pwxf"));
+    QVERIFY(writeTestFile(WU::printerQAWorkflowsPath(ColorSpaceCMYK) + "qa.pwxf"));
     AssetsModel model;
     WorkflowAssetView pane;
     pane.setAssetsModel(&model);
@@ -600,7 +592,7 @@ void TestAssetViews::profileListingByKind()
     QVERIFY(writeProfile(folder + "press.ICM", cmsSigOutputClass, cmsSigCmykData));
     QVERIFY(writeProfile(folder + "screen.icc", cmsSigDisplayClass, cmsSigRgbData));
     QVERIFY(writeProfile(folder + "deeper/inner.icc", cmsSigOutputClass, cmsSigRgbData));
-    QVERIFY(touch(folder + "notes.txt"));
+    QVERIFY(writeTestFile(folder + "notes.txt"));
     QMap<QString, QFileInfo> index;
     QCOMPARE(WU::iccProfileFiles(folder, {WU::CmykPrinterKind}, index, false, false), 1);
     QVERIFY(index.contains("press"));
@@ -635,11 +627,11 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
 
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
-    QVERIFY(touch(WU::patchSetsPath(ColorSpaceCMYK) + "wedge.pxf"));
+    QVERIFY(writeTestFile(WU::patchSetsPath(ColorSpaceCMYK) + "wedge.pxf"));
     info.onFileSelected(items.index(1, 0));
     QVERIFY(label("_versionLabel")->isHidden());
     QCOMPARE(label("_modificationTimeLabel")->text(), QString());
-    QVERIFY(touch(WU::controlPatchesPath(ColorSpaceCMYK) + "wedge.pxf"));
+    QVERIFY(writeTestFile(WU::controlPatchesPath(ColorSpaceCMYK) + "wedge.pxf"));
     info.onFileSelected(items.index(1, 0));
     QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
 
