@@ -113,6 +113,8 @@ private slots:
     void keysWhileRenaming();
     void deleteAsksPerFile();
     void assetPaneGroupsPerType();
+    void assetPaneGroupTitles_data();
+    void assetPaneGroupTitles();
     void assetPaneRefreshOpensTheStepGroup();
     void assetPaneRemembersExpandedGroups();
     void savedWorkflowPaneGroupsAndLoads();
@@ -497,6 +499,54 @@ void TestAssetViews::assetPaneGroupsPerType()
     QVERIFY(tip);
     QCOMPARE(tip->toolTip(), t.dataFileHint.arg("tip.pxf"));
     QVERIFY(tip->toolTip().endsWith(' '));
+}
+
+void TestAssetViews::assetPaneGroupTitles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("display") << 1 << QStringList{"Display Settings", "Profile Settings", "Patch Sets",
+                                                 "Measurements",     "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("projector") << 2
+                               << QStringList{"Projector Settings", "Profile Settings", "Patch Sets",
+                                              "Measurements",       "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("professional printer")
+        << 6 << QStringList{"Patch Sets",        "Test Charts",      "Measurement Data", "Measure Reference",
+                            "Lighting Settings", "Profile Settings", "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("linearization") << 9
+                                   << QStringList{"Linearization Patch Sets", "Linearization Test Charts",
+                                                  "Linearization Measurements", "Linearization Results",
+                                                  "Saved Workflows"};
+    QTest::newRow("display QA") << 10 << QStringList{"Reference Patch Sets"};
+    QTest::newRow("printer QA") << 13
+                                << QStringList{"Wedge Layout", "QA Measurement Data",
+                                               "Reference measurements", "QA Reports", "Saved Workflows"};
+    QTest::newRow("proof") << 14 << QStringList{"ICC Profiles"};
+    QTest::newRow("data analysis") << 15
+                                   << QStringList{"Measurement Data", "Measure Chart", "Measure Reference",
+                                                  "ICC Profiles"};
+    QTest::newRow("measure reference") << 19 << QStringList{"Measure Reference", "Saved Workflows"};
+    QTest::newRow("device link") << 20 << QStringList{"RGB Printer Profiles",     "CMYK Printer Profiles",
+                                                      "5 Color Printer Profiles", "6 Color Printer Profiles",
+                                                      "7 Color Printer Profiles", "8 Color Printer Profiles",
+                                                      "Profile Settings",         "Device Link Profiles",
+                                                      "Saved Workflows"};
+    QTest::newRow("patch-set editor")
+        << 28 << QStringList{"Patch Sets", "Test Charts", "Measurement Data", "ICC Profiles"};
+}
+
+void TestAssetViews::assetPaneGroupTitles()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, titles);
+    AssetsModel model;
+    AssetView view;
+    view.setAssetsModel(&model);
+    view.onRebuildAssetView(toWorkflowType(type));
+    QCOMPARE(childTexts(*view.itemModel()), QStringList{""} + titles);
+    for (int row = 1; row < view.itemModel()->rowCount(); ++row) {
+        QVERIFY(!view.itemModel()->item(row)->isEnabled());
+    }
 }
 
 void TestAssetViews::assetPaneRefreshOpensTheStepGroup()
