@@ -54,6 +54,16 @@ QString ReferenceProfiles::cmykProfilePath(int extraInks)
     return inFolder(QStringLiteral("CMYK_%1-Profile.icc").arg(extraInks));
 }
 
+QString ReferenceProfiles::labPreviewProfilePath()
+{
+    return inFolder(QStringLiteral("labpreview.icc"));
+}
+
+QString ReferenceProfiles::cmykPreviewProfilePath()
+{
+    return inFolder(QStringLiteral("cmykPreview.icc"));
+}
+
 QString ReferenceProfiles::displayProfilePath(int monitorIndex)
 {
     Q_UNUSED(monitorIndex)
