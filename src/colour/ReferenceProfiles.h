@@ -22,8 +22,8 @@ public:
     // the CMYK printer the preview separates for.
     static QString labPreviewProfilePath();
     static QString cmykPreviewProfilePath();
-    // The profile assigned to a monitor; empty while the display layer has
-    // none to offer, so screen colours go through the sRGB profile.
+    // The profile the system assigns to a monitor; empty when the display
+    // layer cannot answer, so screen colours go through the sRGB profile.
     static QString displayProfilePath(int monitorIndex);
 };
 
