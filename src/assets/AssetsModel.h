@@ -21,6 +21,8 @@ public:
 
     // Lets the printer model factory make the one instance.
     static void registerMaker();
+    // The CxF serialiser handed over by the factory, kept for the model's life.
+    QObject* cxfWrapper() const { return m_cxfWrapper; }
 
     QStringList patchSetFiles() const;
     QStringList patchSetFiles(int colorSpace) const;

@@ -137,6 +137,9 @@ BaseAssetTreeView::BaseAssetTreeView(const QString& objectName, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The subclasses run their own override again at the end of their
+    // construction; this makes sure the file actions exist in any case.
+    createActions();
 }
 
 BaseAssetTreeView::~BaseAssetTreeView() = default;

@@ -40,16 +40,16 @@ ProfilesDirectory::ProfilesDirectory()
 {
     const QString app = applicationProfilesFolder();
     const QString workspace = workspaceProfilesFolder();
-    m_labProfile = app + QStringLiteral("Lab-Profile.icm");
-    m_srgbProfile = app + QStringLiteral("sRGB-Profile.icc");
-    m_cmykProfile = app + QStringLiteral("CMYK-Profile.icc");
+    m_labProfile = KcCT::ReferenceProfiles::labProfilePath();
+    m_srgbProfile = KcCT::ReferenceProfiles::srgbProfilePath();
+    m_cmykProfile = KcCT::ReferenceProfiles::cmykProfilePath();
     m_cmyk1Profile = workspace + cmykPlusName(1);
     m_cmyk2Profile = workspace + cmykPlusName(2);
     m_cmyk3Profile = workspace + cmykPlusName(3);
     m_cmyk4Profile = workspace + cmykPlusName(4);
-    m_xyzProfile = app + QStringLiteral("XYZ-Profile.icc");
-    m_labPreviewProfile = app + QStringLiteral("labpreview.icc");
-    m_cmykPreviewProfile = app + QStringLiteral("cmykPreview.icc");
+    m_xyzProfile = KcCT::ReferenceProfiles::xyzProfilePath();
+    m_labPreviewProfile = KcCT::ReferenceProfiles::labPreviewProfilePath();
+    m_cmykPreviewProfile = KcCT::ReferenceProfiles::cmykPreviewProfilePath();
     m_linearProfile = app + QStringLiteral("Corvane_LinearProfile.icc");
     m_genericBWProfile = app + QStringLiteral("GenericBW.icc");
     m_sepiaToneProfile = app + QStringLiteral("SepiaTone.icc");

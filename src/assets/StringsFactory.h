@@ -15,6 +15,7 @@ public:
     static void deleteInstance();
 
     void initStrings();
+    void loadStrings() { initStrings(); }
 
     QString patchSets;
     QString testCharts;

@@ -297,11 +297,10 @@ QString WorkspaceUtilities::uniformityMeasurementFileName(int gridSize)
                               .arg(gridSize));
 }
 
-// The spot colours sit where an asset folder "SpotColors" without level
-// would, so that the spot-colour pages and the asset folders agree.
 QString WorkspaceUtilities::spotColorsPath()
 {
-    return workspacePath() + QStringLiteral("SpotColors/");
+    return FileUtilities::instance()->organizationDataPath() + QCoreApplication::applicationName() +
+           QStringLiteral("/SpotColors/");
 }
 
 void WorkspaceUtilities::ensureSpotColorsFolder()
@@ -514,6 +513,38 @@ int WorkspaceUtilities::profileKindFor(eWorkflowType type, int colorSpace)
     default:
         return 0;
     }
+}
+
+namespace {
+WorkspaceUtilities::VersionStore& versionStore()
+{
+    static WorkspaceUtilities::VersionStore store;
+    return store;
+}
+} // namespace
+
+void WorkspaceUtilities::setApplicationVersionStore(VersionStore store)
+{
+    versionStore() = std::move(store);
+}
+
+bool WorkspaceUtilities::readApplicationVersion()
+{
+    const QString version = QCoreApplication::applicationVersion().trimmed();
+    if (version.isEmpty()) {
+        return false;
+    }
+    int numbers[4] = {0, 0, 0, 0};
+    const QStringList parts = version.split(QLatin1Char('.'));
+    for (int i = 0; i < 4 && i < parts.size(); ++i) {
+        bool ok = false;
+        const int number = parts.at(i).toInt(&ok);
+        numbers[i] = ok ? number : 0;
+    }
+    if (versionStore()) {
+        versionStore()(numbers[0], numbers[1], numbers[2], numbers[3]);
+    }
+    return true;
 }
 
 QString WorkspaceUtilities::applicationFolder()

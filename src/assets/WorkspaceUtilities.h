@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Where every kind of workspace file lives. Each folder getter creates its
 // folder when it is missing, so asking for a folder is enough to make it; a
 // folder that cannot be made is left to the later file operation to report.
@@ -123,6 +125,7 @@ public:
     // case base name to file); returns the number of entries in the map.
     static int iccProfileFiles(const QString& folder, const QList<int>& kinds, QMap<QString, QFileInfo>& map,
                                bool onlyOwn, bool recursive);
+    // The kind may combine several flags; a file sharing any of them is taken.
     static int iccProfileFilesOfKind(const QString& folder, int kind, QMap<QString, QFileInfo>& map,
                                      bool onlyOwn, bool recursive);
     // Files the program's own profiles under their colour-space index; mode 0
@@ -130,6 +133,19 @@ public:
     static int iccProfileFilesByColorSpace(const QString& folder, QMultiMap<int, QFileInfo>& map, int mode,
                                            bool recursive);
     static int profileKindFor(eWorkflowType type, int colorSpace);
+    static int profileKindsFor(eWorkflowType type, int colorSpace)
+    {
+        return profileKindFor(type, colorSpace);
+    }
+
+    // Where the program's version numbers go (major, minor, build, revision);
+    // the shell registers its version record at start-up.
+    using VersionStore = std::function<void(int, int, int, int)>;
+    static void setApplicationVersionStore(VersionStore store);
+    // Reads the version the program was built with ("major.minor.build.
+    // revision", missing parts 0) and stores it; false, storing nothing,
+    // when the program carries no version.
+    static bool readApplicationVersion();
 
     static QString applicationFolder();
     static QString previewImagesFolder();

@@ -4,6 +4,8 @@
 #include "engine/DisplayInfo.h"
 
 #include "KcIlluminant.h"
+#include "KcImage.h"
+#include "KcPreview.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
 
@@ -21,6 +23,9 @@
 #include <memory>
 
 class DeviceMatrixSelector;
+class ProfileSettingsInfo;
+class QImage;
+class EngineString;
 
 namespace KcCT {
 class ColorValue;
@@ -161,6 +166,13 @@ public:
     // "0x" and the header version in lower-case hexadecimal.
     QString getProfileVersionString(const QString& profilePath);
 
+    // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
+    bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
+                                     const int* grayIndices, int grayIndexCount, KcCT::PatchList_t& corrected);
+    bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
+                                                KcCT::PatchList_t& patches);
+    int getSpotColorProfileColorSpace(const QString& profilePath);
+
 public slots:
     void onEnableProfileErrorDialogs();
 
@@ -195,4 +207,23 @@ private:
     // Null when the product names no selector; the technology type then stays empty.
     static DeviceMatrixSelector* createMatrixSelector();
     std::unique_ptr<DeviceMatrixSelector, MatrixSelectorDeleter> matrixSelector_{createMatrixSelector()};
+
+    // Print preview of the printer profile settings page.
+public:
+    // Loads the picture the preview shows (an existing file) and makes its
+    // two preview transforms; false when it has no embedded profile or a
+    // transform cannot be made.
+    bool loadPrintPreviewImage(const QString& imagePath);
+    // Renders the loaded picture under the settings into the image, scaled
+    // to the picture's size: mode 0 composite, 1 to 4 one ink as white whose
+    // opacity falls as the ink rises.
+    void updateProfileSettingsPreview(const ProfileSettingsInfo* settings, QImage* image, int mode);
+    void releasePrintPreviewTransforms();
+
+private:
+    bool makePrintPreviewTransforms();
+    using PreviewImagePtr = std::unique_ptr<_KcQuarzelImage, void (*)(KcQuarzelImageRef)>;
+    PreviewImagePtr previewImage_{nullptr, KcQuarzelImageRelease};
+    KcPrintPreviewTransformRef cmykPreviewTransform_ = nullptr;
+    KcPrintPreviewTransformRef labPreviewTransform_ = nullptr;
 };

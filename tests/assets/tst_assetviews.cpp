@@ -11,6 +11,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/PalvixSettings.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
@@ -24,18 +25,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AssetsTestHome.h"
+
 #include <lcms2.h>
 
 using WU = WorkspaceUtilities;
 
 namespace {
-bool touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
 // A profile of the given class and colour space with no tags: enough for
 // everything that reads only the header.
 bool writeProfile(const QString& path, cmsProfileClassSignature deviceClass, cmsColorSpaceSignature space)
@@ -101,6 +97,7 @@ private slots:
     void listingsFilterByKindInNameOrder();
     void listingsUseTheirFixedLevel();
     void rebuildSignalsCarryTheCurrentType();
+    void factoryMakesTheModel();
     void profileLookupIsExact();
     void doubleClickAndProfileShortcut();
     void contextMenuByTypeAndKind_data();
@@ -109,11 +106,15 @@ private slots:
     void averagingCarriesEverySelectedPath();
     void dragAnnouncesTheKind_data();
     void dragAnnouncesTheKind();
+    void unreadableDeviceLinkProfileDragsSilently();
     void dragOfSeveralMeasurements();
     void renameKeepsExtensionAndCompanion();
     void renameRefusesSeparators();
+    void keysWhileRenaming();
     void deleteAsksPerFile();
     void assetPaneGroupsPerType();
+    void assetPaneGroupTitles_data();
+    void assetPaneGroupTitles();
     void assetPaneRefreshOpensTheStepGroup();
     void assetPaneRemembersExpandedGroups();
     void savedWorkflowPaneGroupsAndLoads();
@@ -129,11 +130,7 @@ private:
 void TestAssetViews::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName("Orgname");
-    QCoreApplication::setApplicationName("Appname");
+    useTestHome(m_home.path());
     m_root = FileUtilities::instance()->workspaceRootPath();
     StringsFactory::instance()->initStrings();
     WorkflowEnvironment::registerWithServices();
@@ -147,25 +144,26 @@ void TestAssetViews::init()
 void TestAssetViews::listingsFilterByKindInNameOrder()
 {
     const QString folder = WU::patchSetsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "c.txt"));
-    QVERIFY(touch(folder + "B.PXF"));
-    QVERIFY(touch(folder + "a.pxf"));
+    QVERIFY(writeTestFile(folder + "c.txt"));
+    QVERIFY(writeTestFile(folder + "B.PXF"));
+    QVERIFY(writeTestFile(folder + "a.pxf"));
     QVERIFY(QDir().mkpath(folder + "d.pxf"));
     AssetsModel model;
     QCOMPARE(model.patchSetFiles(), (QStringList{"a.pxf", "B.PXF"}));
     QCOMPARE(model.patchSetFiles(ColorSpaceRGB), QStringList());
-    QVERIFY(touch(WU::qaReportsPath(ColorSpaceCMYK) + "report.pdf"));
-    QVERIFY(touch(WU::qaReportsPath(ColorSpaceCMYK) + "report.xml"));
+    QVERIFY(writeTestFile(WU::qaReportsPath(ColorSpaceCMYK) + "report.pdf"));
+    QVERIFY(writeTestFile(WU::qaReportsPath(ColorSpaceCMYK) + "report.xml"));
     QCOMPARE(model.qaReportFiles(), (QStringList{"report.pdf", "report.xml"}));
 }
 
 void TestAssetViews::listingsUseTheirFixedLevel()
 {
-    QVERIFY(touch(WU::referenceMeasurementsPath(ColorSpaceCMYK) + "ref.mxf"));
-    QVERIFY(touch(WU::linearizationResultsPath(ColorSpaceCMYK) + "lin.rxf"));
-    QVERIFY(
-        touch(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2) + "w2.pwxf"));
-    QVERIFY(touch(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK) + "w1.pwxf"));
+    QVERIFY(writeTestFile(WU::referenceMeasurementsPath(ColorSpaceCMYK) + "ref.mxf"));
+    QVERIFY(writeTestFile(WU::linearizationResultsPath(ColorSpaceCMYK) + "lin.rxf"));
+    QVERIFY(writeTestFile(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2) +
+                          "w2.pwxf"));
+    QVERIFY(writeTestFile(WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK) +
+                          "w1.pwxf"));
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
     AssetsModel model;
     QCOMPARE(model.referenceMeasurementFiles(), QStringList{"ref.mxf"});
@@ -173,7 +171,7 @@ void TestAssetViews::listingsUseTheirFixedLevel()
     QCOMPARE(model.allPrinterWorkflowFiles(eWorkflowType::PrinterProfilePro),
              (QStringList{"w1.pwxf", "w2.pwxf"}));
     // A type without a folder must not list the working folder.
-    QVERIFY(touch(QDir::currentPath() + "/stray.pwxf"));
+    QVERIFY(writeTestFile(QDir::currentPath() + "/stray.pwxf"));
     QCOMPARE(model.printerWorkflowFiles(eWorkflowType::DisplayQA, ColorSpaceCMYK), QStringList());
     QFile::remove(QDir::currentPath() + "/stray.pwxf");
 }
@@ -191,6 +189,19 @@ void TestAssetViews::rebuildSignalsCarryTheCurrentType()
     QCOMPARE(rebuilt.at(0).at(0).value<eWorkflowType>(), eWorkflowType::PrinterQA);
     QCOMPARE(selector.size(), 1);
     QCOMPARE(selector.at(0).at(0).toBool(), true);
+}
+
+void TestAssetViews::factoryMakesTheModel()
+{
+    ModelFactory::clearRegistrations();
+    AssetsModel::registerMaker();
+    QObject cxf;
+    ModelFactory factory(nullptr, &cxf);
+    std::unique_ptr<QObject> made(factory.createAssetsModel());
+    auto* model = qobject_cast<AssetsModel*>(made.get());
+    QVERIFY(model);
+    QCOMPARE(model->cxfWrapper(), &cxf);
+    ModelFactory::clearRegistrations();
 }
 
 void TestAssetViews::profileLookupIsExact()
@@ -349,6 +360,23 @@ void TestAssetViews::dragAnnouncesTheKind()
     QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(m_root + folder + name)});
 }
 
+void TestAssetViews::unreadableDeviceLinkProfileDragsSilently()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, ColorSpaceNone);
+    AssetsModel model;
+    model.setProfileIndex({{"gone", QFileInfo(m_home.path() + "/missing/gone.icc")}});
+    FileTree tree({"gone.icc"}, &model);
+    QSignalSpy dragged(&tree.view, &BaseAssetTreeView::sgAssetDragged);
+    const BaseAssetTreeView::DragPlan plan = tree.view.planDrag("gone.icc");
+    QVERIFY(plan.starts);
+    QCOMPARE(plan.folder, m_home.path() + "/missing/");
+    QCOMPARE(dragged.size(), 0);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    tree.view.planDrag("gone.icc");
+    QCOMPARE(dragged.size(), 1);
+    QCOMPARE(dragged.at(0).at(0).toInt(), int(OtherAsset));
+}
+
 void TestAssetViews::dragOfSeveralMeasurements()
 {
     AssetsModel model;
@@ -370,8 +398,8 @@ void TestAssetViews::dragOfSeveralMeasurements()
 void TestAssetViews::renameKeepsExtensionAndCompanion()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "a.MXF"));
-    QVERIFY(touch(folder + "a.txt"));
+    QVERIFY(writeTestFile(folder + "a.MXF"));
+    QVERIFY(writeTestFile(folder + "a.txt"));
     AssetsModel model;
     QSignalSpy rebuilt(&model, &AssetsModel::sgRebuildAssetView);
     FileTree tree({"a.MXF"}, &model);
@@ -389,7 +417,7 @@ void TestAssetViews::renameKeepsExtensionAndCompanion()
 void TestAssetViews::renameRefusesSeparators()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
-    QVERIFY(touch(folder + "keep.mxf"));
+    QVERIFY(writeTestFile(folder + "keep.mxf"));
     AssetsModel model;
     FileTree tree({"keep.mxf"}, &model);
     tree.select({"keep.mxf"});
@@ -403,11 +431,30 @@ void TestAssetViews::renameRefusesSeparators()
     QCOMPARE(tree.items.item(0)->text(), QString("keep.mxf"));
 }
 
+void TestAssetViews::keysWhileRenaming()
+{
+    const QString folder = WU::patchSetsPath(ColorSpaceCMYK);
+    QVERIFY(writeTestFile(folder + "edit.pxf"));
+    AssetsModel model;
+    FileTree tree({"edit.pxf"}, &model);
+    tree.select({"edit.pxf"});
+    QTest::keyClick(&tree.view, Qt::Key_F2);
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::Yes);
+    QTest::keyClick(&tree.view, Qt::Key_Delete);
+    QVERIFY(answerer.requests().isEmpty());
+    QVERIFY(QFileInfo::exists(folder + "edit.pxf"));
+    tree.items.item(0)->setText("edited");
+    QTest::keyClick(&tree.view, Qt::Key_Return);
+    QVERIFY(QFileInfo::exists(folder + "edited.pxf"));
+    QVERIFY(!QFileInfo::exists(folder + "edit.pxf"));
+}
+
 void TestAssetViews::deleteAsksPerFile()
 {
     const QString folder = WU::measurementsPath(ColorSpaceCMYK);
     for (const char* name : {"d1.mxf", "d2.mxf", "d3.mxf"}) {
-        QVERIFY(touch(folder + name));
+        QVERIFY(writeTestFile(folder + name));
     }
     AssetsModel model;
     QSignalSpy rebuilt(&model, &AssetsModel::sgRebuildAssetView);
@@ -441,7 +488,7 @@ void TestAssetViews::assetPaneGroupsPerType()
     QVERIFY(!view.treeView()->rootIsDecorated());
     view.onRebuildAssetView(eWorkflowType::DisplayUniformity);
     QCOMPARE(view.itemModel()->rowCount(), 0);
-    QVERIFY(touch(WU::patchSetsPath(ColorSpaceCMYK) + "tip.pxf"));
+    QVERIFY(writeTestFile(WU::patchSetsPath(ColorSpaceCMYK) + "tip.pxf"));
     view.onRebuildAssetView(eWorkflowType::PrinterProfileOptimization);
     QCOMPARE(view.itemModel()->rowCount(), 6);
     QCOMPARE(view.itemModel()->item(1)->rowCount(), 0);
@@ -452,6 +499,54 @@ void TestAssetViews::assetPaneGroupsPerType()
     QVERIFY(tip);
     QCOMPARE(tip->toolTip(), t.dataFileHint.arg("tip.pxf"));
     QVERIFY(tip->toolTip().endsWith(' '));
+}
+
+void TestAssetViews::assetPaneGroupTitles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("display") << 1 << QStringList{"Display Settings", "Profile Settings", "Patch Sets",
+                                                 "Measurements",     "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("projector") << 2
+                               << QStringList{"Projector Settings", "Profile Settings", "Patch Sets",
+                                              "Measurements",       "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("professional printer")
+        << 6 << QStringList{"Patch Sets",        "Test Charts",      "Measurement Data", "Measure Reference",
+                            "Lighting Settings", "Profile Settings", "ICC Profiles",     "Saved Workflows"};
+    QTest::newRow("linearization") << 9
+                                   << QStringList{"Linearization Patch Sets", "Linearization Test Charts",
+                                                  "Linearization Measurements", "Linearization Results",
+                                                  "Saved Workflows"};
+    QTest::newRow("display QA") << 10 << QStringList{"Reference Patch Sets"};
+    QTest::newRow("printer QA") << 13
+                                << QStringList{"Wedge Layout", "QA Measurement Data",
+                                               "Reference measurements", "QA Reports", "Saved Workflows"};
+    QTest::newRow("proof") << 14 << QStringList{"ICC Profiles"};
+    QTest::newRow("data analysis") << 15
+                                   << QStringList{"Measurement Data", "Measure Chart", "Measure Reference",
+                                                  "ICC Profiles"};
+    QTest::newRow("measure reference") << 19 << QStringList{"Measure Reference", "Saved Workflows"};
+    QTest::newRow("device link") << 20 << QStringList{"RGB Printer Profiles",     "CMYK Printer Profiles",
+                                                      "5 Color Printer Profiles", "6 Color Printer Profiles",
+                                                      "7 Color Printer Profiles", "8 Color Printer Profiles",
+                                                      "Profile Settings",         "Device Link Profiles",
+                                                      "Saved Workflows"};
+    QTest::newRow("patch-set editor")
+        << 28 << QStringList{"Patch Sets", "Test Charts", "Measurement Data", "ICC Profiles"};
+}
+
+void TestAssetViews::assetPaneGroupTitles()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, titles);
+    AssetsModel model;
+    AssetView view;
+    view.setAssetsModel(&model);
+    view.onRebuildAssetView(toWorkflowType(type));
+    QCOMPARE(childTexts(*view.itemModel()), QStringList{""} + titles);
+    for (int row = 1; row < view.itemModel()->rowCount(); ++row) {
+        QVERIFY(!view.itemModel()->item(row)->isEnabled());
+    }
 }
 
 void TestAssetViews::assetPaneRefreshOpensTheStepGroup()
@@ -498,8 +593,8 @@ void TestAssetViews::assetPaneRemembersExpandedGroups()
 void TestAssetViews::savedWorkflowPaneGroupsAndLoads()
 {
     const QString folder = WU::printerWorkflowsPath(eWorkflowType::PrinterProfilePro, ColorSpaceCMYKPlus2);
-    QVERIFY(touch(folder + "plus2.pwxf"));
-    QVERIFY(touch(WU::printerQAWorkflowsPath(ColorSpaceCMYK) + "qa.pwxf"));
+    QVERIFY(writeTestFile(folder + "plus2.pwxf"));
+    QVERIFY(writeTestFile(WU::printerQAWorkflowsPath(ColorSpaceCMYK) + "qa.pwxf"));
     AssetsModel model;
     WorkflowAssetView pane;
     pane.setAssetsModel(&model);
@@ -547,7 +642,7 @@ void TestAssetViews::profileListingByKind()
     QVERIFY(writeProfile(folder + "press.ICM", cmsSigOutputClass, cmsSigCmykData));
     QVERIFY(writeProfile(folder + "screen.icc", cmsSigDisplayClass, cmsSigRgbData));
     QVERIFY(writeProfile(folder + "deeper/inner.icc", cmsSigOutputClass, cmsSigRgbData));
-    QVERIFY(touch(folder + "notes.txt"));
+    QVERIFY(writeTestFile(folder + "notes.txt"));
     QMap<QString, QFileInfo> index;
     QCOMPARE(WU::iccProfileFiles(folder, {WU::CmykPrinterKind}, index, false, false), 1);
     QVERIFY(index.contains("press"));
@@ -570,7 +665,7 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     InfoView info;
     info.setAssetsModel(&model);
     QStandardItemModel items;
-    for (const char* name : {"Screen.ICM", "wedge.pxf", "Group title"}) {
+    for (const char* name : {"Screen.ICM", "wedge.pxf", "Group title", "chart.TXF"}) {
         items.appendRow(new QStandardItem(name));
     }
     auto label = [&info](const char* name) { return info.findChild<QLabel*>(name); };
@@ -582,15 +677,21 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
 
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
-    QVERIFY(touch(WU::patchSetsPath(ColorSpaceCMYK) + "wedge.pxf"));
+    QVERIFY(writeTestFile(WU::patchSetsPath(ColorSpaceCMYK) + "wedge.pxf"));
     info.onFileSelected(items.index(1, 0));
     QVERIFY(label("_versionLabel")->isHidden());
     QCOMPARE(label("_modificationTimeLabel")->text(), QString());
-    QVERIFY(touch(WU::controlPatchesPath(ColorSpaceCMYK) + "wedge.pxf"));
+    QVERIFY(writeTestFile(WU::controlPatchesPath(ColorSpaceCMYK) + "wedge.pxf"));
     info.onFileSelected(items.index(1, 0));
     QVERIFY(!label("_modificationTimeLabel")->text().isEmpty());
 
+    info.onFileSelected(items.index(3, 0));
+    const QImage chartIcon = QPixmap(":/Testchart-icon-16x16.png").toImage();
+    QVERIFY(!chartIcon.isNull());
+    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
+    // A row of no known kind keeps the icon and shows no dates.
     info.onFileSelected(items.index(2, 0));
+    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
     QCOMPARE(label("_creationTimeLabel")->text(), QString());
     QCOMPARE(label("_modificationTimeLabel")->text(), QString());
     QVERIFY(label("_colorSpaceTitle")->isHidden());

@@ -14,14 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-bool touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
+#include "AssetsTestHome.h"
 
+namespace {
 // Answers the save-file dialogs and the session list in place of the user:
 // each file dialog takes the next planned path (an empty one cancels), and
 // the list is accepted at the planned row.
@@ -77,7 +72,7 @@ struct SessionFixture
     {
         QObject::connect(&session, &LoadSaveSession::sgSaveWorkFlow, [this](const QString& path) {
             savedWorkflows.append(path);
-            session.onWorkflowSaved(touch(path));
+            session.onWorkflowSaved(writeTestFile(path));
         });
     }
 };
@@ -111,11 +106,7 @@ private:
 void TestSessions::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName("Orgname");
-    QCoreApplication::setApplicationName("Appname");
+    useTestHome(m_home.path());
     m_images = m_home.path() + "/images";
     m_sessions = FileUtilities::instance()->userDataPath() + "Sessions/";
 }
@@ -155,7 +146,7 @@ void TestSessions::existingPagesAskBeforeOverwriting()
 {
     SessionFixture fixture;
     const QString chosen = m_home.path() + "/again/Color Test Chart.tif";
-    QVERIFY(touch(m_home.path() + "/again/Color Test Chart 1_2_3.tif"));
+    QVERIFY(writeTestFile(m_home.path() + "/again/Color Test Chart 1_2_3.tif"));
     ScriptedDialogs dialogs;
     os::RecordingMessageBoxAnswerer answers;
     answers.planAnswer(QMessageBox::No);
@@ -238,7 +229,7 @@ void TestSessions::loadListsByPrefixAndAnswersTheWrittenImages()
     SessionFixture fixture;
     const QString chosen = m_home.path() + "/written/Color Test Chart.tif";
     QCOMPARE(fixture.session.saveSession(nullptr, chosen, "_COLOR_", false), chosen);
-    QVERIFY(touch(m_sessions + "_BW_Proof 1.2.tppwxf"));
+    QVERIFY(writeTestFile(m_sessions + "_BW_Proof 1.2.tppwxf"));
     QVERIFY(LoadSaveSession::hasSessions("_BW_"));
     QCOMPARE(LoadSaveSession::listSessions("").size(), 2);
 
@@ -259,7 +250,7 @@ void TestSessions::loadListsByPrefixAndAnswersTheWrittenImages()
 
 void TestSessions::deletingTheOnlySessionDisablesTheButtons()
 {
-    QVERIFY(touch(m_sessions + "_BW_Only.tppwxf"));
+    QVERIFY(writeTestFile(m_sessions + "_BW_Only.tppwxf"));
     QVERIFY(!LoadSaveSession::hasSessions("_COLOR_"));
     ListSelectionDialog dialog;
     dialog.setOptions(ListSelectionDialog::OfferDelete);

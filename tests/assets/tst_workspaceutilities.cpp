@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "AssetsTestHome.h"
+
 #include <functional>
 
 using WU = WorkspaceUtilities;
@@ -63,13 +65,6 @@ QString readMainLog()
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -96,11 +91,14 @@ private slots:
     void initTestCase();
     void folderGettersMakeTheirFolder_data();
     void folderGettersMakeTheirFolder();
+    void spotColoursAreMadeAtStartUpOnly();
     void unknownPrinterWorkflowTypeLogsAndCreatesNothing();
     void scannerReferenceFolders_data();
     void scannerReferenceFolders();
     void findAssetFolderFindsTheLevelOfTheFile_data();
     void findAssetFolderFindsTheLevelOfTheFile();
+    void levelProbesCreateTheFoldersOnTheWay();
+    void savedPrinterWorkflowOfAFile();
     void copyRefusesWithoutAsking_data();
     void copyRefusesWithoutAsking();
     void copyAsksAndCopies();
@@ -109,6 +107,8 @@ private slots:
     void fileNameCleaning();
     void dropGivesTheLocalPath();
     void writableProbeLeavesUserFilesAlone();
+    void applicationVersion_data();
+    void applicationVersion();
     void profileKindFor_data();
     void profileKindFor();
     void fileKindsCompareEndingsIgnoringCase_data();
@@ -125,11 +125,7 @@ private:
 void TestWorkspaceUtilities::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName("Orgname");
-    QCoreApplication::setApplicationName("Appname");
+    useTestHome(m_home.path());
     m_root = FileUtilities::instance()->workspaceRootPath();
     // The standard profiles' paths are fixed when they are first asked for.
     KcCT::ReferenceProfiles::setFolder(m_home.path() + "/program/Profiles");
@@ -204,6 +200,17 @@ void TestWorkspaceUtilities::folderGettersMakeTheirFolder()
     QCOMPARE(folderCount(m_root), folders);
 }
 
+void TestWorkspaceUtilities::spotColoursAreMadeAtStartUpOnly()
+{
+    const QString folder = m_home.path() + "/data/Orgname/Appname/SpotColors/";
+    QCOMPARE(WU::spotColorsPath(), folder);
+    QVERIFY(!QFileInfo::exists(folder));
+    WU::ensureSpotColorsFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(WU::ambientMeasurementsPath(), m_home.path() + "/data/Orgname/AmbientMeasurements/Oculan/");
+    QVERIFY(QFileInfo(WU::vistrelAmbientMeasurementsPath()).isDir());
+}
+
 void TestWorkspaceUtilities::unknownPrinterWorkflowTypeLogsAndCreatesNothing()
 {
     const int folders = folderCount(m_root);
@@ -273,10 +280,32 @@ void TestWorkspaceUtilities::findAssetFolderFindsTheLevelOfTheFile()
     QFETCH(QString, expected);
     const QString name = QStringLiteral("find-%1.dat").arg(QTest::currentDataTag()).replace(' ', '_');
     if (!placedIn.isEmpty()) {
-        QVERIFY(writeFile(m_root + placedIn + name, "x"));
+        QVERIFY(writeTestFile(m_root + placedIn + name, "x"));
     }
     const QString found = WU::findAssetFolder(name, toWorkflowType(type), kind);
     QCOMPARE(found, expected.isEmpty() ? QString() : m_root + expected);
+}
+
+void TestWorkspaceUtilities::levelProbesCreateTheFoldersOnTheWay()
+{
+    QVERIFY(writeTestFile(m_root + "ColorSpaceCMYK/OptimizationMeasurements/probe.mxf", "x"));
+    QVERIFY(!QFileInfo::exists(m_root + "ColorSpaceRGB/OptimizationMeasurements"));
+    QCOMPARE(WU::colorSpaceFolderOfFile("probe.mxf", eWorkflowType::PrinterProfileOptimization,
+                                        eWorkflowStep::Measurement),
+             m_root + "ColorSpaceCMYK/OptimizationMeasurements/");
+    QVERIFY(QFileInfo(m_root + "ColorSpaceRGB/OptimizationMeasurements").isDir());
+    QVERIFY(!QFileInfo::exists(m_root + "ColorSpaceCMYK+1/OptimizationMeasurements"));
+}
+
+void TestWorkspaceUtilities::savedPrinterWorkflowOfAFile()
+{
+    QCOMPARE(WU::printerWorkflowFolderOfFile("nowhere.pwxf"), QString());
+    const QString obc = WU::printerWorkflowsPath(eWorkflowType::PrinterProfileOBC, ColorSpaceRGB);
+    QVERIFY(writeTestFile(obc + "saved.pwxf", "x"));
+    QCOMPARE(WU::printerWorkflowFolderOfFile("saved.pwxf"), obc);
+    const QString linearization = WU::printerWorkflowsPath(eWorkflowType::PrinterProfileLinearization, -1);
+    QVERIFY(writeTestFile(linearization + "flat.pwxf", "x"));
+    QCOMPARE(WU::printerWorkflowFolderOfFile("flat.pwxf"), linearization);
 }
 
 void TestWorkspaceUtilities::copyRefusesWithoutAsking_data()
@@ -296,7 +325,7 @@ void TestWorkspaceUtilities::copyRefusesWithoutAsking()
 {
     QFETCH(QString, target);
     QFETCH(QString, source);
-    QVERIFY(writeFile(source, "data"));
+    QVERIFY(writeTestFile(source, "data"));
     os::RecordingMessageBoxAnswerer answerer;
     answerer.planAnswer(QMessageBox::Yes);
     QVERIFY(!WU::copyFileToAssets(target, source));
@@ -308,7 +337,7 @@ void TestWorkspaceUtilities::copyAsksAndCopies()
     // A path that holds the product folders in another letter case is not
     // the workspace, so it is offered for copying.
     const QString source = m_home.path() + "/orgname/appname/elsewhere.pxf";
-    QVERIFY(writeFile(source, "patches"));
+    QVERIFY(writeTestFile(source, "patches"));
     const QString target = WU::patchSetsPath(ColorSpaceCMYK);
     {
         os::RecordingMessageBoxAnswerer answerer;
@@ -341,8 +370,8 @@ void TestWorkspaceUtilities::overwriteQuestion()
     const QString name = QStringLiteral("over-%1.txf").arg(overwriteAnswer);
     const QString source = m_home.path() + "/outside/" + name;
     const QString target = WU::testChartsPath(ColorSpaceRGB);
-    QVERIFY(writeFile(source, "new"));
-    QVERIFY(writeFile(target + name, "old"));
+    QVERIFY(writeTestFile(source, "new"));
+    QVERIFY(writeTestFile(target + name, "old"));
     os::RecordingMessageBoxAnswerer answerer;
     answerer.planAnswer(QMessageBox::Yes);
     answerer.planAnswer(QMessageBox::StandardButton(overwriteAnswer));
@@ -380,11 +409,34 @@ void TestWorkspaceUtilities::dropGivesTheLocalPath()
 void TestWorkspaceUtilities::writableProbeLeavesUserFilesAlone()
 {
     const QString folder = m_home.path() + "/probe/";
-    QVERIFY(writeFile(folder + "fhgufy.txt", "keep me"));
+    QVERIFY(writeTestFile(folder + "fhgufy.txt", "keep me"));
     QVERIFY(FileUtilities::instance()->isFolderWritable(folder));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"fhgufy.txt"});
     QCOMPARE(readFile(folder + "fhgufy.txt"), QByteArray("keep me"));
     QVERIFY(!FileUtilities::instance()->isFolderWritable(m_home.path() + "/no/such/folder"));
+}
+
+void TestWorkspaceUtilities::applicationVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("four parts") << "3.1.204.7" << true << QList<int>{3, 1, 204, 7};
+    QTest::newRow("missing parts are 0") << "2.5" << true << QList<int>{2, 5, 0, 0};
+    QTest::newRow("no version stores nothing") << "" << false << QList<int>{};
+}
+
+void TestWorkspaceUtilities::applicationVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, read);
+    QFETCH(QList<int>, numbers);
+    QList<int> stored;
+    WU::setApplicationVersionStore([&stored](int a, int b, int c, int d) { stored = {a, b, c, d}; });
+    QCoreApplication::setApplicationVersion(version);
+    QCOMPARE(WU::readApplicationVersion(), read);
+    QCOMPARE(stored, numbers);
+    WU::setApplicationVersionStore(nullptr);
 }
 
 void TestWorkspaceUtilities::profileKindFor_data()
@@ -458,14 +510,14 @@ void TestWorkspaceUtilities::stringsFactoryHoldsTheTitles()
 void TestWorkspaceUtilities::extraInkProfilesAreCopiedOnce()
 {
     const QString shipped = m_home.path() + "/program/Profiles/";
-    QVERIFY(writeFile(shipped + "CMYK_2-Profile.icc", "shipped"));
+    QVERIFY(writeTestFile(shipped + "CMYK_2-Profile.icc", "shipped"));
     ProfilesDirectory* profiles = ProfilesDirectory::getInstance();
     QCOMPARE(profiles->labProfilePath(), shipped + "Lab-Profile.icm");
     QVERIFY(!QFileInfo::exists(m_root + "Profiles"));
     const QString copy = profiles->cmyk2ProfilePath();
     QCOMPARE(copy, m_root + "Profiles/CMYK_2-Profile.icc");
     QCOMPARE(readFile(copy), QByteArray("shipped"));
-    QVERIFY(writeFile(copy, "changed by the user"));
+    QVERIFY(writeTestFile(copy, "changed by the user"));
     QCOMPARE(profiles->cmyk2ProfilePath(), copy);
     QCOMPARE(readFile(copy), QByteArray("changed by the user"));
     // A profile missing from the program folder still gives its workspace path.
