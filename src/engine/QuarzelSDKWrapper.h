@@ -3,6 +3,7 @@
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
 
+#include "KcCxf3.h"
 #include "KcIlluminant.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
@@ -23,6 +24,8 @@ class ColorValue;
 class LabColorValue;
 class ViewingIlluminant;
 } // namespace KcCT
+
+class OBCInfo;
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -156,6 +159,12 @@ public:
     int getProfileClassAndColorSpace(const QString& profilePath);
     // "0x" and the header version in lower-case hexadecimal.
     QString getProfileVersionString(const QString& profilePath);
+
+    // CxF data in profiles: the brightener record's grey patches and
+    // attributes, and the colour-group names of the profile's measurement data
+    // (null for a version 1.0 file; the caller releases the parameters).
+    bool getOBCDataFromProfile(const QString& profilePath, OBCInfo& obcInfo);
+    KcCxf3ProcessFileParamsRef createCxfProcessParams(const QString& profilePath);
 
 public slots:
     void onEnableProfileErrorDialogs();
