@@ -1,0 +1,415 @@
+// The suite's CxF files and the CxF data of printer profiles.
+#include "cxf/Cxf3MeasurementFile.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfIO.h"
+#include "cxf/CxfVersions.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "printer/lighting/OBCInfo.h"
+
+#include "KcColor.h"
+#include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
+#include "KcMap.h"
+#include "KcPrinterParams.h"
+#include "KcProfile.h"
+#include "KcUniString.h"
+#include "colour/Patch.h"
+#include "logging/ColorToolsLogger.h"
+#include "logging/ILogMessageObserver.h"
+#include "logging/LogStream.h"
+#include "logging/Logger.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <memory>
+
+namespace {
+
+// Collects what the colour values log on channel 0 while it lives.
+class LogCapture : public ILogMessageObserver
+{
+public:
+    LogCapture() { KcCT::ColorToolsLogger::stream(0)->attachMessageObserver(this); }
+    ~LogCapture() override { KcCT::ColorToolsLogger::stream(0)->detachMessageObserver(this); }
+    void update(const std::string& text) override
+    {
+        QMutexLocker lock(&m_lock);
+        m_lines.append(QString::fromStdString(text));
+    }
+    void statusUpdate(int) override {}
+    int count(const QString& text) const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_lines.filter(text).size();
+    }
+
+private:
+    mutable QMutex m_lock;
+    QStringList m_lines;
+};
+
+KcUniStringRef str(const QString& text)
+{
+    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(text.utf16()));
+}
+
+KcColorRef color(int space, std::vector<double> values)
+{
+    int status = 0;
+    return KcColorCreate(values.data(), int(values.size()), space, 0, &status);
+}
+
+std::vector<double> spectrum(double level)
+{
+    return std::vector<double>(36, level);
+}
+
+KcNameValueMapRef map(const QMap<QString, QString>& entries)
+{
+    int status = 0;
+    KcNameValueMapRef m = KcNameValueMapCreate(&status);
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        KcUniStringRef k = str(it.key());
+        KcUniStringRef v = str(it.value());
+        KcNameValueMapAddValue(m, k, v, &status);
+        KcUniStringRelease(k);
+        KcUniStringRelease(v);
+    }
+    return m;
+}
+
+void release(const std::vector<KcColorRef>& colors)
+{
+    for (KcColorRef c : colors) {
+        KcColorRelease(c);
+    }
+}
+
+QString mainLogText()
+{
+    QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// CxF text of a printer build: two targets with M2 measurements, printer
+// parameters with custom attributes and a two-patch grey chart.
+QString obcBuildText(const QString& application, const QString& version, bool withGrays = true)
+{
+    int status = 0;
+    KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
+    KcNameValueMapRef attributes =
+        map({{"TitleString", "Satin 240"}, {"GlossLevel", "Matte"}, {"N8Index", "1"}, {"N5Index", "0"}});
+    KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
+    KcNameValueMapRelease(attributes);
+    std::vector<KcColorRef> grayTargets{color(9, {0, 0, 0, 30}), color(9, {0, 0, 0, 70})};
+    std::vector<KcColorRef> grayM0{color(12, spectrum(0.62)), color(12, spectrum(0.22))};
+    std::vector<KcColorRef> grayM2{color(12, spectrum(0.6)), color(12, spectrum(0.2))};
+    if (withGrays) {
+        KcProfileOBCParamsRef obc = KcProfileOBCParamsCreate(&status);
+        KcProfileOBCParamsSetGrayPatches(obc, grayTargets.data(), grayM2.data(), grayM0.data(), 2, &status);
+        KcProfilePrinterParamsSetOBCParams(params, obc, &status);
+        KcProfileOBCParamsRelease(obc);
+    }
+    std::vector<KcColorRef> targets{color(9, {0, 0, 0, 0}), color(9, {100, 100, 100, 100})};
+    std::vector<KcColorRef> m2{color(12, spectrum(0.9)), color(12, spectrum(0.02))};
+
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    if (!application.isEmpty()) {
+        KcUniStringRef app = str(application);
+        KcUniStringRef number = str(version);
+        KcCxf3SetAppVersion(doc, app, number, &status);
+        KcUniStringRelease(app);
+        KcUniStringRelease(number);
+    }
+    KcCxf3AddData(doc, 2, m2.data(), targets.data(), params, nullptr, &status);
+    const char* text = nullptr;
+    int length = 0;
+    KcCxf3WriteStream(doc, &text, &length, &status);
+    const QString result = QString::fromUtf8(text, length);
+    KcCxf3CloseStream(doc, &status);
+    KcProfilePrinterParamsRelease(params);
+    for (const auto* list : {&grayTargets, &grayM0, &grayM2, &targets, &m2}) {
+        release(*list);
+    }
+    return result;
+}
+
+} // namespace
+
+class TestCxf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void conditionObjectTypeNames_data();
+    void conditionObjectTypeNames();
+    void measurementFileFromProfile_data();
+    void measurementFileFromProfile();
+    void measurementFileFromProfileWithoutCxf();
+    void documentBase();
+    void obcDataFromProfile();
+    void obcDataNeedsCxf();
+    void processParamsFollowFileVersion();
+    void profileWithoutCxfIsRefused();
+
+private:
+    QString profileWithCxf(const QString& name, const QString& cxf);
+    QString path(const QString& name) const { return home_.filePath(name); }
+
+    QTemporaryDir home_;
+};
+
+void TestCxf::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    QVERIFY(cmsSaveProfileToFile(srgb, QFile::encodeName(path("plain.icc")).constData()));
+    cmsCloseProfile(srgb);
+}
+
+QString TestCxf::profileWithCxf(const QString& name, const QString& cxf)
+{
+    const QString file = path(name);
+    QFile::remove(file);
+    if (!QFile::copy(path("plain.icc"), file)) {
+        return {};
+    }
+    int status = 0;
+    KcUniStringRef target = str(file);
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(target, &status);
+    KcUniStringRef text = str(cxf);
+    KcEditableICCProfileSetCxfData(editable, text, &status);
+    KcEditableICCProfileSaveToPath(editable, target, &status);
+    KcEditableICCProfileRelease(editable);
+    KcUniStringRelease(text);
+    KcUniStringRelease(target);
+    return status == 0 ? file : QString();
+}
+
+void TestCxf::conditionObjectTypeNames_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("M0") << 0 << "M0_Gray";
+    QTest::newRow("M1") << 1 << "M1_Gray";
+    QTest::newRow("M2") << 2 << "M2_Gray";
+    QTest::newRow("custom") << 3 << "Custom_Gray";
+    QTest::newRow("ambient") << 4 << "Ambient_Gray";
+    QTest::newRow("below") << -1 << "";
+    QTest::newRow("above") << 5 << "";
+}
+
+void TestCxf::conditionObjectTypeNames()
+{
+    QFETCH(int, condition);
+    QFETCH(QString, current);
+    Cxf3MeasurementFile1_1 file(nullptr);
+    QString name = QStringLiteral("kept");
+    QCOMPARE(file.conditionObjectTypeName(condition, QStringLiteral("Gray"), name), !current.isEmpty());
+    QCOMPARE(file.conditionObjectTypeName(condition, QStringLiteral("Gray")), current);
+    // Version 1.0 files name no condition groups and leave the output alone.
+    Cxf3MeasurementFile old(nullptr);
+    QVERIFY(!old.conditionObjectTypeName(condition, QStringLiteral("Gray"), name));
+    QCOMPARE(name, current.isEmpty() ? QStringLiteral("kept") : current);
+}
+
+void TestCxf::measurementFileFromProfile_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("other application") << "Prism Studio"
+                                       << "1.0" << 2 << false;
+    QTest::newRow("this program") << Customization::instance()->applicationName() << "1.1.0" << 3 << true;
+    QTest::newRow("sibling") << "Palvix"
+                             << "1.1.0" << 3 << true;
+}
+
+void TestCxf::measurementFileFromProfile()
+{
+    QFETCH(QString, application);
+    QFETCH(QString, version);
+    QFETCH(int, expected);
+    QFETCH(bool, current);
+    const QString cxf = obcBuildText(application, version);
+    const QString profile = profileWithCxf(QStringLiteral("measured.icc"), cxf);
+    QVERIFY(!profile.isEmpty());
+    int found = -1;
+    std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFileFromProfile(profile, found));
+    QVERIFY(file);
+    QCOMPARE(found, expected);
+    QCOMPARE(dynamic_cast<Cxf3MeasurementFile1_1*>(file.get()) != nullptr, current);
+    QCOMPARE(file->name(), QStringLiteral("measured"));
+    QCOMPARE(file->fileText(), cxf);
+    QVERIFY(file->filePath().isEmpty());
+    QVERIFY(file->read());
+    QCOMPARE(CxfVersions::getCxfTextVersion(cxf), expected);
+}
+
+void TestCxf::measurementFileFromProfileWithoutCxf()
+{
+    LogCapture log;
+    int version = 7;
+    QVERIFY(!openMeasurementFileFromProfile(path("plain.icc"), version));
+    QCOMPARE(version, 7);
+    QCOMPARE(log.count(QStringLiteral("KcCxf3ProfileOpenStream() failed, error = 94.")), 1);
+
+    // Data whose stamp is of neither version gives no file, but tells it.
+    const QString stale = profileWithCxf(QStringLiteral("stale.icc"),
+                                         obcBuildText(Customization::instance()->applicationName(), "1.0.0"));
+    QVERIFY(!openMeasurementFileFromProfile(stale, version));
+    QCOMPARE(version, 0);
+}
+
+void TestCxf::documentBase()
+{
+    LogCapture log;
+    KcCT::ColorToolsLogger::instance();
+    LogStream* stream = KcCT::ColorToolsLogger::stream(0);
+    CxfIO io(stream);
+    QVERIFY(io.document());
+    QVERIFY(!io.read());
+
+    QVERIFY(!io.readFile(path("missing.cxf")));
+    QCOMPARE(log.count(QStringLiteral("CxF3 file open failed.\nfile: %1").arg(path("missing.cxf"))), 1);
+
+    const QString good = obcBuildText(QString(), QString());
+    QVERIFY(io.readString(good));
+    QVERIFY(!io.readString(QStringLiteral("<cc:CxF")));
+    QCOMPARE(log.count(QStringLiteral("CxF3 parse failed. Error: 44")), 1);
+    QCOMPARE(io.fileText(), good);
+
+    QFile broken(path("broken.cxf"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<cc:CxF>");
+    broken.close();
+    QVERIFY(!io.readFile(path("broken.cxf")));
+    QCOMPARE(log.count(QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: 44").arg(path("broken.cxf"))), 1);
+    QCOMPARE(io.fileText(), QStringLiteral("<cc:CxF>"));
+
+    // A written file reads back into a second object with the same content.
+    QVERIFY(io.readString(good));
+    QVERIFY(io.write(path("written.cxf")));
+    CxfIO again(stream);
+    again.setFilePath(path("written.cxf"));
+    QVERIFY(again.read());
+    // Two targets, two measurements and the grey chart's three groups of two.
+    QCOMPARE(again.writeToString().count(QStringLiteral("<cc:Object ")), 10);
+}
+
+void TestCxf::obcDataFromProfile()
+{
+    for (const QString& application :
+         {Customization::instance()->applicationName(), QStringLiteral("Prism")}) {
+        const QString profile =
+            profileWithCxf(QStringLiteral("obc.icc"), obcBuildText(application, QStringLiteral("1.1.0")));
+        OBCInfo info;
+        QVERIFY(QuarzelSDKWrapper::instance()->getOBCDataFromProfile(profile, info));
+        const KcCT::PatchList_t grays = info.getGrayPatches();
+        QCOMPARE(grays.size(), 2);
+        KcCT::MeasuredColorValue* m0 = nullptr;
+        KcCT::MeasuredColorValue* m2 = nullptr;
+        QVERIFY(grays[1].measuredColor(0, m0));
+        QVERIFY(grays[1].measuredColor(2, m2));
+        QVERIFY(m0 != m2);
+        QCOMPARE(info.title(), QStringLiteral("Satin 240"));
+        QCOMPARE(info.glossLevel(), int(OBCInfo::Matte));
+        QCOMPARE(info.n8Index(), 1);
+    }
+}
+
+void TestCxf::obcDataNeedsCxf()
+{
+    OBCInfo info;
+    QVERIFY(!QuarzelSDKWrapper::instance()->getOBCDataFromProfile(path("plain.icc"), info));
+    QVERIFY(mainLogText().contains(
+        QStringLiteral("Failed to extract cxf data from the profile - %1").arg(path("plain.icc"))));
+    QVERIFY(!info.hasGrayPatches());
+
+    // Build data without a grey chart is no brightener profile.
+    const QString plainBuild = profileWithCxf(
+        QStringLiteral("nogray.icc"),
+        obcBuildText(Customization::instance()->applicationName(), QStringLiteral("1.1.0"), false));
+    QVERIFY(!QuarzelSDKWrapper::instance()->getOBCDataFromProfile(plainBuild, info));
+    QVERIFY(mainLogText().contains(QStringLiteral("Failed to get OBC Params Reference")));
+}
+
+void TestCxf::processParamsFollowFileVersion()
+{
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    const QString old = profileWithCxf(QStringLiteral("old.icc"),
+                                       obcBuildText(QStringLiteral("Prism"), QStringLiteral("1.0")));
+    QVERIFY(!wrapper->createCxfProcessParams(old));
+    QVERIFY(!wrapper->createCxfProcessParams(path("plain.icc")));
+
+    // A version 1.1 file keeps its UV-excluded measurements in "M2_Measurement".
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    KcUniStringRef app = str(Customization::instance()->applicationName());
+    KcUniStringRef number = str(QStringLiteral("1.1.0"));
+    KcCxf3SetAppVersion(doc, app, number, &status);
+    std::vector<KcColorRef> targets{color(9, {0, 0, 0, 0})};
+    std::vector<KcColorRef> m2{color(1, {96, 0.5, -2})};
+    KcUniStringRef groups[] = {str(QStringLiteral("Target")), str(QStringLiteral("M2_Measurement"))};
+    KcUniStringRelease(KcCxf3AddColors(doc, groups[0], targets.data(), 1, nullptr, &status));
+    KcUniStringRelease(KcCxf3AddColors(doc, groups[1], m2.data(), 1, nullptr, &status));
+    const char* text = nullptr;
+    KcCxf3WriteStream(doc, &text, nullptr, &status);
+    const QString cxf = QString::fromUtf8(text);
+    KcCxf3CloseStream(doc, &status);
+
+    KcCxf3ProcessFileParamsRef params = wrapper->createCxfProcessParams(profileWithCxf("current.icc", cxf));
+    QVERIFY(params);
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcUniStringRef source = str(cxf);
+    KcColorRef* measured = nullptr;
+    int count = 0;
+    KcDataUnmarshalFromCxf3(reader, source, &measured, nullptr, &count, nullptr, nullptr, params, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 1);
+    double lab[3] = {};
+    KcColorGetCoordinates(measured[0], lab, &status);
+    QCOMPARE(lab[0], 96.0);
+    KcReleaseChart(measured, count);
+    KcCxf3ProcessFileParamsRelease(params);
+    KcCxf3CloseStream(reader, &status);
+    for (KcUniStringRef s : {app, number, groups[0], groups[1], source}) {
+        KcUniStringRelease(s);
+    }
+    release(targets);
+    release(m2);
+}
+
+void TestCxf::profileWithoutCxfIsRefused()
+{
+    os::RecordingMessageBoxAnswerer answerer;
+    const QString profile = profileWithCxf(QStringLiteral("has.icc"), obcBuildText(QString(), QString()));
+    QVERIFY(CxfWrapper::instance()->checkProfileHasCxfData(profile));
+    QVERIFY(answerer.requests().isEmpty());
+    QVERIFY(!CxfWrapper::instance()->checkProfileHasCxfData(path("plain.icc")));
+    QCOMPARE(answerer.requests().size(), 1);
+    const os::MessageBoxRequest box = answerer.requests().first();
+    QCOMPARE(box.text,
+             QStringLiteral("This profile lacks CxF data\nand cannot be modified or optimized further."));
+    QCOMPARE(box.caption, Customization::instance()->applicationName());
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(CxfWrapper::instance(), CxfWrapper::instance());
+}
+
+QTEST_MAIN(TestCxf)
+#include "tst_cxf.moc"
