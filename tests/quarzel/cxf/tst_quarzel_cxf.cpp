@@ -163,6 +163,10 @@ private slots:
     void marshalRoundTrip();
     void processParamsSelectGroups();
     void patchDataWithAttributes();
+    void obcDataPair();
+    void printerQAPair();
+    void measurementPairs();
+    void profileParamsPair();
     void profileStream();
     void badHandles();
 
@@ -661,6 +665,184 @@ void TestQuarzelCxf::patchDataWithAttributes()
     KcUniStringRelease(text);
     KcCxf3CloseStream(reader, &status);
     release(targets);
+}
+
+void TestQuarzelCxf::obcDataPair()
+{
+    int status = -1;
+    std::vector<KcColorRef> inks{color(9, {100, 0, 0, 0}), color(9, {0, 100, 0, 0}), color(9, {0, 0, 0, 0})};
+    std::vector<KcColorRef> m0{color(12, spectrum(36, 0.2)), color(12, spectrum(36, 0.3)),
+                               color(12, spectrum(36, 0.9))};
+    std::vector<KcColorRef> m2{color(12, spectrum(36, 0.19)), color(12, spectrum(36, 0.29)),
+                               color(12, spectrum(36, 0.85))};
+    std::vector<KcColorRef> grays{color(9, {0, 0, 0, 40})};
+    std::vector<KcColorRef> grayM0{color(12, spectrum(36, 0.5))};
+    std::vector<KcColorRef> grayM2{color(12, spectrum(36, 0.48))};
+    KcNameValueMapRef attributes = map({{"GrayChartType", "1"}});
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3AddOBCData(doc, 3, inks.data(), m0.data(), m2.data(), 1, grays.data(), grayM0.data(),
+                             grayM2.data(), nullptr, attributes, nullptr, &status));
+    KcUniStringRef text = str(QString::fromUtf8(written(doc)));
+    KcCxf3CloseStream(doc, &status);
+
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcNameValueMapRef read = KcNameValueMapCreate(&status);
+    int count = 0;
+    int grayCount = 0;
+    KcColorRef* out[6] = {};
+    KcOBCDataUnMarshalFromCxf3(reader, text, &count, &out[0], &out[1], &out[2], &grayCount, &out[3], &out[4],
+                               &out[5], read, nullptr, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 3);
+    QCOMPARE(grayCount, 1);
+    compareColors(out[0], inks);
+    compareColors(out[1], m0);
+    compareColors(out[2], m2);
+    compareColors(out[3], grays);
+    compareColors(out[4], grayM0);
+    compareColors(out[5], grayM2);
+    QCOMPARE(entries(read), (QMap<QString, QString>{{"GrayChartType", "1"}}));
+    for (int i = 0; i < 6; ++i) {
+        KcReleaseChart(out[i], i < 3 ? count : grayCount);
+    }
+    // A missing array is refused before anything is stored.
+    KcStreamHandle empty = KcCxf3OpenStream(&status);
+    QVERIFY(!KcCxf3AddOBCData(empty, 3, inks.data(), nullptr, m2.data(), 1, grays.data(), grayM0.data(),
+                              grayM2.data(), nullptr, nullptr, nullptr, &status));
+    QCOMPARE(status, int(PR_INVALID_PTR));
+    int groups = -1;
+    QVERIFY(!KcCxf3GetQuarzelColorGroupNames(empty, &groups, &status));
+    QCOMPARE(groups, 0);
+    KcCxf3CloseStream(empty, &status);
+    KcCxf3CloseStream(reader, &status);
+    KcNameValueMapRelease(read);
+    KcNameValueMapRelease(attributes);
+    KcUniStringRelease(text);
+    for (const auto* list : {&inks, &m0, &m2, &grays, &grayM0, &grayM2}) {
+        release(*list);
+    }
+}
+
+void TestQuarzelCxf::printerQAPair()
+{
+    int status = -1;
+    std::vector<KcColorRef> wedge{color(9, {50, 40, 40, 0}), color(9, {0, 0, 0, 100})};
+    std::vector<KcColorRef> wedgeM2{color(1, {55, 1, 1}), color(1, {12, 0, 0})};
+    std::vector<KcColorRef> reference{color(9, {50, 40, 40, 0})};
+    std::vector<KcColorRef> referenceM2{color(1, {54.5, 1.5, 0.5})};
+    for (const bool withReference : {true, false}) {
+        KcUniStringRef text = KcPrinterQAWorkflowMarshalToCxf3(
+            2, wedge.data(), wedgeM2.data(), withReference ? 1 : 0,
+            withReference ? reference.data() : nullptr, withReference ? referenceM2.data() : nullptr, nullptr,
+            nullptr, &status);
+        QCOMPARE(status, 0);
+        QVERIFY(text);
+        KcStreamHandle reader = KcCxf3OpenStream(&status);
+        int wedgeCount = 0;
+        int referenceCount = -1;
+        KcColorRef* out[4] = {};
+        KcPrinterQAWorkflowUnMarshalFromCxf3(reader, text, &wedgeCount, &out[0], &out[1], &referenceCount,
+                                             &out[2], &out[3], nullptr, nullptr, &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(wedgeCount, 2);
+        compareColors(out[0], wedge);
+        compareColors(out[1], wedgeM2);
+        QCOMPARE(referenceCount, withReference ? 1 : 0);
+        QCOMPARE(out[2] != nullptr, withReference);
+        if (withReference) {
+            compareColors(out[3], referenceM2);
+        }
+        KcReleaseChart(out[0], wedgeCount);
+        KcReleaseChart(out[1], wedgeCount);
+        KcReleaseChart(out[2], referenceCount);
+        KcReleaseChart(out[3], referenceCount);
+        KcCxf3CloseStream(reader, &status);
+        KcUniStringRelease(text);
+    }
+    for (const auto* list : {&wedge, &wedgeM2, &reference, &referenceM2}) {
+        release(*list);
+    }
+}
+
+void TestQuarzelCxf::measurementPairs()
+{
+    int status = -1;
+    std::vector<KcColorRef> targets{color(5, {10, 20, 30}), color(5, {200, 100, 0})};
+    std::vector<KcColorRef> m0{color(12, spectrum(31, 0.1)), color(12, spectrum(31, 0.7))};
+    std::vector<KcColorRef> m2{color(12, spectrum(31, 0.09)), color(12, spectrum(31, 0.66))};
+    KcNameValueMapRef attributes = map({{"WorkflowType", "8"}});
+
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3AddMeasurementDataWithCustomAttributes(doc, 2, m2.data(), targets.data(), nullptr,
+                                                         attributes, nullptr, &status));
+    KcUniStringRef text = str(QString::fromUtf8(written(doc)));
+    KcCxf3CloseStream(doc, &status);
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcNameValueMapRef read = KcNameValueMapCreate(&status);
+    KcColorRef* outM2 = nullptr;
+    KcColorRef* outTargets = nullptr;
+    int count = 0;
+    KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(reader, text, &outM2, &outTargets, &count, nullptr,
+                                                           read, nullptr, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 2);
+    compareColors(outTargets, targets);
+    compareColors(outM2, m2);
+    QCOMPARE(entries(read), (QMap<QString, QString>{{"WorkflowType", "8"}}));
+    KcReleaseChart(outM2, count);
+    KcReleaseChart(outTargets, count);
+    KcUniStringRelease(text);
+
+    // The UV pair reads back through the ordinary group queries.
+    KcStreamHandle uv = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3AddUvInclUvExclData(uv, 2, targets.data(), m0.data(), m2.data(), nullptr, attributes,
+                                      nullptr, &status));
+    QVERIFY(KcCxf3ReadStream(reader, written(uv).constData(), &status));
+    KcCxf3CloseStream(uv, &status);
+    const QList<QPair<QString, std::vector<KcColorRef>*>> groups{{QStringLiteral("Target"), &targets},
+                                                                 {QStringLiteral("UVMeasurement"), &m0},
+                                                                 {QStringLiteral("VISMeasurement"), &m2}};
+    for (const auto& [group, expected] : groups) {
+        KcColorRef* found = groupColors(reader, group, count, status);
+        QCOMPARE(count, 2);
+        compareColors(found, *expected);
+        KcReleaseChart(found, count);
+    }
+    KcCxf3CloseStream(reader, &status);
+    KcNameValueMapRelease(read);
+    KcNameValueMapRelease(attributes);
+    for (const auto* list : {&targets, &m0, &m2}) {
+        release(*list);
+    }
+}
+
+void TestQuarzelCxf::profileParamsPair()
+{
+    int status = -1;
+    KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
+    KcProfilePrinterParamsSetSmoothness(params, 12.5, &status);
+    KcProfilePrinterParamsSetTableBitDepth(params, 8, &status);
+    KcUniStringRef error = nullptr;
+    KcUniStringRef text = KcMarshalProfileParamsToCxf3(params, &error, &status);
+    QCOMPARE(status, 0);
+    KcProfilePrinterParamsRelease(params);
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcProfileParamsRef read = KcUnmarshalProfileParamsFromCxf3(reader, text, &error, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(KcProfilePrinterParamsGetSmoothness(read, &status), 12.5);
+    QCOMPARE(KcProfilePrinterParamsGetTableBitDepth(read, &status), 8);
+    KcProfilePrinterParamsRelease(read);
+    KcUniStringRelease(text);
+
+    // A text without parameters answers no parameters and the reason.
+    KcUniStringRef bare =
+        str(QStringLiteral("<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>"));
+    QVERIFY(!KcUnmarshalProfileParamsFromCxf3(reader, bare, &error, &status));
+    QCOMPARE(status, int(PR_CXF_NO_DATA));
+    QVERIFY(!qstr(error).isEmpty());
+    KcUniStringRelease(bare);
+    KcUniStringRelease(error);
+    KcCxf3CloseStream(reader, &status);
 }
 
 void TestQuarzelCxf::profileStream()

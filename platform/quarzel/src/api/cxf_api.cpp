@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 using namespace quarzel::core;
 using quarzel::cxf::CxfDocument;
@@ -106,6 +107,97 @@ std::vector<Color*> colorsOf(const KcColorRef* array, int count, const char* arg
 void parseInto(CxfDocument& document, KcUniStringRef text)
 {
     document.read(resolve<UniString>(text, "text").toQString().toUtf8());
+}
+
+// One group a marshal call writes: its colours are checked before any group
+// is stored, so a refused call leaves the document as it was.
+struct GroupIn
+{
+    const char* name;
+    const KcColorRef* colors;
+    int count;
+};
+
+using ResolvedGroups = std::vector<std::pair<QString, std::vector<Color*>>>;
+
+ResolvedGroups resolveGroups(std::initializer_list<GroupIn> groups)
+{
+    ResolvedGroups resolved;
+    for (const GroupIn& group : groups) {
+        if (group.colors) {
+            resolved.emplace_back(QString::fromLatin1(group.name),
+                                  colorsOf(group.colors, group.count, group.name));
+            CxfDocument::checkStorable(resolved.back().second);
+        }
+    }
+    return resolved;
+}
+
+void commitGroups(CxfDocument& document, const ResolvedGroups& groups)
+{
+    for (const auto& [name, colors] : groups) {
+        document.replaceGroup(name, colors);
+    }
+}
+
+PrinterParams* printerOrNull(KcProfileParamsRef params)
+{
+    if (!params) {
+        return nullptr;
+    }
+    PrinterParams* printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
+    if (!printer) {
+        fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
+    }
+    return printer;
+}
+
+NameValueMap* mapOrNull(KcNameValueMapRef map)
+{
+    return map ? &resolve<NameValueMap>(map, "map") : nullptr;
+}
+
+void storeExtras(CxfDocument& document, KcProfileParamsRef params, KcNameValueMapRef map)
+{
+    PrinterParams* printer = printerOrNull(params);
+    NameValueMap* attributes = mapOrNull(map);
+    if (printer) {
+        document.addPrinterParams(*printer);
+    }
+    if (attributes) {
+        document.addAttributes(*attributes);
+    }
+}
+
+// Hands a group to an optional output; the count goes to count when given.
+void handGroup(const CxfDocument& document, const char* group, KcColorRef** out, int* count = nullptr)
+{
+    std::vector<Ref<Color>> colors = document.colorsIfAny(QString::fromLatin1(group));
+    if (count) {
+        *count = int(colors.size());
+    }
+    if (out) {
+        *out = detachToArray<KcColorRef>(colors);
+    }
+}
+
+void fillAttributes(const CxfDocument& document, NameValueMap* map)
+{
+    if (map && document.attributes) {
+        map->append(*document.attributes);
+    }
+}
+
+template <class... Outputs> void clearColorOutputs(Outputs*... outputs)
+{
+    ((outputs ? (void)(*outputs = nullptr) : (void)0), ...);
+}
+
+void clearCount(int* count)
+{
+    if (count) {
+        *count = 0;
+    }
 }
 
 } // namespace
@@ -506,6 +598,187 @@ void KcPatchDataWithCustomAttributesUnmarshalFromCxf3(KcStreamHandle document, K
         *count = int(found.size());
         *targets = detachToArray<KcColorRef>(found);
     });
+}
+
+bool KcCxf3AddMeasurementDataWithCustomAttributes(KcStreamHandle document, int count, const KcColorRef* m2,
+                                                  const KcColorRef* targets, KcProfileParamsRef params,
+                                                  KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddMeasurementDataWithCustomAttributes", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(targets, "targets");
+        printerOrNull(params);
+        mapOrNull(map);
+        commitGroups(d, resolveGroups({{"Target", targets, count}, {"Measurement", m2, count}}));
+        storeExtras(d, params, map);
+    });
+}
+
+void KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text,
+                                                            KcColorRef** m2, KcColorRef** targets, int* count,
+                                                            void* unused, KcNameValueMapRef map,
+                                                            KcUniStringRef* error, int* status)
+{
+    (void)unused;
+    clearColorOutputs(m2, targets);
+    clearCount(count);
+    guardedMarshal("KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(count, "count");
+        parseInto(d, text);
+        handGroup(d, "Target", targets, count);
+        handGroup(d, "Measurement", m2);
+        fillAttributes(d, attributes);
+    });
+}
+
+bool KcCxf3AddUvInclUvExclData(KcStreamHandle document, int count, const KcColorRef* targets,
+                               const KcColorRef* m0, const KcColorRef* m2, KcProfileParamsRef params,
+                               KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddUvInclUvExclData", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(targets, "targets");
+        requirePointer(m0, "M0 measurements");
+        requirePointer(m2, "M2 measurements");
+        printerOrNull(params);
+        mapOrNull(map);
+        commitGroups(d, resolveGroups({{"Target", targets, count},
+                                       {"UVMeasurement", m0, count},
+                                       {"VISMeasurement", m2, count}}));
+        storeExtras(d, params, map);
+    });
+}
+
+bool KcCxf3AddOBCData(KcStreamHandle document, int count, const KcColorRef* inks, const KcColorRef* m0,
+                      const KcColorRef* m2, int grayCount, const KcColorRef* grayInks,
+                      const KcColorRef* grayM0, const KcColorRef* grayM2, KcProfileParamsRef params,
+                      KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddOBCData", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        for (const void* array : {static_cast<const void*>(inks), static_cast<const void*>(m0),
+                                  static_cast<const void*>(m2), static_cast<const void*>(grayInks),
+                                  static_cast<const void*>(grayM0), static_cast<const void*>(grayM2)}) {
+            requirePointer(array, "OBC colours");
+        }
+        printerOrNull(params);
+        mapOrNull(map);
+        const ResolvedGroups groups = resolveGroups({{"Target", inks, count},
+                                                     {"UVMeasurement", m0, count},
+                                                     {"VISMeasurement", m2, count},
+                                                     {"GrayTarget", grayInks, grayCount},
+                                                     {"M0_Gray", grayM0, grayCount},
+                                                     {"M2_Gray", grayM2, grayCount}});
+        // The grey chart given here wins over one the parameters carry.
+        storeExtras(d, params, map);
+        commitGroups(d, groups);
+    });
+}
+
+void KcOBCDataUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, int* count, KcColorRef** inks,
+                                KcColorRef** m0, KcColorRef** m2, int* grayCount, KcColorRef** grayInks,
+                                KcColorRef** grayM0, KcColorRef** grayM2, KcNameValueMapRef map,
+                                KcUniStringRef* error, int* status)
+{
+    clearColorOutputs(inks, m0, m2, grayInks, grayM0, grayM2);
+    clearCount(count);
+    clearCount(grayCount);
+    guardedMarshal("KcOBCDataUnMarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(count, "count");
+        requirePointer(grayCount, "grey count");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("Target"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no measured chart");
+        }
+        handGroup(d, "Target", inks, count);
+        handGroup(d, "UVMeasurement", m0);
+        handGroup(d, "VISMeasurement", m2);
+        handGroup(d, "GrayTarget", grayInks, grayCount);
+        handGroup(d, "M0_Gray", grayM0);
+        handGroup(d, "M2_Gray", grayM2);
+        fillAttributes(d, attributes);
+    });
+}
+
+KcUniStringRef KcPrinterQAWorkflowMarshalToCxf3(int wedgeCount, const KcColorRef* wedgeTargets,
+                                                const KcColorRef* wedgeM2, int referenceCount,
+                                                const KcColorRef* referenceTargets,
+                                                const KcColorRef* referenceM2, KcNameValueMapRef map,
+                                                KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcPrinterQAWorkflowMarshalToCxf3", error, status, [&] {
+        requirePointer(wedgeTargets, "wedge targets");
+        NameValueMap* attributes = mapOrNull(map);
+        auto document = makeRef<CxfDocument>();
+        commitGroups(*document, resolveGroups({{"ControlWedgeTarget", wedgeTargets, wedgeCount},
+                                               {"ControlWedgeMeasurement", wedgeM2, wedgeCount},
+                                               {"ReferenceTarget", referenceTargets, referenceCount},
+                                               {"ReferenceMeasurement", referenceM2, referenceCount}}));
+        if (attributes) {
+            document->addAttributes(*attributes);
+        }
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, int* wedgeCount,
+                                          KcColorRef** wedgeTargets, KcColorRef** wedgeM2,
+                                          int* referenceCount, KcColorRef** referenceTargets,
+                                          KcColorRef** referenceM2, KcNameValueMapRef map,
+                                          KcUniStringRef* error, int* status)
+{
+    clearColorOutputs(wedgeTargets, wedgeM2, referenceTargets, referenceM2);
+    clearCount(wedgeCount);
+    clearCount(referenceCount);
+    guardedMarshal("KcPrinterQAWorkflowUnMarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(wedgeCount, "wedge count");
+        requirePointer(wedgeTargets, "wedge targets");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("ControlWedgeTarget"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no control wedge");
+        }
+        handGroup(d, "ControlWedgeTarget", wedgeTargets, wedgeCount);
+        handGroup(d, "ControlWedgeMeasurement", wedgeM2);
+        handGroup(d, "ReferenceTarget", referenceTargets, referenceCount);
+        handGroup(d, "ReferenceMeasurement", referenceM2);
+        fillAttributes(d, attributes);
+    });
+}
+
+KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcMarshalProfileParamsToCxf3", error, status, [&] {
+        resolve<ProfileParams>(params, "profile parameters");
+        auto document = makeRef<CxfDocument>();
+        document->addPrinterParams(*printerOrNull(params));
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
+                                                    KcUniStringRef* error, int* status)
+{
+    KcProfileParamsRef result = nullptr;
+    guardedMarshal("KcUnmarshalProfileParamsFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        parseInto(d, text);
+        if (!d.printerParams) {
+            fail(PR_CXF_NO_DATA, "the text holds no profile parameters");
+        }
+        result =
+            toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(d.printerParamsCopy(nullptr).detach()));
+    });
+    return result;
 }
 
 } // extern "C"

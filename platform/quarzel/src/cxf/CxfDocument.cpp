@@ -133,7 +133,7 @@ QString CxfDocument::nextObjectId()
     return QStringLiteral("o%1").arg(highest + 1);
 }
 
-void CxfDocument::addColors(const QString& group, const std::vector<core::Color*>& colors)
+void CxfDocument::checkStorable(const std::vector<core::Color*>& colors)
 {
     for (const core::Color* color : colors) {
         if (!core::colorspaces::isSpectral(color->space()) && !layout::elementForSpace(color->space())) {
@@ -141,6 +141,11 @@ void CxfDocument::addColors(const QString& group, const std::vector<core::Color*
                        "colour space " + std::to_string(color->space()) + " cannot be stored in CxF3");
         }
     }
+}
+
+void CxfDocument::addColors(const QString& group, const std::vector<core::Color*>& colors)
+{
+    checkStorable(colors);
     const int first = int(std::count_if(objects.begin(), objects.end(),
                                         [&](const ColorObject& o) { return o.objectType == group; }));
     int index = first;
@@ -158,6 +163,19 @@ void CxfDocument::addColors(const QString& group, const std::vector<core::Color*
         object.colors.push_back(color->copy());
         objects.push_back(std::move(object));
     }
+}
+
+void CxfDocument::replaceGroup(const QString& group, const std::vector<core::Color*>& colors)
+{
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [&](const ColorObject& o) { return o.objectType == group; }),
+                  objects.end());
+    addColors(group, colors);
+}
+
+std::vector<core::Ref<core::Color>> CxfDocument::colorsIfAny(const QString& group) const
+{
+    return hasGroup(group) ? colors(group) : std::vector<core::Ref<core::Color>>{};
 }
 
 void CxfDocument::addAttributes(const core::NameValueMap& map)
@@ -178,10 +196,7 @@ void CxfDocument::addPrinterParams(const params::PrinterParams& params)
             stored.obcAttributes = obc->attributes()->copy();
         }
         const auto replace = [this](const QString& group, const params::OBCParams::Colors& colors) {
-            objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                         [&](const ColorObject& o) { return o.objectType == group; }),
-                          objects.end());
-            addColors(group, rawColors(colors));
+            replaceGroup(group, rawColors(colors));
         };
         replace(kDefaultOBCGroups.grayTargets, obc->grayTargets());
         replace(kDefaultOBCGroups.grayM0, obc->grayM0());
@@ -229,11 +244,9 @@ core::Ref<params::PrinterParams> CxfDocument::printerParamsCopy(const OBCGroups*
         return result;
     }
     auto obc = core::makeRef<params::OBCParams>();
-    const auto colorsOf = [this](const QString& group) {
-        return hasGroup(group) ? colors(group) : params::OBCParams::Colors{};
-    };
-    obc->setGrayPatches(colorsOf(groups->grayTargets), colorsOf(groups->grayM0), colorsOf(groups->grayM2));
-    obc->setMeasuredUVSpectrals(colorsOf(groups->uvM0), colorsOf(groups->uvM2));
+    obc->setGrayPatches(colorsIfAny(groups->grayTargets), colorsIfAny(groups->grayM0),
+                        colorsIfAny(groups->grayM2));
+    obc->setMeasuredUVSpectrals(colorsIfAny(groups->uvM0), colorsIfAny(groups->uvM2));
     if (obcAttributes) {
         obc->setAttributes(obcAttributes->copy());
         // Readers look for the brightener attributes among the printer

@@ -105,8 +105,14 @@ public:
     // PR_COLORGROUP_ID_NOT_FOUND for an absent group.
     std::vector<core::Ref<core::Color>> colors(const QString& group) const;
     std::vector<int> colorSpaces(const QString& group) const;
+    // Error PR_COLORSPACE_MISMATCH for a colour CxF3 has no element for.
+    static void checkStorable(const std::vector<core::Color*>& colors);
     // Copies of the colours, each its own object with a unique id.
     void addColors(const QString& group, const std::vector<core::Color*>& colors);
+    // Replaces the group's objects with copies of the colours.
+    void replaceGroup(const QString& group, const std::vector<core::Color*>& colors);
+    // The group's colours, none for an absent group.
+    std::vector<core::Ref<core::Color>> colorsIfAny(const QString& group) const;
     void addAttributes(const core::NameValueMap& map);
     // Keeps a deep copy; brightener colours become groups of their own.
     void addPrinterParams(const params::PrinterParams& params);
