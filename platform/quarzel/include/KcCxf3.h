@@ -59,6 +59,47 @@ KC_API void KcCxf3AddCustomAttributes(KcStreamHandle document, KcNameValueMapRef
 /* Stores a copy of printer parameters, their brightener data included. */
 KC_API void KcCxf3AddProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status);
 
+/* Measurement sets. A measurement id names the conditions its colours were
+ * measured under; unknown ids answer PR_COLORSPEC_ID_NOT_FOUND, absent groups
+ * PR_COLORGROUP_ID_NOT_FOUND. */
+KC_API void KcCxf3AddMeasurementCondition(KcStreamHandle document, KcUniStringRef id, int* status);
+/* Adds copies of the colours under the group, measured as id; error (may be
+ * null) receives a new string with the reason on failure. */
+KC_API bool KcCxf3AddMeasuredColors(KcStreamHandle document, KcUniStringRef group, KcUniStringRef id,
+                                    const KcColorRef* colors, int count, KcUniStringRef* error, int* status);
+/* Illumination 0 M0, 1 M1, 2 M2, 3 M3. */
+KC_API void KcCxf3SetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int code,
+                                             int* status);
+KC_API bool KcCxf3GetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int* code,
+                                             int* status);
+/* Filter 1 none (M0), 5 daylight (M1), 2 UV-cut (M2); other codes are kept
+ * as given. */
+KC_API void KcCxf3SetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int code, int* status);
+KC_API bool KcCxf3GetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int* code,
+                                           int* status);
+/* The instrument kind of a measurement (kept with the document in memory);
+ * the second argument is always 1. */
+KC_API void KcCxf3SetMeasurementType(KcStreamHandle document, KcUniStringRef id, int one, int type,
+                                     int* status);
+/* The measurement id of a group's colours, as a new string. */
+KC_API KcUniStringRef KcCxf3GetMeasurementID(KcStreamHandle document, KcUniStringRef group, int* status);
+/* New colours measured as id, released with KcReleaseChart. */
+KC_API bool KcCxf3GetColorsByMeasurementID(KcStreamHandle document, KcUniStringRef id, KcColorRef** colors,
+                                           int* count, int* status);
+/* The group of the colours measured as id, as a new string. */
+KC_API bool KcCxf3GetColorGroupForMeasurement(KcStreamHandle document, KcUniStringRef id,
+                                              KcUniStringRef* group, int* status);
+/* The calibration standard of a group's measurements: a new string, empty
+ * when none is recorded. Setting: kind 0 none, 1 KcGA, 2 the given name. */
+KC_API KcUniStringRef KcCxf3GetCalibrationStandard(KcStreamHandle document, KcUniStringRef group,
+                                                   int* status);
+KC_API void KcCxf3SetCalibrationStandard(KcStreamHandle document, KcUniStringRef group, int kind,
+                                         KcUniStringRef name, int* status);
+/* The extra-ink names of the printer parameters become the spot-colour
+ * names of the group's CMYK+N colours. */
+KC_API void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcProfileParamsRef params,
+                                    int* status);
+
 /* A new document on the CxF data embedded in the profile at path; a profile
  * without CxF data answers null and PR_CXF_NO_DATA. */
 KC_API KcStreamHandle KcCxf3ProfileOpenStream(KcUniStringRef path, int* status);

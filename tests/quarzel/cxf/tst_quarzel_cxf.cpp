@@ -159,6 +159,7 @@ private slots:
     void versionInformation();
     void refusedText_data();
     void refusedText();
+    void measurementSets();
     void printerParams();
     void marshalRoundTrip();
     void processParamsSelectGroups();
@@ -408,6 +409,77 @@ void TestQuarzelCxf::refusedText()
     QCOMPARE(count, 3);
     KcReleaseChart(targets, count);
     KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::measurementSets()
+{
+    int status = -1;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    std::vector<KcColorRef> targets{color(13, {10, 20, 30, 40, 50}), color(13, {0, 0, 0, 0, 100})};
+    addGroup(doc, QStringLiteral("Target"), targets);
+    KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
+    KcUniStringRef ink = str(QStringLiteral("Violet"));
+    KcProfilePrinterParamsSetExtraColorNames(params, &ink, 1, &status);
+    KcUniStringRef target = str(QStringLiteral("Target"));
+    KcCxf3AddSpotColorNames(doc, target, params, &status);
+    QCOMPARE(status, 0);
+
+    KcUniStringRef id = str(QStringLiteral("M2_Measurement_spec"));
+    KcUniStringRef group = str(QStringLiteral("M2_Measurement"));
+    std::vector<KcColorRef> m2{color(12, spectrum(36, 0.8)), color(12, spectrum(36, 0.05))};
+    KcUniStringRef error = nullptr;
+    QVERIFY(!KcCxf3AddMeasuredColors(doc, group, id, m2.data(), 2, &error, &status));
+    QCOMPARE(status, int(PR_COLORSPEC_ID_NOT_FOUND));
+    QVERIFY(!qstr(error).isEmpty());
+    KcCxf3AddMeasurementCondition(doc, id, &status);
+    QVERIFY(KcCxf3AddMeasuredColors(doc, group, id, m2.data(), 2, &error, &status));
+    KcCxf3SetMeasurementIllumination(doc, id, 2, &status);
+    KcCxf3SetMeasurementFilterType(doc, id, 2, &status);
+    KcCxf3SetMeasurementType(doc, id, 1, 1, &status);
+    KcUniStringRef osdi = str(QStringLiteral("OSDI"));
+    KcCxf3SetCalibrationStandard(doc, group, 2, osdi, &status);
+    KcCxf3SetCalibrationStandard(doc, target, 1, nullptr, &status);
+    QCOMPARE(status, 0);
+    const QByteArray text = written(doc);
+    QVERIFY(text.contains("<cc:SpotColorName>Violet</cc:SpotColorName>"));
+    QVERIFY(text.contains("<cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination>"));
+    KcCxf3CloseStream(doc, &status);
+
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(reader, text.constData(), &status));
+    KcUniStringRef readId = KcCxf3GetMeasurementID(reader, group, &status);
+    QCOMPARE(qstr(readId), QStringLiteral("M2_Measurement_spec"));
+    KcUniStringRef readGroup = nullptr;
+    QVERIFY(KcCxf3GetColorGroupForMeasurement(reader, id, &readGroup, &status));
+    QCOMPARE(qstr(readGroup), QStringLiteral("M2_Measurement"));
+    KcColorRef* measured = nullptr;
+    int count = 0;
+    QVERIFY(KcCxf3GetColorsByMeasurementID(reader, id, &measured, &count, &status));
+    QCOMPARE(count, 2);
+    compareColors(measured, m2);
+    KcReleaseChart(measured, count);
+    int code = -1;
+    QVERIFY(KcCxf3GetMeasurementIllumination(reader, id, &code, &status));
+    QCOMPARE(code, 2);
+    QVERIFY(KcCxf3GetMeasurementFilterType(reader, id, &code, &status));
+    QCOMPARE(code, 2);
+    const QList<QPair<KcUniStringRef, QString>> standards{{group, QStringLiteral("OSDI")},
+                                                          {target, QStringLiteral("KcGA")}};
+    for (const auto& [name, expected] : standards) {
+        KcUniStringRef standard = KcCxf3GetCalibrationStandard(reader, name, &status);
+        QCOMPARE(qstr(standard), expected);
+        KcUniStringRelease(standard);
+    }
+    KcUniStringRef unknown = str(QStringLiteral("M0_Measurement_spec"));
+    QVERIFY(!KcCxf3GetColorsByMeasurementID(reader, unknown, &measured, &count, &status));
+    QCOMPARE(status, int(PR_COLORSPEC_ID_NOT_FOUND));
+    for (KcUniStringRef s : {ink, target, id, group, error, osdi, readId, readGroup, unknown}) {
+        KcUniStringRelease(s);
+    }
+    KcProfilePrinterParamsRelease(params);
+    KcCxf3CloseStream(reader, &status);
+    release(targets);
+    release(m2);
 }
 
 void TestQuarzelCxf::printerParams()

@@ -200,6 +200,36 @@ void clearCount(int* count)
     }
 }
 
+// Illumination and filter codes as the measurement conditions store them.
+const std::pair<int, const char*> kIlluminations[] = {
+    {0, "M0_Incandescent"}, {1, "M1_Daylight"}, {2, "M2_UVExcluded"}, {3, "M3_Polarized"}};
+const std::pair<int, const char*> kFilters[] = {{1, "None"}, {2, "UVCut"}, {5, "Daylight"}};
+
+template <std::size_t N> QString codeName(const std::pair<int, const char*> (&table)[N], int code)
+{
+    for (const auto& [value, name] : table) {
+        if (value == code) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return QString::number(code);
+}
+
+template <std::size_t N> int codeOf(const std::pair<int, const char*> (&table)[N], const QString& text)
+{
+    for (const auto& [value, name] : table) {
+        if (text == QLatin1String(name)) {
+            return value;
+        }
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    if (!ok) {
+        fail(PR_ID_NOT_FOUND, "no code recorded for the measurement");
+    }
+    return code;
+}
+
 } // namespace
 
 extern "C" {
@@ -779,6 +809,156 @@ KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcU
             toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(d.printerParamsCopy(nullptr).detach()));
     });
     return result;
+}
+
+void KcCxf3AddMeasurementCondition(KcStreamHandle document, KcUniStringRef id, int* status)
+{
+    guardedCall("KcCxf3AddMeasurementCondition", status,
+                [&] { documentOf(document).addMeasurementCondition(textOf(id, "measurement id")); });
+}
+
+bool KcCxf3AddMeasuredColors(KcStreamHandle document, KcUniStringRef group, KcUniStringRef id,
+                             const KcColorRef* colors, int count, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddMeasuredColors", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        const QString measurement = textOf(id, "measurement id");
+        d.addMeasuredColors(name, measurement, colorsOf(colors, count, "colours"));
+    });
+}
+
+void KcCxf3SetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int code, int* status)
+{
+    guardedCall("KcCxf3SetMeasurementIllumination", status, [&] {
+        CxfDocument& d = documentOf(document);
+        if (code < 0 || code > 3) {
+            fail(PR_OUT_OF_RANGE, "illumination code " + std::to_string(code));
+        }
+        d.specification(textOf(id, "measurement id")).illumination = codeName(kIlluminations, code);
+    });
+}
+
+bool KcCxf3GetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int* code, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementIllumination", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(code, "code");
+        *code = codeOf(kIlluminations, d.specification(textOf(id, "measurement id")).illumination);
+        return true;
+    });
+}
+
+void KcCxf3SetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int code, int* status)
+{
+    guardedCall("KcCxf3SetMeasurementFilterType", status, [&] {
+        CxfDocument& d = documentOf(document);
+        d.specification(textOf(id, "measurement id")).filter = codeName(kFilters, code);
+    });
+}
+
+bool KcCxf3GetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int* code, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementFilterType", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(code, "code");
+        *code = codeOf(kFilters, d.specification(textOf(id, "measurement id")).filter);
+        return true;
+    });
+}
+
+void KcCxf3SetMeasurementType(KcStreamHandle document, KcUniStringRef id, int one, int type, int* status)
+{
+    (void)one;
+    guardedCall("KcCxf3SetMeasurementType", status, [&] {
+        CxfDocument& d = documentOf(document);
+        d.specification(textOf(id, "measurement id")).instrumentType = type;
+    });
+}
+
+KcUniStringRef KcCxf3GetMeasurementID(KcStreamHandle document, KcUniStringRef group, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementID", status, KcUniStringRef(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        return newString(d.measurementId(textOf(group, "group")));
+    });
+}
+
+bool KcCxf3GetColorsByMeasurementID(KcStreamHandle document, KcUniStringRef id, KcColorRef** colors,
+                                    int* count, int* status)
+{
+    clearColorOutputs(colors);
+    clearCount(count);
+    return guardedCall("KcCxf3GetColorsByMeasurementID", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString measurement = textOf(id, "measurement id");
+        requirePointer(colors, "colours output");
+        requirePointer(count, "count");
+        *colors = detachColors(d.colorsOfMeasurement(measurement), count);
+        return true;
+    });
+}
+
+bool KcCxf3GetColorGroupForMeasurement(KcStreamHandle document, KcUniStringRef id, KcUniStringRef* group,
+                                       int* status)
+{
+    clearOutput(group);
+    return guardedCall("KcCxf3GetColorGroupForMeasurement", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString measurement = textOf(id, "measurement id");
+        requirePointer(group, "group output");
+        *group = newString(d.groupOfMeasurement(measurement));
+        return true;
+    });
+}
+
+KcUniStringRef KcCxf3GetCalibrationStandard(KcStreamHandle document, KcUniStringRef group, int* status)
+{
+    return guardedCall("KcCxf3GetCalibrationStandard", status, KcUniStringRef(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        return newString(d.calibrationStandard(textOf(group, "group")));
+    });
+}
+
+void KcCxf3SetCalibrationStandard(KcStreamHandle document, KcUniStringRef group, int kind,
+                                  KcUniStringRef name, int* status)
+{
+    guardedCall("KcCxf3SetCalibrationStandard", status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString target = textOf(group, "group");
+        QString standard;
+        switch (kind) {
+        case 0:
+            break;
+        case 1:
+            standard = QStringLiteral("KcGA");
+            break;
+        case 2:
+            standard = textOf(name, "standard name");
+            break;
+        default:
+            fail(PR_BAD_PARAMETER, "calibration standard kind " + std::to_string(kind));
+        }
+        d.setCalibrationStandard(target, standard);
+    });
+}
+
+void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcProfileParamsRef params,
+                             int* status)
+{
+    guardedCall("KcCxf3AddSpotColorNames", status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString target = textOf(group, "group");
+        PrinterParams* printer = printerOrNull(params);
+        if (!printer) {
+            fail(PR_INVALID_HANDLE, "null handle for profile parameters");
+        }
+        std::vector<QString> names;
+        for (const auto& name : printer->extraColorNames) {
+            names.push_back(QString::fromStdU16String(name));
+        }
+        d.spotColorNames[target] = names;
+    });
 }
 
 } // extern "C"

@@ -67,6 +67,7 @@ void CxfDocument::read(const QByteArray& utf8)
     specifications = std::move(fresh.specifications);
     attributes = fresh.attributes;
     printerParams = std::move(fresh.printerParams);
+    spotColorNames = std::move(fresh.spotColorNames);
 }
 
 const QByteArray& CxfDocument::write()
@@ -176,6 +177,128 @@ void CxfDocument::replaceGroup(const QString& group, const std::vector<core::Col
 std::vector<core::Ref<core::Color>> CxfDocument::colorsIfAny(const QString& group) const
 {
     return hasGroup(group) ? colors(group) : std::vector<core::Ref<core::Color>>{};
+}
+
+void CxfDocument::requireGroup(const QString& group) const
+{
+    if (!hasGroup(group)) {
+        core::fail(PR_COLORGROUP_ID_NOT_FOUND, "no colour group \"" + group.toStdString() + "\"");
+    }
+}
+
+ColorSpecification& CxfDocument::specification(const QString& id)
+{
+    for (ColorSpecification& spec : specifications) {
+        if (spec.id == id) {
+            return spec;
+        }
+    }
+    core::fail(PR_COLORSPEC_ID_NOT_FOUND, "no measurement \"" + id.toStdString() + "\"");
+}
+
+void CxfDocument::addMeasurementCondition(const QString& id)
+{
+    if (id.isEmpty()) {
+        core::fail(PR_BAD_PARAMETER, "empty measurement id");
+    }
+    if (std::any_of(specifications.begin(), specifications.end(),
+                    [&](const ColorSpecification& s) { return s.id == id; })) {
+        return;
+    }
+    ColorSpecification spec;
+    spec.id = id;
+    spec.measurementType = QStringLiteral("Spectrum_Reflectance");
+    specifications.push_back(spec);
+}
+
+void CxfDocument::addMeasuredColors(const QString& group, const QString& id,
+                                    const std::vector<core::Color*>& colors)
+{
+    ColorSpecification& spec = specification(id);
+    for (const core::Color* color : colors) {
+        if (core::colorspaces::isSpectral(color->space()) && !spec.wavelengthIncrement) {
+            spec.wavelengthStart = color->spectralStart();
+            spec.wavelengthIncrement = color->spectralInterval();
+        }
+    }
+    const std::size_t first = objects.size();
+    addColors(group, colors);
+    for (std::size_t i = first; i < objects.size(); ++i) {
+        objects[i].specificationId = id;
+    }
+}
+
+QString CxfDocument::measurementId(const QString& group) const
+{
+    requireGroup(group);
+    for (const ColorObject& object : objects) {
+        if (object.objectType == group) {
+            return object.specificationId;
+        }
+    }
+    return {};
+}
+
+std::vector<core::Ref<core::Color>> CxfDocument::colorsOfMeasurement(const QString& id) const
+{
+    std::vector<core::Ref<core::Color>> found;
+    for (const ColorObject& object : objects) {
+        if (object.specificationId == id) {
+            found.push_back(object.colors.front()->copy());
+        }
+    }
+    if (found.empty()) {
+        core::fail(PR_COLORSPEC_ID_NOT_FOUND, "no colours measured as \"" + id.toStdString() + "\"");
+    }
+    return found;
+}
+
+QString CxfDocument::groupOfMeasurement(const QString& id) const
+{
+    for (const ColorObject& object : objects) {
+        if (object.specificationId == id) {
+            return object.objectType;
+        }
+    }
+    core::fail(PR_COLORSPEC_ID_NOT_FOUND, "no colours measured as \"" + id.toStdString() + "\"");
+}
+
+QString CxfDocument::calibrationStandard(const QString& group) const
+{
+    const QString id = measurementId(group);
+    for (const ColorSpecification& spec : specifications) {
+        if (spec.id == id) {
+            return spec.calibrationStandard;
+        }
+    }
+    return {};
+}
+
+void CxfDocument::setCalibrationStandard(const QString& group, const QString& name)
+{
+    requireGroup(group);
+    // A specification other groups share gets a copy of its own for this
+    // group, so that the standard stays the group's.
+    std::map<QString, QString> renamed;
+    for (ColorObject& object : objects) {
+        if (object.objectType != group) {
+            continue;
+        }
+        const bool shared = std::any_of(objects.begin(), objects.end(), [&](const ColorObject& other) {
+            return other.objectType != group && other.specificationId == object.specificationId;
+        });
+        if (shared) {
+            auto found = renamed.find(object.specificationId);
+            if (found == renamed.end()) {
+                ColorSpecification copy = specification(object.specificationId);
+                copy.id = object.specificationId + QLatin1Char('_') + QString::number(specifications.size());
+                specifications.push_back(copy);
+                found = renamed.emplace(object.specificationId, copy.id).first;
+            }
+            object.specificationId = found->second;
+        }
+        specification(object.specificationId).calibrationStandard = name;
+    }
 }
 
 void CxfDocument::addAttributes(const core::NameValueMap& map)

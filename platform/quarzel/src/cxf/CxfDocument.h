@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct ColorSpecification
     QString illumination;
     std::optional<double> wavelengthStart;
     std::optional<double> wavelengthIncrement;
+    // The instrument kind the suite records; kept while the document lives.
+    int instrumentType = 0;
 };
 
 // One sample: its group (the object type), its name and unique id, the
@@ -89,6 +92,8 @@ public:
     std::vector<ColorSpecification> specifications;
     core::Ref<core::NameValueMap> attributes;
     std::optional<StoredPrinterParams> printerParams;
+    // Names of the extra inks of a group's CMYK+N colours.
+    std::map<QString, std::vector<QString>> spotColorNames;
     // The text a document opened on a profile's CxF data was read from.
     std::optional<QString> profileText;
 
@@ -114,6 +119,19 @@ public:
     // The group's colours, none for an absent group.
     std::vector<core::Ref<core::Color>> colorsIfAny(const QString& group) const;
     void addAttributes(const core::NameValueMap& map);
+    // Measurement sets: a colour specification per measurement id, the
+    // groups measured under it, and the calibration standard of a group.
+    // Unknown ids are Error PR_COLORSPEC_ID_NOT_FOUND, absent groups
+    // PR_COLORGROUP_ID_NOT_FOUND.
+    ColorSpecification& specification(const QString& id);
+    void addMeasurementCondition(const QString& id);
+    void addMeasuredColors(const QString& group, const QString& id, const std::vector<core::Color*>& colors);
+    QString measurementId(const QString& group) const;
+    std::vector<core::Ref<core::Color>> colorsOfMeasurement(const QString& id) const;
+    QString groupOfMeasurement(const QString& id) const;
+    QString calibrationStandard(const QString& group) const;
+    void setCalibrationStandard(const QString& group, const QString& name);
+
     // Keeps a deep copy; brightener colours become groups of their own.
     void addPrinterParams(const params::PrinterParams& params);
     // A new copy of the stored parameters with their brightener data, read
@@ -123,6 +141,7 @@ public:
 
 private:
     QString nextObjectId();
+    void requireGroup(const QString& group) const;
 
     QByteArray written_;
 };

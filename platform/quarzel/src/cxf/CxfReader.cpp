@@ -53,6 +53,7 @@ public:
         into.specifications = std::move(specifications_);
         into.attributes = attributes_;
         into.printerParams = std::move(printerParams_);
+        into.spotColorNames = std::move(spotColorNames_);
     }
 
     std::optional<FileInformation> fileInformationOnly()
@@ -221,7 +222,7 @@ private:
         std::vector<double> spots;
         while (xml_.readNextStartElement()) {
             if (isCore(QStringLiteral("SpotColor"))) {
-                spots.push_back(readSpot());
+                spots.push_back(readSpot(object, spots.size()));
             } else {
                 const QString name = xml_.name().toString();
                 channels[name] = toNumber(xml_.readElementText());
@@ -244,11 +245,17 @@ private:
         pending_.push_back(std::move(color));
     }
 
-    double readSpot()
+    double readSpot(std::size_t object, std::size_t index)
     {
         double value = 0.0;
         while (xml_.readNextStartElement()) {
-            if (isCore(QStringLiteral("Percentage"))) {
+            if (isCore(QStringLiteral("SpotColorName"))) {
+                auto& names = spotColorNames_[objects_[object].objectType];
+                const QString name = xml_.readElementText();
+                if (names.size() == index) {
+                    names.push_back(name);
+                }
+            } else if (isCore(QStringLiteral("Percentage"))) {
                 value = toNumber(xml_.readElementText());
             } else {
                 xml_.skipCurrentElement();
@@ -476,6 +483,7 @@ private:
     std::vector<PendingTags> tags_;
     core::Ref<core::NameValueMap> attributes_;
     std::optional<StoredPrinterParams> printerParams_;
+    std::map<QString, std::vector<QString>> spotColorNames_;
 };
 
 } // namespace

@@ -108,7 +108,7 @@ private:
             if (spectral) {
                 writeSpectrum(*color, object.specificationId);
             } else {
-                writeChannels(*color, *element, object.specificationId);
+                writeChannels(*color, *element, object);
             }
         }
         if (opened) {
@@ -130,10 +130,10 @@ private:
     }
 
     void writeChannels(const core::Color& color, const layout::ColorElement& element,
-                       const QString& specification)
+                       const ColorObject& object)
     {
         core(QLatin1String(element.element));
-        xml_.writeAttribute(QStringLiteral("ColorSpecification"), specification);
+        xml_.writeAttribute(QStringLiteral("ColorSpecification"), object.specificationId);
         const auto& values = color.coordinates();
         std::size_t i = 0;
         for (; i < 4 && element.channels[i]; ++i) {
@@ -141,15 +141,19 @@ private:
         }
         for (std::size_t spot = 0; i < values.size(); ++i, ++spot) {
             core(QStringLiteral("SpotColor"));
-            coreText(QStringLiteral("SpotColorName"), spotName(spot));
+            coreText(QStringLiteral("SpotColorName"), spotName(object.objectType, spot));
             coreText(QStringLiteral("Percentage"), number(values[i]));
             xml_.writeEndElement();
         }
         xml_.writeEndElement();
     }
 
-    QString spotName(std::size_t index) const
+    QString spotName(const QString& group, std::size_t index) const
     {
+        const auto named = document_.spotColorNames.find(group);
+        if (named != document_.spotColorNames.end() && index < named->second.size()) {
+            return named->second[index];
+        }
         if (document_.printerParams) {
             const auto& names = document_.printerParams->params->extraColorNames;
             if (index < names.size()) {
