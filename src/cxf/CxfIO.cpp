@@ -1,11 +1,17 @@
 #include "cxf/CxfIO.h"
 
+#include "cxf/CxfText.h"
+
+#include "KcColor.h"
+#include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <cstdlib>
 
 CxfIO::CxfIO(LogStream* log) : log_(log)
 {
@@ -143,3 +149,172 @@ bool CxfIO::write(const QString& path)
     }
     return true;
 }
+
+bool CxfIO::requireDocument(const QString& text) const
+{
+    if (!document_) {
+        logError(text);
+    }
+    return document_ != nullptr;
+}
+
+bool CxfIO::getObjectTypes(QStringList& objectTypes)
+{
+    int count = 0;
+    int status = 0;
+    KcUniStringRef* names = KcCxf3GetQuarzelColorGroupNames(document_, &count, &status);
+    if (status != 0) {
+        logError(QStringLiteral("CxF3 error getting object types. Error: %1").arg(status));
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        objectTypes << CxfText::fromEngine(names[i]);
+    }
+    KcReleaseStringArray(names, count);
+    return true;
+}
+
+bool CxfIO::getObjectTypesForColorSpaces(const QList<int>& colorSpaces, QStringList& objectTypes)
+{
+    QStringList groups;
+    if (!getObjectTypes(groups)) {
+        return false;
+    }
+    const int before = objectTypes.size();
+    for (const QString& group : groups) {
+        KcUniStringRef name = CxfText::toEngine(group);
+        int count = 0;
+        int status = 0;
+        int* spaces = KcCxf3GetColorSpacesForGroupID(document_, name, &count, &status);
+        KcUniStringRelease(name);
+        for (int wanted : colorSpaces) {
+            if (CxfHelpers::containsColorSpace(spaces, count, wanted)) {
+                objectTypes << group;
+                break;
+            }
+        }
+        std::free(spaces);
+    }
+    if (objectTypes.size() == before) {
+        logError(QStringLiteral("CxF3: No colors found.\n"));
+        return false;
+    }
+    return true;
+}
+
+bool CxfIO::getColorObjects(const QString& objectType, int colorSpace, KcColorRef*& colors, int& count,
+                            bool optional)
+{
+    KcUniStringRef name = CxfText::toEngine(objectType);
+    int status = 0;
+    colors = KcCxf3GetColors(document_, name, &count, &status);
+    KcUniStringRelease(name);
+    if (status != 0) {
+        if (optional) {
+            return true;
+        }
+        logError(QStringLiteral("Error reading colors.\n    ObjectType: %1\n         Error: %2")
+                     .arg(objectType)
+                     .arg(status));
+        return false;
+    }
+    const int space = count > 0 ? KcColorGetColorSpace(colors[0], &status) : -1;
+    if (status != 0 || space != colorSpace) {
+        logError(QStringLiteral("Error getting color space '%1'.\n    ObjectType: %2\n         Error: %3")
+                     .arg(colorSpace)
+                     .arg(objectType)
+                     .arg(status));
+        return false;
+    }
+    return true;
+}
+
+bool CxfIO::getCustomAttributes(KcNameValueMapRef map)
+{
+    int status = 0;
+    KcCxf3GetCustomAttributes(document_, map, &status);
+    if (status != 0) {
+        logError(QStringLiteral("Error reading parameters.\n    Error: %1").arg(status));
+        return false;
+    }
+    return true;
+}
+
+bool CxfIO::addColors(const KcColorRef* colors, int count, const QString& objectType,
+                      KcProfileParamsRef params)
+{
+    if (!requireDocument(QStringLiteral("CxF3 file must be opened first. Error: %1").arg(0))) {
+        return false;
+    }
+    KcUniStringRef name = CxfText::toEngine(objectType);
+    int status = 0;
+    KcUniStringRef message = KcCxf3AddColors(document_, name, colors, count, params, &status);
+    if (status != 0) {
+        logError(
+            QStringLiteral("CxfIO::addColors: KcCxf3AddColors() failed. Error Code: %1\n    Error Msg: %2")
+                .arg(status)
+                .arg(CxfText::fromEngine(message)));
+    }
+    CxfText::release({message, name});
+    return status == 0;
+}
+
+bool CxfIO::addProfileParams(KcProfileParamsRef params)
+{
+    if (!requireDocument(QStringLiteral("CxF3 file must be opened first."))) {
+        return false;
+    }
+    int status = 0;
+    KcCxf3AddProfileParams(document_, params, &status);
+    return status == 0;
+}
+
+bool CxfIO::addCustomAttributes(KcNameValueMapRef map)
+{
+    int status = 0;
+    if (!requireDocument(QStringLiteral("CxF3 file must be opened first. Error: %1").arg(status))) {
+        return false;
+    }
+    KcCxf3AddCustomAttributes(document_, map, &status);
+    return status == 0;
+}
+
+namespace CxfHelpers {
+
+bool containsColorSpace(const int* ids, int count, int id)
+{
+    for (int i = 0; ids && i < count; ++i) {
+        if (ids[i] == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int channelCountOfColorSpace(int id)
+{
+    switch (id) {
+    case 5:
+        return 3;
+    case 9:
+        return 4;
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        return id - 8;
+    default:
+        return -1;
+    }
+}
+
+QList<double> toDoubleList(const double* values, int count)
+{
+    QList<double> list;
+    for (int i = 0; i < count; ++i) {
+        list << values[i];
+    }
+    return list;
+}
+
+} // namespace CxfHelpers

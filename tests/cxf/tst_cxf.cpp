@@ -157,6 +157,9 @@ private slots:
     void measurementFileFromProfile();
     void measurementFileFromProfileWithoutCxf();
     void documentBase();
+    void documentQueries();
+    void channelCounts_data();
+    void channelCounts();
     void obcDataFromProfile();
     void obcDataNeedsCxf();
     void processParamsFollowFileVersion();
@@ -309,6 +312,75 @@ void TestCxf::documentBase()
     QVERIFY(again.read());
     // Two targets, two measurements and the grey chart's three groups of two.
     QCOMPARE(again.writeToString().count(QStringLiteral("<cc:Object ")), 10);
+}
+
+void TestCxf::documentQueries()
+{
+    LogCapture log;
+    CxfIO io(KcCT::ColorToolsLogger::stream(0));
+    QVERIFY(io.readString(obcBuildText(QString(), QString())));
+    QStringList types;
+    QVERIFY(io.getObjectTypesForColorSpaces({1, 12}, types));
+    QCOMPARE(types, (QStringList{"Measurement", "M0_Gray", "M2_Gray"}));
+    types.clear();
+    QVERIFY(io.getObjectTypesForColorSpaces({9}, types));
+    QCOMPARE(types, (QStringList{"Target", "GrayTarget"}));
+    QVERIFY(!io.getObjectTypesForColorSpaces({5}, types));
+    QCOMPARE(log.count(QStringLiteral("CxF3: No colors found.\n")), 1);
+
+    KcColorRef* colors = nullptr;
+    int count = 0;
+    QVERIFY(io.getColorObjects(QStringLiteral("Target"), 9, colors, count));
+    QCOMPARE(count, 2);
+    KcReleaseChart(colors, count);
+    QVERIFY(io.getColorObjects(QStringLiteral("Absent"), 9, colors, count, true));
+    QVERIFY(!io.getColorObjects(QStringLiteral("Absent"), 9, colors, count));
+    QCOMPARE(log.count(QStringLiteral("Error reading colors.\n    ObjectType: Absent\n         Error: 112")),
+             1);
+    QVERIFY(!io.getColorObjects(QStringLiteral("Target"), 1, colors, count));
+    QCOMPARE(log.count(
+                 QStringLiteral("Error getting color space '1'.\n    ObjectType: Target\n         Error: 0")),
+             1);
+    KcReleaseChart(colors, count);
+
+    // Additions land in the document and show in the queries.
+    std::vector<KcColorRef> white{color(5, {255, 255, 255})};
+    QVERIFY(io.addColors(white.data(), 1, QStringLiteral("TargetNotYetDefined"), nullptr));
+    KcNameValueMapRef attributes = map({{"Version", "8"}});
+    QVERIFY(io.addCustomAttributes(attributes));
+    QStringList all;
+    QVERIFY(io.getObjectTypes(all));
+    QCOMPARE(all.last(), QStringLiteral("TargetNotYetDefined"));
+    int status = 0;
+    KcNameValueMapRef read = KcNameValueMapCreate(&status);
+    QVERIFY(io.getCustomAttributes(read));
+    KcUniStringRef key = str(QStringLiteral("Version"));
+    KcUniStringRef value = KcNameValueMapGetValue(read, key, &status);
+    QCOMPARE(status, 0);
+    for (KcUniStringRef s : {key, value}) {
+        KcUniStringRelease(s);
+    }
+    KcNameValueMapRelease(read);
+    KcNameValueMapRelease(attributes);
+    release(white);
+}
+
+void TestCxf::channelCounts_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("RGB") << 5 << 3;
+    QTest::newRow("CMYK") << 9 << 4;
+    QTest::newRow("CMYK+1") << 13 << 5;
+    QTest::newRow("CMYK+4") << 16 << 8;
+    QTest::newRow("Lab") << 1 << -1;
+    QTest::newRow("spectral") << 12 << -1;
+}
+
+void TestCxf::channelCounts()
+{
+    QFETCH(int, space);
+    QTEST(CxfHelpers::channelCountOfColorSpace(space), "channels");
 }
 
 void TestCxf::obcDataFromProfile()

@@ -100,6 +100,11 @@ KC_API void KcCxf3SetCalibrationStandard(KcStreamHandle document, KcUniStringRef
 KC_API void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcProfileParamsRef params,
                                     int* status);
 
+/* Fills parameters the caller made from those the document holds (no
+ * parameters: PR_CXF_NO_DATA). Printer parameters are filled; display
+ * parameters answer PR_NOT_IMPLEMENTED. */
+KC_API void KcCxf3GetDisplayProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status);
+
 /* A new document on the CxF data embedded in the profile at path; a profile
  * without CxF data answers null and PR_CXF_NO_DATA. */
 KC_API KcStreamHandle KcCxf3ProfileOpenStream(KcUniStringRef path, int* status);

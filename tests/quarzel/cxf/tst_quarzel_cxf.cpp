@@ -619,6 +619,14 @@ void TestQuarzelCxf::marshalRoundTrip()
     compareColors(uvM0, m0);
     compareColors(uvM2, m2);
 
+    // Parameters the caller made are filled from the same document.
+    KcProfileParamsRef filled = KcProfilePrinterParamsCreate(&status);
+    KcCxf3GetDisplayProfileParams(reader, filled, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(KcProfilePrinterParamsGetContrast(filled, &status), 62.5);
+    QVERIFY(KcProfilePrinterParamsGetOBCParams(filled, &status));
+    KcProfilePrinterParamsRelease(filled);
+
     KcReleaseChart(outM2, count);
     KcReleaseChart(outTargets, count);
     KcProfilePrinterParamsRelease(outParams);

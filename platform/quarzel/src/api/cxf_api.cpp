@@ -140,6 +140,15 @@ void commitGroups(CxfDocument& document, const ResolvedGroups& groups)
     }
 }
 
+std::vector<QString> spotNamesOf(const PrinterParams& printer)
+{
+    std::vector<QString> names;
+    for (const auto& name : printer.extraColorNames) {
+        names.push_back(QString::fromStdU16String(name));
+    }
+    return names;
+}
+
 PrinterParams* printerOrNull(KcProfileParamsRef params)
 {
     if (!params) {
@@ -397,10 +406,12 @@ KcUniStringRef KcCxf3AddColors(KcStreamHandle document, KcUniStringRef group, co
             fail(PR_BAD_PARAMETER, "empty colour group name");
         }
         const std::vector<Color*> added = colorsOf(colors, count, "colours");
-        if (params) {
-            resolve<ProfileParams>(params, "profile parameters");
-        }
+        const PrinterParams* printer =
+            params ? resolve<ProfileParams>(params, "profile parameters").asPrinter() : nullptr;
         d.addColors(name, added);
+        if (printer && !printer->extraColorNames.empty()) {
+            d.spotColorNames[name] = spotNamesOf(*printer);
+        }
     });
     return newString(*answer == PR_SUCCESS ? QString() : QString::fromUtf8(KcGetLastErrorText()));
 }
@@ -433,6 +444,18 @@ void KcCxf3AddProfileParams(KcStreamHandle document, KcProfileParamsRef params, 
             fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
         }
         d.addPrinterParams(*printer);
+    });
+}
+
+void KcCxf3GetDisplayProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status)
+{
+    guardedCall("KcCxf3GetDisplayProfileParams", status, [&] {
+        const CxfDocument& d = documentOf(document);
+        PrinterParams* printer = printerOrNull(params);
+        if (!d.printerParams) {
+            fail(PR_CXF_NO_DATA, "the document holds no printer parameters");
+        }
+        printer->assign(*d.printerParamsCopy(nullptr));
     });
 }
 
@@ -953,11 +976,7 @@ void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcPr
         if (!printer) {
             fail(PR_INVALID_HANDLE, "null handle for profile parameters");
         }
-        std::vector<QString> names;
-        for (const auto& name : printer->extraColorNames) {
-            names.push_back(QString::fromStdU16String(name));
-        }
-        d.spotColorNames[target] = names;
+        d.spotColorNames[target] = spotNamesOf(*printer);
     });
 }
 

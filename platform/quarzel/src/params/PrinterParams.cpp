@@ -7,19 +7,7 @@ PrinterParams::PrinterParams() : ProfileParams(Type::Printer) {}
 core::Ref<PrinterParams> PrinterParams::copy() const
 {
     auto result = core::makeRef<PrinterParams>();
-    result->profileVersion = profileVersion;
-    result->colorSpace = colorSpace;
-    result->saturation = saturation;
-    result->smoothness = smoothness;
-    result->contrast = contrast;
-    result->neutralizeGray = neutralizeGray;
-    result->tableBitDepth = tableBitDepth;
-    result->tableSizeAToB = tableSizeAToB;
-    result->tableSizeBToA = tableSizeBToA;
-    result->chromaticAdaptation = chromaticAdaptation;
-    result->geometry = geometry;
-    result->enableCxfData = enableCxfData;
-    result->extraColorNames = extraColorNames;
+    result->assign(*this);
     if (obc_) {
         result->setOBCParams(obc_->copy());
     }
@@ -27,6 +15,25 @@ core::Ref<PrinterParams> PrinterParams::copy() const
         result->setCustomAttributes(attributes->copy());
     }
     return result;
+}
+
+void PrinterParams::assign(const PrinterParams& other)
+{
+    profileVersion = other.profileVersion;
+    colorSpace = other.colorSpace;
+    saturation = other.saturation;
+    smoothness = other.smoothness;
+    contrast = other.contrast;
+    neutralizeGray = other.neutralizeGray;
+    tableBitDepth = other.tableBitDepth;
+    tableSizeAToB = other.tableSizeAToB;
+    tableSizeBToA = other.tableSizeBToA;
+    chromaticAdaptation = other.chromaticAdaptation;
+    geometry = other.geometry;
+    enableCxfData = other.enableCxfData;
+    extraColorNames = other.extraColorNames;
+    obc_ = other.obc_;
+    setCustomAttributes(core::Ref<core::NameValueMap>::share(other.customAttributes()));
 }
 
 } // namespace quarzel::params

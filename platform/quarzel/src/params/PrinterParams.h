@@ -40,6 +40,9 @@ public:
 
     // Deep copy: brightener data and custom attributes are copied too.
     core::Ref<PrinterParams> copy() const;
+    // Takes every setting of other, sharing its brightener data and
+    // attribute map.
+    void assign(const PrinterParams& other);
 
 private:
     core::Ref<OBCParams> obc_;
