@@ -1,16 +1,25 @@
 #include "cxf/CxfWrapper.h"
 
+#include "cxf/CxfIO.h"
 #include "cxf/CxfText.h"
 
+#include "KcColor.h"
+#include "KcMap.h"
+#include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
+#include "printer/charts/PlusNColor.h"
+#include "printer/charts/PlusNColorInfo.h"
+#include "printer/charts/TestChartInfo.h"
 #include "services/Customization.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace {
 
@@ -119,4 +128,82 @@ void CxfWrapper::closeCxfStream(KcStreamHandle stream)
 {
     int status = 0;
     KcCxf3CloseStream(stream, &status);
+}
+
+bool CxfWrapper::setExtraColorNames(KcProfileParamsRef params, const TestChartInfo& chart)
+{
+    const int space = chart.colorSpace();
+    if (space < 0 || space > 5) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported colorspace: %1").arg(space));
+        return false;
+    }
+    const int inks = space - 1;
+    if (inks < 1) {
+        return true;
+    }
+    std::vector<KcUniStringRef> names;
+    const PlusNColorInfo* record = chart.plusNColorInfo();
+    for (int ink = 1; ink <= inks; ++ink) {
+        names.push_back(CxfText::toEngine(record ? record->color(ink).name() : QString()));
+    }
+    int status = 0;
+    KcProfilePrinterParamsSetExtraColorNames(params, names.data(), inks, &status);
+    for (KcUniStringRef name : names) {
+        KcUniStringRelease(name);
+    }
+    if (status != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error marshaling patch data to cxf. Error occurred "
+                                        "while adding N-Color names. Error code: %1")
+                             .arg(status));
+        return false;
+    }
+    return true;
+}
+
+bool CxfWrapper::setCalibrationStandard(KcStreamHandle stream, const QString& objectType, int standard)
+{
+    // The names are the document's own and are never translated.
+    static const QMap<int, QString> named = {{2, QStringLiteral("OSDI")},
+                                             {3, QStringLiteral("KcDI")},
+                                             {4, QStringLiteral("NIST")},
+                                             {5, QStringLiteral("Reference")}};
+    const int kind = standard == 1 ? 1 : (named.contains(standard) ? 2 : 0);
+    KcUniStringRef group = CxfText::toEngine(objectType);
+    KcUniStringRef name = kind == 2 ? CxfText::toEngine(named.value(standard)) : nullptr;
+    int status = 0;
+    KcCxf3SetCalibrationStandard(stream, group, kind, name, &status);
+    CxfText::release({group, name});
+    if (status != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error setting calibration %1. Error: %2").arg(standard).arg(status));
+        return false;
+    }
+    return true;
+}
+
+bool CxfWrapper::colorUserMapInt(KcColorRef color, const QString& group, const QString& key, int& value)
+{
+    value = 0;
+    KcUniStringRef groupName = CxfText::toEngine(group);
+    int status = 0;
+    KcNameValueMapRef map = KcColorGetUserMap(color, groupName, &status);
+    KcUniStringRelease(groupName);
+    if (status != 0 || !map) {
+        return false;
+    }
+    KcUniStringRef keyName = CxfText::toEngine(key);
+    KcUniStringRef text = KcNameValueMapGetValue(map, keyName, &status);
+    const bool found = status == 0 && text;
+    if (found) {
+        value = CxfText::fromEngine(text).toInt();
+    }
+    CxfText::release({text, keyName});
+    KcNameValueMapRelease(map);
+    return found;
+}
+
+bool CxfWrapper::hasColorSpace(const int* ids, int count, int id)
+{
+    return CxfHelpers::containsColorSpace(ids, count, id);
 }

@@ -5,6 +5,9 @@
 #include "cxf/CxfVersions.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/charts/PlusNColor.h"
+#include "printer/charts/PlusNColorInfo.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 
 #include "KcColor.h"
@@ -164,6 +167,10 @@ private slots:
     void obcDataNeedsCxf();
     void processParamsFollowFileVersion();
     void profileWithoutCxfIsRefused();
+    void extraColorNames_data();
+    void extraColorNames();
+    void calibrationStandards_data();
+    void calibrationStandards();
 
 private:
     QString profileWithCxf(const QString& name, const QString& cxf);
@@ -481,6 +488,76 @@ void TestCxf::profileWithoutCxfIsRefused()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(CxfWrapper::instance(), CxfWrapper::instance());
+}
+
+void TestCxf::extraColorNames_data()
+{
+    QTest::addColumn<int>("chartSpace");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("CMYK keeps the parameters") << 1 << true << QStringList{"Spot1", "Spot2"};
+    QTest::newRow("CMYK+2") << 3 << true << QStringList{"Orange", "Green"};
+    QTest::newRow("unsupported") << 6 << false << QStringList{"Spot1", "Spot2"};
+}
+
+void TestCxf::extraColorNames()
+{
+    QFETCH(int, chartSpace);
+    QFETCH(QStringList, written);
+    TestChartInfo chart;
+    chart.setColorSpace(chartSpace);
+    chart.plusNColorInfo()->setColor(1, PlusNColor(1, QStringLiteral("Orange"), 60, 50, 70));
+    chart.plusNColorInfo()->setColor(2, PlusNColor(2, QStringLiteral("Green"), 50, -60, 20));
+    int status = 0;
+    KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
+    QTEST(CxfWrapper::instance()->setExtraColorNames(params, chart), "accepted");
+
+    // The names show where the parameters name a group's extra inks.
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    std::vector<KcColorRef> patch{color(14, {0, 0, 0, 0, 100, 0})};
+    KcUniStringRef group = str(QStringLiteral("Target"));
+    KcUniStringRelease(KcCxf3AddColors(doc, group, patch.data(), 1, params, &status));
+    const char* text = nullptr;
+    KcCxf3WriteStream(doc, &text, nullptr, &status);
+    for (const QString& name : written) {
+        QVERIFY2(QString::fromUtf8(text).contains(QStringLiteral("<cc:SpotColorName>%1<").arg(name)),
+                 qPrintable(name));
+    }
+    KcCxf3CloseStream(doc, &status);
+    KcUniStringRelease(group);
+    KcProfilePrinterParamsRelease(params);
+    release(patch);
+}
+
+void TestCxf::calibrationStandards_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("unknown") << 0 << "";
+    QTest::newRow("KcGA") << 1 << "KcGA";
+    QTest::newRow("OSDI") << 2 << "OSDI";
+    QTest::newRow("KcDI") << 3 << "KcDI";
+    QTest::newRow("NIST") << 4 << "NIST";
+    QTest::newRow("Reference") << 5 << "Reference";
+    QTest::newRow("outside") << 6 << "";
+}
+
+void TestCxf::calibrationStandards()
+{
+    QFETCH(int, standard);
+    KcStreamHandle doc = CxfWrapper::instance()->openCxfStreamFromText(obcBuildText(QString(), QString()));
+    QVERIFY(doc);
+    QVERIFY(CxfWrapper::instance()->setCalibrationStandard(doc, QStringLiteral("Measurement"), standard));
+    KcUniStringRef group = str(QStringLiteral("Measurement"));
+    int status = 0;
+    KcUniStringRef name = KcCxf3GetCalibrationStandard(doc, group, &status);
+    KcUniChar* data = KcUniStringCopyCStringData(name);
+    QTEST(QString::fromUtf16(data), "recorded");
+    KcUniCStringRelease(data);
+    KcUniStringRelease(name);
+    KcUniStringRelease(group);
+    QVERIFY(!CxfWrapper::instance()->setCalibrationStandard(doc, QStringLiteral("Absent"), standard));
+    CxfWrapper::instance()->closeCxfStream(doc);
 }
 
 QTEST_MAIN(TestCxf)
