@@ -9,6 +9,10 @@ class Cxf3MeasurementFile1_1 : public Cxf3MeasurementFile
 public:
     explicit Cxf3MeasurementFile1_1(LogStream* log);
 
+    // Stamps the document with this program's name and the version 1.1
+    // before content is added; raises Exception when the engine refuses.
+    void addCurrentVersionInfo();
+
     using Cxf3MeasurementFile::conditionObjectTypeName;
     bool conditionObjectTypeName(int condition, const QString& baseName, QString& name) const override;
 };

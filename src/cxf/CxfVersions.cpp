@@ -3,7 +3,12 @@
 #include "cxf/CxfText.h"
 
 #include "KcCxf3.h"
+#include "base/Exception.h"
 #include "services/Customization.h"
+#include "workflow/WorkFlow.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 namespace CxfVersions {
 
@@ -42,6 +47,43 @@ int getCxfTextVersion(const QString& text)
     QString version;
     if (!readCxfVersionInfo(text, creator, application, version)) {
         return 0;
+    }
+    return cxfVersionFromAppInfo(creator, application, version);
+}
+
+bool readCxfText(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+bool readCxfFileVersionInfo(const QString& path, QString& creator, QString& application, QString& version)
+{
+    QString text;
+    return readCxfText(path, text) && readCxfVersionInfo(text, creator, application, version);
+}
+
+int getCxfFileVersion(const QString& path)
+{
+    WorkFlow* workflow = WorkFlow::getInstance();
+    QString text;
+    QString creator;
+    QString application;
+    QString version;
+    QString problem;
+    if (!readCxfText(path, text)) {
+        problem = QCoreApplication::translate("CxfVersions", "Could not open file: \n\n%1").arg(path);
+    } else if (!readCxfVersionInfo(text, creator, application, version)) {
+        problem = QCoreApplication::translate("CxfVersions", "Error reading CxF version information: \n\n%1")
+                      .arg(path);
+    }
+    if (!problem.isEmpty()) {
+        workflow->showCritical(problem);
+        throw Exception(problem);
     }
     return cxfVersionFromAppInfo(creator, application, version);
 }

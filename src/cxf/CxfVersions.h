@@ -16,5 +16,12 @@ int cxfVersionFromAppInfo(const QString& creator, const QString& application, co
 bool readCxfVersionInfo(const QString& text, QString& creator, QString& application, QString& version);
 // 0 for text without version information; never raises.
 int getCxfTextVersion(const QString& text);
+// The whole file, read in text mode and decoded as UTF-8; false when it
+// cannot be opened.
+bool readCxfText(const QString& path, QString& text);
+bool readCxfFileVersionInfo(const QString& path, QString& creator, QString& application, QString& version);
+// The version code of a file. A missing, unreadable or unversioned file is
+// told to the user through the current workflow and raises Exception.
+int getCxfFileVersion(const QString& path);
 
 } // namespace CxfVersions

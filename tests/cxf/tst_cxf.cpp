@@ -17,6 +17,7 @@
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
+#include "base/Exception.h"
 #include "colour/Patch.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/ILogMessageObserver.h"
@@ -24,6 +25,7 @@
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
+#include "workflow/WorkFlow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -167,6 +169,7 @@ private slots:
     void obcDataNeedsCxf();
     void processParamsFollowFileVersion();
     void profileWithoutCxfIsRefused();
+    void fileVersions();
     void extraColorNames_data();
     void extraColorNames();
     void calibrationStandards_data();
@@ -488,6 +491,33 @@ void TestCxf::profileWithoutCxfIsRefused()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(CxfWrapper::instance(), CxfWrapper::instance());
+}
+
+void TestCxf::fileVersions()
+{
+    os::RecordingMessageBoxAnswerer answerer;
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    // A file this program stamps is version 1.1.
+    Cxf3MeasurementFile1_1 file(nullptr);
+    file.addCurrentVersionInfo();
+    QVERIFY(file.write(path("stamped.cxf")));
+    QCOMPARE(CxfVersions::getCxfFileVersion(path("stamped.cxf")), 3);
+    QVERIFY(answerer.requests().isEmpty());
+
+    QFile bare(path("bare.cxf"));
+    QVERIFY(bare.open(QIODevice::WriteOnly));
+    bare.write("<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>");
+    bare.close();
+    const QList<QPair<QString, QString>> refused{
+        {path("absent.cxf"), QStringLiteral("Could not open file: \n\n%1").arg(path("absent.cxf"))},
+        {path("bare.cxf"),
+         QStringLiteral("Error reading CxF version information: \n\n%1").arg(path("bare.cxf"))}};
+    for (const auto& [file, message] : refused) {
+        QVERIFY_EXCEPTION_THROWN(CxfVersions::getCxfFileVersion(file), Exception);
+        QCOMPARE(answerer.requests().last().text, message);
+        QCOMPARE(answerer.requests().last().icon, QMessageBox::Critical);
+    }
+    QCOMPARE(CxfVersions::getCxfTextVersion(QStringLiteral("<cc:CxF")), 0);
 }
 
 void TestCxf::extraColorNames_data()
