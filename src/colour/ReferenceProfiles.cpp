@@ -1,5 +1,9 @@
 #include "colour/ReferenceProfiles.h"
 
+#include "KcDisplay.h"
+#include "KcStatus.h"
+#include "KcUniString.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -54,10 +58,29 @@ QString ReferenceProfiles::cmykProfilePath(int extraInks)
     return inFolder(QStringLiteral("CMYK_%1-Profile.icc").arg(extraInks));
 }
 
+QString ReferenceProfiles::labPreviewProfilePath()
+{
+    return inFolder(QStringLiteral("labpreview.icc"));
+}
+
+QString ReferenceProfiles::cmykPreviewProfilePath()
+{
+    return inFolder(QStringLiteral("cmykPreview.icc"));
+}
+
 QString ReferenceProfiles::displayProfilePath(int monitorIndex)
 {
-    Q_UNUSED(monitorIndex)
-    return QString();
+    int status = 0;
+    KcUniStringRef path = KcDisplayProfileGetPathWithMonitorIndex(monitorIndex, &status);
+    KcUniChar* text = path ? KcUniStringCopyCStringData(path) : nullptr;
+    // A display without a profile of its own is answered with an sRGB
+    // profile, which is what screen colours fall back to anyway.
+    const QString result = text && (status == PR_SUCCESS || status == PR_NO_COLORGROUP_FOR_COLORSPEC)
+                               ? QString::fromUtf16(text)
+                               : QString();
+    KcUniCStringRelease(text);
+    KcUniStringRelease(path);
+    return result;
 }
 
 } // namespace KcCT

@@ -18,8 +18,12 @@ public:
     static QString srgbProfilePath();
     // extraInks 0 gives the CMYK profile, 1 to 4 the CMYK+1 to CMYK+4 profiles.
     static QString cmykProfilePath(int extraInks = 0);
-    // The profile assigned to a monitor; empty while the display layer has
-    // none to offer, so screen colours go through the sRGB profile.
+    // The print preview's pair: the L*a*b* profile images are taken to, and
+    // the CMYK printer the preview separates for.
+    static QString labPreviewProfilePath();
+    static QString cmykPreviewProfilePath();
+    // The profile the system assigns to a monitor; empty when the display
+    // layer cannot answer, so screen colours go through the sRGB profile.
     static QString displayProfilePath(int monitorIndex);
 };
 

@@ -1,4 +1,5 @@
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/EngineBlackCurvePresets.h"
 
 #include "os/KnownFolders.h"
 
@@ -158,6 +159,8 @@ QuarzelSDKWrapper::QuarzelSDKWrapper()
     initColorSpaceNames();
     profileVersions_.insert(2, 2);
     profileVersions_.insert(4, 4);
+    // The settings record's default black curves come from the engine once it is reachable.
+    EngineBlackCurvePresets::install();
 }
 
 QuarzelSDKWrapper::~QuarzelSDKWrapper()

@@ -5,6 +5,8 @@
 
 #include "KcCxf3.h"
 #include "KcIlluminant.h"
+#include "KcImage.h"
+#include "KcPreview.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
 
@@ -18,6 +20,13 @@
 
 #include <QColor>
 #include <QVector>
+
+#include <memory>
+
+class DeviceMatrixSelector;
+class ProfileSettingsInfo;
+class QImage;
+class EngineString;
 
 namespace KcCT {
 class ColorValue;
@@ -166,6 +175,13 @@ public:
     bool getOBCDataFromProfile(const QString& profilePath, OBCInfo& obcInfo);
     KcCxf3ProcessFileParamsRef createCxfProcessParams(const QString& profilePath);
 
+    // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
+    bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
+                                     const int* grayIndices, int grayIndexCount, KcCT::PatchList_t& corrected);
+    bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
+                                                KcCT::PatchList_t& patches);
+    int getSpotColorProfileColorSpace(const QString& profilePath);
+
 public slots:
     void onEnableProfileErrorDialogs();
 
@@ -186,4 +202,37 @@ private:
 
     bool profileErrorDialogsEnabled_ = true;
     int displayCounter_ = 0;
+
+    // Display technology of the display list: the customization's selector, kept for the wrapper's lifetime.
+public:
+    // The hardware id the display list gives an iMac with a 4K or larger panel.
+    static const QString kIMac4kHardwareId;
+
+private:
+    struct MatrixSelectorDeleter
+    {
+        void operator()(DeviceMatrixSelector* selector) const;
+    };
+    // Null when the product names no selector; the technology type then stays empty.
+    static DeviceMatrixSelector* createMatrixSelector();
+    std::unique_ptr<DeviceMatrixSelector, MatrixSelectorDeleter> matrixSelector_{createMatrixSelector()};
+
+    // Print preview of the printer profile settings page.
+public:
+    // Loads the picture the preview shows (an existing file) and makes its
+    // two preview transforms; false when it has no embedded profile or a
+    // transform cannot be made.
+    bool loadPrintPreviewImage(const QString& imagePath);
+    // Renders the loaded picture under the settings into the image, scaled
+    // to the picture's size: mode 0 composite, 1 to 4 one ink as white whose
+    // opacity falls as the ink rises.
+    void updateProfileSettingsPreview(const ProfileSettingsInfo* settings, QImage* image, int mode);
+    void releasePrintPreviewTransforms();
+
+private:
+    bool makePrintPreviewTransforms();
+    using PreviewImagePtr = std::unique_ptr<_KcQuarzelImage, void (*)(KcQuarzelImageRef)>;
+    PreviewImagePtr previewImage_{nullptr, KcQuarzelImageRelease};
+    KcPrintPreviewTransformRef cmykPreviewTransform_ = nullptr;
+    KcPrintPreviewTransformRef labPreviewTransform_ = nullptr;
 };

@@ -1,5 +1,7 @@
 // The wrapper's display operations: the display list and the facts of
 // display profiles.
+#include "devices/DeviceProfileRecordManager.h"
+#include "display/measurement/DeviceMatrixSelector.h"
 #include "engine/EngineString.h"
 #include "engine/EngineText.h"
 #include "engine/QuarzelSDKWrapper.h"
@@ -45,6 +47,18 @@ using OwnedString = std::unique_ptr<_KcUniString, UniStringRelease>;
 
 } // namespace
 
+const QString QuarzelSDKWrapper::kIMac4kHardwareId = QStringLiteral("iMac 4k");
+
+DeviceMatrixSelector* QuarzelSDKWrapper::createMatrixSelector()
+{
+    return Customization::instance()->createDeviceMatrixSelector();
+}
+
+void QuarzelSDKWrapper::MatrixSelectorDeleter::operator()(DeviceMatrixSelector* selector) const
+{
+    delete selector;
+}
+
 QString QuarzelSDKWrapper::displayNameOrDefault(const QString& name)
 {
     if (!name.isEmpty()) {
@@ -79,8 +93,17 @@ QList<DisplayInfo> QuarzelSDKWrapper::getDisplayList()
         display.displayId = KcDisplayInfoGetDisplayId(info, &status);
         display.primary = KcDisplayInfoGetIsPrimary(info, &status) != 0;
         display.appleDisplay = KcDisplayInfoGetIsAppleDisplay(info, &status) != 0;
+        const DeviceProfileRecord record = DeviceProfileRecordManager::instance()->profileRecord(
+            DeviceProfileRecordManager::Display, display.displayName);
         if (KcDisplayInfoGetIsiMac4kOrAbove(info, &status) != 0) {
-            display.hardwareId = QStringLiteral("iMac 4k");
+            display.hardwareId = kIMac4kHardwareId;
+        }
+        if (matrixSelector_) {
+            display.technologyType = matrixSelector_->technologyType(record, display.hardwareId);
+            displayLog()->info(
+                QStringLiteral("Display technology type (from calibration matrix) for display name: [%1] "
+                               "Technology Type: [%2]")
+                    .arg(display.displayName, display.technologyType));
         }
         display.manufacturerId = EngineString(KcDisplayInfoGetManufacturerId(info, &status)).text();
         KcUniStringRef serial = KcDisplayInfoGetSerialNumberCopy(info, &status);

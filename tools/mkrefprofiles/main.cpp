@@ -1,4 +1,5 @@
 #include "icc/ReferenceProfiles.h"
+#include "preview/PreviewProfiles.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,7 +14,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QString error;
-    if (!quarzel::icc::writeReferenceProfiles(args.at(1), &error)) {
+    if (!quarzel::icc::writeReferenceProfiles(args.at(1), &error) ||
+        !quarzel::preview::writePreviewProfiles(args.at(1), &error)) {
         err << "mkrefprofiles: " << error << "\n";
         return 1;
     }

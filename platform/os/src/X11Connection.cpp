@@ -37,11 +37,14 @@ struct GammaDeleter
 };
 
 // A property read hands its bytes over in memory of X's own: they are copied
-// out when the read gave 8-bit data, and the memory is freed either way.
-QByteArray takeByteProperty(int status, int format, unsigned char* data, unsigned long count)
+// out when the read gave 8-bit data whole, and the memory is freed either way.
+// Bytes left unread mean the property was longer than asked for; a cut-off
+// EDID or profile is worse than none, so it counts as missing.
+QByteArray takeByteProperty(int status, int format, unsigned char* data, unsigned long count,
+                            unsigned long remaining)
 {
     QByteArray bytes;
-    if (status == Success && format == 8 && data) {
+    if (status == Success && format == 8 && data && remaining == 0) {
         bytes = QByteArray(reinterpret_cast<const char*>(data), int(count));
     }
     if (data) {
@@ -61,9 +64,10 @@ QByteArray readEdid(Display* display, RROutput output)
     unsigned long count = 0;
     unsigned long remaining = 0;
     Atom type = None;
-    const int status = XRRGetOutputProperty(display, output, edidAtom, 0, 256, False, False, AnyPropertyType,
+    // Lengths are in 32-bit units: room for a base block and 255 extensions.
+    const int status = XRRGetOutputProperty(display, output, edidAtom, 0, 8192, False, False, AnyPropertyType,
                                             &type, &format, &count, &remaining, &data);
-    return takeByteProperty(status, format, data, count);
+    return takeByteProperty(status, format, data, count, remaining);
 }
 
 double refreshOf(const XRRScreenResources* resources, RRMode mode)
@@ -190,7 +194,7 @@ QByteArray X11Connection::rootBytes(const QByteArray& name)
     // Lengths are in 32-bit units; a profile of up to 64 MiB is read whole.
     const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 16 * 1024 * 1024,
                                           False, XA_CARDINAL, &type, &format, &count, &remaining, &data);
-    return takeByteProperty(status, format, data, count);
+    return takeByteProperty(status, format, data, count, remaining);
 }
 
 bool X11Connection::setOutputBytes(int displayId, const QByteArray& name, const QByteArray& value)

@@ -2,16 +2,22 @@
 #ifndef QUARZEL_H
 #define QUARZEL_H
 
+#include "KcBlackGeneration.h"
 #include "KcColor.h"
 #include "KcColorSpaceDefinition.h"
 #include "KcCxf3.h"
 #include "KcCxf3Marshal.h"
 #include "KcDisplay.h"
+#include "KcDisplayMatching.h"
+#include "KcDisplayParams.h"
+#include "KcDisplayProfileObject.h"
 #include "KcGamut.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcMap.h"
 #include "KcMaths.h"
+#include "KcPreview.h"
+#include "KcPrinterBuild.h"
 #include "KcPrinterParams.h"
 #include "KcProgress.h"
 #include "KcStatus.h"

@@ -563,8 +563,13 @@ void TestQuarzelCore::userMapsByName()
     KcColorRef c = KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &st);
     KcUniStringRef name = str("Location");
 
-    QVERIFY(!KcColorGetUserMap(c, name, &st));
-    QCOMPARE(st, int(PR_ID_NOT_FOUND));
+    {
+        // A colour without the map is an ordinary answer: status only, no warning.
+        RefusalLog refusals;
+        QVERIFY(!KcColorGetUserMap(c, name, &st));
+        QCOMPARE(st, int(PR_ID_NOT_FOUND));
+        QVERIFY(refusals.lines().isEmpty());
+    }
 
     KcNameValueMapRef first = KcNameValueMapCreate(&st);
     addValue(first, "Row", "1");

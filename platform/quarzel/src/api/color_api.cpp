@@ -115,15 +115,20 @@ void KcColorSetEmmisive(KcColorRef c, int emissive, int* status)
 
 KcNameValueMapRef KcColorGetUserMap(KcColorRef c, KcUniStringRef name, int* status)
 {
-    return guardedCall("KcColorGetUserMap", status, KcNameValueMapRef(nullptr), [&] {
+    int result = PR_SUCCESS;
+    KcNameValueMapRef map = guardedCall("KcColorGetUserMap", &result, KcNameValueMapRef(nullptr), [&] {
         const Color& col = colour(c);
         const UniString& mapName = resolve<UniString>(name, "map name");
-        NameValueMap* map = col.userMap(mapName.utf16());
-        if (!map) {
-            fail(PR_ID_NOT_FOUND, "no user map \"" + mapName.utf8() + "\"");
-        }
-        return toHandle<KcNameValueMapRef>(Ref<NameValueMap>::share(map).detach());
+        NameValueMap* found = col.userMap(mapName.utf16());
+        return found ? toHandle<KcNameValueMapRef>(Ref<NameValueMap>::share(found).detach()) : nullptr;
     });
+    // Most colours carry no user maps: a missing one is an ordinary answer,
+    // not a refusal, so it is reported by status alone and not logged.
+    if (result == PR_SUCCESS && !map) {
+        result = PR_ID_NOT_FOUND;
+    }
+    writeStatus(status, result);
+    return map;
 }
 
 void KcColorAddUserMap(KcColorRef c, KcUniStringRef name, KcNameValueMapRef map, int* status)

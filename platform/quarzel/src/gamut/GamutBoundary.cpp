@@ -1,4 +1,5 @@
 #include "gamut/GamutBoundary.h"
+#include "icc/LcmsHandles.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
@@ -15,21 +16,13 @@ namespace quarzel::gamut {
 
 namespace {
 
+using icc::ProfilePtr;
+using icc::TransformPtr;
+
 // Chroma within this of a segment's maximum counts as inside, so that the
 // sampled surface colours themselves (primaries, solids) test as in gamut
 // despite the rounding of the colour on its way through the tables.
 constexpr double kChromaTolerance = 0.5;
-
-struct ProfileCloser
-{
-    void operator()(void* p) const { cmsCloseProfile(p); }
-};
-struct TransformDeleter
-{
-    void operator()(void* t) const { cmsDeleteTransform(t); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-using TransformPtr = std::unique_ptr<void, TransformDeleter>;
 
 // Grid steps per channel: the finest grid of about 10^5 samples or fewer.
 int gridSteps(int channels, int purpose)

@@ -1,4 +1,5 @@
 #include "icc/ReferenceProfiles.h"
+#include "icc/LcmsHandles.h"
 
 #include "icc/ProfileFile.h"
 #include "icc/ReferencePrinter.h"
@@ -12,18 +13,6 @@
 namespace quarzel::icc {
 
 namespace {
-
-struct ProfileCloser
-{
-    void operator()(void* profile) const { cmsCloseProfile(static_cast<cmsHPROFILE>(profile)); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-
-struct PipelineFreer
-{
-    void operator()(cmsPipeline* pipeline) const { cmsPipelineFree(pipeline); }
-};
-using PipelinePtr = std::unique_ptr<cmsPipeline, PipelineFreer>;
 
 constexpr cmsCIEXYZ kD50 = {0.9642, 1.0, 0.8249};
 

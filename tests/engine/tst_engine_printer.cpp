@@ -1,0 +1,270 @@
+// The wrapper's printer side over the engine: OBC-corrected copies of a
+// measured chart, optimisation patches from the reference profiles and the
+// colour space of a spot-colour profile, with the failures the main log tells.
+#include "engine/EngineString.h"
+#include "engine/QuarzelSDKWrapper.h"
+
+#include "base/Exception.h"
+#include "colour/CmykColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kM0 = 0;
+constexpr int kM1 = 1;
+constexpr int kM2 = 2;
+constexpr int kBands = 36;
+
+QString referenceProfile(const char* name)
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
+}
+
+QStringList mainLogLines()
+{
+    QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+int logCount(const QString& text)
+{
+    return mainLogLines().filter(text).size();
+}
+
+// A flat spectrum at `level` with a brightener's blue glow of `glow` at 440 nm.
+QVector<double> spectrum(double level, double glow)
+{
+    QVector<double> s(kBands);
+    for (int i = 0; i < kBands; ++i) {
+        s[i] = level + glow * std::exp(-std::pow((380.0 + 10.0 * i - 440.0) / 15.0, 2.0));
+    }
+    return s;
+}
+
+KcCT::Patch measuredPatch(double level, double glow, const QVector<int>& conditions)
+{
+    KcCT::Patch patch;
+    patch.addTargetColor(KcCT::CmykColorValue(QVector<double>{0.0, 0.0, 0.0, 100.0 - 100.0 * level}));
+    for (int condition : conditions) {
+        const double g = condition == kM2 ? 0.0 : glow;
+        patch.addMeasurement(condition, new KcCT::SpectralColorValue(spectrum(level, g), 1));
+    }
+    return patch;
+}
+
+// 76 grey patches with two measurements each, M2 before M0 as the grey chart
+// is made.
+KcCT::PatchList_t grayChart()
+{
+    KcCT::PatchList_t grays;
+    for (int i = 0; i < 76; ++i) {
+        grays.append(measuredPatch(0.2 + 0.008 * i, 0.03, {kM2, kM0}));
+    }
+    return grays;
+}
+
+KcCT::PatchList_t measuredChart()
+{
+    return {measuredPatch(0.9, 0.12, {kM0, kM1, kM2}), measuredPatch(0.5, 0.05, {kM0, kM1, kM2}),
+            measuredPatch(0.25, 0.02, {kM0, kM1, kM2})};
+}
+
+QVector<double> spectralValues(const KcCT::Patch& patch, int condition)
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(condition, measurement) ||
+        !measurement->getColorValue(kKcColorSpaceSpectral, value)) {
+        return {};
+    }
+    return value->coordinates();
+}
+
+} // namespace
+
+class TestEnginePrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void obcCorrectedCopies();
+    void obcRefusals_data();
+    void obcRefusals();
+    void optimizationPatches_data();
+    void optimizationPatches();
+    void spotColorProfileColorSpace_data();
+    void spotColorProfileColorSpace();
+
+private:
+    QTemporaryDir home;
+    const QVector<int> indices{7, 9, -1, 12};
+};
+
+void TestEnginePrinter::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+}
+
+void TestEnginePrinter::obcCorrectedCopies()
+{
+    const KcCT::PatchList_t chart = measuredChart();
+    KcCT::PatchList_t corrected;
+    QVERIFY(QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(
+        chart, grayChart(), indices.constData(), indices.size(), corrected));
+    QCOMPARE(corrected.size(), chart.size());
+    for (int i = 0; i < chart.size(); ++i) {
+        // Copies with their targets and only the corrected M2.
+        QCOMPARE(corrected.at(i).measurementConditions(), QList<int>{kM2});
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(corrected.at(i).targetColor(kKcColorSpaceCMYK, target));
+        const QVector<double> m0 = spectralValues(chart.at(i), kM0);
+        const QVector<double> m2 = spectralValues(chart.at(i), kM2);
+        const QVector<double> c = spectralValues(corrected.at(i), kM2);
+        QCOMPARE(c.size(), kBands);
+        for (int b = 0; b < kBands; ++b) {
+            QVERIFY(c[b] >= m2[b] - 1e-12 && c[b] <= m0[b] + 1e-12);
+        }
+        // The caller's patches keep all three measurements.
+        QCOMPARE(chart.at(i).measurementConditions().size(), 3);
+    }
+}
+
+void TestEnginePrinter::obcRefusals_data()
+{
+    QTest::addColumn<int>("brokenPatch");
+    QTest::addColumn<int>("missingCondition");
+    QTest::addColumn<bool>("grayWithOneMeasurement");
+    QTest::addColumn<bool>("noGrayChosen");
+    QTest::addColumn<QString>("text");
+    const QString prefix = QStringLiteral("QuarzelSDKWrapper::getOBCCorrectedMeasurements(): ");
+    QTest::newRow("third patch lacks M2")
+        << 2 << kM2 << false << false << prefix + QStringLiteral("Error extracting M2 measurements.");
+    QTest::newRow("first patch lacks M0")
+        << 0 << kM0 << false << false << prefix + QStringLiteral("Error extracting M0 measurements.");
+    QTest::newRow("grey patch with one measurement")
+        << -1 << -1 << true << false << prefix + QStringLiteral("Error combining gray measurements.");
+    QTest::newRow("engine refuses: no grey chosen")
+        << -1 << -1 << false << true
+        << prefix + QStringLiteral("KcOpticalBrightenerSpectralValuesCreate() failed. Error Code: 27");
+}
+
+void TestEnginePrinter::obcRefusals()
+{
+    QFETCH(int, brokenPatch);
+    QFETCH(int, missingCondition);
+    QFETCH(bool, grayWithOneMeasurement);
+    QFETCH(bool, noGrayChosen);
+    QFETCH(QString, text);
+    KcCT::PatchList_t chart = measuredChart();
+    if (brokenPatch >= 0) {
+        QVector<int> kept{kM0, kM1, kM2};
+        kept.removeAll(missingCondition);
+        chart[brokenPatch] = measuredPatch(0.4, 0.05, kept);
+    }
+    KcCT::PatchList_t grays = grayChart();
+    if (grayWithOneMeasurement) {
+        grays[30] = measuredPatch(0.4, 0.05, {kM2});
+    }
+    const QVector<int> chosen = noGrayChosen ? QVector<int>{-1, -1, -1, -1} : indices;
+    KcCT::PatchList_t out{measuredPatch(0.7, 0.0, {kM2})};
+    const int before = logCount(text);
+    QVERIFY(!QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(chart, grays, chosen.constData(),
+                                                                        chosen.size(), out));
+    QCOMPARE(logCount(text), before + 1);
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().measurementConditions(), QList<int>{kM2});
+}
+
+void TestEnginePrinter::optimizationPatches_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<QString>("failure");
+    const QString prefix = QStringLiteral("QuarzelSDKWrapper::generateOptimizationPatchesFromProfile(): "
+                                          "KcOptimizedTargetCreateFromProfile() failed. ");
+    QTest::newRow("CMYK") << referenceProfile("CMYK-Profile.icc") << 40 << int(kKcColorSpaceCMYK)
+                          << QString();
+    QTest::newRow("CMYK+2") << referenceProfile("CMYK_2-Profile.icc") << 30 << int(kKcColorSpaceCMYKPlus2)
+                            << QString();
+    QTest::newRow("count 0") << referenceProfile("CMYK-Profile.icc") << 0 << 0 << prefix + "Error=27.";
+    QTest::newRow("missing profile") << home.filePath("none.icc") << 10 << 0 << prefix + "Error=36.";
+}
+
+void TestEnginePrinter::optimizationPatches()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, count);
+    QFETCH(int, space);
+    QFETCH(QString, failure);
+    KcCT::PatchList_t patches{measuredPatch(0.7, 0.0, {kM2})};
+    const int before = failure.isEmpty() ? 0 : logCount(failure);
+    const bool ok = QuarzelSDKWrapper::instance()->generateOptimizationPatchesFromProfile(
+        EngineString(profile), count, patches);
+    if (!failure.isEmpty()) {
+        QVERIFY(!ok);
+        QCOMPARE(logCount(failure), before + 1);
+        QCOMPARE(patches.size(), 1);
+        return;
+    }
+    QVERIFY(ok);
+    QCOMPARE(patches.size(), 1 + count);
+    for (int i = 1; i < patches.size(); ++i) {
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(patches.at(i).firstTargetColor(target));
+        QCOMPARE(target->colorSpace(), space);
+    }
+}
+
+void TestEnginePrinter::spotColorProfileColorSpace_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("empty path") << QString() << -1 << false;
+    QTest::newRow("RGB") << referenceProfile("sRGB-Profile.icc") << 0 << false;
+    QTest::newRow("CMYK") << referenceProfile("CMYK-Profile.icc") << 1 << false;
+    QTest::newRow("CMYK+3") << referenceProfile("CMYK_3-Profile.icc") << 4 << false;
+    QTest::newRow("Lab: no spot-colour space") << referenceProfile("Lab-Profile.icm") << 0 << true;
+    QTest::newRow("missing file") << home.filePath("none.icc") << 0 << true;
+}
+
+void TestEnginePrinter::spotColorProfileColorSpace()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, expected);
+    QFETCH(bool, throws);
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    if (throws) {
+        try {
+            wrapper->getSpotColorProfileColorSpace(profile);
+            QFAIL("no exception");
+        } catch (const Exception& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY(message.contains(QStringLiteral(
+                "QuarzelSDKWrapper::generateSpotColorCorrection(): unknown profile colorspace.")));
+            QVERIFY(message.endsWith(QStringLiteral("[%1]").arg(profile)));
+        }
+        return;
+    }
+    QCOMPARE(wrapper->getSpotColorProfileColorSpace(profile), expected);
+}
+
+QTEST_MAIN(TestEnginePrinter)
+#include "tst_engine_printer.moc"
