@@ -155,6 +155,7 @@ class TestQuarzelCxf : public QObject
 private slots:
     void documentRoundTrip();
     void writtenLayout();
+    void foreignDocument();
     void versionInformation_data();
     void versionInformation();
     void refusedText_data();
@@ -320,6 +321,60 @@ void TestQuarzelCxf::writtenLayout()
     QVERIFY(text.contains("<cc:DeviceColorValues>"));
     QVERIFY(text.contains("Increment=\"5\""));
     int status = 0;
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::foreignDocument()
+{
+    // A file of another writer: default namespace, a byte-order mark, two
+    // colour values in one object and the wavelength step only in the
+    // measurement specification.
+    const QByteArray text =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<CxF xmlns=\"http://colorexchangeformat.com/CxF3-core\" xmlns:x=\"urn:other\">"
+        "<FileInformation><Creator>Swatch Tool</Creator><Description>Spot set</Description>"
+        "</FileInformation><Resources><ObjectCollection>"
+        "<Object ObjectType=\"Standard\" Name=\"Warm Red\" Id=\"s1\"><x:Note>kept out</x:Note>"
+        "<ColorValues><ColorCIELab ColorSpecification=\"CS2\"><L>51.5</L><A>68</A><B>45.2</B>"
+        "</ColorCIELab><ReflectanceSpectrum ColorSpecification=\"CS1\" StartWL=\"400\">"
+        "0.05 0.06\n 0.07\t0.08</ReflectanceSpectrum></ColorValues></Object>"
+        "<Object ObjectType=\"Standard\" Name=\"Empty\" Id=\"s2\"/>"
+        "</ObjectCollection><ColorSpecificationCollection>"
+        "<ColorSpecification Id=\"CS1\"><MeasurementSpec><MeasurementType>Spectrum_Reflectance"
+        "</MeasurementType><WavelengthRange StartWL=\"400\" Increment=\"20\"/></MeasurementSpec>"
+        "</ColorSpecification><ColorSpecification Id=\"CS2\"><TristimulusSpec><Illuminant>D50"
+        "</Illuminant><Observer>2_Degree</Observer></TristimulusSpec></ColorSpecification>"
+        "</ColorSpecificationCollection></Resources></CxF>";
+    int status = -1;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, text.constData(), &status));
+    int count = 0;
+    KcColorRef* colors = groupColors(doc, QStringLiteral("Standard"), count, status);
+    // The object without colour values is no sample.
+    QCOMPARE(count, 1);
+    QCOMPARE(coordinates(colors[0]), (std::vector<double>{51.5, 68, 45.2}));
+    KcReleaseChart(colors, count);
+    KcUniStringRef group = str(QStringLiteral("Standard"));
+    KcColorRef* spectra = KcCxf3GetColorsByColorSpace(doc, group, 12, &count, &status);
+    QCOMPARE(count, 1);
+    QCOMPARE(coordinates(spectra[0]), (std::vector<double>{0.05, 0.06, 0.07, 0.08}));
+    double start = 0;
+    double end = 0;
+    double interval = 0;
+    KcColorGetSpectralParams(spectra[0], &start, &end, &interval, &status);
+    QCOMPARE(start, 400.0);
+    QCOMPARE(interval, 20.0);
+    QCOMPARE(end, 460.0);
+    KcReleaseChart(spectra, count);
+    KcUniStringRelease(group);
+
+    KcUniStringRef creator = nullptr;
+    KcUniStringRef application = nullptr;
+    QVERIFY(KcCxf3GetFileVersionOnly(text.constData(), &creator, &application, nullptr, &status));
+    QCOMPARE(qstr(creator), QStringLiteral("Swatch Tool"));
+    QCOMPARE(classify(qstr(creator), qstr(application), QString()), 0);
+    KcUniStringRelease(creator);
+    KcUniStringRelease(application);
     KcCxf3CloseStream(doc, &status);
 }
 

@@ -439,7 +439,9 @@ private:
             if (pending.space == kSpectralSpace) {
                 finishSpectrum(*color, pending);
             }
-            object.specificationId = pending.specification;
+            if (object.specificationId.isEmpty()) {
+                object.specificationId = pending.specification;
+            }
             object.colors.push_back(color);
         }
         for (const auto& tag : tags_) {
