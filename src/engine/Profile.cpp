@@ -6,6 +6,7 @@
 #include "KcMap.h"
 #include "KcUniString.h"
 #include "base/Exception.h"
+#include "cxf/CxfIO.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -28,17 +28,6 @@ bool hasProfileSuffix(const QString& name)
 {
     return name.endsWith(QLatin1String(".icc"), Qt::CaseInsensitive) ||
            name.endsWith(QLatin1String(".icm"), Qt::CaseInsensitive);
-}
-
-// A CxF document is XML; text that is not well-formed cannot be one.
-bool isWellFormedXml(const QString& text)
-{
-    QXmlStreamReader reader(text);
-    bool hasElement = false;
-    while (!reader.atEnd()) {
-        hasElement = reader.readNext() == QXmlStreamReader::StartElement || hasElement;
-    }
-    return hasElement && !reader.hasError();
 }
 
 } // namespace
@@ -158,7 +147,8 @@ bool Profile::readCxf()
     }
     const QString text = fromEngineString(buffer);
     KcUniStringRelease(buffer);
-    if (!isWellFormedXml(text)) {
+    CxfIO reader(log());
+    if (!reader.readString(text)) {
         log()->error(TINTORRA_LOG_LOCATION,
                      QStringLiteral("Could not parse cxf stream from profile : %1").arg(path_));
         return false;

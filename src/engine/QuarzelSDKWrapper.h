@@ -3,6 +3,7 @@
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
 
+#include "KcCxf3.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcPreview.h"
@@ -32,6 +33,8 @@ class ColorValue;
 class LabColorValue;
 class ViewingIlluminant;
 } // namespace KcCT
+
+class OBCInfo;
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -165,6 +168,12 @@ public:
     int getProfileClassAndColorSpace(const QString& profilePath);
     // "0x" and the header version in lower-case hexadecimal.
     QString getProfileVersionString(const QString& profilePath);
+
+    // CxF data in profiles: the brightener record's grey patches and
+    // attributes, and the colour-group names of the profile's measurement data
+    // (null for a version 1.0 file; the caller releases the parameters).
+    bool getOBCDataFromProfile(const QString& profilePath, OBCInfo& obcInfo);
+    KcCxf3ProcessFileParamsRef createCxfProcessParams(const QString& profilePath);
 
     // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
     bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,

@@ -1,0 +1,983 @@
+// C entry points of CxF3 documents and their marshal pairs.
+#include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
+#include "KcStatus.h"
+#include "KcUniString.h"
+#include "core/CallGuard.h"
+#include "core/Color.h"
+#include "core/Handle.h"
+#include "core/NameValueMap.h"
+#include "core/UniString.h"
+#include "cxf/CxfDocument.h"
+#include "cxf/CxfReader.h"
+#include "cxf/ProcessFileParams.h"
+#include "icc/IccProfile.h"
+#include "icc/PrivateTags.h"
+#include "params/PrinterParams.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+using namespace quarzel::core;
+using quarzel::cxf::CxfDocument;
+using quarzel::cxf::FileInformation;
+using quarzel::cxf::ProcessFileParams;
+using quarzel::params::PrinterParams;
+using quarzel::params::ProfileParams;
+
+namespace {
+
+CxfDocument& documentOf(KcStreamHandle document)
+{
+    return resolve<CxfDocument>(document, "document");
+}
+
+QString textOf(KcUniStringRef s, const char* argument)
+{
+    return resolve<UniString>(s, argument).toQString();
+}
+
+KcUniStringRef newString(const QString& text)
+{
+    return toHandle<KcUniStringRef>(UniString::fromQString(text).detach());
+}
+
+void setString(KcUniStringRef* out, const QString& text)
+{
+    if (out) {
+        *out = newString(text);
+    }
+}
+
+void clearOutput(KcUniStringRef* out)
+{
+    if (out) {
+        *out = nullptr;
+    }
+}
+
+bool answerFileInformation(const FileInformation& info, KcUniStringRef* creator, KcUniStringRef* application,
+                           KcUniStringRef* version)
+{
+    setString(creator, info.creator);
+    setString(application, info.application);
+    setString(version, info.applicationVersion);
+    return true;
+}
+
+std::vector<Color*> rawColors(const std::vector<Ref<Color>>& colors)
+{
+    std::vector<Color*> raw;
+    for (const auto& color : colors) {
+        raw.push_back(color.get());
+    }
+    return raw;
+}
+
+KcColorRef* detachColors(std::vector<Ref<Color>> colors, int* count)
+{
+    if (count) {
+        *count = int(colors.size());
+    }
+    return detachToArray<KcColorRef>(colors);
+}
+
+// Marshal calls hand their failure text to the caller's error string as
+// well as to the thread's last error.
+template <class Body> bool guardedMarshal(const char* call, KcUniStringRef* error, int* status, Body&& body)
+{
+    int answer = PR_SUCCESS;
+    guardedCall(call, &answer, body);
+    writeStatus(status, answer);
+    if (answer != PR_SUCCESS && error) {
+        if (tryResolve<UniString>(*error)) {
+            KcUniStringRelease(*error);
+        }
+        *error = newString(QString::fromUtf8(KcGetLastErrorText()));
+    }
+    return answer == PR_SUCCESS;
+}
+
+std::vector<Color*> colorsOf(const KcColorRef* array, int count, const char* argument)
+{
+    return resolveArray<Color>(array, count, argument);
+}
+
+void parseInto(CxfDocument& document, KcUniStringRef text)
+{
+    document.read(resolve<UniString>(text, "text").toQString().toUtf8());
+}
+
+// One group a marshal call writes: its colours are checked before any group
+// is stored, so a refused call leaves the document as it was.
+struct GroupIn
+{
+    const char* name;
+    const KcColorRef* colors;
+    int count;
+};
+
+using ResolvedGroups = std::vector<std::pair<QString, std::vector<Color*>>>;
+
+ResolvedGroups resolveGroups(std::initializer_list<GroupIn> groups)
+{
+    ResolvedGroups resolved;
+    for (const GroupIn& group : groups) {
+        if (group.colors) {
+            resolved.emplace_back(QString::fromLatin1(group.name),
+                                  colorsOf(group.colors, group.count, group.name));
+            CxfDocument::checkStorable(resolved.back().second);
+        }
+    }
+    return resolved;
+}
+
+void commitGroups(CxfDocument& document, const ResolvedGroups& groups)
+{
+    for (const auto& [name, colors] : groups) {
+        document.replaceGroup(name, colors);
+    }
+}
+
+std::vector<QString> spotNamesOf(const PrinterParams& printer)
+{
+    std::vector<QString> names;
+    for (const auto& name : printer.extraColorNames) {
+        names.push_back(QString::fromStdU16String(name));
+    }
+    return names;
+}
+
+PrinterParams* printerOrNull(KcProfileParamsRef params)
+{
+    if (!params) {
+        return nullptr;
+    }
+    PrinterParams* printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
+    if (!printer) {
+        fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
+    }
+    return printer;
+}
+
+NameValueMap* mapOrNull(KcNameValueMapRef map)
+{
+    return map ? &resolve<NameValueMap>(map, "map") : nullptr;
+}
+
+void storeExtras(CxfDocument& document, KcProfileParamsRef params, KcNameValueMapRef map)
+{
+    PrinterParams* printer = printerOrNull(params);
+    NameValueMap* attributes = mapOrNull(map);
+    if (printer) {
+        document.addPrinterParams(*printer);
+    }
+    if (attributes) {
+        document.addAttributes(*attributes);
+    }
+}
+
+// Hands a group to an optional output; the count goes to count when given.
+void handGroup(const CxfDocument& document, const char* group, KcColorRef** out, int* count = nullptr)
+{
+    std::vector<Ref<Color>> colors = document.colorsIfAny(QString::fromLatin1(group));
+    if (count) {
+        *count = int(colors.size());
+    }
+    if (out) {
+        *out = detachToArray<KcColorRef>(colors);
+    }
+}
+
+void fillAttributes(const CxfDocument& document, NameValueMap* map)
+{
+    if (map && document.attributes) {
+        map->append(*document.attributes);
+    }
+}
+
+template <class... Outputs> void clearColorOutputs(Outputs*... outputs)
+{
+    ((outputs ? (void)(*outputs = nullptr) : (void)0), ...);
+}
+
+void clearCount(int* count)
+{
+    if (count) {
+        *count = 0;
+    }
+}
+
+// Illumination and filter codes as the measurement conditions store them.
+const std::pair<int, const char*> kIlluminations[] = {
+    {0, "M0_Incandescent"}, {1, "M1_Daylight"}, {2, "M2_UVExcluded"}, {3, "M3_Polarized"}};
+const std::pair<int, const char*> kFilters[] = {{1, "None"}, {2, "UVCut"}, {5, "Daylight"}};
+
+template <std::size_t N> QString codeName(const std::pair<int, const char*> (&table)[N], int code)
+{
+    for (const auto& [value, name] : table) {
+        if (value == code) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return QString::number(code);
+}
+
+template <std::size_t N> int codeOf(const std::pair<int, const char*> (&table)[N], const QString& text)
+{
+    for (const auto& [value, name] : table) {
+        if (text == QLatin1String(name)) {
+            return value;
+        }
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    if (!ok) {
+        fail(PR_ID_NOT_FOUND, "no code recorded for the measurement");
+    }
+    return code;
+}
+
+} // namespace
+
+extern "C" {
+
+KcStreamHandle KcCxf3OpenStream(int* status)
+{
+    return guardedCall("KcCxf3OpenStream", status, KcStreamHandle(nullptr),
+                       [] { return toHandle<KcStreamHandle>(makeRef<CxfDocument>().detach()); });
+}
+
+void KcCxf3CloseStream(KcStreamHandle document, int* status)
+{
+    if (!document) {
+        writeStatus(status, PR_SUCCESS);
+        return;
+    }
+    guardedCall("KcCxf3CloseStream", status, [&] { documentOf(document).release(); });
+}
+
+bool KcCxf3ReadStream(KcStreamHandle document, const char* utf8, int* status)
+{
+    return guardedCall("KcCxf3ReadStream", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(utf8, "text");
+        d.read(QByteArray(utf8));
+        return true;
+    });
+}
+
+bool KcCxf3WriteStream(KcStreamHandle document, const char** utf8, int* length, int* status)
+{
+    return guardedCall("KcCxf3WriteStream", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(utf8, "text output");
+        const QByteArray& text = d.write();
+        *utf8 = text.constData();
+        if (length) {
+            *length = text.size();
+        }
+        return true;
+    });
+}
+
+bool KcCxf3GetFileVersionOnly(const char* utf8, KcUniStringRef* creator, KcUniStringRef* application,
+                              KcUniStringRef* version, int* status)
+{
+    clearOutput(creator);
+    clearOutput(application);
+    clearOutput(version);
+    return guardedCall("KcCxf3GetFileVersionOnly", status, false, [&] {
+        requirePointer(utf8, "text");
+        const auto info = quarzel::cxf::readFileInformation(QByteArray(utf8));
+        if (!info) {
+            fail(PR_CXF_NO_DATA, "the CxF3 text carries no file information");
+        }
+        return answerFileInformation(*info, creator, application, version);
+    });
+}
+
+void KcCxf3SetAppVersion(KcStreamHandle document, KcUniStringRef application, KcUniStringRef version,
+                         int* status)
+{
+    guardedCall("KcCxf3SetAppVersion", status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString name = textOf(application, "application");
+        const QString number = textOf(version, "version");
+        d.fileInformation.application = name;
+        d.fileInformation.applicationVersion = number;
+        d.fileInformation.creator = CxfDocument::kCreator;
+        d.fileInformation.hasCreator = true;
+    });
+}
+
+KcUniStringRef* KcCxf3GetQuarzelColorGroupNames(KcStreamHandle document, int* count, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    return guardedCall("KcCxf3GetQuarzelColorGroupNames", status, static_cast<KcUniStringRef*>(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        requirePointer(count, "count");
+        std::vector<Ref<UniString>> names;
+        for (const QString& name : d.groupNames()) {
+            names.push_back(UniString::fromQString(name));
+        }
+        *count = int(names.size());
+        return detachToArray<KcUniStringRef>(names);
+    });
+}
+
+int* KcCxf3GetColorSpacesForGroupID(KcStreamHandle document, KcUniStringRef group, int* count, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    return guardedCall("KcCxf3GetColorSpacesForGroupID", status, static_cast<int*>(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        requirePointer(count, "count");
+        if (!d.hasGroup(name)) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "no colour group \"" + name.toStdString() + "\"");
+        }
+        const std::vector<int> spaces = d.colorSpaces(name);
+        auto* array = static_cast<int*>(std::malloc(spaces.size() * sizeof(int)));
+        if (!array) {
+            throw std::bad_alloc();
+        }
+        std::memcpy(array, spaces.data(), spaces.size() * sizeof(int));
+        *count = int(spaces.size());
+        return array;
+    });
+}
+
+KcColorRef* KcCxf3GetColors(KcStreamHandle document, KcUniStringRef group, int* count, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    return guardedCall("KcCxf3GetColors", status, static_cast<KcColorRef*>(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        requirePointer(count, "count");
+        return detachColors(d.colors(name), count);
+    });
+}
+
+KcColorRef* KcCxf3GetColorsByColorSpace(KcStreamHandle document, KcUniStringRef group, int colorSpace,
+                                        int* count, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    return guardedCall("KcCxf3GetColorsByColorSpace", status, static_cast<KcColorRef*>(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        requirePointer(count, "count");
+        if (!d.hasGroup(name)) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "no colour group \"" + name.toStdString() + "\"");
+        }
+        std::vector<Ref<Color>> found;
+        for (const auto& object : d.objects) {
+            if (object.objectType != name) {
+                continue;
+            }
+            for (const auto& color : object.colors) {
+                if (color->space() == colorSpace) {
+                    found.push_back(color->copy());
+                    break;
+                }
+            }
+        }
+        return detachColors(std::move(found), count);
+    });
+}
+
+KcUniStringRef KcCxf3AddColors(KcStreamHandle document, KcUniStringRef group, const KcColorRef* colors,
+                               int count, KcProfileParamsRef params, int* status)
+{
+    int local = PR_SUCCESS;
+    int* answer = status ? status : &local;
+    guardedCall("KcCxf3AddColors", answer, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        if (name.isEmpty()) {
+            fail(PR_BAD_PARAMETER, "empty colour group name");
+        }
+        const std::vector<Color*> added = colorsOf(colors, count, "colours");
+        const PrinterParams* printer =
+            params ? resolve<ProfileParams>(params, "profile parameters").asPrinter() : nullptr;
+        d.addColors(name, added);
+        if (printer && !printer->extraColorNames.empty()) {
+            d.spotColorNames[name] = spotNamesOf(*printer);
+        }
+    });
+    return newString(*answer == PR_SUCCESS ? QString() : QString::fromUtf8(KcGetLastErrorText()));
+}
+
+void KcCxf3GetCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status)
+{
+    guardedCall("KcCxf3GetCustomAttributes", status, [&] {
+        const CxfDocument& d = documentOf(document);
+        NameValueMap& target = resolve<NameValueMap>(map, "map");
+        if (d.attributes) {
+            target.append(*d.attributes);
+        }
+    });
+}
+
+void KcCxf3AddCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status)
+{
+    guardedCall("KcCxf3AddCustomAttributes", status, [&] {
+        CxfDocument& d = documentOf(document);
+        d.addAttributes(resolve<NameValueMap>(map, "map"));
+    });
+}
+
+void KcCxf3AddProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status)
+{
+    guardedCall("KcCxf3AddProfileParams", status, [&] {
+        CxfDocument& d = documentOf(document);
+        PrinterParams* printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
+        if (!printer) {
+            fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
+        }
+        d.addPrinterParams(*printer);
+    });
+}
+
+void KcCxf3GetDisplayProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status)
+{
+    guardedCall("KcCxf3GetDisplayProfileParams", status, [&] {
+        const CxfDocument& d = documentOf(document);
+        PrinterParams* printer = printerOrNull(params);
+        if (!d.printerParams) {
+            fail(PR_CXF_NO_DATA, "the document holds no printer parameters");
+        }
+        printer->assign(*d.printerParamsCopy(nullptr));
+    });
+}
+
+KcStreamHandle KcCxf3ProfileOpenStream(KcUniStringRef path, int* status)
+{
+    return guardedCall("KcCxf3ProfileOpenStream", status, KcStreamHandle(nullptr), [&] {
+        const QString file = textOf(path, "path");
+        const QString text = quarzel::icc::readCxf(quarzel::icc::IccProfile::open(file)->handle());
+        auto document = makeRef<CxfDocument>();
+        document->read(text.toUtf8());
+        document->profileText = text;
+        return toHandle<KcStreamHandle>(document.detach());
+    });
+}
+
+bool KcCxf3ProfileGetVersionInfo(KcStreamHandle document, KcUniStringRef* creator,
+                                 KcUniStringRef* application, KcUniStringRef* version, int* status)
+{
+    clearOutput(creator);
+    clearOutput(application);
+    clearOutput(version);
+    return guardedCall("KcCxf3ProfileGetVersionInfo", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        if (!d.fileInformation.hasCreator) {
+            fail(PR_CXF_NO_DATA, "the CxF data carries no file information");
+        }
+        return answerFileInformation(d.fileInformation, creator, application, version);
+    });
+}
+
+bool KcCxf3ProfileGetCxfData(KcStreamHandle document, KcUniStringRef* text, int* status)
+{
+    clearOutput(text);
+    return guardedCall("KcCxf3ProfileGetCxfData", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        requirePointer(text, "text output");
+        if (!d.profileText) {
+            fail(PR_CXF_NO_DATA, "the document was not opened on a profile");
+        }
+        *text = newString(*d.profileText);
+        return true;
+    });
+}
+
+KcCxf3ProcessFileParamsRef KcCxf3ProcessFileParamsCreate(int* status)
+{
+    return guardedCall("KcCxf3ProcessFileParamsCreate", status, KcCxf3ProcessFileParamsRef(nullptr), [] {
+        return toHandle<KcCxf3ProcessFileParamsRef>(makeRef<ProcessFileParams>().detach());
+    });
+}
+
+void KcCxf3ProcessFileParamsRelease(KcCxf3ProcessFileParamsRef params)
+{
+    if (!params) {
+        return;
+    }
+    guardedCall("KcCxf3ProcessFileParamsRelease", nullptr,
+                [&] { resolve<ProcessFileParams>(params, "process parameters").release(); });
+}
+
+void KcCxf3ProcessFileParamsSetColorGroupNames(KcCxf3ProcessFileParamsRef params, KcNameValueMapRef map,
+                                               int* status)
+{
+    guardedCall("KcCxf3ProcessFileParamsSetColorGroupNames", status, [&] {
+        ProcessFileParams& p = resolve<ProcessFileParams>(params, "process parameters");
+        p.setColorGroupNames(resolve<NameValueMap>(map, "map"));
+    });
+}
+
+void KcCxf3ProcessFileParamsSetSelectedColorGroupName(KcCxf3ProcessFileParamsRef params, KcUniStringRef name,
+                                                      int* status)
+{
+    guardedCall("KcCxf3ProcessFileParamsSetSelectedColorGroupName", status, [&] {
+        ProcessFileParams& p = resolve<ProcessFileParams>(params, "process parameters");
+        p.selectedColorGroupName = textOf(name, "name");
+    });
+}
+
+void KcCxf3ProcessFileParamsSetSelectedColorSpecName(KcCxf3ProcessFileParamsRef params, KcUniStringRef name,
+                                                     int* status)
+{
+    guardedCall("KcCxf3ProcessFileParamsSetSelectedColorSpecName", status, [&] {
+        ProcessFileParams& p = resolve<ProcessFileParams>(params, "process parameters");
+        p.selectedColorSpecName = textOf(name, "name");
+    });
+}
+
+bool KcCxf3AddData(KcStreamHandle document, int count, const KcColorRef* m2, const KcColorRef* targets,
+                   KcProfileParamsRef params, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddData", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        const std::vector<Color*> targetColors = colorsOf(targets, count, "targets");
+        const std::vector<Color*> measured =
+            m2 ? colorsOf(m2, count, "M2 measurements") : std::vector<Color*>{};
+        PrinterParams* printer = nullptr;
+        if (params) {
+            printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
+            if (!printer) {
+                fail(PR_INVALID_HANDLE, "display parameters given for printer parameters");
+            }
+        }
+        d.addColors(QStringLiteral("Target"), targetColors);
+        if (!measured.empty()) {
+            d.addColors(QStringLiteral("Measurement"), measured);
+        }
+        if (printer) {
+            d.addPrinterParams(*printer);
+        }
+    });
+}
+
+void KcDataUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, KcColorRef** m2,
+                             KcColorRef** targets, int* count, KcProfileParamsRef* params,
+                             KcUniStringRef* error, KcCxf3ProcessFileParamsRef processParams, int* status)
+{
+    if (m2) {
+        *m2 = nullptr;
+    }
+    if (targets) {
+        *targets = nullptr;
+    }
+    if (count) {
+        *count = 0;
+    }
+    if (params) {
+        *params = nullptr;
+    }
+    guardedMarshal("KcDataUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        const ProcessFileParams* process =
+            processParams ? &resolve<ProcessFileParams>(processParams, "process parameters") : nullptr;
+        requirePointer(count, "count");
+        parseInto(d, text);
+        QString measurementGroup = QStringLiteral("Measurement");
+        quarzel::cxf::OBCGroups overrides;
+        if (process) {
+            const QString named = process->groupName("M2MeasurementsObjectType");
+            if (!named.isEmpty() && d.hasGroup(named)) {
+                measurementGroup = named;
+            }
+            overrides = process->obcGroups();
+        }
+        std::vector<Ref<Color>> targetColors = d.hasGroup(QStringLiteral("Target"))
+                                                   ? d.colors(QStringLiteral("Target"))
+                                                   : std::vector<Ref<Color>>{};
+        std::vector<Ref<Color>> measured =
+            d.hasGroup(measurementGroup) ? d.colors(measurementGroup) : std::vector<Ref<Color>>{};
+        if (!measured.empty() && !targetColors.empty() && measured.size() != targetColors.size()) {
+            fail(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH, "targets and measurements differ in count");
+        }
+        Ref<PrinterParams> printer = d.printerParamsCopy(process ? &overrides : nullptr);
+        *count = int(std::max(targetColors.size(), measured.size()));
+        if (targets) {
+            *targets = detachToArray<KcColorRef>(targetColors);
+        }
+        if (m2) {
+            *m2 = detachToArray<KcColorRef>(measured);
+        }
+        if (params) {
+            *params = toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(printer.detach()));
+        }
+    });
+}
+
+void KcPatchDataWithCustomAttributesUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text,
+                                                      KcColorRef** targets, int* count, void* unused,
+                                                      KcNameValueMapRef map, KcUniStringRef* error,
+                                                      int* status)
+{
+    (void)unused;
+    if (targets) {
+        *targets = nullptr;
+    }
+    if (count) {
+        *count = 0;
+    }
+    guardedMarshal("KcPatchDataWithCustomAttributesUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = map ? &resolve<NameValueMap>(map, "map") : nullptr;
+        requirePointer(targets, "targets output");
+        requirePointer(count, "count");
+        parseInto(d, text);
+        std::vector<Ref<Color>> found = d.colors(QStringLiteral("Target"));
+        if (attributes) {
+            if (d.attributes) {
+                attributes->append(*d.attributes);
+            }
+            if (d.printerParams && d.printerParams->params->customAttributes()) {
+                attributes->append(*d.printerParams->params->customAttributes());
+            }
+        }
+        *count = int(found.size());
+        *targets = detachToArray<KcColorRef>(found);
+    });
+}
+
+bool KcCxf3AddMeasurementDataWithCustomAttributes(KcStreamHandle document, int count, const KcColorRef* m2,
+                                                  const KcColorRef* targets, KcProfileParamsRef params,
+                                                  KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddMeasurementDataWithCustomAttributes", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(targets, "targets");
+        printerOrNull(params);
+        mapOrNull(map);
+        commitGroups(d, resolveGroups({{"Target", targets, count}, {"Measurement", m2, count}}));
+        storeExtras(d, params, map);
+    });
+}
+
+void KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text,
+                                                            KcColorRef** m2, KcColorRef** targets, int* count,
+                                                            void* unused, KcNameValueMapRef map,
+                                                            KcUniStringRef* error, int* status)
+{
+    (void)unused;
+    clearColorOutputs(m2, targets);
+    clearCount(count);
+    guardedMarshal("KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(count, "count");
+        parseInto(d, text);
+        handGroup(d, "Target", targets, count);
+        handGroup(d, "Measurement", m2);
+        fillAttributes(d, attributes);
+    });
+}
+
+bool KcCxf3AddUvInclUvExclData(KcStreamHandle document, int count, const KcColorRef* targets,
+                               const KcColorRef* m0, const KcColorRef* m2, KcProfileParamsRef params,
+                               KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddUvInclUvExclData", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(targets, "targets");
+        requirePointer(m0, "M0 measurements");
+        requirePointer(m2, "M2 measurements");
+        printerOrNull(params);
+        mapOrNull(map);
+        commitGroups(d, resolveGroups({{"Target", targets, count},
+                                       {"UVMeasurement", m0, count},
+                                       {"VISMeasurement", m2, count}}));
+        storeExtras(d, params, map);
+    });
+}
+
+bool KcCxf3AddOBCData(KcStreamHandle document, int count, const KcColorRef* inks, const KcColorRef* m0,
+                      const KcColorRef* m2, int grayCount, const KcColorRef* grayInks,
+                      const KcColorRef* grayM0, const KcColorRef* grayM2, KcProfileParamsRef params,
+                      KcNameValueMapRef map, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddOBCData", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        for (const void* array : {static_cast<const void*>(inks), static_cast<const void*>(m0),
+                                  static_cast<const void*>(m2), static_cast<const void*>(grayInks),
+                                  static_cast<const void*>(grayM0), static_cast<const void*>(grayM2)}) {
+            requirePointer(array, "OBC colours");
+        }
+        printerOrNull(params);
+        mapOrNull(map);
+        const ResolvedGroups groups = resolveGroups({{"Target", inks, count},
+                                                     {"UVMeasurement", m0, count},
+                                                     {"VISMeasurement", m2, count},
+                                                     {"GrayTarget", grayInks, grayCount},
+                                                     {"M0_Gray", grayM0, grayCount},
+                                                     {"M2_Gray", grayM2, grayCount}});
+        // The grey chart given here wins over one the parameters carry.
+        storeExtras(d, params, map);
+        commitGroups(d, groups);
+    });
+}
+
+void KcOBCDataUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, int* count, KcColorRef** inks,
+                                KcColorRef** m0, KcColorRef** m2, int* grayCount, KcColorRef** grayInks,
+                                KcColorRef** grayM0, KcColorRef** grayM2, KcNameValueMapRef map,
+                                KcUniStringRef* error, int* status)
+{
+    clearColorOutputs(inks, m0, m2, grayInks, grayM0, grayM2);
+    clearCount(count);
+    clearCount(grayCount);
+    guardedMarshal("KcOBCDataUnMarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(count, "count");
+        requirePointer(grayCount, "grey count");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("Target"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no measured chart");
+        }
+        handGroup(d, "Target", inks, count);
+        handGroup(d, "UVMeasurement", m0);
+        handGroup(d, "VISMeasurement", m2);
+        handGroup(d, "GrayTarget", grayInks, grayCount);
+        handGroup(d, "M0_Gray", grayM0);
+        handGroup(d, "M2_Gray", grayM2);
+        fillAttributes(d, attributes);
+    });
+}
+
+KcUniStringRef KcPrinterQAWorkflowMarshalToCxf3(int wedgeCount, const KcColorRef* wedgeTargets,
+                                                const KcColorRef* wedgeM2, int referenceCount,
+                                                const KcColorRef* referenceTargets,
+                                                const KcColorRef* referenceM2, KcNameValueMapRef map,
+                                                KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcPrinterQAWorkflowMarshalToCxf3", error, status, [&] {
+        requirePointer(wedgeTargets, "wedge targets");
+        NameValueMap* attributes = mapOrNull(map);
+        auto document = makeRef<CxfDocument>();
+        commitGroups(*document, resolveGroups({{"ControlWedgeTarget", wedgeTargets, wedgeCount},
+                                               {"ControlWedgeMeasurement", wedgeM2, wedgeCount},
+                                               {"ReferenceTarget", referenceTargets, referenceCount},
+                                               {"ReferenceMeasurement", referenceM2, referenceCount}}));
+        if (attributes) {
+            document->addAttributes(*attributes);
+        }
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, int* wedgeCount,
+                                          KcColorRef** wedgeTargets, KcColorRef** wedgeM2,
+                                          int* referenceCount, KcColorRef** referenceTargets,
+                                          KcColorRef** referenceM2, KcNameValueMapRef map,
+                                          KcUniStringRef* error, int* status)
+{
+    clearColorOutputs(wedgeTargets, wedgeM2, referenceTargets, referenceM2);
+    clearCount(wedgeCount);
+    clearCount(referenceCount);
+    guardedMarshal("KcPrinterQAWorkflowUnMarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        NameValueMap* attributes = mapOrNull(map);
+        requirePointer(wedgeCount, "wedge count");
+        requirePointer(wedgeTargets, "wedge targets");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("ControlWedgeTarget"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no control wedge");
+        }
+        handGroup(d, "ControlWedgeTarget", wedgeTargets, wedgeCount);
+        handGroup(d, "ControlWedgeMeasurement", wedgeM2);
+        handGroup(d, "ReferenceTarget", referenceTargets, referenceCount);
+        handGroup(d, "ReferenceMeasurement", referenceM2);
+        fillAttributes(d, attributes);
+    });
+}
+
+KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcMarshalProfileParamsToCxf3", error, status, [&] {
+        resolve<ProfileParams>(params, "profile parameters");
+        auto document = makeRef<CxfDocument>();
+        document->addPrinterParams(*printerOrNull(params));
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
+                                                    KcUniStringRef* error, int* status)
+{
+    KcProfileParamsRef result = nullptr;
+    guardedMarshal("KcUnmarshalProfileParamsFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        parseInto(d, text);
+        if (!d.printerParams) {
+            fail(PR_CXF_NO_DATA, "the text holds no profile parameters");
+        }
+        result =
+            toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(d.printerParamsCopy(nullptr).detach()));
+    });
+    return result;
+}
+
+void KcCxf3AddMeasurementCondition(KcStreamHandle document, KcUniStringRef id, int* status)
+{
+    guardedCall("KcCxf3AddMeasurementCondition", status,
+                [&] { documentOf(document).addMeasurementCondition(textOf(id, "measurement id")); });
+}
+
+bool KcCxf3AddMeasuredColors(KcStreamHandle document, KcUniStringRef group, KcUniStringRef id,
+                             const KcColorRef* colors, int count, KcUniStringRef* error, int* status)
+{
+    return guardedMarshal("KcCxf3AddMeasuredColors", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString name = textOf(group, "group");
+        const QString measurement = textOf(id, "measurement id");
+        d.addMeasuredColors(name, measurement, colorsOf(colors, count, "colours"));
+    });
+}
+
+void KcCxf3SetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int code, int* status)
+{
+    guardedCall("KcCxf3SetMeasurementIllumination", status, [&] {
+        CxfDocument& d = documentOf(document);
+        if (code < 0 || code > 3) {
+            fail(PR_OUT_OF_RANGE, "illumination code " + std::to_string(code));
+        }
+        d.specification(textOf(id, "measurement id")).illumination = codeName(kIlluminations, code);
+    });
+}
+
+bool KcCxf3GetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id, int* code, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementIllumination", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(code, "code");
+        *code = codeOf(kIlluminations, d.specification(textOf(id, "measurement id")).illumination);
+        return true;
+    });
+}
+
+void KcCxf3SetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int code, int* status)
+{
+    guardedCall("KcCxf3SetMeasurementFilterType", status, [&] {
+        CxfDocument& d = documentOf(document);
+        d.specification(textOf(id, "measurement id")).filter = codeName(kFilters, code);
+    });
+}
+
+bool KcCxf3GetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, int* code, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementFilterType", status, false, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(code, "code");
+        *code = codeOf(kFilters, d.specification(textOf(id, "measurement id")).filter);
+        return true;
+    });
+}
+
+void KcCxf3SetMeasurementType(KcStreamHandle document, KcUniStringRef id, int one, int type, int* status)
+{
+    (void)one;
+    guardedCall("KcCxf3SetMeasurementType", status, [&] {
+        CxfDocument& d = documentOf(document);
+        d.specification(textOf(id, "measurement id")).instrumentType = type;
+    });
+}
+
+KcUniStringRef KcCxf3GetMeasurementID(KcStreamHandle document, KcUniStringRef group, int* status)
+{
+    return guardedCall("KcCxf3GetMeasurementID", status, KcUniStringRef(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        return newString(d.measurementId(textOf(group, "group")));
+    });
+}
+
+bool KcCxf3GetColorsByMeasurementID(KcStreamHandle document, KcUniStringRef id, KcColorRef** colors,
+                                    int* count, int* status)
+{
+    clearColorOutputs(colors);
+    clearCount(count);
+    return guardedCall("KcCxf3GetColorsByMeasurementID", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString measurement = textOf(id, "measurement id");
+        requirePointer(colors, "colours output");
+        requirePointer(count, "count");
+        *colors = detachColors(d.colorsOfMeasurement(measurement), count);
+        return true;
+    });
+}
+
+bool KcCxf3GetColorGroupForMeasurement(KcStreamHandle document, KcUniStringRef id, KcUniStringRef* group,
+                                       int* status)
+{
+    clearOutput(group);
+    return guardedCall("KcCxf3GetColorGroupForMeasurement", status, false, [&] {
+        const CxfDocument& d = documentOf(document);
+        const QString measurement = textOf(id, "measurement id");
+        requirePointer(group, "group output");
+        *group = newString(d.groupOfMeasurement(measurement));
+        return true;
+    });
+}
+
+KcUniStringRef KcCxf3GetCalibrationStandard(KcStreamHandle document, KcUniStringRef group, int* status)
+{
+    return guardedCall("KcCxf3GetCalibrationStandard", status, KcUniStringRef(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        return newString(d.calibrationStandard(textOf(group, "group")));
+    });
+}
+
+void KcCxf3SetCalibrationStandard(KcStreamHandle document, KcUniStringRef group, int kind,
+                                  KcUniStringRef name, int* status)
+{
+    guardedCall("KcCxf3SetCalibrationStandard", status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString target = textOf(group, "group");
+        QString standard;
+        switch (kind) {
+        case 0:
+            break;
+        case 1:
+            standard = QStringLiteral("KcGA");
+            break;
+        case 2:
+            standard = textOf(name, "standard name");
+            break;
+        default:
+            fail(PR_BAD_PARAMETER, "calibration standard kind " + std::to_string(kind));
+        }
+        d.setCalibrationStandard(target, standard);
+    });
+}
+
+void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcProfileParamsRef params,
+                             int* status)
+{
+    guardedCall("KcCxf3AddSpotColorNames", status, [&] {
+        CxfDocument& d = documentOf(document);
+        const QString target = textOf(group, "group");
+        PrinterParams* printer = printerOrNull(params);
+        if (!printer) {
+            fail(PR_INVALID_HANDLE, "null handle for profile parameters");
+        }
+        d.spotColorNames[target] = spotNamesOf(*printer);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,503 @@
+#include "cxf/CxfReader.h"
+
+#include "KcStatus.h"
+#include "core/ColorSpaces.h"
+#include "core/Error.h"
+#include "cxf/CxfLayout.h"
+
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace quarzel::cxf {
+
+namespace {
+
+constexpr int kSpectralSpace = 12;
+
+// A colour as read, before its specification (and so a spectrum's
+// increment) is known.
+struct PendingColor
+{
+    std::size_t object;
+    int space;
+    std::vector<double> values;
+    QString specification;
+    std::optional<double> start;
+    bool emissive = false;
+};
+
+class Reader
+{
+public:
+    explicit Reader(const QByteArray& utf8) : xml_(utf8) {}
+
+    void run(CxfDocument& into)
+    {
+        if (!xml_.readNextStartElement() || !isCore(QStringLiteral("CxF"))) {
+            refuse("no CxF3 root element");
+        }
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("FileInformation"))) {
+                readFileInformation();
+            } else if (isCore(QStringLiteral("Resources"))) {
+                readResources();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        checkEnd();
+        finishColors();
+        into.fileInformation = info_;
+        into.objects = std::move(objects_);
+        into.specifications = std::move(specifications_);
+        into.attributes = attributes_;
+        into.printerParams = std::move(printerParams_);
+        into.spotColorNames = std::move(spotColorNames_);
+    }
+
+    std::optional<FileInformation> fileInformationOnly()
+    {
+        if (!xml_.readNextStartElement() || !isCore(QStringLiteral("CxF"))) {
+            return std::nullopt;
+        }
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("FileInformation"))) {
+                readFileInformation();
+                break;
+            }
+            xml_.skipCurrentElement();
+        }
+        if (xml_.hasError() || !info_.hasCreator) {
+            return std::nullopt;
+        }
+        return info_;
+    }
+
+private:
+    [[noreturn]] void refuse(const std::string& why)
+    {
+        core::fail(PR_FILE_PARSE_ERROR, "CxF3 text refused: " + why);
+    }
+
+    void checkEnd()
+    {
+        if (xml_.hasError()) {
+            refuse(xml_.errorString().toStdString() + " at line " + std::to_string(xml_.lineNumber()));
+        }
+    }
+
+    bool isCore(const QString& name) const
+    {
+        return xml_.namespaceUri() == layout::kCoreNamespace && xml_.name() == name;
+    }
+    bool isOwn(const QString& name) const
+    {
+        return xml_.namespaceUri() == layout::kOwnNamespace && xml_.name() == name;
+    }
+    QString attribute(const char* name) const
+    {
+        return xml_.attributes().value(QLatin1String(name)).toString();
+    }
+
+    double toNumber(const QString& text)
+    {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok) {
+            refuse("not a number: \"" + text.toStdString() + "\"");
+        }
+        return value;
+    }
+
+    void readFileInformation()
+    {
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("Creator"))) {
+                info_.creator = xml_.readElementText();
+                info_.hasCreator = true;
+            } else if (isCore(QStringLiteral("CreationDate"))) {
+                info_.creationDate = xml_.readElementText();
+            } else if (isCore(QStringLiteral("Description"))) {
+                info_.description = xml_.readElementText();
+            } else if (isCore(QStringLiteral("Tag"))) {
+                readFileTag();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readFileTag()
+    {
+        const QString name = attribute("Name");
+        if (name == QLatin1String("Application")) {
+            info_.application = attribute("Value");
+        } else if (name == QLatin1String("ApplicationVersion")) {
+            info_.applicationVersion = attribute("Value");
+        }
+        xml_.skipCurrentElement();
+    }
+
+    void readResources()
+    {
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("ObjectCollection"))) {
+                readObjects();
+            } else if (isCore(QStringLiteral("ColorSpecificationCollection"))) {
+                readSpecifications();
+            } else if (isCore(QStringLiteral("CustomResources"))) {
+                readCustomResources();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readObjects()
+    {
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("Object"))) {
+                readObject();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readObject()
+    {
+        ColorObject object;
+        object.objectType = attribute("ObjectType");
+        object.name = attribute("Name");
+        object.id = attribute("Id");
+        objects_.push_back(object);
+        const std::size_t index = objects_.size() - 1;
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("ColorValues")) || isCore(QStringLiteral("DeviceColorValues"))) {
+                readColorValues(index);
+            } else if (isCore(QStringLiteral("TagCollection"))) {
+                readTagCollection(index);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readColorValues(std::size_t object)
+    {
+        while (xml_.readNextStartElement()) {
+            const QString name = xml_.name().toString();
+            if (xml_.namespaceUri() != layout::kCoreNamespace) {
+                xml_.skipCurrentElement();
+            } else if (name == QLatin1String("ReflectanceSpectrum") ||
+                       name == QLatin1String("EmissiveSpectrum")) {
+                readSpectrum(object, name == QLatin1String("EmissiveSpectrum"));
+            } else if (const layout::ColorElement* element = layout::elementForName(name)) {
+                readChannels(object, *element);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readSpectrum(std::size_t object, bool emissive)
+    {
+        PendingColor color{object, kSpectralSpace, {}, attribute("ColorSpecification"), {}, emissive};
+        const QString start = attribute("StartWL");
+        if (!start.isEmpty()) {
+            color.start = toNumber(start);
+        }
+        const QString text = xml_.readElementText();
+        for (const QString& value : text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            color.values.push_back(toNumber(value));
+        }
+        pending_.push_back(std::move(color));
+    }
+
+    void readChannels(std::size_t object, const layout::ColorElement& element)
+    {
+        PendingColor color{object, element.space, {}, attribute("ColorSpecification"), {}, false};
+        std::map<QString, double> channels;
+        std::vector<double> spots;
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("SpotColor"))) {
+                spots.push_back(readSpot(object, spots.size()));
+            } else {
+                const QString name = xml_.name().toString();
+                channels[name] = toNumber(xml_.readElementText());
+            }
+        }
+        for (std::size_t i = 0; i < 4 && element.channels[i]; ++i) {
+            const auto found = channels.find(QLatin1String(element.channels[i]));
+            if (found == channels.end()) {
+                refuse(std::string(element.element) + " lacks " + element.channels[i]);
+            }
+            color.values.push_back(found->second);
+        }
+        if (element.space == 13) {
+            if (spots.empty() || spots.size() > 4) {
+                refuse("ColorCMYKPlusN needs 1 to 4 spot colours");
+            }
+            color.space = 12 + int(spots.size());
+            color.values.insert(color.values.end(), spots.begin(), spots.end());
+        }
+        pending_.push_back(std::move(color));
+    }
+
+    double readSpot(std::size_t object, std::size_t index)
+    {
+        double value = 0.0;
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("SpotColorName"))) {
+                auto& names = spotColorNames_[objects_[object].objectType];
+                const QString name = xml_.readElementText();
+                if (names.size() == index) {
+                    names.push_back(name);
+                }
+            } else if (isCore(QStringLiteral("Percentage"))) {
+                value = toNumber(xml_.readElementText());
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        return value;
+    }
+
+    void readTagCollection(std::size_t object)
+    {
+        auto map = core::makeRef<core::NameValueMap>();
+        const QString name = attribute("Name");
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("Tag"))) {
+                map->set(attribute("Name").toStdU16String(), attribute("Value").toStdU16String());
+            }
+            xml_.skipCurrentElement();
+        }
+        tags_.push_back({object, name, map});
+    }
+
+    void readSpecifications()
+    {
+        while (xml_.readNextStartElement()) {
+            if (isCore(QStringLiteral("ColorSpecification"))) {
+                readSpecification();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readSpecification()
+    {
+        ColorSpecification spec;
+        spec.id = attribute("Id");
+        readSpecificationPart(spec);
+        specifications_.push_back(spec);
+    }
+
+    // Descends through the specification's nested elements and picks the
+    // fields the engine keeps wherever they sit.
+    void readSpecificationPart(ColorSpecification& spec)
+    {
+        while (xml_.readNextStartElement()) {
+            const QString name = xml_.name().toString();
+            if (name == QLatin1String("Illuminant")) {
+                spec.illuminant = xml_.readElementText();
+            } else if (name == QLatin1String("Observer")) {
+                spec.observer = xml_.readElementText();
+            } else if (name == QLatin1String("MeasurementType")) {
+                spec.measurementType = xml_.readElementText();
+            } else if (name == QLatin1String("CalibrationStandard")) {
+                spec.calibrationStandard = xml_.readElementText();
+            } else if (name == QLatin1String("DeviceFilter")) {
+                spec.filter = xml_.readElementText();
+            } else if (name == QLatin1String("DeviceIllumination")) {
+                spec.illumination = xml_.readElementText();
+            } else if (name == QLatin1String("WavelengthRange")) {
+                readWavelengthRange(spec);
+            } else if (name == QLatin1String("TristimulusSpec") || name == QLatin1String("MeasurementSpec") ||
+                       name == QLatin1String("Device")) {
+                readSpecificationPart(spec);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void readWavelengthRange(ColorSpecification& spec)
+    {
+        const QString start = attribute("StartWL");
+        const QString increment = attribute("Increment");
+        if (!start.isEmpty()) {
+            spec.wavelengthStart = toNumber(start);
+        }
+        if (!increment.isEmpty()) {
+            spec.wavelengthIncrement = toNumber(increment);
+        }
+        xml_.skipCurrentElement();
+    }
+
+    void readCustomResources()
+    {
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Attributes"))) {
+                attributes_ = readAttributes();
+            } else if (isOwn(QStringLiteral("ProfileParams")) &&
+                       attribute("Kind") == QLatin1String("printer")) {
+                readPrinterParams();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    core::Ref<core::NameValueMap> readAttributes()
+    {
+        auto map = core::makeRef<core::NameValueMap>();
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Attr"))) {
+                map->set(attribute("Name").toStdU16String(), attribute("Value").toStdU16String());
+            }
+            xml_.skipCurrentElement();
+        }
+        return map;
+    }
+
+    int intAttribute(const char* name, int fallback)
+    {
+        const QString text = attribute(name);
+        return text.isEmpty() ? fallback : int(toNumber(text));
+    }
+    double doubleAttribute(const char* name, double fallback)
+    {
+        const QString text = attribute(name);
+        return text.isEmpty() ? fallback : toNumber(text);
+    }
+
+    void readPrinterParams()
+    {
+        StoredPrinterParams stored;
+        stored.params = core::makeRef<params::PrinterParams>();
+        params::PrinterParams& p = *stored.params;
+        p.profileVersion = intAttribute("Version", p.profileVersion);
+        p.colorSpace = intAttribute("ColorSpace", p.colorSpace);
+        p.saturation = doubleAttribute("Saturation", p.saturation);
+        p.smoothness = doubleAttribute("Smoothness", p.smoothness);
+        p.contrast = doubleAttribute("Contrast", p.contrast);
+        p.neutralizeGray = doubleAttribute("NeutralizeGray", p.neutralizeGray);
+        p.tableBitDepth = intAttribute("TableBitDepth", p.tableBitDepth);
+        p.tableSizeAToB = intAttribute("TableSizeAToB", p.tableSizeAToB);
+        p.tableSizeBToA = intAttribute("TableSizeBToA", p.tableSizeBToA);
+        p.chromaticAdaptation = intAttribute("ChromaticAdaptation", p.chromaticAdaptation);
+        p.geometry = intAttribute("Geometry", p.geometry);
+        p.enableCxfData = attribute("EnableCxfData") == QLatin1String("true");
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("ExtraColorName"))) {
+                p.extraColorNames.push_back(xml_.readElementText().toStdU16String());
+            } else if (isOwn(QStringLiteral("Attributes"))) {
+                p.setCustomAttributes(readAttributes());
+            } else if (isOwn(QStringLiteral("OBC"))) {
+                readOBC(stored);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        printerParams_ = std::move(stored);
+    }
+
+    void readOBC(StoredPrinterParams& stored)
+    {
+        stored.obcGroups = OBCGroups{attribute("GrayTargets"), attribute("GrayM0"), attribute("GrayM2"),
+                                     attribute("UVM0"), attribute("UVM2")};
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Attributes"))) {
+                stored.obcAttributes = readAttributes();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    const ColorSpecification* specification(const QString& id) const
+    {
+        for (const ColorSpecification& spec : specifications_) {
+            if (spec.id == id) {
+                return &spec;
+            }
+        }
+        return nullptr;
+    }
+
+    // Colours become engine colours once the specifications are known, and
+    // every object without a colour of its own is dropped.
+    void finishColors()
+    {
+        for (PendingColor& pending : pending_) {
+            ColorObject& object = objects_[pending.object];
+            auto color = core::Color::create(pending.space, std::move(pending.values));
+            if (pending.space == kSpectralSpace) {
+                finishSpectrum(*color, pending);
+            }
+            if (object.specificationId.isEmpty()) {
+                object.specificationId = pending.specification;
+            }
+            object.colors.push_back(color);
+        }
+        for (const auto& tag : tags_) {
+            for (const auto& color : objects_[tag.object].colors) {
+                color->addUserMap(tag.name.toStdU16String(), *tag.map);
+            }
+        }
+        std::vector<ColorObject> kept;
+        for (ColorObject& object : objects_) {
+            if (!object.colors.empty()) {
+                kept.push_back(std::move(object));
+            }
+        }
+        objects_ = std::move(kept);
+    }
+
+    void finishSpectrum(core::Color& color, const PendingColor& pending)
+    {
+        const ColorSpecification* spec = specification(pending.specification);
+        const double increment =
+            spec && spec->wavelengthIncrement ? *spec->wavelengthIncrement : color.spectralInterval();
+        const double start =
+            pending.start ? *pending.start
+                          : (spec && spec->wavelengthStart ? *spec->wavelengthStart : color.spectralStart());
+        color.setSpectralRange(start, increment);
+        color.setEmissive(pending.emissive);
+    }
+
+    struct PendingTags
+    {
+        std::size_t object;
+        QString name;
+        core::Ref<core::NameValueMap> map;
+    };
+
+    QXmlStreamReader xml_;
+    FileInformation info_;
+    std::vector<ColorObject> objects_;
+    std::vector<ColorSpecification> specifications_;
+    std::vector<PendingColor> pending_;
+    std::vector<PendingTags> tags_;
+    core::Ref<core::NameValueMap> attributes_;
+    std::optional<StoredPrinterParams> printerParams_;
+    std::map<QString, std::vector<QString>> spotColorNames_;
+};
+
+} // namespace
+
+void readDocument(const QByteArray& utf8, CxfDocument& into)
+{
+    Reader(utf8).run(into);
+}
+
+std::optional<FileInformation> readFileInformation(const QByteArray& utf8)
+{
+    return Reader(utf8).fileInformationOnly();
+}
+
+} // namespace quarzel::cxf

@@ -1,0 +1,312 @@
+#include "cxf/CxfWriter.h"
+
+#include "core/ColorSpaces.h"
+#include "cxf/CxfDocument.h"
+#include "cxf/CxfLayout.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QXmlStreamWriter>
+
+namespace quarzel::cxf {
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+class Writer
+{
+public:
+    explicit Writer(const CxfDocument& document) : document_(document), xml_(&text_)
+    {
+        xml_.setAutoFormatting(true);
+        xml_.setAutoFormattingIndent(1);
+    }
+
+    QByteArray run()
+    {
+        xml_.writeStartDocument();
+        xml_.writeNamespace(layout::kCoreNamespace, QStringLiteral("cc"));
+        xml_.writeNamespace(layout::kOwnNamespace, QStringLiteral("tt"));
+        core(QStringLiteral("CxF"));
+        writeFileInformation();
+        core(QStringLiteral("Resources"));
+        writeObjects();
+        writeSpecifications();
+        writeCustomResources();
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+        return text_;
+    }
+
+private:
+    void core(const QString& name) { xml_.writeStartElement(layout::kCoreNamespace, name); }
+    void own(const QString& name) { xml_.writeStartElement(layout::kOwnNamespace, name); }
+    void coreText(const QString& name, const QString& text)
+    {
+        xml_.writeTextElement(layout::kCoreNamespace, name, text);
+    }
+    void coreTag(const QString& name, const QString& value)
+    {
+        xml_.writeEmptyElement(layout::kCoreNamespace, QStringLiteral("Tag"));
+        xml_.writeAttribute(QStringLiteral("Name"), name);
+        xml_.writeAttribute(QStringLiteral("Value"), value);
+    }
+
+    void writeFileInformation()
+    {
+        const FileInformation& info = document_.fileInformation;
+        core(QStringLiteral("FileInformation"));
+        coreText(QStringLiteral("Creator"), CxfDocument::kCreator);
+        coreText(QStringLiteral("CreationDate"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        coreText(QStringLiteral("Description"), info.description);
+        if (!info.application.isEmpty() || !info.applicationVersion.isEmpty()) {
+            coreTag(QStringLiteral("Application"), info.application);
+            coreTag(QStringLiteral("ApplicationVersion"), info.applicationVersion);
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeObjects()
+    {
+        core(QStringLiteral("ObjectCollection"));
+        for (const ColorObject& object : document_.objects) {
+            writeObject(object);
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeObject(const ColorObject& object)
+    {
+        core(QStringLiteral("Object"));
+        xml_.writeAttribute(QStringLiteral("ObjectType"), object.objectType);
+        xml_.writeAttribute(QStringLiteral("Name"), object.name);
+        xml_.writeAttribute(QStringLiteral("Id"), object.id);
+        writeColorGroup(object, QStringLiteral("ColorValues"), false);
+        writeColorGroup(object, QStringLiteral("DeviceColorValues"), true);
+        writeLocation(object);
+        xml_.writeEndElement();
+    }
+
+    void writeColorGroup(const ColorObject& object, const QString& groupName, bool device)
+    {
+        bool opened = false;
+        for (const auto& color : object.colors) {
+            const bool spectral = core::colorspaces::isSpectral(color->space());
+            const layout::ColorElement* element = layout::elementForSpace(color->space());
+            if (spectral ? device : (!element || element->device != device)) {
+                continue;
+            }
+            if (!opened) {
+                core(groupName);
+                opened = true;
+            }
+            if (spectral) {
+                writeSpectrum(*color, object.specificationId);
+            } else {
+                writeChannels(*color, *element, object);
+            }
+        }
+        if (opened) {
+            xml_.writeEndElement();
+        }
+    }
+
+    void writeSpectrum(const core::Color& color, const QString& specification)
+    {
+        core(color.isEmissive() ? QStringLiteral("EmissiveSpectrum") : QStringLiteral("ReflectanceSpectrum"));
+        xml_.writeAttribute(QStringLiteral("ColorSpecification"), specification);
+        xml_.writeAttribute(QStringLiteral("StartWL"), number(color.spectralStart()));
+        QStringList values;
+        for (double v : color.coordinates()) {
+            values << number(v);
+        }
+        xml_.writeCharacters(values.join(QLatin1Char(' ')));
+        xml_.writeEndElement();
+    }
+
+    void writeChannels(const core::Color& color, const layout::ColorElement& element,
+                       const ColorObject& object)
+    {
+        core(QLatin1String(element.element));
+        xml_.writeAttribute(QStringLiteral("ColorSpecification"), object.specificationId);
+        const auto& values = color.coordinates();
+        std::size_t i = 0;
+        for (; i < 4 && element.channels[i]; ++i) {
+            coreText(QLatin1String(element.channels[i]), number(values[i]));
+        }
+        for (std::size_t spot = 0; i < values.size(); ++i, ++spot) {
+            core(QStringLiteral("SpotColor"));
+            coreText(QStringLiteral("SpotColorName"), spotName(object.objectType, spot));
+            coreText(QStringLiteral("Percentage"), number(values[i]));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    QString spotName(const QString& group, std::size_t index) const
+    {
+        const auto named = document_.spotColorNames.find(group);
+        if (named != document_.spotColorNames.end() && index < named->second.size()) {
+            return named->second[index];
+        }
+        if (document_.printerParams) {
+            const auto& names = document_.printerParams->params->extraColorNames;
+            if (index < names.size()) {
+                return QString::fromStdU16String(names[index]);
+            }
+        }
+        return QStringLiteral("Spot%1").arg(index + 1);
+    }
+
+    void writeLocation(const ColorObject& object)
+    {
+        if (object.colors.empty()) {
+            return;
+        }
+        const core::NameValueMap* location = object.colors.front()->userMap(u"Location");
+        if (!location) {
+            return;
+        }
+        core(QStringLiteral("TagCollection"));
+        xml_.writeAttribute(QStringLiteral("Name"), QStringLiteral("Location"));
+        for (const auto& [key, value] : location->entries()) {
+            coreTag(QString::fromStdU16String(key), QString::fromStdU16String(value));
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeSpecifications()
+    {
+        core(QStringLiteral("ColorSpecificationCollection"));
+        for (const ColorSpecification& spec : document_.specifications) {
+            writeSpecification(spec);
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeSpecification(const ColorSpecification& spec)
+    {
+        core(QStringLiteral("ColorSpecification"));
+        xml_.writeAttribute(QStringLiteral("Id"), spec.id);
+        if (!spec.illuminant.isEmpty() || !spec.observer.isEmpty()) {
+            core(QStringLiteral("TristimulusSpec"));
+            coreText(QStringLiteral("Illuminant"), spec.illuminant);
+            coreText(QStringLiteral("Observer"), spec.observer);
+            coreText(QStringLiteral("Method"), QStringLiteral("E308"));
+            xml_.writeEndElement();
+        }
+        core(QStringLiteral("MeasurementSpec"));
+        coreText(QStringLiteral("MeasurementType"), spec.measurementType);
+        core(QStringLiteral("GeometryChoice"));
+        core(QStringLiteral("SingleAngle"));
+        coreText(QStringLiteral("IlluminationAngle"), QStringLiteral("45"));
+        coreText(QStringLiteral("MeasurementAngle"), QStringLiteral("0"));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+        if (spec.wavelengthStart && spec.wavelengthIncrement) {
+            xml_.writeEmptyElement(layout::kCoreNamespace, QStringLiteral("WavelengthRange"));
+            xml_.writeAttribute(QStringLiteral("StartWL"), number(*spec.wavelengthStart));
+            xml_.writeAttribute(QStringLiteral("Increment"), number(*spec.wavelengthIncrement));
+        }
+        if (!spec.calibrationStandard.isEmpty()) {
+            coreText(QStringLiteral("CalibrationStandard"), spec.calibrationStandard);
+        }
+        if (!spec.filter.isEmpty() || !spec.illumination.isEmpty()) {
+            core(QStringLiteral("Device"));
+            coreText(QStringLiteral("DeviceFilter"), spec.filter);
+            coreText(QStringLiteral("DeviceIllumination"), spec.illumination);
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+    }
+
+    void writeCustomResources()
+    {
+        if (!document_.attributes && !document_.printerParams) {
+            return;
+        }
+        core(QStringLiteral("CustomResources"));
+        if (document_.attributes) {
+            writeAttributes(*document_.attributes);
+        }
+        if (document_.printerParams) {
+            writePrinterParams(*document_.printerParams);
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeAttributes(const core::NameValueMap& map)
+    {
+        own(QStringLiteral("Attributes"));
+        for (const auto& [key, value] : map.entries()) {
+            xml_.writeEmptyElement(layout::kOwnNamespace, QStringLiteral("Attr"));
+            xml_.writeAttribute(QStringLiteral("Name"), QString::fromStdU16String(key));
+            xml_.writeAttribute(QStringLiteral("Value"), QString::fromStdU16String(value));
+        }
+        xml_.writeEndElement();
+    }
+
+    void writePrinterParams(const StoredPrinterParams& stored)
+    {
+        const params::PrinterParams& p = *stored.params;
+        own(QStringLiteral("ProfileParams"));
+        xml_.writeAttribute(QStringLiteral("Kind"), QStringLiteral("printer"));
+        xml_.writeAttribute(QStringLiteral("Version"), QString::number(p.profileVersion));
+        xml_.writeAttribute(QStringLiteral("ColorSpace"), QString::number(p.colorSpace));
+        xml_.writeAttribute(QStringLiteral("Saturation"), number(p.saturation));
+        xml_.writeAttribute(QStringLiteral("Smoothness"), number(p.smoothness));
+        xml_.writeAttribute(QStringLiteral("Contrast"), number(p.contrast));
+        xml_.writeAttribute(QStringLiteral("NeutralizeGray"), number(p.neutralizeGray));
+        xml_.writeAttribute(QStringLiteral("TableBitDepth"), QString::number(p.tableBitDepth));
+        xml_.writeAttribute(QStringLiteral("TableSizeAToB"), QString::number(p.tableSizeAToB));
+        xml_.writeAttribute(QStringLiteral("TableSizeBToA"), QString::number(p.tableSizeBToA));
+        xml_.writeAttribute(QStringLiteral("ChromaticAdaptation"), QString::number(p.chromaticAdaptation));
+        xml_.writeAttribute(QStringLiteral("Geometry"), QString::number(p.geometry));
+        xml_.writeAttribute(QStringLiteral("EnableCxfData"),
+                            p.enableCxfData ? QStringLiteral("true") : QStringLiteral("false"));
+        for (const auto& name : p.extraColorNames) {
+            xml_.writeTextElement(layout::kOwnNamespace, QStringLiteral("ExtraColorName"),
+                                  QString::fromStdU16String(name));
+        }
+        if (const core::NameValueMap* attributes = p.customAttributes()) {
+            writeAttributes(*attributes);
+        }
+        if (stored.obcGroups) {
+            writeOBC(*stored.obcGroups, stored.obcAttributes.get());
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeOBC(const OBCGroups& groups, const core::NameValueMap* attributes)
+    {
+        own(QStringLiteral("OBC"));
+        xml_.writeAttribute(QStringLiteral("GrayTargets"), groups.grayTargets);
+        xml_.writeAttribute(QStringLiteral("GrayM0"), groups.grayM0);
+        xml_.writeAttribute(QStringLiteral("GrayM2"), groups.grayM2);
+        xml_.writeAttribute(QStringLiteral("UVM0"), groups.uvM0);
+        xml_.writeAttribute(QStringLiteral("UVM2"), groups.uvM2);
+        if (attributes) {
+            writeAttributes(*attributes);
+        }
+        xml_.writeEndElement();
+    }
+
+    const CxfDocument& document_;
+    QByteArray text_;
+    QXmlStreamWriter xml_;
+};
+
+} // namespace
+
+QByteArray writeDocument(const CxfDocument& document)
+{
+    return Writer(document).run();
+}
+
+} // namespace quarzel::cxf
