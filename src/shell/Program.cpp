@@ -4,6 +4,7 @@
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "cxf/CxfWrapper.h"
 #include "devices/DeviceSDKWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -93,13 +94,13 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     RunObjects objects;
     WorkflowSettings::instance();
     StringsFactory::instance();
+    CxfWrapper* cxf = CxfWrapper::instance();
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     AssetsModel::registerMaker();
-    // The CxF colour-file service is not part of this build yet.
-    objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), nullptr);
+    objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
