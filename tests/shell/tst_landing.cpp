@@ -23,6 +23,7 @@ private slots:
     void pickerListsTitlesInTextOrder();
     void displayInstrumentComboIsRefilledOnShow();
     void buttonsStoreTheirSettings();
+    void instrumentPictureFitsItsArea();
 
 private:
     QTemporaryDir m_home;
@@ -115,6 +116,33 @@ void TestLanding::buttonsStoreTheirSettings()
     const Customization* customization = Customization::instance();
     QSettings platform(customization->organizationName(), customization->applicationName());
     QCOMPARE(platform.value("AutoUpdate").toBool(), !before);
+}
+
+void TestLanding::instrumentPictureFitsItsArea()
+{
+    if (Customization::instance()->landingDeviceImage().isNull())
+        QSKIP("this product has no instrument picture");
+    LandingsView landing;
+    landing.resize(962, 846);
+    landing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&landing));
+    landing.resize(700, 600);
+    QTest::qWait(50);
+    // The picture keeps its aspect and a 15-pixel border inside its area: one side fills its bound,
+    // neither exceeds it.
+    const QSize bound = landing.findChild<QWidget*>("_deviceImageWidget")->size() - QSize(30, 30);
+    const QPixmap* picture = landing.findChild<QLabel*>("_lblDeviceGraphic")->pixmap();
+    QVERIFY(picture && !picture->isNull());
+    QVERIFY2(picture->width() <= bound.width() && picture->height() <= bound.height(),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(picture->width())
+                            .arg(picture->height())
+                            .arg(bound.width())
+                            .arg(bound.height())));
+    QVERIFY(picture->width() == bound.width() || picture->height() == bound.height());
+    const QPixmap original = Customization::instance()->landingDeviceImage();
+    QVERIFY(qAbs(picture->width() * original.height() - picture->height() * original.width()) <=
+            qMax(original.width(), original.height()));
 }
 
 QTEST_MAIN(TestLanding)
