@@ -1447,6 +1447,8 @@ void MainFrame::closeEvent(QCloseEvent* event)
     if (m_fullScreen)
         onMaxButtonClicked();
     saveWindow();
+    // The help pane stops its video player with the window.
+    QCoreApplication::sendEvent(m_helpView, event);
     QMainWindow::closeEvent(event);
 }
 
