@@ -207,6 +207,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     buildAssetPanes();
     restoreWindow();
     m_landingsView = new LandingsView(m_scrollArea);
+    m_pages->makeAvailablePages(m_scrollArea);
     m_workflowView->setWorkflowModel(m_workflowModel);
     buildNavigationBar();
     m_helpTimer = new QTimer(this);

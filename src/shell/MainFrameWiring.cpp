@@ -4,9 +4,129 @@
 
 #include <QObject>
 
+namespace {
+
+// Page signals that several pages send to one receiver, and window signals that several pages take,
+// each with the pages concerned, by the object names the window publishes them under.
+struct Group
+{
+    QList<const char*> pages;
+    const char* signal;
+    const char* other;
+    const char* method;
+    // The pages send (true) or receive (false).
+    bool pagesSend;
+};
+
+const QList<const char*> kDataPages = {"ReferenceQASettingsView",
+                                       "TestChartView",
+                                       "MeasurementWidgetForm",
+                                       "LinearizationView",
+                                       "OBCParametersView",
+                                       "LightingParametersView",
+                                       "PrinterProfileSettingsView",
+                                       "DisplayProfileOptionsView",
+                                       "DisplayProfileSettingsView",
+                                       "DisplayPatchSetView",
+                                       "DisplayMeasurementView",
+                                       "DisplayQAReferenceView",
+                                       "DataSetViewA",
+                                       "DataSetViewB",
+                                       "PatchSetEditorView",
+                                       "PatchSetView"};
+
+const QList<Group>& groups()
+{
+    static const QList<Group> list = {
+        {{"DisplayMeasurementView", "TestChartView", "TavikFirstChartView", "OptPatchSetView", "PatchSetView",
+          "DisplayIccProfileView", "PrinterIccProfileView", "ScannerIccProfileView", "MeasurementWidgetForm",
+          "TavikSecondChartView", "ScannerLoadTargetView", "ScannerReferenceView"},
+         SIGNAL(sgGlowNext(bool)),
+         "mainFrame",
+         SLOT(onGlowNext(bool)),
+         true},
+        {{"EasyModePrinterSelectView",
+          "ReferenceQASettingsModel",
+          "ReferenceQASettingsView",
+          "PrinterProfileSettingsModel",
+          "DefinePatchChartView",
+          "PatchWedgeView",
+          "TestChartView",
+          "ControlWedgeView",
+          "MeasurementModel",
+          "MeasurementWidgetForm",
+          "LinearizationView",
+          "OBCParametersView",
+          "PrinterIccProfileView",
+          "DataSetViewA",
+          "DataSetViewB",
+          "DataCompareView",
+          "ScannerLoadTargetView",
+          "ScannerReferenceView",
+          "ScannerTargetView",
+          "ScannerIccProfileView",
+          "TavikSecondChartView",
+          "TavikFirstChartView",
+          "TavikPatchSetModel",
+          "OptPatchSetView"},
+         SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)),
+         "workflowView",
+         SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool)),
+         true},
+        {{"PrinterProfileSettingsModel", "ReferixProofModel"},
+         SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)),
+         "mainFrame",
+         SLOT(onWorkflowButtonPressed(eWorkflowStep)),
+         true},
+        {{"DisplayProfileOptionsView"},
+         SIGNAL(sgGlowNext(bool)),
+         "mainFrame",
+         SIGNAL(sgGlowNext(bool)),
+         true},
+        {{"DisplayProfileOptionsView"},
+         SIGNAL(sgMoveMainFrame()),
+         "mainFrame",
+         SIGNAL(sgMoveApplication()),
+         false},
+        {kDataPages, SLOT(onImportButtonPressed(eWorkflowStep)), "mainFrame",
+         SIGNAL(sgImportButtonPressed(eWorkflowStep)), false},
+    };
+    return list;
+}
+
+// The save button reaches the same pages as the load button except the printer reference page.
+bool takesSave(const char* page)
+{
+    return qstrcmp(page, "ReferenceQASettingsView") != 0;
+}
+
+} // namespace
+
 const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
 {
-    static const QList<Row> table = {
+    static const QList<Row> table = [] {
+        QList<Row> all = fixedRows();
+        for (const Group& group : groups()) {
+            for (const char* page : group.pages) {
+                if (group.pagesSend)
+                    all.append({page, group.signal, group.other, group.method});
+                else
+                    all.append({group.other, group.method, page, group.signal});
+            }
+        }
+        for (const char* page : kDataPages) {
+            if (takesSave(page))
+                all.append({"mainFrame", SIGNAL(sgSaveButtonPressed(eWorkflowStep)), page,
+                            SLOT(onSaveButtonPressed(eWorkflowStep))});
+        }
+        return all;
+    }();
+    return table;
+}
+
+QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
+{
+    return {
         // Workflow selectors: each button's entry in the selector table gives its kind and device.
         {"btnDisplayProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnAdvancedEditor", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
@@ -129,23 +249,31 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
         {"landingsView", SIGNAL(sgProModeButtonToggled(bool)), "mainFrame",
          SLOT(onProModeButtonToggled(bool))},
     };
-    return table;
 }
 
 const QStringList& MainFrameWiring::pageObjectNames()
 {
-    static const QStringList names = {"OBCParametersModel",
-                                      "PrinterIccProfileView",
-                                      "DisplayIccProfileView",
-                                      "MeasurementWidgetForm",
-                                      "LightingParametersView",
-                                      "DisplayProfileOptionsView",
-                                      "PatchSetModel",
-                                      "MeasurementModel",
-                                      "DisplayMeasureQAPatchesModel",
-                                      "DisplayQAMeasurementModel",
-                                      "assetsModel",
-                                      "LinearizationView"};
+    static const QStringList names = [] {
+        QStringList all = {"OBCParametersModel",
+                           "PrinterIccProfileView",
+                           "DisplayIccProfileView",
+                           "MeasurementWidgetForm",
+                           "LightingParametersView",
+                           "DisplayProfileOptionsView",
+                           "PatchSetModel",
+                           "MeasurementModel",
+                           "DisplayMeasureQAPatchesModel",
+                           "DisplayQAMeasurementModel",
+                           "assetsModel",
+                           "LinearizationView",
+                           "ReferixProofModel"};
+        for (const Group& group : groups()) {
+            for (const char* page : group.pages)
+                all << QLatin1String(page);
+        }
+        all.removeDuplicates();
+        return all;
+    }();
     return names;
 }
 

@@ -26,4 +26,8 @@ public:
     static const QStringList& pageObjectNames();
     // Connects every row whose two objects are in `objects`; the failed rows, described.
     static QStringList connectAll(const QHash<QString, QObject*>& objects);
+
+private:
+    // The connections of one sender and one receiver each.
+    static QList<Row> fixedRows();
 };

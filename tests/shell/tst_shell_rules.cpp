@@ -1,6 +1,7 @@
 // The fixed rules behind the main window: the first page of each workflow kind, the help topic of a
 // step, the translation picked for a system locale and the page catalogue.
 #include "shell/FileRouting.h"
+#include "shell/MainFrameWiring.h"
 #include "shell/Program.h"
 #include "shell/StepRules.h"
 #include "shell/pages/PageRegistry.h"
@@ -27,6 +28,8 @@ private slots:
     void workflowFolderLevel();
     void fileRouting_data();
     void fileRouting();
+    void availablePagesAreMadeHiddenAtOnce();
+    void pageSignalsAreWired();
 
 private:
     QTemporaryDir m_home;
@@ -250,6 +253,68 @@ void TestShellRules::fileRouting()
     QCOMPARE(route.workflowFile, workflowFile);
     QVERIFY(
         !FileRouting::route("notes.txt", toWorkflowType(type), toWorkflowStep(step), 1, nullptr).recognised);
+}
+
+void TestShellRules::availablePagesAreMadeHiddenAtOnce()
+{
+    QWidget parent;
+    int made = 0;
+    const PageRegistry::Maker maker = [&made](QWidget* owner, ModelFactory*) {
+        ++made;
+        auto* page = new QWidget(owner);
+        page->setObjectName("TestChartView");
+        return page;
+    };
+    PageRegistry registry(nullptr,
+                          {{eWorkflowStep::TestChart, "Test Chart", false, {}, maker},
+                           {eWorkflowStep::Measurement, "Measurement", false, {}, nullptr}},
+                          {});
+    registry.makeAvailablePages(&parent);
+    QCOMPARE(made, 1);
+    QCOMPARE(registry.madePages().size(), 1);
+    QVERIFY(registry.madePages().first()->isHidden());
+    // Asking for the page later gives the same one; a page without a maker is still made on demand.
+    QCOMPARE(registry.page(eWorkflowStep::TestChart, &parent), registry.madePages().first());
+    QCOMPARE(made, 1);
+    QVERIFY(registry.page(eWorkflowStep::Measurement, &parent));
+}
+
+namespace {
+
+class GlowingPage : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgGlowNext(bool glow);
+};
+
+class GlowReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    int glows = 0;
+signals:
+    void sgGlowNext(bool glow);
+public slots:
+    void onGlowNext(bool) { ++glows; }
+    void onWorkflowButtonPressed(eWorkflowStep) {}
+};
+
+} // namespace
+
+void TestShellRules::pageSignalsAreWired()
+{
+    GlowingPage page;
+    GlowReceiver window;
+    QObject silent;
+    const QStringList failed = MainFrameWiring::connectAll(
+        {{"mainFrame", &window}, {"TavikFirstChartView", &page}, {"ReferixProofModel", &silent}});
+    emit page.sgGlowNext(true);
+    QCOMPARE(window.glows, 1);
+    // An object published under a page's name that lacks the page's signal is reported.
+    QVERIFY2(failed.size() == 1, qPrintable(failed.join(" / ")));
+    QVERIFY2(failed.first().startsWith("ReferixProofModel sgWorkflowButtonPressed"),
+             qPrintable(failed.first()));
 }
 
 QTEST_MAIN(TestShellRules)

@@ -56,6 +56,21 @@ QWidget* PageRegistry::chartPage(ChartPage kind, eWorkflowStep step, QWidget* pa
     return nullptr;
 }
 
+void PageRegistry::makeAvailablePages(QWidget* parent)
+{
+    for (const Entry& candidate : m_entries) {
+        if (candidate.maker && !m_pages.value(toInt(candidate.step)))
+            page(candidate.step, parent)->hide();
+    }
+    for (const ChartEntry& candidate : m_chartEntries) {
+        QPointer<QWidget>& slot = m_chartPages[static_cast<int>(candidate.kind)];
+        if (candidate.maker && !slot) {
+            slot = candidate.maker(parent, m_models);
+            slot->hide();
+        }
+    }
+}
+
 QList<QWidget*> PageRegistry::madePages() const
 {
     QList<QWidget*> pages;

@@ -68,6 +68,9 @@ public:
     QWidget* page(eWorkflowStep step, QWidget* parent);
     // The chart page of that kind, made with `parent` on first use and told the step it shows.
     QWidget* chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent);
+    // Makes, hidden, every page whose subsystem is in the build, so that the window can wire them
+    // before any is shown.
+    void makeAvailablePages(QWidget* parent);
     QList<QWidget*> madePages() const;
 
 private:
