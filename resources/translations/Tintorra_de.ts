@@ -337,7 +337,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+826"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+831"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -475,7 +475,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>OBC</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="-1133"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="-1138"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
         <source>Lighting</source>
         <translation>Beleuchtung</translation>
@@ -544,7 +544,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Zweite Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+940"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+945"/>
         <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+1"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+4"/>
         <source>Print Second Chart</source>
@@ -955,7 +955,7 @@ profilierung</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+112"/>
+        <location filename="../../src/shell/Program.cpp" line="+113"/>
         <source>Check for updates...</source>
         <translation>Suche nach Updates...</translation>
     </message>
