@@ -89,9 +89,8 @@ KC_API void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniS
                                                  KcColorRef** referenceTargets, KcColorRef** referenceM2,
                                                  KcNameValueMapRef map, KcUniStringRef* error, int* status);
 
-/* Printer parameters alone as a new CxF3 text string, and new parameters
- * read back from such a text (the document stays open). Display parameters
- * answer PR_NOT_IMPLEMENTED. */
+/* Printer or display parameters alone as a new CxF3 text string, and new
+ * parameters of the kind the text holds (the document stays open). */
 KC_API KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error,
                                                    int* status);
 KC_API KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
