@@ -173,6 +173,7 @@ private slots:
     void obcDataNeedsCxf();
     void processParamsFollowFileVersion();
     void profileWithoutCxfIsRefused();
+    void wrapperFiles();
     void fileVersions();
     void extraColorNames_data();
     void extraColorNames();
@@ -548,6 +549,38 @@ void TestCxf::profileWithoutCxfIsRefused()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(CxfWrapper::instance(), CxfWrapper::instance());
+}
+
+void TestCxf::wrapperFiles()
+{
+    CxfWrapper* wrapper = CxfWrapper::instance();
+    QVERIFY(wrapper->getCxfDataFromProfile(path("plain.icc")).isEmpty());
+    const QString cxf = obcBuildText(QString(), QString());
+    QCOMPARE(wrapper->getCxfDataFromProfile(profileWithCxf(QStringLiteral("wrapped.icc"), cxf)), cxf);
+
+    QString text = QStringLiteral("unchanged");
+    QVERIFY(!wrapper->readCxfFile(path("nowhere.cxf"), text));
+    QCOMPARE(text, QStringLiteral("unchanged"));
+    QVERIFY(mainLogText().contains(QStringLiteral("Unable to load file: %1").arg(path("nowhere.cxf"))));
+    QVERIFY(!wrapper->openCxfStream(path("nowhere.cxf")));
+    QVERIFY(mainLogText().contains(QStringLiteral("CxF3 file not found: %1").arg(path("nowhere.cxf"))));
+
+    QFile file(path("wrapped.cxf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(cxf.toUtf8());
+    file.close();
+    QVERIFY(wrapper->readCxfFile(path("wrapped.cxf"), text));
+    QCOMPARE(text, cxf);
+    KcStreamHandle stream = wrapper->openCxfStream(path("wrapped.cxf"));
+    QVERIFY(stream);
+    int count = 0;
+    int status = 0;
+    KcUniStringRef* names = KcCxf3GetQuarzelColorGroupNames(stream, &count, &status);
+    QCOMPARE(count, 5);
+    KcReleaseStringArray(names, count);
+    wrapper->closeCxfStream(stream);
+    QVERIFY(!wrapper->openCxfStreamFromText(QStringLiteral("<cc:CxF")));
+    QVERIFY(mainLogText().contains(QStringLiteral("Error 44 while parsing Cxf3 stream")));
 }
 
 void TestCxf::fileVersions()
