@@ -96,6 +96,15 @@ KC_API KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, Kc
 KC_API KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
                                                            KcUniStringRef* error, int* status);
 
+/* A colour array as bytes: the UTF-8 text of a CxF3 document holding one
+ * sample per colour, in order. A malloc'ed buffer the caller frees, with a
+ * NUL after the length bytes. */
+KC_API void* KcColorArrayCopyData(const KcColorRef* colors, int count, int* length, int* status);
+/* The colours of such bytes, or of any CxF3 text: every sample in document
+ * order, in its first colour space; a new array released with
+ * KcReleaseChart. */
+KC_API KcColorRef* KcColorArrayCreateWithData(const void* bytes, int length, int* count, int* status);
+
 KC_EXTERN_C_END
 
 #endif

@@ -172,6 +172,7 @@ private slots:
     void profileParamsPair();
     void displayParamsPair_data();
     void displayParamsPair();
+    void colorArrayBytes();
     void profileStream();
     void badHandles();
 
@@ -1081,6 +1082,28 @@ void TestQuarzelCxf::displayParamsPair()
     KcUniStringRelease(text);
     KcUniStringRelease(name);
     KcColorRelease(white);
+}
+
+void TestQuarzelCxf::colorArrayBytes()
+{
+    std::vector<KcColorRef> colors{color(5, {1, 2, 3}), color(12, spectrum(31, 0.25)), color(1, {40, -5, 5})};
+    int status = -1;
+    int length = 0;
+    void* bytes = KcColorArrayCopyData(colors.data(), 3, &length, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(length > 0);
+    int count = 0;
+    KcColorRef* read = KcColorArrayCreateWithData(bytes, length, &count, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 3);
+    compareColors(read, colors);
+    KcReleaseChart(read, count);
+    // A cut-off text is refused, not read in part.
+    QVERIFY(!KcColorArrayCreateWithData(bytes, length / 2, &count, &status));
+    QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
+    QCOMPARE(count, 0);
+    std::free(bytes);
+    release(colors);
 }
 
 void TestQuarzelCxf::profileStream()

@@ -999,4 +999,43 @@ void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcPr
     });
 }
 
+void* KcColorArrayCopyData(const KcColorRef* colors, int count, int* length, int* status)
+{
+    if (length) {
+        *length = 0;
+    }
+    return guardedCall("KcColorArrayCopyData", status, static_cast<void*>(nullptr), [&] {
+        requirePointer(length, "length");
+        auto document = makeRef<CxfDocument>();
+        document->addColors(QStringLiteral("Color"), colorsOf(colors, count, "colours"));
+        const QByteArray& text = document->write();
+        auto* bytes = static_cast<char*>(std::malloc(std::size_t(text.size()) + 1));
+        if (!bytes) {
+            throw std::bad_alloc();
+        }
+        std::memcpy(bytes, text.constData(), std::size_t(text.size()) + 1);
+        *length = text.size();
+        return static_cast<void*>(bytes);
+    });
+}
+
+KcColorRef* KcColorArrayCreateWithData(const void* bytes, int length, int* count, int* status)
+{
+    clearCount(count);
+    return guardedCall("KcColorArrayCreateWithData", status, static_cast<KcColorRef*>(nullptr), [&] {
+        requirePointer(bytes, "bytes");
+        requirePointer(count, "count");
+        if (length < 0) {
+            fail(PR_BAD_PARAMETER, "negative length");
+        }
+        auto document = makeRef<CxfDocument>();
+        document->read(QByteArray(static_cast<const char*>(bytes), length));
+        std::vector<Ref<Color>> colors;
+        for (const auto& object : document->objects) {
+            colors.push_back(object.colors.front()->copy());
+        }
+        return detachColors(std::move(colors), count);
+    });
+}
+
 } // extern "C"
