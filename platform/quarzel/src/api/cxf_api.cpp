@@ -68,15 +68,6 @@ bool answerFileInformation(const FileInformation& info, KcUniStringRef* creator,
     return true;
 }
 
-std::vector<Color*> rawColors(const std::vector<Ref<Color>>& colors)
-{
-    std::vector<Color*> raw;
-    for (const auto& color : colors) {
-        raw.push_back(color.get());
-    }
-    return raw;
-}
-
 KcColorRef* detachColors(std::vector<Ref<Color>> colors, int* count)
 {
     if (count) {
