@@ -12,6 +12,7 @@
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
@@ -137,6 +138,7 @@ private slots:
     void automationShowsEveryPageButton();
     void lockButtonRespectsWriteProtection_data();
     void lockButtonRespectsWriteProtection();
+    void calibrationManagementKeepsTheWorkflow();
 
 private:
     QTemporaryDir m_home;
@@ -311,7 +313,16 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
 {
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
-    QSet<QString> optional{"assetsButton", "assetView"};
+    // The client-printer selector is wired in that edition only.
+    QSet<QString> optional{"assetsButton",
+                           "assetView",
+                           "btnTavikDisplayProfiling",
+                           "btnStraleCalibration",
+                           "btnTavikPrinterProfiling",
+                           "btnTavikPrinterProfileOptimization",
+                           "btnLinkProfile",
+                           "btnManageProfiles",
+                           "btnStraleSpotColorEditor"};
     for (const QString& name : MainFrameWiring::pageObjectNames())
         optional.insert(name);
     for (const MainFrameWiring::Row& row : MainFrameWiring::rows()) {
@@ -632,4 +643,15 @@ void TestMainFrame::lockButtonRespectsWriteProtection()
     QCOMPARE(answerer.requests().size(), writeProtected ? 1 : 0);
     if (writeProtected)
         QCOMPARE(answerer.requests().first().text, QString("This file is locked against editing"));
+}
+
+void TestMainFrame::calibrationManagementKeepsTheWorkflow()
+{
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    m_window->onHomeButtonClicked();
+    m_window->findChild<QPushButton*>("btnManageCalibrations")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ManagePrinterCalibration);
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::ManageCalibrations);
+    // The display workflow object stays.
+    QCOMPARE(WorkFlow::currentType(), eWorkflowType::DisplayProfileEasy);
 }
