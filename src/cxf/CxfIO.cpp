@@ -3,6 +3,8 @@
 #include "cxf/CxfText.h"
 
 #include "KcColor.h"
+#include "KcDisplayParams.h"
+#include "KcMap.h"
 #include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
@@ -238,6 +240,26 @@ bool CxfIO::getCustomAttributes(KcNameValueMapRef map)
         return false;
     }
     return true;
+}
+
+bool CxfIO::getDisplayParameters(KcProfileParamsRef params)
+{
+    int status = 0;
+    KcCxf3GetDisplayProfileParams(document_, params, &status);
+    if (status != 0 || !params) {
+        logError(QStringLiteral("Error reading parameters.\n    Error: %1").arg(status));
+        return false;
+    }
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    KcCxf3GetCustomAttributes(document_, map, &status);
+    if (status != 0) {
+        logError(QStringLiteral("Error reading custom attributes.\n    Error: %1").arg(status));
+        KcNameValueMapRelease(map);
+        return false;
+    }
+    KcProfileDisplayParamsSetCustomAttributes(params, map, &status);
+    KcNameValueMapRelease(map);
+    return status == 0;
 }
 
 bool CxfIO::addColors(const KcColorRef* colors, int count, const QString& objectType,

@@ -41,6 +41,9 @@ public:
                          bool optional = false);
     // Fills the caller's engine map with the document's attributes.
     bool getCustomAttributes(KcNameValueMapRef map);
+    // Fills display parameters the caller made from the document, the
+    // document's attributes becoming their custom attributes.
+    bool getDisplayParameters(KcProfileParamsRef params);
     bool addColors(const KcColorRef* colors, int count, const QString& objectType, KcProfileParamsRef params);
     bool addProfileParams(KcProfileParamsRef params);
     bool addCustomAttributes(KcNameValueMapRef map);

@@ -8,6 +8,8 @@
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
+#include "colour/ColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
@@ -206,4 +208,19 @@ bool CxfWrapper::colorUserMapInt(KcColorRef color, const QString& group, const Q
 bool CxfWrapper::hasColorSpace(const int* ids, int count, int id)
 {
     return CxfHelpers::containsColorSpace(ids, count, id);
+}
+
+bool CxfWrapper::measuredColorHandles(const KcCT::PatchList_t& patches, int condition,
+                                      QList<KcColorRef>& handles)
+{
+    for (const KcCT::Patch& patch : patches) {
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* value = nullptr;
+        if (!patch.measuredColor(condition, measured) || !measured || !measured->colorValueAt(0, value) ||
+            !value) {
+            return false;
+        }
+        handles.append(value->kcUpdate());
+    }
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "KcCxf3.h"
 #include "KcTypes.h"
+#include "colour/Patch.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -40,6 +42,11 @@ public:
     // 0 and false when the colour lacks the map or the key.
     bool colorUserMapInt(KcColorRef color, const QString& group, const QString& key, int& value);
     static bool hasColorSpace(const int* ids, int count, int id);
+    // The engine colours of each patch's measurement of the condition (the
+    // first colour value of each); false at the first patch without one.
+    // The colours belong to the patches' values.
+    static bool measuredColorHandles(const KcCT::PatchList_t& patches, int condition,
+                                     QList<KcColorRef>& handles);
 
 private:
     CxfWrapper() = default;

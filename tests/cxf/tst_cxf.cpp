@@ -13,12 +13,14 @@
 #include "KcColor.h"
 #include "KcCxf3.h"
 #include "KcCxf3Marshal.h"
+#include "KcDisplayParams.h"
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
 #include "base/Exception.h"
 #include "colour/Patch.h"
+#include "colour/PatchVec.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/ILogMessageObserver.h"
 #include "logging/LogStream.h"
@@ -163,12 +165,15 @@ private slots:
     void measurementFileFromProfileWithoutCxf();
     void documentBase();
     void documentQueries();
+    void displayParametersFromDocument();
+    void measuredColorHandles();
     void channelCounts_data();
     void channelCounts();
     void obcDataFromProfile();
     void obcDataNeedsCxf();
     void processParamsFollowFileVersion();
     void profileWithoutCxfIsRefused();
+    void wrapperFiles();
     void fileVersions();
     void extraColorNames_data();
     void extraColorNames();
@@ -375,6 +380,59 @@ void TestCxf::documentQueries()
     release(white);
 }
 
+void TestCxf::displayParametersFromDocument()
+{
+    int status = 0;
+    KcProfileParamsRef written = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetAmbient(written, 80, &status);
+    CxfIO io(KcCT::ColorToolsLogger::stream(0));
+    KcCxf3AddProfileParams(io.document(), written, &status);
+    KcNameValueMapRef attributes = map({{"Lux", "80"}});
+    QVERIFY(io.addCustomAttributes(attributes));
+    KcNameValueMapRelease(attributes);
+    KcProfileDisplayParamsRelease(written);
+
+    KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
+    QVERIFY(io.getDisplayParameters(read));
+    QCOMPARE(KcProfileDisplayParamsGetAmbient(read, &status), 80.0);
+    KcNameValueMapRef custom = KcProfilePrinterParamsGetCustomAttributes(read, &status);
+    KcUniStringRef key = str(QStringLiteral("Lux"));
+    KcUniStringRef value = KcNameValueMapGetValue(custom, key, &status);
+    QCOMPARE(status, 0);
+    KcUniStringRelease(value);
+    KcUniStringRelease(key);
+    KcProfileDisplayParamsRelease(read);
+
+    LogCapture log;
+    CxfIO empty(KcCT::ColorToolsLogger::stream(0));
+    KcProfileParamsRef none = KcProfileDisplayParamsCreate(&status);
+    QVERIFY(!empty.getDisplayParameters(none));
+    QCOMPARE(log.count(QStringLiteral("Error reading parameters.\n    Error: 94")), 1);
+    KcProfileDisplayParamsRelease(none);
+}
+
+void TestCxf::measuredColorHandles()
+{
+    std::vector<KcColorRef> targets{color(9, {0, 0, 0, 0}), color(9, {0, 0, 0, 100})};
+    std::vector<KcColorRef> m2{color(1, {95, 0, 1}), color(1, {12, 0, 0})};
+    KcCT::PatchList_t patches;
+    KcCT::PatchVec list(patches);
+    QVERIFY(list.kcAddTargets(targets.data(), 2));
+    QVERIFY(list.kcSetMeasurements(2, m2.data(), 2));
+    QList<KcColorRef> handles;
+    QVERIFY(CxfWrapper::measuredColorHandles(patches, 2, handles));
+    QCOMPARE(handles.size(), 2);
+    double lab[3] = {};
+    int status = 0;
+    KcColorGetCoordinates(handles[1], lab, &status);
+    QCOMPARE(lab[0], 12.0);
+    handles.clear();
+    QVERIFY(!CxfWrapper::measuredColorHandles(patches, 0, handles));
+    QVERIFY(handles.isEmpty());
+    release(targets);
+    release(m2);
+}
+
 void TestCxf::channelCounts_data()
 {
     QTest::addColumn<int>("space");
@@ -491,6 +549,38 @@ void TestCxf::profileWithoutCxfIsRefused()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(CxfWrapper::instance(), CxfWrapper::instance());
+}
+
+void TestCxf::wrapperFiles()
+{
+    CxfWrapper* wrapper = CxfWrapper::instance();
+    QVERIFY(wrapper->getCxfDataFromProfile(path("plain.icc")).isEmpty());
+    const QString cxf = obcBuildText(QString(), QString());
+    QCOMPARE(wrapper->getCxfDataFromProfile(profileWithCxf(QStringLiteral("wrapped.icc"), cxf)), cxf);
+
+    QString text = QStringLiteral("unchanged");
+    QVERIFY(!wrapper->readCxfFile(path("nowhere.cxf"), text));
+    QCOMPARE(text, QStringLiteral("unchanged"));
+    QVERIFY(mainLogText().contains(QStringLiteral("Unable to load file: %1").arg(path("nowhere.cxf"))));
+    QVERIFY(!wrapper->openCxfStream(path("nowhere.cxf")));
+    QVERIFY(mainLogText().contains(QStringLiteral("CxF3 file not found: %1").arg(path("nowhere.cxf"))));
+
+    QFile file(path("wrapped.cxf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(cxf.toUtf8());
+    file.close();
+    QVERIFY(wrapper->readCxfFile(path("wrapped.cxf"), text));
+    QCOMPARE(text, cxf);
+    KcStreamHandle stream = wrapper->openCxfStream(path("wrapped.cxf"));
+    QVERIFY(stream);
+    int count = 0;
+    int status = 0;
+    KcUniStringRef* names = KcCxf3GetQuarzelColorGroupNames(stream, &count, &status);
+    QCOMPARE(count, 5);
+    KcReleaseStringArray(names, count);
+    wrapper->closeCxfStream(stream);
+    QVERIFY(!wrapper->openCxfStreamFromText(QStringLiteral("<cc:CxF")));
+    QVERIFY(mainLogText().contains(QStringLiteral("Error 44 while parsing Cxf3 stream")));
 }
 
 void TestCxf::fileVersions()

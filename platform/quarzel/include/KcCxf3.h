@@ -56,7 +56,8 @@ KC_API KcUniStringRef KcCxf3AddColors(KcStreamHandle document, KcUniStringRef gr
  * into the document's attributes (the map wins on equal keys). */
 KC_API void KcCxf3GetCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status);
 KC_API void KcCxf3AddCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status);
-/* Stores a copy of printer parameters, their brightener data included. */
+/* Stores a copy of printer parameters, their brightener data included, or
+ * of display parameters. */
 KC_API void KcCxf3AddProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status);
 
 /* Measurement sets. A measurement id names the conditions its colours were
@@ -100,9 +101,8 @@ KC_API void KcCxf3SetCalibrationStandard(KcStreamHandle document, KcUniStringRef
 KC_API void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcProfileParamsRef params,
                                     int* status);
 
-/* Fills parameters the caller made from those the document holds (no
- * parameters: PR_CXF_NO_DATA). Printer parameters are filled; display
- * parameters answer PR_NOT_IMPLEMENTED. */
+/* Fills parameters the caller made, of either kind, from those of that kind
+ * the document holds (none: PR_CXF_NO_DATA). */
 KC_API void KcCxf3GetDisplayProfileParams(KcStreamHandle document, KcProfileParamsRef params, int* status);
 
 /* A new document on the CxF data embedded in the profile at path; a profile

@@ -89,13 +89,21 @@ KC_API void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniS
                                                  KcColorRef** referenceTargets, KcColorRef** referenceM2,
                                                  KcNameValueMapRef map, KcUniStringRef* error, int* status);
 
-/* Printer parameters alone as a new CxF3 text string, and new parameters
- * read back from such a text (the document stays open). Display parameters
- * answer PR_NOT_IMPLEMENTED. */
+/* Printer or display parameters alone as a new CxF3 text string, and new
+ * parameters of the kind the text holds (the document stays open). */
 KC_API KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error,
                                                    int* status);
 KC_API KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcUniStringRef text,
                                                            KcUniStringRef* error, int* status);
+
+/* A colour array as bytes: the UTF-8 text of a CxF3 document holding one
+ * sample per colour, in order. A malloc'ed buffer the caller frees, with a
+ * NUL after the length bytes. */
+KC_API void* KcColorArrayCopyData(const KcColorRef* colors, int count, int* length, int* status);
+/* The colours of such bytes, or of any CxF3 text: every sample in document
+ * order, in its first colour space; a new array released with
+ * KcReleaseChart. */
+KC_API KcColorRef* KcColorArrayCreateWithData(const void* bytes, int length, int* count, int* status);
 
 KC_EXTERN_C_END
 

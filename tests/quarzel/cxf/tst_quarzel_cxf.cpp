@@ -2,6 +2,7 @@
 #include "KcColor.h"
 #include "KcCxf3.h"
 #include "KcCxf3Marshal.h"
+#include "KcDisplayParams.h"
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
@@ -169,6 +170,9 @@ private slots:
     void printerQAPair();
     void measurementPairs();
     void profileParamsPair();
+    void displayParamsPair_data();
+    void displayParamsPair();
+    void colorArrayBytes();
     void profileStream();
     void badHandles();
 
@@ -978,6 +982,128 @@ void TestQuarzelCxf::profileParamsPair()
     KcUniStringRelease(bare);
     KcUniStringRelease(error);
     KcCxf3CloseStream(reader, &status);
+}
+
+void TestQuarzelCxf::displayParamsPair_data()
+{
+    QTest::addColumn<int>("whiteType");
+    QTest::addColumn<int>("gammaType");
+    QTest::newRow("daylight white, custom curve") << 5 << 1;
+    QTest::newRow("Yxy white, sRGB curve") << 3 << 2;
+    QTest::newRow("measured white, gamma value") << 6 << 0;
+    QTest::newRow("native white, native curve") << 1 << 3;
+}
+
+void TestQuarzelCxf::displayParamsPair()
+{
+    QFETCH(int, whiteType);
+    QFETCH(int, gammaType);
+    int status = -1;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetAmbient(params, 64, &status);
+    KcProfileDisplayParamsSetTargetLuminosity(params, 160, &status);
+    KcProfileDisplayParamsSetUseCIECAM02(params, true, &status);
+    KcProfileDisplayParamsSetProfileType(params, 0, &status);
+    KcProfileDisplayParamsSetCustomGamma(params, 2.4, 0.95, 0.05, 0.08, 0.04, &status);
+    KcProfileDisplayParamsSetWhiteYxy(params, 150, 0.31, 0.33, 3, &status);
+    KcProfileDisplayParamsSetWhitePointDaylightTemp(params, 5500, &status);
+    KcColorRef white = color(12, spectrum(36, 0.4));
+    KcColorSetEmmisive(white, 1, &status);
+    KcUniStringRef name = str(QStringLiteral("Panel white"));
+    KcProfileDisplayParamsSetMeasuredLuminance(params, name, white, 151.5, &status);
+    KcProfileDisplayParamsSetLuminanceType(params, 1, &status);
+    if (whiteType == 3) {
+        KcProfileDisplayParamsSetWhiteYxy(params, 150, 0.31, 0.33, 3, &status);
+    } else if (whiteType == 6) {
+        KcProfileDisplayParamsSetMeasuredWhitePoint(params, name, white, &status);
+    } else if (whiteType == 1) {
+        KcProfileDisplayParamsSetNativeWhitePoint(params, &status);
+    }
+    if (gammaType == 0) {
+        KcProfileDisplayParamsSetGamma(params, 1.8, &status);
+    } else if (gammaType == 2) {
+        KcProfileDisplayParamsSetSRGBGamma(params, &status);
+    } else if (gammaType == 3) {
+        KcProfileDisplayParamsSetNativeGamma(params, &status);
+    }
+    KcNameValueMapRef attributes = map({{"Luminance_Measurement_Mode", "1"}});
+    KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
+    QCOMPARE(status, 0);
+
+    KcUniStringRef text = KcMarshalProfileParamsToCxf3(params, nullptr, &status);
+    QCOMPARE(status, 0);
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcProfileParamsRef read = KcUnmarshalProfileParamsFromCxf3(reader, text, nullptr, &status);
+    QCOMPARE(status, 0);
+    // Parameters a caller made are filled from the same document.
+    KcProfileParamsRef filled = KcProfileDisplayParamsCreate(&status);
+    KcCxf3GetDisplayProfileParams(reader, filled, &status);
+    QCOMPARE(status, 0);
+    for (KcProfileParamsRef p : {read, filled}) {
+        QCOMPARE(KcProfileDisplayParamsGetWhitePointType(p, &status), whiteType);
+        QCOMPARE(KcProfileDisplayParamsGetGammaType(p, &status), gammaType);
+        QCOMPARE(KcProfileDisplayParamsGetAmbient(p, &status), 64.0);
+        QCOMPARE(KcProfileDisplayParamsGetTargetLuminosity(p, &status), 160.0);
+        QCOMPARE(KcProfileDisplayParamsGetLuminanceType(p, &status), 1);
+        QCOMPARE(KcProfileDisplayParamsGetWhitePointDaylightTemp(p, &status), 5500);
+        QCOMPARE(KcProfileDisplayParamsGetProfileType(p, &status), 0);
+        QVERIFY(KcProfileDisplayParamsGetUseCIECAM02(p, &status));
+        double curve[5] = {};
+        KcProfileDisplayParamsGetCustomGamma(p, &curve[0], &curve[1], &curve[2], &curve[3], &curve[4],
+                                             &status);
+        QCOMPARE(curve[0], 2.4);
+        QCOMPARE(curve[4], 0.04);
+        double yxy[3] = {};
+        KcProfileDisplayParamsGetWhiteYxy(p, &yxy[0], &yxy[1], &yxy[2], &status);
+        QCOMPARE(yxy[1], 0.31);
+        KcUniStringRef measuredName = nullptr;
+        KcColorRef measured = nullptr;
+        double luminance = 0;
+        KcProfileDisplayParamsGetMeasuredLuminance(p, &measuredName, &measured, &luminance, &status);
+        QCOMPARE(qstr(measuredName), QStringLiteral("Panel white"));
+        QCOMPARE(luminance, 151.5);
+        QCOMPARE(coordinates(measured), coordinates(white));
+        QVERIFY(KcColorGetColorSpace(measured, &status) == 12);
+        KcUniStringRelease(measuredName);
+        KcColorRelease(measured);
+        QCOMPARE(entries(KcProfilePrinterParamsGetCustomAttributes(p, &status)),
+                 (QMap<QString, QString>{{"Luminance_Measurement_Mode", "1"}}));
+    }
+    // Printer parameters find no printer data in a display document.
+    KcProfileParamsRef printer = KcProfilePrinterParamsCreate(&status);
+    KcCxf3GetDisplayProfileParams(reader, printer, &status);
+    QCOMPARE(status, int(PR_CXF_NO_DATA));
+    for (KcProfileParamsRef p : {params, read, filled}) {
+        KcProfileDisplayParamsRelease(p);
+    }
+    KcProfilePrinterParamsRelease(printer);
+    KcCxf3CloseStream(reader, &status);
+    KcNameValueMapRelease(attributes);
+    KcUniStringRelease(text);
+    KcUniStringRelease(name);
+    KcColorRelease(white);
+}
+
+void TestQuarzelCxf::colorArrayBytes()
+{
+    std::vector<KcColorRef> colors{color(5, {1, 2, 3}), color(12, spectrum(31, 0.25)), color(1, {40, -5, 5})};
+    int status = -1;
+    int length = 0;
+    void* bytes = KcColorArrayCopyData(colors.data(), 3, &length, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(length > 0);
+    int count = 0;
+    KcColorRef* read = KcColorArrayCreateWithData(bytes, length, &count, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 3);
+    compareColors(read, colors);
+    KcReleaseChart(read, count);
+    // A cut-off text is refused, not read in part.
+    QVERIFY(!KcColorArrayCreateWithData(bytes, length / 2, &count, &status));
+    QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
+    QCOMPARE(count, 0);
+    std::free(bytes);
+    release(colors);
 }
 
 void TestQuarzelCxf::profileStream()

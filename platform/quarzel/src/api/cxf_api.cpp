@@ -13,6 +13,7 @@
 #include "cxf/ProcessFileParams.h"
 #include "icc/IccProfile.h"
 #include "icc/PrivateTags.h"
+#include "params/DisplayParams.h"
 #include "params/PrinterParams.h"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ using namespace quarzel::core;
 using quarzel::cxf::CxfDocument;
 using quarzel::cxf::FileInformation;
 using quarzel::cxf::ProcessFileParams;
+using quarzel::params::DisplayParams;
 using quarzel::params::PrinterParams;
 using quarzel::params::ProfileParams;
 
@@ -156,9 +158,18 @@ PrinterParams* printerOrNull(KcProfileParamsRef params)
     }
     PrinterParams* printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
     if (!printer) {
-        fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
+        fail(PR_INVALID_HANDLE, "display parameters given for printer parameters");
     }
     return printer;
+}
+
+void storeProfileParams(CxfDocument& document, ProfileParams& params)
+{
+    if (DisplayParams* display = params.asDisplay()) {
+        document.displayValues = quarzel::cxf::displayValuesOf(*display);
+    } else {
+        document.addPrinterParams(*params.asPrinter());
+    }
 }
 
 NameValueMap* mapOrNull(KcNameValueMapRef map)
@@ -439,11 +450,7 @@ void KcCxf3AddProfileParams(KcStreamHandle document, KcProfileParamsRef params, 
 {
     guardedCall("KcCxf3AddProfileParams", status, [&] {
         CxfDocument& d = documentOf(document);
-        PrinterParams* printer = resolve<ProfileParams>(params, "profile parameters").asPrinter();
-        if (!printer) {
-            fail(PR_NOT_IMPLEMENTED, "display parameters are not stored in CxF3 documents yet");
-        }
-        d.addPrinterParams(*printer);
+        storeProfileParams(d, resolve<ProfileParams>(params, "profile parameters"));
     });
 }
 
@@ -451,11 +458,18 @@ void KcCxf3GetDisplayProfileParams(KcStreamHandle document, KcProfileParamsRef p
 {
     guardedCall("KcCxf3GetDisplayProfileParams", status, [&] {
         const CxfDocument& d = documentOf(document);
-        PrinterParams* printer = printerOrNull(params);
+        ProfileParams& target = resolve<ProfileParams>(params, "profile parameters");
+        if (DisplayParams* display = target.asDisplay()) {
+            if (!d.displayValues) {
+                fail(PR_CXF_NO_DATA, "the document holds no display parameters");
+            }
+            quarzel::cxf::applyDisplayValues(*d.displayValues, *display);
+            return;
+        }
         if (!d.printerParams) {
             fail(PR_CXF_NO_DATA, "the document holds no printer parameters");
         }
-        printer->assign(*d.printerParamsCopy(nullptr));
+        target.asPrinter()->assign(*d.printerParamsCopy(nullptr));
     });
 }
 
@@ -810,9 +824,9 @@ KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStri
 {
     KcUniStringRef result = nullptr;
     guardedMarshal("KcMarshalProfileParamsToCxf3", error, status, [&] {
-        resolve<ProfileParams>(params, "profile parameters");
+        ProfileParams& source = resolve<ProfileParams>(params, "profile parameters");
         auto document = makeRef<CxfDocument>();
-        document->addPrinterParams(*printerOrNull(params));
+        storeProfileParams(*document, source);
         result = newString(QString::fromUtf8(document->write()));
     });
     return result;
@@ -825,11 +839,16 @@ KcProfileParamsRef KcUnmarshalProfileParamsFromCxf3(KcStreamHandle document, KcU
     guardedMarshal("KcUnmarshalProfileParamsFromCxf3", error, status, [&] {
         CxfDocument& d = documentOf(document);
         parseInto(d, text);
-        if (!d.printerParams) {
+        if (d.printerParams) {
+            result = toHandle<KcProfileParamsRef>(
+                static_cast<ProfileParams*>(d.printerParamsCopy(nullptr).detach()));
+        } else if (d.displayValues) {
+            Ref<DisplayParams> display = DisplayParams::create();
+            quarzel::cxf::applyDisplayValues(*d.displayValues, *display);
+            result = toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(display.detach()));
+        } else {
             fail(PR_CXF_NO_DATA, "the text holds no profile parameters");
         }
-        result =
-            toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(d.printerParamsCopy(nullptr).detach()));
     });
     return result;
 }
@@ -977,6 +996,45 @@ void KcCxf3AddSpotColorNames(KcStreamHandle document, KcUniStringRef group, KcPr
             fail(PR_INVALID_HANDLE, "null handle for profile parameters");
         }
         d.spotColorNames[target] = spotNamesOf(*printer);
+    });
+}
+
+void* KcColorArrayCopyData(const KcColorRef* colors, int count, int* length, int* status)
+{
+    if (length) {
+        *length = 0;
+    }
+    return guardedCall("KcColorArrayCopyData", status, static_cast<void*>(nullptr), [&] {
+        requirePointer(length, "length");
+        auto document = makeRef<CxfDocument>();
+        document->addColors(QStringLiteral("Color"), colorsOf(colors, count, "colours"));
+        const QByteArray& text = document->write();
+        auto* bytes = static_cast<char*>(std::malloc(std::size_t(text.size()) + 1));
+        if (!bytes) {
+            throw std::bad_alloc();
+        }
+        std::memcpy(bytes, text.constData(), std::size_t(text.size()) + 1);
+        *length = text.size();
+        return static_cast<void*>(bytes);
+    });
+}
+
+KcColorRef* KcColorArrayCreateWithData(const void* bytes, int length, int* count, int* status)
+{
+    clearCount(count);
+    return guardedCall("KcColorArrayCreateWithData", status, static_cast<KcColorRef*>(nullptr), [&] {
+        requirePointer(bytes, "bytes");
+        requirePointer(count, "count");
+        if (length < 0) {
+            fail(PR_BAD_PARAMETER, "negative length");
+        }
+        auto document = makeRef<CxfDocument>();
+        document->read(QByteArray(static_cast<const char*>(bytes), length));
+        std::vector<Ref<Color>> colors;
+        for (const auto& object : document->objects) {
+            colors.push_back(object.colors.front()->copy());
+        }
+        return detachColors(std::move(colors), count);
     });
 }
 

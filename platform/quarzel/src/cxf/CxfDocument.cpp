@@ -67,6 +67,7 @@ void CxfDocument::read(const QByteArray& utf8)
     specifications = std::move(fresh.specifications);
     attributes = fresh.attributes;
     printerParams = std::move(fresh.printerParams);
+    displayValues = std::move(fresh.displayValues);
     spotColorNames = std::move(fresh.spotColorNames);
 }
 

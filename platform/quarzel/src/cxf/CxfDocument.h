@@ -4,6 +4,7 @@
 #include "core/NameValueMap.h"
 #include "core/Object.h"
 #include "core/Ref.h"
+#include "cxf/DisplayValues.h"
 #include "params/PrinterParams.h"
 
 #include <QByteArray>
@@ -92,6 +93,7 @@ public:
     std::vector<ColorSpecification> specifications;
     core::Ref<core::NameValueMap> attributes;
     std::optional<StoredPrinterParams> printerParams;
+    std::optional<DisplayValues> displayValues;
     // Names of the extra inks of a group's CMYK+N colours.
     std::map<QString, std::vector<QString>> spotColorNames;
     // The text a document opened on a profile's CxF data was read from.

@@ -53,6 +53,7 @@ public:
         into.specifications = std::move(specifications_);
         into.attributes = attributes_;
         into.printerParams = std::move(printerParams_);
+        into.displayValues = std::move(displayValues_);
         into.spotColorNames = std::move(spotColorNames_);
     }
 
@@ -346,6 +347,8 @@ private:
             } else if (isOwn(QStringLiteral("ProfileParams")) &&
                        attribute("Kind") == QLatin1String("printer")) {
                 readPrinterParams();
+            } else if (isOwn(QStringLiteral("DisplayParams"))) {
+                readDisplayParams();
             } else {
                 xml_.skipCurrentElement();
             }
@@ -419,6 +422,103 @@ private:
         }
     }
 
+    bool flagAttribute(const char* name) const { return attribute(name) == QLatin1String("true"); }
+
+    std::array<double, 3> tripleAttributes(const char* a, const char* b, const char* c)
+    {
+        return {doubleAttribute(a, 0.0), doubleAttribute(b, 0.0), doubleAttribute(c, 0.0)};
+    }
+
+    void readDisplayParams()
+    {
+        DisplayValues v;
+        v.contrastRatio = doubleAttribute("ContrastRatio", v.contrastRatio);
+        v.blackLuminance = doubleAttribute("BlackLuminance", v.blackLuminance);
+        v.ambient = doubleAttribute("Ambient", v.ambient);
+        v.targetLuminosity = doubleAttribute("TargetLuminosity", v.targetLuminosity);
+        v.gamma = doubleAttribute("Gamma", v.gamma);
+        v.gammaType = intAttribute("GammaType", v.gammaType);
+        v.gridPoints = intAttribute("GridPoints", v.gridPoints);
+        v.initialPatches = intAttribute("InitialPatches", v.initialPatches);
+        v.profileVersion = intAttribute("ProfileVersion", v.profileVersion);
+        v.chromaticAdaptation = intAttribute("ChromaticAdaptation", v.chromaticAdaptation);
+        v.profileType = intAttribute("ProfileType", v.profileType);
+        v.displayType = intAttribute("DisplayType", v.displayType);
+        v.luminanceType = intAttribute("LuminanceType", v.luminanceType);
+        v.whiteType = intAttribute("WhiteType", v.whiteType);
+        v.daylightKelvin = intAttribute("DaylightKelvin", v.daylightKelvin);
+        v.cieIlluminant = intAttribute("CieIlluminant", v.cieIlluminant);
+        v.hitTargetLuminosity = flagAttribute("HitTargetLuminosity");
+        v.useCiecam02 = flagAttribute("UseCIECAM02");
+        v.hasInternalLuts = flagAttribute("HasInternalLuts");
+        v.applyLinearVideoLuts = flagAttribute("ApplyLinearVideoLuts");
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("CustomGamma"))) {
+                v.customGamma = {doubleAttribute("Gamma", 2.2), doubleAttribute("A", 1.0),
+                                 doubleAttribute("B", 0.0), doubleAttribute("C", 0.0),
+                                 doubleAttribute("D", 0.0)};
+                xml_.skipCurrentElement();
+            } else if (isOwn(QStringLiteral("WhiteYxy"))) {
+                v.whiteYxy = tripleAttributes("Y", "x", "y");
+                xml_.skipCurrentElement();
+            } else if (isOwn(QStringLiteral("WhiteYupvp"))) {
+                v.whiteYupvp = tripleAttributes("Y", "u", "v");
+                xml_.skipCurrentElement();
+            } else if (isOwn(QStringLiteral("MeasuredLuminance"))) {
+                v.measuredLuminance = readMeasured();
+            } else if (isOwn(QStringLiteral("MeasuredWhite"))) {
+                v.measuredWhite = readMeasured();
+            } else if (isOwn(QStringLiteral("DictTagMap"))) {
+                readDictTagMap(v);
+            } else if (isOwn(QStringLiteral("Attributes"))) {
+                v.customAttributes = readAttributes();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        displayValues_ = std::move(v);
+    }
+
+    void readDictTagMap(DisplayValues& v)
+    {
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Attributes"))) {
+                v.dictTagMap = readAttributes();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    params::DisplayParams::Measured readMeasured()
+    {
+        params::DisplayParams::Measured measured;
+        measured.name = attribute("Name").toStdU16String();
+        measured.luminance = doubleAttribute("Luminance", 0.0);
+        while (xml_.readNextStartElement()) {
+            if (!isOwn(QStringLiteral("Color"))) {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const int space = intAttribute("Space", kSpectralSpace);
+            const QString start = attribute("StartWL");
+            const QString increment = attribute("Increment");
+            const bool emissive = flagAttribute("Emissive");
+            std::vector<double> values;
+            for (const QString& value :
+                 xml_.readElementText().split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                values.push_back(toNumber(value));
+            }
+            auto color = core::Color::create(space, std::move(values));
+            if (!start.isEmpty() && !increment.isEmpty()) {
+                color->setSpectralRange(toNumber(start), toNumber(increment));
+            }
+            color->setEmissive(emissive);
+            measured.colour = color;
+        }
+        return measured;
+    }
+
     const ColorSpecification* specification(const QString& id) const
     {
         for (const ColorSpecification& spec : specifications_) {
@@ -485,6 +585,7 @@ private:
     std::vector<PendingTags> tags_;
     core::Ref<core::NameValueMap> attributes_;
     std::optional<StoredPrinterParams> printerParams_;
+    std::optional<DisplayValues> displayValues_;
     std::map<QString, std::vector<QString>> spotColorNames_;
 };
 

@@ -228,7 +228,7 @@ private:
 
     void writeCustomResources()
     {
-        if (!document_.attributes && !document_.printerParams) {
+        if (!document_.attributes && !document_.printerParams && !document_.displayValues) {
             return;
         }
         core(QStringLiteral("CustomResources"));
@@ -237,6 +237,100 @@ private:
         }
         if (document_.printerParams) {
             writePrinterParams(*document_.printerParams);
+        }
+        if (document_.displayValues) {
+            writeDisplayParams(*document_.displayValues);
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeFlag(const char* name, bool value)
+    {
+        xml_.writeAttribute(QLatin1String(name), value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
+    void writeTriple(const char* element, const std::array<double, 3>& values, const char* names[3])
+    {
+        xml_.writeEmptyElement(layout::kOwnNamespace, QLatin1String(element));
+        for (int i = 0; i < 3; ++i) {
+            xml_.writeAttribute(QLatin1String(names[i]), number(values[std::size_t(i)]));
+        }
+    }
+
+    void writeMeasured(const char* element, const params::DisplayParams::Measured& measured)
+    {
+        if (!measured.colour) {
+            return;
+        }
+        const core::Color& color = *measured.colour;
+        own(QLatin1String(element));
+        xml_.writeAttribute(QStringLiteral("Name"), QString::fromStdU16String(measured.name));
+        xml_.writeAttribute(QStringLiteral("Luminance"), number(measured.luminance));
+        own(QStringLiteral("Color"));
+        xml_.writeAttribute(QStringLiteral("Space"), QString::number(color.space()));
+        if (core::colorspaces::isSpectral(color.space())) {
+            xml_.writeAttribute(QStringLiteral("StartWL"), number(color.spectralStart()));
+            xml_.writeAttribute(QStringLiteral("Increment"), number(color.spectralInterval()));
+        }
+        writeFlag("Emissive", color.isEmissive());
+        QStringList values;
+        for (double v : color.coordinates()) {
+            values << number(v);
+        }
+        xml_.writeCharacters(values.join(QLatin1Char(' ')));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+    }
+
+    void writeDisplayParams(const DisplayValues& v)
+    {
+        own(QStringLiteral("DisplayParams"));
+        xml_.writeAttribute(QStringLiteral("Kind"), QStringLiteral("display"));
+        const std::pair<const char*, double> numbers[] = {{"ContrastRatio", v.contrastRatio},
+                                                          {"BlackLuminance", v.blackLuminance},
+                                                          {"Ambient", v.ambient},
+                                                          {"TargetLuminosity", v.targetLuminosity},
+                                                          {"Gamma", v.gamma}};
+        for (const auto& [name, value] : numbers) {
+            xml_.writeAttribute(QLatin1String(name), number(value));
+        }
+        const std::pair<const char*, int> integers[] = {{"GammaType", v.gammaType},
+                                                        {"GridPoints", v.gridPoints},
+                                                        {"InitialPatches", v.initialPatches},
+                                                        {"ProfileVersion", v.profileVersion},
+                                                        {"ChromaticAdaptation", v.chromaticAdaptation},
+                                                        {"ProfileType", v.profileType},
+                                                        {"DisplayType", v.displayType},
+                                                        {"LuminanceType", v.luminanceType},
+                                                        {"WhiteType", v.whiteType},
+                                                        {"DaylightKelvin", v.daylightKelvin},
+                                                        {"CieIlluminant", v.cieIlluminant}};
+        for (const auto& [name, value] : integers) {
+            xml_.writeAttribute(QLatin1String(name), QString::number(value));
+        }
+        writeFlag("HitTargetLuminosity", v.hitTargetLuminosity);
+        writeFlag("UseCIECAM02", v.useCiecam02);
+        writeFlag("HasInternalLuts", v.hasInternalLuts);
+        writeFlag("ApplyLinearVideoLuts", v.applyLinearVideoLuts);
+        xml_.writeEmptyElement(layout::kOwnNamespace, QStringLiteral("CustomGamma"));
+        xml_.writeAttribute(QStringLiteral("Gamma"), number(v.customGamma.gamma));
+        xml_.writeAttribute(QStringLiteral("A"), number(v.customGamma.a));
+        xml_.writeAttribute(QStringLiteral("B"), number(v.customGamma.b));
+        xml_.writeAttribute(QStringLiteral("C"), number(v.customGamma.c));
+        xml_.writeAttribute(QStringLiteral("D"), number(v.customGamma.d));
+        const char* yxy[3] = {"Y", "x", "y"};
+        const char* yupvp[3] = {"Y", "u", "v"};
+        writeTriple("WhiteYxy", v.whiteYxy, yxy);
+        writeTriple("WhiteYupvp", v.whiteYupvp, yupvp);
+        writeMeasured("MeasuredLuminance", v.measuredLuminance);
+        writeMeasured("MeasuredWhite", v.measuredWhite);
+        if (v.dictTagMap) {
+            own(QStringLiteral("DictTagMap"));
+            writeAttributes(*v.dictTagMap);
+            xml_.writeEndElement();
+        }
+        if (v.customAttributes) {
+            writeAttributes(*v.customAttributes);
         }
         xml_.writeEndElement();
     }
