@@ -1312,8 +1312,18 @@ void MainFrame::onSaveWorkFlowButtonClicked()
         m_assetsModel->requestAssetViewRebuild();
 }
 
+// A loaded printer workflow brings new measurements or brightener data; the models that hold them
+// refresh before the stored step is shown.
 void MainFrame::onWorkflowLoaded(eWorkflowStep step)
 {
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool obc = type == T::PrinterProfileOBC;
+    if (type != T::DisplayProfile) {
+        if (QObject* model = m_wiringObjects.value(obc ? QStringLiteral("OBCParametersModel")
+                                                       : QStringLiteral("MeasurementModel")))
+            QMetaObject::invokeMethod(model, obc ? "refreshAfterWorkflowLoad" : "announceWorkflowLoaded",
+                                      Qt::DirectConnection);
+    }
     onWorkflowButtonPressed(step);
 }
 

@@ -94,6 +94,21 @@ public slots:
     void setLocked(bool locked) { locks << locked; }
 };
 
+// Stands in for the models that refresh after a workflow file was loaded.
+class LoadListener : public QObject
+{
+    Q_OBJECT
+public:
+    LoadListener(const QString& name, QStringList* log) : m_log(log) { setObjectName(name); }
+
+public slots:
+    void announceWorkflowLoaded() { *m_log << objectName() + ".announceWorkflowLoaded"; }
+    void refreshAfterWorkflowLoad() { *m_log << objectName() + ".refreshAfterWorkflowLoad"; }
+
+private:
+    QStringList* m_log;
+};
+
 // Stands in for a chart page: keeps the files it was asked to open.
 class RecordingPage : public QObject
 {
@@ -139,6 +154,8 @@ private slots:
     void lockButtonRespectsWriteProtection_data();
     void lockButtonRespectsWriteProtection();
     void calibrationManagementKeepsTheWorkflow();
+    void loadedWorkflowRefreshesItsModel_data();
+    void loadedWorkflowRefreshesItsModel();
 
 private:
     QTemporaryDir m_home;
@@ -654,4 +671,27 @@ void TestMainFrame::calibrationManagementKeepsTheWorkflow()
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::ManageCalibrations);
     // The display workflow object stays.
     QCOMPARE(WorkFlow::currentType(), eWorkflowType::DisplayProfileEasy);
+}
+
+void TestMainFrame::loadedWorkflowRefreshesItsModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("display profiling") << 1 << QStringList{};
+    QTest::newRow("OBC profiling") << 8 << QStringList{"OBCParametersModel.refreshAfterWorkflowLoad"};
+    QTest::newRow("printer profiling") << 6 << QStringList{"MeasurementModel.announceWorkflowLoaded"};
+}
+
+void TestMainFrame::loadedWorkflowRefreshesItsModel()
+{
+    QFETCH(int, type);
+    QStringList log;
+    LoadListener measurement("MeasurementModel", &log);
+    LoadListener obc("OBCParametersModel", &log);
+    m_window->addSharedModel("MeasurementModel", &measurement);
+    m_window->addSharedModel("OBCParametersModel", &obc);
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowLoaded(eWorkflowStep::PatchSet);
+    QTEST(log, "calls");
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::PatchSet);
 }
