@@ -149,6 +149,16 @@ const SelectorEntry kBasicSelector[] = {
     {"_printerProfilingButton", nullptr, T::PrinterProfileEasy, 1, Glow::Keep},
     {"_scannerProfilingButton", nullptr, T::ScannerProfileEasy, 0, Glow::Off},
 };
+// The client-printer edition's selector; its buttons are wired only in that edition.
+const SelectorEntry kClientSelector[] = {
+    {"btnTavikDisplayProfiling", nullptr, T::DisplayProfileEasy, -1, Glow::On},
+    {"btnStraleCalibration", nullptr, T::StralePrinterCalibration, 1, Glow::Keep},
+    {"btnTavikPrinterProfiling", nullptr, T::TavikPrinterProfile, 1, Glow::Off},
+    {"btnTavikPrinterProfileOptimization", nullptr, T::PrinterProfileOptimization, kCurrentDevice, Glow::Off},
+    {"btnLinkProfile", nullptr, T::DeviceLinkProfile, kCurrentDevice, Glow::Keep},
+    {"btnManageProfiles", nullptr, T::ManageCustomColor, 1, Glow::Keep},
+    {"btnStraleSpotColorEditor", nullptr, T::SpotColorEditor, kCurrentDevice, Glow::Keep},
+};
 const SelectorEntry kProductSelector[] = {
     {"_TintorraDisplayProfilingButton", QT_TRANSLATE_NOOP("MainFrame", "Display"), T::DisplayProfileEasy, -1,
      Glow::On},
@@ -421,9 +431,11 @@ void MainFrame::wireSignals()
     for (QWidget* page : m_pages->madePages())
         m_wiringObjects.insert(page->objectName(), page);
     publishSharedModels();
+    const bool clientPrinter = Customization::instance()->isClientPrinterEdition();
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
-        if (selectorEntry(button->objectName()))
-            m_wiringObjects.insert(button->objectName(), button);
+        const QString name = button->objectName();
+        if (selectorEntry(name) && (clientPrinter || !findEntry(kClientSelector, name)))
+            m_wiringObjects.insert(name, button);
     }
     m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
     connect(Customization::instance(), &Customization::sgShowAdvancedEditorWorkflow, this,
@@ -603,6 +615,17 @@ void MainFrame::onSelectorButtonClicked()
                                            : static_cast<TestChartColorSpace>(entry->device);
     selectWorkflowType(entry->type, device);
     m_forcedBasic = m_forcedBasic || forcesBasic;
+}
+
+// The client printer's own profile and its calibrations are entered without replacing the workflow.
+void MainFrame::on_btnStralePrinterProfiling_clicked()
+{
+    onWorkFlowTypeChanged(T::StralePrinterProfile, ColorSpaceCMYK);
+}
+
+void MainFrame::on_btnManageCalibrations_clicked()
+{
+    onWorkFlowTypeChanged(T::ManagePrinterCalibration, ColorSpaceCMYK);
 }
 
 void MainFrame::onIterativeDisplay()
@@ -1289,8 +1312,18 @@ void MainFrame::onSaveWorkFlowButtonClicked()
         m_assetsModel->requestAssetViewRebuild();
 }
 
+// A loaded printer workflow brings new measurements or brightener data; the models that hold them
+// refresh before the stored step is shown.
 void MainFrame::onWorkflowLoaded(eWorkflowStep step)
 {
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool obc = type == T::PrinterProfileOBC;
+    if (type != T::DisplayProfile) {
+        if (QObject* model = m_wiringObjects.value(obc ? QStringLiteral("OBCParametersModel")
+                                                       : QStringLiteral("MeasurementModel")))
+            QMetaObject::invokeMethod(model, obc ? "refreshAfterWorkflowLoad" : "announceWorkflowLoaded",
+                                      Qt::DirectConnection);
+    }
     onWorkflowButtonPressed(step);
 }
 

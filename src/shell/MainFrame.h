@@ -106,6 +106,8 @@ public slots:
     void onWorkFlowTypeChanged(eWorkflowType type, TestChartColorSpace device);
     void onSelectorButtonClicked();
     // The step bar's buttons that start the next round of a display or projector workflow.
+    void on_btnStralePrinterProfiling_clicked();
+    void on_btnManageCalibrations_clicked();
     void onIterativeDisplay();
     void onIterativeDisplayQA();
     void onIterativeProjector();

@@ -53,8 +53,15 @@ struct RunObjects
     std::unique_ptr<DisplayModelFactory> displayModelFactory;
     std::unique_ptr<MainFrame> mainFrame;
 
-    ~RunObjects()
+    ~RunObjects() { shutDown(); }
+
+    // Runs once: after the event loop inside the exception guard, or while unwinding from a failure.
+    void shutDown()
     {
+        if (down)
+            return;
+        down = true;
+        setMainWindow(nullptr);
         mainFrame.reset();
         displayModelFactory.reset();
         modelFactory.reset();
@@ -67,6 +74,8 @@ struct RunObjects
         StringsFactory::deleteInstance();
         WorkflowSettings::deleteInstance();
     }
+
+    bool down = false;
 };
 
 void loadTranslation(QTranslator& translator, const QString& file, const QString& folder, const char* failure)
@@ -127,6 +136,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     if (options.onShown)
         options.onShown(mainFrame);
     QApplication::exec();
+    objects.shutDown();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
@@ -93,6 +94,21 @@ public slots:
     void setLocked(bool locked) { locks << locked; }
 };
 
+// Stands in for the models that refresh after a workflow file was loaded.
+class LoadListener : public QObject
+{
+    Q_OBJECT
+public:
+    LoadListener(const QString& name, QStringList* log) : m_log(log) { setObjectName(name); }
+
+public slots:
+    void announceWorkflowLoaded() { *m_log << objectName() + ".announceWorkflowLoaded"; }
+    void refreshAfterWorkflowLoad() { *m_log << objectName() + ".refreshAfterWorkflowLoad"; }
+
+private:
+    QStringList* m_log;
+};
+
 // Stands in for a chart page: keeps the files it was asked to open.
 class RecordingPage : public QObject
 {
@@ -137,6 +153,9 @@ private slots:
     void automationShowsEveryPageButton();
     void lockButtonRespectsWriteProtection_data();
     void lockButtonRespectsWriteProtection();
+    void calibrationManagementKeepsTheWorkflow();
+    void loadedWorkflowRefreshesItsModel_data();
+    void loadedWorkflowRefreshesItsModel();
 
 private:
     QTemporaryDir m_home;
@@ -311,7 +330,16 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
 {
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
     // Every row names objects the window publishes, so a renamed object cannot drop its row unseen.
-    QSet<QString> optional{"assetsButton", "assetView"};
+    // The client-printer selector is wired in that edition only.
+    QSet<QString> optional{"assetsButton",
+                           "assetView",
+                           "btnTavikDisplayProfiling",
+                           "btnStraleCalibration",
+                           "btnTavikPrinterProfiling",
+                           "btnTavikPrinterProfileOptimization",
+                           "btnLinkProfile",
+                           "btnManageProfiles",
+                           "btnStraleSpotColorEditor"};
     for (const QString& name : MainFrameWiring::pageObjectNames())
         optional.insert(name);
     for (const MainFrameWiring::Row& row : MainFrameWiring::rows()) {
@@ -632,4 +660,38 @@ void TestMainFrame::lockButtonRespectsWriteProtection()
     QCOMPARE(answerer.requests().size(), writeProtected ? 1 : 0);
     if (writeProtected)
         QCOMPARE(answerer.requests().first().text, QString("This file is locked against editing"));
+}
+
+void TestMainFrame::calibrationManagementKeepsTheWorkflow()
+{
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    m_window->onHomeButtonClicked();
+    m_window->findChild<QPushButton*>("btnManageCalibrations")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ManagePrinterCalibration);
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::ManageCalibrations);
+    // The display workflow object stays.
+    QCOMPARE(WorkFlow::currentType(), eWorkflowType::DisplayProfileEasy);
+}
+
+void TestMainFrame::loadedWorkflowRefreshesItsModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("display profiling") << 1 << QStringList{};
+    QTest::newRow("OBC profiling") << 8 << QStringList{"OBCParametersModel.refreshAfterWorkflowLoad"};
+    QTest::newRow("printer profiling") << 6 << QStringList{"MeasurementModel.announceWorkflowLoaded"};
+}
+
+void TestMainFrame::loadedWorkflowRefreshesItsModel()
+{
+    QFETCH(int, type);
+    QStringList log;
+    LoadListener measurement("MeasurementModel", &log);
+    LoadListener obc("OBCParametersModel", &log);
+    m_window->addSharedModel("MeasurementModel", &measurement);
+    m_window->addSharedModel("OBCParametersModel", &obc);
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowLoaded(eWorkflowStep::PatchSet);
+    QTEST(log, "calls");
+    QCOMPARE(m_window->currentPageStep(), eWorkflowStep::PatchSet);
 }
