@@ -1,6 +1,7 @@
 #include "shell/LandingsView.h"
 
 #include "CorvaneDevice.h"
+#include "assets/WorkspaceUtilities.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
 #include "services/Utilities.h"
@@ -143,6 +144,7 @@ void LandingsView::applyCustomization()
 void LandingsView::updateApplicationInfo(bool updaterReady, bool fullVersion)
 {
     const QString state = !updaterReady ? m_errorText : m_startupUpdateCheck ? m_onText : m_offText;
+    WorkspaceUtilities::readApplicationVersion();
     const QString version =
         tr("v") + (fullVersion ? applicationVersionStringFull() : applicationVersionString());
     m_form->_lblApplicationInfoTitle->setText(

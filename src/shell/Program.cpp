@@ -6,6 +6,7 @@
 #include "base/Exception.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceSDKWrapper.h"
+#include "display/measurement/DeviceMatrixSelector.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
@@ -21,6 +22,7 @@
 #include "services/Customization.h"
 #include "services/PathRegistry.h"
 #include "services/WorkflowSettings.h"
+#include "shell/ApplicationVersion.h"
 #include "shell/MainFrame.h"
 #include "shell/MainWindowPointer.h"
 #include "shell/PowerAwareApplication.h"
@@ -104,6 +106,8 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     WorkflowSettings::instance();
     StringsFactory::instance();
     CxfWrapper* cxf = CxfWrapper::instance();
+    // The wrapper keeps the selector it finds when it is made.
+    Customization::setDeviceMatrixSelectorMaker([] { return new DeviceMatrixSelector(); });
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
@@ -193,6 +197,9 @@ int Program::run(int& argc, char** argv, const Options& options)
     Customization* customization = Customization::instance();
     QCoreApplication::setOrganizationName(customization->organizationName());
     QCoreApplication::setApplicationName(customization->applicationName());
+    // The version the program was built as; the landing page reads it through the workspace utilities.
+    QCoreApplication::setApplicationVersion(QStringLiteral(TINTORRA_VERSION));
+    WorkspaceUtilities::setApplicationVersionStore(setApplicationVersion);
     KcCT::ColorToolsLogger::instance();
 
     const QPixmap pixmap(customization->isClientPrinterEdition()

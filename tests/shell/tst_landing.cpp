@@ -1,7 +1,9 @@
 // The landing page as this product builds it: which blocks it shows, the mode it starts in, the video
 // picker's order, the default display instrument and the values its buttons store.
+#include "assets/WorkspaceUtilities.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "shell/ApplicationVersion.h"
 #include "shell/LandingsView.h"
 
 #include <QCheckBox>
@@ -24,6 +26,7 @@ private slots:
     void displayInstrumentComboIsRefilledOnShow();
     void buttonsStoreTheirSettings();
     void instrumentPictureFitsItsArea();
+    void informationLineShowsTheBuiltVersion();
 
 private:
     QTemporaryDir m_home;
@@ -116,6 +119,22 @@ void TestLanding::buttonsStoreTheirSettings()
     const Customization* customization = Customization::instance();
     QSettings platform(customization->organizationName(), customization->applicationName());
     QCOMPARE(platform.value("AutoUpdate").toBool(), !before);
+}
+
+void TestLanding::informationLineShowsTheBuiltVersion()
+{
+    QVector<int> stored;
+    WorkspaceUtilities::setApplicationVersionStore([&](int major, int minor, int build, int revision) {
+        stored = {major, minor, build, revision};
+        setApplicationVersion(major, minor, build, revision);
+    });
+    QCoreApplication::setApplicationVersion("3.4.5.6");
+    LandingsView landing;
+    QCOMPARE(stored, QVector<int>({3, 4, 5, 6}));
+    const QString line = landing.findChild<QLabel*>("_lblApplicationInfoTitle")->text();
+    QVERIFY2(line.contains("v3.4.5"), qPrintable(line));
+    WorkspaceUtilities::setApplicationVersionStore(nullptr);
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 void TestLanding::instrumentPictureFitsItsArea()
