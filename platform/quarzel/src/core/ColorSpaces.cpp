@@ -15,6 +15,26 @@ constexpr int kDefaultSpectralCount = 36;
 
 } // namespace
 
+int deviceChannelCount(int space)
+{
+    switch (space) {
+    case kKcColorSpaceGray:
+        return 1;
+    case kKcColorSpaceRGB:
+    case kKcColorSpaceCMY:
+        return 3;
+    case kKcColorSpaceCMYK:
+        return 4;
+    case kKcColorSpaceCMYKPlus1:
+    case kKcColorSpaceCMYKPlus2:
+    case kKcColorSpaceCMYKPlus3:
+    case kKcColorSpaceCMYKPlus4:
+        return 5 + (space - kKcColorSpaceCMYKPlus1);
+    default:
+        return 0;
+    }
+}
+
 std::optional<int> coordinateCount(int space)
 {
     switch (space) {

@@ -13,6 +13,10 @@ std::optional<int> coordinateCount(int space);
 
 bool isSpectral(int space);
 
+// Channels of a device colour space (grey, RGB, CMY, CMYK and CMYK with one
+// to four extra inks); 0 for every other space.
+int deviceChannelCount(int space);
+
 // Throws PR_COLORSPACE_NOTSUPPORTED for an unknown space and
 // PR_NUM_COORDS_MISMATCH for a count that does not fit it.
 void checkCoordinateCount(int space, int count);

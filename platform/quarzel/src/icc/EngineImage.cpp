@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "KcTypes.h"
+#include "core/ColorSpaces.h"
 #include "core/Error.h"
 #include "icc/IccProfile.h"
 #include "icc/ImageFile.h"
@@ -125,21 +126,7 @@ core::Ref<EngineImage> EngineImage::blank(int width, int height, int samplesPerP
 
 int EngineImage::channelsOf(int colorSpace)
 {
-    switch (colorSpace) {
-    case kKcColorSpaceGray:
-        return 1;
-    case kKcColorSpaceRGB:
-        return 3;
-    case kKcColorSpaceCMYK:
-        return 4;
-    case kKcColorSpaceCMYKPlus1:
-    case kKcColorSpaceCMYKPlus2:
-    case kKcColorSpaceCMYKPlus3:
-    case kKcColorSpaceCMYKPlus4:
-        return 5 + colorSpace - kKcColorSpaceCMYKPlus1;
-    default:
-        return 0;
-    }
+    return core::colorspaces::deviceChannelCount(colorSpace);
 }
 
 void EngineImage::clear()

@@ -1,5 +1,6 @@
 #include "icc/ProfileTransform.h"
 
+#include "core/ColorSpaces.h"
 #include "icc/IccProfile.h"
 
 #include "KcStatus.h"
@@ -12,19 +13,9 @@ namespace {
 
 int channelCount(int colorSpace)
 {
-    switch (colorSpace) {
-    case kKcColorSpaceGray:
-        return 1;
-    case kKcColorSpaceCMYK:
-        return 4;
-    case kKcColorSpaceCMYKPlus1:
-    case kKcColorSpaceCMYKPlus2:
-    case kKcColorSpaceCMYKPlus3:
-    case kKcColorSpaceCMYKPlus4:
-        return colorSpace - kKcColorSpaceCMYKPlus1 + 5;
-    default:
-        return 3;
-    }
+    // Colour spaces other than device ones are the three-valued PCS forms.
+    const int device = core::colorspaces::deviceChannelCount(colorSpace);
+    return device > 0 ? device : 3;
 }
 
 // lcms2 double formats: RGB and grey 0..1, inks 0..100, Lab as is, XYZ with Y = 1.

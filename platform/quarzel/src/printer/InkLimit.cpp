@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "KcTypes.h"
+#include "core/ColorSpaces.h"
 #include "core/Error.h"
 
 #include <string>
@@ -22,22 +23,7 @@ InkLimit::InkLimit(int colorSpace, int percent)
 
 int InkLimit::channelCount(int colorSpace)
 {
-    switch (colorSpace) {
-    case kKcColorSpaceGray:
-        return 1;
-    case kKcColorSpaceRGB:
-    case kKcColorSpaceCMY:
-        return 3;
-    case kKcColorSpaceCMYK:
-        return 4;
-    case kKcColorSpaceCMYKPlus1:
-    case kKcColorSpaceCMYKPlus2:
-    case kKcColorSpaceCMYKPlus3:
-    case kKcColorSpaceCMYKPlus4:
-        return 4 + colorSpace - kKcColorSpaceCMYKPlus1 + 1;
-    default:
-        return 0;
-    }
+    return core::colorspaces::deviceChannelCount(colorSpace);
 }
 
 } // namespace quarzel::printer
