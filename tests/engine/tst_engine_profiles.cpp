@@ -5,6 +5,7 @@
 #include "engine/GamutChecker.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "quarzel/EngineText.h"
 
 #include "KcColor.h"
 #include "KcMap.h"
@@ -27,14 +28,11 @@
 
 namespace {
 
+using enginetest::text;
+
 QString referenceProfile(const char* name)
 {
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
-}
-
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
 }
 
 bool save(cmsHPROFILE profile, const QString& path)

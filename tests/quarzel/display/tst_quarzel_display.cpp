@@ -5,6 +5,7 @@
 #include "KcUniString.h"
 #include "os/DisplayList.h"
 #include "os/GammaTables.h"
+#include "quarzel/EngineText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,18 +14,8 @@
 
 namespace {
 
-QString textOf(KcUniStringRef s)
-{
-    KcUniChar* data = KcUniStringCopyCStringData(s);
-    const QString result = data ? QString::fromUtf16(data) : QString();
-    KcUniCStringRelease(data);
-    return result;
-}
-
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
-}
+using enginetest::text;
+using enginetest::textOf;
 
 os::DisplayRecord record(int id, const QString& output, const QString& model, quint64 crtc)
 {

@@ -13,6 +13,7 @@
 #include "display/DisplayProfileObject.h"
 #include "maths/ChromaticAdaptation.h"
 #include "maths/Conversions.h"
+#include "quarzel/EngineText.h"
 
 #include <QtTest>
 
@@ -25,6 +26,8 @@
 using Vec3 = std::array<double, 3>;
 
 namespace {
+
+using enginetest::textOf;
 
 // An sRGB-primaried display (IEC 61966-2-1 matrix) of 100 cd/m² white with a
 // pure power-law response of its own gamma and a neutral black of 0.2 cd/m².
@@ -126,14 +129,6 @@ struct Object
 KcUniStringRef text(const char16_t* s)
 {
     return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s));
-}
-
-QString textOf(KcUniStringRef s)
-{
-    KcUniChar* data = KcUniStringCopyCStringData(s);
-    const QString result = data ? QString::fromUtf16(data) : QString();
-    KcUniCStringRelease(data);
-    return result;
 }
 
 // One setter with the getters that must give its value back.

@@ -5,6 +5,7 @@
 #include "KcGamut.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "quarzel/EngineText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,10 +14,7 @@
 
 namespace {
 
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
-}
+using enginetest::text;
 
 bool inGamut(KcGamutBoundary3D boundary, double L, double a, double b)
 {

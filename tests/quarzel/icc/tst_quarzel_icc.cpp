@@ -7,6 +7,7 @@
 #include "KcStatus.h"
 #include "KcTransform.h"
 #include "KcUniString.h"
+#include "quarzel/EngineText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,22 +16,12 @@
 
 namespace {
 
+using enginetest::text;
+using enginetest::textOf;
+
 constexpr uint32_t kWtpt = 0x77747074;
 constexpr uint32_t kLumi = 0x6c756d69;
 constexpr uint32_t kChad = 0x63686164;
-
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
-}
-
-QString textOf(KcUniStringRef s)
-{
-    KcUniChar* data = KcUniStringCopyCStringData(s);
-    const QString result = data ? QString::fromUtf16(data) : QString();
-    KcUniCStringRelease(data);
-    return result;
-}
 
 bool save(cmsHPROFILE profile, const QString& path)
 {

@@ -4,6 +4,7 @@
 #include "KcImage.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "quarzel/EngineText.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -17,20 +18,7 @@
 
 namespace {
 
-class Text
-{
-public:
-    explicit Text(const QString& s) : ref_(KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16())))
-    {
-    }
-    ~Text() { KcUniStringRelease(ref_); }
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
-    operator KcUniStringRef() const { return ref_; }
-
-private:
-    KcUniStringRef ref_;
-};
+using enginetest::Text;
 
 QByteArray fileBytes(const QString& path)
 {

@@ -4,6 +4,7 @@
 #include "KcImage.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "quarzel/EngineText.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -15,10 +16,7 @@
 
 namespace {
 
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
-}
+using enginetest::text;
 
 int transform(const QString& image, const QString& profile, const QString& output)
 {

@@ -6,6 +6,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "preview/Separator.h"
+#include "quarzel/EngineText.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -21,20 +22,7 @@
 
 namespace {
 
-class Text
-{
-public:
-    explicit Text(const QString& s) : ref_(KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16())))
-    {
-    }
-    ~Text() { KcUniStringRelease(ref_); }
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
-    operator KcUniStringRef() const { return ref_; }
-
-private:
-    KcUniStringRef ref_;
-};
+using enginetest::Text;
 
 QString profile(const char* name)
 {

@@ -8,6 +8,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "printer/OptimizedTarget.h"
+#include "quarzel/EngineText.h"
 
 #include <QtTest>
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using enginetest::text;
 
 using Spectrum = std::vector<double>;
 
@@ -146,11 +149,6 @@ double ratioSpread(const Spectrum& s, const Spectrum& paper)
         high = std::max(high, s[i] / paper[i]);
     }
     return high - low;
-}
-
-KcUniStringRef text(const QString& s)
-{
-    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
 }
 
 QString profilePath(const char* name)
