@@ -286,7 +286,9 @@ void MainFrame::buildForm()
     m_splitter = m_form->splitter;
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({280, 1000});
+    // The left column opens wide enough for its widest selector page, so no
+    // section title is cut off whatever the font.
+    m_splitter->setSizes({qMax(280, m_form->leftAssetStackWidget->minimumSizeHint().width()), 1000});
     m_form->splitter_2->setStretchFactor(1, 0);
     m_form->splitter_2->setStretchFactor(0, 1);
     m_leftStack = m_form->leftAssetStackWidget;
