@@ -55,9 +55,10 @@ QStringList writtenPaths()
     static const QRegularExpression reference(QStringLiteral(R"((:/[A-Za-z0-9_./ +-]+?\.(?:png|svg|jpg)))"));
     QStringList paths;
     for (const char* folder : {"/src", "/resources/style"}) {
-        QDirIterator files(QStringLiteral(TINTORRA_SOURCE_DIR) + folder,
-                           {QStringLiteral("*.ui"), QStringLiteral("*.qss"), QStringLiteral("*.cpp")},
-                           QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(
+            QStringLiteral(TINTORRA_SOURCE_DIR) + folder,
+            {QStringLiteral("*.ui"), QStringLiteral("*.qss"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             if (!file.open(QIODevice::ReadOnly))
