@@ -6,6 +6,7 @@ static void registerBundles()
 {
     Q_INIT_RESOURCE(tintorra_images);
     Q_INIT_RESOURCE(tintorra_style);
+    Q_INIT_RESOURCE(shellicons);
 }
 
 void ProductImages::registerResources()
