@@ -20,7 +20,7 @@ const OBCGroups kDefaultOBCGroups{QStringLiteral("GrayTarget"), QStringLiteral("
                                   QStringLiteral("M2_Gray"), QStringLiteral("UVMeasurement"),
                                   QStringLiteral("VISMeasurement")};
 
-// The specification a colour is written with: spectra by their kind and
+// The ColorSpecification a colour is written with: spectra by their kind and
 // wavelength step, everything else under one colorimetric specification.
 ColorSpecification specificationFor(const core::Color& color)
 {

@@ -297,7 +297,7 @@ private:
         specifications_.push_back(spec);
     }
 
-    // Descends through the specification's nested elements and picks the
+    // Descends through the ColorSpecification's nested elements and picks the
     // fields the engine keeps wherever they sit.
     void readSpecificationPart(ColorSpecification& spec)
     {
