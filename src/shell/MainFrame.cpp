@@ -51,6 +51,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -854,21 +855,34 @@ void MainFrame::on_scannerWidgetButton_clicked(bool checked)
     PalvixSettings::instance()->setScannerProfilingMenu(checked);
 }
 
-void MainFrame::setSwitchIcons(const QString& image)
+void MainFrame::setSwitchIcons(bool white)
 {
-    const QIcon icon(QStringLiteral(":/Nqg2style/LandingPage/") + image);
+    // Called on every pointer move: the icons are only replaced when the picture changes.
+    if (white == m_switchLinksWhite)
+        return;
+    m_switchLinksWhite = white;
+    const QIcon& icon = white ? m_whiteLink : m_blackLink;
     m_form->btnSwitchToSavedWorkflow->setIcon(icon);
     m_form->btnSwitchToPresetWorkflow->setIcon(icon);
 }
 
 void MainFrame::switchBtnImg()
 {
-    setSwitchIcons(QStringLiteral("Link-icon-white-12x12.png"));
+    setSwitchIcons(true);
+}
+
+void MainFrame::followPointerOverSwitches(const QPoint& globalPos)
+{
+    const auto under = [&globalPos](const QWidget* button) {
+        return button->isVisible() && button->rect().contains(button->mapFromGlobal(globalPos));
+    };
+    const bool over = under(m_form->btnSwitchToSavedWorkflow) || under(m_form->btnSwitchToPresetWorkflow);
+    setSwitchIcons(over);
 }
 
 void MainFrame::onSwitchWorkflowSelectorClicked()
 {
-    setSwitchIcons(QStringLiteral("Link-icon-black-12x12.png"));
+    setSwitchIcons(false);
     m_form->_savedWorkflowView->onRebuildWorkflowSelector(false);
     m_leftStack->slideInIdx(m_form->workflowPage->isVisible() ? MyWorkflowPage : WorkflowPage);
 }
@@ -1276,6 +1290,14 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
         if (widget->window() == this)
             trackPointer(event->type() == QEvent::Enter ? widget : widget->parentWidget());
     }
+    // The application's filters see every move, also over widgets without mouse tracking.
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        followPointerOverSwitches(static_cast<QMouseEvent*>(event)->globalPos());
+    // Leaving the window straight from a switch button brings no further move.
+    if (event->type() == QEvent::Leave &&
+        (watched == m_form->btnSwitchToSavedWorkflow || watched == m_form->btnSwitchToPresetWorkflow))
+        followPointerOverSwitches(QCursor::pos());
     return QMainWindow::eventFilter(watched, event);
 }
 

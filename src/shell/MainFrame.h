@@ -4,6 +4,7 @@
 #include "workflow/WorkflowTypes.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPointer>
@@ -205,7 +206,9 @@ private:
     QWidget* pageForStep(eWorkflowStep step, bool editions);
     void leaveSelectorPage(eWorkflowStep step);
     void applySelectorSwitches();
-    void setSwitchIcons(const QString& image);
+    void setSwitchIcons(bool white);
+    // The selector switch buttons show the white link while the pointer is over either of them.
+    void followPointerOverSwitches(const QPoint& globalPos);
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
     QString workflowFileDialog(bool save);
@@ -230,6 +233,10 @@ private:
     HelpView* m_helpView = nullptr;
     QTimer* m_helpTimer = nullptr;
     QPointer<QWidget> m_hovered;
+    // The link pictures of the switch buttons, made once; the form starts them black.
+    QIcon m_whiteLink{QStringLiteral(":/Nqg2style/LandingPage/Link-icon-white-12x12.png")};
+    QIcon m_blackLink{QStringLiteral(":/Nqg2style/LandingPage/Link-icon-black-12x12.png")};
+    bool m_switchLinksWhite = false;
     QSplitter* m_splitter = nullptr;
     QComboBox* m_colorSpaceSelector = nullptr;
     QLabel* m_colorSpacePicture = nullptr;

@@ -16,6 +16,7 @@
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/chartpages/PrinterListUtil.h"
 #include "printer/charts/TestChartWrapper.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
@@ -129,6 +130,12 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
             updater.checkForUpdates(false);
     }
     showSplashMessage(splash, QObject::tr("Loading user interface..."), alignment, colour);
+    MainFrame::setDefaultPrinterLister([] {
+        QList<MainFrame::PrinterEntry> entries;
+        for (const PrinterListUtil::Printer& printer : PrinterListUtil::getInstance()->printers())
+            entries.append({printer.printerName, printer.isCMYK});
+        return entries;
+    });
     objects.mainFrame =
         std::make_unique<MainFrame>(objects.modelFactory.get(), objects.displayModelFactory.get());
     MainFrame& mainFrame = *objects.mainFrame;

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -141,6 +142,7 @@ private slots:
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
     void restingOnWhatsThisShowsItsTopic();
+    void pointerOverASwitchButtonWhitensBothLinks();
     void windowKeepsItsMinimumSize();
     void leavingAPageSendsItTheLeaveEvent();
     void lockDisablesNavigationUntilUnlocked();
@@ -405,6 +407,44 @@ void TestMainFrame::unknownWorkflowButtonChangesNothing()
     m_window->onEnableWorkflowButton(3, true);
     QVERIFY(!load->isEnabled());
     QVERIFY(save->isEnabled());
+}
+
+void TestMainFrame::pointerOverASwitchButtonWhitensBothLinks()
+{
+    auto* saved = m_window->findChild<QPushButton*>("btnSwitchToSavedWorkflow");
+    auto* preset = m_window->findChild<QPushButton*>("btnSwitchToPresetWorkflow");
+    QVERIFY(saved && preset);
+    // The edition starts on another selector; the saved-workflow switch sits on the workflow page.
+    auto* page = m_window->findChild<QWidget*>("workflowPage");
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    QVERIFY(stack);
+    stack->setCurrentWidget(page);
+    QPushButton* shown = saved;
+    QTRY_VERIFY(shown->isVisible() && !shown->rect().isEmpty());
+    // Both buttons always share one icon; pressing one shows the white link by definition.
+    const auto shared = [&] {
+        const qint64 key = saved->icon().cacheKey();
+        return key == preset->icon().cacheKey() ? key : -1;
+    };
+
+    QTest::mouseMove(shown, shown->rect().center());
+    const qint64 over = shared();
+    QVERIFY(over != -1);
+    QTest::mouseMove(m_window.get(), QPoint(2, 2));
+    const qint64 away = shared();
+    QVERIFY(away != -1 && away != over);
+    // A move the window itself receives counts the same.
+    const QPoint global = shown->mapToGlobal(shown->rect().center());
+    QMouseEvent move(QEvent::MouseMove, m_window->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &move);
+    QCOMPARE(shared(), over);
+
+    // Release turns the links black even under the pointer; a press turns them white.
+    m_window->onSwitchWorkflowSelectorClicked();
+    QCOMPARE(shared(), away);
+    m_window->switchBtnImg();
+    QCOMPARE(shared(), over);
 }
 
 void TestMainFrame::restingOnWhatsThisShowsItsTopic()

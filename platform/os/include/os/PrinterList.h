@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace os {
+
+// What the system tells about its print queues beyond their names: the queue's
+// PPD file says whether it is driven as CMYK and whether it speaks PostScript,
+// the device address says which host it sits on. The queue names themselves
+// come from the caller (the print-support module lists them), so this layer
+// needs nothing but the files and the CUPS command-line client.
+class PrinterList
+{
+public:
+    struct Printer
+    {
+        QString printerName;
+        // The PPD's nickname of the driver; empty when there is no readable PPD.
+        QString driverName;
+        // Host name or address from the device address; empty for local devices.
+        QString host;
+        bool isPostScript = false;
+        bool isCMYK = false;
+    };
+
+    // An empty folder means the one named by TINTORRA_PPD_DIR, else the CUPS folder.
+    // The device-list program answers `-v` the way lpstat does; empty skips addresses.
+    explicit PrinterList(const QString& ppdFolder = QString(),
+                         const QString& deviceListProgram = QStringLiteral("lpstat"));
+
+    QString ppdFolder() const { return m_ppdFolder; }
+
+    // The named queues, in the given order, with their flags and hosts.
+    QVector<Printer> describe(const QStringList& names) const;
+    // One queue from its PPD only; no host.
+    Printer describeOne(const QString& name) const;
+
+    // The flags and driver of a queue from the text of its PPD.
+    static Printer fromPpd(const QString& name, const QByteArray& ppd);
+    // Queue name -> device address, from the text `lpstat -v` prints in the C locale.
+    static QHash<QString, QString> parseDeviceList(const QByteArray& output);
+    // The host of a network device address; empty for local devices and bad addresses.
+    static QString hostOfDevice(const QString& deviceUri);
+
+private:
+    QHash<QString, QString> deviceAddresses() const;
+
+    QString m_ppdFolder;
+    QString m_deviceListProgram;
+};
+
+} // namespace os

@@ -1,0 +1,188 @@
+#include "os/PrinterList.h"
+
+#include "OsLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QUrl>
+
+namespace os {
+
+namespace {
+
+// Enough for a local scheduler; a hung one must not hold up start-up.
+constexpr int deviceListTimeoutMs = 2000;
+
+QString defaultPpdFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TINTORRA_PPD_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral("/etc/cups/ppd") : fromEnvironment;
+}
+
+// A queue name becomes part of a path: one that could step out of the folder is refused.
+bool isPlainQueueName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
+}
+
+QString unquoted(const QString& value)
+{
+    if (!value.startsWith(QLatin1Char('"')))
+        return value;
+    const int end = value.indexOf(QLatin1Char('"'), 1);
+    return end < 0 ? value.mid(1) : value.mid(1, end - 1);
+}
+
+bool containsCmyk(const QString& text)
+{
+    return text.contains(QLatin1String("CMYK"), Qt::CaseInsensitive);
+}
+
+// A filter line tells whether PostScript reaches the device as it is: the two-type form names
+// the type the printer takes, the older form only passes PostScript through when its program is "-".
+bool filterKeepsPostScript(const QString& keyword, const QString& value)
+{
+    const QStringList words = value.simplified().split(QLatin1Char(' '));
+    if (keyword == QLatin1String("cupsFilter2"))
+        return words.size() >= 2 && words.at(1).contains(QLatin1String("postscript"), Qt::CaseInsensitive);
+    return words.size() >= 2 && words.first().contains(QLatin1String("postscript"), Qt::CaseInsensitive) &&
+           words.last() == QLatin1String("-");
+}
+
+struct PpdFacts
+{
+    bool colorDevice = false;
+    bool defaultCmyk = false;
+    bool cmykChoice = false;
+    bool postScriptDeclared = false;
+    bool hasFilters = false;
+    bool filterKeepsPostScript = false;
+    QString nickName;
+    QString modelName;
+};
+
+void takeLine(PpdFacts& facts, const QString& line)
+{
+    if (!line.startsWith(QLatin1Char('*')) || line.startsWith(QLatin1String("*%")))
+        return;
+    const int colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    const QString head = line.mid(1, colon - 1).trimmed();
+    const QString value = unquoted(line.mid(colon + 1).trimmed());
+    const QString keyword = head.section(QLatin1Char(' '), 0, 0);
+    const QString option = head.section(QLatin1Char(' '), 1).section(QLatin1Char('/'), 0, 0);
+    if (keyword == QLatin1String("ColorDevice"))
+        facts.colorDevice = value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    else if (keyword == QLatin1String("DefaultColorModel") || keyword == QLatin1String("DefaultColorSpace"))
+        facts.defaultCmyk = facts.defaultCmyk || containsCmyk(value);
+    else if (keyword == QLatin1String("ColorModel"))
+        facts.cmykChoice = facts.cmykChoice || containsCmyk(option);
+    else if (keyword == QLatin1String("LanguageLevel") || keyword == QLatin1String("PSVersion"))
+        facts.postScriptDeclared = true;
+    else if (keyword == QLatin1String("cupsFilter") || keyword == QLatin1String("cupsFilter2")) {
+        facts.hasFilters = true;
+        facts.filterKeepsPostScript = facts.filterKeepsPostScript || filterKeepsPostScript(keyword, value);
+    } else if (keyword == QLatin1String("NickName"))
+        facts.nickName = value;
+    else if (keyword == QLatin1String("ModelName"))
+        facts.modelName = value;
+}
+
+} // namespace
+
+PrinterList::PrinterList(const QString& ppdFolder, const QString& deviceListProgram)
+    : m_ppdFolder(ppdFolder.isEmpty() ? defaultPpdFolder() : ppdFolder),
+      m_deviceListProgram(deviceListProgram)
+{
+}
+
+QVector<PrinterList::Printer> PrinterList::describe(const QStringList& names) const
+{
+    QVector<Printer> printers;
+    if (names.isEmpty())
+        return printers;
+    const QHash<QString, QString> addresses = deviceAddresses();
+    for (const QString& name : names) {
+        Printer printer = describeOne(name);
+        printer.host = hostOfDevice(addresses.value(name));
+        printers.append(printer);
+    }
+    return printers;
+}
+
+PrinterList::Printer PrinterList::describeOne(const QString& name) const
+{
+    if (!isPlainQueueName(name))
+        return fromPpd(name, QByteArray());
+    QFile file(QDir(m_ppdFolder).filePath(name + QStringLiteral(".ppd")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCInfo(lcOs) << "No readable PPD for printer" << name << "in" << m_ppdFolder;
+        return fromPpd(name, QByteArray());
+    }
+    return fromPpd(name, file.readAll());
+}
+
+PrinterList::Printer PrinterList::fromPpd(const QString& name, const QByteArray& ppd)
+{
+    PpdFacts facts;
+    for (const QByteArray& line : ppd.split('\n'))
+        takeLine(facts, QString::fromUtf8(line).trimmed());
+    Printer printer;
+    printer.printerName = name;
+    printer.driverName = facts.nickName.isEmpty() ? facts.modelName : facts.nickName;
+    printer.isCMYK = facts.defaultCmyk || (facts.colorDevice && facts.cmykChoice);
+    printer.isPostScript = facts.hasFilters ? facts.filterKeepsPostScript : facts.postScriptDeclared;
+    return printer;
+}
+
+QHash<QString, QString> PrinterList::parseDeviceList(const QByteArray& output)
+{
+    static const QLatin1String prefix("device for ");
+    QHash<QString, QString> addresses;
+    for (const QByteArray& raw : output.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (!line.startsWith(prefix))
+            continue;
+        const int separator = line.indexOf(QLatin1String(": "), prefix.size());
+        if (separator < 0)
+            continue;
+        addresses.insert(line.mid(prefix.size(), separator - prefix.size()),
+                         line.mid(separator + 2).trimmed());
+    }
+    return addresses;
+}
+
+QString PrinterList::hostOfDevice(const QString& deviceUri)
+{
+    static const QStringList networkSchemes = {
+        QStringLiteral("ipp"),    QStringLiteral("ipps"), QStringLiteral("http"), QStringLiteral("https"),
+        QStringLiteral("socket"), QStringLiteral("lpd"),  QStringLiteral("smb"),  QStringLiteral("dnssd")};
+    const QUrl url(deviceUri, QUrl::StrictMode);
+    if (!url.isValid() || !networkSchemes.contains(url.scheme().toLower()))
+        return QString();
+    return url.host();
+}
+
+QHash<QString, QString> PrinterList::deviceAddresses() const
+{
+    if (m_deviceListProgram.isEmpty())
+        return {};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The parser reads the untranslated wording.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.start(m_deviceListProgram, {QStringLiteral("-v")}, QIODevice::ReadOnly);
+    if (!process.waitForFinished(deviceListTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        qCInfo(lcOs) << "No printer device addresses from" << m_deviceListProgram << process.errorString();
+        process.kill();
+        process.waitForFinished(deviceListTimeoutMs);
+        return {};
+    }
+    return parseDeviceList(process.readAllStandardOutput());
+}
+
+} // namespace os
