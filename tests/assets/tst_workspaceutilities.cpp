@@ -5,6 +5,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "colour/ReferenceProfiles.h"
 #include "logging/Logger.h"
+#include "os/DisplayList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 
@@ -525,13 +526,20 @@ void TestWorkspaceUtilities::extraInkProfilesAreCopiedOnce()
     QVERIFY(!QFileInfo::exists(m_root + "Profiles/CMYK_3-Profile.icc"));
 }
 
-// The engine answers a display without a profile of its own with the sRGB
-// profile and a status that counts as success.
+// The engine answers an attached display without a profile of its own with
+// the sRGB profile and a status that counts as success; a display that is not
+// attached has no profile at all.
 void TestWorkspaceUtilities::displayWithoutProfileGetsTheDefault()
 {
-    const QString path = ProfilesDirectory::getInstance()->displayProfilePath(4711);
+    os::DisplayRecord attached;
+    attached.id = 0;
+    attached.name = QStringLiteral("DP-1");
+    os::DisplayList::setSimulatedDisplays({attached});
+    const QString path = ProfilesDirectory::getInstance()->displayProfilePath(0);
     QVERIFY(path.endsWith("sRGB-Profile.icc"));
     QVERIFY(QFileInfo::exists(path));
+    QVERIFY(ProfilesDirectory::getInstance()->displayProfilePath(4711).isEmpty());
+    os::DisplayList::clearSimulatedDisplays();
 }
 
 QTEST_MAIN(TestWorkspaceUtilities)

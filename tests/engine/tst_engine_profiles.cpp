@@ -13,6 +13,7 @@
 #include "KcUniString.h"
 #include "colour/LabColorValue.h"
 #include "logging/Logger.h"
+#include "colour/ReferenceProfiles.h"
 #include "os/DisplayList.h"
 #include "os/DisplayProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -142,6 +143,7 @@ private slots:
     void displayList_data();
     void displayList();
     void beforeProfileCache();
+    void screenColoursUseTheMonitorsProfile();
     void gamutChecker();
     void profileObject();
     void profileFileNames_data();
@@ -447,6 +449,18 @@ void TestEngineProfiles::beforeProfileCache()
     wrapper->cacheBeforeProfile(0);
     wrapper->removeCachedBeforeProfile();
     QVERIFY(!QFile::exists(cache));
+}
+
+void TestEngineProfiles::screenColoursUseTheMonitorsProfile()
+{
+    os::DisplayList::setSimulatedDisplays({display(0, "DP-1", "U2720Q", 1), display(1, "DP-2", "U2720Q", 2)});
+    QString installed;
+    QVERIFY(os::DisplayProfiles::install(0, path("display.icc"), &installed));
+    QCOMPARE(KcCT::ReferenceProfiles::displayProfilePath(0), installed);
+    // A monitor without a profile of its own falls back to an sRGB profile, never to another monitor's.
+    const QString fallback = KcCT::ReferenceProfiles::displayProfilePath(1);
+    QVERIFY(fallback != installed);
+    QVERIFY(KcCT::ReferenceProfiles::displayProfilePath(7).isEmpty());
 }
 
 void TestEngineProfiles::gamutChecker()

@@ -1,4 +1,5 @@
 #include "display/DisplayProfileLookup.h"
+#include "display/AttachedDisplay.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
@@ -34,6 +35,9 @@ QString defaultProfilePath()
 
 QString displayProfilePath(int monitorIndex, bool* assigned)
 {
+    // Only an attached display has a profile or the sRGB stand-in; any other
+    // index is the caller's mistake, not a display without a profile.
+    requireAttached(monitorIndex);
     const QString recorded = os::DisplayProfiles::profilePath(monitorIndex);
     *assigned = !recorded.isEmpty();
     const QString path = *assigned ? recorded : defaultProfilePath();

@@ -1,4 +1,5 @@
 #include "display/VideoCardTables.h"
+#include "display/AttachedDisplay.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
@@ -13,14 +14,6 @@ namespace quarzel::display {
 namespace {
 
 constexpr int kLevels = 256;
-
-void requireAttached(int displayId)
-{
-    os::DisplayRecord record;
-    if (!os::DisplayList::find(displayId, &record)) {
-        core::fail(PR_DISPLAY_NAME_ERROR, "display " + std::to_string(displayId) + " is not attached");
-    }
-}
 
 } // namespace
 
