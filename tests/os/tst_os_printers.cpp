@@ -82,7 +82,8 @@ void TestOsPrinters::ppdGivesTheFlags_data()
     QTest::newRow("CRLF line ends") << QByteArray(cmykPostScriptPpd).replace("\n", "\r\n") << true << true
                                     << "Colour Laser PS";
     QTest::newRow("empty") << QByteArray() << false << false << "";
-    QTest::newRow("not a PPD") << QByteArray("\x00\xff garbage: \"\n*:\n*", 20) << false << false << "";
+    static const char garbage[] = "\x00\xff garbage: \"\n*:\n*";
+    QTest::newRow("not a PPD") << QByteArray(garbage, int(sizeof(garbage)) - 1) << false << false << "";
 }
 
 void TestOsPrinters::ppdGivesTheFlags()
