@@ -21,20 +21,6 @@ constexpr int kLloydIterations = 30;
 
 thread_local int tMaximumColorCount = 8;
 
-cmsUInt32Number pixelFormat(ImageFile::Layout layout)
-{
-    switch (layout) {
-    case ImageFile::Layout::Gray:
-        return TYPE_GRAY_8;
-    case ImageFile::Layout::Rgb:
-        return TYPE_RGB_8;
-    case ImageFile::Layout::Rgba:
-        return TYPE_RGBA_8;
-    default:
-        return TYPE_CMYK_8;
-    }
-}
-
 // Every pixel of a nearest-neighbour thumbnail, as L*a*b*.
 std::vector<Lab> thumbnailLab(const ImageFile& image)
 {
@@ -57,7 +43,7 @@ std::vector<Lab> thumbnailLab(const ImageFile& image)
                              : cmsOpenProfileFromMemTHR(context, image.iccProfile.constData(),
                                                         cmsUInt32Number(image.iccProfile.size()));
     cmsHPROFILE lab = cmsCreateLab4ProfileTHR(context, nullptr);
-    cmsHTRANSFORM transform = source ? cmsCreateTransformTHR(context, source, pixelFormat(image.layout), lab,
+    cmsHTRANSFORM transform = source ? cmsCreateTransformTHR(context, source, image.lcmsPixelFormat(), lab,
                                                              TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0)
                                      : nullptr;
     std::vector<Lab> colours(std::size_t(width * height));

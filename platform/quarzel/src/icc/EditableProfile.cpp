@@ -1,32 +1,17 @@
 #include "icc/EditableProfile.h"
+#include "icc/ProfileOpen.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
 
-#include <QFile>
-
 namespace quarzel::icc {
 
 core::Ref<EditableProfile> EditableProfile::open(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        core::fail(PR_FILE_OPEN_ERROR, "cannot read profile " + path.toStdString());
-    }
-    const QByteArray bytes = file.readAll();
-    cmsContext context = cmsCreateContext(nullptr, nullptr);
-    cmsHPROFILE profile =
-        context ? cmsOpenProfileFromMemTHR(context, bytes.constData(), cmsUInt32Number(bytes.size()))
-                : nullptr;
-    if (!profile) {
-        if (context) {
-            cmsDeleteContext(context);
-        }
-        core::fail(PR_NOT_VALID_ICC, "not an ICC profile: " + path.toStdString());
-    }
-    return core::Ref<EditableProfile>::adopt(new EditableProfile(context, profile));
+    const OwnedProfile opened = openProfileInOwnContext(path);
+    return core::Ref<EditableProfile>::adopt(new EditableProfile(opened.context, opened.profile));
 }
 
 EditableProfile::EditableProfile(cmsContext context, cmsHPROFILE profile)

@@ -1,29 +1,16 @@
 #include "icc/IccProfile.h"
+#include "icc/ProfileOpen.h"
 
 #include "KcStatus.h"
 #include "KcTypes.h"
 #include "core/Error.h"
 
-#include <QFile>
-
 namespace quarzel::icc {
 
 core::Ref<IccProfile> IccProfile::open(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        core::fail(PR_FILE_OPEN_ERROR, "cannot read profile " + path.toStdString());
-    const QByteArray bytes = file.readAll();
-    cmsContext context = cmsCreateContext(nullptr, nullptr);
-    cmsHPROFILE profile =
-        context ? cmsOpenProfileFromMemTHR(context, bytes.constData(), cmsUInt32Number(bytes.size()))
-                : nullptr;
-    if (!profile) {
-        if (context)
-            cmsDeleteContext(context);
-        core::fail(PR_NOT_VALID_ICC, "not an ICC profile: " + path.toStdString());
-    }
-    return core::Ref<IccProfile>::adopt(new IccProfile(context, profile));
+    const OwnedProfile opened = openProfileInOwnContext(path);
+    return core::Ref<IccProfile>::adopt(new IccProfile(opened.context, opened.profile));
 }
 
 IccProfile::IccProfile(cmsContext context, cmsHPROFILE profile)

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <lcms2.h>
 #include <tiffio.h>
 
 #include <cstring>
@@ -209,6 +210,20 @@ void writeWithQt(const ImageFile& image, const QString& path)
 }
 
 } // namespace
+
+std::uint32_t ImageFile::lcmsPixelFormat() const
+{
+    switch (layout) {
+    case Layout::Gray:
+        return TYPE_GRAY_8;
+    case Layout::Rgb:
+        return TYPE_RGB_8;
+    case Layout::Rgba:
+        return TYPE_RGBA_8;
+    default:
+        return TYPE_CMYK_8;
+    }
+}
 
 int ImageFile::samplesPerPixel() const
 {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace quarzel::icc {
 
 // An image file's pixels as 8-bit interleaved samples with its embedded ICC
@@ -28,6 +30,8 @@ struct ImageFile
     QByteArray format;
 
     int samplesPerPixel() const;
+    // The lcms2 pixel format of the samples, for transforms over them.
+    std::uint32_t lcmsPixelFormat() const;
 
     // Throws core::Error: 72 for a file that cannot be read, 46 for one of
     // 16 bits per sample.

@@ -14,20 +14,6 @@ namespace quarzel::icc {
 
 namespace {
 
-cmsUInt32Number pixelFormat(ImageFile::Layout layout)
-{
-    switch (layout) {
-    case ImageFile::Layout::Gray:
-        return TYPE_GRAY_8;
-    case ImageFile::Layout::Rgb:
-        return TYPE_RGB_8;
-    case ImageFile::Layout::Rgba:
-        return TYPE_RGBA_8;
-    default:
-        return TYPE_CMYK_8;
-    }
-}
-
 // The layout of the output: the destination profile's colour space, keeping
 // the input's alpha channel.
 ImageFile::Layout outputLayout(cmsColorSpaceSignature space, const ImageFile& input)
@@ -76,8 +62,8 @@ void transformImage(const QString& imagePath, const QString& profilePath, const 
     const cmsUInt32Number flags =
         cmsFLAGS_BLACKPOINTCOMPENSATION | (input.layout == ImageFile::Layout::Rgba ? cmsFLAGS_COPY_ALPHA : 0);
     cmsHTRANSFORM transform =
-        cmsCreateTransformTHR(context, source, pixelFormat(input.layout), destination->handle(),
-                              pixelFormat(output.layout), INTENT_RELATIVE_COLORIMETRIC, flags);
+        cmsCreateTransformTHR(context, source, input.lcmsPixelFormat(), destination->handle(),
+                              output.lcmsPixelFormat(), INTENT_RELATIVE_COLORIMETRIC, flags);
     cmsCloseProfile(source);
     if (!transform) {
         core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
