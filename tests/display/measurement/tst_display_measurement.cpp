@@ -1,10 +1,10 @@
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KcCT;
@@ -42,13 +42,7 @@ class TestDisplayMeasurement : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void startsWithFourEmptyKinds()
     {
@@ -163,7 +157,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestDisplayMeasurement)

@@ -1,11 +1,11 @@
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -36,12 +36,7 @@ class TestDisplayOptions : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void init()
     {
@@ -224,7 +219,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestDisplayOptions)

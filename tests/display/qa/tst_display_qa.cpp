@@ -1,12 +1,12 @@
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KcCT;
@@ -16,12 +16,7 @@ class TestDisplayQA : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void referenceStartsEmptyAndResetsEverything()
     {
@@ -146,7 +141,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestDisplayQA)

@@ -4,6 +4,7 @@
 #include "printer/charts/PrinterTypes.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
@@ -14,7 +15,6 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KcCT;
@@ -87,8 +87,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
         ChartEnvironment::setCurrent(&m_environment);
         ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     }
@@ -734,7 +732,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     TestEnvironment m_environment;
 };
 

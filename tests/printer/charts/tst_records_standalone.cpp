@@ -8,9 +8,9 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "support/TemporaryHome.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The shared records wired as the printer-side factory wires them, with no
@@ -20,12 +20,7 @@ class TestRecordsStandalone : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void chartSignalsReachTheirRecords()
     {
@@ -69,7 +64,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestRecordsStandalone)

@@ -1,12 +1,12 @@
 #include "printer/lighting/GlossLevels.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KcCT;
@@ -16,12 +16,7 @@ class TestPrinterLighting : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void lightingStartsAndResetsEmpty()
     {
@@ -183,7 +178,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestPrinterLighting)

@@ -1,11 +1,11 @@
 #include "printer/profiles/BlackCurvePresets.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "support/TemporaryHome.h"
 
 #include "printer/charts/PlusNColorInfo.h"
 #include "services/Customization.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -28,12 +28,7 @@ class TestPrinterProfiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void defaults()
     {
@@ -224,7 +219,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestPrinterProfiles)

@@ -3,11 +3,11 @@
 #include "printer/qa/JapanDeltaETolerance.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/StandardCriteria.h"
+#include "support/TemporaryHome.h"
 
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -17,12 +17,7 @@ class TestPrinterQA : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, m_home.path().toUtf8());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void passRules_data()
     {
@@ -289,7 +284,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_MAIN(TestPrinterQA)
