@@ -1,4 +1,5 @@
 // The suite's CxF files and the CxF data of printer profiles.
+#include "colour/ColourTestSupport.h"
 #include "cxf/Cxf3MeasurementFile.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfIO.h"
@@ -41,28 +42,10 @@
 
 namespace {
 
-// Collects what the colour values log on channel 0 while it lives.
-class LogCapture : public ILogMessageObserver
+int countLines(const LogCapture& log, const QString& text)
 {
-public:
-    LogCapture() { KcCT::ColorToolsLogger::stream(0)->attachMessageObserver(this); }
-    ~LogCapture() override { KcCT::ColorToolsLogger::stream(0)->detachMessageObserver(this); }
-    void update(const std::string& text) override
-    {
-        QMutexLocker lock(&m_lock);
-        m_lines.append(QString::fromStdString(text));
-    }
-    void statusUpdate(int) override {}
-    int count(const QString& text) const
-    {
-        QMutexLocker lock(&m_lock);
-        return m_lines.filter(text).size();
-    }
-
-private:
-    mutable QMutex m_lock;
-    QStringList m_lines;
-};
+    return log.lines().filter(text).size();
+}
 
 KcUniStringRef str(const QString& text)
 {
@@ -284,7 +267,7 @@ void TestCxf::measurementFileFromProfileWithoutCxf()
     int version = 7;
     QVERIFY(!openMeasurementFileFromProfile(path("plain.icc"), version));
     QCOMPARE(version, 7);
-    QCOMPARE(log.count(QStringLiteral("KcCxf3ProfileOpenStream() failed, error = 94.")), 1);
+    QCOMPARE(countLines(log, QStringLiteral("KcCxf3ProfileOpenStream() failed, error = 94.")), 1);
 
     // Data whose stamp is of neither version gives no file, but tells it.
     const QString stale = profileWithCxf(QStringLiteral("stale.icc"),
@@ -303,12 +286,12 @@ void TestCxf::documentBase()
     QVERIFY(!io.read());
 
     QVERIFY(!io.readFile(path("missing.cxf")));
-    QCOMPARE(log.count(QStringLiteral("CxF3 file open failed.\nfile: %1").arg(path("missing.cxf"))), 1);
+    QCOMPARE(countLines(log, QStringLiteral("CxF3 file open failed.\nfile: %1").arg(path("missing.cxf"))), 1);
 
     const QString good = obcBuildText(QString(), QString());
     QVERIFY(io.readString(good));
     QVERIFY(!io.readString(QStringLiteral("<cc:CxF")));
-    QCOMPARE(log.count(QStringLiteral("CxF3 parse failed. Error: 44")), 1);
+    QCOMPARE(countLines(log, QStringLiteral("CxF3 parse failed. Error: 44")), 1);
     QCOMPARE(io.fileText(), good);
 
     QFile broken(path("broken.cxf"));
@@ -316,7 +299,9 @@ void TestCxf::documentBase()
     broken.write("<cc:CxF>");
     broken.close();
     QVERIFY(!io.readFile(path("broken.cxf")));
-    QCOMPARE(log.count(QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: 44").arg(path("broken.cxf"))), 1);
+    QCOMPARE(
+        countLines(log, QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: 44").arg(path("broken.cxf"))),
+        1);
     QCOMPARE(io.fileText(), QStringLiteral("<cc:CxF>"));
 
     // A written file reads back into a second object with the same content.
@@ -341,7 +326,7 @@ void TestCxf::documentQueries()
     QVERIFY(io.getObjectTypesForColorSpaces({9}, types));
     QCOMPARE(types, (QStringList{"Target", "GrayTarget"}));
     QVERIFY(!io.getObjectTypesForColorSpaces({5}, types));
-    QCOMPARE(log.count(QStringLiteral("CxF3: No colors found.\n")), 1);
+    QCOMPARE(countLines(log, QStringLiteral("CxF3: No colors found.\n")), 1);
 
     KcColorRef* colors = nullptr;
     int count = 0;
@@ -350,12 +335,14 @@ void TestCxf::documentQueries()
     KcReleaseChart(colors, count);
     QVERIFY(io.getColorObjects(QStringLiteral("Absent"), 9, colors, count, true));
     QVERIFY(!io.getColorObjects(QStringLiteral("Absent"), 9, colors, count));
-    QCOMPARE(log.count(QStringLiteral("Error reading colors.\n    ObjectType: Absent\n         Error: 112")),
-             1);
+    QCOMPARE(
+        countLines(log, QStringLiteral("Error reading colors.\n    ObjectType: Absent\n         Error: 112")),
+        1);
     QVERIFY(!io.getColorObjects(QStringLiteral("Target"), 1, colors, count));
-    QCOMPARE(log.count(
-                 QStringLiteral("Error getting color space '1'.\n    ObjectType: Target\n         Error: 0")),
-             1);
+    QCOMPARE(
+        countLines(
+            log, QStringLiteral("Error getting color space '1'.\n    ObjectType: Target\n         Error: 0")),
+        1);
     KcReleaseChart(colors, count);
 
     // Additions land in the document and show in the queries.
@@ -407,7 +394,7 @@ void TestCxf::displayParametersFromDocument()
     CxfIO empty(KcCT::ColorToolsLogger::stream(0));
     KcProfileParamsRef none = KcProfileDisplayParamsCreate(&status);
     QVERIFY(!empty.getDisplayParameters(none));
-    QCOMPARE(log.count(QStringLiteral("Error reading parameters.\n    Error: 94")), 1);
+    QCOMPARE(countLines(log, QStringLiteral("Error reading parameters.\n    Error: 94")), 1);
     KcProfileDisplayParamsRelease(none);
 }
 
