@@ -6,14 +6,15 @@
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/ProfileFixtures.h"
 
 #include "KcColor.h"
 #include "KcMap.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
 #include "colour/LabColorValue.h"
-#include "logging/Logger.h"
 #include "colour/ReferenceProfiles.h"
+#include "logging/Logger.h"
 #include "os/DisplayList.h"
 #include "os/DisplayProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -29,18 +30,13 @@
 
 namespace {
 
+using enginetest::displayProfile;
+using enginetest::save;
 using enginetest::text;
 
 QString referenceProfile(const char* name)
 {
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
-}
-
-bool save(cmsHPROFILE profile, const QString& path)
-{
-    const bool ok = cmsSaveProfileToFile(profile, path.toLocal8Bit().constData());
-    cmsCloseProfile(profile);
-    return ok;
 }
 
 cmsHPROFILE deviceLink()
@@ -51,22 +47,6 @@ cmsHPROFILE deviceLink()
     cmsDeleteTransform(t);
     cmsCloseProfile(srgb);
     return link;
-}
-
-// A display profile with a D65 white, 'lumi' and a black at 66/65536 of the
-// white (the s15Fixed16 form of 0.001).
-cmsHPROFILE displayProfile()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    const double parameters[] = {1.0, 0.999, 0.0, 0.999, 0.0, 0.001, 0.001};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 5, parameters);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    const cmsCIEXYZ lumi{152.1, 160.0, 174.2};
-    cmsWriteTag(profile, cmsSigLuminanceTag, &lumi);
-    return profile;
 }
 
 // Gives a copy of a profile the attributes the wrapper writes, and CxF data.

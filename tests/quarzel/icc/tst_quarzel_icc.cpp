@@ -8,6 +8,7 @@
 #include "KcTransform.h"
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/ProfileFixtures.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,35 +17,14 @@
 
 namespace {
 
+using enginetest::displayProfile;
+using enginetest::save;
 using enginetest::text;
 using enginetest::textOf;
 
 constexpr uint32_t kWtpt = 0x77747074;
 constexpr uint32_t kLumi = 0x6c756d69;
 constexpr uint32_t kChad = 0x63686164;
-
-bool save(cmsHPROFILE profile, const QString& path)
-{
-    const bool ok = cmsSaveProfileToFile(profile, path.toLocal8Bit().constData());
-    cmsCloseProfile(profile);
-    return ok;
-}
-
-// A display profile with the sRGB primaries, a D65 white (so lcms2 writes
-// 'chad'), 'lumi' of 160 cd/m² and a black at 1/1000 of the white.
-cmsHPROFILE displayProfile()
-{
-    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    const double parameters[] = {1.0, 0.999, 0.0, 0.999, 0.0, 0.001, 0.001};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 5, parameters);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    const cmsCIEXYZ lumi{152.1, 160.0, 174.2};
-    cmsWriteTag(profile, cmsSigLuminanceTag, &lumi);
-    return profile;
-}
 
 class ScopedProfile
 {
