@@ -10,6 +10,7 @@
 #include "printer/charts/PlusNColorInfo.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
+#include "quarzel/EngineText.h"
 
 #include "KcColor.h"
 #include "KcCxf3.h"
@@ -42,6 +43,8 @@
 
 namespace {
 
+using enginetest::nameValueMap;
+
 int countLines(const LogCapture& log, const QString& text)
 {
     return log.lines().filter(text).size();
@@ -63,20 +66,6 @@ std::vector<double> spectrum(double level)
     return std::vector<double>(36, level);
 }
 
-KcNameValueMapRef map(const QMap<QString, QString>& entries)
-{
-    int status = 0;
-    KcNameValueMapRef m = KcNameValueMapCreate(&status);
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        KcUniStringRef k = str(it.key());
-        KcUniStringRef v = str(it.value());
-        KcNameValueMapAddValue(m, k, v, &status);
-        KcUniStringRelease(k);
-        KcUniStringRelease(v);
-    }
-    return m;
-}
-
 void release(const std::vector<KcColorRef>& colors)
 {
     for (KcColorRef c : colors) {
@@ -96,8 +85,8 @@ QString obcBuildText(const QString& application, const QString& version, bool wi
 {
     int status = 0;
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
-    KcNameValueMapRef attributes =
-        map({{"TitleString", "Satin 240"}, {"GlossLevel", "Matte"}, {"N8Index", "1"}, {"N5Index", "0"}});
+    KcNameValueMapRef attributes = nameValueMap(
+        {{"TitleString", "Satin 240"}, {"GlossLevel", "Matte"}, {"N8Index", "1"}, {"N5Index", "0"}});
     KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
     KcNameValueMapRelease(attributes);
     std::vector<KcColorRef> grayTargets{color(9, {0, 0, 0, 30}), color(9, {0, 0, 0, 70})};
@@ -348,7 +337,7 @@ void TestCxf::documentQueries()
     // Additions land in the document and show in the queries.
     std::vector<KcColorRef> white{color(5, {255, 255, 255})};
     QVERIFY(io.addColors(white.data(), 1, QStringLiteral("TargetNotYetDefined"), nullptr));
-    KcNameValueMapRef attributes = map({{"Version", "8"}});
+    KcNameValueMapRef attributes = nameValueMap({{"Version", "8"}});
     QVERIFY(io.addCustomAttributes(attributes));
     QStringList all;
     QVERIFY(io.getObjectTypes(all));
@@ -374,7 +363,7 @@ void TestCxf::displayParametersFromDocument()
     KcProfileDisplayParamsSetAmbient(written, 80, &status);
     CxfIO io(KcCT::ColorToolsLogger::stream(0));
     KcCxf3AddProfileParams(io.document(), written, &status);
-    KcNameValueMapRef attributes = map({{"Lux", "80"}});
+    KcNameValueMapRef attributes = nameValueMap({{"Lux", "80"}});
     QVERIFY(io.addCustomAttributes(attributes));
     KcNameValueMapRelease(attributes);
     KcProfileDisplayParamsRelease(written);

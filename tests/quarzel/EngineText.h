@@ -1,7 +1,9 @@
 #pragma once
 
+#include "KcMap.h"
 #include "KcUniString.h"
 
+#include <QMap>
 #include <QString>
 
 // Engine strings for the engine's tests, made and read the way the suite does.
@@ -35,5 +37,18 @@ public:
 private:
     KcUniStringRef ref_;
 };
+
+// A new engine name-value map holding the entries in key order.
+inline KcNameValueMapRef nameValueMap(const QMap<QString, QString>& entries)
+{
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const Text key(it.key());
+        const Text value(it.value());
+        KcNameValueMapAddValue(map, key, value, &status);
+    }
+    return map;
+}
 
 } // namespace enginetest

@@ -8,6 +8,7 @@
 #include "KcProfile.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "quarzel/EngineText.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include <lcms2.h>
 
 namespace {
+
+using enginetest::nameValueMap;
 
 const QString kCore = QStringLiteral("http://colorexchangeformat.com/CxF3-core");
 
@@ -58,20 +61,6 @@ std::vector<double> spectrum(int count, double offset)
         values.push_back(0.013 * i + offset);
     }
     return values;
-}
-
-KcNameValueMapRef map(const QMap<QString, QString>& entries)
-{
-    int status = 0;
-    KcNameValueMapRef m = KcNameValueMapCreate(&status);
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        KcUniStringRef k = str(it.key());
-        KcUniStringRef v = str(it.value());
-        KcNameValueMapAddValue(m, k, v, &status);
-        KcUniStringRelease(k);
-        KcUniStringRelease(v);
-    }
-    return m;
 }
 
 QMap<QString, QString> entries(KcNameValueMapRef m)
@@ -186,7 +175,7 @@ KcStreamHandle TestQuarzelCxf::sampleDocument()
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     std::vector<KcColorRef> targets{color(9, {0, 10.5, 20.25, 100}), color(14, {1, 2, 3, 4, 55.5, 66}),
                                     color(5, {255, 128, 0})};
-    KcNameValueMapRef location = map({{"Row", "1"}, {"Column", "A"}});
+    KcNameValueMapRef location = nameValueMap({{"Row", "1"}, {"Column", "A"}});
     KcUniStringRef locationName = str(QStringLiteral("Location"));
     KcColorAddUserMap(targets[0], locationName, location, &status);
     KcUniStringRelease(locationName);
@@ -205,7 +194,7 @@ KcStreamHandle TestQuarzelCxf::sampleDocument()
                                      color(0, {41.2, 43.9, 30.1}),
                                      color(17, {60, 20, 359.5})};
     addGroup(doc, QStringLiteral("Measurement"), measured);
-    KcNameValueMapRef attributes = map({{"ChartName", "Chart <1> & \"two\""}, {"Version", "8"}});
+    KcNameValueMapRef attributes = nameValueMap({{"ChartName", "Chart <1> & \"two\""}, {"Version", "8"}});
     KcCxf3AddCustomAttributes(doc, attributes, &status);
     KcNameValueMapRelease(attributes);
     release(targets);
@@ -563,9 +552,9 @@ void TestQuarzelCxf::printerParams()
     QCOMPARE(status, int(PR_ID_NOT_FOUND));
 
     // The attribute map is kept by reference: later entries show through.
-    KcNameValueMapRef attributes = map({{"A", "1"}});
+    KcNameValueMapRef attributes = nameValueMap({{"A", "1"}});
     KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
-    KcNameValueMapRef later = map({{"B", "2"}});
+    KcNameValueMapRef later = nameValueMap({{"B", "2"}});
     KcNameValueMapAppend(attributes, later, &status);
     QCOMPARE(entries(KcProfilePrinterParamsGetCustomAttributes(params, &status)),
              (QMap<QString, QString>{{"A", "1"}, {"B", "2"}}));
@@ -610,7 +599,7 @@ void TestQuarzelCxf::marshalRoundTrip()
     KcProfilePrinterParamsSetExtraColorNames(params, inks, 2, &status);
     KcUniStringRelease(inks[0]);
     KcUniStringRelease(inks[1]);
-    KcNameValueMapRef attributes = map({{"ChartName", "IT8"}, {"PatchCount", "2"}});
+    KcNameValueMapRef attributes = nameValueMap({{"ChartName", "IT8"}, {"PatchCount", "2"}});
     KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
     KcNameValueMapRelease(attributes);
 
@@ -623,7 +612,7 @@ void TestQuarzelCxf::marshalRoundTrip()
     std::vector<KcColorRef> m0{color(12, spectrum(36, 0.4)), color(12, spectrum(36, 0.6))};
     std::vector<KcColorRef> m2{color(12, spectrum(36, 0.38)), color(12, spectrum(36, 0.58))};
     KcProfileOBCParamsSetMeasuredUVSpectrals(obc, m0.data(), m2.data(), 2, &status);
-    KcNameValueMapRef obcAttributes = map({{"TitleString", "Matte"}, {"N8Index", "3"}});
+    KcNameValueMapRef obcAttributes = nameValueMap({{"TitleString", "Matte"}, {"N8Index", "3"}});
     KcProfileOBCParamsSetOBCCustomAttributes(obc, obcAttributes, &status);
     KcNameValueMapRelease(obcAttributes);
     KcProfilePrinterParamsSetOBCParams(params, obc, &status);
@@ -714,17 +703,17 @@ void TestQuarzelCxf::processParamsSelectGroups()
     addGroup(doc, QStringLiteral("GrayTarget"), gray);
     addGroup(doc, QStringLiteral("M0_Gray"), grayM0);
     addGroup(doc, QStringLiteral("M2_Gray"), grayM2);
-    KcNameValueMapRef attributes = map({{"GlossLevel", "2"}});
+    KcNameValueMapRef attributes = nameValueMap({{"GlossLevel", "2"}});
     KcCxf3AddCustomAttributes(doc, attributes, &status);
     KcNameValueMapRelease(attributes);
     KcUniStringRef text = str(QString::fromUtf8(written(doc)));
     KcCxf3CloseStream(doc, &status);
 
     KcCxf3ProcessFileParamsRef process = KcCxf3ProcessFileParamsCreate(&status);
-    KcNameValueMapRef names = map({{"M2MeasurementsObjectType", "M2_Measurement"},
-                                   {"OBCGrayValuesObjectType", "GrayTarget"},
-                                   {"GrayUVIncludeObjectType", "M0_Gray"},
-                                   {"OBCGrayUVExcludeObjectType", "M2_Gray"}});
+    KcNameValueMapRef names = nameValueMap({{"M2MeasurementsObjectType", "M2_Measurement"},
+                                            {"OBCGrayValuesObjectType", "GrayTarget"},
+                                            {"GrayUVIncludeObjectType", "M0_Gray"},
+                                            {"OBCGrayUVExcludeObjectType", "M2_Gray"}});
     KcCxf3ProcessFileParamsSetColorGroupNames(process, names, &status);
     QCOMPARE(status, 0);
     KcNameValueMapRelease(names);
@@ -769,7 +758,7 @@ void TestQuarzelCxf::patchDataWithAttributes()
 {
     int status = -1;
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
-    KcNameValueMapRef attributes = map({{"PatchSetName", "Core 1617"}});
+    KcNameValueMapRef attributes = nameValueMap({{"PatchSetName", "Core 1617"}});
     KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
     KcNameValueMapRelease(attributes);
     std::vector<KcColorRef> targets{color(5, {255, 0, 0}), color(5, {0, 0, 255})};
@@ -817,7 +806,7 @@ void TestQuarzelCxf::obcDataPair()
     std::vector<KcColorRef> grays{color(9, {0, 0, 0, 40})};
     std::vector<KcColorRef> grayM0{color(12, spectrum(36, 0.5))};
     std::vector<KcColorRef> grayM2{color(12, spectrum(36, 0.48))};
-    KcNameValueMapRef attributes = map({{"GrayChartType", "1"}});
+    KcNameValueMapRef attributes = nameValueMap({{"GrayChartType", "1"}});
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3AddOBCData(doc, 3, inks.data(), m0.data(), m2.data(), 1, grays.data(), grayM0.data(),
                              grayM2.data(), nullptr, attributes, nullptr, &status));
@@ -909,7 +898,7 @@ void TestQuarzelCxf::measurementPairs()
     std::vector<KcColorRef> targets{color(5, {10, 20, 30}), color(5, {200, 100, 0})};
     std::vector<KcColorRef> m0{color(12, spectrum(31, 0.1)), color(12, spectrum(31, 0.7))};
     std::vector<KcColorRef> m2{color(12, spectrum(31, 0.09)), color(12, spectrum(31, 0.66))};
-    KcNameValueMapRef attributes = map({{"WorkflowType", "8"}});
+    KcNameValueMapRef attributes = nameValueMap({{"WorkflowType", "8"}});
 
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3AddMeasurementDataWithCustomAttributes(doc, 2, m2.data(), targets.data(), nullptr,
@@ -1026,7 +1015,7 @@ void TestQuarzelCxf::displayParamsPair()
     } else if (gammaType == 3) {
         KcProfileDisplayParamsSetNativeGamma(params, &status);
     }
-    KcNameValueMapRef attributes = map({{"Luminance_Measurement_Mode", "1"}});
+    KcNameValueMapRef attributes = nameValueMap({{"Luminance_Measurement_Mode", "1"}});
     KcProfilePrinterParamsSetCustomAttributes(params, attributes, &status);
     QCOMPARE(status, 0);
 
