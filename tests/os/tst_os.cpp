@@ -546,8 +546,9 @@ namespace {
 // A base EDID block with the given identity bytes and display descriptors.
 QByteArray edidBlock(const QByteArray& identityHex, const QList<QPair<quint8, QByteArray>>& descriptors)
 {
-    QByteArray edid = QByteArray::fromHex("00ffffffffffff00") + QByteArray::fromHex(identityHex);
-    edid.resize(128);
+    QByteArray edid(128, '\0');
+    edid.replace(0, 8, QByteArray::fromHex("00ffffffffffff00"));
+    edid.replace(8, 8, QByteArray::fromHex(identityHex));
     int offset = 54;
     for (const auto& descriptor : descriptors) {
         QByteArray text = descriptor.second + "\n";

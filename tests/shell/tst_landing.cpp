@@ -150,17 +150,17 @@ void TestLanding::instrumentPictureFitsItsArea()
     // The picture keeps its aspect and a 15-pixel border inside its area: one side fills its bound,
     // neither exceeds it.
     const QSize bound = landing.findChild<QWidget*>("_deviceImageWidget")->size() - QSize(30, 30);
-    const QPixmap* picture = landing.findChild<QLabel*>("_lblDeviceGraphic")->pixmap();
-    QVERIFY(picture && !picture->isNull());
-    QVERIFY2(picture->width() <= bound.width() && picture->height() <= bound.height(),
+    const QPixmap picture = landing.findChild<QLabel*>("_lblDeviceGraphic")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
+    QVERIFY2(picture.width() <= bound.width() && picture.height() <= bound.height(),
              qPrintable(QString("%1x%2 in %3x%4")
-                            .arg(picture->width())
-                            .arg(picture->height())
+                            .arg(picture.width())
+                            .arg(picture.height())
                             .arg(bound.width())
                             .arg(bound.height())));
-    QVERIFY(picture->width() == bound.width() || picture->height() == bound.height());
+    QVERIFY(picture.width() == bound.width() || picture.height() == bound.height());
     const QPixmap original = Customization::instance()->landingDeviceImage();
-    QVERIFY(qAbs(picture->width() * original.height() - picture->height() * original.width()) <=
+    QVERIFY(qAbs(picture.width() * original.height() - picture.height() * original.width()) <=
             qMax(original.width(), original.height()));
 }
 

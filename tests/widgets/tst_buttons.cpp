@@ -312,9 +312,9 @@ private slots:
                             false);
         auto* picture = button.findChild<QLabel*>("lblImg");
         QTest::mousePress(&button, Qt::LeftButton);
-        QCOMPARE(picture->pixmap()->size(), QSize(13, 13));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(13, 13));
         QTest::mouseRelease(&button, Qt::LeftButton);
-        QCOMPARE(picture->pixmap()->size(), QSize(32, 20));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(32, 20));
     }
 
     void clickableWidgetReportsEveryButton()
