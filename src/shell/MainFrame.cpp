@@ -1519,8 +1519,13 @@ void MainFrame::keyPressEvent(QKeyEvent* event)
         if (colorSpace == ColorSpaceRGB || colorSpace == ColorSpaceCMYK)
             return;
     }
-    if (event->key() == Qt::Key_F1 && m_helpButton->isVisible()) {
-        m_helpButton->click();
+    if (event->key() == Qt::Key_F1) {
+        // In basic mode the help pane is always shown and the Help button hidden: F1 brings back the
+        // current step's topic after hovering has shown another one.
+        if (m_helpButton->isVisible())
+            m_helpButton->click();
+        else if (WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage)
+            updateHelpForStep();
         return;
     }
     if (event->key() == Qt::Key_Escape && m_fullScreen) {

@@ -1,7 +1,9 @@
 // The landing page as this product builds it: which blocks it shows, the mode it starts in, the video
 // picker's order, the default display instrument and the values its buttons store.
 #include "assets/WorkspaceUtilities.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/LandingsView.h"
@@ -27,6 +29,7 @@ private slots:
     void buttonsStoreTheirSettings();
     void instrumentPictureFitsItsArea();
     void informationLineShowsTheBuiltVersion();
+    void updateCheckWithoutFeedSaysSo();
 
 private:
     QTemporaryDir m_home;
@@ -58,6 +61,7 @@ void TestLanding::productStartsBasicWithItsOwnBlocks()
         {"_preferencesButton", customization->showsDeviceSettings()},
         {"deviceLabel", customization->showsDeviceSettings()},
         {"_trainingVideoBtn", customization->showsTrainingVideoButton()},
+        {"_lblTrainingRegistration", customization->showsTrainingVideoButton()},
         {"widgetApplicationInfo_1", customization->showsApplicationInfo()},
         {"widgetApplicationHelp", customization->showsApplicationHelp()},
         {"widgetApplicationInfo", false},
@@ -162,6 +166,18 @@ void TestLanding::instrumentPictureFitsItsArea()
     const QPixmap original = Customization::instance()->landingDeviceImage();
     QVERIFY(qAbs(picture.width() * original.height() - picture.height() * original.width()) <=
             qMax(original.width(), original.height()));
+}
+
+// With no release feed in the settings the check names that cause, not an unreachable server.
+void TestLanding::updateCheckWithoutFeedSaysSo()
+{
+    PalvixSettings::instance()->remove("UpdateServer");
+    LandingsView landing;
+    os::RecordingMessageBoxAnswerer answerer;
+    landing.findChild<QPushButton*>("_btnCheckUpdate")->click();
+    QCOMPARE(answerer.requests().size(), 1);
+    QVERIFY2(answerer.requests().first().text.startsWith("No release feed is configured"),
+             qPrintable(answerer.requests().first().text));
 }
 
 QTEST_MAIN(TestLanding)

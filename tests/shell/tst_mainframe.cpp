@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -142,6 +143,7 @@ private slots:
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
     void restingOnWhatsThisShowsItsTopic();
+    void everyStepAndWhatsThisHasAHelpPage();
     void pointerOverASwitchButtonWhitensBothLinks();
     void windowKeepsItsMinimumSize();
     void leavingAPageSendsItTheLeaveEvent();
@@ -465,6 +467,43 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
     QCoreApplication::sendEvent(title, &leave);
     QTest::qWait(700);
     QCOMPARE(m_window->currentHelpTopic(), QString("applicationinfo"));
+}
+
+// Walks every workflow of the selector step by step with Next, and gathers the What's This keys of every
+// page the window holds: each topic must have a page in the help folder that ships beside the program.
+void TestMainFrame::everyStepAndWhatsThisHasAHelpPage()
+{
+    const QString help = QStringLiteral(TINTORRA_BIN_DIR) + "/Help/en/";
+    QMap<QString, QString> asked;
+    auto* next = m_window->findChild<QPushButton*>("_nextButton");
+    for (QPushButton* selector :
+         m_window->findChildren<QPushButton*>(QRegularExpression("^_Tintorra.*Button$"))) {
+        if (!selector->isVisible())
+            continue;
+        selector->click();
+        for (int step = 0; step < 20 && WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage;
+             ++step) {
+            asked.insert(m_window->currentHelpTopic(),
+                         selector->objectName() + " step " +
+                             QString::number(toInt(WorkflowModel::workflowStep())));
+            next->click();
+        }
+        QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    }
+    QVERIFY(asked.size() > 6);
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (!widget->whatsThis().isEmpty())
+            asked.insert(widget->whatsThis(), widget->objectName());
+    }
+    asked.remove(QString());
+    QStringList missing;
+    for (auto topic = asked.cbegin(); topic != asked.cend(); ++topic) {
+        if (!QFileInfo::exists(help + topic.key() + ".htm"))
+            missing << topic.key() + " (" + topic.value() + ")";
+    }
+    for (const QString& topic : missing)
+        qWarning("No help page for %s", qPrintable(topic));
+    QVERIFY(missing.isEmpty());
 }
 
 QTEST_MAIN(TestMainFrame)
