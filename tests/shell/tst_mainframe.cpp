@@ -144,6 +144,7 @@ private slots:
     void unknownWorkflowButtonChangesNothing();
     void restingOnWhatsThisShowsItsTopic();
     void everyStepAndWhatsThisHasAHelpPage();
+    void productSelectorCaptionsShowWhole();
     void pointerOverASwitchButtonWhitensBothLinks();
     void windowKeepsItsMinimumSize();
     void leavingAPageSendsItTheLeaveEvent();
@@ -506,13 +507,37 @@ void TestMainFrame::everyStepAndWhatsThisHasAHelpPage()
     QVERIFY(missing.isEmpty());
 }
 
+// The product selector's captions fit their buttons even in the larger font under the pointer, so none
+// is cut; a caption that did not fit would end in an ellipsis and carry the whole text as tool tip.
+void TestMainFrame::productSelectorCaptionsShowWhole()
+{
+    const QStringList captions{"Display",   "Projector",        "Color Print",
+                               "B/W Print", "Optimize Profile", "Scanner"};
+    QStringList shown;
+    for (const char* name :
+         {"_TintorraDisplayProfilingButton", "_TintorraProjectorProfilingButton",
+          "_TintorraColorPrinterCalibrationButton", "_TintorraBWPrinterCalibrationButton",
+          "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton"}) {
+        auto* button = m_window->findChild<QPushButton*>(name);
+        QVERIFY2(button, name);
+        QVERIFY2(button->toolTip().isEmpty(), name);
+        shown << button->text();
+    }
+    QCOMPARE(shown, captions);
+}
+
 QTEST_MAIN(TestMainFrame)
 #include "tst_mainframe.moc"
 
 void TestMainFrame::windowKeepsItsMinimumSize()
 {
+    // A 1366 x 768 laptop screen leaves room for the smallest window.
     m_window->resize(600, 400);
-    QCOMPARE(m_window->size(), QSize(1150, 755));
+    QCOMPARE(m_window->size(), QSize(1024, 640));
+    // A workflow's step, with the help pane beside it, fits as well.
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    m_window->resize(600, 400);
+    QCOMPARE(m_window->size(), QSize(1024, 640));
 }
 
 namespace {

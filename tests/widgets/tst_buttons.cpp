@@ -279,11 +279,11 @@ private slots:
         QTest::addColumn<QStringList>("captionWords");
 
         QTest::newRow("checkable alternates")
-            << true << QStringList{"txtReleased", "font: 10px; color: black;", "txtReleased"};
+            << true << QStringList{"txtReleased", "font: 10px; color: #e0e0e0;", "txtReleased"};
         QTest::newRow("not checkable never takes the words")
             << false
-            << QStringList{"font: 10px; color: black;", "font: 10px; color: black;",
-                           "font: 10px; color: black;"};
+            << QStringList{"font: 10px; color: #e0e0e0;", "font: 10px; color: #e0e0e0;",
+                           "font: 10px; color: #e0e0e0;"};
     }
 
     void photoButtonCycle()
