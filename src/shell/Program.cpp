@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -227,6 +228,9 @@ int Program::run(int& argc, char** argv, const Options& options)
     QSplashScreen splash(pixmap);
     splash.show();
 
+    // The program's own artwork; the desktop entry installed beside it carries the same name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tintorra/ProgramIcon.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tintorra"));
     QApplication::setStyle(new QOcProxyStyle);
     QFile styleFile(options.styleSheetResource.isEmpty() ? customization->styleSheetResource()
                                                          : options.styleSheetResource);
