@@ -30,6 +30,7 @@ private slots:
     void instrumentPictureFitsItsArea();
     void informationLineShowsTheBuiltVersion();
     void updateCheckWithoutFeedSaysSo();
+    void onlineLinkWithoutBrowserShowsTheAddress();
 
 private:
     QTemporaryDir m_home;
@@ -177,6 +178,20 @@ void TestLanding::updateCheckWithoutFeedSaysSo()
     landing.findChild<QPushButton*>("_btnCheckUpdate")->click();
     QCOMPARE(answerer.requests().size(), 1);
     QVERIFY2(answerer.requests().first().text.startsWith("No release feed is configured"),
+             qPrintable(answerer.requests().first().text));
+}
+
+// The offscreen platform can start no browser, as on a machine without one.
+void TestLanding::onlineLinkWithoutBrowserShowsTheAddress()
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        QSKIP("a browser might really start here");
+    LandingsView landing;
+    os::RecordingMessageBoxAnswerer answerer;
+    landing.findChild<QPushButton*>("_onlineInfoBtn")->click();
+    QCOMPARE(answerer.requests().size(), 1);
+    const QString address = Customization::instance()->supportPageAddress();
+    QVERIFY2(answerer.requests().first().text.contains(address),
              qPrintable(answerer.requests().first().text));
 }
 
