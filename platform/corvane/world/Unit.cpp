@@ -33,6 +33,12 @@ Ref<Object> toObject(const QVariant& value)
             dictionary->set(it.key().toStdString(), toObject(it.value()).get());
         return Ref<Object>(dictionary.take());
     }
+    case QMetaType::QVariantList: {
+        Ref<__KcArray> array(new __KcArray);
+        for (const QVariant& entry : value.toList())
+            array->values.push_back(toObject(entry));
+        return Ref<Object>(array.take());
+    }
     case QMetaType::QStringList: {
         Ref<__KcArray> array(new __KcArray);
         for (const QString& entry : value.toStringList())
@@ -199,6 +205,9 @@ void Unit::receive(KcDeviceCommandRef command)
         respond(Command{command, QString::fromUtf8(record(command)->name->text)}, kKcDeviceErrorRemoved);
         return;
     }
+    if (m_running && !m_lockedByOther &&
+        interruptRunning(Command{command, QString::fromUtf8(record(command)->name->text)}))
+        return;
     m_queue.push_back(static_cast<KcDeviceCommandRef>(KcRetain(command)));
     if (!m_running && !m_startScheduled) {
         m_startScheduled = true;
@@ -303,6 +312,7 @@ bool Unit::runCommon(const Command& command)
             }
             setAttributeValue(key, value);
             publish(kKcDeviceChangeAttributes);
+            attributeWritten(key, value);
             respond(command, 0);
         });
         return true;
@@ -339,6 +349,18 @@ bool Unit::attributeWritable(const QString& key) const
     return true;
 }
 
+void Unit::attributeWritten(const QString&, const QString&) {}
+
+bool Unit::interruptRunning(const Command&)
+{
+    return false;
+}
+
+bool Unit::isRunning(const Command& command) const
+{
+    return command.handle == m_running;
+}
+
 int Unit::commandMilliseconds(const QString& command) const
 {
     if (command == QLatin1String("Measure"))
@@ -350,6 +372,14 @@ int Unit::commandMilliseconds(const QString& command) const
 
 void Unit::respond(const Command& command, int code, KcMeasurementSetRef measurements, const QByteArray& data,
                    bool withProperties)
+{
+    post(command, code, measurements, data, withProperties);
+    if (command.handle == m_running)
+        finishCommand();
+}
+
+void Unit::post(const Command& command, int code, KcMeasurementSetRef measurements, const QByteArray& data,
+                bool withProperties)
 {
     Center* center = Center::instance();
     if (!center)
@@ -366,8 +396,6 @@ void Unit::respond(const Command& command, int code, KcMeasurementSetRef measure
     auto* device = as<__KcDevice>(m_device, Kind::Device);
     center->postResponse(response, withProperties ? device : nullptr,
                          withProperties ? &m_endpoint->properties : nullptr);
-    if (command.handle == m_running)
-        finishCommand();
 }
 
 void Unit::respondFromHardware(const QString& name, int code, bool markSource,
@@ -519,6 +547,15 @@ void Unit::setAvailable(bool available)
 void Unit::scriptAnswer(const QString& command, const Answer& answer)
 {
     m_answers[command].push_back(answer);
+}
+
+QByteArray Unit::encode(const QVariant& value)
+{
+    Ref<Object> root = toObject(value);
+    KcDataRef data = KcCoderCopyEncodedDataWithRootObject(root.get());
+    QByteArray bytes(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data)));
+    KcRelease(data);
+    return bytes;
 }
 
 KcMeasurementSetRef Unit::createMeasurementSet(const QVector<Reading>& readings)
