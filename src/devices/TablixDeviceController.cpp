@@ -136,7 +136,9 @@ bool TablixDeviceController::checkChartCorners(float patchWidth, float rowHeight
         setState(StartPosition, false);
         return false;
     }
-    if (workflowType == 13 || workflowType == 18 || workflowType == 19)
+    // Before the first chart is prepared its size is unknown; comparing with zero rows would refuse
+    // every chart.
+    if (workflowType == 13 || workflowType == 18 || workflowType == 19 || m_rowCount <= 0 || m_columnCount <= 0)
         return true;
     if (std::fabs(leftEdge - m_rowCount * rowHeight) <= sizeTolerance &&
         std::fabs(bottomEdge - (patchWidth + 1.0f) * m_columnCount) <= sizeTolerance)
