@@ -22,7 +22,8 @@ const QHash<int, const char*>& errorTexts()
         {8, QT_TRANSLATE_NOOP("QObject", "Device failed to calibrate. Please try again")},
         {9, QT_TRANSLATE_NOOP("QObject", "Device: Invalid Argument")},
         {10, QT_TRANSLATE_NOOP("QObject", "Device: No data available")},
-        {11, QT_TRANSLATE_NOOP("QObject", "Device failed to calibrate. Please clean the white tile and try again")},
+        {11, QT_TRANSLATE_NOOP("QObject",
+                               "Device failed to calibrate. Please clean the white tile and try again")},
         {12, QT_TRANSLATE_NOOP("QObject", "Device not enabled")},
         {13, QT_TRANSLATE_NOOP("QObject", "Software cannot initiate measurement")},
         {14, QT_TRANSLATE_NOOP("QObject", "Unknown Device error")},
@@ -38,9 +39,10 @@ const QHash<int, const char*>& errorTexts()
         {24, QT_TRANSLATE_NOOP("QObject", "No substrate white")},
         {25, QT_TRANSLATE_NOOP("QObject", "Error reading strip. Please rescan row")},
         {26, QT_TRANSLATE_NOOP("QObject", "Wrong Device type")},
-        {27, QT_TRANSLATE_NOOP("QObject",
-                               "Error: There was a problem calibrating. Please verify that the Oculan/Oculan2 device "
-                               "is seated correctly in the Tablix cradle and that the calibration tile is clean.")},
+        {27, QT_TRANSLATE_NOOP(
+                 "QObject",
+                 "Error: There was a problem calibrating. Please verify that the Oculan/Oculan2 device "
+                 "is seated correctly in the Tablix cradle and that the calibration tile is clean.")},
         {28, QT_TRANSLATE_NOOP("QObject", "Device corrupted")},
         {29, QT_TRANSLATE_NOOP("QObject", "Device Communication error")},
         {30, QT_TRANSLATE_NOOP("QObject", "No measurement mode set")},
@@ -75,21 +77,28 @@ const QHash<int, const char*>& errorTexts()
         {60, QT_TRANSLATE_NOOP("QObject", "Hardware Error. Device is locked")},
         {61, QT_TRANSLATE_NOOP("QObject", "Hardware Error. Invalid filter")},
         {62, QT_TRANSLATE_NOOP("QObject", "Hardware Error. USB connection error")},
-        {63, QT_TRANSLATE_NOOP("QObject", "Incomplete measurement has been detected. Please make sure you scan the "
-                                          "entire row before releasing the button on the device")},
-        {64, QT_TRANSLATE_NOOP("QObject",
-                               "Too many columns were detected during the measurement. Please scan the row again")},
-        {65, QT_TRANSLATE_NOOP("QObject", "Hardware Error. A problem has been detected with the spectral sensor. "
-                                          "Use NqDiagnostics to obtain more information.")},
+        {63, QT_TRANSLATE_NOOP("QObject",
+                               "Incomplete measurement has been detected. Please make sure you scan the "
+                               "entire row before releasing the button on the device")},
+        {64,
+         QT_TRANSLATE_NOOP(
+             "QObject", "Too many columns were detected during the measurement. Please scan the row again")},
+        {65,
+         QT_TRANSLATE_NOOP("QObject", "Hardware Error. A problem has been detected with the spectral sensor. "
+                                      "Use NqDiagnostics to obtain more information.")},
         {66, QT_TRANSLATE_NOOP("QObject", "Incomplete measurement has been detected. Please rescan again")},
-        {67, QT_TRANSLATE_NOOP("QObject", "Incomplete measurement has been detected. Please do not release the "
-                                          "button on the Oculan before the end of the row.")},
+        {67,
+         QT_TRANSLATE_NOOP("QObject", "Incomplete measurement has been detected. Please do not release the "
+                                      "button on the Oculan before the end of the row.")},
         {9999, QT_TRANSLATE_NOOP("QObject", "This device does not support M0/M2 measurements")},
-        {10001, QT_TRANSLATE_NOOP("QObject",
-                                  "Ensure that device is positioned correctly\n and increase the display's brightness.")},
+        {10001, QT_TRANSLATE_NOOP(
+                    "QObject",
+                    "Ensure that device is positioned correctly\n and increase the display's brightness.")},
         {-1, QT_TRANSLATE_NOOP("QObject", "Invalid test chart info")},
-        {-1020, QT_TRANSLATE_NOOP("QObject", "Device is not available. Failure to find hardware in device instance")},
-        {-1021, QT_TRANSLATE_NOOP("QObject", "Device is not available. Failed to create process for device instance")},
+        {-1020, QT_TRANSLATE_NOOP("QObject",
+                                  "Device is not available. Failure to find hardware in device instance")},
+        {-1021, QT_TRANSLATE_NOOP("QObject",
+                                  "Device is not available. Failed to create process for device instance")},
         {-1022, QT_TRANSLATE_NOOP("QObject", "Device is locked")},
         {-1023, QT_TRANSLATE_NOOP("QObject", "Measurement has been canceled")},
         {-1024, QT_TRANSLATE_NOOP("QObject", "Device Command timed out")},

@@ -7,12 +7,19 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+// The panels' pictures live in this static library, whose resources must be registered by name;
+// the registration function lives in the global namespace.
+static void initialiseStatusPictures()
+{
+    Q_INIT_RESOURCE(status_panels);
+}
+
 namespace CorvaneDevice {
 
 namespace {
 
 const QString picturePrefix = QStringLiteral(":/Nqg2style/Devices/");
-const char* const transparent = "background-color: rgb(255, 255, 255, 0);";
+const char* const transparent = "background-color: rgba(255, 255, 255, 0);";
 
 std::optional<bool>& presentationOverride()
 {
@@ -39,6 +46,7 @@ void DeviceStatusControlBase::setPresentationOverride(std::optional<bool> pictur
 
 DeviceStatusControlBase::DeviceStatusControlBase(QWidget* parent) : QWidget(parent)
 {
+    initialiseStatusPictures();
     m_pictures = presentationOverride().value_or(Customization::instance()->usesStatusPictures());
     buildForm();
     if (m_pictures) {
@@ -126,8 +134,9 @@ void DeviceStatusControlBase::buildForm()
     label("lblUVCut")->setPixmap(QPixmap(QStringLiteral(":/Nqg2style/DSD-UVcut-330x90.png")));
     QLabel* message = label("lblStatusMessage");
     message->setText(QCoreApplication::translate(
-        "DeviceStatusBaseWidget", "please connect your measurement instrument to your computer. instrument to "
-                                  "your computer. instrument to your computer."));
+        "DeviceStatusBaseWidget",
+        "please connect your measurement instrument to your computer. instrument to "
+        "your computer. instrument to your computer."));
     message->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     message->setWordWrap(true);
     message->setMargin(0);

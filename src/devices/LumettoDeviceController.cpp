@@ -41,7 +41,8 @@ int LumettoDeviceController::genericCmfIndex(const std::string& key)
     return index >= 1 && index <= 22 ? index : 0;
 }
 
-std::string LumettoDeviceController::screenMeasureModeFor(const std::string& calibrationKey, bool aioSupported)
+std::string LumettoDeviceController::screenMeasureModeFor(const std::string& calibrationKey,
+                                                          bool aioSupported)
 {
     if (aioSupported)
         return "AIO";

@@ -6,7 +6,8 @@
 namespace CorvaneDevice {
 
 LumettoDeviceStatusControl::LumettoDeviceStatusControl(QWidget* parent)
-    : DeviceStatusControlBase(parent), m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Vistrel3-332x92.png"))
+    : DeviceStatusControlBase(parent),
+      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Vistrel3-332x92.png"))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();

@@ -198,13 +198,15 @@ bool OculanDeviceController::calibrationRequired()
 void OculanDeviceController::setLowResolutionScan(bool on)
 {
     if (isOnline())
-        setAttribute(names::kKcDeviceAttributeLowResolutionScan, on ? names::kKcDeviceTrue : names::kKcDeviceFalse);
+        setAttribute(names::kKcDeviceAttributeLowResolutionScan,
+                     on ? names::kKcDeviceTrue : names::kKcDeviceFalse);
 }
 
 bool OculanDeviceController::isLowResolutionScan()
 {
     Device* unit = device();
-    return unit && unit->stringAttributeForKey(names::kKcDeviceAttributeLowResolutionScan) == names::kKcDeviceTrue;
+    return unit &&
+           unit->stringAttributeForKey(names::kKcDeviceAttributeLowResolutionScan) == names::kKcDeviceTrue;
 }
 
 bool OculanDeviceController::fromHardwareButton(const Command& command)

@@ -9,7 +9,8 @@ class OculanDeviceControllerListener : public IDeviceControllerListener
 {
 public:
     // The unit began a measurement; the flag is true when its button started it.
-    virtual void deviceControllerDidBeginMeasurement(DeviceController* controller, bool fromHardwareButton) = 0;
+    virtual void deviceControllerDidBeginMeasurement(DeviceController* controller,
+                                                     bool fromHardwareButton) = 0;
 };
 
 } // namespace CorvaneDevice

@@ -104,7 +104,8 @@ void OculanDeviceStatusControl::deviceBecameReady(DeviceController* controller)
         setFilterPixmaps(QPixmap(), QPixmap());
         loggerForFile(Customization::mainLogFileName())
             ->error(TINTORRA_LOG_LOCATION,
-                    QStringLiteral("OculanDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
+                    QStringLiteral(
+                        "OculanDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
                         .arg(mode));
     }
 }

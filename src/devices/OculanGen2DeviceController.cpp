@@ -134,7 +134,8 @@ void OculanGen2DeviceController::setIndicatorLed(int signal)
     default:
         value = names::kKcDeviceOculanIndicatorLedMeasureSucceeded;
     }
-    if (onlineAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication) == names::kKcDeviceTrue)
+    if (onlineAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication) ==
+        names::kKcDeviceTrue)
         setAttribute(names::kKcDeviceOculanAttributeIndicatorLed, value);
 }
 
@@ -142,19 +143,22 @@ void OculanGen2DeviceController::disableSuccessLedIndication()
 {
     if (!isOnline() || !isSecondGeneration())
         return;
-    if (onlineAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication) == names::kKcDeviceFalse)
-        setAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication, names::kKcDeviceTrue);
+    if (onlineAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication) ==
+        names::kKcDeviceFalse)
+        setAttribute(names::kKcDeviceOculanAttributeOnMeasurementSuccessNoLedIndication,
+                     names::kKcDeviceTrue);
 }
 
-void OculanGen2DeviceController::didMeasure(const Command& command, const std::vector<Measurement>& measurements,
-                                            int errorCode)
+void OculanGen2DeviceController::didMeasure(const Command& command,
+                                            const std::vector<Measurement>& measurements, int errorCode)
 {
     if ((errorCode != 0 || measurements.empty()) && mode() == names::kKcDeviceModeScanningReflectanceDual)
         setScanningDirection(1);
     OculanDeviceController::didMeasure(command, measurements, errorCode);
 }
 
-void OculanGen2DeviceController::attributesDidChange(const std::map<std::string, std::string>& changedAttributes)
+void OculanGen2DeviceController::attributesDidChange(
+    const std::map<std::string, std::string>& changedAttributes)
 {
     for (IDeviceControllerListener* listener : listeners())
         if (dynamic_cast<OculanDeviceControllerListener*>(listener))
@@ -167,9 +171,11 @@ bool OculanGen2DeviceController::handleResponse(const CommandResponse& response)
     if (response.errorCode() != 0 || response.command().name() != "LampRestore")
         return false;
     NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(), QCoreApplication::translate("OculanGen2DeviceController", "Precision Calibration"),
-        QCoreApplication::translate("OculanGen2DeviceController",
-                                    "A precision calibration is necessary.\n This process can take several minutes."),
+        QApplication::activeWindow(),
+        QCoreApplication::translate("OculanGen2DeviceController", "Precision Calibration"),
+        QCoreApplication::translate(
+            "OculanGen2DeviceController",
+            "A precision calibration is necessary.\n This process can take several minutes."),
         QMessageBox::Ok, QMessageBox::NoButton);
     return true;
 }

@@ -19,27 +19,32 @@ std::string joined(const std::vector<std::string>& parts)
 
 const std::vector<std::string>& layoutKeys()
 {
-    static const std::vector<std::string> keys{
-        names::kKcDeviceNqScandorAttributeChartNumberOfRows,
-        names::kKcDeviceNqScandorAttributeChartNumberOfColumns,
-        names::kKcDeviceNqScandorAttributeChartWidth,
-        names::kKcDeviceNqScandorAttributeChartLargeBarWidth,
-        names::kKcDeviceNqScandorAttributeChartLargeBarHeight,
-        names::kKcDeviceNqScandorAttributeChartDistanceToLargeBar,
-        names::kKcDeviceNqScandorAttributeChartDistanceToFirstLineY,
-        names::kKcDeviceNqScandorAttributeChartMarkerDistance,
-        names::kKcDeviceNqScandorAttributeChartPatchWidth,
-        names::kKcDeviceNqScandorAttributeChartPatchHeight,
-        names::kKcDeviceNqScandorAttributeChartDistanceToFirstField};
+    static const std::vector<std::string> keys{names::kKcDeviceNqScandorAttributeChartNumberOfRows,
+                                               names::kKcDeviceNqScandorAttributeChartNumberOfColumns,
+                                               names::kKcDeviceNqScandorAttributeChartWidth,
+                                               names::kKcDeviceNqScandorAttributeChartLargeBarWidth,
+                                               names::kKcDeviceNqScandorAttributeChartLargeBarHeight,
+                                               names::kKcDeviceNqScandorAttributeChartDistanceToLargeBar,
+                                               names::kKcDeviceNqScandorAttributeChartDistanceToFirstLineY,
+                                               names::kKcDeviceNqScandorAttributeChartMarkerDistance,
+                                               names::kKcDeviceNqScandorAttributeChartPatchWidth,
+                                               names::kKcDeviceNqScandorAttributeChartPatchHeight,
+                                               names::kKcDeviceNqScandorAttributeChartDistanceToFirstField};
     return keys;
 }
 
 // The float fields of the layout in the order of the keys after rows and columns.
 std::vector<float*> layoutNumbers(ScandorTestChartInfo& layout)
 {
-    return {&layout.ChartSizeX,         &layout.BarSizeX,     &layout.BarSizeY,
-            &layout.DistancePaperEdgeToBar, &layout.DistanceBarToFirstLine, &layout.MarkerDistance,
-            &layout.PatchSizeX,         &layout.PatchSizeY,   &layout.MarkerPatchDistance};
+    return {&layout.ChartSizeX,
+            &layout.BarSizeX,
+            &layout.BarSizeY,
+            &layout.DistancePaperEdgeToBar,
+            &layout.DistanceBarToFirstLine,
+            &layout.MarkerDistance,
+            &layout.PatchSizeX,
+            &layout.PatchSizeY,
+            &layout.MarkerPatchDistance};
 }
 
 } // namespace
@@ -144,9 +149,9 @@ bool ScandorDeviceController::supportsM1()
     Device* unit = device();
     if (!unit)
         return false;
-    KcTypeRef value = KcDeviceGetAttributeForKey(static_cast<KcDeviceRef>(unit->handle()),
-                                                 KcConstStringCreateWithCString(
-                                                     names::kKcDeviceAttributeAvailableIlluminations.c_str()));
+    KcTypeRef value = KcDeviceGetAttributeForKey(
+        static_cast<KcDeviceRef>(unit->handle()),
+        KcConstStringCreateWithCString(names::kKcDeviceAttributeAvailableIlluminations.c_str()));
     if (!value || KcGetTypeID(value) != KcArrayGetTypeID())
         return false;
     auto array = static_cast<KcArrayRef>(value);

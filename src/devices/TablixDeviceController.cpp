@@ -138,7 +138,8 @@ bool TablixDeviceController::checkChartCorners(float patchWidth, float rowHeight
     }
     // Before the first chart is prepared its size is unknown; comparing with zero rows would refuse
     // every chart.
-    if (workflowType == 13 || workflowType == 18 || workflowType == 19 || m_rowCount <= 0 || m_columnCount <= 0)
+    if (workflowType == 13 || workflowType == 18 || workflowType == 19 || m_rowCount <= 0 ||
+        m_columnCount <= 0)
         return true;
     if (std::fabs(leftEdge - m_rowCount * rowHeight) <= sizeTolerance &&
         std::fabs(bottomEdge - (patchWidth + 1.0f) * m_columnCount) <= sizeTolerance)
@@ -161,10 +162,12 @@ void TablixDeviceController::measure()
     command.setFloatArgumentForKey(float(m_bottomRight.y()), names::kKcDeviceTablixCmdArgChartBotRightY);
     command.setIntArgumentForKey(m_rowCount, names::kKcDeviceTablixCmdArgChartNumberOfRows);
     command.setIntArgumentForKey(m_columnCount, names::kKcDeviceTablixCmdArgChartNumberOfColumns);
-    command.setIntArgumentForKey(m_columnsInLastRow, names::kKcDeviceTablixCmdArgChartNumberOfColumnsInLastRow);
+    command.setIntArgumentForKey(m_columnsInLastRow,
+                                 names::kKcDeviceTablixCmdArgChartNumberOfColumnsInLastRow);
     if (m_measurementsPerSpot > 0)
         command.setIntArgumentForKey(m_rowToScan, names::kKcDeviceTablixCmdArgChartRowToScan);
-    command.setIntArgumentForKey(m_measurementsPerSpot, names::kKcDeviceTablixCmdArgChartNumberOfMeasurementsPerSpot);
+    command.setIntArgumentForKey(m_measurementsPerSpot,
+                                 names::kKcDeviceTablixCmdArgChartNumberOfMeasurementsPerSpot);
     sendCommand(command);
 }
 
@@ -308,7 +311,8 @@ void TablixDeviceController::didReceiveResponse(const Command& command, int erro
     if (command.name() != names::kKcDeviceCommandSetAttribute)
         return;
     std::string key = command.argumentForKey("key");
-    if (key == names::kKcDeviceTablixAttributeEnableElectrostaticFoilButton && command.argumentForKey("value") == "yes")
+    if (key == names::kKcDeviceTablixAttributeEnableElectrostaticFoilButton &&
+        command.argumentForKey("value") == "yes")
         setElectrostaticFoil("yes");
     if (key == names::kKcDeviceAttributeLowResolutionScan)
         advance();
@@ -406,7 +410,8 @@ int TablixDeviceController::firmwareVersion(const std::string& data)
 
 QString TablixDeviceController::firmwareMessageText(int version)
 {
-    return QCoreApplication::translate("TablixDeviceController", "Your Tablix table runs firmware version %1.%2\n")
+    return QCoreApplication::translate("TablixDeviceController",
+                                       "Your Tablix table runs firmware version %1.%2\n")
         .arg(version / 256)
         .arg(version % 256, 2, 10, QLatin1Char('0'));
 }
@@ -438,7 +443,8 @@ bool TablixDeviceController::handleResponse(const CommandResponse& response)
         Log::instance().log("TablixDeviceController: firmware query failed with %d\n", response.errorCode());
         return true;
     }
-    KcDataRef data = KcDeviceCommandResponseGetData(static_cast<KcDeviceCommandResponseRef>(response.handle()));
+    KcDataRef data =
+        KcDeviceCommandResponseGetData(static_cast<KcDeviceCommandResponseRef>(response.handle()));
     if (!data || !m_firmwareCheckPending)
         return true;
     std::string text(static_cast<const char*>(KcDataGetBytes(data)), KcDataGetLength(data));

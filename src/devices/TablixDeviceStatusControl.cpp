@@ -8,7 +8,8 @@
 namespace CorvaneDevice {
 
 TablixDeviceStatusControl::TablixDeviceStatusControl(QWidget* parent)
-    : DeviceStatusControlBase(parent), m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Tablix-332x92.png"))
+    : DeviceStatusControlBase(parent),
+      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Tablix-332x92.png"))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();
@@ -73,7 +74,8 @@ void TablixDeviceStatusControl::deviceBecameReady(DeviceController* controller)
         setFilterPixmaps(QPixmap(), QPixmap());
         loggerForFile(Customization::mainLogFileName())
             ->error(QStringLiteral("TablixDeviceStatusControl, line 180"),
-                    QStringLiteral("TablixDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
+                    QStringLiteral(
+                        "TablixDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
                         .arg(mode));
     }
 }

@@ -22,7 +22,8 @@ bool usesOwnDialInstrument()
 } // namespace
 
 TavikDeviceStatusControl::TavikDeviceStatusControl(QWidget* parent)
-    : DeviceStatusControlBase(parent), m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-ColorTavik-332x92.png"))
+    : DeviceStatusControlBase(parent),
+      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-ColorTavik-332x92.png"))
 {
     setBarCodePixmap(QPixmap());
     showNoDevice();

@@ -19,7 +19,8 @@ class Listener : public RecordingListener<LumettoDeviceControllerListener>
 {
 public:
     std::vector<std::string> keys;
-    void deviceControllerDidReceiveCalibrations(DeviceController*, const std::vector<std::string>& list) override
+    void deviceControllerDidReceiveCalibrations(DeviceController*,
+                                                const std::vector<std::string>& list) override
     {
         keys = list;
         events << QStringLiteral("calibrations %1").arg(list.size());
@@ -109,8 +110,7 @@ void TestDevicesLumetto::selectAndMeasureChain()
     QCOMPARE(m_controller->state(), 3);
     QVERIFY(m_controller->selectCalibrationAndMeasure("Generic Type 2"));
     settle();
-    QCOMPARE(unit->receivedCommands(),
-             QStringList({"SetAttribute", "SetAttribute", "SetLed", "Measure"}));
+    QCOMPARE(unit->receivedCommands(), QStringList({"SetAttribute", "SetAttribute", "SetLed", "Measure"}));
     QCOMPARE(unit->attribute("Calibration_InternalKey").toString(), QStringLiteral("Generic Type 2"));
     QCOMPARE(unit->attribute("ScreenMeasureMode").toString(), QStringLiteral("CRT"));
     QCOMPARE(unit->ledState(), QStringList({"FLASH", "0", "0.08", "1"}));
@@ -173,7 +173,8 @@ void TestDevicesLumetto::screenMeasureMode()
     QFETCH(QString, key);
     QFETCH(bool, aio);
     QFETCH(QString, mode);
-    QCOMPARE(QString::fromStdString(LumettoDeviceController::screenMeasureModeFor(key.toStdString(), aio)), mode);
+    QCOMPARE(QString::fromStdString(LumettoDeviceController::screenMeasureModeFor(key.toStdString(), aio)),
+             mode);
 }
 
 // A failed step reports its code once; no later response of the chain starts a reading.

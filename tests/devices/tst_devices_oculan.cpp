@@ -136,8 +136,8 @@ void TestDevicesOculan::scanCycleEndToEnd()
     settle();
     QCOMPARE(m_controller->state(), 2);
     calibrateOnTile(unit);
-    QCOMPARE(m_listener.events, QStringList({"state 2", "status 0", "state 2", "begin calibration", "status -1",
-                                             "status 1", "calibrated button 0"}));
+    QCOMPARE(m_listener.events, QStringList({"state 2", "status 0", "state 2", "begin calibration",
+                                             "status -1", "status 1", "calibrated button 0"}));
 
     m_listener.events.clear();
     m_controller->requestMode("ScanningReflectance");
@@ -145,8 +145,8 @@ void TestDevicesOculan::scanCycleEndToEnd()
     QCOMPARE(m_controller->state(), 4);
     unit->scanRow(2, QStringLiteral("forward"));
     settle();
-    QCOMPARE(m_listener.events,
-             QStringList({"mode ScanningReflectance", "state 4", "begin measurement button", "measurement 6"}));
+    QCOMPARE(m_listener.events, QStringList({"mode ScanningReflectance", "state 4",
+                                             "begin measurement button", "measurement 6"}));
     QCOMPARE(m_controller->lastScanningDirection(), std::string("LeftToRight"));
     const MeasurementRep& first = m_listener.measurements.front().representations().front();
     QCOMPARE(first.attributeForKey("Row"), std::string("2"));

@@ -142,8 +142,9 @@ void TestDevicesScandor::dualScanEndToEnd()
     m_listener.events.clear();
     m_controller->measure();
     settle();
-    QCOMPARE(m_listener.events, QStringList({"measurement 12", "measurement 12", "measurement 12", "measurement 12",
-                                             "measurement 12", "measurement 12", "state 305"}));
+    QCOMPARE(m_listener.events,
+             QStringList({"measurement 12", "measurement 12", "measurement 12", "measurement 12",
+                          "measurement 12", "measurement 12", "state 305"}));
     QStringList conditions;
     for (size_t i = 0; i < m_listener.measurements.size(); i += 24)
         conditions << QString::fromStdString(

@@ -27,7 +27,8 @@ public:
     {
         events << QStringLiteral("begin calibration");
     }
-    void deviceControllerDidFinishCalibration(CorvaneDevice::DeviceController*, bool button, int code) override
+    void deviceControllerDidFinishCalibration(CorvaneDevice::DeviceController*, bool button,
+                                              int code) override
     {
         events << QStringLiteral("calibrated %1 %2").arg(button ? "button" : "software").arg(code);
     }

@@ -156,6 +156,8 @@ protected:
     // The family answers it with respond() and keeps its own reference meanwhile.
     virtual bool interruptRunning(const Command& command);
     bool isRunning(const Command& command) const;
+    // The unit goes away: a family answers the commands it holds aside with the code.
+    virtual void answerHeld(int code);
     // Whether the unit answers a measurement while calibrated status is not 1 with 11.
     virtual bool needsCalibration() const { return true; }
 
@@ -341,7 +343,7 @@ class CORVANE_SIM_EXPORT LumettoUnit : public Unit
 public:
     struct Matrix
     {
-        QString type; // decimal text; empty: the entry has no "Type"
+        QString type;        // decimal text; empty: the entry has no "Type"
         QString internalKey; // empty: the entry has no "InternalKey"
     };
     LumettoUnit(World& world, const QString& model, const QString& serialNumber);
@@ -389,6 +391,7 @@ protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
     bool interruptRunning(const Command& command) override;
+    void answerHeld(int code) override;
 
 private:
     void calibrate(const Command& command);
@@ -433,6 +436,7 @@ protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
     bool interruptRunning(const Command& command) override;
+    void answerHeld(int code) override;
     bool needsCalibration() const override { return false; }
 
 private:

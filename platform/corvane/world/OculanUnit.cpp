@@ -129,7 +129,8 @@ void OculanUnit::attachAmbientHead(bool attached)
 {
     if (attached == (mode() == ambientMode))
         return;
-    QString next = attached ? ambientMode : (m_modeBeforeAmbient.isEmpty() ? spotReflectance : m_modeBeforeAmbient);
+    QString next =
+        attached ? ambientMode : (m_modeBeforeAmbient.isEmpty() ? spotReflectance : m_modeBeforeAmbient);
     if (attached)
         m_modeBeforeAmbient = mode();
     setModesSilently(modes(), next, !isScanning(next));
@@ -140,12 +141,10 @@ bool OculanUnit::attributeWritable(const QString& key) const
 {
     static const QStringList common{autoCalibrates, QStringLiteral("LowResolutionScan"),
                                     QStringLiteral("Recognition"), QStringLiteral("Reset"), lampRestore};
-    static const QStringList second{QStringLiteral("IndicatorLed"),
-                                    QStringLiteral("OnMeasurementSuccessNoLedIndication"),
-                                    QStringLiteral("ScanningDirection"),
-                                    QStringLiteral("AdaptiveMeasurements"),
-                                    QStringLiteral("NumberOfPatchesPerLine"),
-                                    precision};
+    static const QStringList second{
+        QStringLiteral("IndicatorLed"),           QStringLiteral("OnMeasurementSuccessNoLedIndication"),
+        QStringLiteral("ScanningDirection"),      QStringLiteral("AdaptiveMeasurements"),
+        QStringLiteral("NumberOfPatchesPerLine"), precision};
     return common.contains(key) || (secondGeneration() && second.contains(key));
 }
 
@@ -285,7 +284,7 @@ QStringList OculanUnit::spotConditions() const
     if (mode() == spotDual || mode() == scanningDual)
         return {QStringLiteral("M0"), QStringLiteral("M1"), QStringLiteral("M2")};
     return {attribute(QStringLiteral("IlluminationMode")).toInt() == 0 ? QStringLiteral("M2")
-                                                                        : QStringLiteral("M0")};
+                                                                       : QStringLiteral("M0")};
 }
 
 KcMeasurementSetRef OculanUnit::createReading()
@@ -308,8 +307,10 @@ KcMeasurementSetRef OculanUnit::createReading()
         reading.colours = {spectralColour(light.spectrum),
                            valueColour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
     } else {
-        const PrintedSheet::Patch* patch = m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;
-        reading = ReflectiveReading::make(world(), patch ? *patch : world().sample().reflectance, spotConditions());
+        const PrintedSheet::Patch* patch =
+            m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;
+        reading =
+            ReflectiveReading::make(world(), patch ? *patch : world().sample().reflectance, spotConditions());
     }
     return createMeasurementSet({reading});
 }
@@ -335,7 +336,8 @@ void OculanUnit::scanRow(int row, const QString& direction)
     for (int column = 0; column < columns; ++column) {
         QMap<QString, QString> where{{QStringLiteral("Row"), QString::number(row)},
                                      {QStringLiteral("Column"), QString::number(column)}};
-        readings.append(ReflectiveReading::make(world(), *m_sheet->patch(m_page, row, column), conditions, where));
+        readings.append(
+            ReflectiveReading::make(world(), *m_sheet->patch(m_page, row, column), conditions, where));
     }
     if (backward)
         std::reverse(readings.begin(), readings.end());

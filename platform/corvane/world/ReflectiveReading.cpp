@@ -16,7 +16,8 @@ double brightenerBand(int index)
 
 } // namespace
 
-QVector<double> ReflectiveReading::underCondition(const QVector<double>& reflectance, const QString& condition)
+QVector<double> ReflectiveReading::underCondition(const QVector<double>& reflectance,
+                                                  const QString& condition)
 {
     // Bright paper glows under UV; inks quench it, so the effect follows the blue reflectance.
     double glow = condition == QLatin1String("M2") ? 0.0 : condition == QLatin1String("M1") ? 0.05 : 0.03;
@@ -27,8 +28,9 @@ QVector<double> ReflectiveReading::underCondition(const QVector<double>& reflect
     return values;
 }
 
-Reading ReflectiveReading::make(World& world, const QVector<double>& reflectance, const QStringList& conditions,
-                                const QMap<QString, QString>& attributes, bool obc)
+Reading ReflectiveReading::make(World& world, const QVector<double>& reflectance,
+                                const QStringList& conditions, const QMap<QString, QString>& attributes,
+                                bool obc)
 {
     Reading reading;
     reading.mode = obc ? QStringLiteral("OBC") : QStringLiteral("Reflective");

@@ -21,11 +21,16 @@ constexpr int pairMilliseconds = 1500;
 
 QStringList layoutKeys()
 {
-    return {QStringLiteral("ChartWidth"),           QStringLiteral("ChartPatchWidth"),
-            QStringLiteral("ChartPatchHeight"),     QStringLiteral("ChartLargeBarWidth"),
-            QStringLiteral("ChartLargeBarHeight"),  QStringLiteral("ChartMarkerDistance"),
-            QStringLiteral("ChartDistanceToBarcode"), QStringLiteral("ChartDistanceToFirstField"),
-            QStringLiteral("ChartDistanceToFirstLineY"), QStringLiteral("ChartDistanceToLargeBar")};
+    return {QStringLiteral("ChartWidth"),
+            QStringLiteral("ChartPatchWidth"),
+            QStringLiteral("ChartPatchHeight"),
+            QStringLiteral("ChartLargeBarWidth"),
+            QStringLiteral("ChartLargeBarHeight"),
+            QStringLiteral("ChartMarkerDistance"),
+            QStringLiteral("ChartDistanceToBarcode"),
+            QStringLiteral("ChartDistanceToFirstField"),
+            QStringLiteral("ChartDistanceToFirstLineY"),
+            QStringLiteral("ChartDistanceToLargeBar")};
 }
 
 } // namespace
@@ -56,7 +61,8 @@ void ScandorUnit::setModel(bool xl, bool m1)
     setAttribute(QStringLiteral("AvailableIlluminations"), illuminations);
 }
 
-void ScandorUnit::insertSheet(const PrintedSheet& sheet, int page, const QString& barcodeText, const Layout& layout)
+void ScandorUnit::insertSheet(const PrintedSheet& sheet, int page, const QString& barcodeText,
+                              const Layout& layout)
 {
     m_sheet = sheet;
     m_page = page;
@@ -73,8 +79,8 @@ void ScandorUnit::removeSheet()
 
 bool ScandorUnit::attributeWritable(const QString& key) const
 {
-    return key == chartType || key == QLatin1String("IlluminationMode") || key == rowsKey || key == columnsKey ||
-           layoutKeys().contains(key);
+    return key == chartType || key == QLatin1String("IlluminationMode") || key == rowsKey ||
+           key == columnsKey || layoutKeys().contains(key);
 }
 
 void ScandorUnit::handle(const Command& command)
@@ -127,9 +133,16 @@ void ScandorUnit::prescan(const Command& command)
             return;
         }
         const Layout& l = m_layout;
-        QVector<double> values{l.width,          l.patchWidth,        l.patchHeight,          l.largeBarWidth,
-                               l.largeBarHeight, l.markerDistance,    l.distanceToBarcode,    l.distanceToFirstField,
-                               l.distanceToFirstLineY, l.distanceToLargeBar};
+        QVector<double> values{l.width,
+                               l.patchWidth,
+                               l.patchHeight,
+                               l.largeBarWidth,
+                               l.largeBarHeight,
+                               l.markerDistance,
+                               l.distanceToBarcode,
+                               l.distanceToFirstField,
+                               l.distanceToFirstLineY,
+                               l.distanceToLargeBar};
         QStringList keys = layoutKeys();
         for (int i = 0; i < keys.size(); ++i)
             setAttributeValue(keys[i], QString::number(values[i]));
@@ -150,6 +163,16 @@ QStringList ScandorUnit::passes() const
     if (available.contains(QStringLiteral("M1")))
         list << QStringLiteral("M1");
     return list << QStringLiteral("M2");
+}
+
+void ScandorUnit::answerHeld(int code)
+{
+    if (!m_cancel)
+        return;
+    KcDeviceCommandRef cancel = m_cancel;
+    m_cancel = nullptr;
+    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
+    KcRelease(cancel);
 }
 
 bool ScandorUnit::interruptRunning(const Command& command)

@@ -59,8 +59,8 @@ void TablixUnit::setRevision(const QString& revision)
     publish(kKcDeviceChangeAttributes | kKcDeviceChangeModes | kKcDeviceChangeMode);
 }
 
-void TablixUnit::placeSheet(const PrintedSheet& sheet, int page, QPointF offset, double angle, double patchWidth,
-                            double rowHeight)
+void TablixUnit::placeSheet(const PrintedSheet& sheet, int page, QPointF offset, double angle,
+                            double patchWidth, double rowHeight)
 {
     m_sheet = sheet;
     m_page = page;
@@ -100,7 +100,7 @@ QStringList TablixUnit::conditions() const
     if (mode() == spotDual || mode() == scanningDual)
         return {QStringLiteral("M0"), QStringLiteral("M1"), QStringLiteral("M2")};
     return {attribute(QStringLiteral("IlluminationMode")).toInt() == 0 ? QStringLiteral("M2")
-                                                                        : QStringLiteral("M0")};
+                                                                       : QStringLiteral("M0")};
 }
 
 void TablixUnit::pressArmButton()
@@ -136,7 +136,8 @@ void TablixUnit::handle(const Command& command)
         }
         QPointF target(command.argument(QStringLiteral("x")).toDouble(),
                        command.argument(QStringLiteral("y")).toDouble());
-        bool inside = target.x() >= 0 && target.y() >= 0 && target.x() <= tableWidth && target.y() <= tableHeight;
+        bool inside =
+            target.x() >= 0 && target.y() >= 0 && target.x() <= tableWidth && target.y() <= tableHeight;
         after(inside ? armMilliseconds : 0, [this, command, target, inside] {
             if (inside)
                 m_arm = target;
@@ -173,6 +174,16 @@ void TablixUnit::calibrate(const Command& command)
     });
 }
 
+void TablixUnit::answerHeld(int code)
+{
+    if (!m_cancel)
+        return;
+    KcDeviceCommandRef cancel = m_cancel;
+    m_cancel = nullptr;
+    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
+    KcRelease(cancel);
+}
+
 bool TablixUnit::interruptRunning(const Command& command)
 {
     if (command.name != QLatin1String("CancelMeasure") || m_cancel)
@@ -183,8 +194,8 @@ bool TablixUnit::interruptRunning(const Command& command)
 
 void TablixUnit::scan(const Command& command)
 {
-    static const char* required[] = {"ChartTopLeftX",      "ChartTopLeftY",        "ChartBotLeftX",
-                                     "ChartBotLeftY",      "ChartBotRightX",       "ChartBotRightY",
+    static const char* required[] = {"ChartTopLeftX",     "ChartTopLeftY",       "ChartBotLeftX",
+                                     "ChartBotLeftY",     "ChartBotRightX",      "ChartBotRightY",
                                      "ChartNumberOfRows", "ChartNumberOfColumns"};
     for (const char* key : required) {
         if (!command.hasArgument(QLatin1String(key))) {
@@ -214,7 +225,8 @@ void TablixUnit::scan(const Command& command)
             after(0, [this, command] { respond(command, codeBadArgument); });
             return;
         }
-        scanRow(command, row, row, corners, columns, row == rows - 1 ? lastColumns : columns, std::max(1, perSpot));
+        scanRow(command, row, row, corners, columns, row == rows - 1 ? lastColumns : columns,
+                std::max(1, perSpot));
         return;
     }
     scanRow(command, 0, rows - 1, corners, columns, lastColumns, 1);

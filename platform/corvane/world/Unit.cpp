@@ -145,7 +145,8 @@ void Unit::start(const PlugOptions& options)
     m_plugged = true;
     DeviceProperties& properties = m_endpoint->properties;
     properties.connected = true;
-    properties.calibrationStatus = options.calibrated ? 1 : 0;
+    // A unit without a calibration step reports itself calibrated from arrival.
+    properties.calibrationStatus = options.calibrated || !needsCalibration() ? 1 : 0;
     publish(0, kKcDeviceAdded);
     after(options.startupMilliseconds, [this] {
         m_endpoint->properties.available = true;
@@ -184,8 +185,11 @@ void Unit::unplug()
     publish(0, kKcDeviceRemoved);
 }
 
+void Unit::answerHeld(int) {}
+
 void Unit::answerPending(int code)
 {
+    answerHeld(code);
     if (m_running) {
         respond(Command{m_running, QString::fromUtf8(record(m_running)->name->text)}, code);
         KcRelease(m_running);
