@@ -99,6 +99,24 @@ protected:
 
     void sendNamed(const std::string& name);
 
+    // What several families tell their listeners in the same words.
+    void notifyStateChanged();
+    // The listeners hear the code, then the error state.
+    void failWith(int errorCode);
+    // With a unit: the listeners hear its present mode.
+    void announcePresentMode();
+    void announceBeginCalibration();
+    void announceFinishedCalibration(bool fromHardwareButton, int errorCode);
+    void deliverMeasurements(const std::vector<Measurement>& measurements);
+    // Sets the state quietly and tells only this listener.
+    void reportStateTo(IDeviceControllerListener* listener, int state);
+    static bool fromHardwareButton(const Command& command);
+    // The integer illumination attribute as a condition: 0 (UV cut) gives 2 (M2), 1 gives 0 (M0), else -1.
+    int illuminationModeFromAttribute();
+    // The unit's hardware revision begins with a capital from "E" to "Z".
+    static bool hasSecondGenerationRevision(const Device& unit);
+    bool hasSecondGenerationRevision();
+
 private:
     int m_state = 0;
     bool m_online = false;

@@ -103,8 +103,7 @@ void LumettoDeviceController::deviceDidBecomeOffline()
 
 void LumettoDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    setState(Offline, false);
-    listener->deviceControllerDidChangeState(this, Offline);
+    reportStateTo(listener, Offline);
 }
 
 void LumettoDeviceController::resetState()
@@ -262,15 +261,12 @@ void LumettoDeviceController::didMeasure(const Command&, const std::vector<Measu
                                          int errorCode)
 {
     if (errorCode == 0 && !measurements.empty()) {
-        if (state() != Measuring)
-            return;
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidReceiveMeasurement(this, measurements);
+        if (state() == Measuring)
+            deliverMeasurements(measurements);
         return;
     }
     clearChain();
-    notifyError(errorCode);
-    setState(Error, true);
+    failWith(errorCode);
 }
 
 void LumettoDeviceController::didReceiveResponse(const Command&, int errorCode)
@@ -278,8 +274,7 @@ void LumettoDeviceController::didReceiveResponse(const Command&, int errorCode)
     if (errorCode == 0)
         return;
     clearChain();
-    notifyError(errorCode);
-    setState(Error, true);
+    failWith(errorCode);
 }
 
 void LumettoDeviceController::modeDidChange(const std::string& mode)
@@ -307,8 +302,7 @@ int LumettoDeviceController::nextStep()
 
 void LumettoDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 } // namespace CorvaneDevice

@@ -39,13 +39,7 @@ int OculanDeviceController::calibrationStatus()
 
 int OculanDeviceController::illuminationMode()
 {
-    Device* unit = device();
-    if (!unit)
-        return -1;
-    int value = 0;
-    if (!unit->intAttributeForKey(names::kKcDeviceAttributeIlluminationMode, value))
-        return -1;
-    return value == 0 ? 2 : value == 1 ? 0 : -1;
+    return illuminationModeFromAttribute();
 }
 
 void OculanDeviceController::becomeOnline()
@@ -69,8 +63,7 @@ void OculanDeviceController::reportOnlineTo(IDeviceControllerListener* listener)
         listener->deviceControllerDidChangeState(this, state());
         return;
     }
-    setState(Ready, false);
-    listener->deviceControllerDidChangeState(this, Ready);
+    reportStateTo(listener, Ready);
     ensureCalibratesOnButtonPress();
 }
 
@@ -86,20 +79,17 @@ void OculanDeviceController::deviceDidBecomeOffline()
 
 void OculanDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    setState(Offline, false);
-    listener->deviceControllerDidChangeState(this, Offline);
+    reportStateTo(listener, Offline);
 }
 
 bool OculanDeviceController::isSecondGeneration(const Device& unit)
 {
-    std::string revision = unit.stringAttributeForKey(names::kKcDeviceHardwareRevision);
-    return !revision.empty() && revision[0] >= 'E' && revision[0] <= 'Z';
+    return hasSecondGenerationRevision(unit);
 }
 
 bool OculanDeviceController::isSecondGeneration()
 {
-    Device* unit = device();
-    return unit && isSecondGeneration(*unit);
+    return hasSecondGenerationRevision();
 }
 
 void OculanDeviceController::useBasicRecognition()
@@ -209,30 +199,16 @@ bool OculanDeviceController::isLowResolutionScan()
            unit->stringAttributeForKey(names::kKcDeviceAttributeLowResolutionScan) == names::kKcDeviceTrue;
 }
 
-bool OculanDeviceController::fromHardwareButton(const Command& command)
-{
-    return command.argumentForKey(names::kKcDeviceCommandArgSource) == names::kKcDeviceCommandArgHardware;
-}
-
-void OculanDeviceController::failWith(int errorCode)
-{
-    notifyError(errorCode);
-    setState(Error, true);
-}
-
 void OculanDeviceController::didBeginCalibration(const Command&)
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidBeginCalibration(this);
+    announceBeginCalibration();
 }
 
 void OculanDeviceController::didCalibrate(const Command& command, int errorCode)
 {
     if (errorCode != 0)
         failWith(errorCode);
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidFinishCalibration(this, button, errorCode);
+    announceFinishedCalibration(fromHardwareButton(command), errorCode);
 }
 
 void OculanDeviceController::didBeginMeasurement(const Command& command)
@@ -247,10 +223,8 @@ void OculanDeviceController::didMeasure(const Command&, const std::vector<Measur
                                         int errorCode)
 {
     if (errorCode == 0 && !measurements.empty()) {
-        if (state() != ReadySpot && state() != ReadyScanning)
-            return;
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidReceiveMeasurement(this, measurements);
+        if (state() == ReadySpot || state() == ReadyScanning)
+            deliverMeasurements(measurements);
         return;
     }
     failWith(errorCode);
@@ -262,11 +236,7 @@ void OculanDeviceController::didSetMode(const Command&, int errorCode)
         failWith(errorCode);
         return;
     }
-    if (Device* unit = device()) {
-        std::string present = unit->mode();
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidChangeMode(this, present);
-    }
+    announcePresentMode();
     advance();
 }
 
@@ -315,8 +285,7 @@ int OculanDeviceController::nextStep()
 
 void OculanDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 } // namespace CorvaneDevice

@@ -70,8 +70,6 @@ protected:
     // The online steps after the launch-error check.
     void becomeOnline();
     void reportOnlineTo(IDeviceControllerListener* listener);
-    void failWith(int errorCode);
-    static bool fromHardwareButton(const Command& command);
 
 private:
     std::string m_requestedMode;

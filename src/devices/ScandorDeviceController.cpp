@@ -62,8 +62,7 @@ std::string ScandorDeviceController::numberText(float value)
 void ScandorDeviceController::measure()
 {
     if (m_chartSettings.layout.NumberOfRows <= 0) {
-        notifyError(-1);
-        setState(Error, true);
+        failWith(-1);
         return;
     }
     sendNamed(names::kKcDeviceCommandMeasure);
@@ -76,8 +75,7 @@ void ScandorDeviceController::deviceDidBecomeOnline()
 
 void ScandorDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    setState(Ready, false);
-    listener->deviceControllerDidChangeState(this, Ready);
+    reportStateTo(listener, Ready);
 }
 
 void ScandorDeviceController::deviceDidBecomeOffline()
@@ -88,8 +86,7 @@ void ScandorDeviceController::deviceDidBecomeOffline()
 
 void ScandorDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    setState(Offline, false);
-    listener->deviceControllerDidChangeState(this, Offline);
+    reportStateTo(listener, Offline);
 }
 
 void ScandorDeviceController::prescan()
@@ -196,13 +193,11 @@ void ScandorDeviceController::didMeasure(const Command&, const std::vector<Measu
 {
     if (errorCode != 0 || measurements.empty()) {
         // Told at once: the reader may be gone, so the report does not wait on its answer.
-        notifyError(errorCode != 0 ? errorCode : codeFailedToMeasure);
-        setState(Error, true);
+        failWith(errorCode != 0 ? errorCode : codeFailedToMeasure);
         resetChartType(0, false);
         return;
     }
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidReceiveMeasurement(this, measurements);
+    deliverMeasurements(measurements);
     const Measurement& last = measurements.back();
     if (!last.representations().empty())
         m_lastRow = int(last.representations().front().floatAttributeForKey("Row"));
@@ -221,24 +216,17 @@ void ScandorDeviceController::didMeasure(const Command&, const std::vector<Measu
 
 void ScandorDeviceController::didSetMode(const Command&, int errorCode)
 {
-    if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
-        return;
-    }
-    if (Device* unit = device()) {
-        std::string present = unit->mode();
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidChangeMode(this, present);
-    }
+    if (errorCode != 0)
+        failWith(errorCode);
+    else
+        announcePresentMode();
 }
 
 void ScandorDeviceController::didReceiveResponse(const Command& command, int errorCode)
 {
     int reported = int(command.floatAttributeForKey("ErrorCode"));
     if (reported != 0) {
-        notifyError(reported);
-        setState(Error, true);
+        failWith(reported);
     } else if (errorCode != 0) {
         reportDeviceError(errorCode);
     } else if (command.name() == names::kKcDeviceCommandSetAttributes) {
@@ -316,8 +304,7 @@ int ScandorDeviceController::nextStep()
 
 void ScandorDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 } // namespace CorvaneDevice

@@ -44,13 +44,7 @@ TablixDeviceController::TablixDeviceController() : DeviceController(names::kKcDe
 
 int TablixDeviceController::illuminationMode()
 {
-    Device* unit = device();
-    if (!unit)
-        return -1;
-    int value = 0;
-    if (!unit->intAttributeForKey(names::kKcDeviceAttributeIlluminationMode, value))
-        return -1;
-    return value == 0 ? 2 : value == 1 ? 0 : -1;
+    return illuminationModeFromAttribute();
 }
 
 bool TablixDeviceController::isUVCut()
@@ -73,8 +67,7 @@ void TablixDeviceController::deviceDidBecomeOnline()
 
 void TablixDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    setState(Ready, false);
-    listener->deviceControllerDidChangeState(this, Ready);
+    reportStateTo(listener, Ready);
     queryFirmwareVersion();
 }
 
@@ -85,8 +78,7 @@ void TablixDeviceController::deviceDidBecomeOffline()
 
 void TablixDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    setState(Offline, false);
-    listener->deviceControllerDidChangeState(this, Offline);
+    reportStateTo(listener, Offline);
 }
 
 void TablixDeviceController::queryFirmwareVersion()
@@ -189,11 +181,7 @@ void TablixDeviceController::setCanceled()
 
 bool TablixDeviceController::isSecondGeneration()
 {
-    Device* unit = device();
-    if (!unit)
-        return false;
-    std::string revision = unit->stringAttributeForKey(names::kKcDeviceHardwareRevision);
-    return !revision.empty() && revision[0] >= 'E' && revision[0] <= 'Z';
+    return hasSecondGenerationRevision();
 }
 
 bool TablixDeviceController::hasUVLed()
@@ -238,8 +226,7 @@ void TablixDeviceController::moveToStartPosition()
 
 void TablixDeviceController::didBeginCalibration(const Command&)
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidBeginCalibration(this);
+    announceBeginCalibration();
 }
 
 void TablixDeviceController::didCalibrate(const Command&, int errorCode)
@@ -248,23 +235,20 @@ void TablixDeviceController::didCalibrate(const Command&, int errorCode)
         notifyError(errorCode);
         return;
     }
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidFinishCalibration(this, true, 0);
+    announceFinishedCalibration(true, 0);
 }
 
 void TablixDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
                                         int errorCode)
 {
     if (errorCode != 0 || measurements.empty()) {
-        notifyError(errorCode);
-        setState(Error, true);
+        failWith(errorCode);
         return;
     }
     switch (state()) {
     case ScanningRows:
         ++m_rowToScan;
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidReceiveMeasurement(this, measurements);
+        deliverMeasurements(measurements);
         if (m_cancelRequested)
             cancelMeasurement();
         else if (m_rowToScan == m_rowCount)
@@ -289,23 +273,16 @@ void TablixDeviceController::didMeasure(const Command&, const std::vector<Measur
 
 void TablixDeviceController::didSetMode(const Command&, int errorCode)
 {
-    if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
-        return;
-    }
-    if (Device* unit = device()) {
-        std::string present = unit->mode();
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidChangeMode(this, present);
-    }
+    if (errorCode != 0)
+        failWith(errorCode);
+    else
+        announcePresentMode();
 }
 
 void TablixDeviceController::didReceiveResponse(const Command& command, int errorCode)
 {
     if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
+        failWith(errorCode);
         return;
     }
     if (command.name() != names::kKcDeviceCommandSetAttribute)
@@ -395,8 +372,7 @@ int TablixDeviceController::nextStep()
 
 void TablixDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 int TablixDeviceController::firmwareVersion(const std::string& data)

@@ -45,8 +45,7 @@ void TavikDeviceController::deviceDidBecomeOnline()
 
 void TavikDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    setState(Ready, false);
-    listener->deviceControllerDidChangeState(this, Ready);
+    reportStateTo(listener, Ready);
     ensureAutoCalibration();
     setOnlineReported(true);
 }
@@ -60,10 +59,8 @@ void TavikDeviceController::deviceDidBecomeOffline()
 
 void TavikDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    if (onlineReported()) {
-        setState(Offline, false);
-        listener->deviceControllerDidChangeState(this, Offline);
-    }
+    if (onlineReported())
+        reportStateTo(listener, Offline);
     setOnlineReported(false);
 }
 
@@ -106,26 +103,16 @@ void TavikDeviceController::ensureAutoCalibration()
     unit->sendCommand(command);
 }
 
-bool TavikDeviceController::fromHardwareButton(const Command& command)
-{
-    return command.argumentForKey("source") == "hardware";
-}
-
 void TavikDeviceController::didBeginCalibration(const Command&)
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidBeginCalibration(this);
+    announceBeginCalibration();
 }
 
 void TavikDeviceController::didCalibrate(const Command& command, int errorCode)
 {
-    if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
-    }
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidFinishCalibration(this, button, errorCode);
+    if (errorCode != 0)
+        failWith(errorCode);
+    announceFinishedCalibration(fromHardwareButton(command), errorCode);
 }
 
 void TavikDeviceController::didBeginMeasurement(const Command& command)
@@ -140,28 +127,20 @@ void TavikDeviceController::didMeasure(const Command&, const std::vector<Measure
                                        int errorCode)
 {
     if (errorCode == 0 && !measurements.empty()) {
-        if (state() != ReadySpot && state() != ReadyScanning)
-            return;
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidReceiveMeasurement(this, measurements);
+        if (state() == ReadySpot || state() == ReadyScanning)
+            deliverMeasurements(measurements);
         return;
     }
-    notifyError(errorCode);
-    setState(Error, true);
+    failWith(errorCode);
 }
 
 void TavikDeviceController::didSetMode(const Command&, int errorCode)
 {
     if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
+        failWith(errorCode);
         return;
     }
-    if (Device* unit = device()) {
-        std::string present = unit->mode();
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidChangeMode(this, present);
-    }
+    announcePresentMode();
     advance();
 }
 
@@ -221,8 +200,7 @@ int TavikDeviceController::nextStep()
 
 void TavikDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 } // namespace CorvaneDevice

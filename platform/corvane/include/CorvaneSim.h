@@ -156,8 +156,11 @@ protected:
     // The family answers it with respond() and keeps its own reference meanwhile.
     virtual bool interruptRunning(const Command& command);
     bool isRunning(const Command& command) const;
-    // The unit goes away: a family answers the commands it holds aside with the code.
-    virtual void answerHeld(int code);
+    // A scan answered in parts: keeps a cancel arriving meanwhile for the end of the current part.
+    bool holdCancel(const Command& command);
+    // Posts one part of the running scan; answers true when the scan goes on. The last part, or
+    // the part after which a held cancel takes effect, ends the command (the cancel answered).
+    bool postPart(const Command& command, KcMeasurementSetRef measurements, bool last);
     // Whether the unit answers a measurement while calibrated status is not 1 with 11.
     virtual bool needsCalibration() const { return true; }
 
@@ -192,6 +195,7 @@ protected:
 
 private:
     void answerPending(int code);
+    void answerHeldCancel(int code);
 
     World& m_world;
     std::unique_ptr<UnitEndpoint> m_endpoint;
@@ -210,6 +214,7 @@ private:
     QStringList m_removeDuring;
     std::map<QString, std::vector<Answer>> m_answers;
     QStringList m_received;
+    KcDeviceCommandRef m_heldCancel = nullptr;
 };
 
 // A printed chart as the instruments see it: per page, rows of patches, each a reflectance
@@ -273,6 +278,18 @@ private:
     int m_spotRow = -1;
     int m_spotColumn = -1;
     ScanFault m_scanFault = ScanFault::None;
+};
+
+// Readings every family makes alike.
+struct CORVANE_SIM_EXPORT UnitReadings
+{
+    static Reading::Colour values(const QString& space, const QVector<double>& values);
+    // 36 values, 380-730 nm.
+    static Reading::Colour spectrum(const QVector<double>& values);
+    // The room's light: "LUX", with the spectral irradiance when the unit is spectral, and "yxY".
+    static Reading ambient(World& world, bool spectral);
+    // The screen under the unit (or the projection): its spectral radiance and XYZ.
+    static Reading screen(World& world, const Unit& unit, bool projector);
 };
 
 // Readings shared by the reflective families: a spectrum per measuring condition.
@@ -391,7 +408,6 @@ protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
     bool interruptRunning(const Command& command) override;
-    void answerHeld(int code) override;
 
 private:
     void calibrate(const Command& command);
@@ -409,7 +425,6 @@ private:
     QPointF m_arm{283.3, 137.2};
     int m_firmware = 263;
     bool m_tileObstructed = false;
-    KcDeviceCommandRef m_cancel = nullptr;
 };
 
 // What a strip-reader sheet's barcode and marks tell besides its rows and columns (mm).
@@ -436,7 +451,6 @@ protected:
     void handle(const Command& command) override;
     bool attributeWritable(const QString& key) const override;
     bool interruptRunning(const Command& command) override;
-    void answerHeld(int code) override;
     bool needsCalibration() const override { return false; }
 
 private:
@@ -448,7 +462,6 @@ private:
     int m_page = 0;
     QString m_barcode;
     Layout m_layout;
-    KcDeviceCommandRef m_cancel = nullptr;
 };
 
 // One display as the instruments see it.

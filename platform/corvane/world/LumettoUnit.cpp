@@ -17,14 +17,6 @@ constexpr int codeBadArgument = 9;
 constexpr int codeMissingArgument = 22;
 constexpr int readingMilliseconds = 300;
 
-Reading::Colour valueColour(const QString& space, const QVector<double>& values)
-{
-    Reading::Colour colour;
-    colour.space = space;
-    colour.values = values;
-    return colour;
-}
-
 // The matrix type fitted to each kind of backlight or emitter.
 int matrixTypeFor(Display::SpectralKind kind)
 {
@@ -125,12 +117,7 @@ KcMeasurementSetRef LumettoUnit::createReading()
 {
     Reading reading;
     if (mode() == ambientMode) {
-        Light light = world().room().irradiance();
-        double lux = light.xyz.y * world().luminanceNoise();
-        QPointF xy = light.xyz.chromaticity();
-        reading.mode = QStringLiteral("Ambient");
-        reading.colours = {valueColour(QStringLiteral("LUX"), {lux}),
-                           valueColour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
+        reading = UnitReadings::ambient(world(), false);
     } else {
         Light light = world().measureScreen(*this, false);
         QPointF xy = light.xyz.chromaticity();
@@ -143,8 +130,8 @@ KcMeasurementSetRef LumettoUnit::createReading()
         }
         Xyz xyz = Xyz::fromChromaticity(xy, light.xyz.y);
         reading.mode = QStringLiteral("Emissive");
-        reading.colours = {valueColour(QStringLiteral("XYZ"), {xyz.x, xyz.y, xyz.z}),
-                           valueColour(QStringLiteral("yxY"), {xy.y(), xy.x(), xyz.y})};
+        reading.colours = {UnitReadings::values(QStringLiteral("XYZ"), {xyz.x, xyz.y, xyz.z}),
+                           UnitReadings::values(QStringLiteral("yxY"), {xy.y(), xy.x(), xyz.y})};
     }
     return createMeasurementSet({reading});
 }

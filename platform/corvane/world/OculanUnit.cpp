@@ -41,22 +41,6 @@ bool needsBlack(const QString& mode)
     return mode == spotEmission || mode == ambientMode;
 }
 
-Reading::Colour valueColour(const QString& space, const QVector<double>& values)
-{
-    Reading::Colour colour;
-    colour.space = space;
-    colour.values = values;
-    return colour;
-}
-
-Reading::Colour spectralColour(const QVector<double>& values)
-{
-    Reading::Colour colour = valueColour(QStringLiteral("Spectral"), values);
-    colour.firstWavelength = 380;
-    colour.lastWavelength = 730;
-    return colour;
-}
-
 } // namespace
 
 OculanUnit::OculanUnit(World& world, const QString& model, const QString& serialNumber)
@@ -292,20 +276,9 @@ KcMeasurementSetRef OculanUnit::createReading()
     QString current = mode();
     Reading reading;
     if (current == ambientMode) {
-        Light light = world().room().irradiance();
-        double noise = world().luminanceNoise();
-        QPointF xy = light.xyz.chromaticity();
-        double lux = light.xyz.y * noise;
-        for (double& value : light.spectrum)
-            value *= noise;
-        reading.mode = QStringLiteral("Ambient");
-        reading.colours = {valueColour(QStringLiteral("LUX"), {lux}), spectralColour(light.spectrum),
-                           valueColour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
+        reading = UnitReadings::ambient(world(), true);
     } else if (current == spotEmission) {
-        Light light = world().measureScreen(*this, false);
-        reading.mode = QStringLiteral("Emissive");
-        reading.colours = {spectralColour(light.spectrum),
-                           valueColour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
+        reading = UnitReadings::screen(world(), *this, false);
     } else {
         const PrintedSheet::Patch* patch =
             m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;

@@ -165,22 +165,9 @@ QStringList ScandorUnit::passes() const
     return list << QStringLiteral("M2");
 }
 
-void ScandorUnit::answerHeld(int code)
-{
-    if (!m_cancel)
-        return;
-    KcDeviceCommandRef cancel = m_cancel;
-    m_cancel = nullptr;
-    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
-    KcRelease(cancel);
-}
-
 bool ScandorUnit::interruptRunning(const Command& command)
 {
-    if (command.name != QLatin1String("CancelMeasure") || m_cancel)
-        return false;
-    m_cancel = static_cast<KcDeviceCommandRef>(KcRetain(command.handle));
-    return true;
+    return holdCancel(command);
 }
 
 void ScandorUnit::scan(const Command& command)
@@ -215,20 +202,12 @@ void ScandorUnit::scanPair(const Command& command, int pass, int firstRow)
         bool lastPair = firstRow + 2 >= rows;
         bool done = lastPair && pass + 1 >= conditions.size();
         KcMeasurementSetRef set = createMeasurementSet(readings);
-        if (done && !m_cancel) {
-            respond(command, 0, set);
+        if (postPart(command, set, done)) {
+            scanPair(command, lastPair ? pass + 1 : pass, lastPair ? 0 : firstRow + 2);
+        } else if (done) {
+            // The sheet is read through and comes out.
             m_sheet.reset();
             setAttribute(inDevice, QStringLiteral("NO"));
-        } else if (m_cancel) {
-            post(command, 0, set);
-            KcDeviceCommandRef cancel = m_cancel;
-            m_cancel = nullptr;
-            respond(Command{cancel, QStringLiteral("CancelMeasure")}, 0);
-            KcRelease(cancel);
-            finishCommand();
-        } else {
-            post(command, 0, set);
-            scanPair(command, lastPair ? pass + 1 : pass, lastPair ? 0 : firstRow + 2);
         }
         KcRelease(set);
     });

@@ -174,22 +174,9 @@ void TablixUnit::calibrate(const Command& command)
     });
 }
 
-void TablixUnit::answerHeld(int code)
-{
-    if (!m_cancel)
-        return;
-    KcDeviceCommandRef cancel = m_cancel;
-    m_cancel = nullptr;
-    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
-    KcRelease(cancel);
-}
-
 bool TablixUnit::interruptRunning(const Command& command)
 {
-    if (command.name != QLatin1String("CancelMeasure") || m_cancel)
-        return false;
-    m_cancel = static_cast<KcDeviceCommandRef>(KcRetain(command.handle));
-    return true;
+    return holdCancel(command);
 }
 
 void TablixUnit::scan(const Command& command)
@@ -259,19 +246,8 @@ void TablixUnit::scanRow(const Command& command, int row, int lastRow, QVector<Q
             readings.append(reading);
         }
         KcMeasurementSetRef set = createMeasurementSet(readings);
-        if (row == lastRow && !m_cancel) {
-            respond(command, 0, set);
-        } else if (m_cancel) {
-            post(command, 0, set);
-            KcDeviceCommandRef cancel = m_cancel;
-            m_cancel = nullptr;
-            respond(Command{cancel, QStringLiteral("CancelMeasure")}, 0);
-            KcRelease(cancel);
-            finishCommand();
-        } else {
-            post(command, 0, set);
+        if (postPart(command, set, row == lastRow))
             scanRow(command, row + 1, lastRow, corners, columns, lastColumns, perSpot);
-        }
         KcRelease(set);
     });
 }

@@ -121,6 +121,7 @@ Unit::~Unit()
     for (KcDeviceCommandRef command : m_queue)
         KcRelease(command);
     KcRelease(m_running);
+    KcRelease(m_heldCancel);
     as<__KcDevice>(m_device, Kind::Device)->unit = nullptr;
     KcRelease(m_device);
 }
@@ -185,11 +186,41 @@ void Unit::unplug()
     publish(0, kKcDeviceRemoved);
 }
 
-void Unit::answerHeld(int) {}
+bool Unit::holdCancel(const Command& command)
+{
+    if (command.name != QLatin1String("CancelMeasure") || m_heldCancel)
+        return false;
+    m_heldCancel = static_cast<KcDeviceCommandRef>(KcRetain(command.handle));
+    return true;
+}
+
+void Unit::answerHeldCancel(int code)
+{
+    if (!m_heldCancel)
+        return;
+    KcDeviceCommandRef cancel = m_heldCancel;
+    m_heldCancel = nullptr;
+    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
+    KcRelease(cancel);
+}
+
+bool Unit::postPart(const Command& command, KcMeasurementSetRef measurements, bool last)
+{
+    if (last && !m_heldCancel) {
+        respond(command, 0, measurements);
+        return false;
+    }
+    post(command, 0, measurements);
+    if (!m_heldCancel)
+        return true;
+    answerHeldCancel(0);
+    finishCommand();
+    return false;
+}
 
 void Unit::answerPending(int code)
 {
-    answerHeld(code);
+    answerHeldCancel(code);
     if (m_running) {
         respond(Command{m_running, QString::fromUtf8(record(m_running)->name->text)}, code);
         KcRelease(m_running);
