@@ -464,6 +464,40 @@ void DeviceController::deliverMeasurements(const std::vector<Measurement>& measu
         listener->deviceControllerDidReceiveMeasurement(this, measurements);
 }
 
+void DeviceController::finishCalibration(const Command& command, int errorCode)
+{
+    if (errorCode != 0)
+        failWith(errorCode);
+    announceFinishedCalibration(fromHardwareButton(command), errorCode);
+}
+
+void DeviceController::deliverOrFail(const std::vector<Measurement>& measurements, int errorCode,
+                                     bool measuring)
+{
+    if (errorCode != 0 || measurements.empty())
+        failWith(errorCode);
+    else if (measuring)
+        deliverMeasurements(measurements);
+}
+
+void DeviceController::modeSetThenAdvance(int errorCode)
+{
+    if (errorCode != 0) {
+        failWith(errorCode);
+        return;
+    }
+    announcePresentMode();
+    advance();
+}
+
+void DeviceController::reportCalibrationStatus(int status, int calibrationRequiredState)
+{
+    if (status == 0)
+        setState(calibrationRequiredState, true);
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+}
+
 void DeviceController::reportStateTo(IDeviceControllerListener* listener, int state)
 {
     setState(state, false);

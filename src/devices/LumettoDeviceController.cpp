@@ -260,13 +260,9 @@ void LumettoDeviceController::didCalibrate(const Command&, int) {}
 void LumettoDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
                                          int errorCode)
 {
-    if (errorCode == 0 && !measurements.empty()) {
-        if (state() == Measuring)
-            deliverMeasurements(measurements);
-        return;
-    }
-    clearChain();
-    failWith(errorCode);
+    if (errorCode != 0 || measurements.empty())
+        clearChain();
+    deliverOrFail(measurements, errorCode, state() == Measuring);
 }
 
 void LumettoDeviceController::didReceiveResponse(const Command&, int errorCode)

@@ -206,38 +206,23 @@ void OculanDeviceController::didBeginCalibration(const Command&)
 
 void OculanDeviceController::didCalibrate(const Command& command, int errorCode)
 {
-    if (errorCode != 0)
-        failWith(errorCode);
-    announceFinishedCalibration(fromHardwareButton(command), errorCode);
+    finishCalibration(command, errorCode);
 }
 
 void OculanDeviceController::didBeginMeasurement(const Command& command)
 {
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        if (auto* family = dynamic_cast<OculanDeviceControllerListener*>(listener))
-            family->deviceControllerDidBeginMeasurement(this, button);
+    announceBeginMeasurement<OculanDeviceControllerListener>(command);
 }
 
 void OculanDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
                                         int errorCode)
 {
-    if (errorCode == 0 && !measurements.empty()) {
-        if (state() == ReadySpot || state() == ReadyScanning)
-            deliverMeasurements(measurements);
-        return;
-    }
-    failWith(errorCode);
+    deliverOrFail(measurements, errorCode, state() == ReadySpot || state() == ReadyScanning);
 }
 
 void OculanDeviceController::didSetMode(const Command&, int errorCode)
 {
-    if (errorCode != 0) {
-        failWith(errorCode);
-        return;
-    }
-    announcePresentMode();
-    advance();
+    modeSetThenAdvance(errorCode);
 }
 
 void OculanDeviceController::didReceiveResponse(const Command& command, int errorCode)
@@ -252,10 +237,7 @@ void OculanDeviceController::didReceiveResponse(const Command& command, int erro
 
 void OculanDeviceController::calibrationStatusDidChange(int status)
 {
-    if (status == 0)
-        setState(CalibrationRequired, true);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+    reportCalibrationStatus(status, CalibrationRequired);
 }
 
 void OculanDeviceController::performStep() {}

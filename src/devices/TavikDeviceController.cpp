@@ -110,46 +110,28 @@ void TavikDeviceController::didBeginCalibration(const Command&)
 
 void TavikDeviceController::didCalibrate(const Command& command, int errorCode)
 {
-    if (errorCode != 0)
-        failWith(errorCode);
-    announceFinishedCalibration(fromHardwareButton(command), errorCode);
+    finishCalibration(command, errorCode);
 }
 
 void TavikDeviceController::didBeginMeasurement(const Command& command)
 {
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        if (auto* family = dynamic_cast<TavikDeviceControllerListener*>(listener))
-            family->deviceControllerDidBeginMeasurement(this, button);
+    announceBeginMeasurement<TavikDeviceControllerListener>(command);
 }
 
 void TavikDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
                                        int errorCode)
 {
-    if (errorCode == 0 && !measurements.empty()) {
-        if (state() == ReadySpot || state() == ReadyScanning)
-            deliverMeasurements(measurements);
-        return;
-    }
-    failWith(errorCode);
+    deliverOrFail(measurements, errorCode, state() == ReadySpot || state() == ReadyScanning);
 }
 
 void TavikDeviceController::didSetMode(const Command&, int errorCode)
 {
-    if (errorCode != 0) {
-        failWith(errorCode);
-        return;
-    }
-    announcePresentMode();
-    advance();
+    modeSetThenAdvance(errorCode);
 }
 
 void TavikDeviceController::calibrationStatusDidChange(int status)
 {
-    if (status == 0)
-        setState(CalibrationRequired, true);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+    reportCalibrationStatus(status, CalibrationRequired);
 }
 
 void TavikDeviceController::modeDidChange(const std::string& mode)

@@ -1,10 +1,13 @@
 // The dial instruments: the dial sets the measuring position and with it the modes; calibration
 // happens only on the white tile.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 #include <algorithm>
 
 namespace CorvaneSim {
+
+using namespace vocabulary;
 
 namespace {
 
@@ -12,19 +15,6 @@ const QString whiteTile = QStringLiteral("WhiteTile");
 const QString substrate = QStringLiteral("Substrate");
 const QString projectorPosition = QStringLiteral("Projector");
 const QString ambient = QStringLiteral("Ambient");
-const QString spotEmission = QStringLiteral("SingleEmission");
-const QString spotReflectance = QStringLiteral("SingleReflectance");
-const QString scanning = QStringLiteral("ScanningReflectance");
-const QString ambientMode = QStringLiteral("SingleAmbientLight");
-const QString autoCalibrates = QStringLiteral("AutoCalibratesOnButtonPress");
-
-constexpr int codeWrongMode = 16;
-constexpr int codeNotCalibrated = 11;
-constexpr int codeStripRead = 25;
-constexpr int codeNotOnTile = 31;
-constexpr int codeButtonCalibrationOff = 47;
-constexpr int calibrationMilliseconds = 2000;
-constexpr int readingMilliseconds = 300;
 
 QStringList modesAt(const QString& position)
 {

@@ -1,21 +1,19 @@
 // The colorimeter: always calibrated, its mode follows the diffuser, and the built-in matrix chosen
 // decides how close a screen reading comes to the truth.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 #include <cmath>
 
 namespace CorvaneSim {
 
+using namespace vocabulary;
+
 namespace {
 
 const QString emission = QStringLiteral("SingleEmission");
-const QString ambientMode = QStringLiteral("SingleAmbientLight");
 const QString matrixKey = QStringLiteral("Calibration_InternalKey");
 const QString screenMode = QStringLiteral("ScreenMeasureMode");
-
-constexpr int codeBadArgument = 9;
-constexpr int codeMissingArgument = 22;
-constexpr int readingMilliseconds = 300;
 
 // The matrix type fitted to each kind of backlight or emitter.
 int matrixTypeFor(Display::SpectralKind kind)

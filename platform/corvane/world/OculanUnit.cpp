@@ -1,33 +1,20 @@
 // The hand-held spectrophotometer: white calibration on its tile, black calibration for screens and
 // room light, spot and row readings, and the second generation's LED, direction and dual passes.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 #include <algorithm>
 
 namespace CorvaneSim {
 
+using namespace vocabulary;
+
 namespace {
 
-const QString spotReflectance = QStringLiteral("SingleReflectance");
-const QString spotDual = QStringLiteral("SingleReflectanceDual");
-const QString spotEmission = QStringLiteral("SingleEmission");
-const QString ambientMode = QStringLiteral("SingleAmbientLight");
-const QString scanning = QStringLiteral("ScanningReflectance");
-const QString scanningDual = QStringLiteral("ScanningReflectanceDual");
-const QString autoCalibrates = QStringLiteral("AutoCalibratesOnButtonPress");
 const QString blackCalibrated = QStringLiteral("IsBlackCalibrated");
 const QString lampRestore = QStringLiteral("SimulateLampRestore");
 const QString precision = QStringLiteral("PrecisionCalibration");
 
-constexpr int codeCalibrationFailed = 5;
-constexpr int codeNotCalibrated = 11;
-constexpr int codeWrongMode = 16;
-constexpr int codeStripRead = 25;
-constexpr int codeButtonCalibrationOff = 47;
-constexpr int codeReleasedEarly = 63;
-constexpr int codeExtraColumn = 64;
-constexpr int codeTooFast = 66;
-constexpr int readingMilliseconds = 300;
 constexpr int acceleratedMilliseconds = 150;
 constexpr int scanMilliseconds = 1500;
 

@@ -1,8 +1,11 @@
 // The strip reader: a sheet fed in, its layout told or read from its barcode in a prescan, then
 // read two rows at a time, once per illumination pass, and ejected.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 namespace CorvaneSim {
+
+using namespace vocabulary;
 
 namespace {
 
@@ -11,11 +14,6 @@ const QString chartType = QStringLiteral("ChartType");
 const QString rowsKey = QStringLiteral("ChartNumberOfRows");
 const QString columnsKey = QStringLiteral("ChartNumberOfColumns");
 
-constexpr int codeBadArgument = 9;
-constexpr int codeWrongMode = 16;
-constexpr int codePrescan = 20;
-constexpr int codeMissingArgument = 22;
-constexpr int codeMarksNotFound = 43;
 constexpr int prescanMilliseconds = 1500;
 constexpr int pairMilliseconds = 1500;
 

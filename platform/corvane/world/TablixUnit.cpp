@@ -1,23 +1,16 @@
 // The chart table: the arm moves a spectrophotometer over a sheet lying at some offset and angle;
 // corner readings by the arm button, then the chart read row by row from the three corners.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 #include <QtMath>
 
 namespace CorvaneSim {
 
+using namespace vocabulary;
+
 namespace {
 
-const QString spotReflectance = QStringLiteral("SingleReflectance");
-const QString scanning = QStringLiteral("ScanningReflectance");
-const QString spotDual = QStringLiteral("SingleReflectanceDual");
-const QString scanningDual = QStringLiteral("ScanningReflectanceDual");
-
-constexpr int codeBadArgument = 9;
-constexpr int codeNotCalibrated = 11;
-constexpr int codeMissingArgument = 22;
-constexpr int codeTileObstructed = 27;
-constexpr int codeIllegalPosition = 37;
 constexpr double tableWidth = 600;
 constexpr double tableHeight = 450;
 constexpr int armMilliseconds = 1000;
