@@ -148,19 +148,4 @@ void OculanDeviceStatusControl::refreshStatus(DeviceController* controller)
     showCalibrationStatus(controller->calibrationStatus());
 }
 
-Oculan2DeviceStatusControl::Oculan2DeviceStatusControl(QWidget* parent) : OculanDeviceStatusControl(parent)
-{
-    setCalibrationStatus(text("Oculan 2 not found"), QPixmap());
-}
-
-QString Oculan2DeviceStatusControl::notFoundText()
-{
-    return text("Oculan 2 not found");
-}
-
-void Oculan2DeviceStatusControl::setDeviceImage(DeviceController*)
-{
-    setDevicePixmap(m_secondGenerationPixmap);
-}
-
 } // namespace CorvaneDevice

@@ -32,15 +32,4 @@ protected:
     QPixmap m_secondGenerationPixmap;
 };
 
-// Its variant for the second generation, which always shows that generation's picture.
-class Oculan2DeviceStatusControl : public OculanDeviceStatusControl
-{
-    Q_OBJECT
-
-public:
-    explicit Oculan2DeviceStatusControl(QWidget* parent = nullptr);
-    QString notFoundText() override;
-    void setDeviceImage(DeviceController* controller) override;
-};
-
 } // namespace CorvaneDevice

@@ -5,7 +5,7 @@
 #include "devices/IMeasurementDeviceSource.h"
 #include "devices/LumettoDeviceController.h"
 #include "devices/LumettoDeviceStatusControl.h"
-#include "devices/OculanDeviceStatusControl.h"
+#include "devices/Oculan2DeviceStatusControl.h"
 #include "devices/OculanGen2DeviceController.h"
 #include "devices/ScandorDeviceController.h"
 #include "devices/ScandorDeviceStatusControl.h"
