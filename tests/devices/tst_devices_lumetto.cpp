@@ -205,6 +205,8 @@ void TestDevicesLumetto::removalClearsTheChain()
     settle();
     QCOMPARE(m_controller->state(), 0);
     QVERIFY(m_listener.events.contains(QStringLiteral("gone")));
+    // Asked while no unit is there, a reading is not left pending for a later LED answer.
+    m_controller->measure();
     LumettoUnit* again = plug();
     m_controller->ledFastFlash();
     settle();
