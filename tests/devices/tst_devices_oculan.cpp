@@ -228,8 +228,13 @@ void TestDevicesOculan::generationByRevision()
 {
     QFETCH(QString, revision);
     QFETCH(bool, second);
-    OculanUnit* unit = plug(revision);
+    OculanUnit* unit = plug();
+    // As a scenario sets it: the features and modes follow the revision.
+    unit->setAttribute(QStringLiteral("HardwareRevision"), revision);
+    settle();
     QCOMPARE(m_controller->isSecondGeneration(), second);
+    QCOMPARE(m_controller->hasUVLed(), second);
+    QCOMPARE(m_controller->supportsMode("ScanningReflectanceDual"), second);
     // The LED is the program's only on the second generation.
     m_controller->setIndicatorLed(0);
     settle();

@@ -120,7 +120,8 @@ public:
     void lockByOtherProcess(bool locked = true);
 
     QVariant attribute(const QString& key) const;
-    void setAttribute(const QString& key, const QVariant& value);
+    // A family may give a scripted attribute more effect (a revision changes the features).
+    virtual void setAttribute(const QString& key, const QVariant& value);
     void setModes(const QStringList& modes, const QString& current);
     void setCalibrationStatus(int status);
     void setSoftwareMeasureAvailable(bool available);
@@ -311,6 +312,8 @@ public:
     // "A"-"D" first generation, "E"-"Z" second; changes features and modes (one notice).
     void setRevision(const QString& revision);
     bool secondGeneration() const;
+    // "HardwareRevision" (from a scenario) sets the revision with its features.
+    void setAttribute(const QString& key, const QVariant& value) override;
     void placeOnTile(bool onTile = true) { m_onTile = onTile; }
     void placeOnSheet(const PrintedSheet& sheet, int page);
     void spot(int row, int column);
@@ -390,6 +393,8 @@ class CORVANE_SIM_EXPORT TablixUnit : public Unit
 public:
     TablixUnit(World& world, const QString& model, const QString& serialNumber);
     void setRevision(const QString& revision);
+    // "HardwareRevision" (from a scenario) sets the revision with its features.
+    void setAttribute(const QString& key, const QVariant& value) override;
     // The sheet's page lies with its top-left patch corner at offset (mm, table coordinates),
     // turned by angle degrees; patches are patchWidth x rowHeight mm.
     void placeSheet(const PrintedSheet& sheet, int page, QPointF offset, double angle, double patchWidth,

@@ -58,6 +58,14 @@ bool OculanUnit::secondGeneration() const
     return !revision.isEmpty() && revision[0] >= QLatin1Char('E') && revision[0] <= QLatin1Char('Z');
 }
 
+void OculanUnit::setAttribute(const QString& key, const QVariant& value)
+{
+    if (key == QLatin1String("HardwareRevision"))
+        setRevision(value.toString());
+    else
+        Unit::setAttribute(key, value);
+}
+
 void OculanUnit::setRevision(const QString& revision)
 {
     setAttributeValue(QStringLiteral("HardwareRevision"), revision);

@@ -40,6 +40,14 @@ TablixUnit::TablixUnit(World& world, const QString& model, const QString& serial
     setRevision(QStringLiteral("E"));
 }
 
+void TablixUnit::setAttribute(const QString& key, const QVariant& value)
+{
+    if (key == QLatin1String("HardwareRevision"))
+        setRevision(value.toString());
+    else
+        Unit::setAttribute(key, value);
+}
+
 void TablixUnit::setRevision(const QString& revision)
 {
     setAttributeValue(QStringLiteral("HardwareRevision"), revision);
