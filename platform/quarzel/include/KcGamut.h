@@ -18,6 +18,20 @@ KC_API KcGamutBoundary3D KcExtractGamutBoundary3DFromProfile(KcUniStringRef path
  * colour space or a bad handle. */
 KC_API bool KcColorInGamut(KcGamutBoundary3D boundary, KcColorRef colour);
 
+/* The boundary as a closed triangle mesh in D50 L*a*b*: every edge belongs
+ * to two faces, and each face lists its vertices counter-clockwise seen from
+ * outside. Counts are -1 for a bad handle. */
+KC_API int KcGetNumberOfGamutBoundaryVertices(KcGamutBoundary3D boundary);
+KC_API int KcGetNumberOfGamutBoundaryFaces(KcGamutBoundary3D boundary);
+
+/* Vertex i as a new L*a*b* colour the caller releases; false (and no colour)
+ * for a bad handle, index or output pointer. */
+KC_API bool KcGetGamutBoundaryVertex(KcGamutBoundary3D boundary, int i, KcColorRef* vertex);
+
+/* The three vertex indices of face j; false for a bad handle, index or
+ * output pointer. */
+KC_API bool KcGetGamutBoundaryFaceIDs(KcGamutBoundary3D boundary, int j, int ids[3]);
+
 KC_API void KcGamutBoundary3DRelease(KcGamutBoundary3D boundary);
 
 KC_EXTERN_C_END
