@@ -339,13 +339,10 @@ void GamutWindow::drawSolid(GamutDescription* gamut)
         glEnable(GL_DEPTH_TEST);
     }
     colour(gamut->fillColor(), alpha);
-    const GamutDescription::FaceRecord* records = gamut->faceRecords();
-    for (int i = 0; i < gamut->faceCount(); ++i) {
-        if (m_improvedShading) {
-            drawShadedFace(gamut, i);
-        } else {
-            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, records[i].vertex);
-        }
+    if (m_improvedShading) {
+        drawShadedFaces(gamut);
+    } else {
+        drawFaceRecords(gamut);
     }
     glPopMatrix();
 }
@@ -371,38 +368,58 @@ void GamutWindow::drawWire(GamutDescription* gamut)
     glEnable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT, GL_LINE);
     colour((gamut->drawMode() & GamutDescription::Solid) ? gamut->edgeColor() : gamut->fillColor(), 255);
-    const GamutDescription::FaceRecord* records = gamut->faceRecords();
-    for (int i = 0; i < gamut->faceCount(); ++i) {
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, records[i].vertex);
-    }
+    drawFaceRecords(gamut);
     glPolygonMode(GL_FRONT, GL_FILL);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glPopMatrix();
 }
 
+// The faces in the order of their records, in one draw call: the GL draws
+// the triangles of a call in order, so the depth order holds as with one
+// call per face, at a fraction of the cost in a software rasteriser.
+void GamutWindow::drawFaceRecords(const GamutDescription* gamut)
+{
+    const GamutDescription::FaceRecord* records = gamut->faceRecords();
+    m_indices.resize(std::size_t(std::max(gamut->faceCount(), 0)) * 3);
+    for (int i = 0; i < gamut->faceCount(); ++i) {
+        std::copy(records[i].vertex, records[i].vertex + 3, m_indices.begin() + 3 * i);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(m_indices.size()), GL_UNSIGNED_INT, m_indices.data());
+}
+
 // Each corner's normal leans towards the face normal as far as it strays
-// from it, which keeps sharp gamut edges from looking rounded.
-void GamutWindow::drawShadedFace(const GamutDescription* gamut, int record)
+// from it, which keeps sharp gamut edges from looking rounded. Faces
+// without a normal are left out.
+void GamutWindow::drawShadedFaces(const GamutDescription* gamut)
 {
     static const float xs[] = {0.0f, 0.3f, 0.4f, 0.5f, 1000.0f};
     static const float ys[] = {0.0f, 0.0f, 0.5f, 1.0f, 1.0f};
-    const std::int32_t* ids = gamut->faceRecords()[record].vertex;
     const float* v = gamut->vertices();
-    float n[3];
-    if (!GamutDescription::triangleNormal(v + 3 * ids[0], v + 3 * ids[1], v + 3 * ids[2], n)) {
-        return;
+    m_cornerPositions.clear();
+    m_cornerNormals.clear();
+    for (int record = 0; record < gamut->faceCount(); ++record) {
+        const std::int32_t* ids = gamut->faceRecords()[record].vertex;
+        float n[3];
+        if (!GamutDescription::triangleNormal(v + 3 * ids[0], v + 3 * ids[1], v + 3 * ids[2], n)) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const float* vn = gamut->normals() + 3 * ids[k];
+            const float d = std::sqrt((vn[0] - n[0]) * (vn[0] - n[0]) + (vn[1] - n[1]) * (vn[1] - n[1]) +
+                                      (vn[2] - n[2]) * (vn[2] - n[2]));
+            const float t = interpolatePiecewise(xs, ys, 5, 3.0f * d);
+            for (int c = 0; c < 3; ++c) {
+                m_cornerNormals.push_back((1 - t) * vn[c] + t * n[c]);
+                m_cornerPositions.push_back(v[3 * ids[k] + c]);
+            }
+        }
     }
-    glBegin(GL_TRIANGLES);
-    for (int k = 0; k < 3; ++k) {
-        const float* vn = gamut->normals() + 3 * ids[k];
-        const float d = std::sqrt((vn[0] - n[0]) * (vn[0] - n[0]) + (vn[1] - n[1]) * (vn[1] - n[1]) +
-                                  (vn[2] - n[2]) * (vn[2] - n[2]));
-        const float t = interpolatePiecewise(xs, ys, 5, 3.0f * d);
-        glNormal3f((1 - t) * vn[0] + t * n[0], (1 - t) * vn[1] + t * n[1], (1 - t) * vn[2] + t * n[2]);
-        glVertex3fv(v + 3 * ids[k]);
-    }
-    glEnd();
+    glVertexPointer(3, GL_FLOAT, 0, m_cornerPositions.data());
+    glNormalPointer(GL_FLOAT, 0, m_cornerNormals.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_cornerPositions.size() / 3));
+    glVertexPointer(3, GL_FLOAT, 0, v);
+    glNormalPointer(GL_FLOAT, 0, gamut->normals());
 }
 
 void GamutWindow::drawPoints(const GamutDescription* gamut)

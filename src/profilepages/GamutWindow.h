@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class GamutDescription;
 
@@ -111,7 +112,8 @@ private:
     void drawAxes();
     void drawSolid(GamutDescription* gamut);
     void drawWire(GamutDescription* gamut);
-    void drawShadedFace(const GamutDescription* gamut, int record);
+    void drawFaceRecords(const GamutDescription* gamut);
+    void drawShadedFaces(const GamutDescription* gamut);
     void drawPoints(const GamutDescription* gamut);
     void drawPointMarker(float h, float x, float y, float z);
     void drawDisc(double offset);
@@ -134,4 +136,8 @@ private:
     unsigned m_textureId = 0;
     QList<DrawEntry> m_drawTable;
     bool m_upperCross = false;
+    // Scratch arrays of one frame's draw calls.
+    std::vector<std::uint32_t> m_indices;
+    std::vector<float> m_cornerPositions;
+    std::vector<float> m_cornerNormals;
 };
