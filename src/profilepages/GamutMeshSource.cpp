@@ -72,6 +72,18 @@ bool readFaces(KcGamutBoundary3D boundary, std::unique_ptr<std::int32_t[]>& out,
     return true;
 }
 
+// A stored L*a*b* counts as it stands: labValue answers false for a
+// measurement that holds nothing else, though its L*a*b* is right there.
+bool labOf(const KcCT::MeasuredColorValue& measurement, KcCT::LabColorValue& lab)
+{
+    KcCT::ColorValue* stored = nullptr;
+    if (measurement.getColorValue(kKcColorSpaceLab, stored) && stored && stored->coordinates().size() >= 3) {
+        lab = KcCT::LabColorValue(stored->coordinates(), 1, 0);
+        return true;
+    }
+    return measurement.labValue(lab);
+}
+
 } // namespace
 
 bool profileBoundary(const QString& profilePath, float*& vertices, std::int32_t*& faces, int& vertexCount,
@@ -115,7 +127,7 @@ bool patchPoints(const KcCT::PatchList_t& patches, float*& vertices, int& vertex
         KcCT::MeasuredColorValue* measurement = nullptr;
         KcCT::LabColorValue lab(0.0, 0.0, 0.0);
         if (!patches.at(i).measuredColor(int(KcCT::kIlluminationM2), measurement) || !measurement ||
-            !measurement->labValue(lab)) {
+            !labOf(*measurement, lab)) {
             return false;
         }
         points[3 * i] = float(lab.a());
