@@ -3,6 +3,11 @@
 #include "profilepages/GamutDescription.h"
 #include "profilepages/GamutWindow.h"
 
+#include "KcColor.h"
+#include "KcGamut.h"
+#include "KcUniString.h"
+#include "engine/EngineText.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -41,6 +46,7 @@ private slots:
     void pointSet();
     void reader_data();
     void reader();
+    void engineFileReadsBack();
     void slotColors();
     void labToScreenRgb_data();
     void labToScreenRgb();
@@ -219,6 +225,45 @@ void TestGamutMesh::reader()
         QCOMPARE(gamut.vertices()[2], text.contains(QLatin1String("0,v,80")) ? 80.0f : 50.0f);
     }
     QVERIFY(!gamut.readFromFile(dir.filePath(QStringLiteral("missing.csv"))));
+}
+
+// The engine's mesh file of a printer's boundary reads back vertex for vertex
+// and face for face.
+void TestGamutMesh::engineFileReadsBack()
+{
+    KcUniStringRef profile = toEngineString(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+    int status = -1;
+    KcGamutBoundary3D boundary = KcExtractGamutBoundary3DFromProfile(profile, 3, 1, &status);
+    KcUniStringRelease(profile);
+    QCOMPARE(status, 0);
+    const QString path = dir.filePath(QStringLiteral("cmyk-gamut.csv"));
+    KcUniStringRef file = toEngineString(path);
+    KcWriteGamutBoundaryFile(boundary, file, &status);
+    KcUniStringRelease(file);
+    QCOMPARE(status, 0);
+    GamutDescription gamut;
+    QVERIFY(gamut.readFromFile(path));
+    QCOMPARE(gamut.vertexCount(), KcGetNumberOfGamutBoundaryVertices(boundary));
+    QCOMPARE(gamut.faceCount(), KcGetNumberOfGamutBoundaryFaces(boundary));
+    KcColorRef vertex = nullptr;
+    QVERIFY(KcGetGamutBoundaryVertex(boundary, 1, &vertex));
+    double lab[3] = {0, 0, 0};
+    KcColorGetCoordinates(vertex, lab, &status);
+    KcColorRelease(vertex);
+    QCOMPARE(gamut.vertices()[3 + 2], float(lab[0]));
+    QCOMPARE(gamut.vertices()[3 + 0], float(lab[1]));
+    int ids[3] = {0, 0, 0};
+    const int last = gamut.faceCount() - 1;
+    QVERIFY(KcGetGamutBoundaryFaceIDs(boundary, last, ids));
+    QCOMPARE(gamut.faces()[3 * last + 2], ids[2]);
+    gamut.rebuildDerivedData();
+    QVERIFY(gamut.normals());
+
+    KcUniStringRef nowhere = toEngineString(dir.filePath(QStringLiteral("missing/folder/gamut.csv")));
+    KcWriteGamutBoundaryFile(boundary, nowhere, &status);
+    KcUniStringRelease(nowhere);
+    QCOMPARE(status, 39);
+    KcGamutBoundary3DRelease(boundary);
 }
 
 void TestGamutMesh::slotColors()

@@ -32,6 +32,12 @@ KC_API bool KcGetGamutBoundaryVertex(KcGamutBoundary3D boundary, int i, KcColorR
  * output pointer. */
 KC_API bool KcGetGamutBoundaryFaceIDs(KcGamutBoundary3D boundary, int j, int ids[3]);
 
+/* Writes the mesh as comma-separated text (addition): a "Vertices" section
+ * of "n,Vertex,L*,a*,b*" lines, an "Edges" section of "n,Edge,v0,v1" and a
+ * "Faces" section of "n,Face,3,v0,v1,v2", numbered from 0; written whole or
+ * not at all. Status 39 when the file cannot be written. */
+KC_API void KcWriteGamutBoundaryFile(KcGamutBoundary3D boundary, KcUniStringRef path, int* status);
+
 KC_API void KcGamutBoundary3DRelease(KcGamutBoundary3D boundary);
 
 KC_EXTERN_C_END

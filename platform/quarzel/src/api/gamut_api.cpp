@@ -7,6 +7,7 @@
 #include "core/Handle.h"
 #include "core/UniString.h"
 #include "gamut/GamutBoundary.h"
+#include "gamut/GamutMeshFile.h"
 
 #include <algorithm>
 
@@ -83,6 +84,14 @@ bool KcGetGamutBoundaryFaceIDs(KcGamutBoundary3D boundary, int j, int ids[3])
         }
         std::copy(faces[std::size_t(j)].begin(), faces[std::size_t(j)].end(), ids);
         return true;
+    });
+}
+
+void KcWriteGamutBoundaryFile(KcGamutBoundary3D boundary, KcUniStringRef path, int* status)
+{
+    guardedCall("KcWriteGamutBoundaryFile", status, [&] {
+        const GamutBoundary& b = resolve<GamutBoundary>(boundary, "boundary");
+        quarzel::gamut::writeMeshFile(b, resolve<UniString>(path, "path").toQString());
     });
 }
 
