@@ -167,6 +167,56 @@ QPushButton* miniButton(QWidget* parent, const char* name, const char* styleClas
     return button;
 }
 
+// One installation level: caption, check box and its "Not writable" warning.
+struct LevelRow
+{
+    QWidget* row;
+    QLabel* caption;
+    QCheckBox* box;
+    QWidget* warning;
+    QLabel* icon;
+    QLabel* text;
+};
+
+struct LevelNames
+{
+    const char* row;
+    const char* caption;
+    const char* box;
+    const char* warning;
+    const char* icon;
+    const char* text;
+    const char* help;
+    int warningGap;
+    int captionHeight;
+};
+
+LevelRow levelRow(QWidget* parent, const LevelNames& n)
+{
+    LevelRow r;
+    r.row = make<QWidget>(parent, n.row);
+    QHBoxLayout* line = hbox(r.row);
+    r.caption = caption(r.row, n.caption, n.help, n.captionHeight);
+    r.box = make<QCheckBox>(r.row, n.box);
+    r.box->setMaximumSize(22, 22);
+    r.box->setChecked(true);
+    r.box->setWhatsThis(QLatin1String(n.help));
+    r.warning = make<QWidget>(r.row, n.warning);
+    QHBoxLayout* warning = hbox(r.warning);
+    gap(warning, n.warningGap);
+    r.icon = warningIcon(r.warning, n.icon);
+    warning->addWidget(r.icon);
+    gap(warning, 5);
+    r.text = warningText(r.warning, n.text);
+    warning->addWidget(r.text);
+    line->addWidget(r.caption);
+    gap(line, 7);
+    line->addWidget(r.box);
+    line->addWidget(r.warning);
+    stretch(line);
+    return r;
+}
+
 } // namespace
 
 void IccProfileForm::setupUi(QWidget* host)
@@ -336,49 +386,28 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     profileDistributionWidget = make<KcShrinkWidget>(_controlWidget, "profileDistributionWidget");
     QVBoxLayout* distribution = vbox(profileDistributionWidget);
 
-    userLevelWidget = make<QWidget>(profileDistributionWidget, "userLevelWidget");
-    QHBoxLayout* userRow = hbox(userLevelWidget);
-    userLevelLabel = caption(userLevelWidget, "userLevelLabel", "userlevel", 0);
-    userLevelLabel->setMaximumHeight(24);
-    userLevelCheckBox = make<QCheckBox>(userLevelWidget, "userLevelCheckBox");
-    userLevelCheckBox->setMaximumSize(22, 22);
-    userLevelCheckBox->setChecked(true);
-    userLevelCheckBox->setWhatsThis(QStringLiteral("userlevel"));
-    userLevelWarning = make<QWidget>(userLevelWidget, "userLevelWarning");
-    QHBoxLayout* userWarning = hbox(userLevelWarning);
-    gap(userWarning, 5);
-    _disableCxfWarningIcn_2 = warningIcon(userLevelWarning, "_disableCxfWarningIcn_2");
-    userWarning->addWidget(_disableCxfWarningIcn_2);
-    gap(userWarning, 5);
-    _disableCxfWarningLbl_2 = warningText(userLevelWarning, "_disableCxfWarningLbl_2");
-    userWarning->addWidget(_disableCxfWarningLbl_2);
-    userRow->addWidget(userLevelLabel);
-    gap(userRow, 7);
-    userRow->addWidget(userLevelCheckBox);
-    userRow->addWidget(userLevelWarning);
-    stretch(userRow);
+    const LevelRow user =
+        levelRow(profileDistributionWidget,
+                 {"userLevelWidget", "userLevelLabel", "userLevelCheckBox", "userLevelWarning",
+                  "_disableCxfWarningIcn_2", "_disableCxfWarningLbl_2", "userlevel", 5, 0});
+    user.caption->setMaximumHeight(24);
+    userLevelWidget = user.row;
+    userLevelLabel = user.caption;
+    userLevelCheckBox = user.box;
+    userLevelWarning = user.warning;
+    _disableCxfWarningIcn_2 = user.icon;
+    _disableCxfWarningLbl_2 = user.text;
     distribution->addWidget(userLevelWidget);
-
-    sysLevelWidget = make<QWidget>(profileDistributionWidget, "sysLevelWidget");
-    QHBoxLayout* systemRow = hbox(sysLevelWidget);
-    label_10 = caption(sysLevelWidget, "label_10", "systemlevel");
-    systemLevelCheckBox = make<QCheckBox>(sysLevelWidget, "systemLevelCheckBox");
-    systemLevelCheckBox->setMaximumSize(22, 22);
-    systemLevelCheckBox->setChecked(true);
-    systemLevelCheckBox->setWhatsThis(QStringLiteral("systemlevel"));
-    systemLevelWarning = make<QWidget>(sysLevelWidget, "systemLevelWarning");
-    QHBoxLayout* systemWarning = hbox(systemLevelWarning);
-    gap(systemWarning, 7);
-    _disableCxfWarningIcn_3 = warningIcon(systemLevelWarning, "_disableCxfWarningIcn_3");
-    systemWarning->addWidget(_disableCxfWarningIcn_3);
-    gap(systemWarning, 5);
-    _disableCxfWarningLbl_3 = warningText(systemLevelWarning, "_disableCxfWarningLbl_3");
-    systemWarning->addWidget(_disableCxfWarningLbl_3);
-    systemRow->addWidget(label_10);
-    gap(systemRow, 7);
-    systemRow->addWidget(systemLevelCheckBox);
-    systemRow->addWidget(systemLevelWarning);
-    stretch(systemRow);
+    const LevelRow system =
+        levelRow(profileDistributionWidget,
+                 {"sysLevelWidget", "label_10", "systemLevelCheckBox", "systemLevelWarning",
+                  "_disableCxfWarningIcn_3", "_disableCxfWarningLbl_3", "systemlevel", 7, 24});
+    sysLevelWidget = system.row;
+    label_10 = system.caption;
+    systemLevelCheckBox = system.box;
+    systemLevelWarning = system.warning;
+    _disableCxfWarningIcn_3 = system.icon;
+    _disableCxfWarningLbl_3 = system.text;
     distribution->addWidget(sysLevelWidget);
 
     hotFolderWidget = make<QWidget>(profileDistributionWidget, "hotFolderWidget");
