@@ -309,7 +309,10 @@ void GamutWindow::setupLighting()
     glPopMatrix();
 }
 
-void GamutWindow::drawSolid(GamutDescription* gamut)
+// What the solid and the wire pass share: the light, smooth blended edges,
+// the mesh's client arrays and the shift of L* 50 to the scene origin, all
+// inside a pushed matrix that the pass pops.
+void GamutWindow::beginMeshPass(const GamutDescription* gamut)
 {
     glPushMatrix();
     setupLighting();
@@ -319,15 +322,20 @@ void GamutWindow::drawSolid(GamutDescription* gamut)
     glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
     glEnable(GL_POLYGON_SMOOTH);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-    glPolygonMode(GL_FRONT, GL_FILL);
     glEnable(GL_CULL_FACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, gamut->vertices());
     glNormalPointer(GL_FLOAT, 0, gamut->normals());
     glFrontFace(GL_CW);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glTranslatef(0.0f, 0.0f, -50.0f);
+}
+
+void GamutWindow::drawSolid(GamutDescription* gamut)
+{
+    beginMeshPass(gamut);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     float modelview[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     gamut->sortFacesByDepth(modelview);
@@ -349,23 +357,9 @@ void GamutWindow::drawSolid(GamutDescription* gamut)
 
 void GamutWindow::drawWire(GamutDescription* gamut)
 {
-    glPushMatrix();
-    setupLighting();
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
-    glEnable(GL_POLYGON_SMOOTH);
-    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+    beginMeshPass(gamut);
     glEnable(GL_DEPTH_TEST);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, gamut->vertices());
-    glNormalPointer(GL_FLOAT, 0, gamut->normals());
-    glTranslatef(0.0f, 0.0f, -50.0f);
-    glFrontFace(GL_CW);
     glLineWidth(1.0f);
-    glEnable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT, GL_LINE);
     colour((gamut->drawMode() & GamutDescription::Solid) ? gamut->edgeColor() : gamut->fillColor(), 255);
     drawFaceRecords(gamut);

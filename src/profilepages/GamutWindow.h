@@ -110,6 +110,7 @@ private:
 
     void setupLighting();
     void drawAxes();
+    void beginMeshPass(const GamutDescription* gamut);
     void drawSolid(GamutDescription* gamut);
     void drawWire(GamutDescription* gamut);
     void drawFaceRecords(const GamutDescription* gamut);
