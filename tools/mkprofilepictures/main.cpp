@@ -268,13 +268,14 @@ void drawIcons()
     patch(QStringLiteral("Nqg2style/minibuttons/Magenta-patch-14x14.png"), QColor(244, 109, 67));
     patch(QStringLiteral("Nqg2style/minibuttons/Black-patch-14x14.png"), QColor(35, 139, 69));
     patch(QStringLiteral("Nqg2style/minibuttons/Cyan-patch-14x14.png"), QColor(106, 81, 163));
-    icon(QStringLiteral("DropImageHint_144x39.png"), QSize(144, 139), [](QPainter& p, QSizeF s) {
-        p.setPen(QPen(QColor(120, 120, 120), 3, Qt::DashLine));
-        p.drawRoundedRect(QRectF(6, 6, s.width() - 12, s.height() - 12), 10, 10);
-        p.setPen(QPen(QColor(120, 120, 120), 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s.width() / 2, 35), QPointF(s.width() / 2, 95));
-        p.drawLine(QPointF(s.width() / 2 - 22, 73), QPointF(s.width() / 2, 95));
-        p.drawLine(QPointF(s.width() / 2 + 22, 73), QPointF(s.width() / 2, 95));
+    icon(QStringLiteral("DropImageHint_144x39.png"), QSize(144, 39), [](QPainter& p, QSizeF s) {
+        p.setPen(QPen(QColor(120, 120, 120), 2, Qt::DashLine));
+        p.drawRoundedRect(QRectF(3, 3, s.width() - 6, s.height() - 6), 8, 8);
+        p.setPen(QPen(QColor(120, 120, 120), 4, Qt::SolidLine, Qt::RoundCap));
+        const double x = s.width() / 2;
+        p.drawLine(QPointF(x, 9), QPointF(x, 30));
+        p.drawLine(QPointF(x - 9, 21), QPointF(x, 30));
+        p.drawLine(QPointF(x + 9, 21), QPointF(x, 30));
     });
 }
 

@@ -50,9 +50,10 @@ cmsCIELab srgbToLab(double r, double g, double b)
 
 // A five-ink printer: the four process inks of a simple subtractive model
 // and an orange ink, as an output profile whose A2B0 lcms2 samples itself.
-int fiveInkSampler(const cmsFloat32Number in[], cmsFloat32Number out[], void*)
+int fiveInkSampler(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
 {
-    const double c = in[0], m = in[1], y = in[2], k = in[3], o = in[4];
+    const double c = in[0] / 65535.0, m = in[1] / 65535.0, y = in[2] / 65535.0, k = in[3] / 65535.0,
+                 o = in[4] / 65535.0;
     const double r = (1 - c) * (1 - 0.1 * m) * (1 - 0.6 * o) * (1 - k);
     const double g = (1 - 0.2 * c) * (1 - m) * (1 - 0.1 * y) * (1 - 0.4 * o) * (1 - k);
     const double b = (1 - 0.1 * c) * (1 - 0.3 * m) * (1 - y) * (1 - 0.9 * o) * (1 - k);
@@ -60,12 +61,11 @@ int fiveInkSampler(const cmsFloat32Number in[], cmsFloat32Number out[], void*)
                         0.0139 * r + 0.0971 * g + 0.7141 * b};
     cmsCIELab lab;
     cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
-    out[0] = cmsFloat32Number(lab.L / 100.0);
-    out[1] = cmsFloat32Number((lab.a + 128.0) / 255.0);
-    out[2] = cmsFloat32Number((lab.b + 128.0) / 255.0);
+    cmsFloat2LabEncoded(out, &lab);
     return 1;
 }
 
+// mAB tags take a 16-bit table between curves on either side.
 bool writeFiveInkProfile(const QString& path)
 {
     cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
@@ -74,9 +74,11 @@ bool writeFiveInkProfile(const QString& path)
     cmsSetColorSpace(profile, cmsSig5colorData);
     cmsSetPCS(profile, cmsSigLabData);
     cmsPipeline* a2b = cmsPipelineAlloc(nullptr, 5, 3);
-    cmsStage* clut = cmsStageAllocCLutFloat(nullptr, 5, 5, 3, nullptr);
-    cmsStageSampleCLutFloat(clut, fiveInkSampler, nullptr, 0);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 5, 5, 3, nullptr);
+    cmsStageSampleCLut16bit(clut, fiveInkSampler, nullptr, 0);
+    cmsPipelineInsertStage(a2b, cmsAT_END, cmsStageAllocToneCurves(nullptr, 5, nullptr));
     cmsPipelineInsertStage(a2b, cmsAT_END, clut);
+    cmsPipelineInsertStage(a2b, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
     cmsWriteTag(profile, cmsSigAToB0Tag, a2b);
     cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsPipelineFree(a2b);
