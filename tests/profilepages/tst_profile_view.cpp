@@ -15,10 +15,14 @@
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
+#include "widgets/KcShrinkWidget.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -75,6 +79,7 @@ class TestProfileView : public QObject
 private slots:
     void initTestCase();
     void init();
+    void formTree();
     void createAndFinish_data();
     void createAndFinish();
     void overwriteDeclined();
@@ -97,6 +102,35 @@ void TestProfileView::init()
     WorkflowSettings::instance()->setSaveToSystemFolder(true);
     QDir(Profile::systemColorDirectory()).removeRecursively();
     QDir().mkpath(Profile::systemColorDirectory());
+}
+
+void TestProfileView::formTree()
+{
+    Page page;
+    const IccProfileForm& ui = page.ui();
+    QCOMPARE(ui.cbAmbientMonitorMode->count(), 2);
+    QCOMPARE(ui.cbAmbientMonitorMode->itemText(0), QStringLiteral("Off"));
+    QVERIFY(ui.cbAmbientMonitorMode->itemText(1).isEmpty());
+    QCOMPARE(ui.cbMonitorInterval->currentText(), QStringLiteral("60 minutes"));
+    QCOMPARE(ui.labelProfileName->minimumWidth(), 150);
+    QCOMPARE(ui.label_13->text(), QStringLiteral("Frequency of ambient\n checks:"));
+    QVERIFY(ui.label_15->text().contains(QChar(0x0394)));
+    QVERIFY(ui.resultsButton->isChecked() && ui.afterButton->isChecked() && !ui.beforeButton->isChecked());
+    QCOMPARE(ui.profileViewStackedWidget->currentWidget(), ui.profileNotGenPage);
+    QCOMPARE(ui.viewStackedWidget->currentWidget(), ui.gamutPage);
+    QCOMPARE(ui.createProfileButton->text(), QStringLiteral("Save Profile"));
+    // Every object the view connects to by name exists under that name.
+    for (const char* name :
+         {"profileNameButton", "styleSelectionCb", "_enableCxfChk", "versionComboBox", "userLevelCheckBox",
+          "systemLevelCheckBox", "cbHotFolder", "btnHotFolferPlus", "cbProfileReminder",
+          "ambientMonitoringButton", "_openEditGamutListButton", "_cyanButton", "compareProfileButton",
+          "btnRestoreImage", "gamutWidget", "lutsWidget", "chromaticityWidget"}) {
+        QVERIFY2(page.view.findChild<QWidget*>(QLatin1String(name)), name);
+    }
+    // The sections start open and close on a click.
+    QVERIFY(ui.profileVersionWidget->isVisible());
+    ui.profileVersionButton->click();
+    QVERIFY(!ui.profileVersionWidget->isVisible());
 }
 
 void TestProfileView::createAndFinish_data()
