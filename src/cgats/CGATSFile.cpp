@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -182,9 +183,18 @@ QString CGATSFile::locationCode(int column, int row, int columns)
     return code + QString::number(row + 1);
 }
 
-QByteArray CGATSFile::fixedNumber(double value, int decimals, int width)
+void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int width, bool periodSeparator)
 {
-    return QByteArray::number(value, 'f', decimals).rightJustified(width, ' ');
+    char digits[400];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    const int length = result.ec == std::errc() ? int(result.ptr - digits) : 0;
+    if (!periodSeparator)
+        std::replace(digits, digits + length, '.', ',');
+    if (length < width)
+        out.append(width - length, ' ');
+    out.append(digits, length);
+    out.append('\t');
 }
 
 bool CGATSFile::rowLab(const Patch& patch, int condition, int illuminant, int observer, LabColorValue& lab,
@@ -747,12 +757,8 @@ bool CGATSFile::writeCalibrationStandard(QByteArray& out, int standard) const
 
 void CGATSFile::writeValue(QByteArray& out, const QByteArray& text, bool periodSeparator)
 {
-    if (periodSeparator) {
-        out += text;
-        return;
-    }
-    QByteArray comma = text;
-    out += comma.replace('.', ',');
+    QByteArray number = text;
+    out += (periodSeparator ? number : number.replace('.', ',')) + '\t';
 }
 
 bool CGATSFile::writeFileAtomically(const QString& path, const QByteArray& bytes)

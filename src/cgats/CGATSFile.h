@@ -73,8 +73,10 @@ public:
     static int channelCount(int chartColorSpace);
     // The location code of a 0-based column (taken modulo the chart's columns) and row: A1, 2B5.
     static QString locationCode(int column, int row, int columns);
-    // value with a fixed number of decimals, right-aligned to width.
-    static QByteArray fixedNumber(double value, int decimals, int width);
+    // Appends value with a fixed number of decimals, right-aligned to width, and a tab;
+    // a comma replaces the point unless periodSeparator.
+    static void appendFixed(QByteArray& out, double value, int decimals, int width,
+                            bool periodSeparator = true);
     // The L*a*b* of a patch's measurement of a condition: from its spectrum under the
     // illuminant and observer, else as stored. False when it has neither; throws
     // Exception when the spectrum cannot be converted.
@@ -84,7 +86,7 @@ public:
 protected:
     bool parseDataFormat(const QStringList& headerLines, CGATSHeaderInfo& header);
     bool writeCalibrationStandard(QByteArray& out, int standard) const;
-    // Appends a number already formatted; a comma replaces the point unless periodSeparator.
+    // Appends a number already formatted and a tab; a comma replaces the point unless periodSeparator.
     static void writeValue(QByteArray& out, const QByteArray& text, bool periodSeparator);
     // Whole or nothing: the bytes replace the file at path in one rename.
     static bool writeFileAtomically(const QString& path, const QByteArray& bytes);

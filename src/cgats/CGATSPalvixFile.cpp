@@ -292,17 +292,15 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
         if (!patch.firstTargetColor(target))
             return false;
         for (double value : target->coordinates()) {
-            writeValue(out, fixedNumber(value, 2, 8), period);
-            out += '\t';
+            appendFixed(out, value, 2, 8, period);
         }
     }
     const bool wantsLab = o.WriteXYZ || o.WritexyY || o.WriteLab || o.WriteLch;
     LabColorValue lab;
     SpectralColorValue* spectrum = nullptr;
-    const bool haveLab =
-        rowLab(patch, condition, o.SelectedCieIlluminant, o.SelectedCieObserver, lab, spectrum);
+    spectrumOf(patch, condition, spectrum);
     // Every row carries every declared field, so the file reads back whole.
-    if (wantsLab && !haveLab)
+    if (wantsLab && !rowLab(patch, condition, o.SelectedCieIlluminant, o.SelectedCieObserver, lab, spectrum))
         raise(TINTORRA_LOG_LOCATION, "did not find spectrals or labs.");
     if (o.WriteXYZ || o.WritexyY) {
         XYZColorValue xyz;
@@ -310,40 +308,32 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
             raise(TINTORRA_LOG_LOCATION, "error converting Lab to XYZ");
         const QVector<double>& c = xyz.coordinates();
         if (o.WriteXYZ) {
-            for (double value : c) {
-                writeValue(out, o.Use0_1Scale ? fixedNumber(value, 5, 8) : fixedNumber(value * 100.0, 3, 8),
-                           period);
-                out += '\t';
-            }
+            for (double value : c)
+                appendFixed(out, o.Use0_1Scale ? value : value * 100.0, o.Use0_1Scale ? 5 : 3, 8, period);
         }
         if (o.WritexyY) {
             const double sum = c.at(0) + c.at(1) + c.at(2);
             if (sum <= 0.0)
                 raise(TINTORRA_LOG_LOCATION, "error converting XYZ to xyY");
             for (double value : {c.at(0) / sum, c.at(1) / sum, c.at(1)}) {
-                writeValue(out, fixedNumber(value, 5, 8), period);
-                out += '\t';
+                appendFixed(out, value, 5, 8, period);
             }
         }
     }
     const QVector<double>& labValues = lab.coordinates();
     if (o.WriteLab) {
         for (double value : labValues) {
-            writeValue(out, fixedNumber(value, 2, 8), period);
-            out += '\t';
+            appendFixed(out, value, 2, 8, period);
         }
     }
     if (o.WriteLch) {
         LchColorValue lch;
         if (!lab.convertTo(lch))
             raise(TINTORRA_LOG_LOCATION, "error converting to Lch");
-        if (!o.WriteLab) {
+        if (!o.WriteLab)
             writeValue(out, QByteArray::number(labValues.at(0), 'g', 6), period);
-            out += '\t';
-        }
         for (int i = 1; i <= 2; ++i) {
-            writeValue(out, fixedNumber(lch.coordinates().at(i), 2, 8), period);
-            out += '\t';
+            appendFixed(out, lch.coordinates().at(i), 2, 8, period);
         }
     }
     if (o.WriteSpectrum) {
@@ -354,8 +344,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
             values = values.mid(2, 31);
         const double scale = o.Use0_1Scale ? 1.0 : 100.0;
         for (double value : qAsConst(values)) {
-            writeValue(out, fixedNumber(value * scale, 4, 10), period);
-            out += '\t';
+            appendFixed(out, value * scale, 4, 10, period);
         }
     }
     if (o.WriteDensity) {
@@ -380,8 +369,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
                 visual.value0() - p(paperVisual.value0()), selected.value2() - p(paperSelected.value2()),
                 selected.value1() - p(paperSelected.value1()), selected.value0() - p(paperSelected.value0())};
         for (double value : qAsConst(densities)) {
-            writeValue(out, fixedNumber(value, 2, 8), period);
-            out += '\t';
+            appendFixed(out, value, 2, 8, period);
         }
     }
     return true;

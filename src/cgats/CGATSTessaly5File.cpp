@@ -197,7 +197,7 @@ bool CGATSTessaly5File::writeCGATSFieldData(QByteArray& out, TestChartInfo& char
                 if (!patch.firstTargetColor(target))
                     return false;
                 for (double value : target->coordinates())
-                    out += fixedNumber(value, 2, 8) + '\t';
+                    appendFixed(out, value, 2, 8);
             }
             LabColorValue lab;
             SpectralColorValue* spectrum = nullptr;
@@ -208,7 +208,7 @@ bool CGATSTessaly5File::writeCGATSFieldData(QByteArray& out, TestChartInfo& char
                         QStringLiteral("%1 -> writeCGATSFieldData() : did not find spectrals or labs.")
                             .arg(TINTORRA_LOG_LOCATION));
                 for (double value : lab.coordinates())
-                    out += fixedNumber(value, 2, 8) + '\t';
+                    appendFixed(out, value, 2, 8);
             }
             if (options.WriteSpectrum) {
                 if (!spectrum)
@@ -216,7 +216,7 @@ bool CGATSTessaly5File::writeCGATSFieldData(QByteArray& out, TestChartInfo& char
                         QStringLiteral("%1 -> writeCGATSFieldData() : did not find spectral measured color.")
                             .arg(TINTORRA_LOG_LOCATION));
                 for (double value : spectrum->coordinates())
-                    out += fixedNumber(value, 4, 10) + '\t';
+                    appendFixed(out, value, 4, 10);
             }
         }
         out += "\nEND_DATA\n";
