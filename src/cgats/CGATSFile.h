@@ -71,6 +71,8 @@ public:
     // path with the condition's suffix before its extension (".txt" when it has none).
     static QString conditionFilePath(const QString& path, int condition);
     static int channelCount(int chartColorSpace);
+    // Whole or nothing: the bytes replace the file at path in one rename.
+    static bool writeFileAtomically(const QString& path, const QByteArray& bytes);
     // The location code of a 0-based column (taken modulo the chart's columns) and row: A1, 2B5.
     static QString locationCode(int column, int row, int columns);
     // Appends value with a fixed number of decimals, right-aligned to width, and a tab;
@@ -88,8 +90,6 @@ protected:
     bool writeCalibrationStandard(QByteArray& out, int standard) const;
     // Appends a number already formatted and a tab; a comma replaces the point unless periodSeparator.
     static void writeValue(QByteArray& out, const QByteArray& text, bool periodSeparator);
-    // Whole or nothing: the bytes replace the file at path in one rename.
-    static bool writeFileAtomically(const QString& path, const QByteArray& bytes);
     // The rows of the own and older dialects: sample id and name, device values and
     // one measurement holding every colour value of the row.
     bool parseMeasurementRow(const CGATSRow& row, const CGATSHeaderInfo& header, KcCT::Patch& patch);
