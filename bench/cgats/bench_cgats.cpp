@@ -3,7 +3,7 @@
 // writes and reads a 10,000-patch chart with 36-value spectra, XYZ and L*a*b*.
 #include "cgats/CGATSFile.h"
 #include "cgats/CGATSOptionsInfo.h"
-#include "cgats/CGATSPalvixFile.h"
+#include "cgats/CGATSPalvixCustomFile.h"
 #include "cgats/CGATSVersion.h"
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace KcCT;
@@ -185,12 +186,33 @@ QString CGATSFile::locationCode(int column, int row, int columns)
 
 void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int width, bool periodSeparator)
 {
+    static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    const int length = result.ec == std::errc() ? int(result.ptr - digits) : 0;
-    if (!periodSeparator)
-        std::replace(digits, digits + length, '.', ',');
+    int length = 0;
+    if (decimals >= 0 && decimals <= 9 && std::fabs(value) < 1e9) {
+        // Digits from the rounded integer: the common case, without the general formatter.
+        auto n = std::uint64_t(std::nearbyint(std::fabs(value) * scales[decimals]));
+        char reversed[32];
+        int count = 0;
+        for (int i = 0; i < decimals; ++i, n /= 10)
+            reversed[count++] = char('0' + n % 10);
+        if (decimals > 0)
+            reversed[count++] = periodSeparator ? '.' : ',';
+        do {
+            reversed[count++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        if (std::signbit(value))
+            reversed[count++] = '-';
+        while (count > 0)
+            digits[length++] = reversed[--count];
+    } else {
+        const auto result =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        length = result.ec == std::errc() ? int(result.ptr - digits) : 0;
+        if (!periodSeparator)
+            std::replace(digits, digits + length, '.', ',');
+    }
     if (length < width)
         out.append(width - length, ' ');
     out.append(digits, length);

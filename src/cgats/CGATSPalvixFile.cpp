@@ -416,37 +416,3 @@ bool CGATSPalvixFile::parseDataLine(const CGATSRow& row, const CGATSHeaderInfo& 
 {
     return parseMeasurementRow(row, header, patch);
 }
-
-CGATSPalvixSpectralFile::CGATSPalvixSpectralFile()
-{
-    options().SelectedCGATSVersion = 0;
-}
-
-bool CGATSPalvixSpectralFile::saveMeasurementCondition(const QString& path, TestChartInfo& chart,
-                                                       int condition)
-{
-    return writeMeasurements(path, chart, condition);
-}
-
-CGATSPalvixCIELabFile::CGATSPalvixCIELabFile()
-{
-    options().SelectedCGATSVersion = 1;
-}
-
-bool CGATSPalvixCIELabFile::saveMeasurementCondition(const QString& path, TestChartInfo& chart, int condition)
-{
-    options().WriteXYZ = true;
-    options().WriteLab = true;
-    options().WriteSpectrum = false;
-    return writeMeasurements(path, chart, condition);
-}
-
-CGATSPalvixCustomFile::CGATSPalvixCustomFile()
-{
-    options().SelectedCGATSVersion = 2;
-}
-
-bool CGATSPalvixCustomFile::saveMeasurementCondition(const QString& path, TestChartInfo& chart, int condition)
-{
-    return writeMeasurements(path, chart, condition);
-}

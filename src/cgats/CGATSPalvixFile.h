@@ -35,30 +35,3 @@ private:
 
     CGATSOptionsInfo m_options;
 };
-
-// Dialect 0: device values and reflectance spectra.
-class CGATSPalvixSpectralFile : public CGATSPalvixFile
-{
-    Q_OBJECT
-public:
-    CGATSPalvixSpectralFile();
-    bool saveMeasurementCondition(const QString& path, TestChartInfo& chart, int condition) override;
-};
-
-// Dialect 1: device values, XYZ and L*a*b*.
-class CGATSPalvixCIELabFile : public CGATSPalvixFile
-{
-    Q_OBJECT
-public:
-    CGATSPalvixCIELabFile();
-    bool saveMeasurementCondition(const QString& path, TestChartInfo& chart, int condition) override;
-};
-
-// Dialect 2: the fields the user chose in the export options.
-class CGATSPalvixCustomFile : public CGATSPalvixFile
-{
-    Q_OBJECT
-public:
-    CGATSPalvixCustomFile();
-    bool saveMeasurementCondition(const QString& path, TestChartInfo& chart, int condition) override;
-};

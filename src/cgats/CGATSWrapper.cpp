@@ -1,8 +1,7 @@
 #include "cgats/CGATSWrapper.h"
 
+#include "cgats/CGATSFile.h"
 #include "cgats/CGATSOptionsDialog.h"
-#include "cgats/CGATSPalvixFile.h"
-#include "cgats/CGATSTessaly5File.h"
 #include "cgats/CGATSVersion.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"

@@ -31,8 +31,8 @@ bool firstPatch(TestChartInfo& chart, Patch*& out)
     return out != nullptr;
 }
 
-// The L*a*b* of a patch's first measurement that holds one, else of its first spectrum under D50/2°.
-bool labOfPatch(const Patch& patch, MeasuredColorValue* measurement, LabColorValue& lab)
+// The L*a*b* of a measurement: as stored, else from its spectrum under D50/2°.
+bool labOfMeasurement(MeasuredColorValue* measurement, LabColorValue& lab)
 {
     ColorValue* value = nullptr;
     LabColorValue* stored = nullptr;
@@ -41,7 +41,6 @@ bool labOfPatch(const Patch& patch, MeasuredColorValue* measurement, LabColorVal
         lab = *stored;
         return true;
     }
-    Q_UNUSED(patch)
     if (measurement->getColorValue(kKcColorSpaceSpectral, value) && value->asSpectral(spectrum)) {
         if (!spectrum->convertTo(lab, 1, 0))
             throw Exception(QStringLiteral("%1 -> writeTabDelimitedData() : error converting to Lab")
@@ -85,7 +84,7 @@ bool TabDelimitedFile::hasLabValues(TestChartInfo& chart)
         !patch->findMeasurementWithColorSpaces({kKcColorSpaceSpectral}, measurement))
         return false;
     try {
-        return labOfPatch(*patch, measurement, lab) && lab.coordinates().size() == 3;
+        return labOfMeasurement(measurement, lab) && lab.coordinates().size() == 3;
     } catch (const Exception&) {
         return false;
     }
@@ -123,7 +122,7 @@ bool TabDelimitedFile::writeTabDelimitedData(QByteArray& out, TestChartInfo& cha
             const bool measured = patch.measuredColor(condition, measurement);
             if (info.lab) {
                 LabColorValue lab;
-                if (!measured || !labOfPatch(patch, measurement, lab))
+                if (!measured || !labOfMeasurement(measurement, lab))
                     throw Exception(
                         QStringLiteral("%1 -> writeTabDelimitedData() : did not find spectrals or labs.")
                             .arg(TINTORRA_LOG_LOCATION));
