@@ -663,31 +663,55 @@ int CGATSFile::askAndReadBody(const CGATSText& text, CGATSHeaderInfo& header, Pa
     return readData(text, header, patches) ? kLoaded : kError;
 }
 
-int CGATSFile::loadPatches(const QString& path, CGATSHeaderInfo& header, PatchList_t& patches)
+int CGATSFile::openText(const QString& path, CGATSText& text)
 {
     m_lastError.clear();
-    CGATSText text;
     if (!text.open(path)) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to load file: %1").arg(path));
         return kError;
     }
-    if (text.count() > 0 && isSingleLineFile(text.text(0)))
-        return kCarriageReturnsOnly;
+    return text.count() > 0 && isSingleLineFile(text.text(0)) ? kCarriageReturnsOnly : kLoaded;
+}
+
+int CGATSFile::loadPatches(const QString& path, CGATSHeaderInfo& header, PatchList_t& patches)
+{
+    CGATSText text;
+    const int opened = openText(path, text);
+    if (opened != kLoaded)
+        return opened;
     if (!readHeader(text, header))
         return kError;
     return askAndReadBody(text, header, patches);
 }
 
-int CGATSFile::load(const QString& path, TestChartInfo& chart, CGATSHeaderInfo* given)
+int CGATSFile::readReference(const QString& path, PatchList_t& patches)
 {
-    m_lastError.clear();
     CGATSText text;
-    if (!text.open(path)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to load file: %1").arg(path));
+    const int opened = openText(path, text);
+    if (opened != kLoaded)
+        return opened;
+    CGATSHeaderInfo header;
+    if (!readHeader(text, header)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error reading CGATS header."));
         return kError;
     }
-    if (text.count() > 0 && isSingleLineFile(text.text(0)))
-        return kCarriageReturnsOnly;
+    if (!readData(text, header, patches)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error reading CGATS body."));
+        return kError;
+    }
+    if (patches.isEmpty()) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("CGATS file does not contain patch data."));
+        return kError;
+    }
+    return kLoaded;
+}
+
+int CGATSFile::load(const QString& path, TestChartInfo& chart, CGATSHeaderInfo* given)
+{
+    CGATSText text;
+    const int opened = openText(path, text);
+    if (opened != kLoaded)
+        return opened;
     CGATSHeaderInfo local;
     CGATSHeaderInfo& header = given ? *given : local;
     if (!readHeader(text, header)) {
@@ -764,6 +788,28 @@ bool CGATSFile::convertCalibrationStandard(int source, int& target, PatchList_t&
             spectrum->setCalibrationStandard(source);
             spectrum->convertCalibration(target);
         }
+    }
+    return true;
+}
+
+bool CGATSFile::deviceFieldNames(const Patch& first, QList<QByteArray>& names)
+{
+    ColorValue* target = nullptr;
+    const int count = first.firstTargetColor(target) ? target->coordinates().size() : 0;
+    if (count < 3 || count > 8)
+        return false;
+    if (count == 3) {
+        names << "RGB_R"
+              << "RGB_G"
+              << "RGB_B";
+    } else if (count == 4) {
+        names << "CMYK_C"
+              << "CMYK_M"
+              << "CMYK_Y"
+              << "CMYK_K";
+    } else {
+        for (int i = 1; i <= count; ++i)
+            names << QByteArray::number(count) + "CLR_" + QByteArray::number(i);
     }
     return true;
 }

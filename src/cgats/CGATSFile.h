@@ -96,6 +96,12 @@ protected:
     // Reads the rows that start at line first, up to END_DATA or the end of the file.
     bool readRowsFrom(const CGATSText& text, const CGATSHeaderInfo& header, int first,
                       KcCT::PatchList_t& patches);
+    // Opens a file read-only: kLoaded, kError (logged) or kCarriageReturnsOnly.
+    int openText(const QString& path, CGATSText& text);
+    // The reference load of the reference readers: header, rows, at least one patch.
+    int readReference(const QString& path, KcCT::PatchList_t& patches);
+    // The device-value field names of a patch's first target colour; false for 3 to 8 missing.
+    static bool deviceFieldNames(const KcCT::Patch& first, QList<QByteArray>& names);
     void fail(const QString& message);
     void logError(const QString& location, const QString& message) const;
     void logInfo(const QString& message) const;

@@ -41,6 +41,35 @@ void walkColumns(PatchList_t& patches, int rows, int columns)
     }
 }
 
+// The rows and columns of one page: from the strip-reader chart when the file has one,
+// else the chart's grid (or the file's row length) spread over the pages.
+struct PageGrid
+{
+    int rows = 0;
+    int columns = 0;
+    bool wide = false;
+};
+
+PageGrid pageGrid(const TestChartInfo& chart, const CGATSHeaderInfo& header, int count, int pages)
+{
+    int rows = chart.numberPatchRows();
+    int columns = chart.numberPatchColumns();
+    if (header.rowLength > 0) {
+        rows = header.rowLength;
+        columns = ceilDiv(count, header.rowLength);
+    }
+    PageGrid grid;
+    grid.wide = rows > columns;
+    if (header.hasStripLayout) {
+        grid.rows = header.scandorChartInfo.NumberOfRows;
+        grid.columns = header.scandorChartInfo.NumberOfColumns;
+    } else {
+        grid.rows = grid.wide ? ceilDiv(rows, pages) : rows;
+        grid.columns = grid.wide ? columns : ceilDiv(columns, pages);
+    }
+    return grid;
+}
+
 } // namespace
 
 int CGATSFile::layOut(TestChartInfo& chart, const CGATSHeaderInfo& header, PatchList_t& patches)
@@ -76,24 +105,12 @@ int CGATSFile::paginateLocations(TestChartInfo& chart, const CGATSHeaderInfo& he
     startLayout(chart, header, n, pages);
     if (pages <= 1)
         return 0;
-    int rows = chart.numberPatchRows();
-    int columns = chart.numberPatchColumns();
-    if (header.rowLength > 0) {
-        rows = header.rowLength;
-        columns = ceilDiv(n, header.rowLength);
-    }
-    const bool wide = rows > columns;
-    int a = 0;
-    int b = 0;
-    if (header.hasStripLayout) {
-        a = header.scandorChartInfo.NumberOfRows;
-        b = header.scandorChartInfo.NumberOfColumns;
-        if (a * pages * b != n)
-            return kLayoutMismatch;
-    } else {
-        a = wide ? ceilDiv(rows, pages) : rows;
-        b = wide ? columns : ceilDiv(columns, pages);
-    }
+    const PageGrid grid = pageGrid(chart, header, n, pages);
+    if (header.hasStripLayout && grid.rows * pages * grid.columns != n)
+        return kLayoutMismatch;
+    const bool wide = grid.wide;
+    const int a = grid.rows;
+    const int b = grid.columns;
     for (Patch& patch : patches) {
         PatchLocation& location = patch.location();
         if (wide && a > 0) {
@@ -117,24 +134,11 @@ int CGATSFile::paginate(TestChartInfo& chart, const CGATSHeaderInfo& header, Pat
     const int n = patches.size();
     int pages = 1;
     startLayout(chart, header, n, pages);
-    int rows = chart.numberPatchRows();
-    int columns = chart.numberPatchColumns();
-    if (header.rowLength > 0) {
-        rows = header.rowLength;
-        columns = ceilDiv(n, header.rowLength);
-    }
-    const bool wide = rows > columns;
-    int a = 0;
-    int b = 0;
-    if (header.hasStripLayout) {
-        a = qMax(1, header.scandorChartInfo.NumberOfRows);
-        b = qMax(1, header.scandorChartInfo.NumberOfColumns);
-        while (a * pages * b < n)
-            ++pages;
-    } else {
-        a = qMax(1, wide ? ceilDiv(rows, pages) : rows);
-        b = qMax(1, wide ? columns : ceilDiv(columns, pages));
-    }
+    const PageGrid grid = pageGrid(chart, header, n, pages);
+    const int a = qMax(1, grid.rows);
+    const int b = qMax(1, grid.columns);
+    while (header.hasStripLayout && a * pages * b < n)
+        ++pages;
     walkColumns(patches, a, b);
     chart.setNumberPatchRows(a);
     chart.setNumberPatchColumns(b);

@@ -9,27 +9,7 @@ using namespace KcCT;
 
 int CGATSIT8CIELabFile::loadReference(const QString& path, PatchList_t& patches)
 {
-    CGATSText text;
-    if (!text.open(path)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to load file: %1").arg(path));
-        return kError;
-    }
-    if (text.count() > 0 && isSingleLineFile(text.text(0)))
-        return kCarriageReturnsOnly;
-    CGATSHeaderInfo header;
-    if (!readHeader(text, header)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error reading CGATS header."));
-        return kError;
-    }
-    if (!readData(text, header, patches)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error reading CGATS body."));
-        return kError;
-    }
-    if (patches.isEmpty()) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("CGATS file does not contain patch data."));
-        return kError;
-    }
-    return kLoaded;
+    return readReference(path, patches);
 }
 
 bool CGATSIT8CIELabFile::save(const QString& path, TestChartInfo& chart)

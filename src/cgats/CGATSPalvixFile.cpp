@@ -178,24 +178,8 @@ bool CGATSPalvixFile::writeCGATSFieldHeader(QByteArray& out, const PatchList_t& 
         names << "SAMPLE_ID";
     if (m_options.WriteSAMPLE_NAME)
         names << "SAMPLE_NAME";
-    if (m_options.WriteInkColorValues) {
-        ColorValue* target = nullptr;
-        const int count = patches.first().firstTargetColor(target) ? target->coordinates().size() : 0;
-        if (count < 3 || count > 8)
-            return false;
-        if (count == 3)
-            names << "RGB_R"
-                  << "RGB_G"
-                  << "RGB_B";
-        else if (count == 4)
-            names << "CMYK_C"
-                  << "CMYK_M"
-                  << "CMYK_Y"
-                  << "CMYK_K";
-        else
-            for (int i = 1; i <= count; ++i)
-                names << QByteArray::number(count) + "CLR_" + QByteArray::number(i);
-    }
+    if (m_options.WriteInkColorValues && !deviceFieldNames(patches.first(), names))
+        return false;
     if (m_options.WriteXYZ)
         names << "XYZ_X"
               << "XYZ_Y"

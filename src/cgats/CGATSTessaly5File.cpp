@@ -134,24 +134,8 @@ bool CGATSTessaly5File::writeCGATSFieldHeader(QByteArray& out, const PatchList_t
         names << "SampleID";
     if (options.WriteSAMPLE_NAME)
         names << "SAMPLE_NAME";
-    if (options.WriteInkColorValues) {
-        ColorValue* target = nullptr;
-        const int count = patches.first().firstTargetColor(target) ? target->coordinates().size() : 0;
-        if (count < 3 || count > 8)
-            return false;
-        if (count == 3)
-            names << "RGB_R"
-                  << "RGB_G"
-                  << "RGB_B";
-        else if (count == 4)
-            names << "CMYK_C"
-                  << "CMYK_M"
-                  << "CMYK_Y"
-                  << "CMYK_K";
-        else
-            for (int i = 1; i <= count; ++i)
-                names << QByteArray::number(count) + "CLR_" + QByteArray::number(i);
-    }
+    if (options.WriteInkColorValues && !deviceFieldNames(patches.first(), names))
+        return false;
     if (options.WriteLab)
         names << "LAB_L"
               << "LAB_A"

@@ -115,6 +115,8 @@ private slots:
     void malformedInput_data();
     void malformedInput();
     void scaleDecidedForWholeBlock();
+    void layouts_data();
+    void layouts();
     void carriageReturnFileLoadsThroughCopy();
     void sniffing_data();
     void sniffing();
@@ -398,6 +400,57 @@ void TestCgats::scaleDecidedForWholeBlock()
         QVERIFY(list.at(i).measurements().first()->getColorValue(kKcColorSpaceLab, lab));
         QCOMPARE(list.at(i).measurements().size(), 1);
     }
+}
+
+void TestCgats::layouts_data()
+{
+    QTest::addColumn<QByteArray>("keywords");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QList<QByteArray>>("rows");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("ids");
+    const QList<QByteArray> unnamed = {"3 0 0 0 0",  "1 10 0 0 0", "2 20 0 0 0",
+                                       "4 30 0 0 0", "5 40 0 0 0", "6 50 0 0 0"};
+    const QByteArray idsOnly = "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K";
+    QTest::newRow("row length: ordered by sample id")
+        << QByteArray("VELMROWLENGTH 2\n") << idsOnly << unnamed << 0 << 1 << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("strips growing to the patches")
+        << QByteArray("NumberOfStrips 1\nScandor_INFO NumberOfRows=2 NumberOfColumns=2\n") << idsOnly
+        << unnamed << 0 << 2 << QList<int>{3, 1, 2, 4, 5, 6};
+    QTest::newRow("strip chart that does not fit")
+        << QByteArray("NumberOfStrips 2\nScandor_INFO NumberOfRows=2 NumberOfColumns=2\n")
+        << QByteArray("SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K")
+        << QList<QByteArray>{"1 A1 0 0 0 0", "2 A2 0 0 0 0", "3 B1 0 0 0 0",
+                             "4 B2 0 0 0 0", "5 C1 0 0 0 0", "6 C2 0 0 0 0"}
+        << 3 << 2 << QList<int>();
+}
+
+void TestCgats::layouts()
+{
+    QFETCH(QByteArray, keywords);
+    QFETCH(QByteArray, format);
+    QFETCH(QList<QByteArray>, rows);
+    QFETCH(int, status);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, ids);
+    const QString file = path(QStringLiteral("layout.txt"));
+    QVERIFY(writeText(file, labFile(keywords, format, rows)));
+    CGATSPalvixSpectralFile reader;
+    TestChartInfo chart;
+    QCOMPARE(reader.load(file, chart, nullptr), status);
+    QCOMPARE(chart.numberPatchPages(), pages);
+    if (status != 0)
+        return;
+    QList<int> order;
+    for (const Patch& patch : chart.corePatches()) {
+        order << patch.location().sampleId();
+        const PatchLocation& l = patch.location();
+        QVERIFY(l.page() >= 1 && l.page() <= chart.numberPatchPages());
+        QVERIFY(l.row() >= 0 && l.row() < chart.numberPatchRows());
+        QVERIFY(l.column() >= 0 && l.column() < chart.numberPatchColumns());
+    }
+    QCOMPARE(order, ids);
 }
 
 void TestCgats::carriageReturnFileLoadsThroughCopy()
