@@ -16,9 +16,11 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/Customization.h"
+#include "widgets/OverrideCursor.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 using namespace KcCT;
 
@@ -361,7 +364,8 @@ bool CGATSFile::readHeader(const CGATSText& text, CGATSHeaderInfo& header)
     header.readGapToPatchRatio(m_headerLines);
     header.readStripLayout(m_headerLines);
     for (int n = 1; n <= 4; ++n) {
-        const QString ink = extraInkValue(m_headerLines, QStringLiteral("PLUS_%1_COLOR").arg(n));
+        const QString ink =
+            unquoted(extraInkValue(m_headerLines, QStringLiteral("PLUS_%1_COLOR").arg(n))).trimmed();
         if (!ink.isEmpty())
             header.extraInkColors.append(ink);
     }
@@ -596,7 +600,8 @@ bool CGATSFile::parseMeasurementRow(const CGATSRow& row, const CGATSHeaderInfo& 
         patch.addTargetColor(target);
     }
     auto* measurement = new MeasuredColorValue(header.measurementCondition, nullptr);
-    const double xyzScale = m_xyzInPercent ? 0.01 : 1.0;
+    // The colour values hold XYZ on the 0-100 scale (white Y = 100).
+    const double xyzScale = m_xyzInPercent ? 1.0 : 100.0;
     XYZColorValue* xyz = nullptr;
     if (!c.xyz.isEmpty()) {
         xyz = new XYZColorValue(row.value(c.xyz[0]) * xyzScale, row.value(c.xyz[1]) * xyzScale,
@@ -660,6 +665,9 @@ int CGATSFile::askAndReadBody(const CGATSText& text, CGATSHeaderInfo& header, Pa
 {
     if (header.measurementCondition == -1 && header.hasMeasurementColumns())
         header.measurementCondition = CGATSLoadQuestions::current()->askMeasurementCondition();
+    std::optional<OverrideCursor> wait;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        wait.emplace(Qt::WaitCursor);
     return readData(text, header, patches) ? kLoaded : kError;
 }
 
@@ -753,7 +761,6 @@ int CGATSFile::load(const QString& path, TestChartInfo& chart, CGATSHeaderInfo* 
     }
     chart.setTitle(QFileInfo(path).completeBaseName());
     chart.setSelectedMeasurementCondition(header.measurementCondition);
-    chart.setMeasurementDevice(header.measurementDevice);
     chart.setMeasurementDeviceSerialNumber(header.serialNumber);
     return kLoaded;
 }

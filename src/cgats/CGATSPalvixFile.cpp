@@ -95,22 +95,23 @@ bool CGATSPalvixFile::save(const QString& path, TestChartInfo& chart)
 {
     m_options.WriteXYZ = m_options.WritexyY = m_options.WriteLab = m_options.WriteLch = false;
     m_options.WriteSpectrum = m_options.WriteDensity = m_options.WriteMinusPaper = false;
-    return write(path, chart, -1);
+    return write(path, QFileInfo(path).completeBaseName(), chart, -1);
 }
 
 bool CGATSPalvixFile::writeMeasurements(const QString& path, TestChartInfo& chart, int condition)
 {
     if (chart.allPatches().isEmpty())
         return false;
-    return write(conditionFilePath(path, condition), chart, condition);
+    return write(conditionFilePath(path, condition), QFileInfo(path).completeBaseName(), chart, condition);
 }
 
-bool CGATSPalvixFile::write(const QString& path, TestChartInfo& chart, int condition)
+bool CGATSPalvixFile::write(const QString& path, const QString& descriptor, TestChartInfo& chart,
+                            int condition)
 {
     const PatchList_t patches = chart.allPatches();
     QByteArray out;
     out.reserve(patches.size() * 512 + 2048);
-    writeCGATSHeader(out, QFileInfo(path).completeBaseName(), chart, condition);
+    writeCGATSHeader(out, descriptor, chart, condition);
     if (!writeCGATSFieldHeader(out, patches) || !writeCGATSFieldData(out, chart, patches, condition))
         return false;
     if (!writeFileAtomically(path, out)) {
@@ -161,7 +162,7 @@ void CGATSPalvixFile::writeCGATSHeader(QByteArray& out, const QString& descripto
     const int inks = chart.colorSpace() >= 2 && chart.colorSpace() <= 5 ? chart.colorSpace() - 1 : 0;
     for (int n = 1; n <= inks; ++n)
         out += QByteArray("PLUS_") + QByteArray::number(n) + "_COLOR\t" +
-               PlusNColorInfo::colorToString(chart.extraInkColor(n)).toUtf8() + '\n';
+               quoted(PlusNColorInfo::colorToString(chart.extraInkColor(n))) + '\n';
     if (inks > 0)
         out += '\n';
 }
@@ -292,14 +293,15 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
             raise(TINTORRA_LOG_LOCATION, "error converting Lab to XYZ");
         const QVector<double>& c = xyz.coordinates();
         if (o.WriteXYZ) {
+            // The colour values hold XYZ on the 0-100 scale.
             for (double value : c)
-                appendFixed(out, o.Use0_1Scale ? value : value * 100.0, o.Use0_1Scale ? 5 : 3, 8, period);
+                appendFixed(out, o.Use0_1Scale ? value / 100.0 : value, o.Use0_1Scale ? 5 : 3, 8, period);
         }
         if (o.WritexyY) {
             const double sum = c.at(0) + c.at(1) + c.at(2);
             if (sum <= 0.0)
                 raise(TINTORRA_LOG_LOCATION, "error converting XYZ to xyY");
-            for (double value : {c.at(0) / sum, c.at(1) / sum, c.at(1)}) {
+            for (double value : {c.at(0) / sum, c.at(1) / sum, c.at(1) / 100.0}) {
                 appendFixed(out, value, 5, 8, period);
             }
         }

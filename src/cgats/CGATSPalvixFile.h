@@ -24,7 +24,7 @@ protected:
     bool writeMeasurements(const QString& path, TestChartInfo& chart, int condition);
 
 private:
-    bool write(const QString& path, TestChartInfo& chart, int condition);
+    bool write(const QString& path, const QString& descriptor, TestChartInfo& chart, int condition);
     void writeCGATSHeader(QByteArray& out, const QString& descriptor, TestChartInfo& chart, int condition);
     bool writeCGATSFieldHeader(QByteArray& out, const KcCT::PatchList_t& patches);
     bool writeCGATSFieldData(QByteArray& out, TestChartInfo& chart, const KcCT::PatchList_t& patches,

@@ -12,6 +12,7 @@
 #include "cgats/CGATSVersion.h"
 #include "cgats/CGATSWrapper.h"
 #include "colour/XYZColorValue.h"
+#include "printer/charts/PlusNColor.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 using namespace KcCT;
 using namespace CgatsTest;
@@ -110,10 +112,12 @@ private slots:
     void writersRoundTrip_data();
     void writersRoundTrip();
     void ownSpectralHeaderLines();
+    void extraInksSurviveRoundTrip();
     void tolerantReader_data();
     void tolerantReader();
     void malformedInput_data();
     void malformedInput();
+    void mutatedFilesNeverCrash();
     void scaleDecidedForWholeBlock();
     void layouts_data();
     void layouts();
@@ -172,7 +176,7 @@ void TestCgats::realCharacterizationData()
     QCOMPARE(b, -2.00);
     ColorValue* xyz = nullptr;
     QVERIFY(patches.first().measurements().first()->getColorValue(kKcColorSpaceXYZ, xyz));
-    QVERIFY(qAbs(xyz->coordinates().at(1) - 0.8762) < 1e-9);
+    QCOMPARE(xyz->coordinates().at(1), 87.62);
     QVERIFY(labOf(patches.last(), L, a, b));
     QCOMPARE(L, 22.64);
     QCOMPARE(a, 20.48);
@@ -268,7 +272,7 @@ void TestCgats::ownSpectralHeaderLines()
     QCOMPARE(lines.at(2), QByteArray("ORIGINATOR\t\"Palvix - Corvane, Inc.\""));
     QVERIFY(lines.at(3).startsWith("INSTRUMENTATION\t\""));
     QVERIFY(lines.at(3).endsWith(" ; Serial number 4711\""));
-    QCOMPARE(lines.at(4), QByteArray("DESCRIPTOR\t\"chart_M1\""));
+    QCOMPARE(lines.at(4), QByteArray("DESCRIPTOR\t\"chart\""));
     QCOMPARE(lines.at(5), QByteArray("MEASUREMENT_SOURCE\t\"MeasurementCondition=M1\tFilter=D50\""));
     QCOMPARE(lines.at(6), QByteArray("KEYWORD\t\"DEVCALSTD\""));
     QCOMPARE(lines.at(7), QByteArray("DEVCALSTD\t\"KcGA\""));
@@ -281,6 +285,36 @@ void TestCgats::ownSpectralHeaderLines()
     QVERIFY(lines.at(17).startsWith("1\tA1\t    0.00\t   10.00\t   20.50\t    0.00\t    0."));
     QCOMPARE(lines.last(), QByteArray());
     QCOMPARE(lines.at(lines.size() - 2), QByteArray("END_DATA"));
+}
+
+void TestCgats::extraInksSurviveRoundTrip()
+{
+    TestChartInfo chart;
+    Patch patch;
+    ColorValue* target = ColorValue::create(kKcColorSpaceCMYKPlus2);
+    QVERIFY(target->setCoordinates({10, 20, 30, 40, 50, 60}));
+    patch.addTargetColor(target);
+    patch.addMeasurement(0, new LabColorValue(50, 10, 20, 1, 0));
+    chart.setCorePatches({patch});
+    chart.setColorSpace(3);
+    chart.setExtraInkColor(1, PlusNColor(1, QStringLiteral("Deep Orange"), 60, 50, 70));
+    chart.setExtraInkColor(2, PlusNColor(2, QStringLiteral("Green"), 55, -60, 30));
+    CGATSPalvixCIELabFile writer;
+    QVERIFY(writer.saveMeasurementCondition(path(QStringLiteral("inks.txt")), chart, 0));
+    const QString file = path(QStringLiteral("inks_M0.txt"));
+    const QByteArray text = readText(file);
+    QVERIFY(text.contains("\"\nPLUS_1_COLOR\t\"Deep Orange|"));
+    QVERIFY(text.contains("\nPLUS_2_COLOR\t\"Green|"));
+    QVERIFY(text.contains("\"\n\n\nNUMBER_OF_FIELDS\t14\n"));
+    QVERIFY(text.contains("\t 0.19699\t 0.18419\t 0.08508\t"));
+    QVERIFY(text.contains("6CLR_1\t6CLR_2\t6CLR_3\t6CLR_4\t6CLR_5\t6CLR_6\t"));
+    QCOMPARE(lcmsSetCount(file), 1);
+    CGATSPalvixSpectralFile reader;
+    TestChartInfo loaded;
+    QCOMPARE(reader.load(file, loaded, nullptr), 0);
+    QCOMPARE(loaded.colorSpace(), 3);
+    QCOMPARE(loaded.extraInkColor(1).name(), QStringLiteral("Deep Orange"));
+    QCOMPARE(loaded.extraInkColor(2).channel(), 2);
 }
 
 void TestCgats::tolerantReader_data()
@@ -379,6 +413,43 @@ void TestCgats::malformedInput()
     QCOMPARE(chart.title(), QStringLiteral("untouched"));
 }
 
+void TestCgats::mutatedFilesNeverCrash()
+{
+    const QByteArray seed = labFile("INSTRUMENTATION \"x ; Serial number 3\"\nScandor_INFO NumberOfRows=1\n",
+                                    kFormat + " XYZ_X XYZ_Y XYZ_Z", {"1 A1 0 0 0 0 95 0 -2 80 84 70"});
+    std::mt19937 random(20261226u);
+    const QString file = path(QStringLiteral("mutated.txt"));
+    for (int round = 0; round < 400; ++round) {
+        QByteArray text = seed;
+        const int edits = 1 + int(random() % 8);
+        for (int e = 0; e < edits && !text.isEmpty(); ++e) {
+            const int at = int(random() % uint(text.size()));
+            switch (random() % 4) {
+            case 0:
+                text[at] = char(random() % 256);
+                break;
+            case 1:
+                text.insert(at, QByteArray(int(random() % 40), char(random() % 256)));
+                break;
+            case 2:
+                text.remove(at, int(random() % 30));
+                break;
+            default:
+                text.truncate(at);
+            }
+        }
+        QVERIFY(writeText(file, text));
+        CGATSOptionsInfo options;
+        std::unique_ptr<CGATSFile> reader(openCgatsFileForReading(file, options));
+        QVERIFY(reader);
+        TestChartInfo chart;
+        PatchList_t patches;
+        const int status = reader->load(file, chart, nullptr);
+        QVERIFY(status >= 0 && status <= 4);
+        QVERIFY(reader->loadReference(file, patches) >= 0);
+    }
+}
+
 void TestCgats::scaleDecidedForWholeBlock()
 {
     const QString file = path(QStringLiteral("scale.txt"));
@@ -392,12 +463,15 @@ void TestCgats::scaleDecidedForWholeBlock()
     for (int i = 0; i < 2; ++i) {
         ColorValue* xyz = nullptr;
         QVERIFY(list.at(i).measurements().first()->getColorValue(kKcColorSpaceXYZ, xyz));
-        const double expected = i == 0 ? 0.003 : 0.3;
+        const double expected = i == 0 ? 0.3 : 30.0;
         QVERIFY2(qAbs(xyz->coordinates().at(1) - expected) < 1e-12,
                  qPrintable(QString::number(xyz->coordinates().at(1))));
         // The row's XYZ and the L*a*b* made from it stay together in one measurement.
         ColorValue* lab = nullptr;
         QVERIFY(list.at(i).measurements().first()->getColorValue(kKcColorSpaceLab, lab));
+        // CIE 1976: L* = 116 (Y/Yn)^(1/3) - 16, 61.654 for Y = 30.
+        if (i == 1)
+            QVERIFY(qAbs(lab->coordinates().at(0) - 61.654) < 0.01);
         QCOMPARE(list.at(i).measurements().size(), 1);
     }
 }
