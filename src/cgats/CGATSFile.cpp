@@ -28,6 +28,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -216,10 +217,12 @@ void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int wid
         if (!periodSeparator)
             std::replace(digits, digits + length, '.', ',');
     }
-    if (length < width)
-        out.append(width - length, ' ');
-    out.append(digits, length);
-    out.append('\t');
+    char field[448];
+    const int pad = qMax(0, width - length);
+    std::memset(field, ' ', size_t(pad));
+    std::memcpy(field + pad, digits, size_t(length));
+    field[pad + length] = '\t';
+    out.append(field, pad + length + 1);
 }
 
 bool CGATSFile::rowLab(const Patch& patch, int condition, int illuminant, int observer, LabColorValue& lab,

@@ -110,7 +110,7 @@ bool CGATSPalvixFile::write(const QString& path, const QString& descriptor, Test
 {
     const PatchList_t patches = chart.allPatches();
     QByteArray out;
-    out.reserve(patches.size() * 512 + 2048);
+    out.reserve(patches.size() * 1024 + 2048);
     writeCGATSHeader(out, descriptor, chart, condition);
     if (!writeCGATSFieldHeader(out, patches) || !writeCGATSFieldData(out, chart, patches, condition))
         return false;
