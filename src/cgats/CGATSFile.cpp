@@ -824,6 +824,14 @@ bool CGATSFile::deviceFieldNames(const Patch& first, QList<QByteArray>& names)
     return true;
 }
 
+void CGATSFile::writeDataFormat(QByteArray& out, const QList<QByteArray>& names)
+{
+    out += "\nNUMBER_OF_FIELDS\t" + QByteArray::number(names.size()) + "\nBEGIN_DATA_FORMAT\n";
+    for (const QByteArray& name : names)
+        out += name + '\t';
+    out += "\nEND_DATA_FORMAT\n\n";
+}
+
 bool CGATSFile::writeCalibrationStandard(QByteArray& out, int standard) const
 {
     const auto& names = calibrationStandardNames();

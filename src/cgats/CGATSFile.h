@@ -102,6 +102,8 @@ protected:
     int readReference(const QString& path, KcCT::PatchList_t& patches);
     // The device-value field names of a patch's first target colour; false for 3 to 8 missing.
     static bool deviceFieldNames(const KcCT::Patch& first, QList<QByteArray>& names);
+    // The NUMBER_OF_FIELDS line and the data-format block, each name followed by a tab.
+    static void writeDataFormat(QByteArray& out, const QList<QByteArray>& names);
     void fail(const QString& message);
     void logError(const QString& location, const QString& message) const;
     void logInfo(const QString& message) const;

@@ -217,10 +217,7 @@ bool CGATSPalvixFile::writeCGATSFieldHeader(QByteArray& out, const PatchList_t& 
                   << "D_GREEN"
                   << "D_BLUE";
     }
-    out += "\nNUMBER_OF_FIELDS\t" + QByteArray::number(names.size()) + "\nBEGIN_DATA_FORMAT\n";
-    for (const QByteArray& name : names)
-        out += name + '\t';
-    out += "\nEND_DATA_FORMAT\n\n";
+    writeDataFormat(out, names);
     return true;
 }
 

@@ -144,10 +144,7 @@ bool CGATSTessaly5File::writeCGATSFieldHeader(QByteArray& out, const PatchList_t
         for (int nm = 380; nm <= 730; nm += 10)
             names << "nm" + QByteArray::number(nm);
     }
-    out += "\nNUMBER_OF_FIELDS\t" + QByteArray::number(names.size()) + "\nBEGIN_DATA_FORMAT\n";
-    for (const QByteArray& name : names)
-        out += name + '\t';
-    out += "\nEND_DATA_FORMAT\n\n";
+    writeDataFormat(out, names);
     return true;
 }
 
