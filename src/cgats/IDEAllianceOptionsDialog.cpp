@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,32 +100,49 @@ void IDEAllianceOptionsDialog::buildForm()
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout();
     layout->addLayout(grid);
+    // The section buttons only show their state; both sections stay visible.
+    auto section = [this, grid](const char* name, const QString& text, int row) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setFlat(true);
+        button->setCheckable(true);
+        button->setChecked(true);
+        button->setIcon(QIcon(QStringLiteral(":/Expert close.png")));
+        connect(button, &QPushButton::toggled, button, [button](bool checked) {
+            button->setIcon(
+                QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+        });
+        grid->addWidget(button, row, 0, 1, 4);
+    };
+    section("_printerInfoButton", tr("Printer Information"), 0);
+    section("_jobButton", tr("Job"), 3);
     for (int i = 0; i < 6; ++i) {
         const NameList& list = nameLists()[i];
-        grid->addWidget(new QLabel(tr(list.label), this), i, 0);
+        const int row = i < 2 ? i + 1 : i + 2;
+        grid->addWidget(new QLabel(tr(list.label), this), row, 0);
         auto* box = new QComboBox(this);
         box->setObjectName(QLatin1String(list.list));
         box->setEditable(false);
-        grid->addWidget(box, i, 1);
+        grid->addWidget(box, row, 1);
         auto* plus = new QPushButton(this);
         plus->setObjectName(QLatin1String(list.plus));
         plus->setFlat(true);
-        grid->addWidget(plus, i, 2);
+        grid->addWidget(plus, row, 2);
         auto* minus = new QPushButton(this);
         minus->setObjectName(QLatin1String(list.minus));
         minus->setFlat(true);
-        grid->addWidget(minus, i, 3);
+        grid->addWidget(minus, row, 3);
         m_lists.append(box);
         m_minus.append(minus);
     }
-    grid->addWidget(new QLabel(tr("Printed on:"), this), 6, 0);
+    grid->addWidget(new QLabel(tr("Printed on:"), this), 8, 0);
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("dateEditPrintedOn"));
-    grid->addWidget(m_date, 6, 1);
-    grid->addWidget(new QLabel(tr("Description:"), this), 7, 0);
+    grid->addWidget(m_date, 8, 1);
+    grid->addWidget(new QLabel(tr("Description:"), this), 9, 0);
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("lineEditDescription"));
-    grid->addWidget(m_description, 7, 1, 1, 3);
+    grid->addWidget(m_description, 9, 1, 1, 3);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("_buttonBox"));
     layout->addWidget(buttons);
