@@ -71,6 +71,8 @@ public:
     // path with the condition's suffix before its extension (".txt" when it has none).
     static QString conditionFilePath(const QString& path, int condition);
     static int channelCount(int chartColorSpace);
+    // The largest row or column a location code may name; larger ones are no location.
+    static constexpr int kMaxLocation = 100000;
     // Whole or nothing: the bytes replace the file at path in one rename.
     static bool writeFileAtomically(const QString& path, const QByteArray& bytes);
     // The location code of a 0-based column (taken modulo the chart's columns) and row: A1, 2B5.

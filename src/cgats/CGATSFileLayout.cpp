@@ -106,7 +106,7 @@ int CGATSFile::paginateLocations(TestChartInfo& chart, const CGATSHeaderInfo& he
     if (pages <= 1)
         return 0;
     const PageGrid grid = pageGrid(chart, header, n, pages);
-    if (header.hasStripLayout && grid.rows * pages * grid.columns != n)
+    if (header.hasStripLayout && qint64(grid.rows) * pages * grid.columns != n)
         return kLayoutMismatch;
     const bool wide = grid.wide;
     const int a = grid.rows;
@@ -137,7 +137,7 @@ int CGATSFile::paginate(TestChartInfo& chart, const CGATSHeaderInfo& header, Pat
     const PageGrid grid = pageGrid(chart, header, n, pages);
     const int a = qMax(1, grid.rows);
     const int b = qMax(1, grid.columns);
-    while (header.hasStripLayout && a * pages * b < n)
+    while (header.hasStripLayout && qint64(a) * pages * b < n)
         ++pages;
     walkColumns(patches, a, b);
     chart.setNumberPatchRows(a);
@@ -177,7 +177,7 @@ int CGATSFile::rotate(TestChartInfo& chart, const CGATSHeaderInfo& header, Patch
     if (strips) {
         a = header.scandorChartInfo.NumberOfRows;
         b = header.scandorChartInfo.NumberOfColumns;
-        if (a * pages * b != n)
+        if (qint64(a) * pages * b != n)
             return kLayoutMismatch;
     } else {
         a = wide ? ceilDiv(q, pages) : q;

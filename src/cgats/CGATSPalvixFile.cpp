@@ -375,7 +375,7 @@ bool CGATSPalvixFile::parseSampleName(int sampleId, const QString& name, PatchLo
         --digits;
     bool ok = false;
     const int row = name.mid(digits).toInt(&ok);
-    if (digits == name.size() || !ok || digits == 0 || row < 1)
+    if (digits == name.size() || !ok || digits == 0 || row < 1 || row > kMaxLocation)
         return false;
     const QChar letter = name.at(digits - 1);
     if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
@@ -383,7 +383,7 @@ bool CGATSPalvixFile::parseSampleName(int sampleId, const QString& name, PatchLo
     int block = 1;
     if (digits > 1) {
         block = name.left(digits - 1).toInt(&ok);
-        if (!ok || block < 1)
+        if (!ok || block < 1 || block > kMaxLocation / 26)
             return false;
     }
     const int column = (block - 1) * 26 + (letter.unicode() - 'A' + 1);

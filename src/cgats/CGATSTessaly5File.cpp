@@ -222,7 +222,7 @@ bool CGATSTessaly5File::parseSampleName(int sampleId, const QString& name, Patch
     bool ok = true;
     if (at > 0) {
         block = name.left(at).toInt(&ok);
-        if (!ok || block < 0)
+        if (!ok || block < 0 || block > kMaxLocation / 26)
             return false;
         block = block == 0 ? 0 : block - 1;
     }
@@ -231,7 +231,7 @@ bool CGATSTessaly5File::parseSampleName(int sampleId, const QString& name, Patch
     if (end < 0)
         end = name.size();
     const int row = name.mid(at + 1, end - at - 1).toInt(&ok);
-    if (!ok || row < 1)
+    if (!ok || row < 1 || row > kMaxLocation)
         return false;
     const int column = (letter.unicode() - 'A' + 1) + 26 * block;
     location.setRow(row - 1);

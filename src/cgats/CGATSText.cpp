@@ -7,7 +7,8 @@
 bool CGATSText::open(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A colour file of a gigabyte is no colour file; it is refused before it is read.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 30))
         return false;
     m_bytes = file.readAll();
     m_starts.clear();

@@ -68,7 +68,7 @@ bool CGATSVJXCIELabFile::parseSampleName(int sampleId, const QString& name, Patc
         return false;
     bool ok = false;
     const int column = name.mid(1).toInt(&ok);
-    if (!ok || column < 1)
+    if (!ok || column < 1 || column > kMaxLocation)
         return false;
     location.setRow(name.at(0).toUpper().unicode() - 'A');
     location.setColumn(column - 1);
