@@ -592,6 +592,8 @@ void TestCgats::locationCodes_data()
     QTest::newRow("own 2Z12") << 0 << "2Z12" << true << 11 << 51;
     QTest::newRow("own a1") << 0 << "a1" << false << -1 << -1;
     QTest::newRow("own A") << 0 << "A" << false << -1 << -1;
+    QTest::newRow("own block beyond any chart") << 0 << "2147483647A1" << false << -1 << -1;
+    QTest::newRow("older row beyond any chart") << 3 << "A2147483647" << false << -1 << -1;
     QTest::newRow("older 2A5") << 3 << "2A5" << true << 4 << 26;
     QTest::newRow("older 1A5") << 3 << "1A5" << true << 4 << 0;
     QTest::newRow("older a1") << 3 << "a1" << false << -1 << -1;
