@@ -16,12 +16,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 using namespace KcCT;
 
@@ -65,107 +63,51 @@ QString systemProfilesFolder()
 CGATSOptionsDialog::CGATSOptionsDialog(TestChartInfo& chart, const CGATSOptionsInfo& options, QWidget* parent)
     : QDialog(parent), m_patches(chart.currentPatches()), m_options(options)
 {
-    buildForm();
-    QMetaObject::connectSlotsByName(this);
-    open();
+    setupUi(this);
+    takeForm();
+    openOptions();
 }
 
-QCheckBox* CGATSOptionsDialog::addCheck(const char* name, const QString& label, int row, int column)
+void CGATSOptionsDialog::takeForm()
 {
-    auto* grid = findChild<QGridLayout*>(QStringLiteral("gridLayout"));
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QLatin1String(name));
-    grid->addWidget(box, row, column);
-    auto* text = new QLabel(label, this);
-    text->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
-    grid->addWidget(text, row, column + 1);
-    m_checks.insert(QLatin1String(name), box);
-    m_labels.insert(QLatin1String(name), text);
-    return box;
-}
-
-void CGATSOptionsDialog::buildForm()
-{
-    setObjectName(QStringLiteral("CGATSOptionsForm"));
-    setWindowTitle(tr("CGATS file format options"));
-    setWindowModality(Qt::ApplicationModal);
-    resize(580, 527);
-    setMinimumSize(475, 453);
-    auto* layout = new QVBoxLayout(this);
-    auto* headline = new QLabel(tr("Custom CGATS Options"), this);
-    headline->setObjectName(QStringLiteral("label_11"));
-    layout->addWidget(headline);
-    layout->addWidget(new QLabel(tr("Data sets:"), this));
-    m_conditions = new QComboBox(this);
-    m_conditions->setObjectName(QStringLiteral("_measurementConditionComboBox"));
-    layout->addWidget(m_conditions);
-    layout->addWidget(new QLabel(tr("Data fields:"), this));
-    auto* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    layout->addLayout(grid);
-    addCheck("_idCheckBox", tr("SampleID"), 0, 0);
-    addCheck("_inkColorsCheckBox", tr("CMYK"), 0, 2);
-    m_colorSpaceLabel = m_labels.value(QStringLiteral("_inkColorsCheckBox"));
-    m_colorSpaceLabel->setObjectName(QStringLiteral("lblColorSpace"));
-    addCheck("_xyzCheckBox", tr("XYZ"), 1, 0);
-    addCheck("_xyYCheckBox", tr("xyY"), 1, 2);
-    addCheck("_spectrumCheckBox", tr("Reflectance Spectrum"), 2, 0);
-    addCheck("_LchCheckBox", tr("L*C*h"), 2, 2);
-    addCheck("_LabCheckBox", tr("L*a*b*"), 3, 0);
-    addCheck("_nameCheckBox", tr("SampleName"), 3, 2);
-    m_sampleNames = new QComboBox(this);
-    m_sampleNames->setObjectName(QStringLiteral("_sampleNameComboBox"));
-    m_sampleNames->addItems({tr("Text"), tr("Location Info")});
-    grid->addWidget(m_sampleNames, 3, 4);
-    m_generate = new QPushButton(tr("Generate Target Colors"), this);
-    m_generate->setObjectName(QStringLiteral("_generateTargetColorsButton"));
-    grid->addWidget(m_generate, 4, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("CIE Standard Illuminant:"), this), 5, 0, 1, 2);
-    m_illuminants = new QComboBox(this);
-    m_illuminants->setObjectName(QStringLiteral("_cbCieIlluminants"));
-    grid->addWidget(m_illuminants, 5, 2, 1, 3);
-    grid->addWidget(new QLabel(tr("CIE Standard Observer :"), this), 6, 0, 1, 2);
-    m_observers = new QComboBox(this);
-    m_observers->setObjectName(QStringLiteral("_cbCieObservers"));
-    m_observers->addItems({tr("2°"), tr("10° ")});
-    grid->addWidget(m_observers, 6, 2, 1, 3);
-    grid->addWidget(new QLabel(tr("Density:"), this), 7, 0);
-    addCheck("_densityCheckBox", QString(), 7, 1);
-    m_densities = new QComboBox(this);
-    m_densities->setObjectName(QStringLiteral("_densityStandardsComboBox"));
-    grid->addWidget(m_densities, 7, 3);
-    addCheck("_minusPaperCheckBox", tr("Minus Paper"), 8, 0);
-    auto radios = [this, layout](const QString& title, const char* first, const QString& firstText,
-                                 const char* second, const QString& secondText) {
-        layout->addWidget(new QLabel(title, this));
+    connect(_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_conditions = _measurementConditionComboBox;
+    m_sampleNames = _sampleNameComboBox;
+    m_densities = _densityStandardsComboBox;
+    m_illuminants = _cbCieIlluminants;
+    m_observers = _cbCieObservers;
+    m_colorSpaceLabel = lblColorSpace;
+    m_generate = _generateTargetColorsButton;
+    const QList<QPair<QCheckBox*, QLabel*>> checks = {{_idCheckBox, label_3},
+                                                      {_inkColorsCheckBox, lblColorSpace},
+                                                      {_xyzCheckBox, _xyzLabel},
+                                                      {_xyYCheckBox, _xyYLabel},
+                                                      {_spectrumCheckBox, _spectrumLabel},
+                                                      {_LchCheckBox, _LchLabel},
+                                                      {_LabCheckBox, _LabLabel},
+                                                      {_nameCheckBox, label_4},
+                                                      {_densityCheckBox, _label_Density},
+                                                      {_minusPaperCheckBox, _minusPaperLabel}};
+    for (const auto& check : checks) {
+        m_checks.insert(check.first->objectName(), check.first);
+        m_labels.insert(check.first->objectName(), check.second);
+    }
+    const QList<QPair<QRadioButton*, QRadioButton*>> groups = {
+        {_zeroToOneRadioButton, _zeroToHundredRadioButton},
+        {_380To730RadioButton, _400To700RadioButton},
+        {_periodRadioButton, _commaRadioButton}};
+    for (const auto& pair : groups) {
         auto* group = new QButtonGroup(this);
         group->setExclusive(true);
-        for (auto [name, text] : {qMakePair(first, firstText), qMakePair(second, secondText)}) {
-            auto* button = new QRadioButton(text, this);
-            button->setObjectName(QLatin1String(name));
-            group->addButton(button);
-            layout->addWidget(button);
-            m_radios.insert(QLatin1String(name), button);
-        }
-    };
-    radios(tr("Decimal separator:"), "_periodRadioButton", tr("Period [ . ]"), "_commaRadioButton",
-           tr("Comma [ , ]"));
-    radios(tr("Output scale:"), "_zeroToOneRadioButton", tr("0.0 - 1.0"), "_zeroToHundredRadioButton",
-           tr("0.0 - 100.0"));
-    radios(tr("Spectral range:"), "_380To730RadioButton", tr("380 to 730 nm"), "_400To700RadioButton",
-           tr("400 to 700 nm"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("_buttonBox"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (const char* name : {"_idCheckBox", "_inkColorsCheckBox", "_spectrumCheckBox", "_LabCheckBox",
-                             "_nameCheckBox", "_densityCheckBox"})
-        m_checks.value(QLatin1String(name))->setChecked(true);
-    m_radios.value(QStringLiteral("_380To730RadioButton"))->setChecked(true);
+        group->addButton(pair.first);
+        group->addButton(pair.second);
+        m_radios.insert(pair.first->objectName(), pair.first);
+        m_radios.insert(pair.second->objectName(), pair.second);
+    }
 }
 
-void CGATSOptionsDialog::open()
+void CGATSOptionsDialog::openOptions()
 {
     m_options.SelectedCGATSVersion = 2;
     m_radios.value(QStringLiteral("_zeroToOneRadioButton"))->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "cgats/CGATSOptionsInfo.h"
 #include "colour/Patch.h"
+#include "ui_CGATSOptionsForm.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class TestChartInfo;
 // Where the user chooses what a custom CGATS export contains. It edits its own
 // copy of the options and, for "Generate Target Colors", its own copy of the
 // chart's patches: both reach the caller only when the dialog is accepted.
-class CGATSOptionsDialog : public QDialog
+class CGATSOptionsDialog : public QDialog, private Ui::CGATSOptionsForm
 {
     Q_OBJECT
 public:
@@ -53,9 +54,8 @@ private slots:
     void on__generateTargetColorsButton_clicked();
 
 private:
-    void buildForm();
-    QCheckBox* addCheck(const char* name, const QString& label, int row, int column);
-    void open();
+    void takeForm();
+    void openOptions();
     void showColorSpaceOfFirstPatch();
     void offerMeasurements();
     void selectCondition(int condition);

@@ -2,18 +2,13 @@
 
 #include "services/WorkflowSettings.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QIcon>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,13 +26,9 @@ QString dateText(const QDate& date)
 
 } // namespace
 
-// One list of the table: its widgets, where its names are stored and its prompt.
+// One list of the table: where its names are stored and the prompt that adds one.
 struct IDEAllianceOptionsDialog::NameList
 {
-    const char* label;
-    const char* list;
-    const char* plus;
-    const char* minus;
     const char* title;
     const char* prompt;
     QStringList (WorkflowSettings::*names)() const;
@@ -47,9 +38,9 @@ struct IDEAllianceOptionsDialog::NameList
 IDEAllianceOptionsDialog::IDEAllianceOptionsDialog(const IDEAllianceOptionsInfo& options, QWidget* parent)
     : QDialog(parent), m_options(options)
 {
-    buildForm();
-    QMetaObject::connectSlotsByName(this);
-    m_date->setDate(QDate::currentDate());
+    setupUi(this);
+    takeForm();
+    dateEditPrintedOn->setDate(QDate::currentDate());
     m_options.PrintedOn = dateText(QDate::currentDate());
 }
 
@@ -63,91 +54,42 @@ void IDEAllianceOptionsDialog::setNamePrompt(QString (*prompt)(QWidget*, const Q
 const IDEAllianceOptionsDialog::NameList* IDEAllianceOptionsDialog::nameLists()
 {
     static const IDEAllianceOptionsDialog::NameList lists[] = {
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Company Name:"), "cbCompany", "btnCompanyPlus",
-         "btnCompanyMinus", QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Company"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Company"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Company name:"), &WorkflowSettings::companyNames,
          &WorkflowSettings::setCompanyNames},
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Company Location:"), "cbLocation", "btnLocationPlus",
-         "btnLocationMinus", QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Location"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Location"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Location name:"), &WorkflowSettings::locationNames,
          &WorkflowSettings::setLocationNames},
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Created For:"), "cbClient", "btnClientPlus",
-         "btnClientMinus", QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Client"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Client"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Client name:"), &WorkflowSettings::clientNames,
          &WorkflowSettings::setClientNames},
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Program:"), "cbBrand", "btnBrandPlus", "btnBrandMinus",
-         QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Program"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Program"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Program name:"), &WorkflowSettings::brandNames,
          &WorkflowSettings::setBrandNames},
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Print Process:"), "cbJobID", "btnJobIDPlus",
-         "btnJobIDMinus", QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Process"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Process"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Process Name:"), &WorkflowSettings::jobIDNames,
          &WorkflowSettings::setJobIDNames},
-        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Substrate:"), "cbSubstrate", "btnSubstratePlus",
-         "btnSubstrateMinus", QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Substrate"),
+        {QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Add Substrate"),
          QT_TRANSLATE_NOOP("IDEAllianceOptionsForm", "Substrate name:"), &WorkflowSettings::substrateNames,
          &WorkflowSettings::setSubstrateNames}};
     return lists;
 }
 
-void IDEAllianceOptionsDialog::buildForm()
+void IDEAllianceOptionsDialog::takeForm()
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("IDEAllianceOptionsForm", text); };
-    setObjectName(QStringLiteral("IDEAllianceOptionsForm"));
-    setWindowTitle(tr("IDEAlliance G7 options"));
-    setWindowModality(Qt::ApplicationModal);
-    resize(761, 526);
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
+    connect(_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_lists = {cbCompany, cbLocation, cbClient, cbBrand, cbJobID, cbSubstrate};
+    m_minus = {btnCompanyMinus, btnLocationMinus, btnClientMinus,
+               btnBrandMinus,   btnJobIDMinus,    btnSubstrateMinus};
     // The section buttons only show their state; both sections stay visible.
-    auto section = [this, grid](const char* name, const QString& text, int row) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setFlat(true);
-        button->setCheckable(true);
-        button->setChecked(true);
-        button->setIcon(QIcon(QStringLiteral(":/Expert close.png")));
-        connect(button, &QPushButton::toggled, button, [button](bool checked) {
-            button->setIcon(
+    for (QPushButton* section : {_printerInfoButton, _jobButton}) {
+        section->setIcon(QIcon(QStringLiteral(":/Expert close.png")));
+        connect(section, &QPushButton::toggled, section, [section](bool checked) {
+            section->setIcon(
                 QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
         });
-        grid->addWidget(button, row, 0, 1, 4);
-    };
-    section("_printerInfoButton", tr("Printer Information"), 0);
-    section("_jobButton", tr("Job"), 3);
-    for (int i = 0; i < 6; ++i) {
-        const NameList& list = nameLists()[i];
-        const int row = i < 2 ? i + 1 : i + 2;
-        grid->addWidget(new QLabel(tr(list.label), this), row, 0);
-        auto* box = new QComboBox(this);
-        box->setObjectName(QLatin1String(list.list));
-        box->setEditable(false);
-        grid->addWidget(box, row, 1);
-        auto* plus = new QPushButton(this);
-        plus->setObjectName(QLatin1String(list.plus));
-        plus->setFlat(true);
-        grid->addWidget(plus, row, 2);
-        auto* minus = new QPushButton(this);
-        minus->setObjectName(QLatin1String(list.minus));
-        minus->setFlat(true);
-        grid->addWidget(minus, row, 3);
-        m_lists.append(box);
-        m_minus.append(minus);
     }
-    grid->addWidget(new QLabel(tr("Printed on:"), this), 8, 0);
-    m_date = new QDateEdit(this);
-    m_date->setObjectName(QStringLiteral("dateEditPrintedOn"));
-    grid->addWidget(m_date, 8, 1);
-    grid->addWidget(new QLabel(tr("Description:"), this), 9, 0);
-    m_description = new QLineEdit(this);
-    m_description->setObjectName(QStringLiteral("lineEditDescription"));
-    grid->addWidget(m_description, 9, 1, 1, 3);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("_buttonBox"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 QString& IDEAllianceOptionsDialog::field(int list)
@@ -217,5 +159,5 @@ void IDEAllianceOptionsDialog::on_dateEditPrintedOn_dateChanged(const QDate& dat
 
 void IDEAllianceOptionsDialog::on_lineEditDescription_editingFinished()
 {
-    m_options.Description = m_description->text();
+    m_options.Description = lineEditDescription->text();
 }

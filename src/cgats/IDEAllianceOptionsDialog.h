@@ -1,19 +1,15 @@
 #pragma once
 
 #include "cgats/IDEAllianceOptionsInfo.h"
+#include "ui_IDEAllianceOptionsForm.h"
 
 #include <QDialog>
 #include <QVector>
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-
 // Collects the job facts of a quality report. Six of them are chosen from
 // name lists the user keeps in the preferences, with a button to add a name
 // and one to remove the shown name.
-class IDEAllianceOptionsDialog : public QDialog
+class IDEAllianceOptionsDialog : public QDialog, private Ui::IDEAllianceOptionsForm
 {
     Q_OBJECT
 public:
@@ -52,7 +48,7 @@ private slots:
 private:
     struct NameList;
     static const NameList* nameLists();
-    void buildForm();
+    void takeForm();
     QString& field(int list);
     void refresh(int list);
     void add(int list);
@@ -61,6 +57,4 @@ private:
     IDEAllianceOptionsInfo m_options;
     QVector<QComboBox*> m_lists;
     QVector<QPushButton*> m_minus;
-    QDateEdit* m_date = nullptr;
-    QLineEdit* m_description = nullptr;
 };

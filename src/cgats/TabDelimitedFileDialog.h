@@ -1,17 +1,15 @@
 #pragma once
 
 #include "cgats/TabDelimitedInfo.h"
+#include "ui_TabDelimitedFileForm.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class TestChartInfo;
 
 // Asks which blocks a tab-delimited colour text gets, then writes it; also
 // reads such a text into a chart.
-class TabDelimitedFileDialog : public QDialog
+class TabDelimitedFileDialog : public QDialog, private Ui::TabDelimitedFileForm
 {
     Q_OBJECT
 public:
@@ -32,14 +30,6 @@ private slots:
     void on__inkColorSpaceComboBox_activated(int row);
 
 private:
-    void buildForm();
-
     TestChartInfo& m_chart;
     TabDelimitedInfo m_info;
-    QCheckBox* m_inks = nullptr;
-    QCheckBox* m_lab = nullptr;
-    QCheckBox* m_spectrum = nullptr;
-    QComboBox* m_inkColorSpace = nullptr;
-    QLabel* m_labLabel = nullptr;
-    QLabel* m_spectrumLabel = nullptr;
 };
