@@ -1,0 +1,148 @@
+#include "cgats/CGATSVersion.h"
+#include "cgats/CGATSPalvixCIELabFile.h"
+#include "cgats/CGATSPalvixCustomFile.h"
+#include "cgats/CGATSPalvixSpectralFile.h"
+#include "cgats/CGATSTessaly5CIELabFile.h"
+#include "cgats/CGATSTessaly5SpectralFile.h"
+
+#include "cgats/CGATSIT8CIELabFile.h"
+#include "cgats/CGATSOptionsInfo.h"
+#include "cgats/CGATSVJXCIELabFile.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "services/Customization.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void logError(const QString& location, const QString& message)
+{
+    loggerForFile(Customization::mainLogFileName())->error(location, message);
+}
+
+} // namespace
+
+int sniffCgatsVersion(QIODevice& device)
+{
+    while (!device.atEnd()) {
+        const QString line = QString::fromUtf8(device.readLine());
+        auto has = [&line](const char* word) {
+            return line.contains(QLatin1String(word), Qt::CaseInsensitive);
+        };
+        if (line.startsWith(QLatin1String("BEGIN_DATA"), Qt::CaseInsensitive))
+            return kCGATSVersionPalvixSpectral;
+        if (has("IS12642") || has("VELM"))
+            return kCGATSVersionTessaly5Spectral;
+        if (has("IT8.7/1") || has("IT8.7/2"))
+            return kCGATSVersionIT8;
+        if (line.startsWith(QLatin1String("VJX")))
+            return kCGATSVersionVJX;
+    }
+    return kCGATSVersionUnknown;
+}
+
+CGATSFile* createCgatsFileForVersion(CGATSOptionsInfo& options)
+{
+    if (options.SelectedCGATSVersion == kCGATSVersionUnknown)
+        options.SelectedCGATSVersion = kCGATSVersionPalvixCustom;
+    switch (options.SelectedCGATSVersion) {
+    case kCGATSVersionPalvixSpectral:
+        return new CGATSPalvixSpectralFile();
+    case kCGATSVersionPalvixCIELab:
+        return new CGATSPalvixCIELabFile();
+    case kCGATSVersionPalvixCustom: {
+        auto* file = new CGATSPalvixCustomFile();
+        file->setOptions(options);
+        return file;
+    }
+    case kCGATSVersionTessaly5Spectral:
+        return new CGATSTessaly5SpectralFile();
+    case kCGATSVersionTessaly5CIELab:
+        return new CGATSTessaly5CIELabFile();
+    case kCGATSVersionIT8:
+        return new CGATSIT8CIELabFile();
+    case kCGATSVersionVJX:
+        return new CGATSVJXCIELabFile();
+    default:
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Unknown CGATS version %1.").arg(options.SelectedCGATSVersion));
+        return nullptr;
+    }
+}
+
+CGATSFile* openCgatsFileForReading(const QString& path, CGATSOptionsInfo& options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error opening file: %1").arg(path));
+        return nullptr;
+    }
+    options.SelectedCGATSVersion = sniffCgatsVersion(file);
+    file.close();
+    return createCgatsFileForVersion(options);
+}
+
+CGATSFile* openCgatsFileForWriting(const QString& path, CGATSOptionsInfo& options)
+{
+    const QFileInfo target(CGATSFile::conditionFilePath(path, options.SelectedMeasurementCondition));
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir() || !folder.isWritable() || (target.exists() && !target.isWritable())) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error opening file for writing: %1").arg(path));
+        return nullptr;
+    }
+    return createCgatsFileForVersion(options);
+}
+
+QString upgradeCgatsLineEndings(const QString& path, const QString& folder)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to open file: %1").arg(path));
+        return QString();
+    }
+    const QByteArray bytes = source.readAll();
+    source.close();
+    QByteArray copy;
+    copy.reserve(bytes.size());
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) != '\r')
+            copy += bytes.at(i);
+        else if (i + 1 < bytes.size() && bytes.at(i + 1) != '\r')
+            copy += '\n';
+    }
+    const QString copyPath = QDir(folder).filePath(QFileInfo(path).fileName());
+    QSaveFile file(copyPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(copy) != copy.size() || !file.commit()) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write to file: %1").arg(copyPath));
+        return QString();
+    }
+    return copyPath;
+}
+
+QMap<int, QString> cgatsSaveFilters(bool labPresent, bool spectralPresent)
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("CGATSWrapper", text); };
+    const bool all = ChartEnvironment::current()->workflowType() != 18;
+    QMap<int, QString> filters;
+    if (all && spectralPresent)
+        filters.insert(0, tr("Palvix CGATS Spectral (*.txt)"));
+    if (all && (labPresent || spectralPresent))
+        filters.insert(1, tr("Palvix CGATS CIELab (*.txt)"));
+    filters.insert(2, tr("Palvix CGATS Custom (*.txt)"));
+    if (all && spectralPresent)
+        filters.insert(3, tr("Tessaly5 CGATS Spectral (*.txt)"));
+    if (all && (labPresent || spectralPresent))
+        filters.insert(4, tr("Tessaly5 CGATS CIELab (*.txt)"));
+    return filters;
+}
+
+int cgatsTargetTypeOfReferenceKind(int referenceKind)
+{
+    return referenceKind >= 2 && referenceKind <= 17 ? referenceKind - 2 : -1;
+}
