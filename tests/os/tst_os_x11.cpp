@@ -3,10 +3,9 @@
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "os/IdleInhibitor.h"
+#include "support/XvfbServer.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -179,30 +178,10 @@ void TestOsX11::screenSaverWithoutServiceIsHeldByTheServer()
 
 int main(int argc, char** argv)
 {
-    QProcess server;
-    bool haveServer = false;
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (!xvfb.isEmpty()) {
-        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (server.waitForStarted() && server.waitForReadyRead(10000)) {
-            const QByteArray number = server.readLine().trimmed();
-            qputenv("DISPLAY", ":" + number);
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            haveServer = !number.isEmpty();
-        }
-    }
-    if (!haveServer) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestOsX11 test(haveServer);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    server.kill();
-    server.waitForFinished();
-    return result;
+    const XvfbServer server;
+    QApplication app(argc, argv);
+    TestOsX11 test(server.isRunning());
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_os_x11.moc"
