@@ -75,7 +75,22 @@ DisplayProfileOptionsInfo& DisplayProfileOptionsInfo::operator=(const DisplayPro
     return *this;
 }
 
-DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo() = default;
+DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo()
+{
+    releaseDisplayProfileObject();
+}
+
+// The engine side of the record (parameters, read-back, the object's
+// creation) lives in the display parameters library; releasing needs the
+// engine alone, so every user of the record can.
+void DisplayProfileOptionsInfo::releaseDisplayProfileObject()
+{
+    if (m_displayProfileObject) {
+        KcDisplayProfileObjectRefRelease(m_displayProfileObject);
+        m_displayProfileObject = nullptr;
+    }
+    m_profileCreated = false;
+}
 
 void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
 {
@@ -128,6 +143,7 @@ void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
 
 void DisplayProfileOptionsInfo::setDefaults(int workflowType)
 {
+    releaseDisplayProfileObject();
     m_settingsName = tr("Default Settings");
     m_measuredWhiteValues.clear();
     m_whiteYxy = {1.0, 0.313, 0.329};
