@@ -15,9 +15,9 @@ constexpr int kIterations = 40;
 constexpr double kStep = 1e-3;
 constexpr double kPi = 3.14159265358979323846;
 // Error (dE76) above which black may leave its curve to reach a colour.
-constexpr double kBlackRelease = 0.5;
+constexpr double kBlackRelease = 0.2;
 // Penalty weight of black leaving its curve, in squared L*a*b* per unit K.
-constexpr double kBlackPull = 25.0;
+constexpr double kBlackPull = 2.0;
 
 double hueOf(const maths::Vec3& lab)
 {
