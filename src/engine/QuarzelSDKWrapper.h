@@ -2,6 +2,7 @@
 
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
+#include "printer/profiles/BlackCoordinate.h"
 
 #include "KcBlackGeneration.h"
 #include "KcCxf3.h"
@@ -203,6 +204,15 @@ public:
                                                          const KcCT::ViewingIlluminant& illuminant,
                                                          const TestChartInfo& chart,
                                                          const QMap<QString, QString>& extra);
+
+    // Settings and light back from printer parameters; the record and the
+    // light change only when every read succeeded.
+    bool populatePrinterProfileSettingsWithProfileParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
+                                                         bool resetWhitePoint);
+    bool readViewIlluminantFromProfile(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant);
+    BlackCoordinates blackCurvePresetPoints(int maximumBlack, double blackStart, int preset);
+    int getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions, double* results,
+                                   int length);
 
     // The long printer jobs, run on the profile-creation thread. Each makes
     // its own progress control, which the GUI thread may poll and stop

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kNoPatches = 27;
 constexpr int kStopped = 53;
+constexpr int kMissingMeasurements = 7;
 constexpr int kConditionM0 = 0;
 constexpr int kConditionM2 = 2;
 
@@ -287,7 +288,7 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
         }
         // Without both conditions there is nothing to compensate.
         if (!hasCondition(patches, kConditionM0) || !hasCondition(patches, kConditionM2)) {
-            *status = kNoPatches;
+            *status = kMissingMeasurements;
             throw Exception(QStringLiteral("%1 -> The measurements lack M0 or M2; an OBC profile needs both.")
                                 .arg(TINTORRA_LOG_LOCATION));
         }

@@ -154,8 +154,8 @@ bool CreateProfileThread::runOptimization(int* status)
         *status = kMissingRecord;
         return false;
     }
-    const int condition = WorkFlow::getInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne))
-                                                  : -1;
+    const int condition =
+        WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
     return QuarzelSDKWrapper::instance()->optimizePrinterProfile(profilePath_, optimizeSourcePath_,
                                                                  *profileSettings_, *testChartInfo_, patches_,
                                                                  &lastError_, condition, workflowType_, status);
