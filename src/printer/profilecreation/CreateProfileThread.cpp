@@ -1,5 +1,6 @@
 #include "printer/profilecreation/CreateProfileThread.h"
 
+#include "display/params/DisplayProfileWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -31,14 +32,16 @@ bool isPrinterKind(int type)
     }
 }
 
-// The display, projector, device-link, scanner and camera kinds.
+// The display and projector kinds.
+bool isDisplayKind(int type)
+{
+    return type >= 1 && type <= 4;
+}
+
+// The device-link, scanner and camera kinds.
 bool isOtherBuiltKind(int type)
 {
     switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
     case 16:
     case 17:
     case 20:
@@ -61,7 +64,7 @@ void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSetti
     testChartInfo_ = chart;
     if (chart) {
         patches_ = workflowStep_ == int(eWorkflowStep::SecondChartPrint) ? chart->allPatches()
-                                                                          : chart->currentPatches();
+                                                                         : chart->currentPatches();
         optimizeSourcePath_ = chart->optimizeProfile();
     }
     lightingInfo_ = lighting;
@@ -115,6 +118,8 @@ void CreateProfileThread::run()
         result = runOBCProfile(&status);
     else if (workflowType_ == int(eWorkflowType::PrinterProfileOptimization))
         result = runOptimization(&status);
+    else if (isDisplayKind(workflowType_))
+        result = runDisplayProfile();
     else if (isOtherBuiltKind(workflowType_))
         result = runUnavailable(&status);
     emit sgProfilingThreadFinished(result, status);
@@ -130,8 +135,8 @@ bool CreateProfileThread::runPrinterProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createPrinterProfile(profilePath_, *profileSettings_, *lightingInfo_,
-                                                               *testChartInfo_, patches_, status);
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(
+        profilePath_, *profileSettings_, *lightingInfo_, *testChartInfo_, patches_, status);
 }
 
 bool CreateProfileThread::runOBCProfile(int* status)
@@ -140,8 +145,8 @@ bool CreateProfileThread::runOBCProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(profilePath_, *testChartInfo_, *profileSettings_,
-                                                                  *lightingInfo_, *obcInfo_, status);
+    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(
+        profilePath_, *testChartInfo_, *profileSettings_, *lightingInfo_, *obcInfo_, status);
 }
 
 bool CreateProfileThread::runOptimization(int* status)
@@ -156,16 +161,28 @@ bool CreateProfileThread::runOptimization(int* status)
     }
     const int condition =
         WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
-    return QuarzelSDKWrapper::instance()->optimizePrinterProfile(profilePath_, optimizeSourcePath_,
-                                                                 *profileSettings_, *testChartInfo_, patches_,
-                                                                 &lastError_, condition, workflowType_, status);
+    return QuarzelSDKWrapper::instance()->optimizePrinterProfile(
+        profilePath_, optimizeSourcePath_, *profileSettings_, *testChartInfo_, patches_, &lastError_,
+        condition, workflowType_, status);
+}
+
+// The display operations log their own failures; the status stays 0.
+bool CreateProfileThread::runDisplayProfile()
+{
+    bool result = true;
+    if (buildDisplayProfile_)
+        result = DisplayProfileWrapper::buildProfile(displayProfileObject_);
+    if (result)
+        result = DisplayProfileWrapper::saveProfile(displayProfileObject_, displayCxfData_, profilePath_);
+    return result;
 }
 
 bool CreateProfileThread::runUnavailable(int* status)
 {
     loggerForFile(Customization::mainLogFileName())
-        ->error(TINTORRA_LOG_LOCATION,
-                QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
+        ->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
     *status = kNotAvailable;
     return false;
 }

@@ -47,6 +47,7 @@ private:
     bool runPrinterProfile(int* status);
     bool runOBCProfile(int* status);
     bool runOptimization(int* status);
+    bool runDisplayProfile();
     // Kinds whose builders live outside this thread's libraries.
     bool runUnavailable(int* status);
 

@@ -12,6 +12,7 @@
 #include "KcUniString.h"
 #include "os/GammaTables.h"
 #include "quarzel/EngineText.h"
+#include "support/SimulatedScreen.h"
 
 #include <QtTest>
 
@@ -28,22 +29,9 @@ namespace {
 using enginetest::text;
 using enginetest::textOf;
 
-// What the world's display 0 shows for a drive value through the table the
-// video card holds now, at the centre of the screen, without noise.
 Vec3 measure(const Vec3& rgb)
 {
-    const os::GammaRamp ramp = os::GammaTables::current(0);
-    CorvaneSim::Display::Table table;
-    const QVector<quint16>* channels[3] = {&ramp.red, &ramp.green, &ramp.blue};
-    for (int c = 0; c < 3; ++c) {
-        for (quint16 level : *channels[c]) {
-            table[c].append(level / 65535.0);
-        }
-    }
-    const QColor painted = QColor::fromRgb(int(rgb[0]), int(rgb[1]), int(rgb[2]));
-    const CorvaneSim::Xyz xyz =
-        CorvaneSim::World::instance().display(0).emitted(painted, QPointF(0.5, 0.5), table, {}).xyz;
-    return {xyz.x, xyz.y, xyz.z};
+    return simulatedScreenXyz(0, rgb);
 }
 
 KcColorRef colour(const Vec3& v, int space)
