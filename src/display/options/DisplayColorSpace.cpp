@@ -112,7 +112,8 @@ bool DisplayColorSpace::setType(int colorSpace)
     return true;
 }
 
-bool DisplayColorSpace::defaultIlluminant(int& illuminant) const
+// The spaces whose white is the CIE illuminant D65.
+bool DisplayColorSpace::hasIlluminantWhite() const
 {
     switch (m_type) {
     case 0:
@@ -121,33 +122,33 @@ bool DisplayColorSpace::defaultIlluminant(int& illuminant) const
     case 3:
     case 5:
     case 10:
-        illuminant = 2;
         return true;
     default:
         return false;
     }
 }
 
-bool DisplayColorSpace::defaultWhiteXy(QPointF& xy) const
+bool DisplayColorSpace::defaultIlluminant(int& illuminant) const
 {
-    switch (m_type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 5:
-    case 10:
-        xy = QPointF(0.3127, 0.329);
-        return true;
-    case 4:
-        xy = QPointF(0.314, 0.351);
-        return true;
-    case 9:
-        xy = QPointF(0.310, 0.316);
-        return true;
-    default:
+    if (!hasIlluminantWhite()) {
         return false;
     }
+    illuminant = 2;
+    return true;
+}
+
+bool DisplayColorSpace::defaultWhiteXy(QPointF& xy) const
+{
+    if (hasIlluminantWhite()) {
+        xy = QPointF(0.3127, 0.329);
+    } else if (m_type == 4) {
+        xy = QPointF(0.314, 0.351);
+    } else if (m_type == 9) {
+        xy = QPointF(0.310, 0.316);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool DisplayColorSpace::defaultGamma(double& gamma) const

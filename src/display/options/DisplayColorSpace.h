@@ -47,6 +47,7 @@ public:
 private:
     DisplayColorSpace();
     bool setType(int colorSpace);
+    bool hasIlluminantWhite() const;
 
     int m_type = -1;
     bool m_customPrimaries = false;

@@ -19,7 +19,6 @@
 #include <lcms2.h>
 
 #include <array>
-#include <random>
 #include <vector>
 
 using Vec3 = std::array<double, 3>;
@@ -86,17 +85,6 @@ struct LcmsWarnings
         lines().append(QString::fromUtf8(text));
     }
 };
-
-cmsCIELab measuredLab(const Vec3& xyz, const Vec3& white)
-{
-    const cmsCIEXYZ source{xyz[0] / white[1], xyz[1] / white[1], xyz[2] / white[1]};
-    const cmsCIEXYZ whiteXyz{white[0] / white[1], 1.0, white[2] / white[1]};
-    cmsCIEXYZ adapted;
-    cmsAdaptToIlluminant(&adapted, &whiteXyz, cmsD50_XYZ(), &source);
-    cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &adapted);
-    return lab;
-}
 
 } // namespace
 
@@ -180,24 +168,8 @@ void TestQuarzelDisplayBuild::buildAndSave()
     QVERIFY2(std::abs(white[1] - 120.0) < 2.4, qPrintable(QString::number(white[1])));
 
     // The profile predicts what the calibrated display shows.
-    cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(profile, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    QVERIFY(transform);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> drive(0, 255);
-    double total = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const Vec3 rgb = {double(drive(random)), double(drive(random)), double(drive(random))};
-        const double in[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
-        cmsCIELab predicted;
-        cmsDoTransform(transform, in, &predicted, 1);
-        const cmsCIELab seen = measuredLab(measure(rgb), white);
-        total += cmsCIE2000DeltaE(&predicted, &seen, 1.0, 1.0, 1.0);
-    }
-    QVERIFY2(total / 100.0 < 1.0, qPrintable(QString::number(total / 100.0)));
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(lab);
+    const double error = meanPredictionError(profile, 0, white, 100, 42);
+    QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
 
     auto* meta = static_cast<cmsHANDLE>(cmsReadTag(profile, cmsSigMetaTag));
     QVERIFY(meta);

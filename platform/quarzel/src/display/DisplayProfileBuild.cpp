@@ -47,23 +47,13 @@ double interpolate(const std::vector<double>& samples, double t) noexcept
     return samples[below] + fraction * (samples[below + 1] - samples[below]);
 }
 
-const MeasuredPatch* find(const std::vector<MeasuredPatch>& patches, const Vec3& rgb)
-{
-    for (const MeasuredPatch& patch : patches) {
-        if (patch.rgb == rgb) {
-            return &patch;
-        }
-    }
-    return nullptr;
-}
-
 void requireBuildable(const std::vector<MeasuredPatch>& patches)
 {
-    const MeasuredPatch* white = find(patches, {kFull, kFull, kFull});
+    const MeasuredPatch* white = findPatch(patches, {kFull, kFull, kFull});
     if (!white) {
         core::fail(KC_BUILD_NO_WHITE_PATCH, "the measurements hold no white patch");
     }
-    const MeasuredPatch* black = find(patches, {0.0, 0.0, 0.0});
+    const MeasuredPatch* black = findPatch(patches, {0.0, 0.0, 0.0});
     if (black && white->xyz[1] <= black->xyz[1]) {
         core::fail(KC_BUILD_WHITE_DARKER_THAN_BLACK, "the white is not brighter than the black");
     }
@@ -156,7 +146,7 @@ void DisplayProfileBuild::fitResidual(const Calibration& calibration, const Disp
     std::vector<Vec3> residuals;
     residuals.reserve(nodes.size());
     for (const Vec3& node : nodes) {
-        const MeasuredPatch* measured = find(patches, node);
+        const MeasuredPatch* measured = findPatch(patches, node);
         if (!measured) {
             return;
         }
