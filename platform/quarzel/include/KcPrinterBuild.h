@@ -66,6 +66,11 @@ KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcC
                                                 KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef processParams,
                                                 int* status);
 
+/* A standard CMYK+N profile (n 6 to 9: paper, C, M, Y, K and 1 to 4 extra
+ * inks, as D50 L*a*b* colours): a halftone model of these solids is printed
+ * on a chart and profiled, each extra ink taking over near its own hue. */
+KC_API void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef path, int* status);
+
 KC_EXTERN_C_END
 
 #endif

@@ -18,6 +18,7 @@
 
 #include <lcms2.h>
 
+#include <array>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -113,6 +114,33 @@ cgats::Chart referenceChart(int inks, int fill)
     return chart;
 }
 
+// An RGB printer that prints sRGB exactly: a 6-level grid, or seeded random
+// colours, with L*a*b* (D50) from lcms2's sRGB profile.
+cgats::Chart srgbChart(bool random)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t = cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cgats::Chart chart;
+    chart.colorSpace = 5;
+    chart.channels = 3;
+    std::mt19937 generator(11);
+    std::uniform_real_distribution<double> value(0.0, 255.0);
+    for (int i = 0; i < 216; ++i) {
+        std::vector<double> rgb = random ? std::vector<double>{value(generator), value(generator), value(generator)}
+                                         : std::vector<double>{51.0 * (i / 36), 51.0 * (i / 6 % 6), 51.0 * (i % 6)};
+        const double unit[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
+        cmsCIELab out;
+        cmsDoTransform(t, unit, &out, 1);
+        chart.device.push_back(rgb);
+        chart.measurement.push_back({out.L, out.a, out.b});
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    return chart;
+}
+
 } // namespace
 
 class TestQuarzelPrinterBuild : public QObject
@@ -125,6 +153,8 @@ private slots:
     void fogra39HoldOut();
     void inkLimitAndBlackGeneration();
     void extraInks();
+    void rgbPrinter();
+    void standardCmykPlusN();
     void refusals_data();
     void refusals();
     void stopFromAnotherThread();
@@ -252,6 +282,57 @@ void TestQuarzelPrinterBuild::extraInks()
     sample.measurement.erase(sample.measurement.begin(), sample.measurement.begin() + 31);
     const auto errors = chartprofile::summarise(chartprofile::forwardErrors(sample, path, all));
     QVERIFY2(errors.mean < 1.0, qPrintable(QString::number(errors.mean)));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::rgbPrinter()
+{
+    const QString path = dir_.filePath(QStringLiteral("rgb.icc"));
+    QCOMPARE(chartprofile::build(srgbChart(false), path, nullptr, nullptr, all), 0);
+    const auto errors = chartprofile::summarise(chartprofile::forwardErrors(srgbChart(true), path, all));
+    QVERIFY2(errors.mean < 1.0, qPrintable(QString::number(errors.mean)));
+    const auto trip = chartprofile::summarise(
+        chartprofile::roundTripErrors(path, 3, chartprofile::relativeColours(srgbChart(true), path)));
+    QVERIFY2(trip.mean < 1.0, qPrintable(QString::number(trip.mean)));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::standardCmykPlusN()
+{
+    // Paper, the process solids, then orange and green.
+    const std::vector<std::array<double, 3>> solids = {{95, 0, -2},  {55, -37, -50}, {48, 74, -3}, {89, -5, 93},
+                                                       {16, 0, 0},   {65, 55, 75},   {55, -70, 30}};
+    std::vector<KcColorRef> colours;
+    int status = 0;
+    for (const auto& lab : solids)
+        colours.push_back(KcColorCreate(lab.data(), 3, 1, nullptr, &status));
+    const QString path = dir_.filePath(QStringLiteral("cmyk+2.icc"));
+    KcProfileCmykPlusNCreate(colours.data(), 10, enginetest::Text(path), &status);
+    QCOMPARE(status, int(PR_BAD_PARAMETER));
+    QVERIFY(!QFile::exists(path));
+    status = 0;
+    KcProfileCmykPlusNCreate(colours.data(), int(colours.size()), enginetest::Text(path), &status);
+    QCOMPARE(status, 0);
+    for (KcColorRef c : colours)
+        KcColorRelease(c);
+
+    // The solids come back through the absolute forward table as the
+    // halftone model prints them (it cannot print every L*a*b* given).
+    const quarzel::icc::ReferencePrinter model(solids.front(), {solids.begin() + 1, solids.end()});
+    cgats::Chart chart;
+    chart.colorSpace = 14;
+    chart.channels = 6;
+    for (int ink = 0; ink < 6; ++ink) {
+        std::vector<double> d(6, 0.0);
+        d[std::size_t(ink)] = 100.0;
+        std::vector<double> unit(6, 0.0);
+        unit[std::size_t(ink)] = 1.0;
+        const auto printed = model.lab(unit.data());
+        chart.device.push_back(d);
+        chart.measurement.push_back({printed[0], printed[1], printed[2]});
+    }
+    const auto errors = chartprofile::summarise(chartprofile::forwardErrors(chart, path, all));
+    QVERIFY2(errors.max < 1.0, qPrintable(QString::number(errors.max)));
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 

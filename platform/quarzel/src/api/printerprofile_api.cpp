@@ -10,15 +10,18 @@
 #include "core/ProgressControl.h"
 #include "core/UniString.h"
 #include "icc/IccProfile.h"
+#include "icc/ReferencePrinter.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
 #include "printer/MeasuredChart.h"
+#include "printer/InkGeneration.h"
 #include "printer/OptimizedTarget.h"
 #include "printer/PrinterProfileBuilder.h"
 
 #include <QFile>
 
 #include <cmath>
+#include <random>
 #include <set>
 
 using namespace quarzel::core;
@@ -26,6 +29,10 @@ using quarzel::params::PrinterParams;
 using quarzel::params::ProfileParams;
 
 namespace {
+
+constexpr int kRampSteps = 5;
+constexpr int kFillCount = 900;
+constexpr unsigned kFillSeed = 1234;
 
 // Weight of a new measurement against the source profile's own samples.
 constexpr double kNewMeasurementWeight = 4.0;
@@ -153,6 +160,62 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
         ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
         const Ref<ProgressControl> held = control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
         return buildAndOpen(chart, *p, metaMap, QString(), file, control, weights);
+    });
+}
+
+void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef path, int* status)
+{
+    guardedCall("KcProfileCmykPlusNCreate", status, [&] {
+        if (n < 6 || n > 9)
+            fail(PR_BAD_PARAMETER, "a CMYK+N profile takes paper and 5 to 8 solids");
+        const QString file = resolve<UniString>(path, "path").toQString();
+        std::vector<std::array<double, 3>> labs;
+        for (Color* c : resolveArray<Color>(solids, n, "solids")) {
+            if (c->space() != 1)
+                fail(PR_COLORSPACE_NOTSUPPORTED, "solids must be L*a*b*");
+            labs.push_back({c->coordinates()[0], c->coordinates()[1], c->coordinates()[2]});
+        }
+        const int inks = n - 1;
+        const quarzel::icc::ReferencePrinter printer(labs.front(), {labs.begin() + 1, labs.end()});
+        // Paper, ramps of every ink and a seeded fill of the ink space.
+        std::vector<std::vector<double>> device{std::vector<double>(std::size_t(inks), 0.0)};
+        for (int i = 0; i < inks; ++i)
+            for (int step = 1; step <= kRampSteps; ++step) {
+                std::vector<double> d(std::size_t(inks), 0.0);
+                d[std::size_t(i)] = double(step) / kRampSteps;
+                device.push_back(d);
+            }
+        std::mt19937 random(kFillSeed);
+        std::uniform_real_distribution<double> amount(0.0, 1.0);
+        for (int k = 0; k < kFillCount; ++k) {
+            std::vector<double> d(std::size_t(inks), 0.0);
+            for (int i = 0; i < inks; ++i)
+                d[std::size_t(i)] = (random() % 3 == 0) ? 0.0 : amount(random);
+            device.push_back(d);
+        }
+        std::vector<Ref<Color>> targets;
+        std::vector<Ref<Color>> measured;
+        for (const auto& d : device) {
+            std::vector<double> percent;
+            for (double v : d)
+                percent.push_back(v * 100.0);
+            const auto lab = printer.lab(d.data());
+            targets.push_back(Color::create(12 + inks - 4, percent));
+            measured.push_back(Color::create(1, {lab[0], lab[1], lab[2]}));
+        }
+        const Ref<PrinterParams> params = makeRef<PrinterParams>();
+        params->colorSpace = 12 + inks - 4;
+        for (int j = 0; j < inks - 4; ++j)
+            params->inkGenerations[std::size_t(j)] = makeRef<quarzel::printer::InkGeneration>(
+                50.0, 50.0, false, std::vector<quarzel::printer::InkGeneration::Point>{{0.0, 0.0}, {1.0, 56.0}, {1.0, 100.0}});
+        std::vector<Color*> t;
+        std::vector<Color*> m;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            t.push_back(targets[i].get());
+            m.push_back(measured[i].get());
+        }
+        const auto chart = quarzel::printer::measureChart(t, m, *params);
+        quarzel::printer::buildPrinterProfile(chart, *params, nullptr, QString(), file, nullptr);
     });
 }
 
