@@ -39,6 +39,7 @@ class ViewingIlluminant;
 } // namespace KcCT
 
 class OBCInfo;
+class PlusNColorInfo;
 class TestChartInfo;
 
 // The one object through which the suite reaches the colour engine. main
@@ -204,6 +205,19 @@ public:
                                                          const KcCT::ViewingIlluminant& illuminant,
                                                          const TestChartInfo& chart,
                                                          const QMap<QString, QString>& extra);
+    // Defaults for the chart's colour space (null: CMYK) and extra inks.
+    KcProfileParamsRef createDefaultPrinterParams(const int* chartColorSpace, const PlusNColorInfo* extraInks);
+    // With the brightener data: the grey chart always, the chart's M0 and
+    // M2 spectra (and then the parameters' OBC data) when every patch has both.
+    KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                  const KcCT::ViewingIlluminant& illuminant,
+                                                  const TestChartInfo& chart, const OBCInfo& obc,
+                                                  const QMap<QString, QString>& extra);
+    // Releases each non-null object and the count colours of each array.
+    static void releasePrinterParamsObjects(KcProfileParamsRef params, KcInkLimitRef inkLimit,
+                                            KcBlackGenerationRef blackGeneration,
+                                            KcViewingEnvironmentRef environment, KcColorRef* colours1,
+                                            KcColorRef* colours2, int count);
 
     // Settings and light back from printer parameters; the record and the
     // light change only when every read succeeded.

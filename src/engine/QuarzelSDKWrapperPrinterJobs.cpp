@@ -309,7 +309,7 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
         setOBCPrinter(meta.get(), &metaStatus);
         if (metaStatus != 0)
             throw Exception(QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): KcNameValueMapCreate() failed."));
-        Owned<_KcProfileParams> params(createPrinterParamsWithAttributes(settings, illuminant, chart, {}));
+        Owned<_KcProfileParams> params(createPrinterProfileParams(settings, illuminant, chart, obc, {}));
         if (!params)
             throw Exception(QStringLiteral("%1 -> Error saving profile settings params").arg(TINTORRA_LOG_LOCATION));
         Owned<_KcStream> document = chartDocument(targets, measured, params.get(), kConditionM2);

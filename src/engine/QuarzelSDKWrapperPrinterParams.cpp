@@ -8,6 +8,11 @@
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcUniString.h"
+#include "base/Exception.h"
+#include "colour/ColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/PatchVec.h"
+#include "printer/lighting/OBCInfo.h"
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -304,4 +309,138 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(const Pr
     int ignored = 0;
     KcProfilePrinterParamsSetEnableCxfData(params, settings.getEnableCxfData(), &ignored);
     return params;
+}
+
+void QuarzelSDKWrapper::releasePrinterParamsObjects(KcProfileParamsRef params, KcInkLimitRef inkLimit,
+                                                    KcBlackGenerationRef blackGeneration,
+                                                    KcViewingEnvironmentRef environment, KcColorRef* colours1,
+                                                    KcColorRef* colours2, int count)
+{
+    KcProfilePrinterParamsRelease(params);
+    KcInkLimitRelease(inkLimit);
+    KcBlackGenerationRelease(blackGeneration);
+    KcViewingEnvironmentRelease(environment);
+    for (KcColorRef* colours : {colours1, colours2}) {
+        for (int i = 0; colours && i < count; ++i)
+            KcColorRelease(colours[i]);
+    }
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createDefaultPrinterParams(const int* chartColorSpace,
+                                                                 const PlusNColorInfo* extraInks)
+{
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    if (extraInks)
+        settings.copyExtraInkInfo(extraInks);
+    if (chartColorSpace)
+        settings.setColorSpace(*chartColorSpace);
+    return createPrinterParams(settings);
+}
+
+namespace {
+
+// The engine colour of a patch's measurement of the condition, its first
+// spectral or L*a*b* value; owned by the patch.
+KcColorRef reflectiveColour(const KcCT::Patch& patch, int condition)
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(condition, measurement) ||
+        !measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value))
+        return nullptr;
+    return value->kcUpdate();
+}
+
+[[noreturn]] void failWith(const QString& text)
+{
+    throw Exception(text.arg(TINTORRA_LOG_LOCATION));
+}
+
+} // namespace
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                                 const KcCT::ViewingIlluminant& illuminant,
+                                                                 const TestChartInfo& chart, const OBCInfo& obc,
+                                                                 const QMap<QString, QString>& extra)
+{
+    KcProfileParamsRef params = nullptr;
+    KcProfileOBCParamsRef obcParams = nullptr;
+    try {
+        params = createPrinterParamsWithAttributes(settings, illuminant, chart, extra);
+        if (!params)
+            failWith(QStringLiteral("%1 -> Failed to create profile params ref from profile setting."));
+        int status = 0;
+        obcParams = KcProfileOBCParamsCreate(&status);
+        if (!obcParams || status != 0)
+            throw Exception(QStringLiteral("%1 -> Failed to create OBC Params Ref. Error Code: %2")
+                                .arg(TINTORRA_LOG_LOCATION)
+                                .arg(status));
+        KcCT::PatchList_t greys = obc.getGrayPatches();
+        if (!greys.isEmpty()) {
+            QVector<KcColorRef> targets, m0, m2;
+            for (const KcCT::Patch& grey : greys) {
+                KcCT::ColorValue* target = nullptr;
+                if (!grey.targetColorAt(0, target))
+                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): targetColor() failed."));
+                KcColorRef uvIncluded = reflectiveColour(grey, 0);
+                if (!uvIncluded)
+                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M0 lookup failed."));
+                KcColorRef uvExcluded = reflectiveColour(grey, 2);
+                if (!uvExcluded)
+                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M2 lookup failed."));
+                targets.append(target->kcUpdate());
+                m0.append(uvIncluded);
+                m2.append(uvExcluded);
+            }
+            KcProfileOBCParamsSetGrayPatches(obcParams, targets.constData(), m2.constData(), m0.constData(),
+                                             targets.size(), &status);
+            if (status != 0)
+                throw Exception(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): "
+                                               "KcProfileOBCParamsSetGrayPatches() failed. Error=%2")
+                                    .arg(TINTORRA_LOG_LOCATION)
+                                    .arg(status));
+        }
+        KcCT::PatchList_t patches = chart.cachedPatches();
+        if (!patches.isEmpty() && KcCT::PatchVec(patches).hasMeasurementConditions({0, 2})) {
+            QVector<KcColorRef> m0, m2;
+            for (const KcCT::Patch& patch : patches) {
+                KcColorRef uvIncluded = reflectiveColour(patch, 0);
+                KcColorRef uvExcluded = reflectiveColour(patch, 2);
+                if (!uvIncluded || !uvExcluded)
+                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): M0 lookup failed."));
+                m0.append(uvIncluded);
+                m2.append(uvExcluded);
+            }
+            KcProfileOBCParamsSetMeasuredUVSpectrals(obcParams, m0.constData(), m2.constData(), m0.size(), &status);
+            if (status != 0)
+                failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams():"
+                                        "KcProfileOBCParamsSetMeasuredUVSpectrals() failed."));
+            KcNameValueMapRef map = KcNameValueMapCreate(&status);
+            QuarzelUtilities::qmapToNameValueMap(map, obc.toAttributeMap());
+            KcProfileOBCParamsSetOBCCustomAttributes(obcParams, map, &status);
+            KcNameValueMapRelease(map);
+            if (status != 0)
+                throw Exception(QStringLiteral("%1 -> Failed to set obc custom attributes in the obc params ref. "
+                                               "Error Code: %2")
+                                    .arg(TINTORRA_LOG_LOCATION)
+                                    .arg(status));
+            KcProfilePrinterParamsSetOBCParams(params, obcParams, &status);
+            if (status != 0)
+                throw Exception(QStringLiteral("%1 -> Failed to set obc params ref in the profile params ref. Error "
+                                               "Code: %2")
+                                    .arg(TINTORRA_LOG_LOCATION)
+                                    .arg(status));
+        }
+        // The printer parameters keep their own reference.
+        KcProfileOBCParamsRelease(obcParams);
+        return params;
+    } catch (const Exception& e) {
+        mainLog()->info(QString::fromUtf8(e.what()));
+    } catch (...) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown error in createPrinterProfileParams"));
+    }
+    KcProfileOBCParamsRelease(obcParams);
+    KcProfilePrinterParamsRelease(params);
+    return nullptr;
 }
