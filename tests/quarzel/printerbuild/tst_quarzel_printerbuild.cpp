@@ -331,6 +331,11 @@ void TestQuarzelPrinterBuild::standardCmykPlusN()
         chart.device.push_back(d);
         chart.measurement.push_back({printed[0], printed[1], printed[2]});
     }
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    auto* colorants = profile ? static_cast<cmsNAMEDCOLORLIST*>(cmsReadTag(profile, cmsSigColorantTableTag)) : nullptr;
+    QVERIFY(colorants);
+    QCOMPARE(int(cmsNamedColorCount(colorants)), 6);
+    cmsCloseProfile(profile);
     const auto errors = chartprofile::summarise(chartprofile::forwardErrors(chart, path, all));
     QVERIFY2(errors.max < 1.0, qPrintable(QString::number(errors.max)));
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));

@@ -213,6 +213,37 @@ std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool v4)
     return values;
 }
 
+// The colorant table of an N-colour profile: each ink's name and the PCS
+// colour of its solid.
+bool writeColorants(cmsHPROFILE profile, const MeasuredChart& chart, const params::PrinterParams& params,
+                    const ForwardModel& model)
+{
+    static const char* const kProcess[] = {"Cyan", "Magenta", "Yellow", "Black"};
+    cmsNAMEDCOLORLIST* list = cmsAllocNamedColorList(cmsGetProfileContextID(profile),
+                                                     cmsUInt32Number(chart.channels), 0, "", "");
+    bool ok = list != nullptr;
+    for (int c = 0; ok && c < chart.channels; ++c) {
+        QByteArray name = c < 4 ? QByteArray(kProcess[c])
+                                : (std::size_t(c - 4) < params.extraColorNames.size()
+                                       ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
+                                       : QByteArray("Ink ") + QByteArray::number(c + 1));
+        name.truncate(31);
+        std::vector<double> solid(std::size_t(chart.channels), 0.0);
+        solid[std::size_t(c)] = 1.0;
+        const maths::Vec3 lab = model.lab(solid.data());
+        const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
+        cmsUInt16Number encoded[3];
+        cmsFloat2LabEncoded(encoded, &pcs);
+        cmsUInt16Number colorant[cmsMAXCHANNELS] = {};
+        colorant[c] = 0xFFFF;
+        ok = cmsAppendNamedColor(list, name.constData(), encoded, colorant);
+    }
+    ok = ok && cmsWriteTag(profile, cmsSigColorantTableTag, list);
+    if (list)
+        cmsFreeNamedColorList(list);
+    return ok;
+}
+
 bool setText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
 {
     cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
@@ -273,6 +304,8 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
         !setText(h, cmsSigProfileDescriptionTag, description) ||
         !setText(h, cmsSigCopyrightTag, QStringLiteral("No copyright, use freely")))
         core::fail(PR_ICC_ERROR, "lcms2 refused a tag");
+    if (v4 && chart.channels > 4 && !writeColorants(h, chart, params, model))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the colorant table");
 
     core::NameValueMap attributes;
     if (const core::NameValueMap* custom = params.customAttributes())
