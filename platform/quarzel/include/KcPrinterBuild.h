@@ -71,6 +71,12 @@ KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcC
  * on a chart and profiled, each extra ink taking over near its own hue. */
 KC_API void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef path, int* status);
 
+/* Writes outputPath: the printer profile at sourcePath whose inverse tables
+ * first take colours through the abstract profile (its look); answers the
+ * status, 53 when progress (may be null) was stopped, leaving no file. */
+KC_API int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath,
+                                           KcUniStringRef outputPath, KcProgressControlRef progress);
+
 KC_EXTERN_C_END
 
 #endif

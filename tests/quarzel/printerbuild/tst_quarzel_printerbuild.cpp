@@ -159,6 +159,7 @@ private slots:
     void refusals();
     void stopFromAnotherThread();
     void optimisation();
+    void abstractLook();
     void cleanupTestCase();
 
 private:
@@ -431,6 +432,61 @@ void TestQuarzelPrinterBuild::optimisation()
     const double before = chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
     const double after = chartprofile::summarise(chartprofile::forwardErrors(shifted, path, onNew)).mean;
     QVERIFY2(after < 0.5 * before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+void TestQuarzelPrinterBuild::abstractLook()
+{
+    // A look that removes all colour: the printer then prints red as a grey.
+    const QString look = dir_.filePath(QStringLiteral("grey-look.icc"));
+    cmsHPROFILE abstract = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(abstract, 4.3);
+    cmsSetDeviceClass(abstract, cmsSigAbstractClass);
+    cmsSetColorSpace(abstract, cmsSigLabData);
+    cmsSetPCS(abstract, cmsSigLabData);
+    cmsPipeline* greyOut = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    cmsStageSampleCLut16bit(
+        clut,
+        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> int {
+            out[0] = in[0];
+            out[1] = out[2] = 0x8080;
+            return TRUE;
+        },
+        nullptr, 0);
+    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsPipelineInsertStage(greyOut, cmsAT_END, clut);
+    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    QVERIFY(cmsWriteTag(abstract, cmsSigAToB0Tag, greyOut));
+    cmsPipelineFree(greyOut);
+    QVERIFY(cmsSaveProfileToFile(abstract, look.toLocal8Bit().constData()));
+    cmsCloseProfile(abstract);
+    const QString path = dir_.filePath(QStringLiteral("grey-printer.icc"));
+    int status = 0;
+    KcProgressControlRef stopped = KcProgressControlObjectCreate(100, &status);
+    KcProgressControlStopProcess(stopped, &status);
+    QCOMPARE(KcApplyAbstractProfileToProfile(enginetest::Text(look), enginetest::Text(fograProfile_),
+                                             enginetest::Text(path), stopped),
+             int(PR_NOT_TIFF_FILE));
+    KcProgressControlObjectRelease(stopped);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(KcApplyAbstractProfileToProfile(enginetest::Text(look), enginetest::Text(fograProfile_),
+                                             enginetest::Text(path), nullptr),
+             0);
+    const std::vector<cmsCIELab> red = {{50.0, 60.0, 40.0}};
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM out = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double cmyk[4];
+    cmsCIELab printed;
+    cmsDoTransform(in, &red[0], cmyk, 1);
+    cmsDoTransform(out, cmyk, &printed, 1);
+    QVERIFY2(std::hypot(printed.a, printed.b) < 5.0, qPrintable(QString::number(std::hypot(printed.a, printed.b))));
+    cmsDeleteTransform(in);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
 void TestQuarzelPrinterBuild::cleanupTestCase()

@@ -14,6 +14,7 @@
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
 #include "printer/MeasuredChart.h"
+#include "printer/AbstractProfileApplication.h"
 #include "printer/InkGeneration.h"
 #include "printer/OptimizedTarget.h"
 #include "printer/PrinterProfileBuilder.h"
@@ -217,6 +218,20 @@ void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef pa
         const auto chart = quarzel::printer::measureChart(t, m, *params);
         quarzel::printer::buildPrinterProfile(chart, *params, nullptr, QString(), file, nullptr);
     });
+}
+
+int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath, KcUniStringRef outputPath,
+                                    KcProgressControlRef progress)
+{
+    int status = 0;
+    guardedCall("KcApplyAbstractProfileToProfile", &status, [&] {
+        ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
+        const Ref<ProgressControl> held = control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        quarzel::printer::applyAbstractProfile(resolve<UniString>(abstractPath, "abstract path").toQString(),
+                                               resolve<UniString>(sourcePath, "source path").toQString(),
+                                               resolve<UniString>(outputPath, "output path").toQString(), control);
+    });
+    return status;
 }
 
 } // extern "C"
