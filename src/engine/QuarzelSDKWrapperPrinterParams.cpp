@@ -12,7 +12,6 @@
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
-#include "printer/lighting/OBCInfo.h"
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -20,6 +19,7 @@
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
@@ -130,27 +130,28 @@ KcBlackGenerationRef QuarzelSDKWrapper::createBlackGen(const ProfileSettingsInfo
                                    K.data(), L.data(), int(K.size()), preset, status);
 }
 
-int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo& settings, int engineColorSpace,
-                                                      KcProfileParamsRef params)
+int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo& settings,
+                                                      int engineColorSpace, KcProfileParamsRef params)
 {
     const int inks = extraInkCount(engineColorSpace);
     for (int i = 1; i <= inks; ++i) {
         const InkCurve curve = inkCurve(settings.getExtraInkCurveType(i));
         int status = 0;
-        KcInkGenerationRef generation = KcInkGenerationCreate(
-            settings.getExtraInkNeutralAmount(i), settings.getExtraInkHueLikeness(i),
-            settings.getExtraInkPreserveGamut(i), curve.fractions.data(), curve.positions.data(),
-            int(curve.fractions.size()), &status);
+        KcInkGenerationRef generation =
+            KcInkGenerationCreate(settings.getExtraInkNeutralAmount(i), settings.getExtraInkHueLikeness(i),
+                                  settings.getExtraInkPreserveGamut(i), curve.fractions.data(),
+                                  curve.positions.data(), int(curve.fractions.size()), &status);
         if (!generation || status != 0) {
-            mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error %1 in KcInkGenerationCreate()").arg(status));
+            mainLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("Error %1 in KcInkGenerationCreate()").arg(status));
             return -1;
         }
         KcProfilePrinterParamsSetExtraColorInkGeneration(params, generation, i, &status);
         KcInkGenerationRelease(generation);
         if (status != 0) {
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Error %1 in KcProfilePrinterParamsSetExtraColorInkGeneration()")
-                                 .arg(status));
+            mainLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Error %1 in KcProfilePrinterParamsSetExtraColorInkGeneration()").arg(status));
             return -1;
         }
     }
@@ -160,7 +161,8 @@ int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo&
 bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings)
 {
     if (!params) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
         return false;
     }
     KcInkLimitRef inkLimit = nullptr;
@@ -219,10 +221,12 @@ bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const Profi
     KcProfilePrinterParamsSetTableBitDepth(params, settings.getBitDepth(), &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableBitDepth()");
-    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, engineTableSize(settings.getAtoBTableSize()), &status);
+    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, engineTableSize(settings.getAtoBTableSize()),
+                                                   &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableSizeAToBWithEnum()");
-    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, engineTableSize(settings.getBtoATableSize()), &status);
+    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, engineTableSize(settings.getBtoATableSize()),
+                                                   &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableSizeBToAWithEnum()");
     KcProfilePrinterParamsSetColorSpace(params, colorSpace, &status);
@@ -243,7 +247,8 @@ bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const Profi
     return true;
 }
 
-bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant)
+bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params,
+                                          const KcCT::ViewingIlluminant& illuminant)
 {
     int status = 0;
     KcViewingEnvironmentRef environment = createViewingEnvRef(illuminant, status);
@@ -254,11 +259,13 @@ bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params, const KcCT:
     KcProfilePrinterParamsSetViewIlluminant(params, environment, &status);
     KcViewingEnvironmentRelease(environment);
     if (status != 0) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetViewIlluminant()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsSetViewIlluminant()"));
         return false;
     }
     if (!mergeAttributes(params, LightingInfo::viewingIlluminantAttributes(illuminant))) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetCustomAttributes()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsSetCustomAttributes()"));
         return false;
     }
     return true;
@@ -270,7 +277,8 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsI
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
     if (!params || status != 0) {
         // A failed creation answers nothing rather than an unfilled object.
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
         KcProfilePrinterParamsRelease(params);
         return nullptr;
     }
@@ -288,21 +296,22 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsI
     return params;
 }
 
-KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
-                                                                        const KcCT::ViewingIlluminant& illuminant,
-                                                                        const TestChartInfo& chart,
-                                                                        const QMap<QString, QString>& extra)
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(
+    const ProfileSettingsInfo& settings, const KcCT::ViewingIlluminant& illuminant,
+    const TestChartInfo& chart, const QMap<QString, QString>& extra)
 {
     KcProfileParamsRef params = createPrinterParams(settings, illuminant);
     if (!params) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to create profile params ref from profile setting."));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to create profile params ref from profile setting."));
         return nullptr;
     }
     QMap<QString, QString> attributes = chart.attributes();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         attributes.insert(it.key(), it.value());
     if (!mergeAttributes(params, attributes)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to set custom attributes into the profile params."));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to set custom attributes into the profile params."));
         KcProfilePrinterParamsRelease(params);
         return nullptr;
     }
@@ -361,7 +370,8 @@ KcColorRef reflectiveColour(const KcCT::Patch& patch, int condition)
 
 KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSettingsInfo& settings,
                                                                  const KcCT::ViewingIlluminant& illuminant,
-                                                                 const TestChartInfo& chart, const OBCInfo& obc,
+                                                                 const TestChartInfo& chart,
+                                                                 const OBCInfo& obc,
                                                                  const QMap<QString, QString>& extra)
 {
     KcProfileParamsRef params = nullptr;
@@ -382,13 +392,16 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
             for (const KcCT::Patch& grey : greys) {
                 KcCT::ColorValue* target = nullptr;
                 if (!grey.targetColorAt(0, target))
-                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): targetColor() failed."));
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): targetColor() failed."));
                 KcColorRef uvIncluded = reflectiveColour(grey, 0);
                 if (!uvIncluded)
-                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M0 lookup failed."));
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M0 lookup failed."));
                 KcColorRef uvExcluded = reflectiveColour(grey, 2);
                 if (!uvExcluded)
-                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M2 lookup failed."));
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M2 lookup failed."));
                 targets.append(target->kcUpdate());
                 m0.append(uvIncluded);
                 m2.append(uvExcluded);
@@ -408,11 +421,13 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
                 KcColorRef uvIncluded = reflectiveColour(patch, 0);
                 KcColorRef uvExcluded = reflectiveColour(patch, 2);
                 if (!uvIncluded || !uvExcluded)
-                    failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): M0 lookup failed."));
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): M0 lookup failed."));
                 m0.append(uvIncluded);
                 m2.append(uvExcluded);
             }
-            KcProfileOBCParamsSetMeasuredUVSpectrals(obcParams, m0.constData(), m2.constData(), m0.size(), &status);
+            KcProfileOBCParamsSetMeasuredUVSpectrals(obcParams, m0.constData(), m2.constData(), m0.size(),
+                                                     &status);
             if (status != 0)
                 failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams():"
                                         "KcProfileOBCParamsSetMeasuredUVSpectrals() failed."));
@@ -421,16 +436,18 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
             KcProfileOBCParamsSetOBCCustomAttributes(obcParams, map, &status);
             KcNameValueMapRelease(map);
             if (status != 0)
-                throw Exception(QStringLiteral("%1 -> Failed to set obc custom attributes in the obc params ref. "
-                                               "Error Code: %2")
-                                    .arg(TINTORRA_LOG_LOCATION)
-                                    .arg(status));
+                throw Exception(
+                    QStringLiteral("%1 -> Failed to set obc custom attributes in the obc params ref. "
+                                   "Error Code: %2")
+                        .arg(TINTORRA_LOG_LOCATION)
+                        .arg(status));
             KcProfilePrinterParamsSetOBCParams(params, obcParams, &status);
             if (status != 0)
-                throw Exception(QStringLiteral("%1 -> Failed to set obc params ref in the profile params ref. Error "
-                                               "Code: %2")
-                                    .arg(TINTORRA_LOG_LOCATION)
-                                    .arg(status));
+                throw Exception(
+                    QStringLiteral("%1 -> Failed to set obc params ref in the profile params ref. Error "
+                                   "Code: %2")
+                        .arg(TINTORRA_LOG_LOCATION)
+                        .arg(status));
         }
         // The printer parameters keep their own reference.
         KcProfileOBCParamsRelease(obcParams);
@@ -438,7 +455,8 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
     } catch (...) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown error in createPrinterProfileParams"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Unknown error in createPrinterProfileParams"));
     }
     KcProfileOBCParamsRelease(obcParams);
     KcProfilePrinterParamsRelease(params);

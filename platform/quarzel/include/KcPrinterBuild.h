@@ -61,10 +61,10 @@ KC_API KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColo
  * new ones weighted where they overlap), written to destination. params
  * and processParams may be null: the source's settings are kept. */
 KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
-                                                const KcColorRef* measurements, KcUniStringRef destination, int n,
-                                                KcProfileParamsRef params, KcProgressControlRef progress,
-                                                KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef processParams,
-                                                int* status);
+                                                const KcColorRef* measurements, KcUniStringRef destination,
+                                                int n, KcProfileParamsRef params,
+                                                KcProgressControlRef progress, KcNameValueMapRef meta,
+                                                KcCxf3ProcessFileParamsRef processParams, int* status);
 
 /* A standard CMYK+N profile (n 6 to 9: paper, C, M, Y, K and 1 to 4 extra
  * inks, as D50 L*a*b* colours): a halftone model of these solids is printed

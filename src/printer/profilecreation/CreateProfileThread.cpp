@@ -61,7 +61,7 @@ void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSetti
     testChartInfo_ = chart;
     if (chart) {
         patches_ = workflowStep_ == int(eWorkflowStep::SecondChartPrint) ? chart->allPatches()
-                                                                          : chart->currentPatches();
+                                                                         : chart->currentPatches();
         optimizeSourcePath_ = chart->optimizeProfile();
     }
     lightingInfo_ = lighting;
@@ -130,8 +130,8 @@ bool CreateProfileThread::runPrinterProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createPrinterProfile(profilePath_, *profileSettings_, *lightingInfo_,
-                                                               *testChartInfo_, patches_, status);
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(
+        profilePath_, *profileSettings_, *lightingInfo_, *testChartInfo_, patches_, status);
 }
 
 bool CreateProfileThread::runOBCProfile(int* status)
@@ -140,8 +140,8 @@ bool CreateProfileThread::runOBCProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(profilePath_, *testChartInfo_, *profileSettings_,
-                                                                  *lightingInfo_, *obcInfo_, status);
+    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(
+        profilePath_, *testChartInfo_, *profileSettings_, *lightingInfo_, *obcInfo_, status);
 }
 
 bool CreateProfileThread::runOptimization(int* status)
@@ -156,16 +156,17 @@ bool CreateProfileThread::runOptimization(int* status)
     }
     const int condition =
         WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
-    return QuarzelSDKWrapper::instance()->optimizePrinterProfile(profilePath_, optimizeSourcePath_,
-                                                                 *profileSettings_, *testChartInfo_, patches_,
-                                                                 &lastError_, condition, workflowType_, status);
+    return QuarzelSDKWrapper::instance()->optimizePrinterProfile(
+        profilePath_, optimizeSourcePath_, *profileSettings_, *testChartInfo_, patches_, &lastError_,
+        condition, workflowType_, status);
 }
 
 bool CreateProfileThread::runUnavailable(int* status)
 {
     loggerForFile(Customization::mainLogFileName())
-        ->error(TINTORRA_LOG_LOCATION,
-                QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
+        ->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
     *status = kNotAvailable;
     return false;
 }

@@ -14,12 +14,12 @@
 #include "colour/SpectralColorValue.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/Logger.h"
-#include "services/Customization.h"
 #include "printer/charts/PlusNColorInfo.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -226,10 +226,12 @@ void TestPrinterProfileCreation::optimisation()
     QVERIFY(QFile::exists(built_));
     chart_.setOptimizeProfile(built_);
     // The thread takes the condition of the workflow's first data set.
-    WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)->setMeasurementCondition(1, KcCT::kIlluminationM2);
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)
+        ->setMeasurementCondition(1, KcCT::kIlluminationM2);
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
-    const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization),
-                             [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, path); });
+    const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
+    });
     QVERIFY2(done.result, qPrintable(mainLogTail()));
     QCOMPARE(done.status, 0);
     QVERIFY(QFile::exists(path));
@@ -238,7 +240,8 @@ void TestPrinterProfileCreation::optimisation()
     const QString stopped = dir_.filePath(QStringLiteral("optimised-stopped.icc"));
     const Outcome cancelled = run(
         int(eWorkflowType::PrinterProfileOptimization),
-        [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, stopped); }, 1, true);
+        [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, stopped); }, 1,
+        true);
     QVERIFY(!cancelled.result);
     QCOMPARE(cancelled.status, 53);
     QVERIFY(cancelled.lastError.isEmpty());
@@ -253,8 +256,10 @@ void TestPrinterProfileCreation::branchesWithoutBuilds_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("status");
     QTest::newRow("printer, empty chart") << int(eWorkflowType::PrinterProfileEasy) << true << false << 27;
-    QTest::newRow("optimisation, empty chart") << int(eWorkflowType::PrinterProfileOptimization) << true << false << 27;
-    QTest::newRow("linearisation builds nothing") << int(eWorkflowType::PrinterProfileLinearization) << false << true << 0;
+    QTest::newRow("optimisation, empty chart")
+        << int(eWorkflowType::PrinterProfileOptimization) << true << false << 27;
+    QTest::newRow("linearisation builds nothing")
+        << int(eWorkflowType::PrinterProfileLinearization) << false << true << 0;
 }
 
 void TestPrinterProfileCreation::branchesWithoutBuilds()
@@ -297,8 +302,8 @@ void TestPrinterProfileCreation::obcOnTheWorker()
     chart.setSelectedMeasurementCondition(kM2);
     KcCT::PatchList_t patches;
     for (int i = 0; i < 256; ++i)
-        patches.append(spectralPatch({100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4),
-                                      100.0 / 3 * (i % 4)}));
+        patches.append(spectralPatch(
+            {100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4), 100.0 / 3 * (i % 4)}));
     chart.setCorePatches(patches);
     KcCT::PatchList_t greys;
     for (int column = 0; column < 4; ++column)

@@ -46,7 +46,8 @@ auto all = [](std::size_t) { return true; };
 
 // The values of a B2A table at its own nodes, which the interpolation
 // gives back exactly.
-std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignature tag, int points, int channels)
+std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignature tag, int points,
+                                              int channels)
 {
     std::vector<std::vector<double>> nodes;
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
@@ -55,7 +56,9 @@ std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignatu
         for (int l = 0; l < points; ++l)
             for (int a = 0; a < points; ++a)
                 for (int b = 0; b < points; ++b) {
-                    auto q = [&](int i) { return cmsUInt16Number(std::floor(i * 65535.0 / (points - 1) + 0.5)); };
+                    auto q = [&](int i) {
+                        return cmsUInt16Number(std::floor(i * 65535.0 / (points - 1) + 0.5));
+                    };
                     const cmsUInt16Number in[3] = {q(l), q(a), q(b)};
                     cmsUInt16Number out[8] = {};
                     cmsPipelineEval16(in, out, pipeline);
@@ -120,15 +123,17 @@ cgats::Chart srgbChart(bool random)
 {
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM t = cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM t =
+        cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
     cgats::Chart chart;
     chart.colorSpace = 5;
     chart.channels = 3;
     std::mt19937 generator(11);
     std::uniform_real_distribution<double> value(0.0, 255.0);
     for (int i = 0; i < 216; ++i) {
-        std::vector<double> rgb = random ? std::vector<double>{value(generator), value(generator), value(generator)}
-                                         : std::vector<double>{51.0 * (i / 36), 51.0 * (i / 6 % 6), 51.0 * (i % 6)};
+        std::vector<double> rgb =
+            random ? std::vector<double>{value(generator), value(generator), value(generator)}
+                   : std::vector<double>{51.0 * (i / 36), 51.0 * (i / 6 % 6), 51.0 * (i % 6)};
         const double unit[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
         cmsCIELab out;
         cmsDoTransform(t, unit, &out, 1);
@@ -218,15 +223,18 @@ void TestQuarzelPrinterBuild::inkLimitAndBlackGeneration()
         const auto nodes = inverseNodes(path, tag, 17, 4);
         QCOMPARE(int(nodes.size()), 17 * 17 * 17);
         for (const auto& n : nodes)
-            QVERIFY2(n[0] + n[1] + n[2] + n[3] <= 300.0 + 0.01, qPrintable(QString::number(n[0] + n[1] + n[2] + n[3])));
+            QVERIFY2(n[0] + n[1] + n[2] + n[3] <= 300.0 + 0.01,
+                     qPrintable(QString::number(n[0] + n[1] + n[2] + n[3])));
     }
 
     // On the neutral axis black follows its curve over the tone position
     // from paper (L* 100) to the darkest neutral the limit allows.
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM forward = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsHTRANSFORM inverse = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM inverse =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
     const double darkest[4] = {200.0 / 3.0, 200.0 / 3.0, 200.0 / 3.0, 100.0};
     cmsCIELab black0;
     cmsDoTransform(forward, darkest, &black0, 1);
@@ -240,7 +248,8 @@ void TestQuarzelPrinterBuild::inkLimitAndBlackGeneration()
         cmsDoTransform(inverse, &grey, cmyk, 1);
         const double position = (100.0 - l) / (100.0 - black0.L) * 100.0;
         double expected = 0.0;
-        QCOMPARE(KcBlackGenerationGetCurveInterpolation(K.data(), L.data(), points, &position, &expected, 1), 0);
+        QCOMPARE(KcBlackGenerationGetCurveInterpolation(K.data(), L.data(), points, &position, &expected, 1),
+                 0);
         QVERIFY2(std::abs(cmyk[3] - expected) < 3.0,
                  qPrintable(QStringLiteral("L* %1: K %2, curve %3").arg(l).arg(cmyk[3]).arg(expected)));
     }
@@ -301,8 +310,8 @@ void TestQuarzelPrinterBuild::rgbPrinter()
 void TestQuarzelPrinterBuild::standardCmykPlusN()
 {
     // Paper, the process solids, then orange and green.
-    const std::vector<std::array<double, 3>> solids = {{95, 0, -2},  {55, -37, -50}, {48, 74, -3}, {89, -5, 93},
-                                                       {16, 0, 0},   {65, 55, 75},   {55, -70, 30}};
+    const std::vector<std::array<double, 3>> solids = {
+        {95, 0, -2}, {55, -37, -50}, {48, 74, -3}, {89, -5, 93}, {16, 0, 0}, {65, 55, 75}, {55, -70, 30}};
     std::vector<KcColorRef> colours;
     int status = 0;
     for (const auto& lab : solids)
@@ -333,7 +342,8 @@ void TestQuarzelPrinterBuild::standardCmykPlusN()
         chart.measurement.push_back({printed[0], printed[1], printed[2]});
     }
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
-    auto* colorants = profile ? static_cast<cmsNAMEDCOLORLIST*>(cmsReadTag(profile, cmsSigColorantTableTag)) : nullptr;
+    auto* colorants =
+        profile ? static_cast<cmsNAMEDCOLORLIST*>(cmsReadTag(profile, cmsSigColorantTableTag)) : nullptr;
     QVERIFY(colorants);
     QCOMPARE(int(cmsNamedColorCount(colorants)), 6);
     cmsCloseProfile(profile);
@@ -367,7 +377,8 @@ void TestQuarzelPrinterBuild::refusals()
         chart.measurement[0] = {30.0, 0.0, 0.0};
     } else if (edit == "replicate") {
         chart.device.push_back(chart.device[3]);
-        chart.measurement.push_back({chart.measurement[3][0] - 10.0, chart.measurement[3][1], chart.measurement[3][2]});
+        chart.measurement.push_back(
+            {chart.measurement[3][0] - 10.0, chart.measurement[3][1], chart.measurement[3][2]});
     } else if (edit == "degenerate") {
         pick = [](std::size_t i) { return i <= 10; };
     }
@@ -419,8 +430,9 @@ void TestQuarzelPrinterBuild::optimisation()
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
     enginetest::Text source(fograProfile_);
     enginetest::Text destination(path);
-    KcProfileRef profile = KcProfileCreateOptimizedAdv(source, targets.data(), measured.data(), destination,
-                                                       int(targets.size()), nullptr, nullptr, nullptr, nullptr, &status);
+    KcProfileRef profile =
+        KcProfileCreateOptimizedAdv(source, targets.data(), measured.data(), destination, int(targets.size()),
+                                    nullptr, nullptr, nullptr, nullptr, &status);
     QCOMPARE(status, 0);
     QVERIFY(profile);
     KcProfileRelease(profile);
@@ -429,7 +441,8 @@ void TestQuarzelPrinterBuild::optimisation()
         KcColorRelease(measured[i]);
     }
     const auto onNew = [](std::size_t i) { return i % 5 == 0 && i != 0; };
-    const double before = chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
+    const double before =
+        chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
     const double after = chartprofile::summarise(chartprofile::forwardErrors(shifted, path, onNew)).mean;
     QVERIFY2(after < 0.5 * before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
@@ -475,13 +488,16 @@ void TestQuarzelPrinterBuild::abstractLook()
     const std::vector<cmsCIELab> red = {{50.0, 60.0, 40.0}};
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM in = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsHTRANSFORM out = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM in =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM out =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
     double cmyk[4];
     cmsCIELab printed;
     cmsDoTransform(in, &red[0], cmyk, 1);
     cmsDoTransform(out, cmyk, &printed, 1);
-    QVERIFY2(std::hypot(printed.a, printed.b) < 5.0, qPrintable(QString::number(std::hypot(printed.a, printed.b))));
+    QVERIFY2(std::hypot(printed.a, printed.b) < 5.0,
+             qPrintable(QString::number(std::hypot(printed.a, printed.b))));
     cmsDeleteTransform(in);
     cmsDeleteTransform(out);
     cmsCloseProfile(lab);

@@ -2,6 +2,7 @@
 #include "KcCxf3.h"
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
+#include "api/PrinterParamsHandle.h"
 #include "core/CallGuard.h"
 #include "core/Color.h"
 #include "core/Error.h"
@@ -13,9 +14,9 @@
 #include "icc/ReferencePrinter.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
-#include "printer/MeasuredChart.h"
 #include "printer/AbstractProfileApplication.h"
 #include "printer/InkGeneration.h"
+#include "printer/MeasuredChart.h"
 #include "printer/OptimizedTarget.h"
 #include "printer/PrinterProfileBuilder.h"
 
@@ -38,14 +39,6 @@ constexpr unsigned kFillSeed = 1234;
 // Weight of a new measurement against the source profile's own samples.
 constexpr double kNewMeasurementWeight = 4.0;
 
-PrinterParams& printerOf(KcProfileParamsRef params)
-{
-    PrinterParams* printer = resolve<ProfileParams>(params, "printer parameters").asPrinter();
-    if (!printer)
-        fail(PR_INVALID_HANDLE, "display parameters given for printer parameters");
-    return *printer;
-}
-
 QString documentText(KcStreamHandle document)
 {
     if (!document)
@@ -60,8 +53,8 @@ QString documentText(KcStreamHandle document)
 
 // Builds, and on any failure (a stop included) leaves no file behind.
 KcProfileRef buildAndOpen(const quarzel::printer::MeasuredChart& chart, const PrinterParams& params,
-                          const NameValueMap* meta, const QString& cxf, const QString& path, ProgressControl* progress,
-                          const std::vector<double>& weights)
+                          const NameValueMap* meta, const QString& cxf, const QString& path,
+                          ProgressControl* progress, const std::vector<double>& weights)
 {
     quarzel::printer::buildPrinterProfile(chart, params, meta, cxf, path, progress, weights);
     if (progress && progress->stopRequested()) {
@@ -82,22 +75,23 @@ extern "C" {
 
 KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColorRef* targets,
                                     const KcColorRef* measurements, KcUniStringRef path, int n,
-                                    KcProfileParamsRef params, KcNameValueMapRef meta, KcProgressControlRef progress,
-                                    int* status)
+                                    KcProfileParamsRef params, KcNameValueMapRef meta,
+                                    KcProgressControlRef progress, int* status)
 {
     return guardedCall("KcCxf3CreateProfileAdv", status, KcProfileRef(nullptr), [&] {
-        const PrinterParams& p = printerOf(params);
+        const PrinterParams& p = quarzel::api::printerParamsOf(params);
         const QString file = resolve<UniString>(path, "path").toQString();
         if (n < 1)
             fail(PR_BAD_PARAMETER, "no patches");
         const auto chart = quarzel::printer::measureChart(colorsOf(targets, n, "targets"),
-                                                         colorsOf(measurements, n, "measurements"), p);
+                                                          colorsOf(measurements, n, "measurements"), p);
         const NameValueMap* metaMap = meta ? &resolve<NameValueMap>(meta, "meta") : nullptr;
         ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
         // The job holds its own reference, so the caller may release first.
-        const Ref<ProgressControl> held = control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
-        return buildAndOpen(chart, p, metaMap, p.enableCxfData ? documentText(document) : QString(), file, control,
-                            {});
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        return buildAndOpen(chart, p, metaMap, p.enableCxfData ? documentText(document) : QString(), file,
+                            control, {});
     });
 }
 
@@ -111,7 +105,8 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
         const QString file = resolve<UniString>(destination, "destination").toQString();
         if (n < 1)
             fail(PR_BAD_PARAMETER, "no patches");
-        const Ref<PrinterParams> p = params ? printerOf(params).copy() : makeRef<PrinterParams>();
+        const Ref<PrinterParams> p =
+            params ? quarzel::api::printerParamsOf(params).copy() : makeRef<PrinterParams>();
         const Ref<quarzel::icc::IccProfile> original = quarzel::icc::IccProfile::open(sourceFile);
         p->colorSpace = quarzel::icc::colorSpaceOf(cmsGetColorSpace(original->handle()));
         // The source's forward table, back on the absolute scale of the new
@@ -119,7 +114,8 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
         std::vector<Ref<Color>> sampledDevice;
         std::vector<Ref<Color>> sampledLab;
         quarzel::printer::OptimizedTarget::sampleForwardTable(sourceFile, sampledDevice, sampledLab);
-        const auto* white = static_cast<const cmsCIEXYZ*>(cmsReadTag(original->handle(), cmsSigMediaWhitePointTag));
+        const auto* white =
+            static_cast<const cmsCIEXYZ*>(cmsReadTag(original->handle(), cmsSigMediaWhitePointTag));
         const quarzel::maths::Vec3 d50 = quarzel::maths::kIccD50White;
         const quarzel::maths::Vec3 media =
             white ? quarzel::maths::Vec3{white->X * 100.0, white->Y * 100.0, white->Z * 100.0} : d50;
@@ -159,7 +155,8 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
         }
         const NameValueMap* metaMap = meta ? &resolve<NameValueMap>(meta, "meta") : nullptr;
         ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
-        const Ref<ProgressControl> held = control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
         return buildAndOpen(chart, *p, metaMap, QString(), file, control, weights);
     });
 }
@@ -208,7 +205,8 @@ void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef pa
         params->colorSpace = 12 + inks - 4;
         for (int j = 0; j < inks - 4; ++j)
             params->inkGenerations[std::size_t(j)] = makeRef<quarzel::printer::InkGeneration>(
-                50.0, 50.0, false, std::vector<quarzel::printer::InkGeneration::Point>{{0.0, 0.0}, {1.0, 56.0}, {1.0, 100.0}});
+                50.0, 50.0, false,
+                std::vector<quarzel::printer::InkGeneration::Point>{{0.0, 0.0}, {1.0, 56.0}, {1.0, 100.0}});
         std::vector<Color*> t;
         std::vector<Color*> m;
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -220,16 +218,18 @@ void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef pa
     });
 }
 
-int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath, KcUniStringRef outputPath,
-                                    KcProgressControlRef progress)
+int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath,
+                                    KcUniStringRef outputPath, KcProgressControlRef progress)
 {
     int status = 0;
     guardedCall("KcApplyAbstractProfileToProfile", &status, [&] {
         ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
-        const Ref<ProgressControl> held = control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
         quarzel::printer::applyAbstractProfile(resolve<UniString>(abstractPath, "abstract path").toQString(),
                                                resolve<UniString>(sourcePath, "source path").toQString(),
-                                               resolve<UniString>(outputPath, "output path").toQString(), control);
+                                               resolve<UniString>(outputPath, "output path").toQString(),
+                                               control);
     });
     return status;
 }

@@ -51,11 +51,12 @@ void applyAbstractProfile(const QString& abstract, const QString& source, const 
     const icc::ProfilePtr lab(cmsCreateLab4ProfileTHR(ctx, nullptr));
     if (!look || !printer || !lab)
         core::fail(PR_FILE_OPEN_ERROR, "cannot open the abstract or the printer profile");
-    if (cmsGetDeviceClass(look.get()) != cmsSigAbstractClass || cmsGetDeviceClass(printer.get()) != cmsSigOutputClass)
+    if (cmsGetDeviceClass(look.get()) != cmsSigAbstractClass ||
+        cmsGetDeviceClass(printer.get()) != cmsSigOutputClass)
         core::fail(PR_NOT_VALID_ICC, "an abstract and an output profile are needed");
     const int channels = int(cmsChannelsOf(cmsGetColorSpace(printer.get())));
-    const cmsUInt32Number deviceFormat =
-        CHANNELS_SH(cmsUInt32Number(channels)) | BYTES_SH(2) | COLORSPACE_SH(_cmsLCMScolorSpace(cmsGetColorSpace(printer.get())));
+    const cmsUInt32Number deviceFormat = CHANNELS_SH(cmsUInt32Number(channels)) | BYTES_SH(2) |
+                                         COLORSPACE_SH(_cmsLCMScolorSpace(cmsGetColorSpace(printer.get())));
     const bool v2 = cmsGetEncodedICCversion(printer.get()) < 0x4000000;
     const cmsTagSignature tags[3] = {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag};
     const int points = inverseGridPoints(5);
@@ -68,7 +69,8 @@ void applyAbstractProfile(const QString& abstract, const QString& source, const 
         if (!transform)
             core::fail(PR_ICC_ERROR, "lcms2 cannot chain the abstract and the printer profile");
         icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, 3, cmsUInt32Number(channels)));
-        cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), 3, cmsUInt32Number(channels), nullptr);
+        cmsStage* clut =
+            cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), 3, cmsUInt32Number(channels), nullptr);
         Cargo cargo{static_cast<cmsHTRANSFORM>(transform.get()), v2};
         if (!pipeline || !clut || !cmsStageSampleCLut16bit(clut, sampleThrough, &cargo, 0)) {
             cmsStageFree(clut);

@@ -129,8 +129,9 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     }
 }
 
-void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                       const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop)
+void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
+                       const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
+                       double lambda, const std::function<bool()>& stop)
 {
     const std::size_t nodeCount = nodes_.size();
     const std::size_t sampleCount = samples.size();
@@ -207,8 +208,9 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const st
         std::vector<double> b(nodeCount, 0.0);
         for (std::size_t s = 0; s < sampleCount; ++s) {
             for (int i = 0; i < rowCount[s]; ++i)
-                b[rowIndex[s * kMaxWeights + std::size_t(i)]] +=
-                    sampleWeights[s] * rowWeight[s * kMaxWeights + std::size_t(i)] * values[s][std::size_t(c)];
+                b[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] *
+                                                                 rowWeight[s * kMaxWeights + std::size_t(i)] *
+                                                                 values[s][std::size_t(c)];
         }
         std::vector<double> r(nodeCount);
         std::vector<double> Ap(nodeCount);

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
@@ -35,24 +36,6 @@ enum class Intent
     Colorimetric,
     Saturation
 };
-
-cmsColorSpaceSignature deviceSpace(int colorSpace, int channels)
-{
-    if (colorSpace == 5)
-        return cmsSigRgbData;
-    switch (channels) {
-    case 4:
-        return cmsSigCmykData;
-    case 5:
-        return cmsSig5colorData;
-    case 6:
-        return cmsSig6colorData;
-    case 7:
-        return cmsSig7colorData;
-    default:
-        return cmsSig8colorData;
-    }
-}
 
 cmsUInt16Number quantize(int i, int n)
 {
@@ -219,14 +202,15 @@ bool writeColorants(cmsHPROFILE profile, const MeasuredChart& chart, const param
                     const ForwardModel& model)
 {
     static const char* const kProcess[] = {"Cyan", "Magenta", "Yellow", "Black"};
-    cmsNAMEDCOLORLIST* list = cmsAllocNamedColorList(cmsGetProfileContextID(profile),
-                                                     cmsUInt32Number(chart.channels), 0, "", "");
+    cmsNAMEDCOLORLIST* list =
+        cmsAllocNamedColorList(cmsGetProfileContextID(profile), cmsUInt32Number(chart.channels), 0, "", "");
     bool ok = list != nullptr;
     for (int c = 0; ok && c < chart.channels; ++c) {
-        QByteArray name = c < 4 ? QByteArray(kProcess[c])
-                                : (std::size_t(c - 4) < params.extraColorNames.size()
-                                       ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
-                                       : QByteArray("Ink ") + QByteArray::number(c + 1));
+        QByteArray name =
+            c < 4 ? QByteArray(kProcess[c])
+                  : (std::size_t(c - 4) < params.extraColorNames.size()
+                         ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
+                         : QByteArray("Ink ") + QByteArray::number(c + 1));
         name.truncate(31);
         std::vector<double> solid(std::size_t(chart.channels), 0.0);
         solid[std::size_t(c)] = 1.0;
@@ -266,7 +250,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     const bool v4 = params.profileVersion == 4;
     cmsSetProfileVersion(h, v4 ? 4.3 : 2.4);
     cmsSetDeviceClass(h, cmsSigOutputClass);
-    cmsSetColorSpace(h, deviceSpace(chart.colorSpace, chart.channels));
+    cmsSetColorSpace(h, chart.isRgb() ? cmsSigRgbData : icc::inkColorSpace(chart.channels));
     cmsSetPCS(h, cmsSigLabData);
     cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
 
@@ -283,7 +267,8 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     };
     icc::PipelinePtr a2b;
     try {
-        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4), curves.data());
+        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4),
+                            curves.data());
     } catch (...) {
         freeCurves();
         throw;
@@ -360,8 +345,8 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
     advance(progress, 0.02);
     checkStop(progress);
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB), params.smoothness,
-                             weights, stop);
+    const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB),
+                             params.smoothness, weights, stop);
     checkStop(progress);
     advance(progress, 0.35);
     const Separator separator(model, params, chart.isRgb());
