@@ -23,6 +23,8 @@ namespace {
 // L* of the perceptual reference medium's black in version 4 (ICC.1:2010).
 constexpr double kV4PerceptualBlack = 3.1373;
 constexpr double kGamutTolerance = 1.0;
+// Solver iterations of a typical fit over all its levels, for progress.
+constexpr double kFitIterationsBound = 1200.0;
 
 struct ContextFreer
 {
@@ -344,7 +346,16 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
 {
     advance(progress, 0.02);
     checkStop(progress);
-    const auto stop = [progress] { return progress && progress->stopRequested(); };
+    // The fit polls once per solver iteration and channel; that count gives
+    // its progress, up to the solver's bound on the iterations.
+    std::atomic<int> polls{0};
+    const double expectedPolls = 3.0 * kFitIterationsBound;
+    const auto stop = [progress, &polls, expectedPolls] {
+        const int n = ++polls;
+        if (progress)
+            progress->advanceToFraction(0.02 + 0.33 * std::min(1.0, n / expectedPolls));
+        return progress && progress->stopRequested();
+    };
     const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB),
                              params.smoothness, weights, stop);
     checkStop(progress);
