@@ -11,7 +11,7 @@ namespace quarzel::printer {
 
 namespace {
 
-constexpr int kIterations = 40;
+constexpr int kIterations = 20;
 constexpr double kStep = 1e-3;
 constexpr double kPi = 3.14159265358979323846;
 // Error (dE76) above which black may leave its curve to reach a colour.
