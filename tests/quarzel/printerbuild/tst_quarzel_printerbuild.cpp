@@ -190,6 +190,31 @@ void TestQuarzelPrinterBuild::fogra39Accuracy()
     const auto trip = chartprofile::summarise(chartprofile::roundTripErrors(
         fograProfile_, 4, chartprofile::relativeColours(fogra_, fograProfile_)));
     QVERIFY2(trip.mean <= 0.5, qPrintable(QString::number(trip.mean)));
+
+    // Perceptual rendering brings colours far outside the gamut in at
+    // about their own hue.
+    cmsHPROFILE profile = cmsOpenProfileFromFile(fograProfile_.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
+    cmsHTRANSFORM out = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_PERCEPTUAL, 0);
+    for (double hue : {0.0, 90.0, 160.0, 250.0, 320.0}) {
+        const double h = hue * M_PI / 180.0;
+        const cmsCIELab vivid = {60.0, 120.0 * std::cos(h), 120.0 * std::sin(h)};
+        double cmyk[4];
+        cmsCIELab printed;
+        cmsDoTransform(in, &vivid, cmyk, 1);
+        cmsDoTransform(out, cmyk, &printed, 1);
+        double dh =
+            std::abs(std::atan2(printed.b, printed.a) * 180.0 / M_PI - (hue > 180.0 ? hue - 360.0 : hue));
+        dh = std::min(dh, 360.0 - dh);
+        QVERIFY2(dh < 15.0, qPrintable(QStringLiteral("hue %1 printed at %2 degrees off").arg(hue).arg(dh)));
+        QVERIFY2(std::hypot(printed.a, printed.b) > 20.0,
+                 qPrintable(QStringLiteral("hue %1: C* %2").arg(hue).arg(std::hypot(printed.a, printed.b))));
+    }
+    cmsDeleteTransform(in);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
