@@ -151,19 +151,24 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     const double h4 = std::pow(double(points_ - 1), 4.0);
     const double mu = lambda * sampleTotal * h4 / double(nodeCount);
 
-    auto applySmoothing = [&](const std::vector<double>& x, std::vector<double>& out) {
+    // Visits every run of three neighbours along an axis: (before, node, after).
+    auto forEachSecondDifference = [&](auto visit) {
         for (int d = 0; d < dims_; ++d) {
             const std::size_t stride = strides_[std::size_t(d)];
             for (std::size_t k = 0; k < nodeCount; ++k) {
                 const std::size_t i = (k / stride) % std::size_t(points_);
-                if (i == 0 || i + 1 >= std::size_t(points_))
-                    continue;
-                const double r = mu * (x[k - stride] - 2.0 * x[k] + x[k + stride]);
-                out[k - stride] += r;
-                out[k] -= 2.0 * r;
-                out[k + stride] += r;
+                if (i != 0 && i + 1 < std::size_t(points_))
+                    visit(k - stride, k, k + stride);
             }
         }
+    };
+    auto applySmoothing = [&](const std::vector<double>& x, std::vector<double>& out) {
+        forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+            const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
+            out[before] += r;
+            out[k] -= 2.0 * r;
+            out[after] += r;
+        });
     };
     auto applyMatrix = [&](const std::vector<double>& x, std::vector<double>& out) {
         std::fill(out.begin(), out.end(), 0.0);
@@ -187,17 +192,11 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
             diagonal[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] * w * w;
         }
     }
-    for (int d = 0; d < dims_; ++d) {
-        const std::size_t stride = strides_[std::size_t(d)];
-        for (std::size_t k = 0; k < nodeCount; ++k) {
-            const std::size_t i = (k / stride) % std::size_t(points_);
-            if (i == 0 || i + 1 >= std::size_t(points_))
-                continue;
-            diagonal[k - stride] += mu;
-            diagonal[k] += 4.0 * mu;
-            diagonal[k + stride] += mu;
-        }
-    }
+    forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+        diagonal[before] += mu;
+        diagonal[k] += 4.0 * mu;
+        diagonal[after] += mu;
+    });
     for (double& d : diagonal)
         d = d > 0.0 ? 1.0 / d : 1.0;
 
