@@ -7,11 +7,16 @@
 
 #include "printer/profilecreation/CreateProfileThread.h"
 
+#include "KcColor.h"
+#include "KcCxf3.h"
 #include "KcPrinterParams.h"
+#include "KcProfile.h"
+#include "KcUniString.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/Logger.h"
 #include "printer/charts/PlusNColorInfo.h"
@@ -148,6 +153,7 @@ private slots:
     void initTestCase();
     void printerProfileOnTheWorker();
     void stoppedBuildLeavesNothing();
+    void embeddedMeasurements();
     void optimisation();
     void branchesWithoutBuilds_data();
     void branchesWithoutBuilds();
@@ -219,6 +225,36 @@ void TestPrinterProfileCreation::stoppedBuildLeavesNothing()
     QVERIFY(!o.result);
     QCOMPARE(o.status, 53);
     QVERIFY(!QFile::exists(path));
+}
+
+void TestPrinterProfileCreation::embeddedMeasurements()
+{
+    // With CxF embedding on, the profile carries the chart it was built
+    // from: the targets and the measurements read back in full.
+    settings_.setEnableCxfData(true);
+    const QString path = dir_.filePath(QStringLiteral("with-cxf.icc"));
+    const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
+    });
+    settings_.setEnableCxfData(false);
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    int status = 0;
+    EngineString file(path);
+    KcUniStringRef text = KcProfileGetCxfDataBuffer(file.uniString(), &status);
+    QCOMPARE(status, 0);
+    const QByteArray utf8 = EngineString(text).text().toUtf8();
+    KcUniStringRelease(text);
+    KcStreamHandle document = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(document, utf8.constData(), &status));
+    for (const QString& group : {QStringLiteral("Target"), QStringLiteral("M2MeasurementsObjectType")}) {
+        int count = 0;
+        EngineString name(group);
+        KcColorRef* colours = KcCxf3GetColors(document, name.uniString(), &count, &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(count, chart_.corePatches().size());
+        KcReleaseChart(colours, count);
+    }
+    KcCxf3CloseStream(document, &status);
 }
 
 void TestPrinterProfileCreation::optimisation()
