@@ -241,6 +241,18 @@ template <std::size_t N> int codeOf(const std::pair<int, const char*> (&table)[N
     return code;
 }
 
+// Other writers name the ISO 13655 conditions in their own words
+// ("M1_Part2", "M2_UVCut"); the condition is the name's first two letters.
+int illuminationCode(const QString& text)
+{
+    for (int code = 0; code <= 3; ++code) {
+        if (text.startsWith(QStringLiteral("M%1").arg(code), Qt::CaseInsensitive)) {
+            return code;
+        }
+    }
+    return codeOf(kIlluminations, text);
+}
+
 } // namespace
 
 extern "C" {
@@ -877,7 +889,7 @@ bool KcCxf3GetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id
     return guardedCall("KcCxf3GetMeasurementIllumination", status, false, [&] {
         CxfDocument& d = documentOf(document);
         requirePointer(code, "code");
-        *code = codeOf(kIlluminations, d.specification(textOf(id, "measurement id")).illumination);
+        *code = illuminationCode(d.specification(textOf(id, "measurement id")).illumination);
         return true;
     });
 }
