@@ -11,6 +11,7 @@
 // The suite's translator between its records and CxF3 text. It keeps no
 // state between calls; pages reach it through the one process-wide object.
 class TestChartInfo;
+class CalibrationQuestion;
 
 class CxfWrapper : public QObject
 {
@@ -48,6 +49,27 @@ public:
     static bool measuredColorHandles(const KcCT::PatchList_t& patches, int condition,
                                      QList<KcColorRef>& handles);
 
+    // The standard an object type's measurements are declared in; false after
+    // logging and telling the user when the document cannot say.
+    bool readCalibrationStandard(KcStreamHandle stream, const QString& objectType, int& standard);
+    // Whether the object type's first colour is a spectrum; raises Exception
+    // when the document cannot say.
+    bool hasSpectralData(KcStreamHandle stream, const QString& objectType);
+    // Reads the file's standard for the object type and, when it is not the
+    // target (KcGA unless the document is the workflow's anchor), asks the
+    // user to declare it and pick the target. True: convert from the file
+    // standard to the target. False: an error was reported. A cancelled
+    // question raises CalibrationCanceled.
+    bool checkCalibrationStandard(KcStreamHandle stream, const QString& objectType, int& target,
+                                  int& fileStandard, bool anchor, int workflowKind);
+    // The question itself; false only when the user cancelled it.
+    bool askDeclareCalibrationStandard(int& target, int& fileStandard, bool hasSpectral, bool anchor,
+                                       int workflowKind);
+    // Installs who answers the question (null: the dialog) and returns the
+    // one installed before.
+    static CalibrationQuestion* setCalibrationQuestion(CalibrationQuestion* answerer);
+
 private:
     CxfWrapper() = default;
+    static QString importedKindName(bool anchor, int workflowKind);
 };
