@@ -5,7 +5,10 @@
 #include "cxf/CxfVersions.h"
 
 #include "KcCxf3.h"
+#include "KcPrinterParams.h"
 #include "KcUniString.h"
+#include "base/Exception.h"
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
@@ -54,7 +57,44 @@ Cxf3MeasurementFile* measurementFileOfVersion(int version)
 
 } // namespace
 
-Cxf3MeasurementFile::Cxf3MeasurementFile(LogStream* log) : CxfIO(log) {}
+Cxf3MeasurementFile::Cxf3MeasurementFile(LogStream* log) : Cxf3PatchSetFile1_1(log) {}
+
+Cxf3MeasurementFile::~Cxf3MeasurementFile()
+{
+    holdProfileParams(nullptr);
+}
+
+void Cxf3MeasurementFile::holdProfileParams(KcProfileParamsRef params)
+{
+    if (profileParams_) {
+        KcProfilePrinterParamsRelease(profileParams_);
+    }
+    profileParams_ = params;
+}
+
+bool Cxf3MeasurementFile::calibrationStandard(int& standard) const
+{
+    standard = calibrationStandard_;
+    return true;
+}
+
+bool Cxf3MeasurementFile::measurementCondition(int& condition)
+{
+    condition = 2;
+    return true;
+}
+
+void Cxf3MeasurementFile::setProfileParams()
+{
+    int status = 0;
+    KcCxf3AddProfileParams(document(), profileParams_, &status);
+    if (status != 0) {
+        throw Exception(
+            QStringLiteral("Cxf3MeasurementFile::setProfileParams(): KcCxf3AddProfileParams() failed. "
+                           "Error = %1.")
+                .arg(status));
+    }
+}
 
 bool Cxf3MeasurementFile::conditionObjectTypeName(int, const QString&, QString&) const
 {
@@ -94,5 +134,35 @@ Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, 
     }
     // Closed on every path, the version failure included.
     KcCxf3CloseStream(stream, &status);
+    return file;
+}
+
+Cxf3MeasurementFile* openMeasurementFile(const QString& path, int& version)
+{
+    version = CxfVersions::getCxfFileVersion(path);
+    Cxf3MeasurementFile* file = measurementFileOfVersion(version);
+    if (file) {
+        file->setName(QFileInfo(path).completeBaseName());
+        file->setFilePath(path);
+    }
+    return file;
+}
+
+Cxf3MeasurementFile* createMeasurementFile(const QString& path, bool withWorkflow, int version)
+{
+    Cxf3MeasurementFile* file = nullptr;
+    if (version == 2) {
+        if (!withWorkflow) {
+            throw Exception(QStringLiteral("%1: v1.0 does not support this measurement file format.")
+                                .arg(TINTORRA_LOG_LOCATION));
+        }
+        file = new Cxf3MeasurementFile(colorLog());
+    } else if (version == 3) {
+        file = withWorkflow ? new Cxf3MeasurementFile1_1(colorLog())
+                            : new Cxf3MeasurementOnlyFile1_1(colorLog());
+    }
+    if (file) {
+        file->setFilePath(path);
+    }
     return file;
 }
