@@ -5,6 +5,7 @@
 #include "colour/Patch.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -65,6 +66,21 @@ public:
     // The question itself; false only when the user cancelled it.
     bool askDeclareCalibrationStandard(int& target, int& fileStandard, bool hasSpectral, bool anchor,
                                        int workflowKind);
+    // The chart as CxF3 text: kind 1 patch set, 2 test chart (the targets
+    // with the chart's attributes), 3 measurement (with the M0/M2 pair or
+    // the M2 measurements and their calibration standard). Empty on failure.
+    QString serializeTestChartInfoToCxf(TestChartInfo& chart, int kind);
+    // Targets, attributes (read with the attribute version) and the
+    // measurements' calibration standard of such a text into the chart.
+    bool deSerializeTestChartInfoFromCxf(const QString& text, TestChartInfo& chart, int workflowType,
+                                         int attributeVersion);
+    // One custom attribute of a patch-set text; empty when absent.
+    QString deSerializePatchSetInfoFromCxf(const QString& text, const QString& key);
+    bool writeMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches, KcNameValueMapRef map,
+                                KcProfileParamsRef params);
+    bool writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches,
+                                            KcNameValueMapRef map, KcProfileParamsRef params, QString& error);
+
     // Installs who answers the question (null: the dialog) and returns the
     // one installed before.
     static CalibrationQuestion* setCalibrationQuestion(CalibrationQuestion* answerer);
@@ -72,4 +88,11 @@ public:
 private:
     CxfWrapper() = default;
     static QString importedKindName(bool anchor, int workflowKind);
+    // Parses a chart text into a new document (the caller closes it); raises
+    // Exception when it holds no targets.
+    bool unmarshalPatchData(KcStreamHandle& document, const QString& text, KcColorRef*& targets, int& count,
+                            QMap<QString, QString>& attributes);
+
+    inline static const QString kUvMeasurementGroup = QStringLiteral("UVMeasurement");
+    inline static const QString kMeasurementGroup = QStringLiteral("Measurement");
 };

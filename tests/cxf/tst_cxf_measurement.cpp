@@ -93,6 +93,9 @@ private slots:
     void patchWithoutConditionFailsSave();
     void sizeMismatchRefused();
     void workflowBeforeMeasuring();
+    void chartTextRoundTrip_data();
+    void chartTextRoundTrip();
+    void chartTextRefusals();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -242,6 +245,80 @@ void TestCxfMeasurement::workflowBeforeMeasuring()
     QMap<QString, QString> read;
     QVERIFY(reader.getCustomAttributes(read));
     QCOMPARE(read.value("WorkflowType"), QStringLiteral("PrinterProfilePro"));
+}
+
+void TestCxfMeasurement::chartTextRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withM0");
+    QTest::addColumn<QString>("measuredGroup");
+    QTest::newRow("patch set") << 1 << true << "";
+    QTest::newRow("measurement with M0 and M2") << 3 << true << "UVMeasurement";
+    QTest::newRow("measurement with M2 only") << 3 << false << "Measurement";
+}
+
+void TestCxfMeasurement::chartTextRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withM0);
+    QFETCH(QString, measuredGroup);
+    TestChartInfo chart;
+    fillChart(chart);
+    if (!withM0) {
+        KcCT::PatchList_t patches = chart.corePatches();
+        for (KcCT::Patch& patch : patches) {
+            patch.clearMeasurements();
+            patch.addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(0, 2), 3));
+        }
+        chart.setCorePatches(patches);
+    }
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, kind);
+    QVERIFY(!text.isEmpty());
+    KcStreamHandle doc = CxfWrapper::instance()->openCxfStreamFromText(text);
+    QVERIFY(doc);
+    if (!measuredGroup.isEmpty()) {
+        QCOMPARE(standardOf(doc, measuredGroup), QStringLiteral("KcDI"));
+    }
+    CxfWrapper::instance()->closeCxfStream(doc);
+
+    TestChartInfo read;
+    read.setMeasurementCalibration(-1, 6);
+    QVERIFY(CxfWrapper::instance()->deSerializeTestChartInfoFromCxf(text, read, 6, 6));
+    QCOMPARE(read.title(), QStringLiteral("Proof 3"));
+    QCOMPARE(read.allPatches().size(), 3);
+    KcCT::ColorValue* target = nullptr;
+    QVERIFY(read.allPatches()[2].targetColor(9, target));
+    QCOMPARE(target->coordinates(), (QVector<double>{20, 20, 30, 5}));
+    // The standard reads back from the group it was written to.
+    QCOMPARE(read.measurementCalibration(), measuredGroup.isEmpty() ? -1 : 3);
+    QCOMPARE(CxfWrapper::instance()->deSerializePatchSetInfoFromCxf(text, QStringLiteral("TitleString")),
+             QStringLiteral("Proof 3"));
+}
+
+void TestCxfMeasurement::chartTextRefusals()
+{
+    TestChartInfo empty;
+    QVERIFY(CxfWrapper::instance()->serializeTestChartInfoToCxf(empty, 1).isEmpty());
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 2);
+    QVERIFY(
+        CxfWrapper::instance()->deSerializePatchSetInfoFromCxf(text, QStringLiteral("NoSuchKey")).isEmpty());
+    QVERIFY(CxfWrapper::instance()
+                ->deSerializePatchSetInfoFromCxf(QStringLiteral("CGATS.17"), "TitleString")
+                .isEmpty());
+    TestChartInfo untouched;
+    untouched.setTitle(QStringLiteral("kept"));
+    QVERIFY(
+        !CxfWrapper::instance()->deSerializeTestChartInfoFromCxf(QStringLiteral("<x/>"), untouched, 6, 6));
+    QCOMPARE(untouched.title(), QStringLiteral("kept"));
+    // A measurement text whose later patch lacks the chosen M2 measurement.
+    KcCT::PatchList_t patches = chart.corePatches();
+    patches[2].clearMeasurements();
+    patches[0].clearMeasurements();
+    patches[0].addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(0, 2), 3));
+    chart.setCorePatches(patches);
+    QVERIFY(CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3).isEmpty());
 }
 
 QTEST_MAIN(TestCxfMeasurement)
