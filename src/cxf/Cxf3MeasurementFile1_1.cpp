@@ -179,6 +179,39 @@ bool Cxf3MeasurementFile1_1::save(int condition, const QString& baseName, KcCT::
     return false;
 }
 
+bool Cxf3MeasurementFile1_1::saveGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName,
+                                                   TestChartInfo& chart, int& failedCondition)
+{
+    // Copied: the measurements of the first patch are read while the sets
+    // are written.
+    const QList<KcCT::MeasuredColorValue*> measurements(patches.first().measurements().begin(),
+                                                        patches.first().measurements().end());
+    for (KcCT::MeasuredColorValue* measurement : measurements) {
+        KcCT::ColorValue* value = nullptr;
+        if (!measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value)) {
+            continue;
+        }
+        const int condition = measurement->measurementCondition();
+        if (!save(condition, baseName, patches, chart)) {
+            failedCondition = condition;
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<int> Cxf3MeasurementFile1_1::loadGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName)
+{
+    QList<int> found;
+    for (int condition : kSelectableConditions) {
+        QString spectral;
+        if (readConditionMeasurements(condition, baseName, patches, spectral)) {
+            found << condition;
+        }
+    }
+    return found;
+}
+
 bool Cxf3MeasurementFile1_1::saveConditionMeasurements(TestChartInfo& chart)
 {
     KcCT::PatchList_t& patches = chart.allPatches();
@@ -187,18 +220,11 @@ bool Cxf3MeasurementFile1_1::saveConditionMeasurements(TestChartInfo& chart)
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("No measurements to save."));
         return false;
     }
-    const KcCT::MeasuredColor& measurements = patches.first().measurements();
-    for (KcCT::MeasuredColorValue* measurement : measurements) {
-        KcCT::ColorValue* value = nullptr;
-        if (!measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value)) {
-            continue;
-        }
-        const int condition = measurement->measurementCondition();
-        if (!save(condition, CxfNames::kMeasurement, patches, chart)) {
-            logError(TINTORRA_LOG_LOCATION,
-                     QStringLiteral("Error saving measurements (condition=%1).").arg(condition));
-            return false;
-        }
+    int failed = -1;
+    if (!saveGroupMeasurements(patches, CxfNames::kMeasurement, chart, failed)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Error saving measurements (condition=%1).").arg(failed));
+        return false;
     }
     QString name;
     if (!conditionObjectTypeName(first->measurementCondition(), CxfNames::kMeasurement, name)) {

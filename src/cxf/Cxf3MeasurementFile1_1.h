@@ -69,6 +69,13 @@ public:
 
 protected:
     bool loadChartInto(TestChartInfo& chart, int workflowType);
+    // One measurement set per condition that the first patch holds a
+    // spectral or Lab value of, under the base name.
+    bool saveGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName, TestChartInfo& chart,
+                               int& failedCondition);
+    // The sets of every searched condition under the base name onto the
+    // patches; the conditions found.
+    QList<int> loadGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName);
 
 private:
     QString groupOfMeasurement(const QString& spectralName);
