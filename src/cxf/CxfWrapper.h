@@ -13,6 +13,9 @@
 // state between calls; pages reach it through the one process-wide object.
 class TestChartInfo;
 class CalibrationQuestion;
+namespace KcCT {
+class MeasuredColorValue;
+}
 
 class CxfWrapper : public QObject
 {
@@ -80,6 +83,22 @@ public:
                                 KcProfileParamsRef params);
     bool writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches,
                                             KcNameValueMapRef map, KcProfileParamsRef params, QString& error);
+
+    // An ambient-light reading as CxF text: its spectrum, else its Yxy value
+    // (with the luminance and the illuminance), else its XYZ value as Yxy.
+    bool serializeAmbientMeasurementToCxf(const KcCT::MeasuredColorValue& measured, QString& text);
+    // Reads such a text into the measurement and the luminance.
+    bool deSerializeAttributesFromCxf(const QString& text, KcCT::MeasuredColorValue& measured,
+                                      double& luminance);
+    // Profile parameters (printer or display) alone as CxF text; empty on
+    // failure.
+    QString marshalProfileParamsToCxf(KcProfileParamsRef params);
+    // New parameters of the kind the text holds, the caller's; null after
+    // logging.
+    KcProfileParamsRef unmarshalProfileParamsFromCxf(const QString& text);
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text);
+    // The display parameters of the CxF data a profile carries; null without.
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromProfile(const QString& profilePath);
 
     // Installs who answers the question (null: the dialog) and returns the
     // one installed before.

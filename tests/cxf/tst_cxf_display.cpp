@@ -8,6 +8,7 @@
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "cxf/CxfText.h"
+#include "cxf/CxfWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 
 #include <QTemporaryDir>
@@ -71,6 +72,8 @@ private slots:
     void recordRoundTrip();
     void targetsOnlyCode();
     void documentWithoutParametersLeavesRecord();
+    void ambientReadingRoundTrip();
+    void profileParamsText();
 
 private:
     QTemporaryDir home_;
@@ -157,6 +160,47 @@ void TestCxfDisplay::documentWithoutParametersLeavesRecord()
     KcProfileDisplayParamsRelease(read);
     QCOMPARE(kept.getDisplayMeasurements(1).size(), 1);
     QCOMPARE(kept.getDisplayMeasurements(0).size(), 0);
+}
+
+void TestCxfDisplay::ambientReadingRoundTrip()
+{
+    // A colorimeter's reading of the room light: XYZ with its illuminance.
+    KcCT::MeasuredColorValue reading(4, nullptr);
+    reading.addColorValue(new KcCT::XYZColorValue(96.42, 100.0, 82.49));
+    reading.setLux(314.159);
+    QString text;
+    QVERIFY(CxfWrapper::instance()->serializeAmbientMeasurementToCxf(reading, text));
+    KcCT::MeasuredColorValue read(4, nullptr);
+    double luminance = 0.0;
+    QVERIFY(CxfWrapper::instance()->deSerializeAttributesFromCxf(text, read, luminance));
+    QCOMPARE(luminance, 100.0);
+    double lux = 0.0;
+    QVERIFY(read.lux(lux));
+    QCOMPARE(lux, 314.159);
+    KcCT::ColorValue* value = nullptr;
+    QVERIFY(read.getColorValue(4, value));
+    // D50's chromaticity: x 0.3457, y 0.3585.
+    QVERIFY(qAbs(value->coordinates()[1] - 0.3457) < 1e-4);
+    QVERIFY(qAbs(value->coordinates()[2] - 0.3585) < 1e-4);
+    KcCT::MeasuredColorValue none(4, nullptr);
+    QVERIFY(!CxfWrapper::instance()->serializeAmbientMeasurementToCxf(none, text));
+    QVERIFY(text.isEmpty());
+    QVERIFY(!CxfWrapper::instance()->deSerializeAttributesFromCxf(QStringLiteral("<x/>"), read, luminance));
+}
+
+void TestCxfDisplay::profileParamsText()
+{
+    KcProfileParamsRef params = displayParams(1.8);
+    const QString text = CxfWrapper::instance()->marshalProfileParamsToCxf(params);
+    KcProfileDisplayParamsRelease(params);
+    QVERIFY(!text.isEmpty());
+    KcProfileParamsRef read = CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text);
+    QVERIFY(read);
+    int status = 0;
+    QCOMPARE(KcProfileDisplayParamsGetGamma(read, &status), 1.8);
+    KcProfileDisplayParamsRelease(read);
+    QVERIFY(!CxfWrapper::instance()->unmarshalProfileParamsFromCxf(QStringLiteral("not CxF")));
+    QVERIFY(!CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(home_.filePath("none.icc")));
 }
 
 QTEST_MAIN(TestCxfDisplay)

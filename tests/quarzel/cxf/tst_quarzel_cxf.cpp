@@ -167,6 +167,7 @@ const QMap<QString, QStringList>& schemaSequences()
         {"Device", {"Model", "SerialNumber", "DeviceFilter", "DeviceIllumination"}},
         {"ColorCIELab", {"L", "A", "B"}},
         {"ColorCIEXYZ", {"X", "Y", "Z"}},
+        {"ColorCIExyY", {"x", "y", "Y"}},
         {"ColorRGB", {"R", "G", "B"}},
         {"ColorCMYK", {"Cyan", "Magenta", "Yellow", "Black"}},
         {"ColorCMYKPlusN", {"Cyan", "Magenta", "Yellow", "Black", "SpotColor"}},
@@ -228,6 +229,8 @@ private slots:
     void integerAttributesRefused_data();
     void integerAttributesRefused();
     void mixedForeignObjectsSplit();
+    void ambientPair_data();
+    void ambientPair();
     void measurementSets();
     void printerParams();
     void marshalRoundTrip();
@@ -600,6 +603,51 @@ void TestQuarzelCxf::integerAttributesRefused()
     QVERIFY(!KcCxf3ReadStream(doc, coreDocument(resources).constData(), &status));
     QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
     QVERIFY2(lastError().contains(attribute), qPrintable(lastError()));
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::ambientPair_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("size");
+    QTest::newRow("Yxy reading") << 4 << 3;
+    QTest::newRow("emissive spectrum") << 12 << 36;
+}
+
+void TestQuarzelCxf::ambientPair()
+{
+    QFETCH(int, space);
+    QFETCH(int, size);
+    int status = 0;
+    KcColorRef reading = space == 4 ? color(4, {182.5, 0.3457, 0.3585}) : color(12, spectrum(size, 0.4));
+    if (space == 12) {
+        KcColorSetEmmisive(reading, 1, &status);
+    }
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcNameValueMapRef attributes = nameValueMap({{"VekA_Luminance", "182.5"}, {"Lux", "573.3"}});
+    KcProfileDisplayParamsSetCustomAttributes(params, attributes, &status);
+    KcNameValueMapRelease(attributes);
+    KcUniStringRef text = KcAmbientDataMarshalToCxf3(1, &reading, params, nullptr, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(text);
+    QCOMPARE(outOfSchemaOrder(qstr(text).toUtf8()), QString());
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    KcColorRef* colors = nullptr;
+    int count = 0;
+    KcProfileParamsRef read = nullptr;
+    KcAmbientDataUnmarshalFromCxf3(doc, text, &colors, &count, &read, nullptr, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 1);
+    QCOMPARE(KcColorGetColorSpace(colors[0], &status), space);
+    QCOMPARE(coordinates(colors[0]), coordinates(reading));
+    QVERIFY(read);
+    QCOMPARE(entries(KcProfileDisplayParamsGetCustomAttributes(read, &status)),
+             (QMap<QString, QString>{{"VekA_Luminance", "182.5"}, {"Lux", "573.3"}}));
+    KcReleaseChart(colors, count);
+    KcProfileDisplayParamsRelease(read);
+    KcProfileDisplayParamsRelease(params);
+    KcUniStringRelease(text);
+    KcColorRelease(reading);
     KcCxf3CloseStream(doc, &status);
 }
 
@@ -1369,7 +1417,8 @@ void TestQuarzelCxf::badHandles()
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     QVERIFY(!groupColors(doc, QStringLiteral("Absent"), count, status));
     QCOMPARE(status, int(PR_COLORGROUP_ID_NOT_FOUND));
-    KcColorRef yxy = color(4, {50, 0.3, 0.3});
+    // u'v' has no CxF3 element.
+    KcColorRef yxy = color(19, {0.2, 0.47});
     KcUniStringRef group = str(QStringLiteral("Odd"));
     KcUniStringRef error = KcCxf3AddColors(doc, group, &yxy, 1, nullptr, &status);
     QCOMPARE(status, int(PR_COLORSPACE_MISMATCH));

@@ -823,6 +823,55 @@ void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRe
     });
 }
 
+KcUniStringRef KcAmbientDataMarshalToCxf3(int count, const KcColorRef* colors, KcProfileParamsRef params,
+                                          KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcAmbientDataMarshalToCxf3", error, status, [&] {
+        requirePointer(colors, "ambient colours");
+        if (count < 1) {
+            fail(PR_BAD_PARAMETER, "an ambient reading holds at least one colour");
+        }
+        ProfileParams* display = params ? &resolve<ProfileParams>(params, "display parameters") : nullptr;
+        if (display && !display->asDisplay()) {
+            fail(PR_INVALID_HANDLE, "printer parameters given for display parameters");
+        }
+        auto document = makeRef<CxfDocument>();
+        commitGroups(*document, resolveGroups({{"AmbientMeasurement", colors, count}}));
+        if (display) {
+            storeProfileParams(*document, *display);
+        }
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+void KcAmbientDataUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, KcColorRef** colors,
+                                    int* count, KcProfileParamsRef* params, KcUniStringRef* error,
+                                    int* status)
+{
+    clearColorOutputs(colors);
+    clearCount(count);
+    if (params) {
+        *params = nullptr;
+    }
+    guardedMarshal("KcAmbientDataUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(colors, "colours output");
+        requirePointer(count, "count");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("AmbientMeasurement"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no ambient reading");
+        }
+        handGroup(d, "AmbientMeasurement", colors, count);
+        if (params && d.displayValues) {
+            Ref<DisplayParams> display = DisplayParams::create();
+            quarzel::cxf::applyDisplayValues(*d.displayValues, *display);
+            *params = toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(display.detach()));
+        }
+    });
+}
+
 KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error, int* status)
 {
     KcUniStringRef result = nullptr;

@@ -252,12 +252,17 @@ private:
                 channels[name] = toNumber(xml_.readElementText());
             }
         }
-        for (std::size_t i = 0; i < 4 && element.channels[i]; ++i) {
+        std::size_t count = 0;
+        while (count < 4 && element.channels[count]) {
+            ++count;
+        }
+        color.values.assign(count, 0.0);
+        for (std::size_t i = 0; i < count; ++i) {
             const auto found = channels.find(QLatin1String(element.channels[i]));
             if (found == channels.end()) {
                 refuse(std::string(element.element) + " lacks " + element.channels[i]);
             }
-            color.values.push_back(found->second);
+            color.values[std::size_t(element.coordinate[i])] = found->second;
         }
         if (element.space == 13) {
             if (spots.empty() || spots.size() > 4) {
