@@ -1,5 +1,6 @@
 #include "cxf/Cxf3ControlWedgeMeasurementFile.h"
 
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
@@ -9,7 +10,6 @@
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
-#include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
@@ -20,12 +20,6 @@
 #include <QFileInfo>
 
 namespace {
-
-LogStream* colorLog()
-{
-    KcCT::ColorToolsLogger::instance();
-    return KcCT::ColorToolsLogger::stream(0);
-}
 
 Logger* mainLog()
 {
@@ -180,24 +174,12 @@ int Cxf3ControlWedgeMeasurementFile1_1::analysisCondition(const KcCT::PatchList_
 
 Cxf3ControlWedgeMeasurementFile* createControlWedgeMeasurementFile(const QString& name, int version)
 {
-    Cxf3ControlWedgeMeasurementFile* file = nullptr;
-    if (version == 2) {
-        file = new Cxf3ControlWedgeMeasurementFile(colorLog());
-    } else if (version == 3) {
-        file = new Cxf3ControlWedgeMeasurementFile1_1(colorLog());
-    }
-    if (file) {
-        file->setFilePath(name);
-    }
-    return file;
+    return CxfFactory::create<Cxf3ControlWedgeMeasurementFile, Cxf3ControlWedgeMeasurementFile,
+                              Cxf3ControlWedgeMeasurementFile1_1>(name, version);
 }
 
 Cxf3ControlWedgeMeasurementFile* openControlWedgeMeasurementFile(const QString& path, int& version)
 {
-    version = CxfVersions::getCxfFileVersion(path);
-    Cxf3ControlWedgeMeasurementFile* file = createControlWedgeMeasurementFile(path, version);
-    if (file) {
-        file->setName(QFileInfo(path).completeBaseName());
-    }
-    return file;
+    return CxfFactory::open<Cxf3ControlWedgeMeasurementFile, Cxf3ControlWedgeMeasurementFile,
+                            Cxf3ControlWedgeMeasurementFile1_1>(path, version);
 }

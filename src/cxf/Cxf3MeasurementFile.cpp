@@ -1,6 +1,7 @@
 #include "cxf/Cxf3MeasurementFile.h"
 
 #include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
 
@@ -9,20 +10,12 @@
 #include "KcUniString.h"
 #include "base/Exception.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
-#include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
 
 #include <QFileInfo>
 
 namespace {
-
-LogStream* colorLog()
-{
-    // The logger registers its channels when first made.
-    KcCT::ColorToolsLogger::instance();
-    return KcCT::ColorToolsLogger::stream(0);
-}
 
 // The version stamp of a profile's CxF data; false, after logging, when the
 // engine cannot tell it.
@@ -37,8 +30,9 @@ bool profileVersion(KcStreamHandle stream, int& version)
         version = CxfVersions::cxfVersionFromAppInfo(
             CxfText::fromEngine(creator), CxfText::fromEngine(application), CxfText::fromEngine(number));
     } else {
-        colorLog()->error(TINTORRA_LOG_LOCATION,
-                          QStringLiteral("KcCxf3ProfileGetVersionInfo() failed, error = %1.").arg(status));
+        CxfFactory::colorLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("KcCxf3ProfileGetVersionInfo() failed, error = %1.").arg(status));
     }
     CxfText::release({creator, application, number});
     return found;
@@ -47,10 +41,10 @@ bool profileVersion(KcStreamHandle stream, int& version)
 Cxf3MeasurementFile* measurementFileOfVersion(int version)
 {
     if (version == 2) {
-        return new Cxf3MeasurementFile(colorLog());
+        return new Cxf3MeasurementFile(CxfFactory::colorLog());
     }
     if (version == 3) {
-        return new Cxf3MeasurementFile1_1(colorLog());
+        return new Cxf3MeasurementFile1_1(CxfFactory::colorLog());
     }
     return nullptr;
 }
@@ -114,8 +108,9 @@ Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, 
     KcStreamHandle stream = KcCxf3ProfileOpenStream(path, &status);
     KcUniStringRelease(path);
     if (status != 0 || !stream) {
-        colorLog()->error(TINTORRA_LOG_LOCATION,
-                          QStringLiteral("KcCxf3ProfileOpenStream() failed, error = %1.").arg(status));
+        CxfFactory::colorLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("KcCxf3ProfileOpenStream() failed, error = %1.").arg(status));
         return nullptr;
     }
     int found = 0;
@@ -156,10 +151,10 @@ Cxf3MeasurementFile* createMeasurementFile(const QString& path, bool withWorkflo
             throw Exception(QStringLiteral("%1: v1.0 does not support this measurement file format.")
                                 .arg(TINTORRA_LOG_LOCATION));
         }
-        file = new Cxf3MeasurementFile(colorLog());
+        file = new Cxf3MeasurementFile(CxfFactory::colorLog());
     } else if (version == 3) {
-        file = withWorkflow ? new Cxf3MeasurementFile1_1(colorLog())
-                            : new Cxf3MeasurementOnlyFile1_1(colorLog());
+        file = withWorkflow ? new Cxf3MeasurementFile1_1(CxfFactory::colorLog())
+                            : new Cxf3MeasurementOnlyFile1_1(CxfFactory::colorLog());
     }
     if (file) {
         file->setFilePath(path);

@@ -1,5 +1,6 @@
 #include "cxf/Cxf3OBCParametersFile.h"
 
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
@@ -9,7 +10,6 @@
 #include "base/Exception.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
-#include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
@@ -20,12 +20,6 @@
 #include <QFileInfo>
 
 namespace {
-
-LogStream* colorLog()
-{
-    KcCT::ColorToolsLogger::instance();
-    return KcCT::ColorToolsLogger::stream(0);
-}
 
 Logger* mainLog()
 {
@@ -146,24 +140,12 @@ Cxf3OBCParametersFile1_1::Cxf3OBCParametersFile1_1(LogStream* log) : Cxf3OBCPara
 
 Cxf3OBCParametersFile* createOBCParametersFile(const QString& name, int version)
 {
-    Cxf3OBCParametersFile* file = nullptr;
-    if (version == 2) {
-        file = new Cxf3OBCParametersFile(colorLog());
-    } else if (version == 3) {
-        file = new Cxf3OBCParametersFile1_1(colorLog());
-    }
-    if (file) {
-        file->setFilePath(name);
-    }
-    return file;
+    return CxfFactory::create<Cxf3OBCParametersFile, Cxf3OBCParametersFile, Cxf3OBCParametersFile1_1>(
+        name, version);
 }
 
 Cxf3OBCParametersFile* openOBCParametersFile(const QString& path, int& version)
 {
-    version = CxfVersions::getCxfFileVersion(path);
-    Cxf3OBCParametersFile* file = createOBCParametersFile(path, version);
-    if (file) {
-        file->setName(QFileInfo(path).completeBaseName());
-    }
-    return file;
+    return CxfFactory::open<Cxf3OBCParametersFile, Cxf3OBCParametersFile, Cxf3OBCParametersFile1_1>(path,
+                                                                                                    version);
 }

@@ -1,5 +1,6 @@
 #include "cxf/Cxf3PatchSetFile.h"
 
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
@@ -12,7 +13,6 @@
 #include "base/Exception.h"
 #include "colour/PatchVec.h"
 #include "colour/RgbColorValue.h"
-#include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
 #include "printer/charts/PatchCollection.h"
@@ -359,8 +359,7 @@ bool Cxf3PatchSetFile1_1::addGroupColors(const QString& objectType, KcCT::PatchL
 Cxf3PatchSetFile* openPatchSetFile(const QString& path, int& version)
 {
     version = CxfVersions::getCxfFileVersion(path);
-    KcCT::ColorToolsLogger::instance();
-    LogStream* log = KcCT::ColorToolsLogger::stream(0);
+    LogStream* log = CxfFactory::colorLog();
     Cxf3PatchSetFile* file = nullptr;
     if (version == 2) {
         file = new Cxf3PatchSetFile(log);

@@ -1,5 +1,6 @@
 #include "cxf/Cxf3UniformityFile.h"
 
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
@@ -12,7 +13,6 @@
 #include "colour/PatchVec.h"
 #include "colour/XYZColorValue.h"
 #include "display/qa/DisplayUniformityInfo.h"
-#include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 
 #include <QDateTime>
@@ -28,12 +28,6 @@ const int kGreyLevels[] = {0, 1, 2};
 QString levelObjectType(int level)
 {
     return CxfNames::kUniformityGrayPattern.arg(CxfNames::kUniformityMeasurement).arg(level);
-}
-
-LogStream* colorLog()
-{
-    KcCT::ColorToolsLogger::instance();
-    return KcCT::ColorToolsLogger::stream(0);
 }
 
 } // namespace
@@ -250,7 +244,7 @@ bool Cxf3UniformityFile1_1::loadAssetFile(const QString& path, DisplayUniformity
 
 Cxf3UniformityFile* createUniformityFile(int version)
 {
-    return version == 3 ? new Cxf3UniformityFile1_1(colorLog()) : nullptr;
+    return version == 3 ? new Cxf3UniformityFile1_1(CxfFactory::colorLog()) : nullptr;
 }
 
 Cxf3UniformityFile* openUniformityFile(const QString& path, int& version)
@@ -259,7 +253,7 @@ Cxf3UniformityFile* openUniformityFile(const QString& path, int& version)
     if (version != 3) {
         return nullptr;
     }
-    auto* file = new Cxf3UniformityFile1_1(colorLog());
+    auto* file = new Cxf3UniformityFile1_1(CxfFactory::colorLog());
     file->setName(QFileInfo(path).completeBaseName());
     file->setFilePath(path);
     return file;

@@ -11,8 +11,6 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
-#include <cstdlib>
-
 namespace {
 
 Logger* mainLog()
@@ -127,19 +125,13 @@ bool CxfFile::isOpen()
 
 bool CxfFile::getObjectTypes(QStringList& names)
 {
-    int count = 0;
     int status = 0;
-    KcUniStringRef* groups = KcCxf3GetQuarzelColorGroupNames(document_, &count, &status);
-    if (status != 0) {
+    if (!CxfHelpers::groupNames(document_, names, status)) {
         logError(
             TINTORRA_LOG_LOCATION,
             QStringLiteral("CxF3 error getting object types.\nfile: %1\nerror: %2").arg(path_).arg(status));
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        names << CxfText::fromEngine(groups[i]);
-    }
-    KcReleaseStringArray(groups, count);
     return true;
 }
 
@@ -151,20 +143,12 @@ bool CxfFile::findLabOrSpectralObjectTypes(const QList<int>& colorSpaces, QStrin
     }
     const int before = names.size();
     for (const QString& group : groups) {
-        KcUniStringRef name = CxfText::toEngine(group);
-        int count = 0;
-        int status = 0;
-        int* spaces = KcCxf3GetColorSpacesForGroupID(document_, name, &count, &status);
-        KcUniStringRelease(name);
-        for (int wanted : colorSpaces) {
-            if (CxfHelpers::containsColorSpace(spaces, count, wanted)) {
-                names << group;
-                mainLog()->info(QStringLiteral("CxF3: found colorspace '%1' in ObjectType '%2'.")
-                                    .arg(colorSpaceLabel(wanted), group));
-                break;
-            }
+        const int space = CxfHelpers::firstColorSpaceOf(document_, group, colorSpaces);
+        if (space >= 0) {
+            names << group;
+            mainLog()->info(QStringLiteral("CxF3: found colorspace '%1' in ObjectType '%2'.")
+                                .arg(colorSpaceLabel(space), group));
         }
-        std::free(spaces);
     }
     if (names.size() == before) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("CxF3: No L*a*b* or Spectral colors found.\n"));
