@@ -67,6 +67,24 @@ int currentWorkflowType()
 
 } // namespace
 
+// Runs a writer: the text of an Exception it raises becomes a plain message,
+// anything else the error unexpected, and the result false.
+template <class Body> bool Cxf3MeasurementFile1_1::guarded(const QString& unexpected, Body&& body)
+{
+    try {
+        return body();
+    } catch (const Exception& e) {
+        logMessage(QString::fromUtf8(e.what()));
+    } catch (...) {
+        logError(TINTORRA_LOG_LOCATION, unexpected);
+    }
+    return false;
+}
+
+namespace {
+
+} // namespace
+
 Cxf3MeasurementFile1_1::Cxf3MeasurementFile1_1(LogStream* log) : Cxf3MeasurementFile(log) {}
 
 bool Cxf3MeasurementFile1_1::conditionObjectTypeName(int condition, const QString& baseName,
@@ -116,7 +134,7 @@ bool Cxf3MeasurementFile1_1::conditionColorHandles(KcCT::PatchList_t& patches, i
 bool Cxf3MeasurementFile1_1::save(int condition, const QString& baseName, KcCT::PatchList_t& patches,
                                   TestChartInfo& chart)
 {
-    try {
+    return guarded(QStringLiteral("Unknown error in Cxf3MeasurementFile1_1::saveMeasurements()"), [&] {
         ConditionCodes codes{0, 0};
         if (!codesOf(condition, codes)) {
             logError(TINTORRA_LOG_LOCATION,
@@ -170,13 +188,7 @@ bool Cxf3MeasurementFile1_1::save(int condition, const QString& baseName, KcCT::
             throw Exception(QStringLiteral("Error in setCalibrationStandard(%1).").arg(name));
         }
         return true;
-    } catch (const Exception& e) {
-        logMessage(QString::fromUtf8(e.what()));
-    } catch (...) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("Unknown error in Cxf3MeasurementFile1_1::saveMeasurements()"));
-    }
-    return false;
+    });
 }
 
 bool Cxf3MeasurementFile1_1::saveGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName,
@@ -265,7 +277,7 @@ bool Cxf3MeasurementFile1_1::addPlaceholderMeasurement()
 
 bool Cxf3MeasurementFile1_1::saveMeasurements(TestChartInfo& chart, const QMap<QString, QString>& attributes)
 {
-    try {
+    return guarded(QStringLiteral("Cxf3MeasurementFile1_1::saveMeasurements: Unexpected exception."), [&] {
         const int workflowType = currentWorkflowType();
         holdProfileParams(createChartPrinterParams(chart));
         if (profileParams()) {
@@ -312,13 +324,7 @@ bool Cxf3MeasurementFile1_1::saveMeasurements(TestChartInfo& chart, const QMap<Q
         }
         WorkflowSettings::instance()->setLastMeasurements(workflowType, filePath());
         return true;
-    } catch (const Exception& e) {
-        logMessage(QString::fromUtf8(e.what()));
-    } catch (...) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("Cxf3MeasurementFile1_1::saveMeasurements: Unexpected exception."));
-    }
-    return false;
+    });
 }
 
 bool Cxf3MeasurementFile1_1::saveAndWrite(TestChartInfo& chart, const QMap<QString, QString>& attributes)
@@ -328,7 +334,7 @@ bool Cxf3MeasurementFile1_1::saveAndWrite(TestChartInfo& chart, const QMap<QStri
 
 bool Cxf3MeasurementFile1_1::saveWorkflow(TestChartInfo& chart, QMap<QString, QString>& attributes)
 {
-    try {
+    return guarded(QStringLiteral("Cxf3MeasurementFile1_1::saveMeasurements: Unexpected exception."), [&] {
         workflowFlag_ = true;
         const QMap<QString, QString> chartAttributes = chart.attributes();
         for (auto it = chartAttributes.cbegin(); it != chartAttributes.cend(); ++it) {
@@ -350,13 +356,7 @@ bool Cxf3MeasurementFile1_1::saveWorkflow(TestChartInfo& chart, QMap<QString, QS
             addPlaceholderMeasurement();
         }
         return write();
-    } catch (const Exception& e) {
-        logMessage(QString::fromUtf8(e.what()));
-    } catch (...) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("Cxf3MeasurementFile1_1::saveMeasurements: Unexpected exception."));
-    }
-    return false;
+    });
 }
 
 // --- reading -----------------------------------------------------------------

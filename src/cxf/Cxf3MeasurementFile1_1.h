@@ -78,6 +78,7 @@ protected:
     QList<int> loadGroupMeasurements(KcCT::PatchList_t& patches, const QString& baseName);
 
 private:
+    template <class Body> bool guarded(const QString& unexpected, Body&& body);
     QString groupOfMeasurement(const QString& spectralName);
     // Set when a measurement set holds another number of colours than the
     // chart has patches; such a file is refused.

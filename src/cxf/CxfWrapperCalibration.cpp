@@ -92,6 +92,19 @@ private:
     bool active_ = false;
 };
 
+// Logs a failed reading of the standard and tells the user; an empty text
+// stands for a failure of no known kind, which is only logged.
+void reportFailure(const QString& text)
+{
+    if (text.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Unexpected error processing the CxF calibration standard."));
+        return;
+    }
+    mainLog()->error(TINTORRA_LOG_LOCATION, text);
+    showCritical(text);
+}
+
 bool isDisplayWorkflow(int kind)
 {
     return (kind >= 1 && kind <= 4) || (kind >= 10 && kind <= 12);
@@ -132,12 +145,9 @@ bool CxfWrapper::readCalibrationStandard(KcStreamHandle stream, const QString& o
         standard = calibrationStandardFromName(standardText(stream, objectType));
         return true;
     } catch (const Exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        mainLog()->error(TINTORRA_LOG_LOCATION, text);
-        showCritical(text);
+        reportFailure(QString::fromUtf8(e.what()));
     } catch (...) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Unexpected error processing the CxF calibration standard."));
+        reportFailure(QString());
     }
     return false;
 }
@@ -188,12 +198,9 @@ bool CxfWrapper::checkCalibrationStandard(KcStreamHandle stream, const QString& 
         mainLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(e.what()));
         throw;
     } catch (const Exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        mainLog()->error(TINTORRA_LOG_LOCATION, text);
-        showCritical(text);
+        reportFailure(QString::fromUtf8(e.what()));
     } catch (...) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Unexpected error processing the CxF calibration standard."));
+        reportFailure(QString());
     }
     return false;
 }
