@@ -96,6 +96,7 @@ private slots:
     void chartTextRoundTrip_data();
     void chartTextRoundTrip();
     void chartTextRefusals();
+    void patchSetFiles();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -319,6 +320,43 @@ void TestCxfMeasurement::chartTextRefusals()
     patches[0].addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(0, 2), 3));
     chart.setCorePatches(patches);
     QVERIFY(CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3).isEmpty());
+}
+
+void TestCxfMeasurement::patchSetFiles()
+{
+    // A patch set saved through the wrapper is an unstamped text: version
+    // 1.0, read by the version 1.0 class with its targets under "Target".
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 1);
+    QCOMPARE(CxfVersions::getCxfTextVersion(text), 2);
+    Cxf3PatchSetFile file(nullptr);
+    file.setFileText(text);
+    TestChartInfo read;
+    QVERIFY(file.load(read));
+    QCOMPARE(read.allPatches().size(), 3);
+    QCOMPARE(read.title(), QStringLiteral("Proof 3"));
+    QString value = QStringLiteral("kept");
+    QVERIFY(!file.attribute(QStringLiteral("NoSuchKey"), value));
+    QCOMPARE(value, QStringLiteral("kept"));
+    QVERIFY(!file.save());
+
+    // Version 1.1 group-wise: a chart of another colour space is refused
+    // and the chart keeps its patches.
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    QVERIFY(writer.saveChart(chart));
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    QVERIFY(reader.readString(writer.writeToString()));
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
+    TestChartInfo rgb;
+    rgb.setCorePatches(KcCT::PatchList_t{KcCT::Patch()});
+    QVERIFY(!reader.loadChart(rgb));
+    QCOMPARE(rgb.corePatches().size(), 1);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    TestChartInfo cmyk;
+    QVERIFY(reader.loadChart(cmyk));
+    QCOMPARE(cmyk.corePatches().size(), 3);
+    QVERIFY(cmyk.secondaryPatches().isEmpty());
 }
 
 QTEST_MAIN(TestCxfMeasurement)

@@ -743,6 +743,9 @@ void TestQuarzelCxf::measurementSets()
     QVERIFY(text.contains("<cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination>"));
     KcCxf3CloseStream(doc, &status);
 
+    // Measurement sets carry the specification's deeper parts (calibration
+    // standard, device), which must keep the schema's order too.
+    QCOMPARE(outOfSchemaOrder(text), QString());
     KcStreamHandle reader = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3ReadStream(reader, text.constData(), &status));
     KcUniStringRef readId = KcCxf3GetMeasurementID(reader, group, &status);

@@ -435,6 +435,12 @@ void KcCxf3GetCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, i
     guardedCall("KcCxf3GetCustomAttributes", status, [&] {
         const CxfDocument& d = documentOf(document);
         NameValueMap& target = resolve<NameValueMap>(map, "map");
+        // A chart text keeps its settings on the printer parameters; a
+        // reader of the document's attributes gets them too, the
+        // document's own winning on equal keys.
+        if (d.printerParams && d.printerParams->params->customAttributes()) {
+            target.append(*d.printerParams->params->customAttributes());
+        }
         if (d.attributes) {
             target.append(*d.attributes);
         }
