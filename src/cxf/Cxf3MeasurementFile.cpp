@@ -10,8 +10,11 @@
 #include "KcUniString.h"
 #include "base/Exception.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
+#include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
+#include "printer/charts/PatchCollection.h"
+#include "printer/charts/TestChartInfo.h"
 
 #include <QFileInfo>
 
@@ -75,6 +78,43 @@ bool Cxf3MeasurementFile::calibrationStandard(int& standard) const
 bool Cxf3MeasurementFile::measurementCondition(int& condition)
 {
     condition = 2;
+    return true;
+}
+
+bool Cxf3MeasurementFile::load(TestChartInfo& chart, int workflowType)
+{
+    if (!read()) {
+        return false;
+    }
+    KcCT::PatchList_t patches;
+    QMap<QString, QString> attributes;
+    int standard = calibrationStandard_;
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(document(), patches, attributes, standard,
+                                                                false, -1, 0)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("deSerializeMeasurementsFromCxf() failed."));
+        return false;
+    }
+    targets_ = patches;
+    attributes_ = attributes;
+    calibrationStandard_ = standard;
+    chart.readAttributes(attributes_, workflowType, 8);
+    chart.setMeasurementCalibration(calibrationStandard_, workflowType);
+    chart.setSelectedMeasurementCondition(2);
+    chart.setPatches(targets_, PatchCollection::Core);
+    chart.setTitle(name());
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes)
+{
+    if (!read()) {
+        return false;
+    }
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(writeToString(), patches, attributes)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Failed to deSerialize and update from file: %1").arg(filePath()));
+        return false;
+    }
     return true;
 }
 

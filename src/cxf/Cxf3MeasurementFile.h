@@ -19,6 +19,13 @@ public:
     // The same name, or an empty text.
     QString conditionObjectTypeName(int condition, const QString& baseName) const;
 
+    using Cxf3PatchSetFile::load;
+    // Reads the file's targets, measurements, attributes and calibration
+    // into the chart; version 1.0 goes through the CxF wrapper's reader.
+    virtual bool load(TestChartInfo& chart, int workflowType);
+    // The file's patches with their measurements, and its attributes.
+    virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
+
     KcCT::PatchList_t& patches() { return targets_; }
     int patchCount() const { return targets_.size(); }
     // The standard of the file's measurements once the loaders settled it,

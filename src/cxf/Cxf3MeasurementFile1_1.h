@@ -38,7 +38,7 @@ public:
 
     // Reads targets, attributes, measurements and calibration into the
     // chart; on failure the chart is left as it was.
-    virtual bool load(TestChartInfo& chart, int workflowType);
+    bool load(TestChartInfo& chart, int workflowType) override;
     using Cxf3PatchSetFile::load;
     virtual bool loadMeasurements(TestChartInfo& chart, int workflowType);
     virtual bool findMeasurements(KcCT::PatchList_t& patches, QList<int>& conditions, QStringList& names);
@@ -51,7 +51,7 @@ public:
                                             int workflowType);
     // The file's targets and its measurements of M0, M1 and M2, with its
     // attributes; false when none of the three is found.
-    virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
+    bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes) override;
 
     void setValueD(int value) { valueD_ = value; }
     void setValuesAB(int a, int b)

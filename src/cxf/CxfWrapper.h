@@ -79,6 +79,16 @@ public:
                                          int attributeVersion);
     // One custom attribute of a patch-set text; empty when absent.
     QString deSerializePatchSetInfoFromCxf(const QString& text, const QString& key);
+    // Targets and M2 measurements of a measurement text onto the list's
+    // existing patches, one per colour; the list changes only when both fit.
+    bool deSerializeMeasurementsFromCxf(const QString& text, KcCT::PatchList_t& patches,
+                                        QMap<QString, QString>& attributes);
+    // A version 1.0 measurement document: targets with their M0/M2 pair or
+    // M2 measurements appended as new patches, after the calibration check;
+    // standard receives the standard the patches end in.
+    bool deSerializeMeasurementsFromCxf(KcStreamHandle document, KcCT::PatchList_t& patches,
+                                        QMap<QString, QString>& attributes, int& standard, bool anchor,
+                                        int requestedStandard, int workflowType);
     bool writeMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches, KcNameValueMapRef map,
                                 KcProfileParamsRef params);
     bool writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches,
@@ -114,4 +124,6 @@ private:
 
     inline static const QString kUvMeasurementGroup = QStringLiteral("UVMeasurement");
     inline static const QString kMeasurementGroup = QStringLiteral("Measurement");
+    inline static const QString kVisMeasurementGroup = QStringLiteral("VISMeasurement");
+    inline static const QString kTargetGroup = QStringLiteral("Target");
 };

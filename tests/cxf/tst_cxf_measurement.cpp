@@ -97,6 +97,7 @@ private slots:
     void chartTextRoundTrip();
     void chartTextRefusals();
     void patchSetFiles();
+    void version10MeasurementLoads();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -357,6 +358,40 @@ void TestCxfMeasurement::patchSetFiles()
     QVERIFY(reader.loadChart(cmyk));
     QCOMPARE(cmyk.corePatches().size(), 3);
     QVERIFY(cmyk.secondaryPatches().isEmpty());
+}
+
+void TestCxfMeasurement::version10MeasurementLoads()
+{
+    // A measurement text of another application of the engine: version
+    // 1.0, read through the wrapper as a UV pair with its standard.
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3);
+    QCOMPARE(CxfVersions::getCxfTextVersion(text), 2);
+    ScriptedQuestion question;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    Cxf3MeasurementFile file(nullptr);
+    file.setFileText(text);
+    file.setName(QStringLiteral("press run"));
+    TestChartInfo read;
+    const bool loaded = file.load(read, 6);
+    CxfWrapper::setCalibrationQuestion(before);
+    QVERIFY(loaded);
+    QCOMPARE(question.asked, 1);
+    QCOMPARE(read.title(), QStringLiteral("press run"));
+    QCOMPARE(read.measurementCalibration(), 3);
+    const KcCT::PatchList_t& patches = read.allPatches();
+    QCOMPARE(patches.size(), 3);
+    for (int condition : {0, 2}) {
+        KcCT::MeasuredColorValue* measured = nullptr;
+        QVERIFY(patches[1].measuredColor(condition, measured));
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(measured->getColorValue(12, value));
+        QCOMPARE(value->coordinates(), spectrumOf(1, condition));
+    }
+    int condition = -1;
+    QVERIFY(file.measurementCondition(condition));
+    QCOMPARE(condition, 2);
 }
 
 QTEST_MAIN(TestCxfMeasurement)
