@@ -185,15 +185,8 @@ bool Cxf3OBCProfileFile1_1::saveProfile(TestChartInfo& chart, const ProfileSetti
     if (!saveWorkflowData(chart, obc, settings, {}, lighting)) {
         return false;
     }
-    QString message;
-    const bool built = createProfileWithDocument(document(), targets, measured, filePath(), profileParams(),
-                                                 meta.get(), progress, status, message);
-    if (!built) {
-        logError(TINTORRA_LOG_LOCATION, message);
-    } else if (!message.isEmpty()) {
-        logMessage(message);
-    }
-    return built;
+    return createProfileWithDocument(document(), targets, measured, filePath(), profileParams(), meta.get(),
+                                     progress, status, logStream());
 }
 
 bool Cxf3OBCProfileFile1_1::saveWorkflow(TestChartInfo& chart, const OBCInfo& obc,

@@ -40,7 +40,7 @@ using OwnedMap = std::unique_ptr<_KcNameValueMap, MapReleaser>;
 bool createProfileWithDocument(KcStreamHandle document, const QVector<KcColorRef>& targets,
                                const QVector<KcColorRef>& measurements, const QString& path,
                                KcProfileParamsRef params, KcNameValueMapRef meta,
-                               KcProgressControlRef progress, int* status, QString& message)
+                               KcProgressControlRef progress, int* status, LogStream* log)
 {
     KcUniStringRef output = CxfText::toEngine(path);
     KcProfileRef profile = KcCxf3CreateProfileAdv(document, targets.constData(), measurements.constData(),
@@ -48,14 +48,17 @@ bool createProfileWithDocument(KcStreamHandle document, const QVector<KcColorRef
     KcUniStringRelease(output);
     KcProfileRelease(profile);
     if (*status == kStopped) {
-        message = QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status);
+        if (log)
+            log->message(QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status));
         return true;
     }
     if (*status != 0 || !profile) {
-        message = QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status);
+        if (log)
+            log->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status));
         return false;
     }
-    message.clear();
     return true;
 }
 
@@ -211,15 +214,8 @@ bool Cxf3ProfileFile1_1::saveProfile(TestChartInfo& chart, const ProfileSettings
     if (!attachMetaData(meta.get()) || !fillDocument(chart, settings, lighting)) {
         return false;
     }
-    QString message;
-    const bool built = createProfileWithDocument(document(), targets, measured, filePath(), profileParams(),
-                                                 meta.get(), progress, status, message);
-    if (!built) {
-        logError(TINTORRA_LOG_LOCATION, message);
-    } else if (!message.isEmpty()) {
-        logMessage(message);
-    }
-    return built;
+    return createProfileWithDocument(document(), targets, measured, filePath(), profileParams(), meta.get(),
+                                     progress, status, logStream());
 }
 
 bool Cxf3ProfileFile1_1::applyAbstractProfile(const QString& abstractPath, const QString& outputPath,

@@ -81,10 +81,10 @@ Cxf3ProfileFile* openProfileFileFromProfile(const QString& profilePath, int& ver
 
 // The engine build of a printer profile with the document embedded, shared
 // by the printer and the OBC files. True when built, or when stopped by the
-// user (status 53, with the cancellation line in message); otherwise false
-// with the error line in message. The returned profile is released: it
-// lives on in the file at path.
+// user (status 53, logged as a cancellation); otherwise false after an
+// error line on the log. The returned profile is released: it lives on in
+// the file at path.
 bool createProfileWithDocument(KcStreamHandle document, const QVector<KcColorRef>& targets,
                                const QVector<KcColorRef>& measurements, const QString& path,
-                               KcProfileParamsRef params, KcNameValueMapRef meta,
-                               KcProgressControlRef progress, int* status, QString& message);
+                               KcProfileParamsRef params, KcNameValueMapRef meta, KcProgressControlRef progress,
+                               int* status, LogStream* log);

@@ -4,6 +4,7 @@
 // files, a black-and-white look, its optimisation, the OBC branch with its
 // workflow file, the printer parameters filled from settings and read back.
 #include "CgatsChart.h"
+#include "GreyLook.h"
 #include "TemporaryHome.h"
 
 #include "printer/profilecreation/CmykPlusNProfile.h"
@@ -391,30 +392,9 @@ void TestPrinterProfileCreation::blackAndWhiteLook()
 {
     // The style's abstract profile takes every colour to neutral.
     const QString style = QStringLiteral("Neutral.icc");
-    cmsHPROFILE grey = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(grey, 4.3);
-    cmsSetDeviceClass(grey, cmsSigAbstractClass);
-    cmsSetColorSpace(grey, cmsSigLabData);
-    cmsSetPCS(grey, cmsSigLabData);
-    cmsPipeline* greyOut = cmsPipelineAlloc(nullptr, 3, 3);
-    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
-    cmsStageSampleCLut16bit(
-        clut,
-        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> int {
-            out[0] = in[0];
-            out[1] = out[2] = 0x8080;
-            return TRUE;
-        },
-        nullptr, 0);
-    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    cmsPipelineInsertStage(greyOut, cmsAT_END, clut);
-    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    QVERIFY(cmsWriteTag(grey, cmsSigAToB0Tag, greyOut));
-    cmsPipelineFree(greyOut);
     const QString folder = WorkspaceUtilities::bwProfilesPath();
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(cmsSaveProfileToFile(grey, (folder + style).toLocal8Bit().constData()));
-    cmsCloseProfile(grey);
+    QVERIFY(writeGreyLook(folder + style));
     settings_.setBWStyleName(style);
     WorkflowModel::setWorkflowType(eWorkflowType::TavikBWPrinterProfile, TestChartColorSpace(1));
     const QString path = dir_.filePath(QStringLiteral("bw.icc"));
