@@ -552,6 +552,8 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     settings.setColorSpace(1);
     settings.setSaturation(70.0);
     settings.setAtoBTableSize(2);
+    settings.setInkLimit(310.0);
+    settings.setBlackWidth(35);
     const KcCT::ViewingIlluminant light(1);
     const QString path = dir_.filePath(QStringLiteral("workflow.cxf"));
     ProfileBuildEngine* engine = QuarzelSDKWrapper::instance()->profileBuildEngine();
@@ -586,6 +588,8 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     QCOMPARE(settingsBack.getColorSpace(), 1);
     QCOMPARE(settingsBack.getSaturation(), 70.0);
     QCOMPARE(settingsBack.getAtoBTableSize(), 2);
+    QCOMPARE(settingsBack.getInkLimit(), 310.0);
+    QCOMPARE(settingsBack.getBlackWidth(), 35);
     QCOMPARE(attributes.value(QStringLiteral("Step")), QStringLiteral("9"));
 
     // Version 1.0 workflows are neither written nor built here.

@@ -3,6 +3,8 @@
 #include "core/ColorSpaces.h"
 #include "cxf/CxfDocument.h"
 #include "cxf/CxfLayout.h"
+#include "printer/BlackGeneration.h"
+#include "printer/InkLimit.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -368,11 +370,37 @@ private:
             xml_.writeTextElement(layout::kOwnNamespace, QStringLiteral("ExtraColorName"),
                                   QString::fromStdU16String(name));
         }
+        if (p.inkLimit) {
+            own(QStringLiteral("InkLimit"));
+            xml_.writeAttribute(QStringLiteral("ColorSpace"), QString::number(p.inkLimit->colorSpace()));
+            xml_.writeAttribute(QStringLiteral("Percent"), QString::number(p.inkLimit->percent()));
+            xml_.writeEndElement();
+        }
+        if (p.blackGeneration) {
+            writeBlackGeneration(*p.blackGeneration);
+        }
         if (const core::NameValueMap* attributes = p.customAttributes()) {
             writeAttributes(*attributes);
         }
         if (stored.obcGroups) {
             writeOBC(*stored.obcGroups, stored.obcAttributes.get());
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeBlackGeneration(const printer::BlackGeneration& black)
+    {
+        own(QStringLiteral("BlackGeneration"));
+        xml_.writeAttribute(QStringLiteral("Separation"), QString::number(black.separation()));
+        writeFlag("UseMaximumBlack", black.useMaximumBlack());
+        writeFlag("IntelligentBlack", black.intelligentBlack());
+        xml_.writeAttribute(QStringLiteral("Width"), number(black.width()));
+        xml_.writeAttribute(QStringLiteral("CurveType"), QString::number(black.curveType()));
+        for (const printer::BlackGeneration::Point& point : black.points()) {
+            own(QStringLiteral("Point"));
+            xml_.writeAttribute(QStringLiteral("K"), number(point.K));
+            xml_.writeAttribute(QStringLiteral("L"), number(point.L));
+            xml_.writeEndElement();
         }
         xml_.writeEndElement();
     }
