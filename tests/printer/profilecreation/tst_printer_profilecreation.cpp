@@ -542,6 +542,9 @@ void TestPrinterProfileCreation::obcOnTheWorker()
 
 void TestPrinterProfileCreation::obcWorkflowRoundTrip()
 {
+    // Opening a workflow file reports an unreadable one through the running
+    // workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
     TestChartInfo chart;
     OBCInfo obc;
@@ -554,7 +557,7 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     settings.setAtoBTableSize(2);
     settings.setInkLimit(310.0);
     settings.setBlackWidth(35);
-    const KcCT::ViewingIlluminant light(1);
+    const KcCT::ViewingIlluminant light(6500.0);
     const QString path = dir_.filePath(QStringLiteral("workflow.cxf"));
     ProfileBuildEngine* engine = QuarzelSDKWrapper::instance()->profileBuildEngine();
     std::unique_ptr<Cxf3OBCProfileFile> writer(createOBCProfileFile(path, 3));
@@ -590,6 +593,7 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     QCOMPARE(settingsBack.getAtoBTableSize(), 2);
     QCOMPARE(settingsBack.getInkLimit(), 310.0);
     QCOMPARE(settingsBack.getBlackWidth(), 35);
+    QCOMPARE(lightBack.daylightTemperature(), 6500.0);
     QCOMPARE(attributes.value(QStringLiteral("Step")), QStringLiteral("9"));
 
     // Version 1.0 workflows are neither written nor built here.

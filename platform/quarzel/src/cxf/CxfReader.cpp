@@ -457,6 +457,8 @@ private:
                 xml_.skipCurrentElement();
             } else if (isOwn(QStringLiteral("BlackGeneration"))) {
                 p.blackGeneration = readBlackGeneration();
+            } else if (isOwn(QStringLiteral("ViewIlluminant"))) {
+                p.viewEnvironment = core::makeRef<maths::ViewingEnvironment>(readViewIlluminant());
             } else {
                 xml_.skipCurrentElement();
             }
@@ -487,6 +489,33 @@ private:
             refuse(std::string("black generation: ") + e.what());
         }
         return {};
+    }
+
+    core::Ref<maths::Illuminant> readViewIlluminant()
+    {
+        const int type = intAttribute("Type", maths::Illuminant::D50, 0, 18);
+        const double kelvin = doubleAttribute("Kelvin", 5000.0);
+        maths::Spectrum spectrum;
+        spectrum.start = doubleAttribute("Start", 380.0);
+        spectrum.interval = doubleAttribute("Interval", 10.0);
+        const QStringList values = xml_.readElementText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& value : values) {
+            spectrum.values.push_back(toNumber(value));
+        }
+        try {
+            switch (type) {
+            case maths::Illuminant::Custom:
+                return maths::Illuminant::createCustom(std::move(spectrum));
+            case maths::Illuminant::Daylight:
+                return maths::Illuminant::createDaylight(kelvin);
+            case maths::Illuminant::Tungsten:
+                return maths::Illuminant::createTungsten(kelvin);
+            default:
+                return maths::Illuminant::createStandard(type);
+            }
+        } catch (const core::Error& e) {
+            refuse(std::string("view illuminant: ") + e.what());
+        }
     }
 
     void readOBC(StoredPrinterParams& stored)

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 namespace quarzel::cxf {
@@ -379,6 +380,9 @@ private:
         if (p.blackGeneration) {
             writeBlackGeneration(*p.blackGeneration);
         }
+        if (p.viewEnvironment) {
+            writeViewIlluminant(p.viewEnvironment->illuminant());
+        }
         if (const core::NameValueMap* attributes = p.customAttributes()) {
             writeAttributes(*attributes);
         }
@@ -401,6 +405,28 @@ private:
             xml_.writeAttribute(QStringLiteral("K"), number(point.K));
             xml_.writeAttribute(QStringLiteral("L"), number(point.L));
             xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    // Standard lights by their type, daylight and tungsten with their
+    // temperature, any other light by its spectrum.
+    void writeViewIlluminant(const maths::Illuminant& light)
+    {
+        own(QStringLiteral("ViewIlluminant"));
+        xml_.writeAttribute(QStringLiteral("Type"), QString::number(light.type()));
+        if (light.type() == maths::Illuminant::Daylight || light.type() == maths::Illuminant::Tungsten) {
+            xml_.writeAttribute(QStringLiteral("Kelvin"), number(light.kelvin()));
+        }
+        if (light.type() == maths::Illuminant::Custom) {
+            const maths::Spectrum& spectrum = light.spectrum();
+            xml_.writeAttribute(QStringLiteral("Start"), number(spectrum.start));
+            xml_.writeAttribute(QStringLiteral("Interval"), number(spectrum.interval));
+            QStringList values;
+            for (double value : spectrum.values) {
+                values << number(value);
+            }
+            xml_.writeCharacters(values.join(QLatin1Char(' ')));
         }
         xml_.writeEndElement();
     }
