@@ -87,6 +87,31 @@ bool writeTiff(const QString& path, int samples, int bits, const QByteArray& pix
     return ok;
 }
 
+// An RGB TIFF of many strips, classic or BigTIFF, with a smooth pattern.
+bool writeRgbTiff(const QString& path, int width, int height, bool big, const QByteArray& pixels,
+                  const QByteArray& icc)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), big ? "w8" : "w");
+    if (!tiff) {
+        return false;
+    }
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
+    bool ok = true;
+    for (int y = 0; y < height && ok; ++y) {
+        ok = TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()) + y * width * 3, uint32_t(y), 0) >=
+             0;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
 } // namespace
 
 class TestQuarzelImage : public QObject
@@ -97,6 +122,8 @@ private slots:
     void initTestCase();
     void pngThroughProfile();
     void cmykTiffThroughProfile();
+    void tallTiffMatchesOneLcmsCall_data();
+    void tallTiffMatchesOneLcmsCall();
     void refusals_data();
     void refusals();
     void dominantColours();
@@ -165,6 +192,43 @@ void TestQuarzelImage::cmykTiffThroughProfile()
     QCOMPARE(QByteArray(static_cast<const char*>(icc), int(iccSize)), wide);
     TIFFClose(tiff);
     QCOMPARE(row, lcmsConvert(cmyk, TYPE_CMYK_8, wide, TYPE_RGB_8, pixels, 2, 3));
+}
+
+// Taller than the rows the workers convert at a time, so that the image
+// passes in several bands on any number of cores; every byte must be what a
+// single lcms2 call over the whole image gives, and BigTIFF stays BigTIFF.
+void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::newRow("classic TIFF") << false;
+    QTest::newRow("BigTIFF") << true;
+}
+
+void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
+{
+    QFETCH(bool, big);
+    const int width = 2000;
+    const int height = 3000;
+    QByteArray pixels(width * height * 3, '\0');
+    for (int i = 0; i < pixels.size(); ++i) {
+        pixels[i] = char((i * 7 + (i / (width * 3)) * 3) % 256);
+    }
+    const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    QVERIFY(writeRgbTiff(path("tall.tif"), width, height, big, pixels, srgb));
+    const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    QCOMPARE(transform(path("tall.tif"), cmykPath, path("tall-cmyk.tif")), 0);
+
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("tall-cmyk.tif")).constData(), "r");
+    QVERIFY(tiff);
+    QCOMPARE(TIFFIsBigTIFF(tiff) != 0, big);
+    QByteArray out(width * height * 4, '\0');
+    for (int y = 0; y < height; ++y) {
+        TIFFReadScanline(tiff, out.data() + y * width * 4, uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+    const QByteArray expected =
+        lcmsConvert(srgb, TYPE_RGB_8, fileBytes(cmykPath), TYPE_CMYK_8, pixels, width * height, 4);
+    QVERIFY(out == expected);
 }
 
 void TestQuarzelImage::refusals_data()

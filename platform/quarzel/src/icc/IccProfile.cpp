@@ -28,7 +28,7 @@ IccProfile::~IccProfile()
 
 int IccProfile::colorSpace() const
 {
-    return colorSpaceOf(cmsGetColorSpace(m_profile));
+    return colorSpaceOf(colorSpaceSignatureOf(m_profile));
 }
 
 QString IccProfile::deviceClass() const
@@ -40,7 +40,12 @@ QString IccProfile::deviceClass() const
     return code;
 }
 
-int colorSpaceOf(cmsColorSpaceSignature signature)
+cmsUInt32Number colorSpaceSignatureOf(cmsHPROFILE profile)
+{
+    return cmsUInt32Number(cmsGetColorSpace(profile));
+}
+
+int colorSpaceOf(cmsUInt32Number signature)
 {
     switch (signature) {
     case cmsSigXYZData:

@@ -29,9 +29,11 @@ struct ImageFile
     // Qt's format name for writing a non-TIFF file back ("png", "jpeg").
     QByteArray format;
 
-    int samplesPerPixel() const;
+    int samplesPerPixel() const { return samplesOf(layout); }
     // The lcms2 pixel format of the samples, for transforms over them.
-    std::uint32_t lcmsPixelFormat() const;
+    std::uint32_t lcmsPixelFormat() const { return lcmsPixelFormatOf(layout); }
+    static int samplesOf(Layout layout);
+    static std::uint32_t lcmsPixelFormatOf(Layout layout);
 
     // Throws core::Error: 72 for a file that cannot be read, 46 for one of
     // 16 bits per sample.
