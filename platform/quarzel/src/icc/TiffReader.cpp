@@ -39,7 +39,9 @@ void TiffReader::Closer::operator()(TIFF* tiff) const
 TiffReader::TiffReader(const QString& path) : m_path(path)
 {
     silenceTiff();
-    m_tiff.reset(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    // Read through a buffer, not a mapping of the file: mapped pages count
+    // as the process's memory once read, and a large image would fill it.
+    m_tiff.reset(TIFFOpen(QFile::encodeName(path).constData(), "rm"));
     if (!m_tiff) {
         refuse("cannot read image");
     }
