@@ -7,26 +7,17 @@
 #include "KcProfile.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
+#include "core/ColorSpaces.h"
 
 #include <vector>
 
 namespace {
 
+// Device spaces by their channel count; the PCS forms have three values.
 int channelsOf(int colorSpace)
 {
-    switch (colorSpace) {
-    case kKcColorSpaceGray:
-        return 1;
-    case kKcColorSpaceCMYK:
-        return 4;
-    case kKcColorSpaceCMYKPlus1:
-    case kKcColorSpaceCMYKPlus2:
-    case kKcColorSpaceCMYKPlus3:
-    case kKcColorSpaceCMYKPlus4:
-        return 5 + colorSpace - kKcColorSpaceCMYKPlus1;
-    default:
-        return 3;
-    }
+    const int device = quarzel::core::colorspaces::deviceChannelCount(colorSpace);
+    return device > 0 ? device : 3;
 }
 
 void queryOpened(KcProfileRef profile)
