@@ -5,9 +5,15 @@ field it is about. Run from this folder; the files are committed.
 
 The other seeds are the engine's own output: the reference profiles that
 tools/mkrefprofiles writes, and CxF3 documents written by KcCxf3WriteStream.
+
+`make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
+nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
+regressions/fuzz_cxf_document, for the reader that refuses them.
 """
 import os
+import re
 import struct
+import sys
 import zlib
 
 
@@ -199,5 +205,23 @@ def main():
           tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height)))
 
 
+def cxf_reproducers():
+    folder = 'regressions/fuzz_cxf_document'
+    depth = 50000
+    write(folder, 'nesting_50000_devices.cxf', (
+        '<?xml version="1.0" encoding="UTF-8"?>\n<cc:CxF xmlns:cc="http://colorexchangeformat.com/CxF3-core">'
+        '<cc:Resources><cc:ColorSpecificationCollection><cc:ColorSpecification Id="cs1">' +
+        '<Device>' * depth + '</Device>' * depth +
+        '</cc:ColorSpecification></cc:ColorSpecificationCollection></cc:Resources></cc:CxF>\n').encode())
+    with open('corpus/fuzz_cxf_document/display_settings.cxf') as f:
+        settings = f.read()
+    for name, value in (('1e10', '1e10'), ('nan', 'nan'), ('minus_1e12', '-1e12')):
+        write(folder, 'grid_points_%s.cxf' % name,
+              re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
+
+
 if __name__ == '__main__':
-    main()
+    if sys.argv[1:] == ['cxf']:
+        cxf_reproducers()
+    else:
+        main()
