@@ -5,6 +5,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/TiffFixtures.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -17,6 +18,7 @@
 namespace {
 
 using enginetest::text;
+using enginetest::writeTiff;
 
 int transform(const QString& image, const QString& profile, const QString& output)
 {
@@ -67,49 +69,6 @@ QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const
     cmsCloseProfile(s);
     cmsCloseProfile(d);
     return out;
-}
-
-bool writeTiff(const QString& path, int samples, int bits, const QByteArray& pixels, const QByteArray& icc)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tiff) {
-        return false;
-    }
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(2));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(1));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, samples == 4 ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
-    const bool ok = TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()), 0, 0) >= 0;
-    TIFFClose(tiff);
-    return ok;
-}
-
-// An RGB TIFF of many strips, classic or BigTIFF, with a smooth pattern.
-bool writeRgbTiff(const QString& path, int width, int height, bool big, const QByteArray& pixels,
-                  const QByteArray& icc)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), big ? "w8" : "w");
-    if (!tiff) {
-        return false;
-    }
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
-    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
-    bool ok = true;
-    for (int y = 0; y < height && ok; ++y) {
-        ok = TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()) + y * width * 3, uint32_t(y), 0) >=
-             0;
-    }
-    TIFFClose(tiff);
-    return ok;
 }
 
 } // namespace
@@ -176,7 +135,7 @@ void TestQuarzelImage::cmykTiffThroughProfile()
     const QByteArray cmyk = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
     QVERIFY(!cmyk.isEmpty());
     const QByteArray pixels("\x00\x00\x00\x00\x33\x80\x10\x20", 8);
-    QVERIFY(writeTiff(path("in.tif"), 4, 8, pixels, cmyk));
+    QVERIFY(writeTiff(path("in.tif"), 2, 1, 4, 8, pixels, cmyk));
     QCOMPARE(transform(path("in.tif"), path("wide.icc"), path("out.tif")), 0);
 
     TIFF* tiff = TIFFOpen(QFile::encodeName(path("out.tif")).constData(), "r");
@@ -214,7 +173,7 @@ void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
         pixels[i] = char((i * 7 + (i / (width * 3)) * 3) % 256);
     }
     const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
-    QVERIFY(writeRgbTiff(path("tall.tif"), width, height, big, pixels, srgb));
+    QVERIFY(writeTiff(path("tall.tif"), width, height, 3, 8, pixels, srgb, big));
     const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
     QCOMPARE(transform(path("tall.tif"), cmykPath, path("tall-cmyk.tif")), 0);
 
@@ -251,7 +210,7 @@ void TestQuarzelImage::refusals()
     deep.fill(Qt::blue);
     deep.setColorSpace(QColorSpace::SRgb);
     QVERIFY(deep.save(path("deep.png")));
-    QVERIFY(writeTiff(path("deep.tif"), 3, 16, QByteArray(12, '\x10'), wide));
+    QVERIFY(writeTiff(path("deep.tif"), 2, 1, 3, 16, QByteArray(12, '\x10'), wide));
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));
