@@ -74,6 +74,7 @@ void World::reset(unsigned seed)
     corvane::Center* center = corvane::Center::instance();
     ++m_generation;
     m_units.clear();
+    m_usbDevices.clear();
     if (center)
         center->discardEverything();
     m_timers = 0;
@@ -225,14 +226,18 @@ Display::Table currentTable(int display)
 Light World::measureScreen(const Unit& unit, bool projector)
 {
     int id = projector ? displayForProjector() : unit.screenDisplay();
-    QPoint point = unit.screenPoint();
+    return measureScreenAt(id, unit.screenPoint(), unit.placedOnScreen());
+}
+
+Light World::measureScreenAt(int id, QPoint point, bool placed)
+{
     QRect geometry(0, 0, 1, 1);
     auto screens = QGuiApplication::screens();
     if (id >= 0 && id < screens.size())
         geometry = screens[id]->geometry();
     else if (!screens.isEmpty())
         geometry = screens.front()->geometry();
-    if (!unit.placedOnScreen())
+    if (!placed)
         point = geometry.center();
     QPointF position((point.x() - geometry.left()) / double(std::max(1, geometry.width())),
                      (point.y() - geometry.top()) / double(std::max(1, geometry.height())));
