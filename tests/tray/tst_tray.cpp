@@ -76,6 +76,7 @@ private slots:
     void balloonAtMostOncePerInterval();
     void noBalloonWhileSwitchedOff();
     void launchTraySettingEndsTheTray();
+    void secondTrayFindsTheFirstRunning();
     void storedReminderForm_data();
     void storedReminderForm();
     void dialogShowsAndStoresTheReminder();
@@ -88,12 +89,16 @@ private:
     std::unique_ptr<RecordingTray> makeTray();
 
     QTemporaryDir m_settingsDir;
+    QTemporaryDir m_runtimeDir;
     TrayTestPlatform m_platform;
 };
 
 void TrayTest::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
+    // The tray's single-instance lock lives in the user's runtime folder; the test has its own.
+    QVERIFY(m_runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", m_runtimeDir.path().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tintorra"));
@@ -260,6 +265,18 @@ void TrayTest::launchTraySettingEndsTheTray()
     auto tray = makeTray();
     QCOMPARE(m_platform.exitCodes, QList<int>{0});
     QVERIFY(tray->views().isEmpty());
+}
+
+void TrayTest::secondTrayFindsTheFirstRunning()
+{
+    store({current("A")});
+    auto first = makeTray();
+    QVERIFY(!first->isAlreadyRunning());
+    auto second = makeTray();
+    QVERIFY(second->isAlreadyRunning());
+    first.reset();
+    auto third = makeTray();
+    QVERIFY(!third->isAlreadyRunning());
 }
 
 void TrayTest::storedReminderForm_data()
