@@ -616,6 +616,10 @@ public:
     // Starts a plug-in process per matching USB device through the host program, from the manifests
     // in the folder; the program's own centre does this at start from its "plugins" folder.
     bool startPluginHost(const QString& pluginFolder, const QString& hostProgram);
+    // Stops every plug-in process through its channel, ending any that do not go by their process id.
+    static void stopPluginHost();
+    // The exit status of the last plug-in process of that instrument, -1 while none has ended.
+    static int pluginExitStatus(const QString& hardwarePath);
     // Loads a plug-in into this process and starts it without a run loop of its own, so that the
     // caller's event loop runs it; its device meets this process's centre directly.
     static InProcessPlugin runPluginInProcess(const QString& pluginPath, const QString& hardwarePath);

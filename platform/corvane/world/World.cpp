@@ -262,6 +262,10 @@ void centerCreated()
     QString scenario = qEnvironmentVariable("CORVANE_SIM_SCENARIO");
     if (scenario == QLatin1String("none"))
         return;
+    // The older colorimeters run in plug-in processes of their own, started from beside the program.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    CorvaneSim::World::instance().startPluginHost(programFolder + QStringLiteral("/plugins"),
+                                                  programFolder + QStringLiteral("/corvane-plugin-host"));
     if (!QSettings().value(QStringLiteral("Devices/SimulatedInstruments"), true).toBool())
         return;
     // A scenario that cannot be used is logged, and the program starts with the default instead.
