@@ -3,9 +3,11 @@
 #include "KcDisplay.h"
 #include "KcUniString.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QSystemTrayIcon>
 
 #include <cstdlib>
 
@@ -53,4 +55,20 @@ QVector<TrayDisplay> TrayPlatform::displays() const
 void TrayPlatform::exitProcess(int code)
 {
     std::exit(code);
+}
+
+bool TrayPlatform::isSystemTrayAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayPlatform::showNoSystemTrayMessage()
+{
+    QMessageBox::critical(nullptr, QObject::tr("Systray"),
+                          QObject::tr("No system tray detected on this system."), QMessageBox::Ok);
+}
+
+void TrayPlatform::runEventLoop()
+{
+    QApplication::exec();
 }

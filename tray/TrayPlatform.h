@@ -26,6 +26,10 @@ public:
     virtual QDateTime now() const;
     virtual QVector<TrayDisplay> displays() const;
     virtual void exitProcess(int code);
+    virtual bool isSystemTrayAvailable() const;
+    // Tells the user there is no notification area to live in.
+    virtual void showNoSystemTrayMessage();
+    virtual void runEventLoop();
 
 private:
     QString m_baseName;

@@ -2,6 +2,7 @@
 #include "PreferencesModel.h"
 #include "PreferencesView.h"
 #include "TrayApp.h"
+#include "TrayMain.h"
 #include "TrayTestPlatform.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ private slots:
     void noBalloonWhileSwitchedOff();
     void launchTraySettingEndsTheTray();
     void secondTrayFindsTheFirstRunning();
+    void programExitCodes();
     void storedReminderForm_data();
     void storedReminderForm();
     void dialogShowsAndStoresTheReminder();
@@ -110,6 +112,10 @@ void TrayTest::init()
     QSettings().setValue(QStringLiteral("LaunchTrayAtStartup"), true);
     m_platform.engineDisplays.clear();
     m_platform.exitCodes.clear();
+    m_platform.baseName = QStringLiteral("TintorraTray");
+    m_platform.systemTray = true;
+    m_platform.noTrayMessages = 0;
+    m_platform.eventLoops = 0;
     m_platform.clock = QDateTime(QDate(2026, 6, 1), QTime(12, 0));
 }
 
@@ -277,6 +283,36 @@ void TrayTest::secondTrayFindsTheFirstRunning()
     first.reset();
     auto third = makeTray();
     QVERIFY(!third->isAlreadyRunning());
+}
+
+void TrayTest::programExitCodes()
+{
+    store({current("A")});
+    m_platform.systemTray = false;
+    QCOMPARE(TrayMain::run(m_platform), 1);
+    QCOMPARE(m_platform.noTrayMessages, 1);
+    QCOMPARE(m_platform.eventLoops, 0);
+
+    m_platform.systemTray = true;
+    QCOMPARE(TrayMain::run(m_platform), 0);
+    QCOMPARE(m_platform.eventLoops, 1);
+
+    // A second tray of the product ends with 0 before its event loop.
+    auto first = makeTray();
+    QVERIFY(!first->isAlreadyRunning());
+    QCOMPARE(TrayMain::run(m_platform), 0);
+    QCOMPARE(m_platform.eventLoops, 1);
+    first.reset();
+
+    QSettings().setValue(QStringLiteral("LaunchTrayAtStartup"), false);
+    m_platform.exitCodes.clear();
+    TrayMain::run(m_platform);
+    QCOMPARE(m_platform.exitCodes, QList<int>{0});
+
+    // The Linux program's name has no ".exe"; only a name of neither product fails the set-up.
+    m_platform.baseName = QStringLiteral("SomeTray");
+    QCOMPARE(TrayMain::run(m_platform), 2);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tintorra"));
 }
 
 void TrayTest::storedReminderForm_data()
