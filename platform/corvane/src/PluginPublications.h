@@ -23,6 +23,8 @@ public:
     // The plug-in of that path has ended: its device is removed.
     void remove(const std::string& path);
     bool has(const std::string& path) const { return m_entries.count(path) != 0; }
+    // Forgets every published device without telling anyone; only the world's reset uses it.
+    void discardEverything() { m_entries.clear(); }
 
 private:
     class Endpoint;

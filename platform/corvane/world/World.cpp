@@ -4,6 +4,7 @@
 #include "WorldHooks.h"
 #include "os/GammaTables.h"
 #include "src/Center.h"
+#include "src/PluginPublications.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,6 +76,7 @@ void World::reset(unsigned seed)
     ++m_generation;
     m_units.clear();
     m_usbDevices.clear();
+    corvane::PluginPublications::instance().discardEverything();
     if (center)
         center->discardEverything();
     m_timers = 0;
