@@ -1,4 +1,5 @@
 #include "CorvaneSim.h"
+#include "ResponseRecorder.h"
 #include "devices/DeviceSDKWrapper.h"
 
 #include <QtTest>
@@ -16,47 +17,14 @@ KcStringRef text(const QString& value)
     return KcConstStringCreateWithCString(value.toUtf8().constData());
 }
 
-struct Reading
+double luminance(const Received& answer)
 {
-    QString command;
-    int code = 0;
-    double luminance = -1;
-};
-
-class Client
-{
-public:
-    Client()
-    {
-        KcDeviceCenterRegisterCommandResponseObserver(KcDeviceCenterGetDistributedCenter(), this, nullptr,
-                                                      &Client::onResponse, 1);
-    }
-    ~Client()
-    {
-        KcDeviceCenterUnregisterCommandResponseObserver(KcDeviceCenterGetDistributedCenter(), this, nullptr);
-    }
-    QList<Reading> readings;
-
-private:
-    static void onResponse(void* context, KcDeviceCommandResponseRef response)
-    {
-        KcDeviceCommandRef command = KcDeviceCommandResponseCopyCommand(response);
-        Reading reading;
-        reading.command = QString::fromUtf8(KcStringGetCString(KcDeviceCommandGetCommandName(command)));
-        reading.code = KcDeviceCommandResponseGetCode(response);
-        KcRelease(command);
-        if (KcDeviceCommandResponseContainsMeasurementSet(response)) {
-            KcMeasurementSetRef set = KcDeviceCommandResponseCopyMeasurementSet(response);
-            KcMeasurementColorRef xyz = KcMeasurementGetColorForColorSpace(
-                KcMeasurementSetGetMeasurementAtIndex(set, 0), KcConstStringCreateWithCString("XYZ"));
-            double values[3] = {};
-            if (KcMeasurementColorGetDoubleValues(xyz, values, 3) == 3)
-                reading.luminance = values[1];
-            KcRelease(set);
-        }
-        static_cast<Client*>(context)->readings.append(reading);
-    }
-};
+    KcMeasurementColorRef xyz = KcMeasurementGetColorForColorSpace(
+        KcMeasurementSetGetMeasurementAtIndex(answer.measurements, 0), KcConstStringCreateWithCString("XYZ"));
+    double values[3] = {-1, -1, -1};
+    KcMeasurementColorGetDoubleValues(xyz, values, 3);
+    return values[1];
+}
 
 } // namespace
 
@@ -113,13 +81,13 @@ void PluginProcessTest::colorimeterRunsInItsOwnProcess()
     QVERIFY(pid > 0 && pid != QCoreApplication::applicationPid());
     QVERIFY(::kill(pid_t(pid), 0) == 0);
 
-    Client client;
+    ResponseRecorder client;
     QVERIFY(wrapper.measure(eVistrel));
-    QTRY_VERIFY_WITH_TIMEOUT(!client.readings.isEmpty(), kStartTimeout);
-    QCOMPARE(client.readings.at(0).code, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!client.answers.isEmpty(), kStartTimeout);
+    QCOMPARE(client.answers.at(0).code, 0);
     // The simulated display's white, as the instrument in the other process saw it.
-    QVERIFY2(qAbs(client.readings.at(0).luminance - 150) < 7.5,
-             qPrintable(QString::number(client.readings.at(0).luminance)));
+    QVERIFY2(qAbs(luminance(client.answers.at(0)) - 150) < 7.5,
+             qPrintable(QString::number(luminance(client.answers.at(0)))));
 
     // A client's kill command is refused; the plug-in goes on answering.
     KcDeviceCommandRef kill = KcDeviceCommandCreate(text(QStringLiteral("DieAQuickDeath")));
@@ -128,7 +96,7 @@ void PluginProcessTest::colorimeterRunsInItsOwnProcess()
     QTest::qWait(300);
     QVERIFY(::kill(pid_t(pid), 0) == 0);
     QVERIFY(wrapper.measure(eVistrel));
-    QTRY_COMPARE_WITH_TIMEOUT(client.readings.size(), 2, kStartTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(client.answers.size(), 2, kStartTimeout);
 
     // Unplugged, the plug-in ends by itself with its exit code, and its device goes.
     world.unplugUsb(path);

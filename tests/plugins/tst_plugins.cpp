@@ -2,6 +2,7 @@
 #include "CorvaneSim.h"
 #include "Doravo.h"
 #include "GlobalLock.h"
+#include "ResponseRecorder.h"
 
 #include <QtTest>
 
@@ -44,43 +45,6 @@ public:
     }
     double lockSeconds = 30.0;
     QList<int> connectAnswers;
-};
-
-struct Received
-{
-    QString command;
-    int code = 0;
-    KcMeasurementSetRef measurements = nullptr;
-};
-
-class Client
-{
-public:
-    Client()
-    {
-        KcDeviceCenterRegisterCommandResponseObserver(KcDeviceCenterGetDistributedCenter(), this, nullptr,
-                                                      &Client::onResponse, 1);
-    }
-    ~Client()
-    {
-        KcDeviceCenterUnregisterCommandResponseObserver(KcDeviceCenterGetDistributedCenter(), this, nullptr);
-        for (Received& answer : answers)
-            KcRelease(answer.measurements);
-    }
-    QList<Received> answers;
-
-private:
-    static void onResponse(void* context, KcDeviceCommandResponseRef response)
-    {
-        KcDeviceCommandRef command = KcDeviceCommandResponseCopyCommand(response);
-        Received answer;
-        answer.command = QString::fromUtf8(KcStringGetCString(KcDeviceCommandGetCommandName(command)));
-        answer.code = KcDeviceCommandResponseGetCode(response);
-        if (KcDeviceCommandResponseContainsMeasurementSet(response))
-            answer.measurements = KcDeviceCommandResponseCopyMeasurementSet(response);
-        KcRelease(command);
-        static_cast<Client*>(context)->answers.append(answer);
-    }
 };
 
 KcDeviceCommandRef makeCommand(const QString& name, const QStringList& arguments)
@@ -263,7 +227,7 @@ void PluginTest::responseCodes()
         plugin->setCalibrationStatus(0);
     if (setup.contains(QLatin1String("no software measure")))
         plugin->setSoftwareMeasure(false);
-    Client client;
+    ResponseRecorder client;
     send(command, arguments);
     QList<int> codes;
     for (const Received& answer : client.answers)
@@ -281,7 +245,7 @@ void PluginTest::lockEndsAfterItsTimeout()
     send(QStringLiteral("Lock"), {}, kForeignClient);
     QCOMPARE(plugin->lockHolder(), std::to_string(kForeignClient));
     QTRY_VERIFY_WITH_TIMEOUT(plugin->lockHolder().empty(), 5000);
-    Client client;
+    ResponseRecorder client;
     send(QStringLiteral("Measure"));
     QCOMPARE(client.answers.size(), 1);
     QCOMPARE(client.answers.at(0).code, 0);
@@ -292,7 +256,7 @@ void PluginTest::calibrateAnnouncesItsBeginning()
     auto* plugin = start<Doravo>(0x0971, 0x2003, kDoravoPath);
     QVERIFY(plugin->startWithoutRunLoop());
     World::instance().settle();
-    Client client;
+    ResponseRecorder client;
     send(QStringLiteral("Calibrate"));
     QCOMPARE(client.answers.size(), 2);
     QCOMPARE(client.answers.at(0).command, QStringLiteral("BeginCalibrate"));
@@ -306,7 +270,7 @@ void PluginTest::clientKillCommandsAreRefused()
     auto* plugin = start<Doravo>(0x0971, 0x2003, kDoravoPath);
     QVERIFY(plugin->startWithoutRunLoop());
     World::instance().settle();
-    Client client;
+    ResponseRecorder client;
     for (const char* name : {"DieAQuickDeath", "_KillInstanceNow", "__Unproxy__"})
         send(QLatin1String(name), {}, kForeignClient);
     QVERIFY(client.answers.isEmpty());
@@ -396,7 +360,7 @@ void PluginTest::doravoEmissionAndAmbient()
     KcDeviceRef device = clientDevice();
     QCOMPARE(QString::fromUtf8(KcStringGetCString(KcDeviceGetName(device))), QStringLiteral("Vistrel"));
     QCOMPARE(KcArrayGetCount(KcDeviceGetModes(device)), 2L);
-    Client client;
+    ResponseRecorder client;
     send(QStringLiteral("Measure"));
     QCOMPARE(client.answers.size(), 1);
     KcMeasurementRef emission = KcMeasurementSetGetMeasurementAtIndex(client.answers.at(0).measurements, 0);
@@ -431,7 +395,7 @@ void PluginTest::briskoOffersNoAmbient()
     QVERIFY(device);
     QCOMPARE(QString::fromUtf8(KcStringGetCString(KcDeviceGetName(device))), QStringLiteral("Glimra"));
     QCOMPARE(KcArrayGetCount(KcDeviceGetModes(device)), 1L);
-    Client client;
+    ResponseRecorder client;
     send(QStringLiteral("SetMode"), {"Mode=SingleAmbientLight"});
     send(QStringLiteral("Measure"));
     QCOMPARE(client.answers.size(), 2);
