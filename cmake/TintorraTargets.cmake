@@ -2,7 +2,7 @@
 # a CMakeLists.txt, and looks deeper only where a folder has none, so that
 # src/printer/charts needs no src/printer/CMakeLists.txt.
 function(tintorra_add_subfolders parent)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${parent}
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${parent}
        ${CMAKE_SOURCE_DIR}/${parent}/*)
   list(SORT children)
   foreach(child ${children})

@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh
-cmake --preset default >/dev/null
+source tools/configure.sh
+configure_once default
 cmake --build --preset default --parallel "$(nproc)"
 
 program=build/bin/tintorra

@@ -8,7 +8,8 @@ preset=${TINTORRA_PRESET:-default}
 jobs=$(nproc)
 
 tools/deps.sh
-cmake --preset "$preset" >/dev/null
+source tools/configure.sh
+configure_once "$preset"
 cmake --build --preset "$preset" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset" --parallel "$jobs" "$@"

@@ -445,17 +445,17 @@ void drawPictures()
         p.setBrush(kAccent);
         p.drawEllipse(QPointF(11.5, 3.8), 1.6, 1.6);
     });
-    write("Nqg2style/Tintorra/EZ-Mode-Guide-90-104x104.png", {104, 104}, [](QPainter& p, QSizeF s) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x21, 0x21, 0x21));
-        p.drawEllipse(QRectF(2, 2, s.width() - 4, s.height() - 4));
-        p.setPen(QPen(kAccent, 4));
+    // The step bar shows this picture over the current step through a window from (10, 2) to (102, 94):
+    // the ring lies wholly inside that window and leaves the step's own tile visible within it.
+    write("Nqg2style/Tintorra/EZ-Mode-Guide-90-104x104.png", {104, 104}, [](QPainter& p, QSizeF) {
+        const QPointF centre(56, 48);
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(8, 8, s.width() - 16, s.height() - 16), 90 * 16, -270 * 16);
-        p.setPen(roundPen(Qt::white, 5));
-        p.drawLine(QPointF(52, 30), QPointF(52, 58));
-        p.drawPolyline(poly({{40, 48}, {52, 60}, {64, 48}}));
-        p.drawLine(QPointF(36, 72), QPointF(68, 72));
+        QColor glow = kAccent;
+        glow.setAlpha(90);
+        p.setPen(QPen(glow, 6));
+        p.drawEllipse(centre, 41, 41);
+        p.setPen(QPen(kAccent, 3));
+        p.drawEllipse(centre, 41, 41);
     });
     write("Nqg2style/Tintorra/Palvix-Logo-275x60.png", {275, 60}, [](QPainter& p, QSizeF s) {
         p.setPen(Qt::NoPen);

@@ -312,18 +312,18 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+2"/>
-        <source>Color Printer</source>
-        <translation>Farbdrucker</translation>
+        <source>Color Print</source>
+        <translation>Farbdruck</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Black and White Printer</source>
-        <translation>Schwarzweißdrucker</translation>
+        <source>B/W Print</source>
+        <translation>S/W-Druck</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Optimize</source>
-        <translation>Optimieren</translation>
+        <source>Optimize Profile</source>
+        <translation>Profil optimieren</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -41,17 +41,34 @@ AutoUpdater::AutoUpdater() = default;
 
 AutoUpdater::~AutoUpdater() = default;
 
+namespace {
+
 // The stored address comes from outside the program, so only a complete https
-// address of bounded length is read; anything else falls back to the product's feed.
+// address of bounded length is read.
+bool isUsableFeed(const QString& stored)
+{
+    if (stored.isEmpty() || stored.toUtf8().size() > kMaxFeedBytes) {
+        return false;
+    }
+    const QUrl url(stored, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+} // namespace
+
+bool AutoUpdater::hasConfiguredFeed()
+{
+    return isUsableFeed(PalvixSettings::instance()->updateServer());
+}
+
+// Anything but a usable stored feed falls back to the product's feed.
 QByteArray AutoUpdater::feedAddress()
 {
     const QString stored = PalvixSettings::instance()->updateServer();
-    const QByteArray bytes = stored.toUtf8();
-    if (!stored.isEmpty() && bytes.size() <= kMaxFeedBytes) {
-        const QUrl url(stored, QUrl::StrictMode);
-        if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) {
-            return bytes;
-        }
+    if (isUsableFeed(stored)) {
+        return stored.toUtf8();
+    }
+    if (!stored.isEmpty() && stored.toUtf8().size() <= kMaxFeedBytes) {
         loggerForFile(Customization::mainLogFileName())
             ->info(QStringLiteral("The stored update server is no https address and is not used."));
     }

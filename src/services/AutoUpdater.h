@@ -16,6 +16,8 @@ public:
     // The feed to read: the stored update server when it is a usable https
     // address, else the product's own feed.
     static QByteArray feedAddress();
+    // Whether the settings name a usable https release feed of their own.
+    static bool hasConfiguredFeed();
 
 private:
     QByteArray m_feed;

@@ -12,6 +12,7 @@
 #include "shell/MainWindowPointer.h"
 #include "ui_LandingsViewForm.h"
 #include "widgets/ComboPickerDialog.h"
+#include "widgets/NativeMessageBox.h"
 
 #include <QSettings>
 
@@ -137,7 +138,9 @@ void LandingsView::applyCustomization()
           static_cast<QWidget*>(m_form->_preferencesButton), static_cast<QWidget*>(m_form->deviceLabel)})
         widget->setVisible(deviceSettings);
     m_form->widgetApplicationInfo_1->setVisible(customization->showsApplicationInfo());
+    // The caption names the button, so it goes with it.
     m_form->_trainingVideoBtn->setVisible(customization->showsTrainingVideoButton());
+    m_form->_lblTrainingRegistration->setVisible(customization->showsTrainingVideoButton());
     m_form->_lblTrainingRegistration->setText(customization->landingCaption());
 }
 
@@ -194,11 +197,27 @@ void LandingsView::on__deviceApplicationSettings_clicked(bool checked)
 
 void LandingsView::on__onlineInfoBtn_clicked(bool)
 {
-    Utilities::openLink(Customization::instance()->supportPageAddress());
+    const QString address = Customization::instance()->supportPageAddress();
+    if (Utilities::openLink(address))
+        return;
+    NativeMessageBox::showNativeInformation(
+        this, Customization::instance()->applicationName(),
+        tr("No web browser could be started. Open this address in a browser:\n%1").arg(address),
+        QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// The product's built-in feed address names no server that publishes releases of this edition, so a
+// check is only worth making when the settings name a feed.
 void LandingsView::on__btnCheckUpdate_clicked(bool)
 {
+    if (!AutoUpdater::hasConfiguredFeed()) {
+        NativeMessageBox::showNativeInformation(
+            this, Customization::instance()->applicationName(),
+            tr("No release feed is configured, so there is nothing to check for updates. An https address "
+               "stored as \"UpdateServer\" in the program's settings names one."),
+            QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     m_updater.checkForUpdates(true);
 }
 

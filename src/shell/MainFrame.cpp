@@ -165,15 +165,20 @@ const SelectorEntry kProductSelector[] = {
      Glow::On},
     {"_TintorraProjectorProfilingButton", QT_TRANSLATE_NOOP("MainFrame", "Projector"),
      T::ProjectorProfileEasy, -1, Glow::On},
-    {"_TintorraColorPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Color Printer"),
+    {"_TintorraColorPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Color Print"),
      T::TavikPrinterProfile, 1, Glow::Off},
-    {"_TintorraBWPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Black and White Printer"),
+    {"_TintorraBWPrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "B/W Print"),
      T::TavikBWPrinterProfile, 1, Glow::Off},
-    {"_TintorraOptimizePrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Optimize"),
+    {"_TintorraOptimizePrinterCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Optimize Profile"),
      T::PrinterProfileOptimization, kCurrentDevice, Glow::Off},
     {"_TintorraScannerCalibrationButton", QT_TRANSLATE_NOOP("MainFrame", "Scanner"), T::ScannerProfileEasy, 0,
      Glow::Off},
 };
+
+// The product buttons' caption font under the pointer (the style sheet's "easy_mode_button" hover rule)
+// and the room their icon spacing and border take beside the icon.
+const int kHoveredCaptionPixels = 18;
+const int kCaptionMargin = 12;
 
 template <size_t N> const SelectorEntry* findEntry(const SelectorEntry (&entries)[N], const QString& name)
 {
@@ -330,6 +335,19 @@ void MainFrame::buildAssetPanes()
     m_form->_infoDetails->setAssetsModel(m_assetsModel);
 }
 
+// A product selector button has a fixed width and a larger font under the pointer: a caption too long
+// for it there (a translation, say) is cut with an ellipsis and shown whole as the tool tip.
+void MainFrame::fitCaption(QPushButton* button, const QString& caption)
+{
+    QFont hovered = button->font();
+    hovered.setBold(true);
+    hovered.setPixelSize(kHoveredCaptionPixels);
+    const int room = button->maximumWidth() - button->iconSize().width() - kCaptionMargin;
+    const QString shown = QFontMetrics(hovered).elidedText(caption, Qt::ElideRight, room);
+    button->setText(shown);
+    button->setToolTip(shown == caption ? QString() : caption);
+}
+
 // The selector tables hold each button's caption beside what the button does, so the two cannot drift.
 // The advanced selector's buttons carry their caption in a title label of their own.
 void MainFrame::nameSelectorButtons()
@@ -340,7 +358,7 @@ void MainFrame::nameSelectorButtons()
         if (!entry || !entry->caption)
             continue;
         if (findEntry(kProductSelector, name))
-            button->setText(tr(entry->caption));
+            fitCaption(button, tr(entry->caption));
         else if (auto* demo = dynamic_cast<DemoWorkflowButton*>(button))
             demo->setTitle(QCoreApplication::translate("MainFrame", entry->caption));
     }
@@ -1519,8 +1537,13 @@ void MainFrame::keyPressEvent(QKeyEvent* event)
         if (colorSpace == ColorSpaceRGB || colorSpace == ColorSpaceCMYK)
             return;
     }
-    if (event->key() == Qt::Key_F1 && m_helpButton->isVisible()) {
-        m_helpButton->click();
+    if (event->key() == Qt::Key_F1) {
+        // In basic mode the help pane is always shown and the Help button hidden: F1 brings back the
+        // current step's topic after hovering has shown another one.
+        if (m_helpButton->isVisible())
+            m_helpButton->click();
+        else if (WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage)
+            updateHelpForStep();
         return;
     }
     if (event->key() == Qt::Key_Escape && m_fullScreen) {

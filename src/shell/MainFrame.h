@@ -182,6 +182,7 @@ private:
     bool modelLoadsProfile(const char* model, const char* method, const QString& profilePath) const;
     void offerProfileCopy(const QString& profilePath, eWorkflowType type);
     void nameSelectorButtons();
+    static void fitCaption(QPushButton* button, const QString& caption);
     void buildNavigationBar();
     void fillColorSpaceSelector();
     void restoreColorSpaceSelection();

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -81,9 +82,10 @@ struct RunObjects
     bool down = false;
 };
 
-void loadTranslation(QTranslator& translator, const QString& file, const QString& folder, const char* failure)
+void loadTranslation(QTranslator& translator, const QString& file, const QString& folder, const char* failure,
+                     bool expected)
 {
-    if (!translator.load(file, folder))
+    if (!translator.load(file, folder) && expected)
         std::printf(failure, folder.toLatin1().constData(), file.toLatin1().constData());
     QCoreApplication::installTranslator(&translator);
 }
@@ -163,6 +165,13 @@ QString Program::translationLocale(const QString& systemName)
     return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
 }
 
+// The program's texts are written in English, so the C locale and English need no translation file.
+bool Program::expectsTranslation(const QString& locale)
+{
+    const QLocale::Language language = QLocale(locale).language();
+    return language != QLocale::C && language != QLocale::English;
+}
+
 bool Program::processorSupported()
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -193,12 +202,13 @@ int Program::run(int& argc, char** argv, const Options& options)
     QTranslator product;
     QTranslator qt;
     QTranslator qtBase;
+    const bool expected = expectsTranslation(locale);
     loadTranslation(product, QStringLiteral("Tintorra_") + locale, translations,
-                    "Could not load localization file '%s/%s'.\n");
+                    "Could not load localization file '%s/%s'.\n", expected);
     loadTranslation(qt, QStringLiteral("qt_") + locale, translations,
-                    "Could not load Qt localization file '%s/%s'.\n");
+                    "Could not load Qt localization file '%s/%s'.\n", expected);
     loadTranslation(qtBase, QStringLiteral("qtbase_") + locale, translations,
-                    "Could not load Qt Base localization file '%s/%s'.\n");
+                    "Could not load Qt Base localization file '%s/%s'.\n", expected);
     std::fflush(stdout);
 
     Customization* customization = Customization::instance();
@@ -218,6 +228,9 @@ int Program::run(int& argc, char** argv, const Options& options)
     QSplashScreen splash(pixmap);
     splash.show();
 
+    // The program's own artwork; the desktop entry installed beside it carries the same name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tintorra/ProgramIcon.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tintorra"));
     QApplication::setStyle(new QOcProxyStyle);
     QFile styleFile(options.styleSheetResource.isEmpty() ? customization->styleSheetResource()
                                                          : options.styleSheetResource);

@@ -26,5 +26,7 @@ public:
     // The locale whose translations are loaded for the system locale `systemName`: Chinese locales
     // are folded into the two Chinese translations.
     static QString translationLocale(const QString& systemName);
+    // Whether a translation file is expected for `locale`; a missing one is reported only then.
+    static bool expectsTranslation(const QString& locale);
     static bool processorSupported();
 };

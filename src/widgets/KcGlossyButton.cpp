@@ -201,6 +201,14 @@ QTimer* KcGlossyButton::replaceTimer(QTimer* old, const char* slot)
     return timer;
 }
 
+void KcGlossyButton::setAttentionMarkHidden(bool hidden)
+{
+    if (hidden == m_attentionMarkHidden)
+        return;
+    m_attentionMarkHidden = hidden;
+    update();
+}
+
 void KcGlossyButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -324,7 +332,7 @@ void KcGlossyButton::paintOverlays(QPainter& painter, double w, double h)
         const QPixmap frame(
             glossyImage(QString("updatewheel/image%1.png").arg(m_updateTicks % kUpdateFrames + 1)));
         painter.drawPixmap(int(w - frame.width()), int(h - frame.height()), frame);
-    } else if (m_useCheck && !m_isGreen) {
+    } else if (m_useCheck && !m_isGreen && !m_attentionMarkHidden) {
         const int side = int(m_iconCheckSize);
         const QRect mark(int(w - m_iconCheckSize / 2 - 14), int(h - m_iconCheckSize / 2 - 14), side, side);
         painter.drawPixmap(mark, QPixmap(QStringLiteral(":/glossycheckred.png"))

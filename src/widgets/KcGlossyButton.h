@@ -45,6 +45,9 @@ public:
 
     // Enables the number badge; it shows only while the meta-information text is not empty.
     void setStateFlag(bool show);
+    // Leaves out the attention mark while set, as where another picture marks this button.
+    void setAttentionMarkHidden(bool hidden);
+    bool attentionMarkHidden() const { return m_attentionMarkHidden; }
     // Runs the update wheel in the bottom-right corner for about `duration` milliseconds.
     void animateUpdate(int duration);
 
@@ -90,6 +93,7 @@ private:
     bool m_isGreen = false;
     bool m_useCheck = false;
     bool m_badgeShown = false;
+    bool m_attentionMarkHidden = false;
     double m_iconCheckSize = 0.0;
     bool m_doMouseHover = true;
     bool m_progressWheelRunning = false;

@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 
 namespace {
-const char* const kPlainCaption = "font: 10px; color: black;";
+// The navigation bar is dark, so the caption is light like the other captions beside it.
+const char* const kPlainCaption = "font: 10px; color: #e0e0e0;";
 } // namespace
 
 iPhotoButton::iPhotoButton(QWidget* parent, const QString& imageFile, const QString& pressedImageFile,

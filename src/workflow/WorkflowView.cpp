@@ -1206,6 +1206,9 @@ void WorkflowView::updateEasyModeIndicator()
     if (m_stepList.isEmpty() || m_currentIndex < 0 || m_currentIndex >= m_stepList.size() ||
         !m_stepList[m_currentIndex])
         return;
+    // The indicator marks the current step; that step's attention mark would show through it.
+    for (int i = 0; i < m_stepList.size(); ++i)
+        m_stepList[i]->setAttentionMarkHidden(i == m_currentIndex);
     const QPixmap pixmap = m_indicator->pixmap(Qt::ReturnByValue);
     const int pw = pixmap.width();
     const int ph = pixmap.height();

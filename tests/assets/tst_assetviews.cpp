@@ -688,10 +688,10 @@ void TestAssetViews::infoViewShowsTheClickedFile()
     info.onFileSelected(items.index(3, 0));
     const QImage chartIcon = QPixmap(":/Testchart-icon-16x16.png").toImage();
     QVERIFY(!chartIcon.isNull());
-    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
+    QCOMPARE(label("_imageLabel")->pixmap(Qt::ReturnByValue).toImage(), chartIcon);
     // A row of no known kind keeps the icon and shows no dates.
     info.onFileSelected(items.index(2, 0));
-    QCOMPARE(label("_imageLabel")->pixmap()->toImage(), chartIcon);
+    QCOMPARE(label("_imageLabel")->pixmap(Qt::ReturnByValue).toImage(), chartIcon);
     QCOMPARE(label("_creationTimeLabel")->text(), QString());
     QCOMPARE(label("_modificationTimeLabel")->text(), QString());
     QVERIFY(label("_colorSpaceTitle")->isHidden());

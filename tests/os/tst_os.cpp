@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
@@ -281,10 +282,17 @@ void TestOs::processesCountByExactName()
                  .contains(QCoreApplication::applicationPid()));
     QCOMPARE(processes.countNamed(QString()), 0);
 
-    const QString sleeper = QFileInfo(QStandardPaths::findExecutable("sleep")).canonicalFilePath();
-    QVERIFY(!sleeper.isEmpty());
-    const QString sleeperName = QFileInfo(sleeper).fileName();
+    // A copy of sleep under a name of this run's own, so that no other program on the machine, starting
+    // or ending meanwhile, changes the count.
+    const QString system = QFileInfo(QStandardPaths::findExecutable("sleep")).canonicalFilePath();
+    QVERIFY(!system.isEmpty());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sleeperName = QString("sleeper%1").arg(QCoreApplication::applicationPid());
+    const QString sleeper = folder.filePath(sleeperName);
+    QVERIFY(QFile::copy(system, sleeper));
     const int before = processes.countNamed(sleeperName);
+    QCOMPARE(before, 0);
     QProcess child;
     child.start(sleeper, {"30"});
     QVERIFY(child.waitForStarted());
@@ -546,8 +554,9 @@ namespace {
 // A base EDID block with the given identity bytes and display descriptors.
 QByteArray edidBlock(const QByteArray& identityHex, const QList<QPair<quint8, QByteArray>>& descriptors)
 {
-    QByteArray edid = QByteArray::fromHex("00ffffffffffff00") + QByteArray::fromHex(identityHex);
-    edid.resize(128);
+    QByteArray edid(128, '\0');
+    edid.replace(0, 8, QByteArray::fromHex("00ffffffffffff00"));
+    edid.replace(8, 8, QByteArray::fromHex(identityHex));
     int offset = 54;
     for (const auto& descriptor : descriptors) {
         QByteArray text = descriptor.second + "\n";

@@ -1,7 +1,9 @@
 // The landing page as this product builds it: which blocks it shows, the mode it starts in, the video
 // picker's order, the default display instrument and the values its buttons store.
 #include "assets/WorkspaceUtilities.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/LandingsView.h"
@@ -27,6 +29,8 @@ private slots:
     void buttonsStoreTheirSettings();
     void instrumentPictureFitsItsArea();
     void informationLineShowsTheBuiltVersion();
+    void updateCheckWithoutFeedSaysSo();
+    void onlineLinkWithoutBrowserShowsTheAddress();
 
 private:
     QTemporaryDir m_home;
@@ -58,6 +62,7 @@ void TestLanding::productStartsBasicWithItsOwnBlocks()
         {"_preferencesButton", customization->showsDeviceSettings()},
         {"deviceLabel", customization->showsDeviceSettings()},
         {"_trainingVideoBtn", customization->showsTrainingVideoButton()},
+        {"_lblTrainingRegistration", customization->showsTrainingVideoButton()},
         {"widgetApplicationInfo_1", customization->showsApplicationInfo()},
         {"widgetApplicationHelp", customization->showsApplicationHelp()},
         {"widgetApplicationInfo", false},
@@ -150,18 +155,44 @@ void TestLanding::instrumentPictureFitsItsArea()
     // The picture keeps its aspect and a 15-pixel border inside its area: one side fills its bound,
     // neither exceeds it.
     const QSize bound = landing.findChild<QWidget*>("_deviceImageWidget")->size() - QSize(30, 30);
-    const QPixmap* picture = landing.findChild<QLabel*>("_lblDeviceGraphic")->pixmap();
-    QVERIFY(picture && !picture->isNull());
-    QVERIFY2(picture->width() <= bound.width() && picture->height() <= bound.height(),
+    const QPixmap picture = landing.findChild<QLabel*>("_lblDeviceGraphic")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
+    QVERIFY2(picture.width() <= bound.width() && picture.height() <= bound.height(),
              qPrintable(QString("%1x%2 in %3x%4")
-                            .arg(picture->width())
-                            .arg(picture->height())
+                            .arg(picture.width())
+                            .arg(picture.height())
                             .arg(bound.width())
                             .arg(bound.height())));
-    QVERIFY(picture->width() == bound.width() || picture->height() == bound.height());
+    QVERIFY(picture.width() == bound.width() || picture.height() == bound.height());
     const QPixmap original = Customization::instance()->landingDeviceImage();
-    QVERIFY(qAbs(picture->width() * original.height() - picture->height() * original.width()) <=
+    QVERIFY(qAbs(picture.width() * original.height() - picture.height() * original.width()) <=
             qMax(original.width(), original.height()));
+}
+
+// With no release feed in the settings the check names that cause, not an unreachable server.
+void TestLanding::updateCheckWithoutFeedSaysSo()
+{
+    PalvixSettings::instance()->remove("UpdateServer");
+    LandingsView landing;
+    os::RecordingMessageBoxAnswerer answerer;
+    landing.findChild<QPushButton*>("_btnCheckUpdate")->click();
+    QCOMPARE(answerer.requests().size(), 1);
+    QVERIFY2(answerer.requests().first().text.startsWith("No release feed is configured"),
+             qPrintable(answerer.requests().first().text));
+}
+
+// The offscreen platform can start no browser, as on a machine without one.
+void TestLanding::onlineLinkWithoutBrowserShowsTheAddress()
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        QSKIP("a browser might really start here");
+    LandingsView landing;
+    os::RecordingMessageBoxAnswerer answerer;
+    landing.findChild<QPushButton*>("_onlineInfoBtn")->click();
+    QCOMPARE(answerer.requests().size(), 1);
+    const QString address = Customization::instance()->supportPageAddress();
+    QVERIFY2(answerer.requests().first().text.contains(address),
+             qPrintable(answerer.requests().first().text));
 }
 
 QTEST_MAIN(TestLanding)

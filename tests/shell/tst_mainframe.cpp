@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -142,6 +143,8 @@ private slots:
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
     void restingOnWhatsThisShowsItsTopic();
+    void everyStepAndWhatsThisHasAHelpPage();
+    void productSelectorCaptionsShowWhole();
     void pointerOverASwitchButtonWhitensBothLinks();
     void windowKeepsItsMinimumSize();
     void leavingAPageSendsItTheLeaveEvent();
@@ -467,13 +470,74 @@ void TestMainFrame::restingOnWhatsThisShowsItsTopic()
     QCOMPARE(m_window->currentHelpTopic(), QString("applicationinfo"));
 }
 
+// Walks every workflow of the selector step by step with Next, and gathers the What's This keys of every
+// page the window holds: each topic must have a page in the help folder that ships beside the program.
+void TestMainFrame::everyStepAndWhatsThisHasAHelpPage()
+{
+    const QString help = QStringLiteral(TINTORRA_BIN_DIR) + "/Help/en/";
+    QMap<QString, QString> asked;
+    auto* next = m_window->findChild<QPushButton*>("_nextButton");
+    for (QPushButton* selector :
+         m_window->findChildren<QPushButton*>(QRegularExpression("^_Tintorra.*Button$"))) {
+        if (!selector->isVisible())
+            continue;
+        selector->click();
+        for (int step = 0; step < 20 && WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage;
+             ++step) {
+            asked.insert(m_window->currentHelpTopic(),
+                         selector->objectName() + " step " +
+                             QString::number(toInt(WorkflowModel::workflowStep())));
+            next->click();
+        }
+        QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    }
+    QVERIFY(asked.size() > 6);
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (!widget->whatsThis().isEmpty())
+            asked.insert(widget->whatsThis(), widget->objectName());
+    }
+    asked.remove(QString());
+    QStringList missing;
+    for (auto topic = asked.cbegin(); topic != asked.cend(); ++topic) {
+        if (!QFileInfo::exists(help + topic.key() + ".htm"))
+            missing << topic.key() + " (" + topic.value() + ")";
+    }
+    for (const QString& topic : missing)
+        qWarning("No help page for %s", qPrintable(topic));
+    QVERIFY(missing.isEmpty());
+}
+
+// The product selector's captions fit their buttons even in the larger font under the pointer, so none
+// is cut; a caption that did not fit would end in an ellipsis and carry the whole text as tool tip.
+void TestMainFrame::productSelectorCaptionsShowWhole()
+{
+    const QStringList captions{"Display",   "Projector",        "Color Print",
+                               "B/W Print", "Optimize Profile", "Scanner"};
+    QStringList shown;
+    for (const char* name :
+         {"_TintorraDisplayProfilingButton", "_TintorraProjectorProfilingButton",
+          "_TintorraColorPrinterCalibrationButton", "_TintorraBWPrinterCalibrationButton",
+          "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton"}) {
+        auto* button = m_window->findChild<QPushButton*>(name);
+        QVERIFY2(button, name);
+        QVERIFY2(button->toolTip().isEmpty(), name);
+        shown << button->text();
+    }
+    QCOMPARE(shown, captions);
+}
+
 QTEST_MAIN(TestMainFrame)
 #include "tst_mainframe.moc"
 
 void TestMainFrame::windowKeepsItsMinimumSize()
 {
+    // A 1366 x 768 laptop screen leaves room for the smallest window.
     m_window->resize(600, 400);
-    QCOMPARE(m_window->size(), QSize(1150, 755));
+    QCOMPARE(m_window->size(), QSize(1024, 640));
+    // A workflow's step, with the help pane beside it, fits as well.
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    m_window->resize(600, 400);
+    QCOMPARE(m_window->size(), QSize(1024, 640));
 }
 
 namespace {

@@ -100,6 +100,9 @@ void TestProgram::startsWritesLogsAndRefusesSecondInstance()
     QVERIFY(first->state() == QProcess::Running);
     first->kill();
     first->waitForFinished(5000);
+    // The program's own language needs no translation file, so none is reported missing.
+    const QByteArray output = first->readAllStandardOutput();
+    QVERIFY2(!output.contains("Could not load"), output.constData());
 }
 
 void TestProgram::missingStyleSheetEndsWithMinusOne()

@@ -92,14 +92,19 @@ void TestShellRules::translationLocale_data()
 {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("expected");
     QTest::newRow("Hong Kong") << "zh_HK"
-                               << "zh_TW";
+                               << "zh_TW" << true;
     QTest::newRow("Macau") << "zh_MO"
-                           << "zh_TW";
+                           << "zh_TW" << true;
     QTest::newRow("Singapore") << "zh_SG"
-                               << "zh_CN";
+                               << "zh_CN" << true;
     QTest::newRow("German") << "de_DE"
-                            << "de_DE";
+                            << "de_DE" << true;
+    QTest::newRow("C") << "C"
+                       << "C" << false;
+    QTest::newRow("British English") << "en_GB"
+                                     << "en_GB" << false;
 }
 
 void TestShellRules::translationLocale()
@@ -107,6 +112,7 @@ void TestShellRules::translationLocale()
     QFETCH(QString, system);
     QFETCH(QString, loaded);
     QCOMPARE(Program::translationLocale(system), loaded);
+    QTEST(Program::expectsTranslation(loaded), "expected");
 }
 
 void TestShellRules::catalogueHasOneEntryPerStep()

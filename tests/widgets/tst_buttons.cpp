@@ -279,11 +279,11 @@ private slots:
         QTest::addColumn<QStringList>("captionWords");
 
         QTest::newRow("checkable alternates")
-            << true << QStringList{"txtReleased", "font: 10px; color: black;", "txtReleased"};
+            << true << QStringList{"txtReleased", "font: 10px; color: #e0e0e0;", "txtReleased"};
         QTest::newRow("not checkable never takes the words")
             << false
-            << QStringList{"font: 10px; color: black;", "font: 10px; color: black;",
-                           "font: 10px; color: black;"};
+            << QStringList{"font: 10px; color: #e0e0e0;", "font: 10px; color: #e0e0e0;",
+                           "font: 10px; color: #e0e0e0;"};
     }
 
     void photoButtonCycle()
@@ -312,9 +312,9 @@ private slots:
                             false);
         auto* picture = button.findChild<QLabel*>("lblImg");
         QTest::mousePress(&button, Qt::LeftButton);
-        QCOMPARE(picture->pixmap()->size(), QSize(13, 13));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(13, 13));
         QTest::mouseRelease(&button, Qt::LeftButton);
-        QCOMPARE(picture->pixmap()->size(), QSize(32, 20));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(32, 20));
     }
 
     void clickableWidgetReportsEveryButton()

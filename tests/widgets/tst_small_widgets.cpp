@@ -65,8 +65,9 @@ private slots:
     {
         WidgetTopLabel label;
         QCOMPARE(label.objectName(), QString("widgetTop"));
-        QVERIFY(label.pixmap() && !label.pixmap()->isNull());
-        QCOMPARE(label.pixmap()->size(), QSize(104, 104));
+        const QPixmap picture = label.pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(104, 104));
     }
 
     void overrideCursorsNestAndRestore()

@@ -571,6 +571,9 @@ void TestWorkflowView::easyModeIndicator()
     QCOMPARE(previous.right(), indicator.left() + 9);
     QCOMPARE(next.left(), indicator.x() + indicator.width() - 2);
     QVERIFY(next.right() >= m_view->width() - 1);
+    // The current step's attention mark would show through the indicator; the others keep theirs.
+    for (const WorkflowButton* step : m_view->stepList())
+        QCOMPARE(step->attentionMarkHidden(), step == button);
 }
 
 void TestWorkflowView::dragIntroduction_data()

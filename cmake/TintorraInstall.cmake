@@ -1,0 +1,61 @@
+# `cmake --install` puts the program folder (the program, its shared libraries and plug-ins, Profiles, Help,
+# Translations and the display-technology list, which it finds beside itself) under lib/tintorra, a link
+# to the program in bin, and the desktop entry and icons under share.
+include(GNUInstallDirs)
+set(TINTORRA_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tintorra)
+
+# Every shared library and plug-in the product builds, wherever its folder lies; test and benchmark
+# helpers stay out.
+function(tintorra_collect_shipped_libraries directory result)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  set(found ${${result}})
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(source ${target} SOURCE_DIR)
+    if((type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+       AND NOT source MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  foreach(child ${children})
+    tintorra_collect_shipped_libraries(${child} found)
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+set(shipped_libraries "")
+tintorra_collect_shipped_libraries(${CMAKE_SOURCE_DIR} shipped_libraries)
+set(shipped_programs "")
+foreach(program tintorra TintorraTray)
+  if(TARGET ${program})
+    list(APPEND shipped_programs ${program})
+  endif()
+endforeach()
+install(TARGETS ${shipped_programs} ${shipped_libraries}
+  RUNTIME DESTINATION ${TINTORRA_INSTALL_DIR}
+  LIBRARY DESTINATION ${TINTORRA_INSTALL_DIR})
+
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations
+  DESTINATION ${TINTORRA_INSTALL_DIR} OPTIONAL)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/Video
+  DESTINATION ${TINTORRA_INSTALL_DIR}/Help)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/display/displayTechTypes.xml DESTINATION ${TINTORRA_INSTALL_DIR})
+
+# The program finds its folder through its own resolved path, so a link in bin starts it as well.
+file(RELATIVE_PATH program_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TINTORRA_INSTALL_DIR}/tintorra)
+install(CODE "
+  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(MAKE_DIRECTORY \"\${bin}\")
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E create_symlink \"${program_from_bin}\" \"\${bin}/tintorra\")
+  message(STATUS \"Installing: \${bin}/tintorra -> ${program_from_bin}\")")
+
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tintorra.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tintorra.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tintorra-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tintorra.png)
+endforeach()

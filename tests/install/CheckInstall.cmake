@@ -1,0 +1,31 @@
+# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P CheckInstall.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+file(GLOB_RECURSE programs ${PREFIX}/lib*/tintorra/tintorra)
+list(LENGTH programs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one installed program folder, found: ${programs}")
+endif()
+get_filename_component(folder ${programs} DIRECTORY)
+foreach(expected
+    ${folder}/Profiles/sRGB-Profile.icc ${folder}/Help/en/DisplayProfileOptions.htm
+    ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
+    ${folder}/displayTechTypes.xml ${folder}/libquarzel.so
+    ${PREFIX}/bin/tintorra ${PREFIX}/share/applications/tintorra.desktop
+    ${PREFIX}/share/icons/hicolor/scalable/apps/tintorra.svg
+    ${PREFIX}/share/icons/hicolor/256x256/apps/tintorra.png)
+  if(NOT EXISTS ${expected})
+    message(FATAL_ERROR "not installed: ${expected}")
+  endif()
+endforeach()
+# The link in bin must lead to the program itself.
+get_filename_component(target ${PREFIX}/bin/tintorra REALPATH)
+get_filename_component(program ${programs} REALPATH)
+if(NOT target STREQUAL program)
+  message(FATAL_ERROR "bin/tintorra leads to ${target}, not ${program}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
