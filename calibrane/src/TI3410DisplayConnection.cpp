@@ -141,28 +141,19 @@ bool TI3410DisplayConnection::send(const ByteVector_t& command, const QString& n
 
 bool TI3410DisplayConnection::write(const ByteVector_t& command, const QString& name, bool log)
 {
-    if (command.empty()) {
-        Logger::instance()->error(CAL_LOCATION, "Command is empty.");
-        return false;
-    }
-    int status = 0;
-    if (!send(command, name, log, &status)) {
-        return false;
-    }
-    sleep(1000);
-    if (status == 0) {
-        Logger::instance()->error(CAL_LOCATION, QString("%1 failed, err = %2.")
-                                                    .arg(header("_fnWriteI2C", command.front(), name),
-                                                         QString::fromStdString(lastErrorName())));
-        return false;
-    }
-    return true;
+    return transfer(command, name, log, 1000, false);
 }
 
 bool TI3410DisplayConnection::writeLiteralWithDelay(const ByteVector_t& command, const QString& name,
                                                     int milliseconds, bool log)
 {
     Logger::instance()->message("TI3410DisplayConnection::writeLiteralWithDelay");
+    return transfer(command, name, log, milliseconds, true);
+}
+
+bool TI3410DisplayConnection::transfer(const ByteVector_t& command, const QString& name, bool log,
+                                       int milliseconds, bool literal)
+{
     if (command.empty()) {
         Logger::instance()->error(CAL_LOCATION, "Command is empty.");
         return false;
@@ -171,9 +162,12 @@ bool TI3410DisplayConnection::writeLiteralWithDelay(const ByteVector_t& command,
     if (!send(command, name, log, &status)) {
         return false;
     }
+    // The monitor needs the pause after every command, answered or not.
     sleep(milliseconds);
-    Logger::instance()->message(
-        QString("%1 TI3410DisplayConnection::writeLiteralWithDelay status").arg(status));
+    if (literal) {
+        Logger::instance()->message(
+            QString("%1 TI3410DisplayConnection::writeLiteralWithDelay status").arg(status));
+    }
     if (status == 0) {
         Logger::instance()->error(CAL_LOCATION, QString("%1 failed, err = %2.")
                                                     .arg(header("_fnWriteI2C", command.front(), name),

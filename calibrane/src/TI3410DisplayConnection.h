@@ -38,6 +38,7 @@ private:
 
     bool openTest();
     bool send(const ByteVector_t& command, const QString& name, bool log, int* status);
+    bool transfer(const ByteVector_t& command, const QString& name, bool log, int milliseconds, bool literal);
     static QString header(const char* call, unsigned char address, const QString& name);
 
     QString m_folder;
