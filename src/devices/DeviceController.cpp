@@ -9,6 +9,8 @@ namespace CorvaneDevice {
 namespace {
 
 constexpr int codeDeviceMissing = 1;
+// Every family numbers its error state 6.
+constexpr int kErrorState = 6;
 
 std::string commandText(KcStringRef constant)
 {
@@ -420,6 +422,113 @@ void DeviceController::setOnlineReported(bool reported)
 bool DeviceController::onlineReported()
 {
     return m_onlineReported;
+}
+
+void DeviceController::notifyStateChanged()
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeState(this, state());
+}
+
+void DeviceController::failWith(int errorCode)
+{
+    notifyError(errorCode);
+    setState(kErrorState, true);
+}
+
+void DeviceController::announcePresentMode()
+{
+    Device* unit = device();
+    if (!unit)
+        return;
+    std::string present = unit->mode();
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeMode(this, present);
+}
+
+void DeviceController::announceBeginCalibration()
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidBeginCalibration(this);
+}
+
+void DeviceController::announceFinishedCalibration(bool button, int errorCode)
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidFinishCalibration(this, button, errorCode);
+}
+
+void DeviceController::deliverMeasurements(const std::vector<Measurement>& measurements)
+{
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidReceiveMeasurement(this, measurements);
+}
+
+void DeviceController::finishCalibration(const Command& command, int errorCode)
+{
+    if (errorCode != 0)
+        failWith(errorCode);
+    announceFinishedCalibration(fromHardwareButton(command), errorCode);
+}
+
+void DeviceController::deliverOrFail(const std::vector<Measurement>& measurements, int errorCode,
+                                     bool measuring)
+{
+    if (errorCode != 0 || measurements.empty())
+        failWith(errorCode);
+    else if (measuring)
+        deliverMeasurements(measurements);
+}
+
+void DeviceController::modeSetThenAdvance(int errorCode)
+{
+    if (errorCode != 0) {
+        failWith(errorCode);
+        return;
+    }
+    announcePresentMode();
+    advance();
+}
+
+void DeviceController::reportCalibrationStatus(int status, int calibrationRequiredState)
+{
+    if (status == 0)
+        setState(calibrationRequiredState, true);
+    for (IDeviceControllerListener* listener : listeners())
+        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+}
+
+void DeviceController::reportStateTo(IDeviceControllerListener* listener, int state)
+{
+    setState(state, false);
+    listener->deviceControllerDidChangeState(this, state);
+}
+
+bool DeviceController::fromHardwareButton(const Command& command)
+{
+    return command.argumentForKey(commandText(kKcDeviceCommandArgSource)) ==
+           commandText(kKcDeviceCommandArgHardware);
+}
+
+int DeviceController::illuminationModeFromAttribute()
+{
+    Device* unit = device();
+    int value = 0;
+    if (!unit || !unit->intAttributeForKey(commandText(kKcDeviceAttributeIlluminationMode), value))
+        return -1;
+    return value == 0 ? 2 : value == 1 ? 0 : -1;
+}
+
+bool DeviceController::hasSecondGenerationRevision(const Device& unit)
+{
+    std::string revision = unit.stringAttributeForKey(commandText(kKcDeviceHardwareRevision));
+    return !revision.empty() && revision[0] >= 'E' && revision[0] <= 'Z';
+}
+
+bool DeviceController::hasSecondGenerationRevision()
+{
+    Device* unit = device();
+    return unit && hasSecondGenerationRevision(*unit);
 }
 
 void DeviceController::didBeginCalibration(const Command&) {}

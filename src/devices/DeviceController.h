@@ -99,6 +99,38 @@ protected:
 
     void sendNamed(const std::string& name);
 
+    // What several families tell their listeners in the same words.
+    void notifyStateChanged();
+    // The listeners hear the code, then the error state.
+    void failWith(int errorCode);
+    // With a unit: the listeners hear its present mode.
+    void announcePresentMode();
+    void announceBeginCalibration();
+    void announceFinishedCalibration(bool fromHardwareButton, int errorCode);
+    void deliverMeasurements(const std::vector<Measurement>& measurements);
+    // The handler forms of the hand-held families: a failed calibration also enters the error
+    // state; readings reach the listeners only while measuring, and an empty or failed one is an
+    // error; a mode set is announced and advances; a lost calibration requires a new one.
+    void finishCalibration(const Command& command, int errorCode);
+    void deliverOrFail(const std::vector<Measurement>& measurements, int errorCode, bool measuring);
+    void modeSetThenAdvance(int errorCode);
+    void reportCalibrationStatus(int status, int calibrationRequiredState);
+    template <class FamilyListener> void announceBeginMeasurement(const Command& command)
+    {
+        bool button = fromHardwareButton(command);
+        for (IDeviceControllerListener* listener : listeners())
+            if (auto* family = dynamic_cast<FamilyListener*>(listener))
+                family->deviceControllerDidBeginMeasurement(this, button);
+    }
+    // Sets the state quietly and tells only this listener.
+    void reportStateTo(IDeviceControllerListener* listener, int state);
+    static bool fromHardwareButton(const Command& command);
+    // The integer illumination attribute as a condition: 0 (UV cut) gives 2 (M2), 1 gives 0 (M0), else -1.
+    int illuminationModeFromAttribute();
+    // The unit's hardware revision begins with a capital from "E" to "Z".
+    static bool hasSecondGenerationRevision(const Device& unit);
+    bool hasSecondGenerationRevision();
+
 private:
     int m_state = 0;
     bool m_online = false;

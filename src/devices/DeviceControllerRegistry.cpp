@@ -1,6 +1,10 @@
 // The controller registry: one controller per supported instrument model, made on first request.
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/LumettoDeviceController.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "devices/ScandorDeviceController.h"
+#include "devices/TablixDeviceController.h"
 #include "devices/TintorraDeviceController.h"
 
 #include "logging/Logger.h"
@@ -64,14 +68,20 @@ bool DeviceController::isSupported(const std::string& identifier)
     return false;
 }
 
-// Only the dial instruments have controllers in this program; the other families' identifiers
-// answer none until their controllers exist.
 DeviceController* DeviceController::createForName(const std::string& identifier)
 {
     if (identifier == names::kKcDeviceIdentifierTintorra)
         return new TintorraDeviceController;
     if (identifier == names::kKcDeviceIdentifierColorTavik)
         return new TavikDeviceController;
+    if (identifier == names::kKcDeviceIdentifierVistrel3)
+        return new MultiLumettoDeviceController;
+    if (identifier == names::kKcDeviceIdentifierOculan)
+        return new OculanGen2DeviceController;
+    if (identifier == names::kKcDeviceIdentifierTablix)
+        return new TablixDeviceController;
+    if (identifier == names::kKcDeviceIdentifierNqScandor)
+        return new ScandorDeviceController;
     return nullptr;
 }
 

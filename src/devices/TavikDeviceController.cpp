@@ -45,8 +45,7 @@ void TavikDeviceController::deviceDidBecomeOnline()
 
 void TavikDeviceController::reportOnline(IDeviceControllerListener* listener)
 {
-    setState(Ready, false);
-    listener->deviceControllerDidChangeState(this, Ready);
+    reportStateTo(listener, Ready);
     ensureAutoCalibration();
     setOnlineReported(true);
 }
@@ -60,10 +59,8 @@ void TavikDeviceController::deviceDidBecomeOffline()
 
 void TavikDeviceController::reportOffline(IDeviceControllerListener* listener)
 {
-    if (onlineReported()) {
-        setState(Offline, false);
-        listener->deviceControllerDidChangeState(this, Offline);
-    }
+    if (onlineReported())
+        reportStateTo(listener, Offline);
     setOnlineReported(false);
 }
 
@@ -106,71 +103,35 @@ void TavikDeviceController::ensureAutoCalibration()
     unit->sendCommand(command);
 }
 
-bool TavikDeviceController::fromHardwareButton(const Command& command)
-{
-    return command.argumentForKey("source") == "hardware";
-}
-
 void TavikDeviceController::didBeginCalibration(const Command&)
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidBeginCalibration(this);
+    announceBeginCalibration();
 }
 
 void TavikDeviceController::didCalibrate(const Command& command, int errorCode)
 {
-    if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
-    }
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidFinishCalibration(this, button, errorCode);
+    finishCalibration(command, errorCode);
 }
 
 void TavikDeviceController::didBeginMeasurement(const Command& command)
 {
-    bool button = fromHardwareButton(command);
-    for (IDeviceControllerListener* listener : listeners())
-        if (auto* family = dynamic_cast<TavikDeviceControllerListener*>(listener))
-            family->deviceControllerDidBeginMeasurement(this, button);
+    announceBeginMeasurement<TavikDeviceControllerListener>(command);
 }
 
 void TavikDeviceController::didMeasure(const Command&, const std::vector<Measurement>& measurements,
                                        int errorCode)
 {
-    if (errorCode == 0 && !measurements.empty()) {
-        if (state() != ReadySpot && state() != ReadyScanning)
-            return;
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidReceiveMeasurement(this, measurements);
-        return;
-    }
-    notifyError(errorCode);
-    setState(Error, true);
+    deliverOrFail(measurements, errorCode, state() == ReadySpot || state() == ReadyScanning);
 }
 
 void TavikDeviceController::didSetMode(const Command&, int errorCode)
 {
-    if (errorCode != 0) {
-        notifyError(errorCode);
-        setState(Error, true);
-        return;
-    }
-    if (Device* unit = device()) {
-        std::string present = unit->mode();
-        for (IDeviceControllerListener* listener : listeners())
-            listener->deviceControllerDidChangeMode(this, present);
-    }
-    advance();
+    modeSetThenAdvance(errorCode);
 }
 
 void TavikDeviceController::calibrationStatusDidChange(int status)
 {
-    if (status == 0)
-        setState(CalibrationRequired, true);
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeCalibrationStatus(this, status);
+    reportCalibrationStatus(status, CalibrationRequired);
 }
 
 void TavikDeviceController::modeDidChange(const std::string& mode)
@@ -221,8 +182,7 @@ int TavikDeviceController::nextStep()
 
 void TavikDeviceController::stateDidChange()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    notifyStateChanged();
 }
 
 } // namespace CorvaneDevice

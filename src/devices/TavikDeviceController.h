@@ -54,7 +54,6 @@ protected:
     void stateDidChange() override;
 
 private:
-    static bool fromHardwareButton(const Command& command);
     std::string m_requestedMode;
 };
 

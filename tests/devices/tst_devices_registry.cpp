@@ -2,6 +2,10 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/LumettoDeviceController.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "devices/ScandorDeviceController.h"
+#include "devices/TablixDeviceController.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
@@ -11,6 +15,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace CorvaneDevice;
@@ -25,6 +30,8 @@ private slots:
     void controllers_data();
     void controllers();
     void sameControllerObservesOnce();
+    void classPerFamily_data();
+    void classPerFamily();
 
 private:
     QString mainLog() const;
@@ -101,6 +108,36 @@ void TestDevicesRegistry::sameControllerObservesOnce()
     QVERIFY(first->isOnline());
     // One registration: coming online sent exactly one command switching on button calibration.
     QCOMPARE(unit->receivedCommands(), QStringList({"SetAttribute"}));
+}
+
+void TestDevicesRegistry::classPerFamily_data()
+{
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("spectrophotometer") << "Oculan"
+                                       << "spectrophotometer";
+    QTest::newRow("colorimeter") << "Vistrel3"
+                                 << "colorimeter";
+    QTest::newRow("chart table") << "Tablix"
+                                 << "chart table";
+    QTest::newRow("strip reader") << "NqScandor"
+                                  << "strip reader";
+}
+
+// The families this product switches off still get their controllers in an edition that has them.
+void TestDevicesRegistry::classPerFamily()
+{
+    QFETCH(QString, identifier);
+    QFETCH(QString, kind);
+    std::unique_ptr<DeviceController> made(DeviceController::createForName(identifier.toStdString()));
+    QVERIFY(made);
+    QCOMPARE(QString::fromStdString(made->modelName()), identifier);
+    QString found = dynamic_cast<OculanGen2DeviceController*>(made.get())     ? "spectrophotometer"
+                    : dynamic_cast<MultiLumettoDeviceController*>(made.get()) ? "colorimeter"
+                    : dynamic_cast<TablixDeviceController*>(made.get())       ? "chart table"
+                    : dynamic_cast<ScandorDeviceController*>(made.get())      ? "strip reader"
+                                                                              : "other";
+    QCOMPARE(found, kind);
 }
 
 QTEST_MAIN(TestDevicesRegistry)

@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <cmath>
+// Xlib last: its macros clash with Qt names.
+#include "support/X11Properties.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <cmath>
 
 namespace {
 
@@ -26,34 +26,6 @@ os::GammaRamp curve(double exponent)
         ramp.blue[i] = quint16(65535 - ramp.red[i]);
     }
     return ramp;
-}
-
-// A property as another program on the display reads it.
-QByteArray readProperty(unsigned long window, const char* name, int* format)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return QByteArray();
-    }
-    if (!window) {
-        window = DefaultRootWindow(display);
-    }
-    Atom type = None;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    QByteArray value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False,
-                           AnyPropertyType, &type, format, &count, &remaining, &data) == Success &&
-        data) {
-        const int unit = *format == 32 ? int(sizeof(long)) : *format / 8;
-        value = QByteArray(reinterpret_cast<const char*>(data), int(count) * unit);
-    }
-    if (data) {
-        XFree(data);
-    }
-    XCloseDisplay(display);
-    return value;
 }
 
 } // namespace

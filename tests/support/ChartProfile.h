@@ -43,8 +43,8 @@ inline Errors summarise(std::vector<double> e)
 // Builds from the patches whose index passes keep(i); answers the engine
 // status. params may be null (the engine's defaults for the chart's space).
 template <class Keep>
-int build(const cgats::Chart& chart, const QString& path, KcProfileParamsRef params, KcProgressControlRef progress,
-          Keep keep)
+int build(const cgats::Chart& chart, const QString& path, KcProfileParamsRef params,
+          KcProgressControlRef progress, Keep keep)
 {
     std::vector<KcColorRef> targets;
     std::vector<KcColorRef> measured;
@@ -52,7 +52,8 @@ int build(const cgats::Chart& chart, const QString& path, KcProfileParamsRef par
     for (std::size_t i = 0; i < chart.device.size(); ++i) {
         if (!keep(i))
             continue;
-        targets.push_back(KcColorCreate(chart.device[i].data(), chart.channels, chart.colorSpace, 0, &status));
+        targets.push_back(
+            KcColorCreate(chart.device[i].data(), chart.channels, chart.colorSpace, 0, &status));
         KcColorRef m = KcColorCreate(chart.measurement[i].data(), int(chart.measurement[i].size()),
                                      chart.spectral ? 12 : 1, 0, &status);
         if (chart.spectral)
@@ -81,19 +82,23 @@ int build(const cgats::Chart& chart, const QString& path, KcProfileParamsRef par
 
 inline cmsUInt32Number deviceFormat(int channels)
 {
-    return channels == 3 ? TYPE_RGB_DBL : (FLOAT_SH(1) | COLORSPACE_SH(PT_MCH1 + channels - 1) | CHANNELS_SH(channels) | BYTES_SH(0));
+    return channels == 3
+               ? TYPE_RGB_DBL
+               : (FLOAT_SH(1) | COLORSPACE_SH(PT_MCH1 + channels - 1) | CHANNELS_SH(channels) | BYTES_SH(0));
 }
 
 // dE00 of the profile's absolute colorimetric forward transform against the
 // chart's L*a*b* measurements at the patches passing pick(i).
-template <class Pick> std::vector<double> forwardErrors(const cgats::Chart& chart, const QString& path, Pick pick)
+template <class Pick>
+std::vector<double> forwardErrors(const cgats::Chart& chart, const QString& path, Pick pick)
 {
     std::vector<double> errors;
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     const cmsUInt32Number format = chart.colorSpace == 9 ? TYPE_CMYK_DBL : deviceFormat(chart.channels);
-    cmsHTRANSFORM t = profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0)
-                              : nullptr;
+    cmsHTRANSFORM t =
+        profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0)
+                : nullptr;
     if (t) {
         for (std::size_t i = 0; i < chart.device.size(); ++i) {
             if (!pick(i))
@@ -113,16 +118,19 @@ template <class Pick> std::vector<double> forwardErrors(const cgats::Chart& char
 }
 
 // dE00 of L*a*b* through the relative colorimetric inverse and back.
-inline std::vector<double> roundTripErrors(const QString& path, int channels, const std::vector<cmsCIELab>& colours)
+inline std::vector<double> roundTripErrors(const QString& path, int channels,
+                                           const std::vector<cmsCIELab>& colours)
 {
     std::vector<double> errors;
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     const cmsUInt32Number format = channels == 4 ? TYPE_CMYK_DBL : deviceFormat(channels);
-    cmsHTRANSFORM in = profile ? cmsCreateTransform(lab, TYPE_Lab_DBL, profile, format, INTENT_RELATIVE_COLORIMETRIC, 0)
-                               : nullptr;
-    cmsHTRANSFORM out = profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0)
-                                : nullptr;
+    cmsHTRANSFORM in =
+        profile ? cmsCreateTransform(lab, TYPE_Lab_DBL, profile, format, INTENT_RELATIVE_COLORIMETRIC, 0)
+                : nullptr;
+    cmsHTRANSFORM out =
+        profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0)
+                : nullptr;
     if (in && out) {
         for (const cmsCIELab& c : colours) {
             std::vector<double> device(static_cast<std::size_t>(channels), 0.0);
@@ -150,8 +158,9 @@ inline std::vector<cmsCIELab> relativeColours(const cgats::Chart& chart, const Q
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     const cmsUInt32Number format = chart.colorSpace == 9 ? TYPE_CMYK_DBL : deviceFormat(chart.channels);
-    cmsHTRANSFORM t = profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0)
-                              : nullptr;
+    cmsHTRANSFORM t =
+        profile ? cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0)
+                : nullptr;
     if (t) {
         for (const auto& d : chart.device) {
             std::vector<double> in = d;

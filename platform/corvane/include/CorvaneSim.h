@@ -35,6 +35,7 @@
 
 namespace CorvaneSim {
 
+class Display;
 class UnitEndpoint;
 class World;
 
@@ -119,7 +120,8 @@ public:
     void lockByOtherProcess(bool locked = true);
 
     QVariant attribute(const QString& key) const;
-    void setAttribute(const QString& key, const QVariant& value);
+    // A family may give a scripted attribute more effect (a revision changes the features).
+    virtual void setAttribute(const QString& key, const QVariant& value);
     void setModes(const QStringList& modes, const QString& current);
     void setCalibrationStatus(int status);
     void setSoftwareMeasureAvailable(bool available);
@@ -127,6 +129,8 @@ public:
     // Queued per command name; a command with no answer left is handled by the unit's own rules.
     void scriptAnswer(const QString& command, const Answer& answer);
     QStringList receivedCommands() const { return m_received; }
+    // Data as the device library's coder writes it (response data of listing commands).
+    static QByteArray encode(const QVariant& value);
     // A measurement set (+1) as the units build their answers.
     static KcMeasurementSetRef createMeasurementSet(const QVector<Reading>& readings);
 
@@ -147,6 +151,17 @@ protected:
     // Keys SetAttribute may write; the base allows every key.
     virtual bool attributeWritable(const QString& key) const;
     virtual int commandMilliseconds(const QString& command) const;
+    // A SetAttribute has just written the key (after its notice, before its response).
+    virtual void attributeWritten(const QString& key, const QString& value);
+    // A command arriving while another runs; true when the family took it (a cancel of a scan).
+    // The family answers it with respond() and keeps its own reference meanwhile.
+    virtual bool interruptRunning(const Command& command);
+    bool isRunning(const Command& command) const;
+    // A scan answered in parts: keeps a cancel arriving meanwhile for the end of the current part.
+    bool holdCancel(const Command& command);
+    // Posts one part of the running scan; answers true when the scan goes on. The last part, or
+    // the part after which a held cancel takes effect, ends the command (the cancel answered).
+    bool postPart(const Command& command, KcMeasurementSetRef measurements, bool last);
     // Whether the unit answers a measurement while calibrated status is not 1 with 11.
     virtual bool needsCalibration() const { return true; }
 
@@ -157,6 +172,9 @@ protected:
     bool runCommon(const Command& command);
     void respond(const Command& command, int code, KcMeasurementSetRef measurements = nullptr,
                  const QByteArray& data = QByteArray(), bool withProperties = false);
+    // One of several responses to the running command (a scanned row): the command goes on.
+    void post(const Command& command, int code, KcMeasurementSetRef measurements = nullptr,
+              const QByteArray& data = QByteArray(), bool withProperties = false);
     // A response to a command the unit made itself (button, device-made announcements).
     void respondFromHardware(const QString& name, int code, bool markSource,
                              KcMeasurementSetRef measurements = nullptr);
@@ -178,6 +196,7 @@ protected:
 
 private:
     void answerPending(int code);
+    void answerHeldCancel(int code);
 
     World& m_world;
     std::unique_ptr<UnitEndpoint> m_endpoint;
@@ -196,6 +215,7 @@ private:
     QStringList m_removeDuring;
     std::map<QString, std::vector<Answer>> m_answers;
     QStringList m_received;
+    KcDeviceCommandRef m_heldCancel = nullptr;
 };
 
 // A printed chart as the instruments see it: per page, rows of patches, each a reflectance
@@ -261,6 +281,194 @@ private:
     ScanFault m_scanFault = ScanFault::None;
 };
 
+// Readings every family makes alike.
+struct CORVANE_SIM_EXPORT UnitReadings
+{
+    static Reading::Colour values(const QString& space, const QVector<double>& values);
+    // 36 values, 380-730 nm.
+    static Reading::Colour spectrum(const QVector<double>& values);
+    // The room's light: "LUX", with the spectral irradiance when the unit is spectral, and "yxY".
+    static Reading ambient(World& world, bool spectral);
+    // The screen under the unit (or the projection): its spectral radiance and XYZ.
+    static Reading screen(World& world, const Unit& unit, bool projector);
+};
+
+// Readings shared by the reflective families: a spectrum per measuring condition.
+struct CORVANE_SIM_EXPORT ReflectiveReading
+{
+    // One measurement of a patch: one "Spectral" colour per condition, each carrying its
+    // illumination and the given attributes ("Row", "Column", "x", "y").
+    static Reading make(World& world, const QVector<double>& reflectance, const QStringList& conditions,
+                        const QMap<QString, QString>& attributes = {}, bool obc = false);
+    // The reflectance seen under a condition: optical brighteners glow under M0 and M1 only.
+    static QVector<double> underCondition(const QVector<double>& reflectance, const QString& condition);
+};
+
+// The hand-held spectrophotometer ("Oculan"), both generations, told apart by "HardwareRevision".
+class CORVANE_SIM_EXPORT OculanUnit : public Unit
+{
+public:
+    OculanUnit(World& world, const QString& model, const QString& serialNumber);
+    // "A"-"D" first generation, "E"-"Z" second; changes features and modes (one notice).
+    void setRevision(const QString& revision);
+    bool secondGeneration() const;
+    // "HardwareRevision" (from a scenario) sets the revision with its features.
+    void setAttribute(const QString& key, const QVariant& value) override;
+    void placeOnTile(bool onTile = true) { m_onTile = onTile; }
+    void placeOnSheet(const PrintedSheet& sheet, int page);
+    void spot(int row, int column);
+    void pressButton() override;
+    void attachAmbientHead(bool attached);
+    enum class ScanFault
+    {
+        None,
+        TooFast,
+        ReleasedEarly,
+        ExtraColumn,
+        StripReadError,
+        BackwardTooEarly
+    };
+    void setScanFault(ScanFault fault) { m_scanFault = fault; }
+    // Slides over one row with the button held ("forward" left to right, "backward" back).
+    void scanRow(int row, const QString& direction);
+    QString ledState() const;
+
+protected:
+    void handle(const Command& command) override;
+    bool attributeWritable(const QString& key) const override;
+    void attributeWritten(const QString& key, const QString& value) override;
+    int commandMilliseconds(const QString& command) const override;
+    void modeSet(const QString& mode) override;
+
+private:
+    void calibrate(const Command* command);
+    void measure(const Command* command);
+    int measureRefusal(bool software) const;
+    KcMeasurementSetRef createReading();
+    QStringList spotConditions() const;
+    void clearCalibration();
+    bool m_onTile = false;
+    bool m_precisionDone = false;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    int m_spotRow = -1;
+    int m_spotColumn = -1;
+    ScanFault m_scanFault = ScanFault::None;
+    QString m_modeBeforeAmbient;
+};
+
+// The colorimeter ("Vistrel3"): no calibration step, built-in matrices, mode by its diffuser.
+class CORVANE_SIM_EXPORT LumettoUnit : public Unit
+{
+public:
+    struct Matrix
+    {
+        QString type;        // decimal text; empty: the entry has no "Type"
+        QString internalKey; // empty: the entry has no "InternalKey"
+    };
+    LumettoUnit(World& world, const QString& model, const QString& serialNumber);
+    void rotateDiffuser(bool onLens);
+    // The list GetCalibrations answers; the built-in one by default.
+    void setMatrices(const QVector<Matrix>& matrices) { m_matrices = matrices; }
+    QVector<Matrix> matrices() const { return m_matrices; }
+    // The last LED pattern asked for: config, off time, on time, repetition.
+    QStringList ledState() const { return m_led; }
+    // The matrix whose technology matches a kind of display.
+    static QString matrixFor(Display& display);
+
+protected:
+    void handle(const Command& command) override;
+    bool attributeWritable(const QString& key) const override;
+    bool needsCalibration() const override { return false; }
+
+private:
+    KcMeasurementSetRef createReading();
+    QVector<Matrix> m_matrices;
+    QStringList m_led;
+};
+
+// The chart table ("Tablix"): an arm carrying a spectrophotometer over a sheet lying on the table.
+class CORVANE_SIM_EXPORT TablixUnit : public Unit
+{
+public:
+    TablixUnit(World& world, const QString& model, const QString& serialNumber);
+    void setRevision(const QString& revision);
+    // "HardwareRevision" (from a scenario) sets the revision with its features.
+    void setAttribute(const QString& key, const QVariant& value) override;
+    // The sheet's page lies with its top-left patch corner at offset (mm, table coordinates),
+    // turned by angle degrees; patches are patchWidth x rowHeight mm.
+    void placeSheet(const PrintedSheet& sheet, int page, QPointF offset, double angle, double patchWidth,
+                    double rowHeight);
+    void moveArm(double x, double y);
+    // Puts the crosshair on a patch centre, off by errorMm to the right.
+    void moveArmToPatch(int row, int column, double errorMm = 0);
+    QPointF armPosition() const { return m_arm; }
+    void pressArmButton();
+    void setFirmware(int version) { m_firmware = version; }
+    void obstructTile(bool obstructed) { m_tileObstructed = obstructed; }
+    // Where a patch centre lies on the table.
+    QPointF patchCentre(int row, int column) const;
+
+protected:
+    void handle(const Command& command) override;
+    bool attributeWritable(const QString& key) const override;
+    bool interruptRunning(const Command& command) override;
+
+private:
+    void calibrate(const Command& command);
+    void scan(const Command& command);
+    void scanRow(const Command& command, int row, int lastRow, QVector<QPointF> corners, int columns,
+                 int lastColumns, int perSpot);
+    QVector<double> reflectanceAt(QPointF point) const;
+    QStringList conditions() const;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    QPointF m_offset;
+    double m_angle = 0;
+    double m_patchWidth = 10;
+    double m_rowHeight = 10;
+    QPointF m_arm{283.3, 137.2};
+    int m_firmware = 263;
+    bool m_tileObstructed = false;
+};
+
+// What a strip-reader sheet's barcode and marks tell besides its rows and columns (mm).
+struct ScandorLayout
+{
+    double width = 210, patchWidth = 6, patchHeight = 6, largeBarWidth = 200, largeBarHeight = 4,
+           markerDistance = 3, distanceToBarcode = 5, distanceToFirstField = 2, distanceToFirstLineY = 10,
+           distanceToLargeBar = 8;
+};
+
+// The strip reader ("NqScandor"), four models by "IsXl" and "AvailableIlluminations".
+class CORVANE_SIM_EXPORT ScandorUnit : public Unit
+{
+public:
+    using Layout = ScandorLayout;
+    ScandorUnit(World& world, const QString& model, const QString& serialNumber);
+    void setModel(bool xl, bool m1);
+    // Empty barcode text: the sheet has no readable barcode.
+    void insertSheet(const PrintedSheet& sheet, int page, const QString& barcodeText,
+                     const ScandorLayout& layout = ScandorLayout());
+    void removeSheet();
+
+protected:
+    void handle(const Command& command) override;
+    bool attributeWritable(const QString& key) const override;
+    bool interruptRunning(const Command& command) override;
+    bool needsCalibration() const override { return false; }
+
+private:
+    void prescan(const Command& command);
+    void scan(const Command& command);
+    void scanPair(const Command& command, int pass, int firstRow);
+    QStringList passes() const;
+    std::optional<PrintedSheet> m_sheet;
+    int m_page = 0;
+    QString m_barcode;
+    Layout m_layout;
+};
+
 // One display as the instruments see it.
 class CORVANE_SIM_EXPORT Display
 {
@@ -292,6 +500,7 @@ public:
     void setReflectance(double reflectance);
     void setProjector(bool projector);
     bool projector() const { return m_projector; }
+    SpectralKind spectralKind() const { return m_kind; }
     QPointF whiteChromaticity() const { return m_white; }
     double whiteLuminance() const { return m_luminance; }
     double reflectance() const { return m_reflectance; }

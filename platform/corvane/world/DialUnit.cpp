@@ -1,10 +1,13 @@
 // The dial instruments: the dial sets the measuring position and with it the modes; calibration
 // happens only on the white tile.
 #include "CorvaneSim.h"
+#include "UnitVocabulary.h"
 
 #include <algorithm>
 
 namespace CorvaneSim {
+
+using namespace vocabulary;
 
 namespace {
 
@@ -12,19 +15,6 @@ const QString whiteTile = QStringLiteral("WhiteTile");
 const QString substrate = QStringLiteral("Substrate");
 const QString projectorPosition = QStringLiteral("Projector");
 const QString ambient = QStringLiteral("Ambient");
-const QString spotEmission = QStringLiteral("SingleEmission");
-const QString spotReflectance = QStringLiteral("SingleReflectance");
-const QString scanning = QStringLiteral("ScanningReflectance");
-const QString ambientMode = QStringLiteral("SingleAmbientLight");
-const QString autoCalibrates = QStringLiteral("AutoCalibratesOnButtonPress");
-
-constexpr int codeWrongMode = 16;
-constexpr int codeNotCalibrated = 11;
-constexpr int codeStripRead = 25;
-constexpr int codeNotOnTile = 31;
-constexpr int codeButtonCalibrationOff = 47;
-constexpr int calibrationMilliseconds = 2000;
-constexpr int readingMilliseconds = 300;
 
 QStringList modesAt(const QString& position)
 {
@@ -35,22 +25,6 @@ QStringList modesAt(const QString& position)
     if (position == ambient)
         return {ambientMode};
     return {};
-}
-
-Reading::Colour colour(const QString& space, const QVector<double>& values)
-{
-    Reading::Colour result;
-    result.space = space;
-    result.values = values;
-    return result;
-}
-
-Reading::Colour spectral(const QVector<double>& values)
-{
-    Reading::Colour result = colour(QStringLiteral("Spectral"), values);
-    result.firstWavelength = 380;
-    result.lastWavelength = 730;
-    return result;
 }
 
 } // namespace
@@ -145,7 +119,7 @@ Reading DialUnit::reflectiveReading(const QVector<double>& reflectance)
     QVector<double> values = reflectance;
     for (double& value : values)
         value *= noise;
-    Reading::Colour colour = spectral(values);
+    Reading::Colour colour = UnitReadings::spectrum(values);
     colour.attributes.insert(QStringLiteral("Illumination"), QStringLiteral("M0"));
     Reading reading;
     reading.mode = QStringLiteral("Reflective");
@@ -253,24 +227,13 @@ KcMeasurementSetRef DialUnit::createReading(int& code)
     QString current = mode();
     Reading reading;
     if (current == ambientMode) {
-        Light light = world().room().irradiance();
-        double noise = world().luminanceNoise();
-        QPointF xy = light.xyz.chromaticity();
-        double lux = light.xyz.y * noise;
-        for (double& value : light.spectrum)
-            value *= noise;
-        reading.mode = QStringLiteral("Ambient");
-        reading.colours = {colour(QStringLiteral("LUX"), {lux}), spectral(light.spectrum),
-                           colour(QStringLiteral("yxY"), {xy.y(), xy.x(), lux})};
+        reading = UnitReadings::ambient(world(), true);
     } else if (current == spotReflectance) {
         const PrintedSheet::Patch* patch =
             m_sheet ? m_sheet->patch(m_page, m_spotRow, m_spotColumn) : nullptr;
         reading = reflectiveReading(patch ? *patch : world().sample().reflectance);
     } else {
-        Light light = world().measureScreen(*this, dialPosition() == projectorPosition);
-        reading.mode = QStringLiteral("Emissive");
-        reading.colours = {spectral(light.spectrum),
-                           colour(QStringLiteral("XYZ"), {light.xyz.x, light.xyz.y, light.xyz.z})};
+        reading = UnitReadings::screen(world(), *this, dialPosition() == projectorPosition);
     }
     code = 0;
     return createMeasurementSet({reading});

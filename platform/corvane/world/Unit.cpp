@@ -33,6 +33,12 @@ Ref<Object> toObject(const QVariant& value)
             dictionary->set(it.key().toStdString(), toObject(it.value()).get());
         return Ref<Object>(dictionary.take());
     }
+    case QMetaType::QVariantList: {
+        Ref<__KcArray> array(new __KcArray);
+        for (const QVariant& entry : value.toList())
+            array->values.push_back(toObject(entry));
+        return Ref<Object>(array.take());
+    }
     case QMetaType::QStringList: {
         Ref<__KcArray> array(new __KcArray);
         for (const QString& entry : value.toStringList())
@@ -115,6 +121,7 @@ Unit::~Unit()
     for (KcDeviceCommandRef command : m_queue)
         KcRelease(command);
     KcRelease(m_running);
+    KcRelease(m_heldCancel);
     as<__KcDevice>(m_device, Kind::Device)->unit = nullptr;
     KcRelease(m_device);
 }
@@ -139,7 +146,8 @@ void Unit::start(const PlugOptions& options)
     m_plugged = true;
     DeviceProperties& properties = m_endpoint->properties;
     properties.connected = true;
-    properties.calibrationStatus = options.calibrated ? 1 : 0;
+    // A unit without a calibration step reports itself calibrated from arrival.
+    properties.calibrationStatus = options.calibrated || !needsCalibration() ? 1 : 0;
     publish(0, kKcDeviceAdded);
     after(options.startupMilliseconds, [this] {
         m_endpoint->properties.available = true;
@@ -178,8 +186,41 @@ void Unit::unplug()
     publish(0, kKcDeviceRemoved);
 }
 
+bool Unit::holdCancel(const Command& command)
+{
+    if (command.name != QLatin1String("CancelMeasure") || m_heldCancel)
+        return false;
+    m_heldCancel = static_cast<KcDeviceCommandRef>(KcRetain(command.handle));
+    return true;
+}
+
+void Unit::answerHeldCancel(int code)
+{
+    if (!m_heldCancel)
+        return;
+    KcDeviceCommandRef cancel = m_heldCancel;
+    m_heldCancel = nullptr;
+    respond(Command{cancel, QStringLiteral("CancelMeasure")}, code);
+    KcRelease(cancel);
+}
+
+bool Unit::postPart(const Command& command, KcMeasurementSetRef measurements, bool last)
+{
+    if (last && !m_heldCancel) {
+        respond(command, 0, measurements);
+        return false;
+    }
+    post(command, 0, measurements);
+    if (!m_heldCancel)
+        return true;
+    answerHeldCancel(0);
+    finishCommand();
+    return false;
+}
+
 void Unit::answerPending(int code)
 {
+    answerHeldCancel(code);
     if (m_running) {
         respond(Command{m_running, QString::fromUtf8(record(m_running)->name->text)}, code);
         KcRelease(m_running);
@@ -199,6 +240,9 @@ void Unit::receive(KcDeviceCommandRef command)
         respond(Command{command, QString::fromUtf8(record(command)->name->text)}, kKcDeviceErrorRemoved);
         return;
     }
+    if (m_running && !m_lockedByOther &&
+        interruptRunning(Command{command, QString::fromUtf8(record(command)->name->text)}))
+        return;
     m_queue.push_back(static_cast<KcDeviceCommandRef>(KcRetain(command)));
     if (!m_running && !m_startScheduled) {
         m_startScheduled = true;
@@ -303,6 +347,7 @@ bool Unit::runCommon(const Command& command)
             }
             setAttributeValue(key, value);
             publish(kKcDeviceChangeAttributes);
+            attributeWritten(key, value);
             respond(command, 0);
         });
         return true;
@@ -339,6 +384,18 @@ bool Unit::attributeWritable(const QString& key) const
     return true;
 }
 
+void Unit::attributeWritten(const QString&, const QString&) {}
+
+bool Unit::interruptRunning(const Command&)
+{
+    return false;
+}
+
+bool Unit::isRunning(const Command& command) const
+{
+    return command.handle == m_running;
+}
+
 int Unit::commandMilliseconds(const QString& command) const
 {
     if (command == QLatin1String("Measure"))
@@ -350,6 +407,14 @@ int Unit::commandMilliseconds(const QString& command) const
 
 void Unit::respond(const Command& command, int code, KcMeasurementSetRef measurements, const QByteArray& data,
                    bool withProperties)
+{
+    post(command, code, measurements, data, withProperties);
+    if (command.handle == m_running)
+        finishCommand();
+}
+
+void Unit::post(const Command& command, int code, KcMeasurementSetRef measurements, const QByteArray& data,
+                bool withProperties)
 {
     Center* center = Center::instance();
     if (!center)
@@ -366,8 +431,6 @@ void Unit::respond(const Command& command, int code, KcMeasurementSetRef measure
     auto* device = as<__KcDevice>(m_device, Kind::Device);
     center->postResponse(response, withProperties ? device : nullptr,
                          withProperties ? &m_endpoint->properties : nullptr);
-    if (command.handle == m_running)
-        finishCommand();
 }
 
 void Unit::respondFromHardware(const QString& name, int code, bool markSource,
@@ -519,6 +582,15 @@ void Unit::setAvailable(bool available)
 void Unit::scriptAnswer(const QString& command, const Answer& answer)
 {
     m_answers[command].push_back(answer);
+}
+
+QByteArray Unit::encode(const QVariant& value)
+{
+    Ref<Object> root = toObject(value);
+    KcDataRef data = KcCoderCopyEncodedDataWithRootObject(root.get());
+    QByteArray bytes(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data)));
+    KcRelease(data);
+    return bytes;
 }
 
 KcMeasurementSetRef Unit::createMeasurementSet(const QVector<Reading>& readings)

@@ -134,6 +134,14 @@ Unit* World::plug(const QString& model, const PlugOptions& options)
     std::unique_ptr<Unit> unit;
     if (isDialModel(model))
         unit = std::make_unique<DialUnit>(*this, model, serial);
+    else if (model == QLatin1String("Oculan"))
+        unit = std::make_unique<OculanUnit>(*this, model, serial);
+    else if (model == QLatin1String("Vistrel3"))
+        unit = std::make_unique<LumettoUnit>(*this, model, serial);
+    else if (model == QLatin1String("Tablix"))
+        unit = std::make_unique<TablixUnit>(*this, model, serial);
+    else if (model == QLatin1String("NqScandor"))
+        unit = std::make_unique<ScandorUnit>(*this, model, serial);
     else
         unit = std::make_unique<Unit>(*this, model, serial);
     Unit* plugged = unit.get();

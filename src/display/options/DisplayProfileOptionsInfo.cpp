@@ -1,5 +1,6 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 
+#include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -78,6 +79,12 @@ DisplayProfileOptionsInfo& DisplayProfileOptionsInfo::operator=(const DisplayPro
 DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo()
 {
     releaseDisplayProfileObject();
+}
+
+void DisplayProfileOptionsInfo::setColorSpace(int id)
+{
+    m_colorSpaceType = id;
+    m_displayColorSpace.reset(DisplayColorSpace::factory(id));
 }
 
 // The engine side of the record (parameters, read-back, the object's

@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+
 // Kinds of target white point.
 enum eWhitePointType
 {
@@ -62,6 +64,8 @@ enum eChromaticAdaptation
 // The targets and settings of a display or projector profile, and the results
 // the measuring pages leave for later pages. It holds data and small derived
 // values; it shows nothing and sends no signals.
+class DisplayColorSpace;
+
 class DisplayProfileOptionsInfo : public QObject
 {
 public:
@@ -122,8 +126,12 @@ public:
     double targetLuminance() const;
     bool isNativeGamutAndLuminance() const;
 
-    void setColorSpace(int id) { m_colorSpaceType = id; }
+    // Also replaces the record's target colour space object.
+    void setColorSpace(int id);
     int colorSpaceType() const { return m_colorSpaceType; }
+    // The target colour space of the number, or null when the engine
+    // refused it; copies of the record hold none.
+    DisplayColorSpace* displayColorSpace() const { return m_displayColorSpace.get(); }
     bool setRedPrimary(double x, double y);
     bool setGreenPrimary(double x, double y);
     bool setBluePrimary(double x, double y);
@@ -301,6 +309,7 @@ private:
     bool setMeasuredValue(KcProfileParamsRef params, bool luminance);
 
     KcDisplayProfileObjectRef m_displayProfileObject = nullptr;
+    std::unique_ptr<DisplayColorSpace> m_displayColorSpace;
     void readStoredChoices(bool projector);
 
     QString m_settingsName;

@@ -130,7 +130,7 @@ bool DisplayProfileOptionsInfo::readPrimaries(KcNameValueMapRef attributes)
     const QString text = attribute(attributes, QStringLiteral("RGBPrimaries"), &found);
     WorkflowSettings* settings = WorkflowSettings::instance();
     if (!found) {
-        m_colorSpaceType = 1;
+        setColorSpace(1);
         settings->setLastRGBPrimary(1);
         m_red = {0.64, 0.33};
         m_green = {0.30, 0.60};
@@ -138,7 +138,7 @@ bool DisplayProfileOptionsInfo::readPrimaries(KcNameValueMapRef attributes)
         return true;
     }
     if (!text.contains(QLatin1Char('|'))) {
-        m_colorSpaceType = text.toInt();
+        setColorSpace(text.toInt());
         settings->setLastRGBPrimary(m_colorSpaceType);
         return true;
     }
@@ -156,7 +156,7 @@ bool DisplayProfileOptionsInfo::readPrimaries(KcNameValueMapRef attributes)
             return false;
         }
     }
-    m_colorSpaceType = parts[0].toInt();
+    setColorSpace(parts[0].toInt());
     settings->setLastRGBPrimary(m_colorSpaceType);
     if (m_colorSpaceType == 7 || m_colorSpaceType == 8) {
         m_red = {xy[0], xy[1]};

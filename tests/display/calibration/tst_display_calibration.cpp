@@ -7,6 +7,8 @@
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/DisplayTechnologyTables.h"
 #include "display/calibration/EizoUtil.h"
+#include "display/calibration/LutsErrorView.h"
+#include "display/calibration/LutsPlot.h"
 #include "display/calibration/QuitDisplayHandler.h"
 #include "display/calibration/RestoreDisplayProfile.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -20,7 +22,14 @@
 #include "vorq_EizoIF.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
+
+#include <qwt_plot_curve.h>
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +82,8 @@ private slots:
     void blockedDisplays_data();
     void blockedDisplays();
     void technologyTables();
+    void tablePlot();
+    void installErrorDialog();
 
 private:
     TemporaryHome m_home;
@@ -323,6 +334,48 @@ void TestDisplayCalibration::technologyTables()
     QCOMPARE(chromaticAdaptationFromEngine(1), -1);
     QCOMPARE(chromaticAdaptationNames().value(3), QString("CMCCAT2000"));
     QCOMPARE(perceptualTypeNames().value(1), QString("Colorful"));
+}
+
+void TestDisplayCalibration::tablePlot()
+{
+    LutsPlot plot;
+    plot.setupPlot();
+    QCOMPARE(plot.objectName(), QString("_LutsPlot"));
+    plot.resize(600, 249);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_COMPARE(plot.size(), QSize(249, 249));
+    QCOMPARE(plot.axisStepSize(QwtPlot::xBottom), 64.0);
+    plot.resize(400, 300);
+    QTRY_COMPARE(plot.size(), QSize(300, 300));
+    QCOMPARE(plot.axisStepSize(QwtPlot::xBottom), 32.0);
+    std::vector<double> x(256);
+    std::vector<double> y(256);
+    for (int i = 0; i < 256; ++i) {
+        x[std::size_t(i)] = i;
+        y[std::size_t(i)] = 255.0 * std::pow(i / 255.0, 0.9);
+    }
+    plot.setRedCurve(x.data(), y.data(), 256);
+    plot.setGreenCurve(x.data(), y.data(), 0);
+    const QwtPlotItemList curves = plot.itemList(QwtPlotItem::Rtti_PlotCurve);
+    QCOMPARE(curves.size(), 3);
+    QCOMPARE(static_cast<QwtPlotCurve*>(curves[0])->dataSize(), size_t(256));
+    QCOMPARE(static_cast<QwtPlotCurve*>(curves[1])->dataSize(), size_t(0));
+}
+
+void TestDisplayCalibration::installErrorDialog()
+{
+    LutsErrorView dialog(nullptr, "First line\nSecond line");
+    auto* message = dialog.findChild<QLabel*>("lblMsg");
+    QVERIFY(message);
+    QCOMPARE(message->text(), QString("First line\nSecond line"));
+    QVERIFY(message->wordWrap());
+    QCOMPARE(dialog.windowTitle(), Customization::instance()->applicationName());
+    dialog.show();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestDisplayCalibration)

@@ -14,39 +14,13 @@
 #include <QApplication>
 #include <QtTest>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Xlib last: its macros clash with Qt names.
+#include "support/X11Properties.h"
 
 namespace {
 
 using calibrationtest::asRamp;
 using calibrationtest::ramp;
-
-// The root window's profile as another program on the display reads it.
-QByteArray rootProfile()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return QByteArray();
-    }
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    QByteArray value;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_ICC_PROFILE", False),
-                           0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        data && format == 8) {
-        value = QByteArray(reinterpret_cast<const char*>(data), int(count));
-    }
-    if (data) {
-        XFree(data);
-    }
-    XCloseDisplay(display);
-    return value;
-}
 
 } // namespace
 
@@ -100,7 +74,9 @@ void TestDisplayCalibrationX11::installedProfileIsAnnounced()
     const QString installed = m_home.path() + "/icc/Desk.icc";
     QFile copy(installed);
     QVERIFY(copy.open(QIODevice::ReadOnly));
-    QCOMPARE(rootProfile(), copy.readAll());
+    int format = 0;
+    QCOMPARE(readProperty(0, "_ICC_PROFILE", &format), copy.readAll());
+    QCOMPARE(format, 8);
     int status = -1;
     KcUniStringRef found = KcDisplayProfileGetPathWithMonitorIndex(0, &status);
     QCOMPARE(status, 0);

@@ -2,6 +2,7 @@
 // parameters and an option file's CxF3 text, and back; and the engine
 // display-profile object fed from the measurement store.
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/params/DisplayProfileWrapper.h"
 #include "support/TemporaryHome.h"
@@ -69,6 +70,8 @@ private slots:
     void failedReadBackKeepsRecord();
     void badMeasuredWhiteFailsBuild();
     void measurementsReachTheObject();
+    void colourSpaces_data();
+    void colourSpaces();
 
 private:
     TemporaryHome m_home;
@@ -386,6 +389,59 @@ void TestDisplayParams::measurementsReachTheObject()
     KcDisplayProfileObjectGetNextTarget(options.displayProfileObject(1), &count, &status);
     QCOMPARE(status, 0);
     QCOMPARE(count, 11);
+}
+
+void TestDisplayParams::colourSpaces_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("illuminant");
+    QTest::addColumn<QPointF>("white");
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("native");
+    const QPointF d65(0.3127, 0.329);
+    const QPointF none;
+    const double srgb = -1.0;
+    QTest::newRow("Adobe RGB") << 0 << 2 << d65 << double(2.2f) << false << false;
+    QTest::newRow("sRGB") << 1 << 2 << d65 << srgb << false << false;
+    QTest::newRow("Rec. 601") << 2 << 2 << d65 << double(2.2f) << false << false;
+    QTest::newRow("DCI-P3 emulation") << 4 << -1 << QPointF(0.314, 0.351) << double(2.6f) << false << false;
+    QTest::newRow("native") << 6 << -1 << none << double(2.2f) << false << true;
+    QTest::newRow("custom xy") << 7 << -1 << none << double(2.2f) << true << false;
+    QTest::newRow("NTSC") << 9 << -1 << QPointF(0.310, 0.316) << double(2.2f) << false << false;
+    QTest::newRow("PAL/SECAM") << 10 << 2 << d65 << double(2.8f) << false << false;
+    QTest::newRow("beyond the table") << 12 << -1 << none << double(2.2f) << false << false;
+}
+
+void TestDisplayParams::colourSpaces()
+{
+    QFETCH(int, number);
+    QFETCH(int, illuminant);
+    QFETCH(QPointF, white);
+    QFETCH(double, gamma);
+    QFETCH(bool, custom);
+    QFETCH(bool, native);
+    std::unique_ptr<DisplayColorSpace> space(DisplayColorSpace::factory(number));
+    QVERIFY(space);
+    QCOMPARE(space->type(), number);
+    int foundIlluminant = -1;
+    QCOMPARE(space->defaultIlluminant(foundIlluminant), illuminant != -1);
+    QCOMPARE(foundIlluminant, illuminant);
+    QPointF foundWhite;
+    QCOMPARE(space->defaultWhiteXy(foundWhite), !white.isNull());
+    QCOMPARE(foundWhite, white);
+    double foundGamma = -1.0;
+    QCOMPARE(space->defaultGamma(foundGamma), gamma > 0.0);
+    QCOMPARE(foundGamma, gamma);
+    QCOMPARE(space->isSrgb(), number == 1);
+    QCOMPARE(space->hasCustomPrimaries(), custom);
+    QCOMPARE(space->isNativeWhite(), native);
+    QCOMPARE(space->customGamma(), double(2.8f));
+
+    DisplayProfileOptionsInfo options;
+    options.setColorSpace(number);
+    QVERIFY(options.displayColorSpace());
+    QCOMPARE(options.displayColorSpace()->type(), number);
 }
 
 QTEST_MAIN(TestDisplayParams)

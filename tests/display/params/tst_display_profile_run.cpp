@@ -21,8 +21,6 @@
 
 #include <lcms2.h>
 
-#include <random>
-
 namespace {
 
 using Vec3 = std::array<double, 3>;
@@ -43,17 +41,6 @@ void measure(KcCT::PatchList_t& patches)
         const Vec3 xyz = simulatedScreenXyz(0, drive);
         QVERIFY(patch.addMeasurement(kEmissive, new KcCT::XYZColorValue(xyz[0], xyz[1], xyz[2])));
     }
-}
-
-cmsCIELab measuredLab(const Vec3& xyz, const Vec3& white)
-{
-    const cmsCIEXYZ source{xyz[0] / white[1], xyz[1] / white[1], xyz[2] / white[1]};
-    const cmsCIEXYZ whiteXyz{white[0] / white[1], 1.0, white[2] / white[1]};
-    cmsCIEXYZ adapted;
-    cmsAdaptToIlluminant(&adapted, &whiteXyz, cmsD50_XYZ(), &source);
-    cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &adapted);
-    return lab;
 }
 
 } // namespace
@@ -140,25 +127,9 @@ void TestDisplayProfileRun::run()
     cmsHPROFILE display = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     QVERIFY(display);
     QCOMPARE(int(cmsGetProfileVersion(display)), profileVersion ? 4 : 2);
-    cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(display, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    QVERIFY(transform);
-    std::mt19937 random(2026);
-    std::uniform_int_distribution<int> drive(0, 255);
-    double total = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const Vec3 rgb = {double(drive(random)), double(drive(random)), double(drive(random))};
-        const double in[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
-        cmsCIELab predicted;
-        cmsDoTransform(transform, in, &predicted, 1);
-        const cmsCIELab seen = measuredLab(simulatedScreenXyz(0, rgb), white);
-        total += cmsCIE2000DeltaE(&predicted, &seen, 1.0, 1.0, 1.0);
-    }
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(lab);
+    const double error = meanPredictionError(display, 0, white, 100, 2026);
     cmsCloseProfile(display);
-    QVERIFY2(total / 100.0 < 1.0, qPrintable(QString::number(total / 100.0)));
+    QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
 }
 
 QTEST_MAIN(TestDisplayProfileRun)

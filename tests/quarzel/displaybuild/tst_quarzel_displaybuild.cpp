@@ -8,6 +8,7 @@
 #include "KcDisplayProfileObject.h"
 #include "KcMap.h"
 #include "KcProfile.h"
+#include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "os/GammaTables.h"
@@ -19,7 +20,6 @@
 #include <lcms2.h>
 
 #include <array>
-#include <random>
 #include <vector>
 
 using Vec3 = std::array<double, 3>;
@@ -87,17 +87,6 @@ struct LcmsWarnings
     }
 };
 
-cmsCIELab measuredLab(const Vec3& xyz, const Vec3& white)
-{
-    const cmsCIEXYZ source{xyz[0] / white[1], xyz[1] / white[1], xyz[2] / white[1]};
-    const cmsCIEXYZ whiteXyz{white[0] / white[1], 1.0, white[2] / white[1]};
-    cmsCIEXYZ adapted;
-    cmsAdaptToIlluminant(&adapted, &whiteXyz, cmsD50_XYZ(), &source);
-    cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &adapted);
-    return lab;
-}
-
 } // namespace
 
 class TestQuarzelDisplayBuild : public QObject
@@ -117,6 +106,7 @@ private slots:
     void buildAndSave();
     void monitorTable();
     void refusals();
+    void progressAndStop();
 };
 
 void TestQuarzelDisplayBuild::buildAndSave_data()
@@ -180,24 +170,8 @@ void TestQuarzelDisplayBuild::buildAndSave()
     QVERIFY2(std::abs(white[1] - 120.0) < 2.4, qPrintable(QString::number(white[1])));
 
     // The profile predicts what the calibrated display shows.
-    cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(profile, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    QVERIFY(transform);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> drive(0, 255);
-    double total = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const Vec3 rgb = {double(drive(random)), double(drive(random)), double(drive(random))};
-        const double in[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
-        cmsCIELab predicted;
-        cmsDoTransform(transform, in, &predicted, 1);
-        const cmsCIELab seen = measuredLab(measure(rgb), white);
-        total += cmsCIE2000DeltaE(&predicted, &seen, 1.0, 1.0, 1.0);
-    }
-    QVERIFY2(total / 100.0 < 1.0, qPrintable(QString::number(total / 100.0)));
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(lab);
+    const double error = meanPredictionError(profile, 0, white, 100, 42);
+    QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
 
     auto* meta = static_cast<cmsHANDLE>(cmsReadTag(profile, cmsSigMetaTag));
     QVERIFY(meta);
@@ -270,6 +244,33 @@ void TestQuarzelDisplayBuild::refusals()
     int count = 0;
     KcProfileExtractDisplayLutData(path, nullptr, &count, &status);
     QVERIFY(status != 0);
+    KcDisplayProfileObjectRefRelease(object);
+    KcUniStringRelease(path);
+    KcUniStringRelease(empty);
+}
+
+// A build raises the control to its maximum; a stopped one ends with 53
+// and leaves the profile built before.
+void TestQuarzelDisplayBuild::progressAndStop()
+{
+    int status = -1;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetProfileType(params, 0, &status);
+    KcDisplayProfileObjectRef object = KcDisplayProfileObjectRefCreate(params, &status);
+    KcProfileDisplayParamsRelease(params);
+    measureAll(object);
+    KcProgressControlRef progress = KcProgressControlObjectCreate(100, &status);
+    KcDisplayProfileObjectSetProgressControl(object, progress, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(KcDiplayProfileObjectBuildProfile(object), 0);
+    QCOMPARE(KcProgressControlGetCurrentValue(progress, &status), 100);
+    KcProgressControlStopProcess(progress, &status);
+    QCOMPARE(KcDiplayProfileObjectBuildProfile(object), int(PR_NOT_TIFF_FILE));
+    KcProgressControlObjectRelease(progress);
+    QTemporaryDir folder;
+    KcUniStringRef path = text(folder.filePath("kept.icc"));
+    KcUniStringRef empty = text(QString());
+    QCOMPARE(KcDisplayProfileObjectSaveProfile(object, empty, path), 0);
     KcDisplayProfileObjectRefRelease(object);
     KcUniStringRelease(path);
     KcUniStringRelease(empty);

@@ -34,16 +34,6 @@ Vec3 minus(const Vec3& a, const Vec3& b) noexcept
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
 
-const MeasuredPatch* find(const std::vector<MeasuredPatch>& patches, const Vec3& rgb)
-{
-    for (const MeasuredPatch& patch : patches) {
-        if (patch.rgb == rgb) {
-            return &patch;
-        }
-    }
-    return nullptr;
-}
-
 Vec2 planckianXy(double kelvin) noexcept
 {
     const Vec2 uv = maths::planckianUv(kelvin);
@@ -268,13 +258,23 @@ Vec3 DisplayModel::xyz(const Vec3& drive) const noexcept
     return {black[0] + light[0], black[1] + light[1], black[2] + light[2]};
 }
 
+const MeasuredPatch* findPatch(const std::vector<MeasuredPatch>& patches, const Vec3& rgb)
+{
+    for (const MeasuredPatch& patch : patches) {
+        if (patch.rgb == rgb) {
+            return &patch;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<DisplayModel> fitDisplay(const std::vector<MeasuredPatch>& patches)
 {
-    const MeasuredPatch* black = find(patches, {0.0, 0.0, 0.0});
-    const MeasuredPatch* white = find(patches, {kFull, kFull, kFull});
-    const MeasuredPatch* red = find(patches, {kFull, 0.0, 0.0});
-    const MeasuredPatch* green = find(patches, {0.0, kFull, 0.0});
-    const MeasuredPatch* blue = find(patches, {0.0, 0.0, kFull});
+    const MeasuredPatch* black = findPatch(patches, {0.0, 0.0, 0.0});
+    const MeasuredPatch* white = findPatch(patches, {kFull, kFull, kFull});
+    const MeasuredPatch* red = findPatch(patches, {kFull, 0.0, 0.0});
+    const MeasuredPatch* green = findPatch(patches, {0.0, kFull, 0.0});
+    const MeasuredPatch* blue = findPatch(patches, {0.0, 0.0, kFull});
     if (!black || !white || !red || !green || !blue) {
         return std::nullopt;
     }

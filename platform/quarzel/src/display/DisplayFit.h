@@ -44,6 +44,9 @@ struct DisplayModel
     maths::Vec3 xyz(const maths::Vec3& drive) const noexcept;
 };
 
+// The patch measured at a drive value, or null.
+const MeasuredPatch* findPatch(const std::vector<MeasuredPatch>& patches, const maths::Vec3& rgb);
+
 // The model from the white, black, primaries and the grey ramp; none until
 // those are measured or when they do not span a colour space.
 std::optional<DisplayModel> fitDisplay(const std::vector<MeasuredPatch>& patches);

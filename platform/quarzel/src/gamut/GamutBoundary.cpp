@@ -24,12 +24,21 @@ using icc::TransformPtr;
 // despite the rounding of the colour on its way through the tables.
 constexpr double kChromaTolerance = 0.5;
 
-// Grid steps per channel: the finest grid of about 10^5 samples or fewer.
+// Steps per edge of the device space: the boundary lies on its surface,
+// where at least one channel is at 0 or at full, and only there is sampled.
+// Inks beyond four take coarser grids, since the surface grows with the
+// power of the channel count.
 int gridSteps(int channels, int purpose)
 {
-    static const int fine[] = {0, 256, 256, 33, 17, 9, 7, 5, 4};
-    const int steps = fine[std::clamp(channels, 1, 8)];
-    return purpose == 1 ? std::max(3, steps / 2 + 1) : steps;
+    static const int fine[] = {0, 256, 256, 33, 33, 9, 7, 5, 4};
+    static const int coarse[] = {0, 256, 256, 17, 17, 7, 5, 4, 3};
+    const int c = std::clamp(channels, 1, 8);
+    return purpose == 1 ? coarse[c] : fine[c];
+}
+
+bool onSurface(const std::vector<int>& index, int steps)
+{
+    return std::any_of(index.begin(), index.end(), [steps](int i) { return i == 0 || i == steps - 1; });
 }
 
 // lcms2 takes floating-point RGB and grey as 0 to 1 and inks as 0 to 100.
@@ -42,7 +51,8 @@ double deviceScale(cmsColorSpaceSignature space)
 
 GamutBoundary::GamutBoundary(int lightnessSegments, int hueSegments)
     : core::Object(kKind), lightnessSegments_(lightnessSegments), hueSegments_(hueSegments),
-      maxima_(std::size_t(lightnessSegments * hueSegments), -1.0)
+      maxima_(std::size_t(lightnessSegments * hueSegments), -1.0),
+      extremes_(std::size_t(lightnessSegments * hueSegments), Lab{0.0, 0.0, 0.0})
 {
 }
 
@@ -77,11 +87,13 @@ core::Ref<GamutBoundary> GamutBoundary::fromProfile(const QString& path, int int
     std::vector<double> device(static_cast<std::size_t>(channels), 0.0);
     double lab3[3];
     for (;;) {
-        for (int c = 0; c < channels; ++c) {
-            device[std::size_t(c)] = scale * index[std::size_t(c)] / (steps - 1);
+        if (onSurface(index, steps)) {
+            for (int c = 0; c < channels; ++c) {
+                device[std::size_t(c)] = scale * index[std::size_t(c)] / (steps - 1);
+            }
+            cmsDoTransform(toLab.get(), device.data(), lab3, 1);
+            boundary->add(lab3[0], lab3[1], lab3[2]);
         }
-        cmsDoTransform(toLab.get(), device.data(), lab3, 1);
-        boundary->add(lab3[0], lab3[1], lab3[2]);
         int c = 0;
         while (c < channels && ++index[std::size_t(c)] == steps) {
             index[std::size_t(c++)] = 0;
@@ -91,6 +103,7 @@ core::Ref<GamutBoundary> GamutBoundary::fromProfile(const QString& path, int int
         }
     }
     boundary->fillGaps();
+    boundary->buildMesh();
     return boundary;
 }
 
@@ -113,10 +126,22 @@ void GamutBoundary::add(double L, double a, double b)
     if (!std::isfinite(L) || !std::isfinite(a) || !std::isfinite(b)) {
         return;
     }
-    double& m = maximum(lightnessIndex(L), hueIndex(a, b));
-    m = std::max(m, std::hypot(a, b));
-    minimumL_ = std::min(minimumL_, L);
-    maximumL_ = std::max(maximumL_, L);
+    const int l = lightnessIndex(L);
+    const int h = hueIndex(a, b);
+    const double chroma = std::hypot(a, b);
+    double& m = maximum(l, h);
+    if (chroma > m) {
+        m = chroma;
+        extremes_[std::size_t(l * hueSegments_ + h)] = {L, a, b};
+    }
+    if (L < minimumL_) {
+        minimumL_ = L;
+        darkest_ = {L, a, b};
+    }
+    if (L > maximumL_) {
+        maximumL_ = L;
+        lightest_ = {L, a, b};
+    }
 }
 
 // Segments no sample reached take the smaller of their nearest reached
@@ -152,6 +177,58 @@ void GamutBoundary::fillGaps()
             const double below = l > 0 ? maximum(l - 1, h) : -1.0;
             const double above = l + 1 < lightnessSegments_ ? maximum(l + 1, h) : -1.0;
             maximum(l, h) = (below >= 0.0 && above >= 0.0) ? std::min(below, above) : -1.0;
+        }
+    }
+}
+
+// A segment that a sample reached keeps that sample; a filled one takes its
+// chroma at the middle of its lightness band and hue segment.
+GamutBoundary::Lab GamutBoundary::ringVertex(int l, int h) const
+{
+    const std::size_t i = std::size_t(l * hueSegments_ + h);
+    const Lab& sample = extremes_[i];
+    if (maxima_[i] > 0.0 && std::hypot(sample[1], sample[2]) == maxima_[i]) {
+        return sample;
+    }
+    const double L = std::clamp((l + 0.5) * 100.0 / lightnessSegments_, minimumL_, maximumL_);
+    const double hue = (h + 0.5) * 2.0 * M_PI / hueSegments_;
+    return {L, maxima_[i] * std::cos(hue), maxima_[i] * std::sin(hue)};
+}
+
+// Vertex 0 is the darkest sample, vertex 1 the lightest, then the rings from
+// dark to light, each in rising hue. Seen from outside every face runs
+// counter-clockwise: rings turn counter-clockwise seen from above, so a
+// side quad (r, h), (r, h+1), (r+1, h+1), (r+1, h) does too, and the caps
+// follow the same rule facing down and up.
+void GamutBoundary::buildMesh()
+{
+    vertices_ = {darkest_, lightest_};
+    std::vector<int> rings;
+    for (int l = 0; l < lightnessSegments_; ++l) {
+        if (maximum(l, 0) < 0.0) {
+            continue;
+        }
+        rings.push_back(int(vertices_.size()));
+        for (int h = 0; h < hueSegments_; ++h) {
+            vertices_.push_back(ringVertex(l, h));
+        }
+    }
+    faces_.clear();
+    if (rings.empty()) {
+        return;
+    }
+    const int n = hueSegments_;
+    const int bottom = rings.front();
+    const int top = rings.back();
+    for (int h = 0; h < n; ++h) {
+        const int next = (h + 1) % n;
+        faces_.push_back({0, bottom + next, bottom + h});
+        faces_.push_back({1, top + h, top + next});
+        for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+            const int lower = rings[r];
+            const int upper = rings[r + 1];
+            faces_.push_back({lower + h, lower + next, upper + next});
+            faces_.push_back({lower + h, upper + next, upper + h});
         }
     }
 }

@@ -1,0 +1,151 @@
+#include "devices/OculanDeviceStatusControl.h"
+
+#include "devices/DeviceNames.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include <QCoreApplication>
+
+namespace CorvaneDevice {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("DeviceStatusControlBase", source);
+}
+
+} // namespace
+
+OculanDeviceStatusControl::OculanDeviceStatusControl(QWidget* parent)
+    : DeviceStatusControlBase(parent),
+      m_firstGenerationPixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Oculan-332x92.png")),
+      m_secondGenerationPixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Oculan2-332x92.png"))
+{
+    setBarCodePixmap(QPixmap());
+    showNoDevice();
+}
+
+QString OculanDeviceStatusControl::notFoundText()
+{
+    return text("Oculan not found");
+}
+
+void OculanDeviceStatusControl::showNoDevice()
+{
+    showNotFoundPage(notFoundText(), true);
+}
+
+void OculanDeviceStatusControl::setDeviceImage(DeviceController* controller)
+{
+    QPixmap image;
+    if (auto* oculan = dynamic_cast<OculanGen2DeviceController*>(controller))
+        image = oculan->isSecondGeneration() ? m_secondGenerationPixmap : m_firstGenerationPixmap;
+    setDevicePixmap(image);
+}
+
+void OculanDeviceStatusControl::deviceConnected(DeviceController* controller)
+{
+    setDeviceImage(controller);
+    setStandardPixmap(standardPixmap);
+    clearDeviceError();
+    deviceBecameReady(controller);
+    refreshStatus(controller);
+}
+
+void OculanDeviceStatusControl::deviceModeChanged(DeviceController* controller)
+{
+    refreshStatus(controller);
+}
+
+void OculanDeviceStatusControl::deviceError(DeviceController* controller, int errorCode)
+{
+    if (errorCode <= 0)
+        return;
+    refreshStatus(controller);
+    showDeviceError(errorCode);
+}
+
+void OculanDeviceStatusControl::calibrationStarted(DeviceController*)
+{
+    setStatusText(text("Calibrating device..."));
+}
+
+void OculanDeviceStatusControl::calibrationFinished(DeviceController* controller, int errorCode)
+{
+    if (errorCode <= 0) {
+        clearDeviceError();
+        showCalibrationStatus(controller->calibrationStatus());
+        return;
+    }
+    auto* oculan = dynamic_cast<OculanDeviceController*>(controller);
+    if (oculan && oculan->isSecondGeneration())
+        setStatusText(text("...error during calibration. Make sure the white tile protector is in the open "
+                           "position and white tile is clean."));
+    else
+        setStatusText(text("...error during calibration."));
+}
+
+void OculanDeviceStatusControl::calibrationStatusChanged(DeviceController* controller, int)
+{
+    showCalibrationStatus(controller->calibrationStatus());
+}
+
+void OculanDeviceStatusControl::deviceBecameReady(DeviceController* controller)
+{
+    int mode = controller->illuminationMode();
+    if (mode == 0) {
+        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
+    } else if (mode == 2) {
+        setFilterPixmaps(QPixmap(), uvCutPixmap);
+    } else {
+        setFilterPixmaps(QPixmap(), QPixmap());
+        loggerForFile(Customization::mainLogFileName())
+            ->error(TINTORRA_LOG_LOCATION,
+                    QStringLiteral(
+                        "OculanDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
+                        .arg(mode));
+    }
+}
+
+void OculanDeviceStatusControl::updateModeImages(DeviceController* controller)
+{
+    std::string mode = controller->mode();
+    if (mode == names::kKcDeviceModeSpotEmission) {
+        setScanModePixmap(screenPixmap);
+        setFilterPixmaps(QPixmap(), QPixmap());
+    } else if (mode == names::kKcDeviceModeSpotReflectance) {
+        setScanModePixmap(spotPixmap);
+        deviceBecameReady(controller);
+    } else if (mode == names::kKcDeviceModeSpotReflectanceDual) {
+        setScanModePixmap(spotPixmap);
+        setFilterPixmaps(QPixmap(), m012Pixmap);
+    } else if (mode == names::kKcDeviceModeSpotAmbientLight) {
+        setScanModePixmap(ambientPixmap);
+        setFilterPixmaps(QPixmap(), QPixmap());
+    } else if (mode == names::kKcDeviceModeScanningReflectance) {
+        setScanModePixmap(singleScanPixmap);
+        deviceBecameReady(controller);
+    } else if (mode == names::kKcDeviceModeScanningReflectanceDual) {
+        setScanModePixmap(dualScanPixmap);
+        setFilterPixmaps(QPixmap(), m012Pixmap);
+    } else {
+        setScanModePixmap(QPixmap());
+        setFilterPixmaps(QPixmap(), QPixmap());
+    }
+}
+
+void OculanDeviceStatusControl::showCalibrationStatus(int status)
+{
+    showCalibrationBadge(status);
+}
+
+void OculanDeviceStatusControl::refreshStatus(DeviceController* controller)
+{
+    updateModeImages(controller);
+    showCalibrationStatus(controller->calibrationStatus());
+}
+
+} // namespace CorvaneDevice

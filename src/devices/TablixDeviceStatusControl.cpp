@@ -1,0 +1,109 @@
+#include "devices/TablixDeviceStatusControl.h"
+
+#include "devices/DeviceController.h"
+#include "devices/DeviceNames.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+namespace CorvaneDevice {
+
+TablixDeviceStatusControl::TablixDeviceStatusControl(QWidget* parent)
+    : DeviceStatusControlBase(parent),
+      m_devicePixmap(QStringLiteral(":/Nqg2style/Devices/DSD-Tablix-332x92.png"))
+{
+    setBarCodePixmap(QPixmap());
+    showNoDevice();
+}
+
+void TablixDeviceStatusControl::showNoDevice()
+{
+    showNotFoundPage(tr("Tablix not found"), false);
+}
+
+void TablixDeviceStatusControl::deviceConnected(DeviceController* controller)
+{
+    setDevicePixmap(m_devicePixmap);
+    setStandardPixmap(standardPixmap);
+    clearDeviceError();
+    deviceBecameReady(controller);
+    refresh(controller);
+}
+
+void TablixDeviceStatusControl::deviceModeChanged(DeviceController* controller)
+{
+    showModeImages(controller->mode());
+}
+
+void TablixDeviceStatusControl::deviceError(DeviceController* controller, int errorCode)
+{
+    if (errorCode <= 0)
+        return;
+    refresh(controller);
+    showDeviceError(errorCode);
+}
+
+void TablixDeviceStatusControl::calibrationStarted(DeviceController*)
+{
+    setStatusText(tr("Calibrating device..."));
+}
+
+void TablixDeviceStatusControl::calibrationFinished(DeviceController* controller, int errorCode)
+{
+    refresh(controller);
+    if (errorCode > 0) {
+        setStatusText(tr("...error with calibration"));
+        return;
+    }
+    clearDeviceError();
+    showCalibrationBadge(controller->calibrationStatus());
+}
+
+void TablixDeviceStatusControl::measurementStarted(DeviceController*)
+{
+    setStatusText(tr("...measuring"));
+}
+
+void TablixDeviceStatusControl::deviceBecameReady(DeviceController* controller)
+{
+    int mode = controller->illuminationMode();
+    if (mode == 0) {
+        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
+    } else if (mode == 2) {
+        setFilterPixmaps(QPixmap(), uvCutPixmap);
+    } else {
+        setFilterPixmaps(QPixmap(), QPixmap());
+        loggerForFile(Customization::mainLogFileName())
+            ->error(QStringLiteral("TablixDeviceStatusControl, line 180"),
+                    QStringLiteral(
+                        "TablixDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
+                        .arg(mode));
+    }
+}
+
+void TablixDeviceStatusControl::showModeImages(const std::string& mode)
+{
+    if (mode == names::kKcDeviceModeSpotReflectance) {
+        setScanModePixmap(spotPixmap);
+        setFilterPixmaps(QPixmap(), QPixmap());
+    } else if (mode == names::kKcDeviceModeScanningReflectance) {
+        setScanModePixmap(singleScanPixmap);
+        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
+    } else if (mode == names::kKcDeviceModeSpotReflectanceDual) {
+        setScanModePixmap(spotPixmap);
+        setFilterPixmaps(QPixmap(), m012Pixmap);
+    } else if (mode == names::kKcDeviceModeScanningReflectanceDual) {
+        setScanModePixmap(singleScanPixmap);
+        setFilterPixmaps(QPixmap(), m012Pixmap);
+    } else {
+        setScanModePixmap(QPixmap());
+    }
+}
+
+void TablixDeviceStatusControl::refresh(DeviceController* controller)
+{
+    showModeImages(controller->mode());
+    showCalibrationBadge(controller->calibrationStatus());
+    deviceBecameReady(controller);
+}
+
+} // namespace CorvaneDevice

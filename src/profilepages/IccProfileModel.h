@@ -1,0 +1,107 @@
+#pragma once
+
+#include "colour/Patch.h"
+#include "profilepages/ProfileBuild.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+// The model half of the profile step that ends every profiling workflow:
+// the profile the page shows, the build into a private temporary folder on
+// the worker, copying the result to the hot folder and the colour-profile
+// folder, the default name, the ready-to-make rule, the gamut of the
+// profile or of the measured patches, and loading an existing profile. What
+// depends on the kind of profile is the subclass's.
+class IccProfileModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    IccProfileModel();
+    ~IccProfileModel() override;
+
+    // The build every model makes; the suite installs the real worker, a
+    // test a fake of its own.
+    static void setProfileBuildFactory(ProfileBuild::Factory factory);
+
+    // ICC version choices: index → translated text, and the conversions.
+    static QMap<int, QString> getProfileVersionNames();
+    static int versionToIndex(int version);
+    static int indexToVersion(int index);
+
+    virtual void resetProfile();
+    virtual QString getDefaultProfileName(QString base);
+    virtual void clearProfileName() = 0;
+    virtual void setProfileName(const QString& name) = 0;
+    virtual QString profileName() const = 0;
+    virtual const QString& blackAndWhiteStyle() const;
+    virtual QString profilePath() const { return m_profilePath; }
+    virtual bool profileExists(const QString& name);
+    virtual void setSystemLevelInstall(int checkState);
+    virtual void setUserLevelInstall(int checkState);
+    virtual bool isSystemLevelInstall() const;
+    virtual bool isUserLevelInstall() const;
+    virtual void updateReadyToMakeProfile();
+    virtual void deleteProfilingThread();
+    virtual bool isCreatingProfile() const { return m_creating; }
+    virtual bool isDataComplete() const = 0;
+    virtual bool isReadyToMakeProfile() const;
+    virtual bool validateProfileSettings(QString& message);
+    virtual void createProfile(const QString& name);
+    virtual void extractGamutBoundary(float*& vertices, std::int32_t*& faces, int& vertexCount,
+                                      int& faceCount);
+    virtual void getMeasuredLabValues(float*& values, int& count);
+    virtual void loadProfile(const QString& path);
+    virtual QString getHotFolderPath() const = 0;
+    virtual bool isHotFolderEnabled() const = 0;
+    virtual int measuredPatchCount() const = 0;
+    virtual bool hasMeasurements() const = 0;
+    virtual KcCT::PatchList_t measuredPatches() const = 0;
+    virtual bool supportsAmbientMonitoring() const = 0;
+    virtual void cancelProfileCreation();
+    virtual bool isCxfIncluded() const { return false; }
+    virtual void setCxfIncluded(bool) {}
+    virtual const QString& tempProfilePath() const { return m_tempProfilePath; }
+    virtual bool saveCalibrationData();
+    virtual int profileVersionIndex() const = 0;
+    virtual void setProfileVersion(const QString& text) = 0;
+
+    ProfileBuild* profilingThread() const { return m_profilingThread.get(); }
+    const QString& profileFileName() const { return m_profileFileName; }
+
+public slots:
+    void onProfilingThreadFinished(bool profileCreationResult, int kcStatus);
+
+protected slots:
+    void onTestChartInfoUpdated();
+
+signals:
+    void sgProfileCreationFinish(bool result, QString lastError, int kcStatus);
+    void sgReadyToMakeProfile(bool ready);
+    void sgWorkFlowTypeChanged();
+    void sgUpdateGamutView();
+    void sgResetView();
+    void sgProfileLoaded();
+    void sgAnimateUpdate(eWorkflowStep step);
+    void sgUpdateIndependentTitleString(QString titleString);
+
+private:
+    bool isBuildRunning() const;
+    bool copyToFolder(const QString& folder, QString& errors);
+    void reportFinish(bool result, int status);
+
+    QString m_profilePath;
+    QString m_tempProfilePath;
+    QString m_profileFileName;
+    bool m_creating = false;
+    std::unique_ptr<ProfileBuild> m_profilingThread;
+    // The builds write into a folder of their own, which no other user of
+    // the system temporary folder can name in advance.
+    std::unique_ptr<QTemporaryDir> m_buildFolder;
+};

@@ -1,0 +1,373 @@
+// The status panels: the error-text table, the base's two presentations, and what each family's
+// panel shows for a scripted sequence of instrument events. With TINTORRA_SCREENSHOT_DIR set, the
+// picture presentation of each family's panel is also saved there as a PNG.
+#include "CorvaneSim.h"
+#include "devices/IMeasurementDeviceSource.h"
+#include "devices/LumettoDeviceController.h"
+#include "devices/LumettoDeviceStatusControl.h"
+#include "devices/Oculan2DeviceStatusControl.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "devices/ScandorDeviceController.h"
+#include "devices/ScandorDeviceStatusControl.h"
+#include "devices/TablixDeviceController.h"
+#include "devices/TablixDeviceStatusControl.h"
+#include "devices/TavikDeviceStatusControl.h"
+#include "devices/TintorraDeviceController.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace CorvaneDevice;
+using CorvaneSim::World;
+
+namespace {
+
+class Kind : public IMeasurementDeviceSource
+{
+public:
+    explicit Kind(MeasurementDevice kind) : m_kind(kind) {}
+    MeasurementDevice measurementDevice() const override { return m_kind; }
+
+private:
+    MeasurementDevice m_kind;
+};
+
+void settle()
+{
+    World::instance().settle();
+}
+
+QString statusLine(const DeviceStatusControlBase& panel)
+{
+    return panel.findChild<QLabel*>(QStringLiteral("lblDeviceStatus"))->text();
+}
+
+QString labelText(const DeviceStatusControlBase& panel, const char* name)
+{
+    return panel.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+bool hasPicture(const DeviceStatusControlBase& panel, const char* name)
+{
+    const QPixmap* pixmap = panel.findChild<QLabel*>(QLatin1String(name))->pixmap();
+    return pixmap && !pixmap->isNull();
+}
+
+int mainLogCount(const QString& text)
+{
+    QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(file.readAll()).count(text);
+}
+
+void saveShot(QWidget& panel, const QString& name)
+{
+    QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    panel.resize(panel.sizeHint().expandedTo(QSize(392, 96)));
+    panel.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+const QString prefix = QStringLiteral("Device Status: ");
+
+} // namespace
+
+class TestDevicesStatusPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void errorTexts_data();
+    void errorTexts();
+    void textPresentation();
+    void spectrophotometerPanel();
+    void spectrophotometerPictures();
+    void dialPanel();
+    void colorimeterPanel();
+    void chartTablePanel();
+    void stripReaderPanel();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestDevicesStatusPanels::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    qputenv("HOME", m_home.path().toUtf8());
+    World::instance().setTimeScale(0);
+    World::instance().reset(19);
+    DeviceCenter::distributedCenter();
+}
+
+void TestDevicesStatusPanels::init()
+{
+    World::instance().reset(19);
+    World::instance().setScreenSource([](int, QPoint) { return QColor(Qt::white); });
+}
+
+void TestDevicesStatusPanels::cleanup()
+{
+    DeviceStatusControlBase::setPresentationOverride(std::nullopt);
+}
+
+void TestDevicesStatusPanels::errorTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("not connected") << 1 << "Device not connected";
+    QTest::newRow("calibration 5") << 5 << "Device failed to calibrate. Please try again";
+    QTest::newRow("calibration 8") << 8 << "Device failed to calibrate. Please try again";
+    QTest::newRow("calibration 53") << 53 << "Device failed to calibrate. Please try again";
+    QTest::newRow("strip") << 25 << "Error reading strip. Please rescan row";
+    QTest::newRow("cradle")
+        << 27
+        << "Error: There was a problem calibrating. Please verify that the Oculan/Oculan2 "
+           "device is seated correctly in the Tablix cradle and that the calibration tile is "
+           "clean.";
+    QTest::newRow("no 34") << 34 << "An unknown device error has occurred";
+    QTest::newRow("barcode") << 43 << "Bar not found, marks not found, barcode not detected..";
+    QTest::newRow("canceled 48") << 48 << "Measurement has been canceled";
+    QTest::newRow("canceled -1023") << -1023 << "Measurement has been canceled";
+    QTest::newRow("last device code")
+        << 67
+        << "Incomplete measurement has been detected. Please do not release the "
+           "button on the Oculan before the end of the row.";
+    QTest::newRow("beyond") << 68 << "An unknown device error has occurred";
+    QTest::newRow("no M0/M2") << 9999 << "This device does not support M0/M2 measurements";
+    QTest::newRow("9998") << 9998 << "An unknown device error has occurred";
+    QTest::newRow("10000") << 10000 << "An unknown device error has occurred";
+    QTest::newRow("too dark")
+        << 10001 << "Ensure that device is positioned correctly\n and increase the display's brightness.";
+    QTest::newRow("chart info") << -1 << "Invalid test chart info";
+    QTest::newRow("-2") << -2 << "An unknown device error has occurred";
+    QTest::newRow("removed") << -1020
+                             << "Device is not available. Failure to find hardware in device instance";
+    QTest::newRow("locked") << -1022 << "Device is locked";
+    QTest::newRow("timed out") << -1024 << "Device Command timed out";
+}
+
+void TestDevicesStatusPanels::errorTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(deviceErrorText(code), text);
+}
+
+void TestDevicesStatusPanels::textPresentation()
+{
+    LumettoDeviceStatusControl panel;
+    QVERIFY(!panel.usesPictures());
+    panel.setStatusText(QStringLiteral("Calibrating device..."));
+    QCOMPARE(statusLine(panel), prefix + "Calibrating device...");
+    panel.setStatusText(QStringLiteral("Error occurred - Device not ready"));
+    QCOMPARE(statusLine(panel), QStringLiteral("Error occurred - Device not ready"));
+    panel.showDeviceError(27);
+    QCOMPARE(statusLine(panel), prefix + deviceErrorText(27));
+    panel.showDeviceError(0);
+    QCOMPARE(statusLine(panel), prefix);
+    panel.setPageInfo(2, 5);
+    QCOMPARE(labelText(panel, "lblPageNumber"), QStringLiteral("2/5"));
+    QVERIFY(!panel.findChild<QLabel*>(QStringLiteral("lblPageNumber"))->isHidden());
+    panel.setPageNumber(-1);
+    QVERIFY(panel.findChild<QLabel*>(QStringLiteral("lblPageNumber"))->isHidden());
+    QVERIFY(panel.findChild<QLabel*>(QStringLiteral("lblPageIcon"))->isHidden());
+}
+
+void TestDevicesStatusPanels::spectrophotometerPanel()
+{
+    OculanDeviceStatusControl first;
+    QCOMPARE(statusLine(first), prefix + "please connect your measurement instrument to your computer.");
+    Oculan2DeviceStatusControl second;
+    QCOMPARE(statusLine(second), prefix + "Oculan 2 not found");
+
+    OculanGen2DeviceController controller;
+    controller.registerObservers();
+    auto* unit = static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    settle();
+    first.deviceConnected(&controller);
+    QCOMPARE(statusLine(first), prefix + "Device not calibrated");
+    first.calibrationStarted(&controller);
+    QCOMPARE(statusLine(first), prefix + "Calibrating device...");
+    first.calibrationFinished(&controller, 3);
+    QCOMPARE(statusLine(first), prefix +
+                                    "...error during calibration. Make sure the white tile protector is in "
+                                    "the open position and white tile is clean.");
+    unit->setRevision(QStringLiteral("C"));
+    settle();
+    first.calibrationFinished(&controller, 3);
+    QCOMPARE(statusLine(first), prefix + "...error during calibration.");
+    unit->placeOnTile(true);
+    controller.calibrate();
+    settle();
+    first.calibrationFinished(&controller, 0);
+    QCOMPARE(statusLine(first), prefix + "Device ready");
+    first.deviceError(&controller, 0);
+    QCOMPARE(statusLine(first), prefix + "Device ready");
+    first.deviceError(&controller, 25);
+    QCOMPARE(statusLine(first), prefix + "Error reading strip. Please rescan row");
+    first.showCalibrationStatus(5);
+    QCOMPARE(statusLine(first), prefix + "Error reading strip. Please rescan row");
+}
+
+void TestDevicesStatusPanels::spectrophotometerPictures()
+{
+    DeviceStatusControlBase::setPresentationOverride(true);
+    OculanGen2DeviceController controller;
+    controller.registerObservers();
+    auto* unit = static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    unit->setRevision(QStringLiteral("B"));
+    settle();
+    // A first-generation controller object shows no device picture; the variant shows its own anyway.
+    OculanDeviceController plain;
+    OculanDeviceStatusControl first;
+    first.setDeviceImage(&plain);
+    QVERIFY(!hasPicture(first, "lblDevice"));
+    Oculan2DeviceStatusControl second;
+    second.deviceConnected(&controller);
+    QVERIFY(hasPicture(second, "lblDevice"));
+    QVERIFY(hasPicture(second, "lblUVCut"));
+    QCOMPARE(labelText(second, "lblTitle"), QStringLiteral("Device not calibrated"));
+    unit->placeOnTile(true);
+    controller.calibrate();
+    settle();
+    second.calibrationFinished(&controller, 0);
+    QCOMPARE(labelText(second, "lblTitle"), QStringLiteral("Device ready"));
+    saveShot(second, QStringLiteral("status-panel-spectrophotometer"));
+}
+
+void TestDevicesStatusPanels::dialPanel()
+{
+    TavikDeviceStatusControl panel;
+    TintorraDeviceController controller;
+    controller.registerObservers();
+    CorvaneSim::PlugOptions calibrated;
+    calibrated.calibrated = true;
+    auto* dial =
+        static_cast<CorvaneSim::DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), calibrated));
+    settle();
+    panel.deviceConnected(&controller);
+    QCOMPARE(statusLine(panel), prefix + "Device unknown");
+    panel.setDevice(1, "ScanningReflectance");
+    dial->turnDial(QStringLiteral("Ambient"));
+    settle();
+    panel.deviceModeChanged(&controller);
+    QCOMPARE(statusLine(panel), prefix + "Rotate dial to measure");
+    dial->turnDial(QStringLiteral("Substrate"));
+    settle();
+    panel.calibrationStatusChanged(&controller, 1);
+    QCOMPARE(statusLine(panel), prefix + "Device Ready");
+    panel.deviceError(&controller, kKcDeviceErrorRemoved);
+    QCOMPARE(statusLine(panel), prefix + "Unable to communicate with Tavik, please reconnect.  ( 1020 )");
+    panel.deviceError(&controller, 25);
+    QCOMPARE(statusLine(panel), QStringLiteral("Error occurred - Error reading strip. Please rescan row"));
+    panel.deviceError(&controller, 1);
+    QCOMPARE(statusLine(panel), prefix + "Please connect your measurement instrument to your computer");
+    panel.calibrationFinished(&controller, 4);
+    QCOMPARE(statusLine(panel), prefix + "...error with calibration");
+    panel.showNoDevice();
+    QCOMPARE(panel.expectedPosition(), -1);
+
+    DeviceStatusControlBase::setPresentationOverride(true);
+    TavikDeviceStatusControl pictures;
+    QCOMPARE(labelText(pictures, "lblTitle"), QStringLiteral("Tintorra or Colortavik not found"));
+    pictures.setDevice(1, "ScanningReflectance");
+    pictures.deviceConnected(&controller);
+    saveShot(pictures, QStringLiteral("status-panel-dial"));
+}
+
+void TestDevicesStatusPanels::colorimeterPanel()
+{
+    LumettoDeviceStatusControl panel;
+    MultiLumettoDeviceController controller;
+    controller.registerObservers();
+    CorvaneSim::PlugOptions calibrated;
+    calibrated.calibrated = true;
+    World::instance().plug(QStringLiteral("Vistrel3"), calibrated);
+    settle();
+    panel.deviceConnected(&controller);
+    QCOMPARE(statusLine(panel), prefix + "Device ready");
+    panel.calibrationFinished(&controller, 3);
+    QCOMPARE(statusLine(panel), prefix + "...error with calibration");
+    panel.deviceError(&controller, -1024);
+    QCOMPARE(statusLine(panel), prefix + "...error with calibration");
+    panel.deviceError(&controller, 29);
+    QCOMPARE(statusLine(panel), prefix + "Device Communication error");
+
+    DeviceStatusControlBase::setPresentationOverride(true);
+    LumettoDeviceStatusControl pictures;
+    QCOMPARE(labelText(pictures, "lblTitle"), QStringLiteral("Vistrel not found"));
+    pictures.deviceConnected(&controller);
+    QVERIFY(hasPicture(pictures, "lblScanMode"));
+    saveShot(pictures, QStringLiteral("status-panel-colorimeter"));
+}
+
+void TestDevicesStatusPanels::chartTablePanel()
+{
+    TablixDeviceStatusControl panel;
+    TablixDeviceController controller;
+    controller.registerObservers();
+    auto* unit = World::instance().plug(QStringLiteral("Tablix"));
+    settle();
+    const QString unsupported = QStringLiteral("Unsupported illumination mode -1.");
+    unit->setAttribute(QStringLiteral("IlluminationMode"), 5);
+    settle();
+    int before = mainLogCount(unsupported);
+    panel.deviceConnected(&controller);
+    QCOMPARE(mainLogCount(unsupported) - before, 2);
+    QCOMPARE(statusLine(panel), prefix + "Device not calibrated");
+    panel.measurementStarted(&controller);
+    QCOMPARE(statusLine(panel), prefix + "...measuring");
+
+    unit->setAttribute(QStringLiteral("IlluminationMode"), 1);
+    settle();
+    DeviceStatusControlBase::setPresentationOverride(true);
+    TablixDeviceStatusControl pictures;
+    pictures.deviceConnected(&controller);
+    QVERIFY(hasPicture(pictures, "lblUVCut"));
+    saveShot(pictures, QStringLiteral("status-panel-chart-table"));
+}
+
+void TestDevicesStatusPanels::stripReaderPanel()
+{
+    Kind xl(eNqScandor2Xl);
+    ScandorDeviceController controller;
+    controller.registerObservers();
+    World::instance().plug(QStringLiteral("NqScandor"));
+    settle();
+    ScandorDeviceStatusControl panel(&xl);
+    panel.deviceMessage(&controller,
+                        QStringLiteral("Please insert test chart paper in device to start measurement"));
+    QCOMPARE(statusLine(panel), prefix + "Please insert test chart paper in device to start measurement");
+    panel.deviceError(&controller, 41);
+    QCOMPARE(statusLine(panel), prefix + "Paper Jam: Clear paper and try again");
+
+    DeviceStatusControlBase::setPresentationOverride(true);
+    ScandorDeviceStatusControl pictures(&xl);
+    QCOMPARE(labelText(pictures, "lblTitle"), QStringLiteral("NqScandor 2 XL not found"));
+    pictures.deviceConnected(&controller);
+    pictures.showIlluminationImage(2);
+    pictures.showBarCode(true);
+    QVERIFY(hasPicture(pictures, "lblDevice"));
+    QVERIFY(hasPicture(pictures, "lblBarCode"));
+    Kind plain(eNqScandor);
+    ScandorDeviceStatusControl other(&plain);
+    QCOMPARE(labelText(other, "lblTitle"), QStringLiteral("NqScandor not found"));
+    saveShot(pictures, QStringLiteral("status-panel-strip-reader"));
+}
+
+QTEST_MAIN(TestDevicesStatusPanels)
+#include "tst_devices_statuspanels.moc"

@@ -1,0 +1,132 @@
+// The chromaticity diagram: where chromaticities fall in the pictures, the
+// luminance and white-point lines (CIE 1976 u'v' of the target), markers
+// and legend, and the view switch.
+#include "profilepages/ChromaticityWidget.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestChromaticity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void xyMapping_data();
+    void xyMapping();
+    void uvMapping();
+    void luminance_data();
+    void luminance();
+    void whitePoint();
+    void markersAndLegend();
+    void viewSwitch();
+};
+
+void TestChromaticity::xyMapping_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("pixel");
+    // 800 × 1025: trunc(49.6) = 49, trunc(991.367) = 991.
+    QTest::newRow("origin") << 0.0 << 0.0 << QSize(800, 1025) << QPoint(49, 991);
+    QTest::newRow("D65") << 0.3127 << 0.3290 << QSize(800, 1025) << QPoint(49 + 233, 991 - 326);
+    QTest::newRow("unset") << -1.0 << -1.0 << QSize(400, 512) << QPoint(24 - 373, 495 + 495);
+}
+
+void TestChromaticity::xyMapping()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(ChromaticityWidget::xyToPixel(x, y, size), pixel);
+}
+
+void TestChromaticity::uvMapping()
+{
+    const QPointF p = ChromaticityWidget::uvToPixel(0.2, 0.4, QSize(365, 350));
+    QCOMPARE(p, QPointF(18.0 + 110.0, 333.0 - 210.8));
+    QCOMPARE(ChromaticityWidget::uvToPixel(0, 0, QSize(730, 700)), QPointF(36.0, 666.0));
+}
+
+void TestChromaticity::luminance_data()
+{
+    QTest::addColumn<double>("illuminance");
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no illuminance") << -1.0 << 95.5 << QStringLiteral("Luminance: 95.500 cd/m\u00b2");
+    QTest::newRow("with illuminance")
+        << 0.0 << 95.5 << QStringLiteral("Illuminance:  0.000 lx  =>  Luminance:  95.5 cd/m\u00b2");
+    QTest::newRow("whole luminance") << 12.25 << 120.0
+                                     << QStringLiteral(
+                                            "Illuminance:  12.250 lx  =>  Luminance:  120 cd/m\u00b2");
+}
+
+void TestChromaticity::luminance()
+{
+    QFETCH(double, illuminance);
+    QFETCH(double, luminance);
+    QFETCH(QString, text);
+    ChromaticityWidget widget;
+    widget.setLuminance(illuminance, luminance);
+    QCOMPARE(widget.luminanceText(), text);
+    widget.setNativeLuminance();
+    QCOMPARE(widget.luminanceText(), QStringLiteral("Luminance:  Native"));
+}
+
+void TestChromaticity::whitePoint()
+{
+    ChromaticityWidget widget;
+    widget.setWhitePoint(0.313, 0.329, Qt::black);
+    QCOMPARE(widget.whitePointText(), QStringLiteral("White Point: x: 0.313  y: 0.329"));
+    widget.findChild<QRadioButton*>(QStringLiteral("btnUPrimeVPrime"))->setChecked(true);
+    widget.updateWhitePointLabel();
+    QCOMPARE(widget.whitePointText(), QStringLiteral("White Point: u': 0.198, v': 0.468"));
+    // −2x + 12y + 3 = 0 has no u'v': the earlier values stay.
+    widget.setWhitePoint(1.5, 0.0, Qt::black);
+    QCOMPARE(widget.whitePointText(), QStringLiteral("White Point: u': 0.198, v': 0.468"));
+}
+
+void TestChromaticity::markersAndLegend()
+{
+    ChromaticityWidget widget;
+    widget.resize(570, 451);
+    widget.show();
+    QWidget* legend = widget.findChild<QWidget*>(QStringLiteral("legendWidget"));
+    widget.refresh();
+    QVERIFY(!legend->isVisible());
+    widget.setWhitePoint(0.3127, 0.3290, QColor(0, 0, 0));
+    const QImage before = widget.xyPicture().toImage();
+    QVERIFY(!before.isNull());
+    const QPoint at = ChromaticityWidget::xyToPixel(0.3127, 0.3290, before.size());
+    QCOMPARE(before.pixelColor(at + QPoint(2, 0)), QColor(0, 0, 0));
+    widget.setAchievedWhitePoint(0.34, 0.35, QColor(255, 0, 0));
+    QVERIFY(legend->isVisible());
+    const QImage after = widget.xyPicture().toImage();
+    const QPoint achieved = ChromaticityWidget::xyToPixel(0.34, 0.35, after.size());
+    QCOMPARE(after.pixelColor(achieved + QPoint(0, 2)), QColor(255, 0, 0));
+    widget.setPrimaries(0.64, 0.33, 0.30, 0.60, 0.15, 0.06);
+    const QImage triangle = widget.xyPicture().toImage();
+    const QPoint red = ChromaticityWidget::xyToPixel(0.64, 0.33, triangle.size());
+    QCOMPARE(triangle.pixelColor(red), QColor(255, 255, 255));
+}
+
+void TestChromaticity::viewSwitch()
+{
+    ChromaticityWidget widget;
+    QSignalSpy spy(&widget, &ChromaticityWidget::sgShoeSoleViewChanged);
+    auto* uv = widget.findChild<QRadioButton*>(QStringLiteral("btnUPrimeVPrime"));
+    auto* xy = widget.findChild<QRadioButton*>(QStringLiteral("btnXYZ"));
+    uv->setChecked(true);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QVERIFY(widget.isUPrimeVPrime() && !xy->isChecked());
+    xy->setChecked(true);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QVERIFY(!widget.isUPrimeVPrime());
+}
+
+QTEST_MAIN(TestChromaticity)
+#include "tst_chromaticity.moc"

@@ -1,0 +1,141 @@
+// The 3-D gamut viewer drawn for real: the sRGB gamut and a CMYK printer's
+// gamut from the engine's boundaries, read back from the framebuffer. The
+// pictures must show the gamut in its own colour over the background, with
+// the background left at the edges. With TINTORRA_SCREENSHOT_DIR set, the
+// pictures are written there.
+#include "profilepages/GamutDescription.h"
+#include "profilepages/GamutMeshSource.h"
+#include "profilepages/GamutWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+QString profilePath(const char* name)
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
+}
+
+struct Shares
+{
+    double background = 0.0; // pixels of the background colour
+    double hue = 0.0;        // pixels whose strongest channel is the fill's
+};
+
+int strongest(const QColor& c)
+{
+    if (c.red() >= c.green() && c.red() >= c.blue()) {
+        return 0;
+    }
+    return c.green() >= c.blue() ? 1 : 2;
+}
+
+Shares sharesOf(const QImage& image, const QColor& background, const QColor& fill)
+{
+    Shares s;
+    const int wanted = strongest(fill);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                    qAbs(c.blue() - background.blue()) <
+                6) {
+                s.background += 1.0;
+            } else if (strongest(c) == wanted && c.saturation() > 60) {
+                s.hue += 1.0;
+            }
+        }
+    }
+    const double n = double(image.width()) * image.height();
+    s.background /= n;
+    s.hue /= n;
+    return s;
+}
+
+} // namespace
+
+class TestGamutRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gamut_data();
+    void gamut();
+};
+
+void TestGamutRender::gamut_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("sRGB") << profilePath("sRGB-Profile.icc") << 0 << QStringLiteral("gamut-srgb.png");
+    QTest::newRow("CMYK") << profilePath("CMYK-Profile.icc") << 1 << QStringLiteral("gamut-cmyk.png");
+}
+
+void TestGamutRender::gamut()
+{
+    QFETCH(QString, profile);
+    QFETCH(int, slot);
+    QFETCH(QString, picture);
+    float* vertices = nullptr;
+    std::int32_t* faces = nullptr;
+    int vertexCount = -1;
+    int faceCount = -1;
+    QString error;
+    QVERIFY2(GamutMeshSource::profileBoundary(profile, vertices, faces, vertexCount, faceCount, error),
+             qPrintable(error));
+    GamutDescription gamut(vertices, vertexCount, faces, faceCount);
+    gamut.adoptMesh();
+
+    const QColor background(128, 128, 128);
+    GamutWindow viewer;
+    viewer.SetBackgroundColor(background);
+    viewer.resize(480, 360);
+    gamut.setTitleAndColors(slot, QFileInfo(profile).fileName(), profile);
+    gamut.setDrawMode(GamutDescription::Solid | GamutDescription::Wire);
+    viewer.setGamuts({&gamut});
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QImage image = viewer.grabFramebuffer();
+    QVERIFY(!image.isNull());
+
+    const Shares s = sharesOf(image, background, gamut.fillColor());
+    QVERIFY2(s.hue > 0.05, qPrintable(QString::number(s.hue)));
+    QVERIFY2(s.background > 0.30, qPrintable(QString::number(s.background)));
+    // The corners stay background; the gamut sits around the L* axis.
+    QCOMPARE(image.pixelColor(2, 2).rgb(), background.rgb());
+    QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3).rgb(), background.rgb());
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(middle.rgb() != background.rgb(), qPrintable(middle.name()));
+
+    const QByteArray folder = qgetenv("TINTORRA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QVERIFY(image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + picture));
+    }
+}
+
+// Without a display of its own the test starts itself again on a virtual
+// X server, so that it draws through Mesa's software rasteriser there.
+int main(int argc, char** argv)
+{
+#ifdef TINTORRA_XVFB_RUN
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        std::vector<char*> args{const_cast<char*>(TINTORRA_XVFB_RUN), const_cast<char*>("-a")};
+        args.insert(args.end(), argv, argv + argc);
+        args.push_back(nullptr);
+        execv(TINTORRA_XVFB_RUN, args.data());
+        return 127;
+    }
+#endif
+    QApplication app(argc, argv);
+    TestGamutRender test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gamut_render.moc"
