@@ -287,6 +287,11 @@ public:
         DELAY_LONG
     };
 
+    enum eUniformityDataFormat
+    {
+        UNIFORMITY_FORMAT_DEFAULT = 0
+    };
+
     static ZevedOreibrator* getInstance();
     ZevedOreibrator& operator=(const ZevedOreibrator& other);
     ~ZevedOreibrator();
@@ -366,6 +371,21 @@ public:
     double minMatrixCoefficient();
     void setMaxMatrixCoefficient(double value);
     double maxMatrixCoefficient();
+
+    bool setUniformity(bool enable);
+    bool getUniformity(bool& enabled);
+    bool resetUniformity();
+    bool uniformityStart();
+    bool uniformitySetGridSize(int rows, int columns);
+    bool uniformityDeviceGridSize(unsigned& rows, unsigned& columns);
+    bool uniformitySetPrimaryMeasurements(QVector<_KcColor*>& targets, QVector<_KcColor*>& measurements);
+    bool uniformitySetGridMeasurements(unsigned row, unsigned column, QVector<_KcColor*>& targets,
+                                       QVector<_KcColor*>& measurements);
+    bool uniformityComputeScaling(std::vector<unsigned short>& scaling);
+    bool uniformityQuickScaling(std::vector<unsigned short>& scaling);
+    bool uniformitySetScaling(std::vector<unsigned short>& scaling);
+    bool uniformitySave();
+    bool uniformitySetFormat(eUniformityDataFormat format);
 
     bool isSaveCalibrationSupported();
     bool readCalibrationHeader(const QString& fileName, QString& variant, QString& schema,

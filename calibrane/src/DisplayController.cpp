@@ -43,6 +43,7 @@ DisplayController::~DisplayController()
     m_thread.wait();
     log()->detachObserverThread(&m_thread);
     clearColorSpaceRegistry();
+    releaseUniformityObject();
     deleteCalibrationState();
     m_ownConnection.reset();
     m_loopback.reset();

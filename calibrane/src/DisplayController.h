@@ -129,6 +129,35 @@ public:
     virtual bool verifyCalibration(IMeasureObserver* observer, int* result) = 0;
     virtual bool reportNotImplemented(const QString& location, const QString& operation);
 
+    // Uniformity correction.
+    virtual bool setUniformity(bool) { return doesNotApply(CAL_LOCATION); }
+    virtual bool getUniformity(bool&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool resetUniformity() { return doesNotApply(CAL_LOCATION); }
+    virtual bool uniformityStart() { return doesNotApply(CAL_LOCATION); }
+    virtual bool uniformitySetGridSize(int rows, int columns);
+    virtual bool uniformityDeviceGridSize(unsigned& rows, unsigned& columns);
+    virtual bool uniformitySetPrimaryMeasurements(QVector<_KcColor*>& targets,
+                                                  QVector<_KcColor*>& measurements);
+    virtual bool uniformitySetGridMeasurements(unsigned row, unsigned column, QVector<_KcColor*>& targets,
+                                               QVector<_KcColor*>& measurements);
+    virtual bool uniformityComputeScaling(std::vector<unsigned short>& scaling);
+    virtual bool uniformityQuickScaling(std::vector<unsigned short>&) { return false; }
+    virtual bool uniformitySetScaling(std::vector<unsigned short>&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool uniformitySave() { return doesNotApply(CAL_LOCATION); }
+    virtual bool setFixedDeviceGridSize(int rows, int columns);
+    virtual void setUniformityRows(unsigned rows);
+    virtual unsigned uniformityRows() { return m_uniformityRows; }
+    virtual void setUniformityColumns(unsigned columns);
+    virtual unsigned uniformityColumns() { return m_uniformityColumns; }
+    virtual unsigned deviceGridRows() { return m_deviceRows; }
+    virtual unsigned deviceGridColumns() { return m_deviceColumns; }
+    virtual float rowPosition(unsigned deviceRow);
+    virtual float columnPosition(unsigned deviceColumn);
+    virtual unsigned short maxScalingValue();
+    bool createUniformityObject();
+    void releaseUniformityObject();
+    bool applyUniformityWhitePoint();
+
     // Run options.
     virtual bool setContrastRatioNative() { return setContrastRatio(-1.0); }
     virtual bool setContrastRatio(double ratio);
@@ -240,5 +269,9 @@ private:
     int m_lutSent = 0;
     std::unique_ptr<QTimer> m_monitorTimer;
     bool m_monitorEnabled = false;
+    unsigned m_uniformityRows = 0, m_uniformityColumns = 0, m_deviceRows = 0, m_deviceColumns = 0;
+    int m_fixedRows = 0, m_fixedColumns = 0;
+    struct _KcDisplayUniformity* m_uniformity = nullptr;
+    bool m_primarySet = false, m_gridSet = false;
     double m_minOffDiagonal = 0.0, m_maxOffDiagonal = 0.0, m_minDiagonal = 0.0, m_maxDiagonal = 0.0;
 };

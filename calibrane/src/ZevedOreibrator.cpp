@@ -486,6 +486,75 @@ double ZevedOreibrator::maxMatrixCoefficient()
     return displayIsSet() ? _currentController->maxMatrixCoefficient() : 0.0;
 }
 
+bool ZevedOreibrator::setUniformity(bool enable)
+{
+    return FORWARD(setUniformity(enable));
+}
+
+bool ZevedOreibrator::getUniformity(bool& enabled)
+{
+    return FORWARD(getUniformity(enabled));
+}
+
+bool ZevedOreibrator::resetUniformity()
+{
+    return FORWARD(resetUniformity());
+}
+
+bool ZevedOreibrator::uniformityStart()
+{
+    return FORWARD(uniformityStart());
+}
+
+bool ZevedOreibrator::uniformitySetGridSize(int rows, int columns)
+{
+    return FORWARD(uniformitySetGridSize(rows, columns));
+}
+
+bool ZevedOreibrator::uniformityDeviceGridSize(unsigned& rows, unsigned& columns)
+{
+    return FORWARD(uniformityDeviceGridSize(rows, columns));
+}
+
+bool ZevedOreibrator::uniformitySetPrimaryMeasurements(QVector<_KcColor*>& targets,
+                                                       QVector<_KcColor*>& measurements)
+{
+    return displayIsSet() && _currentController->uniformitySetPrimaryMeasurements(targets, measurements);
+}
+
+bool ZevedOreibrator::uniformitySetGridMeasurements(unsigned row, unsigned column,
+                                                    QVector<_KcColor*>& targets,
+                                                    QVector<_KcColor*>& measurements)
+{
+    return displayIsSet() &&
+           _currentController->uniformitySetGridMeasurements(row, column, targets, measurements);
+}
+
+bool ZevedOreibrator::uniformityComputeScaling(std::vector<unsigned short>& scaling)
+{
+    return FORWARD(uniformityComputeScaling(scaling));
+}
+
+bool ZevedOreibrator::uniformityQuickScaling(std::vector<unsigned short>& scaling)
+{
+    return FORWARD(uniformityQuickScaling(scaling));
+}
+
+bool ZevedOreibrator::uniformitySetScaling(std::vector<unsigned short>& scaling)
+{
+    return FORWARD(uniformitySetScaling(scaling));
+}
+
+bool ZevedOreibrator::uniformitySave()
+{
+    return FORWARD(uniformitySave());
+}
+
+bool ZevedOreibrator::uniformitySetFormat(eUniformityDataFormat)
+{
+    return false;
+}
+
 bool ZevedOreibrator::isSaveCalibrationSupported()
 {
     return FORWARD(isSaveCalibrationSupported());

@@ -5,6 +5,7 @@
 #include "DisplayColorSpace.h"
 #include "Logger.h"
 #include "SimDisplayController.h"
+#include "UniformityGrid.h"
 
 #include "KcColor.h"
 
@@ -32,6 +33,9 @@ private slots:
     void headerCheck();
     void facadeWithoutDisplay();
     void measureObserverHandshakeGuards();
+    void uniformityGridPositions();
+    void uniformityScalingBringsCellsToTheDarkest();
+    void uniformityGridLoads();
 
 private:
     MessageRecorder m_log;
@@ -470,6 +474,118 @@ void TestCalibraneLibrary::measureObserverHandshakeGuards()
     m_log.lines.clear();
     controller.onEnableMonitor(true);
     QVERIFY(m_log.contains("No measurement observer."));
+}
+
+void TestCalibraneLibrary::uniformityGridPositions()
+{
+    SimDisplayController c(BRIDGE_DIR);
+    unsigned rows = 0, columns = 0;
+    QVERIFY(!c.uniformityDeviceGridSize(rows, columns));
+    QVERIFY(m_log.contains("Uniformity grid size has not been set."));
+    QVERIFY(!c.uniformitySetGridSize(0, 5));
+    QVERIFY(c.uniformitySetGridSize(3, 5));
+    QVERIFY(c.uniformityDeviceGridSize(rows, columns));
+    QCOMPARE(rows, 7u);
+    QCOMPARE(columns, 11u);
+    QCOMPARE(c.rowPosition(0), 0.0f);
+    QCOMPARE(c.rowPosition(6), 1.0f);
+    QCOMPARE(c.columnPosition(5), 0.5f);
+    QVERIFY(c.setFixedDeviceGridSize(9, 9));
+    QVERIFY(c.uniformitySetGridSize(3, 5));
+    QVERIFY(c.uniformityDeviceGridSize(rows, columns));
+    QCOMPARE(rows, 9u);
+    QCOMPARE(c.columnPosition(10), 1.0f);
+    QCOMPARE(c.maxScalingValue(), static_cast<unsigned short>(8191));
+}
+
+namespace {
+
+QVector<_KcColor*> colours(int space, const std::vector<std::vector<double>>& values)
+{
+    QVector<_KcColor*> result;
+    for (const auto& v : values) {
+        int status = 0;
+        result << KcColorCreate(v.data(), int(v.size()), space, nullptr, &status);
+    }
+    return result;
+}
+
+void release(const QVector<_KcColor*>& list)
+{
+    for (_KcColor* colour : list) {
+        KcColorRelease(colour);
+    }
+}
+
+} // namespace
+
+void TestCalibraneLibrary::uniformityScalingBringsCellsToTheDarkest()
+{
+    SimDisplayController c(BRIDGE_DIR);
+    QVERIFY(c.setColorSpace(ZevedOreibrator::CS_SRGB));
+    QVERIFY(c.setWhitePointNative());
+    QVERIFY(c.uniformitySetGridSize(3, 5));
+    FileObserver files;
+    files.setLogDirectory(m_dir.filePath("uniformity"));
+    Logger::instance()->attach(&files);
+    QVector<_KcColor*> targets = colours(kKcColorSpaceRGB, {{255, 255, 255}, {128, 128, 128}});
+    // D65 white at 100 cd/m2 (CIE 15:2004), and at 80 in the darkest cell.
+    QVector<_KcColor*> white = colours(kKcColorSpaceXYZ, {{95.047, 100, 108.883}, {19, 20, 21.8}});
+    QVector<_KcColor*> dim = colours(kKcColorSpaceXYZ, {{76.0376, 80, 87.1064}, {15, 16, 17}});
+    std::vector<unsigned short> scaling{1, 2};
+    QVERIFY(c.uniformitySetPrimaryMeasurements(targets, white));
+    QVERIFY(!c.uniformityComputeScaling(scaling));
+    QVERIFY(m_log.contains("Grid measurements for uniformity have not been set."));
+    QCOMPARE(scaling.size(), std::size_t(2));
+    scaling.clear();
+    for (unsigned row = 0; row < 3; ++row) {
+        for (unsigned column = 0; column < 5; ++column) {
+            QVERIFY(
+                c.uniformitySetGridMeasurements(row, column, targets, row == 0 && column == 4 ? dim : white));
+        }
+    }
+    Logger::instance()->detach(&files);
+    QFile log(files.logDirectory() + "Uniformity.log");
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(log.readAll().contains("GridRowPosition: 0.5, GridColumnPosition: 0.5\n"));
+    QVERIFY(c.uniformityComputeScaling(scaling));
+    QCOMPARE(scaling.size(), std::size_t(7 * 11 * 3));
+    auto at = [&](unsigned row, unsigned column, int channel) {
+        return int(scaling[(row * 11 + column) * 3 + channel]);
+    };
+    for (int channel = 0; channel < 3; ++channel) {
+        QVERIFY(at(1, 9, channel) >= 8189);               // the darkest cell keeps full drive
+        QVERIFY(std::abs(at(3, 5, channel) - 6552) <= 2); // the others come down to 80 %
+    }
+    release(targets);
+    release(white);
+    release(dim);
+}
+
+void TestCalibraneLibrary::uniformityGridLoads()
+{
+    UniformityGrid grid;
+    grid.setGridSize(2, 3);
+    std::vector<unsigned short> values;
+    for (unsigned short i = 0; i < 18; ++i) {
+        values.push_back(static_cast<unsigned short>(i * 100));
+    }
+    QVERIFY(!grid.loadValues(std::vector<unsigned short>(17, 1)));
+    QVERIFY(m_log.contains("Number of measurements (17) is inconsistent with grid size (r=2 x c=3 x 3)."));
+    QVERIFY(grid.loadExpandedValues(values));
+    // Red of row 0: p0, (p0+p1)/2, p1, p1, (p1+p2)/2, p2.
+    const std::vector<int> red{0, 150, 300, 300, 450, 600};
+    for (unsigned column = 0; column < 6; ++column) {
+        QCOMPARE(int(grid.value(0, column, 0, true)), red[column]);
+    }
+    QCOMPARE(int(grid.value(1, 2, 0, true)), 1200);
+    QCOMPARE(int(grid.value(0, 0, 3, true)), 8191);
+    InterpolateLinear line;
+    line.setDeltaX(2, 4);
+    QCOMPARE(line.interpolate(100, 200, 3), 150);
+    line.setDeltaX(2, 2);
+    QCOMPARE(line.interpolate(100, 200, 3), 0);
+    QVERIFY(m_log.contains("Interpolate: must setDeltaX() first."));
 }
 
 QTEST_GUILESS_MAIN(TestCalibraneLibrary)

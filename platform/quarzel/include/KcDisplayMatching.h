@@ -80,6 +80,32 @@ KC_API int KcDisplayMatchingGetPostLuts(KcDisplayMatchingObjectRef object, doubl
                                         double* blue, int n);
 KC_API int KcDisplayMatchingGetMatrix(KcDisplayMatchingObjectRef object, double* matrix);
 
+typedef struct _KcDisplayUniformity* KcDisplayUniformityObjectRef;
+
+/* Screen uniformity: factors per screen position that bring it to the
+ * centre's white at the darkest cell's luminance. */
+KC_API KcDisplayUniformityObjectRef KcDisplayUniformObjectRefCreate(int* status);
+KC_API void KcDisplayUniformObjectRefRelease(KcDisplayUniformityObjectRef object);
+/* RGB targets and XYZ measurements of the centre. */
+KC_API int KcDisplayUniformityObjectSetPrimaryTarget(KcDisplayUniformityObjectRef object, KcColorRef* targets,
+                                                     KcColorRef* measurements, int count, double centreRow,
+                                                     double centreColumn);
+/* The same patches measured in the cell centred at the given fractions of
+ * the screen's width and height. */
+KC_API int KcDisplayUniformityObjectSetSecondaryPatches(KcDisplayUniformityObjectRef object,
+                                                        KcColorRef* targets, KcColorRef* measurements,
+                                                        int count, double columnPosition, double rowPosition);
+/* 0 the centre's white, 1 the white set below. */
+KC_API int KcDisplayUniformityObjectSetWhitePointType(KcDisplayUniformityObjectRef object, int type);
+KC_API int KcDisplayUniformityObjectSetWhiteChromaticity(KcDisplayUniformityObjectRef object, KcColorRef xy);
+/* 1 D50, 2 D55, 3 D65, 4 D75. */
+KC_API int KcDisplayUniformityObjectSetWhiteChromaticityToStandard(KcDisplayUniformityObjectRef object,
+                                                                   int type);
+/* A new RGB colour of per-channel factors (at most 1); the caller releases it. */
+KC_API KcColorRef KcDisplayUniformityObjectGetScalingValues(KcDisplayUniformityObjectRef object,
+                                                            double columnPosition, double rowPosition,
+                                                            int* status);
+
 /* The neutral RGB targets measured in every cell of a uniformity grid:
  * `levels` greys from white (255) downward in steps of stepPercent % of full
  * drive, each rounded to a whole drive value (15 and 5 give 255, 217, 179,

@@ -6,10 +6,12 @@
 #include "core/Color.h"
 #include "core/Handle.h"
 #include "display/DisplayMatching.h"
+#include "display/DisplayUniformity.h"
 #include "display/MatchingParams.h"
 
 using namespace quarzel::core;
 using quarzel::display::DisplayMatching;
+using quarzel::display::DisplayUniformity;
 using quarzel::display::MatchingParams;
 using quarzel::display::MatchingTarget;
 using quarzel::maths::Vec3;
@@ -69,6 +71,11 @@ int tables(KcDisplayMatchingObjectRef o, double* red, double* green, double* blu
         }
     });
     return status;
+}
+
+DisplayUniformity& uniformity(KcDisplayUniformityObjectRef o)
+{
+    return resolve<DisplayUniformity>(o, "uniformity object");
 }
 
 } // namespace
@@ -284,6 +291,77 @@ int KcDisplayMatchingGetMatrix(KcDisplayMatchingObjectRef o, double* matrix)
         }
     });
     return status;
+}
+
+KcDisplayUniformityObjectRef KcDisplayUniformObjectRefCreate(int* status)
+{
+    return guardedCall("KcDisplayUniformObjectRefCreate", status, KcDisplayUniformityObjectRef(nullptr), [&] {
+        return toHandle<KcDisplayUniformityObjectRef>(makeRef<DisplayUniformity>().detach());
+    });
+}
+
+void KcDisplayUniformObjectRefRelease(KcDisplayUniformityObjectRef o)
+{
+    if (auto* object = tryResolve<DisplayUniformity>(o)) {
+        object->release();
+    }
+}
+
+int KcDisplayUniformityObjectSetPrimaryTarget(KcDisplayUniformityObjectRef o, KcColorRef* targets,
+                                              KcColorRef* measurements, int count, double, double)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayUniformityObjectSetPrimaryTarget", &status, [&] {
+        uniformity(o).setCentre(coordinatesOf(targets, count, kKcColorSpaceRGB, "targets"),
+                                coordinatesOf(measurements, count, kKcColorSpaceXYZ, "measurements"));
+    });
+    return status;
+}
+
+int KcDisplayUniformityObjectSetSecondaryPatches(KcDisplayUniformityObjectRef o, KcColorRef* targets,
+                                                 KcColorRef* measurements, int count, double columnPosition,
+                                                 double rowPosition)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayUniformityObjectSetSecondaryPatches", &status, [&] {
+        uniformity(o).setCell(columnPosition, rowPosition,
+                              coordinatesOf(targets, count, kKcColorSpaceRGB, "targets"),
+                              coordinatesOf(measurements, count, kKcColorSpaceXYZ, "measurements"));
+    });
+    return status;
+}
+
+int KcDisplayUniformityObjectSetWhitePointType(KcDisplayUniformityObjectRef o, int type)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayUniformityObjectSetWhitePointType", &status,
+                [&] { uniformity(o).setWhiteType(type); });
+    return status;
+}
+
+int KcDisplayUniformityObjectSetWhiteChromaticity(KcDisplayUniformityObjectRef o, KcColorRef xy)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayUniformityObjectSetWhiteChromaticity", &status,
+                [&] { uniformity(o).setWhite(xyOf(xy)); });
+    return status;
+}
+
+int KcDisplayUniformityObjectSetWhiteChromaticityToStandard(KcDisplayUniformityObjectRef o, int type)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayUniformityObjectSetWhiteChromaticityToStandard", &status,
+                [&] { uniformity(o).setWhite(MatchingTarget::standardWhite(type)); });
+    return status;
+}
+
+KcColorRef KcDisplayUniformityObjectGetScalingValues(KcDisplayUniformityObjectRef o, double columnPosition,
+                                                     double rowPosition, int* status)
+{
+    return guardedCall("KcDisplayUniformityObjectGetScalingValues", status, KcColorRef(nullptr), [&] {
+        const Vec3 f = uniformity(o).scaling(columnPosition, rowPosition);
+        return toHandle<KcColorRef>(Color::create(kKcColorSpaceRGB, {f[0], f[1], f[2]}).detach());
+    });
 }
 
 } // extern "C"

@@ -78,12 +78,17 @@ void MatchingTarget::setWhite(const Xy& xy)
     whiteNative_ = false;
 }
 
-void MatchingTarget::setWhiteToStandard(int type)
+MatchingTarget::Xy MatchingTarget::standardWhite(int type)
 {
     if (type < 1 || type > 4) {
         core::fail(PR_WHITEPOINT_ERROR, "standard whites are 1 D50, 2 D55, 3 D65, 4 D75");
     }
-    white_ = kStandardWhites[type - 1];
+    return kStandardWhites[type - 1];
+}
+
+void MatchingTarget::setWhiteToStandard(int type)
+{
+    white_ = standardWhite(type);
     whiteType_ = type;
     whiteNative_ = false;
 }

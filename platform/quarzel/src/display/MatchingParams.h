@@ -19,6 +19,9 @@ public:
     using Xy = std::array<double, 2>;
 
     MatchingTarget();
+    // The chromaticity of a standard white, 1 D50 to 4 D75; throws
+    // PR_WHITEPOINT_ERROR for any other type.
+    static Xy standardWhite(int type);
 
     int rgbColorSpace() const noexcept { return space_; }
     // Throws core::Error 48 outside 0 to 6.
