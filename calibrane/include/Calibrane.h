@@ -287,6 +287,19 @@ public:
         DELAY_LONG
     };
 
+    enum eAxisColor
+    {
+        AXIS_RED = 0,
+        AXIS_GREEN,
+        AXIS_BLUE,
+        AXIS_CYAN,
+        AXIS_MAGENTA,
+        AXIS_YELLOW
+    };
+    enum eScalarSelect
+    {
+        SCALAR_DEFAULT = 0
+    };
     enum eUniformityDataFormat
     {
         UNIFORMITY_FORMAT_DEFAULT = 0
@@ -317,6 +330,8 @@ public:
     eDisplayPreset currentPreset();
     bool sendCurrentPreset();
     bool checkHybridModeOn();
+    bool getCalibrationTime(QDateTime* time, eDisplayPreset preset);
+    bool setCalTimeForCurrentPreset();
 
     bool start();
     bool contrastCalibration();
@@ -410,6 +425,14 @@ public:
     bool sendEnableOsdControls();
     bool sendLiteral(const std::vector<unsigned char>& bytes);
     bool getSerialNumber(QString& serial);
+    bool getHueSaturation(std::vector<unsigned char>& values);
+    bool setHue(eAxisColor axis, unsigned char value);
+    bool setSaturation(eAxisColor axis, unsigned char value);
+    bool sendFactoryScreen();
+    bool firmwareVersion(unsigned char& major, unsigned char& minor);
+    bool isFirmwareVersionSupported();
+    bool setDestination(eScalarSelect destination);
+    bool encode(double value, unsigned short& code);
     bool setCommandDelay(eDelayTime which, int milliseconds);
     bool commandDelay(eDelayTime which, int& milliseconds);
     void enableReadCommands(bool enable);
@@ -418,6 +441,22 @@ public:
     bool testInitColorSpace();
     bool testApplyColorSpace();
     bool testCloseColorSpace();
+    bool testCompression(const std::vector<unsigned short>& lut, std::vector<unsigned char>& first,
+                         std::vector<unsigned char>& second);
+    bool testMatrixEncode(double value, unsigned short& code);
+    bool testPreEncode(double value, unsigned short& code);
+    bool testPostEncode(double value, unsigned short& code);
+    bool testReadyToReceive();
+    bool testBadLengthCommand();
+    bool testReset();
+    bool testFactoryReset();
+    bool testInitUniformity();
+    bool testSendUniformity();
+    bool testSetEncodingTwosComplement();
+    bool testSetEncodingSignMagnitude();
+    bool testGetColorMatrix();
+    bool testGetByteDelay(int& delay);
+    bool testSetByteDelay(int delay);
     bool testSetPreLUT();
     bool testSetPostLUT(unsigned mask);
     bool testSendRedPreLUT(std::vector<unsigned short>& lut);

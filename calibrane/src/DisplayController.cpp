@@ -111,6 +111,12 @@ bool DisplayController::doesNotApply(const char* location)
     return false;
 }
 
+bool DisplayController::notYetImplemented(const char* location)
+{
+    log()->error(location, "Not Yet Implemented.");
+    return false;
+}
+
 bool DisplayController::isOpen()
 {
     return connectionGuard(CAL_LOCATION) && m_connection->isOpen();

@@ -127,6 +127,36 @@ public:
     virtual bool readCommandsEnabled() { return m_readCommands; }
     virtual bool checkHybridModeOn() { return false; }
     virtual bool verifyCalibration(IMeasureObserver* observer, int* result) = 0;
+    virtual bool getHueSaturation(std::vector<unsigned char>&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool setHue(ZevedOreibrator::eAxisColor, unsigned char) { return doesNotApply(CAL_LOCATION); }
+    virtual bool setSaturation(ZevedOreibrator::eAxisColor, unsigned char)
+    {
+        return doesNotApply(CAL_LOCATION);
+    }
+    virtual bool firmwareVersion(unsigned char&, unsigned char&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool isFirmwareVersionSupported() { return false; }
+    virtual bool testReadyToReceive() = 0;
+    virtual bool testGetColorMatrix(std::vector<double>&) { return notYetImplemented(CAL_LOCATION); }
+    virtual bool sendFactoryScreen() { return notYetImplemented(CAL_LOCATION); }
+    virtual bool testCompression(const std::vector<unsigned short>&, std::vector<unsigned char>&,
+                                 std::vector<unsigned char>&)
+    {
+        return doesNotApply(CAL_LOCATION);
+    }
+    virtual bool testPreEncode(double, unsigned short&) { return notYetImplemented(CAL_LOCATION); }
+    virtual bool testPostEncode(double, unsigned short&) { return notYetImplemented(CAL_LOCATION); }
+    virtual bool testBadLengthCommand() { return notYetImplemented(CAL_LOCATION); }
+    virtual bool testMatrixEncode(double, unsigned short&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool testReset() { return doesNotApply(CAL_LOCATION); }
+    virtual bool testFactoryReset() { return doesNotApply(CAL_LOCATION); }
+    virtual bool testSetByteDelay(int) { return doesNotApply(CAL_LOCATION); }
+    virtual bool testGetByteDelay(int&) { return doesNotApply(CAL_LOCATION); }
+    virtual bool setDestination(ZevedOreibrator::eScalarSelect) { return doesNotApply(CAL_LOCATION); }
+    virtual bool setCalTimeForCurrentPreset() { return doesNotApply(CAL_LOCATION); }
+    virtual bool getCalibrationTime(QDateTime*, ZevedOreibrator::eDisplayPreset)
+    {
+        return doesNotApply(CAL_LOCATION);
+    }
     virtual bool reportNotImplemented(const QString& location, const QString& operation);
 
     // Uniformity correction.
@@ -242,6 +272,7 @@ protected:
     bool connectionGuard(const char* location);
     bool colorSpaceGuard(const char* location);
     bool doesNotApply(const char* location);
+    bool notYetImplemented(const char* location);
 
 private:
     DisplayColorSpace* space();

@@ -213,6 +213,16 @@ bool ZevedOreibrator::checkHybridModeOn()
     return FORWARD(checkHybridModeOn());
 }
 
+bool ZevedOreibrator::getCalibrationTime(QDateTime* time, eDisplayPreset preset)
+{
+    return FORWARD(getCalibrationTime(time, preset));
+}
+
+bool ZevedOreibrator::setCalTimeForCurrentPreset()
+{
+    return FORWARD(setCalTimeForCurrentPreset());
+}
+
 bool ZevedOreibrator::start()
 {
     if (displayNotSet(CAL_LOCATION)) {
@@ -677,6 +687,46 @@ bool ZevedOreibrator::getSerialNumber(QString& serial)
     return _currentController->getSerialNumber(serial);
 }
 
+bool ZevedOreibrator::getHueSaturation(std::vector<unsigned char>& values)
+{
+    return FORWARD(getHueSaturation(values));
+}
+
+bool ZevedOreibrator::setHue(eAxisColor axis, unsigned char value)
+{
+    return FORWARD(setHue(axis, value));
+}
+
+bool ZevedOreibrator::setSaturation(eAxisColor axis, unsigned char value)
+{
+    return FORWARD(setSaturation(axis, value));
+}
+
+bool ZevedOreibrator::sendFactoryScreen()
+{
+    return FORWARD(sendFactoryScreen());
+}
+
+bool ZevedOreibrator::firmwareVersion(unsigned char& major, unsigned char& minor)
+{
+    return FORWARD(firmwareVersion(major, minor));
+}
+
+bool ZevedOreibrator::isFirmwareVersionSupported()
+{
+    return FORWARD(isFirmwareVersionSupported());
+}
+
+bool ZevedOreibrator::setDestination(eScalarSelect destination)
+{
+    return displayNotSet(CAL_LOCATION) || _currentController->setDestination(destination);
+}
+
+bool ZevedOreibrator::encode(double value, unsigned short& code)
+{
+    return FORWARD(encode(value, code));
+}
+
 bool ZevedOreibrator::setCommandDelay(eDelayTime which, int milliseconds)
 {
     return FORWARD(setCommandDelay(which, milliseconds));
@@ -716,6 +766,83 @@ bool ZevedOreibrator::testApplyColorSpace()
 bool ZevedOreibrator::testCloseColorSpace()
 {
     return FORWARD(testCloseColorSpace());
+}
+
+bool ZevedOreibrator::testCompression(const std::vector<unsigned short>& lut,
+                                      std::vector<unsigned char>& first, std::vector<unsigned char>& second)
+{
+    return FORWARD(testCompression(lut, first, second));
+}
+
+bool ZevedOreibrator::testMatrixEncode(double value, unsigned short& code)
+{
+    return FORWARD(testMatrixEncode(value, code));
+}
+
+bool ZevedOreibrator::testPreEncode(double value, unsigned short& code)
+{
+    return FORWARD(testPreEncode(value, code));
+}
+
+bool ZevedOreibrator::testPostEncode(double value, unsigned short& code)
+{
+    return FORWARD(testPostEncode(value, code));
+}
+
+bool ZevedOreibrator::testReadyToReceive()
+{
+    return FORWARD(testReadyToReceive());
+}
+
+bool ZevedOreibrator::testBadLengthCommand()
+{
+    return FORWARD(testBadLengthCommand());
+}
+
+bool ZevedOreibrator::testReset()
+{
+    return FORWARD(testReset());
+}
+
+bool ZevedOreibrator::testFactoryReset()
+{
+    return displayIsSet() && _currentController->testFactoryReset();
+}
+
+bool ZevedOreibrator::testInitUniformity()
+{
+    return FORWARD(testInitUniformity());
+}
+
+bool ZevedOreibrator::testSendUniformity()
+{
+    return FORWARD(testSendUniformity());
+}
+
+bool ZevedOreibrator::testSetEncodingTwosComplement()
+{
+    return FORWARD(setEncoding(2));
+}
+
+bool ZevedOreibrator::testSetEncodingSignMagnitude()
+{
+    return FORWARD(setEncoding(1));
+}
+
+bool ZevedOreibrator::testGetColorMatrix()
+{
+    std::vector<double> matrix(9, 0.0);
+    return FORWARD(testGetColorMatrix(matrix));
+}
+
+bool ZevedOreibrator::testGetByteDelay(int& delay)
+{
+    return FORWARD(testGetByteDelay(delay));
+}
+
+bool ZevedOreibrator::testSetByteDelay(int delay)
+{
+    return FORWARD(testSetByteDelay(delay));
 }
 
 namespace {

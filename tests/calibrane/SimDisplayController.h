@@ -26,6 +26,11 @@ public:
     bool test_sendContrast(unsigned short value) override { return setVcp(0x12, value, "contrast"); }
     bool receiveContrast(unsigned short& value) override { return getVcp(0x12, value); }
     bool verifyCalibration(IMeasureObserver*, int* result) override;
+    bool testReadyToReceive() override
+    {
+        unsigned short brightness = 0;
+        return getVcp(0x10, brightness);
+    }
     bool sendRedPreLut(Lut_t& lut) override { return sendTable(0, lut); }
     bool sendGreenPreLut(Lut_t& lut) override { return sendTable(1, lut); }
     bool sendBluePreLut(Lut_t& lut) override { return sendTable(2, lut); }
