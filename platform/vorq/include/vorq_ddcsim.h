@@ -64,8 +64,17 @@ public:
     std::vector<std::uint8_t> reply() const { return m_reply; }
     static std::uint8_t checksum(const std::uint8_t* bytes, std::size_t count);
 
-    // The light of a painted colour (0-255) as Y (cd/m2), x, y.
+    // The light of a painted colour (0-255) as Y (cd/m2), x, y, from the
+    // monitor's own panel model.
     std::array<double, 3> measure(double red, double green, double blue) const;
+    // The monitor's electronics alone: a signal (0..1 per channel) through
+    // the internal pipeline and the contrast to the panel's drive, and the
+    // backlight's share of full luminance.
+    std::array<double, 3> panelDrive(const std::array<double, 3>& signal) const;
+    double backlightFactor() const;
+    // Puts the electronics in front of a display of the simulated world, so
+    // the simulated instruments read what the controls and tables make of it.
+    void attachToWorldDisplay(int display);
 
     DdcControls controls() const { return m_controls; }
     void setControls(const DdcControls& controls) { m_controls = controls; }

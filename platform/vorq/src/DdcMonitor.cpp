@@ -242,15 +242,27 @@ Vec3 DdcMonitor::drive(const Vec3& signal) const
     return driven;
 }
 
+std::array<double, 3> DdcMonitor::panelDrive(const std::array<double, 3>& signal) const
+{
+    const Vec3 d = drive(signal);
+    const double gain = double(m_controls.contrast) / m_panel.clipContrast;
+    return {std::clamp(d[0] * gain, 0.0, 1.0), std::clamp(d[1] * gain, 0.0, 1.0),
+            std::clamp(d[2] * gain, 0.0, 1.0)};
+}
+
+double DdcMonitor::backlightFactor() const
+{
+    return 0.2 + 0.8 * m_controls.brightness / 100.0;
+}
+
 std::array<double, 3> DdcMonitor::measure(double red, double green, double blue) const
 {
-    const Vec3 d = drive({red / 255.0, green / 255.0, blue / 255.0});
-    const double white = m_panel.peakLuminance * (0.2 + 0.8 * m_controls.brightness / 100.0);
-    const double gain = double(m_controls.contrast) / m_panel.clipContrast;
+    const Vec3 d = panelDrive({red / 255.0, green / 255.0, blue / 255.0});
+    const double white = m_panel.peakLuminance * backlightFactor();
     const std::array<Vec3, 3> columns = channelColumns(m_panel);
     Vec3 xyz = fromXy(m_panel.white, white * m_panel.blackFraction);
     for (std::size_t c = 0; c < 3; ++c) {
-        const double level = std::pow(std::clamp(d[c] * gain, 0.0, 1.0), m_panel.gamma[c]);
+        const double level = std::pow(d[c], m_panel.gamma[c]);
         for (std::size_t r = 0; r < 3; ++r) {
             xyz[r] += columns[c][r] * level * white;
         }
