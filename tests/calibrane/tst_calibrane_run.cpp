@@ -33,6 +33,7 @@ private slots:
     void presetRefreshSendsTheOtherSlotFirst();
     void loopbackShowsCommands();
     void bridgeScanAndMissingLibrary();
+    void facadeForwardsToTheCurrentDisplay();
 
 private:
     bool runToEnd(int operation);
@@ -344,6 +345,57 @@ void TestCalibraneRun::bridgeScanAndMissingLibrary()
     QVERIFY(!missing.scan(indexes));
     QVERIFY(m_log.contains("Could not initialize RealTek display connection."));
     m_controller = std::make_unique<SimDisplayController>(BRIDGE_DIR);
+}
+
+void TestCalibraneRun::facadeForwardsToTheCurrentDisplay()
+{
+    ZevedOreibrator* calibrator = ZevedOreibrator::getInstance();
+    ZevedOreibrator::_currentController = m_controller.get();
+    QVERIFY(calibrator->setColorSpace(ZevedOreibrator::CS_SRGB));
+    QVERIFY(calibrator->setWhitePointIlluminant(ZevedOreibrator::ILLUMINANT_D65));
+    QVERIFY(calibrator->setGammaSrgb());
+    QVERIFY(calibrator->setConstantBrightness(true));
+    QVERIFY(calibrator->setUsingContrastAdjustment(false));
+    QString serial = "stale";
+    QVERIFY(calibrator->getSerialNumber(serial));
+    QCOMPARE(serial, QString("SIM-0001"));
+    QVERIFY(calibrator->enableLuminanceCalibration(false));
+    QVERIFY(!calibrator->enableLuminanceCalibration(true));
+
+    // Diagnostic ramps go to the monitor while its pipeline is open.
+    QVERIFY(calibrator->testInitColorSpace());
+    QVERIFY(calibrator->testSetPreLUT());
+    QVERIFY(calibrator->testSetPostLUT(5));
+    float fraction = 0;
+    QVERIFY(calibrator->lutProgress(fraction));
+    QCOMPARE(fraction, 1.0f);
+    QVERIFY(calibrator->testCloseColorSpace());
+
+    // Demo measurements taken beforehand: the run measures nothing itself.
+    QList<CVAL::CalibrationPatch> demo;
+    for (int k = 0; k <= 8; ++k) {
+        const auto level = static_cast<unsigned short>(std::lround(255.0 * k / 8));
+        const unsigned short rgb[4][3] = {{level, level, level}, {level, 0, 0}, {0, level, 0}, {0, 0, level}};
+        for (const auto& target : rgb) {
+            CVAL::CalibrationPatch patch;
+            patch.setTargetColor(target[0], target[1], target[2]);
+            const std::array<double, 3> yxy = vorqsim::ddcMonitor().measure(target[0], target[1], target[2]);
+            CVAL::YxyColorValue measured;
+            measured.setValue(yxy[0], yxy[1], yxy[2]);
+            patch.setMeasuredColor(&measured);
+            demo << patch;
+        }
+    }
+    QVERIFY(calibrator->setDemoData(demo));
+    QVERIFY(calibrator->attach(m_observer.get()));
+    QVERIFY(calibrator->start());
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->thread().isFinished() && !m_observer->completions.isEmpty(),
+                             60000);
+    QCOMPARE(m_observer->completions, QVector<int>{1});
+    QCOMPARE(m_observer->requests, 0);
+    const std::array<double, 3> white = vorqsim::ddcMonitor().measure(255, 255, 255);
+    QVERIFY(std::fabs(white[1] - 0.3127) < 0.004 && std::fabs(white[2] - 0.3290) < 0.004);
+    ZevedOreibrator::_currentController = nullptr;
 }
 
 QTEST_GUILESS_MAIN(TestCalibraneRun)
