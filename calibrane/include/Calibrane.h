@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
@@ -243,7 +244,11 @@ private:
     bool setMeasurement(CVAL::YxyColorValue* measurement);
     bool setThread(CalibrateThread* thread);
 
-    CVAL::RgbColorValue* m_target = nullptr;
+    // A copy of the target: the program reads it on its own thread, queued,
+    // when the calibration thread may already have moved on.
+    CVAL::RgbColorValue m_target;
+    bool m_targetSet = false;
+    QMutex m_targetMutex;
     CVAL::YxyColorValue* m_measurement = nullptr;
     CalibrateThread* m_thread = nullptr;
     unsigned m_targetNumber = 1;

@@ -2,14 +2,17 @@
 #include "CalibrateThread.h"
 #include "Logger.h"
 
+#include <QMutexLocker>
+
 IMeasureObserver::IMeasureObserver(QObject* parent) : QObject(parent) {}
 
 bool IMeasureObserver::target(CVAL::RgbColorValue& out)
 {
-    if (!m_target) {
+    QMutexLocker lock(&m_targetMutex);
+    if (!m_targetSet) {
         return false;
     }
-    out = *m_target;
+    out = m_target;
     return true;
 }
 
@@ -25,7 +28,8 @@ bool IMeasureObserver::done(CVAL::YxyColorValue& measured)
         logger->message("Thread canceled.");
         return true;
     }
-    if (!m_target) {
+    CVAL::RgbColorValue shown;
+    if (!target(shown)) {
         logger->error(CAL_LOCATION, "Target has not been set.");
         return false;
     }
@@ -34,9 +38,9 @@ bool IMeasureObserver::done(CVAL::YxyColorValue& measured)
         return false;
     }
     const QString text = QString("Target RGB, Measurement Yxy = %1\t%2\t%3\t\t%4\t%5\t%6")
-                             .arg(m_target->R(), 0, 'g', 6)
-                             .arg(m_target->G(), 0, 'g', 6)
-                             .arg(m_target->B(), 0, 'g', 6)
+                             .arg(shown.R(), 0, 'g', 6)
+                             .arg(shown.G(), 0, 'g', 6)
+                             .arg(shown.B(), 0, 'g', 6)
                              .arg(measured.Y(), 0, 'g', 6)
                              .arg(measured.x(), 0, 'g', 6)
                              .arg(measured.y(), 0, 'g', 6);
@@ -59,7 +63,11 @@ void IMeasureObserver::cancel(unsigned code)
 
 bool IMeasureObserver::setTarget(CVAL::RgbColorValue* target)
 {
-    m_target = target;
+    QMutexLocker lock(&m_targetMutex);
+    m_targetSet = target != nullptr;
+    if (target) {
+        m_target = *target;
+    }
     return true;
 }
 

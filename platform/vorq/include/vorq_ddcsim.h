@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 // A simulated monitor with a DDC/CI control channel: brightness, contrast
@@ -61,7 +62,7 @@ public:
     // monitor does not accept (bad frame, checksum, value, locked tables).
     bool receive(const std::uint8_t* bytes, std::size_t count);
     // The reply to the last Get VCP request, framed the same way.
-    std::vector<std::uint8_t> reply() const { return m_reply; }
+    std::vector<std::uint8_t> reply() const;
     static std::uint8_t checksum(const std::uint8_t* bytes, std::size_t count);
 
     // The light of a painted colour (0-255) as Y (cd/m2), x, y, from the
@@ -76,12 +77,12 @@ public:
     // the simulated instruments read what the controls and tables make of it.
     void attachToWorldDisplay(int display);
 
-    DdcControls controls() const { return m_controls; }
-    void setControls(const DdcControls& controls) { m_controls = controls; }
-    const DdcPanel& panel() const { return m_panel; }
-    void setPanel(const DdcPanel& panel) { m_panel = panel; }
+    DdcControls controls() const;
+    void setControls(const DdcControls& controls);
+    DdcPanel panel() const;
+    void setPanel(const DdcPanel& panel);
     // A fault: the monitor ignores every packet while switched off.
-    void setChannelEnabled(bool enabled) { m_enabled = enabled; }
+    void setChannelEnabled(bool enabled);
 
 private:
     bool setVcp(std::uint8_t code, int value);
@@ -89,7 +90,12 @@ private:
     bool tableBlock(const std::uint8_t* payload, std::size_t count);
     bool pipeline(const std::uint8_t* payload, std::size_t count);
     std::array<double, 3> drive(const std::array<double, 3>& signal) const;
+    std::array<double, 3> gained(const std::array<double, 3>& signal) const;
+    double backlight() const;
 
+    // The bus (the calibration's thread) and the instruments (the program's)
+    // reach the monitor at once.
+    mutable std::mutex m_mutex;
     DdcPanel m_panel;
     DdcControls m_controls;
     bool m_enabled = true;

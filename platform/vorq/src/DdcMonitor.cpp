@@ -87,8 +87,45 @@ std::uint8_t DdcMonitor::checksum(const std::uint8_t* bytes, std::size_t count)
     return sum;
 }
 
+std::vector<std::uint8_t> DdcMonitor::reply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reply;
+}
+
+DdcControls DdcMonitor::controls() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_controls;
+}
+
+void DdcMonitor::setControls(const DdcControls& controls)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_controls = controls;
+}
+
+DdcPanel DdcMonitor::panel() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_panel;
+}
+
+void DdcMonitor::setPanel(const DdcPanel& panel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_panel = panel;
+}
+
+void DdcMonitor::setChannelEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_enabled = enabled;
+}
+
 bool DdcMonitor::receive(const std::uint8_t* bytes, std::size_t count)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_enabled || count < 5 || bytes[0] != kAddress || bytes[1] != kHost) {
         return false;
     }
@@ -244,6 +281,12 @@ Vec3 DdcMonitor::drive(const Vec3& signal) const
 
 std::array<double, 3> DdcMonitor::panelDrive(const std::array<double, 3>& signal) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return gained(signal);
+}
+
+std::array<double, 3> DdcMonitor::gained(const std::array<double, 3>& signal) const
+{
     const Vec3 d = drive(signal);
     const double gain = double(m_controls.contrast) / m_panel.clipContrast;
     return {std::clamp(d[0] * gain, 0.0, 1.0), std::clamp(d[1] * gain, 0.0, 1.0),
@@ -252,13 +295,20 @@ std::array<double, 3> DdcMonitor::panelDrive(const std::array<double, 3>& signal
 
 double DdcMonitor::backlightFactor() const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return backlight();
+}
+
+double DdcMonitor::backlight() const
+{
     return 0.2 + 0.8 * m_controls.brightness / 100.0;
 }
 
 std::array<double, 3> DdcMonitor::measure(double red, double green, double blue) const
 {
-    const Vec3 d = panelDrive({red / 255.0, green / 255.0, blue / 255.0});
-    const double white = m_panel.peakLuminance * backlightFactor();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Vec3 d = gained({red / 255.0, green / 255.0, blue / 255.0});
+    const double white = m_panel.peakLuminance * backlight();
     const std::array<Vec3, 3> columns = channelColumns(m_panel);
     Vec3 xyz = fromXy(m_panel.white, white * m_panel.blackFraction);
     for (std::size_t c = 0; c < 3; ++c) {
