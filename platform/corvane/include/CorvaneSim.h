@@ -505,6 +505,16 @@ public:
     double whiteLuminance() const { return m_luminance; }
     double reflectance() const { return m_reflectance; }
 
+    // A monitor's own electronics between the video-card table and the panel (its internal
+    // tables, contrast and backlight): the three channels' drive (0..1) and a luminance factor.
+    struct MonitorStage
+    {
+        std::array<double, 3> drive;
+        double luminance;
+    };
+    using MonitorElectronics = std::function<MonitorStage(const std::array<double, 3>& signal)>;
+    void setMonitorElectronics(MonitorElectronics electronics) { m_electronics = std::move(electronics); }
+
     // The light leaving the screen at a position (0..1 across the screen) for a painted colour seen
     // through the video-card table, the room's reflected light included, without noise.
     Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
@@ -528,6 +538,7 @@ private:
     double m_reflectance = 0.01;
     bool m_projector = false;
     std::array<QVector<double>, 3> m_channels;
+    MonitorElectronics m_electronics;
     QVector<double> m_blackSpectrum;
 };
 
