@@ -28,7 +28,7 @@ IccProfile::~IccProfile()
 
 int IccProfile::colorSpace() const
 {
-    return colorSpaceOf(cmsGetColorSpace(m_profile));
+    return colorSpaceOf(colorSpaceSignatureOf(m_profile));
 }
 
 QString IccProfile::deviceClass() const
@@ -56,7 +56,12 @@ cmsColorSpaceSignature inkColorSpace(int inks)
     }
 }
 
-int colorSpaceOf(cmsColorSpaceSignature signature)
+cmsUInt32Number colorSpaceSignatureOf(cmsHPROFILE profile)
+{
+    return cmsUInt32Number(cmsGetColorSpace(profile));
+}
+
+int colorSpaceOf(cmsUInt32Number signature)
 {
     switch (signature) {
     case cmsSigXYZData:
