@@ -28,6 +28,7 @@
 #include <mutex>
 
 class DeviceMatrixSelector;
+class ProfileBuildEngine;
 class ProfileSettingsInfo;
 class QImage;
 class EngineString;
@@ -233,9 +234,12 @@ public:
     // The long printer jobs, run on the profile-creation thread. Each makes
     // its own progress control, which the GUI thread may poll and stop
     // while the job runs; status 27 for no patches, 53 when stopped.
+    // A black-and-white print names the abstract profile of its style: the
+    // profile is built beside and then given that look.
     bool createPrinterProfile(const QString& profilePath, const ProfileSettingsInfo& settings,
                               const KcCT::ViewingIlluminant& illuminant, const TestChartInfo& chart,
-                              KcCT::PatchList_t patches, int* status);
+                              KcCT::PatchList_t patches, int* status,
+                              const QString& abstractProfilePath = QString());
     bool createOBCPrinterProfile(const QString& profilePath, const TestChartInfo& chart,
                                  const ProfileSettingsInfo& settings,
                                  const KcCT::ViewingIlluminant& illuminant, const OBCInfo& obc, int* status);
@@ -243,6 +247,12 @@ public:
                                 const ProfileSettingsInfo& settings, const TestChartInfo& chart,
                                 KcCT::PatchList_t patches, QString* errorMessage, int measurementCondition,
                                 int workflowType, int* status);
+    // The standard CMYK+N profile of 6 to 9 solids (paper, C, M, Y, K and
+    // the extra inks) at profilePath; the caller picks the path by count.
+    bool createCmykPlusNProfile(const KcCT::PatchList_t& patches, const QString& profilePath,
+                                QString* errorMessage);
+    // The wrapper as the profile files' builder.
+    ProfileBuildEngine* profileBuildEngine();
     // -1 with no job; never above 100; the optimisation's never goes back.
     int getBuildProgress();
     int getOptimizationProgress();
@@ -274,12 +284,8 @@ private:
     void endJob(KcProgressControlRef& slot);
     int pollProgress(KcProgressControlRef& slot, bool remember);
     bool stopJob(KcProgressControlRef& slot, const QString& success, const QString& failure);
-    // The measured chart written into the profile's CxF data and built; the
-    // custom paper white goes in afterwards.
-    bool buildFromChart(const QString& profilePath, const ProfileSettingsInfo& settings,
-                        const QVector<KcColorRef>& targets, const QVector<KcColorRef>& measured,
-                        KcProfileParamsRef params, KcNameValueMapRef meta, int condition,
-                        KcProgressControlRef progress, int* status);
+    // The custom paper white of the settings into a new profile.
+    void applyWhitePoint(const QString& profilePath, const ProfileSettingsInfo& settings);
     std::mutex progressMutex_;
     KcProgressControlRef buildProgress_ = nullptr;
     KcProgressControlRef optimizationProgress_ = nullptr;

@@ -17,6 +17,9 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
 #include "colour/ViewingIlluminant.h"
+#include "cxf/Cxf3OBCProfileFile.h"
+#include "cxf/Cxf3ProfileFile.h"
+#include "cxf/ProfileBuildEngine.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
@@ -26,6 +29,9 @@
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
+
+#include <QDir>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -47,7 +53,6 @@ struct Releaser
     void operator()(_KcNameValueMap* map) const { KcNameValueMapRelease(map); }
     void operator()(_KcProfileParams* params) const { KcProfilePrinterParamsRelease(params); }
     void operator()(_KcProfile* profile) const { KcProfileRelease(profile); }
-    void operator()(_KcStream* stream) const { KcCxf3CloseStream(stream, nullptr); }
 };
 template <class T> using Owned = std::unique_ptr<T, Releaser>;
 
@@ -97,33 +102,6 @@ QString specName(int condition)
     }
 }
 
-// The measured chart as the CxF document embedded in the profile.
-Owned<_KcStream> chartDocument(const QVector<KcColorRef>& targets, const QVector<KcColorRef>& measured,
-                               KcProfileParamsRef params, int condition)
-{
-    int status = 0;
-    Owned<_KcStream> document(KcCxf3OpenStream(&status));
-    if (!document || status != 0)
-        throw Exception(QStringLiteral("%1 -> KcCxf3OpenStream() failed. Error=%2")
-                            .arg(TINTORRA_LOG_LOCATION)
-                            .arg(status));
-    EngineString targetGroup(QStringLiteral("Target"));
-    EngineString measuredGroup(groupName(condition));
-    KcUniStringRelease(KcCxf3AddColors(document.get(), targetGroup.uniString(), targets.constData(),
-                                       targets.size(), params, &status));
-    if (status == 0)
-        KcUniStringRelease(KcCxf3AddColors(document.get(), measuredGroup.uniString(), measured.constData(),
-                                           measured.size(), params, &status));
-    if (status == 0)
-        KcCxf3AddProfileParams(document.get(), params, &status);
-    if (status != 0)
-        throw Exception(
-            QStringLiteral("%1 -> Failed to write the chart into the profile's CxF data. Error=%2")
-                .arg(TINTORRA_LOG_LOCATION)
-                .arg(status));
-    return document;
-}
-
 Owned<_KcNameValueMap> newMap()
 {
     int status = 0;
@@ -133,34 +111,65 @@ Owned<_KcNameValueMap> newMap()
     return map;
 }
 
+// The wrapper's part in the profile files' builds.
+class WrapperBuildEngine : public ProfileBuildEngine
+{
+public:
+    void setCreatorApp(KcNameValueMapRef map, int* status) override
+    {
+        QuarzelSDKWrapper::instance()->setCreatorApp(map, status);
+    }
+    void setOBCPrinter(KcNameValueMapRef map, int* status) override
+    {
+        QuarzelSDKWrapper::instance()->setOBCPrinter(map, status);
+    }
+    void setIsKestraProfile(KcNameValueMapRef map, bool isKestra, int* status) override
+    {
+        QuarzelSDKWrapper::instance()->setIsKestraProfile(map, isKestra, status);
+    }
+    void setIsBWProfile(KcNameValueMapRef map, bool isBlackAndWhite, int* status) override
+    {
+        QuarzelSDKWrapper::instance()->setIsBWProfile(map, isBlackAndWhite, status);
+    }
+    bool fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings) override
+    {
+        return QuarzelSDKWrapper::instance()->fillPrinterParams(params, settings);
+    }
+    bool setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant) override
+    {
+        return QuarzelSDKWrapper::instance()->setViewIlluminant(params, illuminant);
+    }
+    bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
+                                     const int* grayIndices, int grayIndexCount,
+                                     KcCT::PatchList_t& corrected) override
+    {
+        return QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(patches, grayPatches, grayIndices,
+                                                                          grayIndexCount, corrected);
+    }
+    bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings) override
+    {
+        return QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(params,
+                                                                                              settings, true);
+    }
+    bool readViewIlluminant(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant) override
+    {
+        return QuarzelSDKWrapper::instance()->readViewIlluminantFromProfile(params, illuminant);
+    }
+};
+
 } // namespace
 
-bool QuarzelSDKWrapper::buildFromChart(const QString& profilePath, const ProfileSettingsInfo& settings,
-                                       const QVector<KcColorRef>& targets,
-                                       const QVector<KcColorRef>& measured, KcProfileParamsRef params,
-                                       KcNameValueMapRef meta, int condition, KcProgressControlRef progress,
-                                       int* status)
+ProfileBuildEngine* QuarzelSDKWrapper::profileBuildEngine()
 {
-    Owned<_KcStream> document = chartDocument(targets, measured, params, condition);
-    EngineString path(profilePath);
-    Owned<_KcProfile> profile(KcCxf3CreateProfileAdv(document.get(), targets.constData(),
-                                                     measured.constData(), path.uniString(), targets.size(),
-                                                     params, meta, progress, status));
-    if (*status == kStopped) {
-        // A stopped build wrote nothing: it is no success.
-        mainLog()->info(QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status));
-        return false;
-    }
-    if (*status != 0 || !profile) {
-        mainLog()->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status));
-        return false;
-    }
+    static WrapperBuildEngine engine;
+    return &engine;
+}
+
+void QuarzelSDKWrapper::applyWhitePoint(const QString& profilePath, const ProfileSettingsInfo& settings)
+{
     if (WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy &&
         settings.getWhitePointType() > 0)
         setProfileWhitePoint(profilePath, settings.getWhitePoint());
-    return true;
 }
 
 KcProgressControlRef QuarzelSDKWrapper::beginJob(KcProgressControlRef& slot)
@@ -242,7 +251,7 @@ bool QuarzelSDKWrapper::cancelProfileOptimization()
 bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const ProfileSettingsInfo& settings,
                                              const KcCT::ViewingIlluminant& illuminant,
                                              const TestChartInfo& chart, KcCT::PatchList_t patches,
-                                             int* status)
+                                             int* status, const QString& abstractProfilePath)
 {
     mainLog()->info(QStringLiteral("START profile creation in createPrinterProfile()"));
     *status = 0;
@@ -253,42 +262,45 @@ bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const P
     bool result = false;
     try {
         KcProgressControlRef progress = beginJob(buildProgress_);
-        const int condition = chart.selectedMeasurementCondition();
-        QVector<KcColorRef> measured;
-        if (!conditionColors(patches, condition < 0 ? kConditionM2 : condition, measured))
-            throw Exception(
-                QStringLiteral("%1 -> Failed to create measurement KcColor Array from list of patches "
-                               "in createPrinterProfile()")
-                    .arg(TINTORRA_LOG_LOCATION));
-        QVector<KcColorRef> targets;
-        if (!KcCT::PatchVec(patches).kcTargets(TestChartEnums::toEngineColorSpace(chart.colorSpace()),
-                                               targets))
-            throw Exception(
-                QStringLiteral("%1 -> Failed to create target KcColor Array from list of patches in "
-                               "createPrinterProfile()")
-                    .arg(TINTORRA_LOG_LOCATION));
-        Owned<_KcNameValueMap> meta = newMap();
-        int metaStatus = 0;
-        setCreatorApp(meta.get(), &metaStatus);
-        setIsBWProfile(meta.get(), WorkflowModel::workflowType() == eWorkflowType::TavikBWPrinterProfile,
-                       &metaStatus);
-        if (metaStatus != 0)
-            throw Exception(QStringLiteral("%1 -> Error attaching meta data").arg(TINTORRA_LOG_LOCATION));
-        Owned<_KcProfileParams> params(createPrinterParamsWithAttributes(settings, illuminant, chart, {}));
-        if (!params)
-            throw Exception(
-                QStringLiteral("%1 -> Error saving profile settings info").arg(TINTORRA_LOG_LOCATION));
-        result = buildFromChart(profilePath, settings, targets, measured, params.get(), meta.get(), condition,
-                                progress, status);
+        // A look is applied to a profile built beside under a unique name,
+        // which goes with the temporary file whatever happens.
+        std::unique_ptr<QTemporaryFile> unlooked;
+        QString buildPath = profilePath;
+        if (!abstractProfilePath.isEmpty()) {
+            unlooked = std::make_unique<QTemporaryFile>(
+                QDir(QDir::tempPath()).filePath(QStringLiteral("tempFileNW-XXXXXX.icc")));
+            if (!unlooked->open())
+                throw Exception(QStringLiteral("%1 -> Failed to create the temporary profile %2")
+                                    .arg(TINTORRA_LOG_LOCATION, unlooked->fileName()));
+            buildPath = unlooked->fileName();
+            unlooked->close();
+        }
+        // The build works on a copy: the page's chart stays as measured.
+        TestChartInfo work;
+        work = chart;
+        std::unique_ptr<Cxf3ProfileFile> file(createProfileFile(buildPath, 3));
+        file->setBuildEngine(profileBuildEngine());
+        result = file->saveProfile(work, settings, illuminant, progress, status) && *status != kStopped;
+        if (result && unlooked)
+            result =
+                file->applyAbstractProfile(abstractProfilePath, profilePath, status) && *status != kStopped;
+        if (result)
+            applyWhitePoint(profilePath, settings);
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
         if (*status == 0)
             *status = 1;
+        result = false;
     } catch (...) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown Error createPrinterProfile"));
         if (*status == 0)
             *status = 1;
+        result = false;
     }
+    // A file object that failed leaves its status 0: the page must not
+    // take that for a created profile.
+    if (!result && *status == 0)
+        *status = 1;
     endJob(buildProgress_);
     mainLog()->info(QStringLiteral("Done with createPrinterProfile()"));
     return result;
@@ -303,7 +315,11 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
     bool result = false;
     try {
         KcProgressControlRef progress = beginJob(buildProgress_);
-        KcCT::PatchList_t patches = const_cast<TestChartInfo&>(chart).currentPatches();
+        // The correction works on a copy: the page's chart keeps the spectra
+        // as measured, so a second build does not correct them twice.
+        TestChartInfo work;
+        work = chart;
+        const KcCT::PatchList_t& patches = work.currentPatches();
         if (patches.isEmpty()) {
             *status = kNoPatches;
             throw Exception(QStringLiteral("%1 -> The chart holds no patches.").arg(TINTORRA_LOG_LOCATION));
@@ -314,42 +330,42 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
             throw Exception(QStringLiteral("%1 -> The measurements lack M0 or M2; an OBC profile needs both.")
                                 .arg(TINTORRA_LOG_LOCATION));
         }
-        const QVector<int> indices = obc.getGrayPatchIndices();
-        KcCT::PatchList_t corrected;
-        if (!getOBCCorrectedMeasurements(patches, obc.getGrayPatches(), indices.constData(), indices.size(),
-                                         corrected))
-            throw Exception(
-                QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): getOBCCorrectedMeasurements() "
-                               "failed."));
-        QVector<KcColorRef> targets;
-        QVector<KcColorRef> measured;
-        KcCT::PatchVec correctedVec(corrected);
-        if (!correctedVec.kcTargets(TestChartEnums::toEngineColorSpace(chart.colorSpace()), targets) ||
-            !correctedVec.kcMeasurements(kConditionM2, 12, measured))
-            throw Exception(QStringLiteral("Cxf3OBCProfileFile1_1::saveProfile(): M2 lookup failed."));
-        Owned<_KcNameValueMap> meta = newMap();
-        int metaStatus = 0;
-        setOBCPrinter(meta.get(), &metaStatus);
-        if (metaStatus != 0)
-            throw Exception(
-                QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): KcNameValueMapCreate() failed."));
-        Owned<_KcProfileParams> params(createPrinterProfileParams(settings, illuminant, chart, obc, {}));
-        if (!params)
-            throw Exception(
-                QStringLiteral("%1 -> Error saving profile settings params").arg(TINTORRA_LOG_LOCATION));
-        result = buildFromChart(profilePath, settings, targets, measured, params.get(), meta.get(),
-                                kConditionM2, progress, status);
+        std::unique_ptr<Cxf3OBCProfileFile> file(createOBCProfileFile(profilePath, 3));
+        file->setBuildEngine(profileBuildEngine());
+        result = file->saveProfile(work, settings, illuminant, obc, progress, status) && *status != kStopped;
+        if (result)
+            applyWhitePoint(profilePath, settings);
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
-        if (*status == 0)
-            *status = 1;
+        result = false;
     } catch (...) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown Error createOBCPrinterProfile"));
-        if (*status == 0)
-            *status = 1;
+        result = false;
     }
+    if (!result && *status == 0)
+        *status = 1;
     endJob(buildProgress_);
     return result;
+}
+
+bool QuarzelSDKWrapper::createCmykPlusNProfile(const KcCT::PatchList_t& patches, const QString& profilePath,
+                                               QString* errorMessage)
+{
+    if (patches.size() < 6 || patches.size() > 9 || profilePath.isEmpty())
+        return false;
+    KcCT::PatchList_t solids = patches;
+    QVector<KcColorRef> targets;
+    if (!KcCT::PatchVec(solids).kcTargets(1, targets))
+        return false;
+    EngineString path(profilePath);
+    int status = 0;
+    KcProfileCmykPlusNCreate(targets.constData(), targets.size(), path.uniString(), &status);
+    if (status != 0) {
+        if (errorMessage)
+            *errorMessage = tr("Error in KcProfileCmykPlusNCreate()");
+        return false;
+    }
+    return true;
 }
 
 bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,

@@ -1,14 +1,18 @@
 #include "printer/profilecreation/CreateProfileThread.h"
 
+#include "assets/WorkspaceUtilities.h"
 #include "display/params/DisplayProfileWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowTypes.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -125,6 +129,19 @@ void CreateProfileThread::run()
     emit sgProfilingThreadFinished(result, status);
 }
 
+QString CreateProfileThread::blackAndWhiteLook() const
+{
+    if (!Customization::instance()->isTintorraEdition() || workflowStep_ != int(eWorkflowStep::IccProfile) ||
+        workflowType_ != int(eWorkflowType::TavikBWPrinterProfile))
+        return {};
+    const QString style = profileSettings_->getBWStyleName();
+    if (style.isEmpty() || style == tr("None"))
+        return {};
+    // The style names a profile of the workspace's black-and-white folder,
+    // never a path elsewhere.
+    return WorkspaceUtilities::bwProfilesPath() + QFileInfo(style).fileName();
+}
+
 bool CreateProfileThread::runPrinterProfile(int* status)
 {
     if (patches_.isEmpty()) {
@@ -135,8 +152,9 @@ bool CreateProfileThread::runPrinterProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
-    return QuarzelSDKWrapper::instance()->createPrinterProfile(
-        profilePath_, *profileSettings_, *lightingInfo_, *testChartInfo_, patches_, status);
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(profilePath_, *profileSettings_,
+                                                               *lightingInfo_, *testChartInfo_, patches_,
+                                                               status, blackAndWhiteLook());
 }
 
 bool CreateProfileThread::runOBCProfile(int* status)

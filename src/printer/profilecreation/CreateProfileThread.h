@@ -45,6 +45,9 @@ protected:
 
 private:
     bool runPrinterProfile(int* status);
+    // The abstract profile whose look a black-and-white print takes; empty
+    // when the print keeps the plain build.
+    QString blackAndWhiteLook() const;
     bool runOBCProfile(int* status);
     bool runOptimization(int* status);
     bool runDisplayProfile();

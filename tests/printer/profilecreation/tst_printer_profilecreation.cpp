@@ -1,10 +1,13 @@
 // The profile-creation thread with the engine wrapper's printer jobs: a
 // CMYK profile from the published FOGRA39L data built on the worker with
-// progress and stop, its optimisation, the OBC branch's refusal without
-// M0 and M2, the printer parameters filled from settings and read back.
+// progress and stop, its embedded chart read back through the profile
+// files, a black-and-white look, its optimisation, the OBC branch with its
+// workflow file, the printer parameters filled from settings and read back.
 #include "CgatsChart.h"
+#include "GreyLook.h"
 #include "TemporaryHome.h"
 
+#include "printer/profilecreation/CmykPlusNProfile.h"
 #include "printer/profilecreation/CreateProfileThread.h"
 
 #include "KcColor.h"
@@ -12,10 +15,16 @@
 #include "KcPrinterParams.h"
 #include "KcProfile.h"
 #include "KcUniString.h"
+#include "assets/WorkspaceUtilities.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "colour/ViewingIlluminant.h"
+#include "cxf/CalibrationQuestion.h"
+#include "cxf/Cxf3OBCProfileFile.h"
+#include "cxf/Cxf3ProfileFile.h"
+#include "cxf/CxfWrapper.h"
 #include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/Logger.h"
@@ -143,6 +152,70 @@ template <class Start> Outcome run(int type, Start start, int stopAt = 0, bool o
     return o;
 }
 
+// Answers the calibration-standard question as the chart was measured.
+class KeepStandard : public CalibrationQuestion
+{
+public:
+    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
+    {
+        declared = request.declared < 0 ? 1 : request.declared;
+        importAs = declared;
+        return true;
+    }
+};
+
+// The coordinates of a patch's measurement under the condition, in the
+// space (12 spectral, 1 L*a*b*); empty without one.
+QVector<double> measuredIn(const KcCT::Patch& patch, int condition, int space)
+{
+    KcCT::MeasuredColorValue* measured = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(condition, measured) || !measured->getColorValue(space, value))
+        return {};
+    return value->coordinates();
+}
+
+QVector<double> targetOf(const KcCT::Patch& patch)
+{
+    KcCT::ColorValue* target = nullptr;
+    return patch.firstTargetColor(target) ? target->coordinates() : QVector<double>();
+}
+
+bool near(const QVector<double>& a, const QVector<double>& b, double tolerance)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+// The 4-level CMYK grid measured with and without UV, and the grey chart:
+// four columns of 19 greys, each measured the same two ways.
+void obcChart(TestChartInfo& chart, OBCInfo& obc)
+{
+    chart.setColorSpace(1);
+    chart.setSelectedMeasurementCondition(kM2);
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < 256; ++i)
+        patches.append(spectralPatch(
+            {100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4), 100.0 / 3 * (i % 4)}));
+    chart.setCorePatches(patches);
+    KcCT::PatchList_t greys;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 19; ++row) {
+            const double k = 20.0 + 15.0 * column;
+            const double yellow = (row - 9) * 1.5;
+            greys.append(spectralPatch({yellow < 0 ? -yellow : 0.0, 0.0, yellow > 0 ? yellow : 0.0, k}));
+        }
+    obc.setGrayPatches(greys);
+    obc.setN8Index(9);
+    obc.setN65Index(9);
+    obc.setN5Index(9);
+    obc.setN35Index(9);
+}
+
 } // namespace
 
 class TestPrinterProfileCreation : public QObject
@@ -154,14 +227,19 @@ private slots:
     void printerProfileOnTheWorker();
     void stoppedBuildLeavesNothing();
     void embeddedMeasurements();
+    void profileFiles();
+    void blackAndWhiteLook();
     void optimisation();
     void branchesWithoutBuilds_data();
     void branchesWithoutBuilds();
     void obcWithoutM0AndM2();
     void obcOnTheWorker();
+    void obcWorkflowRoundTrip();
     void parametersRoundTrip();
+    void cmykPlusN();
 
 private:
+    KeepStandard keepStandard_;
     QTemporaryDir dir_;
     TestChartInfo chart_;
     ProfileSettingsInfo settings_;
@@ -172,6 +250,7 @@ private:
 void TestPrinterProfileCreation::initTestCase()
 {
     cmsSetLogErrorHandler(collectLcmsMessage);
+    CxfWrapper::setCalibrationQuestion(&keepStandard_);
     const KcCT::PatchList_t patches = fograPatches();
     QVERIFY2(!patches.isEmpty(), "install icc-profiles-free (tools/deps.sh)");
     chart_.setColorSpace(1);
@@ -230,7 +309,8 @@ void TestPrinterProfileCreation::stoppedBuildLeavesNothing()
 void TestPrinterProfileCreation::embeddedMeasurements()
 {
     // With CxF embedding on, the profile carries the chart it was built
-    // from: the targets and the measurements read back in full.
+    // from: opened as a profile file, the targets, the measurements of the
+    // condition and the settings read back in full.
     settings_.setEnableCxfData(true);
     const QString path = dir_.filePath(QStringLiteral("with-cxf.icc"));
     const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
@@ -238,23 +318,117 @@ void TestPrinterProfileCreation::embeddedMeasurements()
     });
     settings_.setEnableCxfData(false);
     QVERIFY2(o.result, qPrintable(mainLogTail()));
-    int status = 0;
-    EngineString file(path);
-    KcUniStringRef text = KcProfileGetCxfDataBuffer(file.uniString(), &status);
-    QCOMPARE(status, 0);
-    const QByteArray utf8 = EngineString(text).text().toUtf8();
-    KcUniStringRelease(text);
-    KcStreamHandle document = KcCxf3OpenStream(&status);
-    QVERIFY(KcCxf3ReadStream(document, utf8.constData(), &status));
-    for (const QString& group : {QStringLiteral("Target"), QStringLiteral("M2MeasurementsObjectType")}) {
-        int count = 0;
-        EngineString name(group);
-        KcColorRef* colours = KcCxf3GetColors(document, name.uniString(), &count, &status);
-        QCOMPARE(status, 0);
-        QCOMPARE(count, chart_.corePatches().size());
-        KcReleaseChart(colours, count);
+    int version = -1;
+    std::unique_ptr<Cxf3ProfileFile> file(openProfileFileFromProfile(path, version));
+    QVERIFY(file);
+    QCOMPARE(version, 3);
+    QVERIFY(file->isCxfBased());
+    QCOMPARE(file->name(), QStringLiteral("with-cxf"));
+    int space = -1;
+    QVERIFY(file->getProfileColorSpace(space));
+    TestChartInfo back;
+    QVERIFY(file->load(back, int(eWorkflowType::PrinterProfilePro)));
+    const KcCT::PatchList_t& built = chart_.corePatches();
+    const KcCT::PatchList_t& read = back.allPatches();
+    QCOMPARE(read.size(), built.size());
+    for (int i : {0, 1, built.size() / 2, built.size() - 1}) {
+        QVERIFY2(near(targetOf(read[i]), targetOf(built[i]), 1e-6), qPrintable(QString::number(i)));
+        QVERIFY2(near(measuredIn(read[i], kM2, 1), measuredIn(built[i], kM2, 1), 1e-4),
+                 qPrintable(QString::number(i)));
     }
-    KcCxf3CloseStream(document, &status);
+    QMap<QString, QString> attributes;
+    QVERIFY(file->getCustomAttributes(attributes));
+    const QMap<QString, QString> expected = settings_.toAttributeMap();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(attributes.value(it.key()), it.value());
+    QVERIFY(QuarzelSDKWrapper::instance()->isCreatedByProduct(path));
+    QVERIFY(!QuarzelSDKWrapper::instance()->isBWProfile(path));
+}
+
+void TestPrinterProfileCreation::profileFiles()
+{
+    // A profile without our CxF data is read from its forward table, as
+    // measured with UV included.
+    settings_.setEnableCxfData(false);
+    const QString plain = dir_.filePath(QStringLiteral("without-cxf.icc"));
+    const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, plain);
+    });
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    int version = -1;
+    std::unique_ptr<Cxf3ProfileFile> external(openProfileFileFromProfile(plain, version));
+    QVERIFY(external);
+    QCOMPARE(version, 1);
+    QVERIFY(!external->isCxfBased());
+    TestChartInfo fromTable;
+    QVERIFY(external->load(fromTable, int(eWorkflowType::PrinterProfilePro)));
+    QCOMPARE(fromTable.selectedMeasurementCondition(), kM0);
+    QVERIFY(!fromTable.allPatches().isEmpty());
+    QCOMPARE(measuredIn(fromTable.allPatches().first(), kM0, 1).size(), 3);
+    QVERIFY(!openProfileFileFromProfile(dir_.filePath(QStringLiteral("missing.icc")), version));
+
+    // Build objects: only version 1.1 builds; none has a profile handle.
+    QVERIFY(!createProfileFile(built_, 1));
+    std::unique_ptr<Cxf3ProfileFile> old(createProfileFile(dir_.filePath(QStringLiteral("old.icc")), 2));
+    int status = 0;
+    QVERIFY(!old->saveProfile(chart_, settings_, lighting_, nullptr, &status));
+    QVERIFY(!old->applyAbstractProfile(built_, dir_.filePath(QStringLiteral("old-look.icc")), &status));
+    int space = -1;
+    QVERIFY(!old->getProfileColorSpace(space));
+
+    // A chart without measurements of its selected condition fails before
+    // anything is written.
+    const QString unmeasured = dir_.filePath(QStringLiteral("unmeasured.icc"));
+    std::unique_ptr<Cxf3ProfileFile> file(createProfileFile(unmeasured, 3));
+    file->setBuildEngine(QuarzelSDKWrapper::instance()->profileBuildEngine());
+    TestChartInfo m1;
+    m1 = chart_;
+    m1.setSelectedMeasurementCondition(1);
+    QVERIFY(!file->saveProfile(m1, settings_, lighting_, nullptr, &status));
+    QVERIFY(!QFile::exists(unmeasured));
+}
+
+void TestPrinterProfileCreation::blackAndWhiteLook()
+{
+    // The style's abstract profile takes every colour to neutral.
+    const QString style = QStringLiteral("Neutral.icc");
+    const QString folder = WorkspaceUtilities::bwProfilesPath();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeGreyLook(folder + style));
+    settings_.setBWStyleName(style);
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikBWPrinterProfile, TestChartColorSpace(1));
+    const QString path = dir_.filePath(QStringLiteral("bw.icc"));
+    const Outcome o = run(int(eWorkflowType::TavikBWPrinterProfile), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
+    });
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+    settings_.setBWStyleName(QString());
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    QCOMPARE(o.status, 0);
+
+    // A saturated red printed through the look and read back through the
+    // plain profile is nearly grey.
+    cmsHPROFILE look = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE plain = cmsOpenProfileFromFile(built_.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    QVERIFY(look && plain);
+    cmsHTRANSFORM in =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, look, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM out =
+        cmsCreateTransform(plain, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    QVERIFY(in && out);
+    const cmsCIELab red{50.0, 60.0, 40.0};
+    double cmyk[4] = {0, 0, 0, 0};
+    cmsCIELab printed{0, 0, 0};
+    cmsDoTransform(in, &red, cmyk, 1);
+    cmsDoTransform(out, cmyk, &printed, 1);
+    QVERIFY2(std::hypot(printed.a, printed.b) < 8.0,
+             qPrintable(QStringLiteral("a* %1 b* %2").arg(printed.a).arg(printed.b)));
+    cmsDeleteTransform(in);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(plain);
+    cmsCloseProfile(look);
 }
 
 void TestPrinterProfileCreation::optimisation()
@@ -331,33 +505,16 @@ void TestPrinterProfileCreation::obcWithoutM0AndM2()
 
 void TestPrinterProfileCreation::obcOnTheWorker()
 {
-    // A 4-level CMYK grid measured with and without UV, and the grey chart:
-    // four columns of 19 greys, each measured the same two ways.
     TestChartInfo chart;
-    chart.setColorSpace(1);
-    chart.setSelectedMeasurementCondition(kM2);
-    KcCT::PatchList_t patches;
-    for (int i = 0; i < 256; ++i)
-        patches.append(spectralPatch(
-            {100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4), 100.0 / 3 * (i % 4)}));
-    chart.setCorePatches(patches);
-    KcCT::PatchList_t greys;
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 19; ++row) {
-            const double k = 20.0 + 15.0 * column;
-            const double yellow = (row - 9) * 1.5;
-            greys.append(spectralPatch({yellow < 0 ? -yellow : 0.0, 0.0, yellow > 0 ? yellow : 0.0, k}));
-        }
     OBCInfo obc;
-    obc.setGrayPatches(greys);
-    obc.setN8Index(9);
-    obc.setN65Index(9);
-    obc.setN5Index(9);
-    obc.setN35Index(9);
+    obcChart(chart, obc);
+    const QVector<double> measuredM2 = measuredIn(chart.corePatches().at(5), kM2, 12);
+    settings_.setEnableCxfData(true);
     const QString path = dir_.filePath(QStringLiteral("obc-built.icc"));
     const Outcome o = run(int(eWorkflowType::PrinterProfileOBC), [&](CreateProfileThread& t) {
         t.startOBCProfile(&chart, &settings_, &lighting_, &obc, path);
     });
+    settings_.setEnableCxfData(false);
     QVERIFY2(o.result, qPrintable(mainLogTail()));
     QCOMPARE(o.status, 0);
     QVERIFY(QuarzelSDKWrapper::instance()->isOBCPrinterProfile(path));
@@ -366,6 +523,87 @@ void TestPrinterProfileCreation::obcOnTheWorker()
     QVERIFY(cmsIsTag(profile, cmsSigBToA1Tag));
     cmsCloseProfile(profile);
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+    // The page's chart keeps its spectra as measured.
+    QCOMPARE(measuredIn(chart.corePatches().at(5), kM2, 12), measuredM2);
+
+    // The profile carries the chart with both conditions, the corrected M2
+    // differing from the measured one where the brightener glows.
+    int version = -1;
+    std::unique_ptr<Cxf3ProfileFile> file(openProfileFileFromProfile(path, version));
+    QVERIFY(file);
+    QCOMPARE(version, 3);
+    TestChartInfo back;
+    QVERIFY(file->load(back, int(eWorkflowType::PrinterProfileOBC)));
+    QCOMPARE(back.allPatches().size(), 256);
+    const KcCT::Patch& paper = back.allPatches().first();
+    QVERIFY(near(measuredIn(paper, kM0, 12), measuredIn(chart.corePatches().first(), kM0, 12), 1e-4));
+    QCOMPARE(measuredIn(paper, kM2, 12).size(), kBands);
+}
+
+void TestPrinterProfileCreation::obcWorkflowRoundTrip()
+{
+    // Opening a workflow file reports an unreadable one through the running
+    // workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
+    TestChartInfo chart;
+    OBCInfo obc;
+    obcChart(chart, obc);
+    obc.setTitle(QStringLiteral("Satin 240"));
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    settings.setColorSpace(1);
+    settings.setSaturation(70.0);
+    settings.setAtoBTableSize(2);
+    settings.setInkLimit(310.0);
+    settings.setBlackWidth(35);
+    const KcCT::ViewingIlluminant light(6500.0);
+    const QString path = dir_.filePath(QStringLiteral("workflow.cxf"));
+    ProfileBuildEngine* engine = QuarzelSDKWrapper::instance()->profileBuildEngine();
+    std::unique_ptr<Cxf3OBCProfileFile> writer(createOBCProfileFile(path, 3));
+    writer->setBuildEngine(engine);
+    QVERIFY(
+        writer->saveWorkflow(chart, obc, settings, light, {{QStringLiteral("Step"), QStringLiteral("9")}}));
+
+    int version = -1;
+    std::unique_ptr<Cxf3OBCProfileFile> reader(openOBCProfileFile(path, version));
+    QVERIFY(reader);
+    QCOMPARE(version, 3);
+    reader->setBuildEngine(engine);
+    TestChartInfo chartBack;
+    OBCInfo obcBack;
+    ProfileSettingsInfo settingsBack;
+    KcCT::ViewingIlluminant lightBack;
+    QMap<QString, QString> attributes;
+    QVERIFY2(reader->loadWorkflow(chartBack, obcBack, settingsBack, lightBack, attributes),
+             qPrintable(mainLogTail()));
+    QCOMPARE(chartBack.allPatches().size(), 256);
+    QVERIFY(near(measuredIn(chartBack.allPatches().at(7), kM0, 12),
+                 measuredIn(chart.corePatches().at(7), kM0, 12), 1e-4));
+    QVERIFY(near(measuredIn(chartBack.allPatches().at(7), kM2, 12),
+                 measuredIn(chart.corePatches().at(7), kM2, 12), 1e-4));
+    const KcCT::PatchList_t greys = obcBack.getGrayPatches();
+    QCOMPARE(greys.size(), 76);
+    QVERIFY(near(measuredIn(greys.at(20), kM0, 12), measuredIn(obc.getGrayPatches().at(20), kM0, 12), 1e-4));
+    QVERIFY(near(measuredIn(greys.at(20), kM2, 12), measuredIn(obc.getGrayPatches().at(20), kM2, 12), 1e-4));
+    QCOMPARE(obcBack.title(), QStringLiteral("Satin 240"));
+    QCOMPARE(obcBack.n8Index(), 9);
+    QCOMPARE(settingsBack.getColorSpace(), 1);
+    QCOMPARE(settingsBack.getSaturation(), 70.0);
+    QCOMPARE(settingsBack.getAtoBTableSize(), 2);
+    QCOMPARE(settingsBack.getInkLimit(), 310.0);
+    QCOMPARE(settingsBack.getBlackWidth(), 35);
+    QCOMPARE(lightBack.daylightTemperature(), 6500.0);
+    QCOMPARE(attributes.value(QStringLiteral("Step")), QStringLiteral("9"));
+
+    // Version 1.0 workflows are neither written nor built here.
+    std::unique_ptr<Cxf3OBCProfileFile> old(
+        createOBCProfileFile(dir_.filePath(QStringLiteral("old.cxf")), 2));
+    old->setBuildEngine(engine);
+    QVERIFY(!old->saveWorkflow(chart, obc, settings, light, {}));
+    int status = 0;
+    QVERIFY(!old->saveProfile(chart, settings, light, obc, nullptr, &status));
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
 }
 
 void TestPrinterProfileCreation::parametersRoundTrip()
@@ -404,6 +642,36 @@ void TestPrinterProfileCreation::parametersRoundTrip()
     QCOMPARE(back.getChromaticAdaptation(), 1);
     QCOMPARE(back.getExtraInkCurveType(1), 1);
     QCOMPARE(back.getExtraInkCurveType(2), 0);
+}
+
+void TestPrinterProfileCreation::cmykPlusN()
+{
+    // Paper, C, M, Y, K, an orange and a green as measured solids.
+    const QVector<QVector<double>> labs{{95, 0, -2}, {55, -37, -50}, {48, 74, -3}, {89, -5, 93},
+                                        {16, 0, 0},  {65, 50, 70},   {55, -60, 20}};
+    KcCT::PatchList_t solids;
+    for (const QVector<double>& lab : labs) {
+        KcCT::Patch patch;
+        patch.addTargetColor(KcCT::LabColorValue(lab[0], lab[1], lab[2]));
+        solids.append(patch);
+    }
+    const QString path = dir_.filePath(QStringLiteral("plus2.icc"));
+    QString error;
+    QVERIFY(QuarzelSDKWrapper::instance()->createCmykPlusNProfile(solids, path, &error));
+    QVERIFY(error.isEmpty());
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    QCOMPARE(cmsGetColorSpace(profile), cmsSig6colorData);
+    cmsCloseProfile(profile);
+
+    // Only 6 to 9 solids name a standard profile; others touch no file.
+    QVERIFY(!CmykPlusNProfile::pathFor(7).isEmpty());
+    QVERIFY(CmykPlusNProfile::pathFor(10).isEmpty());
+    solids.append(solids.mid(0, 3));
+    QVERIFY(!CmykPlusNProfile::create(solids, &error));
+    const QString other = dir_.filePath(QStringLiteral("plus5.icc"));
+    QVERIFY(!QuarzelSDKWrapper::instance()->createCmykPlusNProfile(solids, other, &error));
+    QVERIFY(!QFile::exists(other));
 }
 
 int main(int argc, char** argv)

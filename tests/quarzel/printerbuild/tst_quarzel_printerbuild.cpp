@@ -3,6 +3,7 @@
 // black generation; the reference printer for RGB-free N-colour builds;
 // small edits of the data for every refusal; a stop from another thread.
 #include "ChartProfile.h"
+#include "GreyLook.h"
 
 #include "KcBlackGeneration.h"
 #include "KcColor.h"
@@ -476,28 +477,7 @@ void TestQuarzelPrinterBuild::abstractLook()
 {
     // A look that removes all colour: the printer then prints red as a grey.
     const QString look = dir_.filePath(QStringLiteral("grey-look.icc"));
-    cmsHPROFILE abstract = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(abstract, 4.3);
-    cmsSetDeviceClass(abstract, cmsSigAbstractClass);
-    cmsSetColorSpace(abstract, cmsSigLabData);
-    cmsSetPCS(abstract, cmsSigLabData);
-    cmsPipeline* greyOut = cmsPipelineAlloc(nullptr, 3, 3);
-    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
-    cmsStageSampleCLut16bit(
-        clut,
-        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> int {
-            out[0] = in[0];
-            out[1] = out[2] = 0x8080;
-            return TRUE;
-        },
-        nullptr, 0);
-    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    cmsPipelineInsertStage(greyOut, cmsAT_END, clut);
-    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    QVERIFY(cmsWriteTag(abstract, cmsSigAToB0Tag, greyOut));
-    cmsPipelineFree(greyOut);
-    QVERIFY(cmsSaveProfileToFile(abstract, look.toLocal8Bit().constData()));
-    cmsCloseProfile(abstract);
+    QVERIFY(writeGreyLook(look));
     const QString path = dir_.filePath(QStringLiteral("grey-printer.icc"));
     int status = 0;
     KcProgressControlRef stopped = KcProgressControlObjectCreate(100, &status);
