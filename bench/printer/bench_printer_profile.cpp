@@ -53,9 +53,8 @@ int main(int argc, char** argv)
     std::printf("build time             %.2f s\n", seconds);
     std::printf("peak memory            %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     if (!chart.spectral)
-        print("A2B at the patches", chartprofile::summarise(chartprofile::forwardErrors(chart, out, [](std::size_t) {
-                  return true;
-              })));
+        print("A2B at the patches", chartprofile::summarise(chartprofile::forwardErrors(
+                                        chart, out, [](std::size_t) { return true; })));
     print("round trip", chartprofile::summarise(chartprofile::roundTripErrors(
                             out, chart.channels, chartprofile::relativeColours(chart, out))));
     const QString holdOut = out + QStringLiteral(".holdout.icc");

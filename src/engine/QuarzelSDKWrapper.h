@@ -6,10 +6,10 @@
 
 #include "KcBlackGeneration.h"
 #include "KcCxf3.h"
-#include "KcProgress.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcPreview.h"
+#include "KcProgress.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
 
@@ -39,6 +39,7 @@ class ViewingIlluminant;
 } // namespace KcCT
 
 class OBCInfo;
+class PlusNColorInfo;
 class TestChartInfo;
 
 // The one object through which the suite reaches the colour engine. main
@@ -182,7 +183,8 @@ public:
 
     // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
     bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
-                                     const int* grayIndices, int grayIndexCount, KcCT::PatchList_t& corrected);
+                                     const int* grayIndices, int grayIndexCount,
+                                     KcCT::PatchList_t& corrected);
     bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
                                                 KcCT::PatchList_t& patches);
     int getSpotColorProfileColorSpace(const QString& profilePath);
@@ -204,15 +206,29 @@ public:
                                                          const KcCT::ViewingIlluminant& illuminant,
                                                          const TestChartInfo& chart,
                                                          const QMap<QString, QString>& extra);
+    // Defaults for the chart's colour space (null: CMYK) and extra inks.
+    KcProfileParamsRef createDefaultPrinterParams(const int* chartColorSpace,
+                                                  const PlusNColorInfo* extraInks);
+    // With the brightener data: the grey chart always, the chart's M0 and
+    // M2 spectra (and then the parameters' OBC data) when every patch has both.
+    KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                  const KcCT::ViewingIlluminant& illuminant,
+                                                  const TestChartInfo& chart, const OBCInfo& obc,
+                                                  const QMap<QString, QString>& extra);
+    // Releases each non-null object and the count colours of each array.
+    static void releasePrinterParamsObjects(KcProfileParamsRef params, KcInkLimitRef inkLimit,
+                                            KcBlackGenerationRef blackGeneration,
+                                            KcViewingEnvironmentRef environment, KcColorRef* colours1,
+                                            KcColorRef* colours2, int count);
 
     // Settings and light back from printer parameters; the record and the
     // light change only when every read succeeded.
-    bool populatePrinterProfileSettingsWithProfileParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
-                                                         bool resetWhitePoint);
+    bool populatePrinterProfileSettingsWithProfileParams(KcProfileParamsRef params,
+                                                         ProfileSettingsInfo& settings, bool resetWhitePoint);
     bool readViewIlluminantFromProfile(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant);
     BlackCoordinates blackCurvePresetPoints(int maximumBlack, double blackStart, int preset);
-    int getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions, double* results,
-                                   int length);
+    int getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions,
+                                   double* results, int length);
 
     // The long printer jobs, run on the profile-creation thread. Each makes
     // its own progress control, which the GUI thread may poll and stop
@@ -221,8 +237,8 @@ public:
                               const KcCT::ViewingIlluminant& illuminant, const TestChartInfo& chart,
                               KcCT::PatchList_t patches, int* status);
     bool createOBCPrinterProfile(const QString& profilePath, const TestChartInfo& chart,
-                                 const ProfileSettingsInfo& settings, const KcCT::ViewingIlluminant& illuminant,
-                                 const OBCInfo& obc, int* status);
+                                 const ProfileSettingsInfo& settings,
+                                 const KcCT::ViewingIlluminant& illuminant, const OBCInfo& obc, int* status);
     bool optimizePrinterProfile(const QString& destinationPath, const QString& sourceProfilePath,
                                 const ProfileSettingsInfo& settings, const TestChartInfo& chart,
                                 KcCT::PatchList_t patches, QString* errorMessage, int measurementCondition,
@@ -258,6 +274,12 @@ private:
     void endJob(KcProgressControlRef& slot);
     int pollProgress(KcProgressControlRef& slot, bool remember);
     bool stopJob(KcProgressControlRef& slot, const QString& success, const QString& failure);
+    // The measured chart written into the profile's CxF data and built; the
+    // custom paper white goes in afterwards.
+    bool buildFromChart(const QString& profilePath, const ProfileSettingsInfo& settings,
+                        const QVector<KcColorRef>& targets, const QVector<KcColorRef>& measured,
+                        KcProfileParamsRef params, KcNameValueMapRef meta, int condition,
+                        KcProgressControlRef progress, int* status);
     std::mutex progressMutex_;
     KcProgressControlRef buildProgress_ = nullptr;
     KcProgressControlRef optimizationProgress_ = nullptr;

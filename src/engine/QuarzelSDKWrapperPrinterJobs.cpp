@@ -104,7 +104,9 @@ Owned<_KcStream> chartDocument(const QVector<KcColorRef>& targets, const QVector
     int status = 0;
     Owned<_KcStream> document(KcCxf3OpenStream(&status));
     if (!document || status != 0)
-        throw Exception(QStringLiteral("%1 -> KcCxf3OpenStream() failed. Error=%2").arg(TINTORRA_LOG_LOCATION).arg(status));
+        throw Exception(QStringLiteral("%1 -> KcCxf3OpenStream() failed. Error=%2")
+                            .arg(TINTORRA_LOG_LOCATION)
+                            .arg(status));
     EngineString targetGroup(QStringLiteral("Target"));
     EngineString measuredGroup(groupName(condition));
     KcUniStringRelease(KcCxf3AddColors(document.get(), targetGroup.uniString(), targets.constData(),
@@ -115,9 +117,10 @@ Owned<_KcStream> chartDocument(const QVector<KcColorRef>& targets, const QVector
     if (status == 0)
         KcCxf3AddProfileParams(document.get(), params, &status);
     if (status != 0)
-        throw Exception(QStringLiteral("%1 -> Failed to write the chart into the profile's CxF data. Error=%2")
-                            .arg(TINTORRA_LOG_LOCATION)
-                            .arg(status));
+        throw Exception(
+            QStringLiteral("%1 -> Failed to write the chart into the profile's CxF data. Error=%2")
+                .arg(TINTORRA_LOG_LOCATION)
+                .arg(status));
     return document;
 }
 
@@ -131,6 +134,34 @@ Owned<_KcNameValueMap> newMap()
 }
 
 } // namespace
+
+bool QuarzelSDKWrapper::buildFromChart(const QString& profilePath, const ProfileSettingsInfo& settings,
+                                       const QVector<KcColorRef>& targets,
+                                       const QVector<KcColorRef>& measured, KcProfileParamsRef params,
+                                       KcNameValueMapRef meta, int condition, KcProgressControlRef progress,
+                                       int* status)
+{
+    Owned<_KcStream> document = chartDocument(targets, measured, params, condition);
+    EngineString path(profilePath);
+    Owned<_KcProfile> profile(KcCxf3CreateProfileAdv(document.get(), targets.constData(),
+                                                     measured.constData(), path.uniString(), targets.size(),
+                                                     params, meta, progress, status));
+    if (*status == kStopped) {
+        // A stopped build wrote nothing: it is no success.
+        mainLog()->info(QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status));
+        return false;
+    }
+    if (*status != 0 || !profile) {
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status));
+        return false;
+    }
+    if (WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy &&
+        settings.getWhitePointType() > 0)
+        setProfileWhitePoint(profilePath, settings.getWhitePoint());
+    return true;
+}
 
 KcProgressControlRef QuarzelSDKWrapper::beginJob(KcProgressControlRef& slot)
 {
@@ -209,8 +240,9 @@ bool QuarzelSDKWrapper::cancelProfileOptimization()
 }
 
 bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const ProfileSettingsInfo& settings,
-                                             const KcCT::ViewingIlluminant& illuminant, const TestChartInfo& chart,
-                                             KcCT::PatchList_t patches, int* status)
+                                             const KcCT::ViewingIlluminant& illuminant,
+                                             const TestChartInfo& chart, KcCT::PatchList_t patches,
+                                             int* status)
 {
     mainLog()->info(QStringLiteral("START profile creation in createPrinterProfile()"));
     *status = 0;
@@ -224,14 +256,17 @@ bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const P
         const int condition = chart.selectedMeasurementCondition();
         QVector<KcColorRef> measured;
         if (!conditionColors(patches, condition < 0 ? kConditionM2 : condition, measured))
-            throw Exception(QStringLiteral("%1 -> Failed to create measurement KcColor Array from list of patches "
-                                           "in createPrinterProfile()")
-                                .arg(TINTORRA_LOG_LOCATION));
+            throw Exception(
+                QStringLiteral("%1 -> Failed to create measurement KcColor Array from list of patches "
+                               "in createPrinterProfile()")
+                    .arg(TINTORRA_LOG_LOCATION));
         QVector<KcColorRef> targets;
-        if (!KcCT::PatchVec(patches).kcTargets(TestChartEnums::toEngineColorSpace(chart.colorSpace()), targets))
-            throw Exception(QStringLiteral("%1 -> Failed to create target KcColor Array from list of patches in "
-                                           "createPrinterProfile()")
-                                .arg(TINTORRA_LOG_LOCATION));
+        if (!KcCT::PatchVec(patches).kcTargets(TestChartEnums::toEngineColorSpace(chart.colorSpace()),
+                                               targets))
+            throw Exception(
+                QStringLiteral("%1 -> Failed to create target KcColor Array from list of patches in "
+                               "createPrinterProfile()")
+                    .arg(TINTORRA_LOG_LOCATION));
         Owned<_KcNameValueMap> meta = newMap();
         int metaStatus = 0;
         setCreatorApp(meta.get(), &metaStatus);
@@ -241,23 +276,10 @@ bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const P
             throw Exception(QStringLiteral("%1 -> Error attaching meta data").arg(TINTORRA_LOG_LOCATION));
         Owned<_KcProfileParams> params(createPrinterParamsWithAttributes(settings, illuminant, chart, {}));
         if (!params)
-            throw Exception(QStringLiteral("%1 -> Error saving profile settings info").arg(TINTORRA_LOG_LOCATION));
-        Owned<_KcStream> document = chartDocument(targets, measured, params.get(), condition);
-        EngineString path(profilePath);
-        Owned<_KcProfile> profile(KcCxf3CreateProfileAdv(document.get(), targets.constData(), measured.constData(),
-                                                         path.uniString(), targets.size(), params.get(),
-                                                         meta.get(), progress, status));
-        if (*status == kStopped) {
-            mainLog()->info(QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status));
-        } else if (*status != 0 || !profile) {
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status));
-        } else {
-            result = true;
-        }
-        if (result && WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy &&
-            settings.getWhitePointType() > 0)
-            setProfileWhitePoint(profilePath, settings.getWhitePoint());
+            throw Exception(
+                QStringLiteral("%1 -> Error saving profile settings info").arg(TINTORRA_LOG_LOCATION));
+        result = buildFromChart(profilePath, settings, targets, measured, params.get(), meta.get(), condition,
+                                progress, status);
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
         if (*status == 0)
@@ -296,8 +318,9 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
         KcCT::PatchList_t corrected;
         if (!getOBCCorrectedMeasurements(patches, obc.getGrayPatches(), indices.constData(), indices.size(),
                                          corrected))
-            throw Exception(QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): getOBCCorrectedMeasurements() "
-                                           "failed."));
+            throw Exception(
+                QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): getOBCCorrectedMeasurements() "
+                               "failed."));
         QVector<KcColorRef> targets;
         QVector<KcColorRef> measured;
         KcCT::PatchVec correctedVec(corrected);
@@ -308,26 +331,14 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
         int metaStatus = 0;
         setOBCPrinter(meta.get(), &metaStatus);
         if (metaStatus != 0)
-            throw Exception(QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): KcNameValueMapCreate() failed."));
-        Owned<_KcProfileParams> params(createPrinterParamsWithAttributes(settings, illuminant, chart, {}));
+            throw Exception(
+                QStringLiteral("Cxf3OBCParametersFile1_1::saveProfile(): KcNameValueMapCreate() failed."));
+        Owned<_KcProfileParams> params(createPrinterProfileParams(settings, illuminant, chart, obc, {}));
         if (!params)
-            throw Exception(QStringLiteral("%1 -> Error saving profile settings params").arg(TINTORRA_LOG_LOCATION));
-        Owned<_KcStream> document = chartDocument(targets, measured, params.get(), kConditionM2);
-        EngineString path(profilePath);
-        Owned<_KcProfile> profile(KcCxf3CreateProfileAdv(document.get(), targets.constData(), measured.constData(),
-                                                         path.uniString(), targets.size(), params.get(),
-                                                         meta.get(), progress, status));
-        if (*status == kStopped) {
-            mainLog()->info(QStringLiteral("KcCxf3CreateProfileAdv() canceled by user. %1").arg(*status));
-        } else if (*status != 0 || !profile) {
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Error creating profile in KcCxf3CreateProfileAdv(). Error %1").arg(*status));
-        } else {
-            result = true;
-        }
-        if (result && WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy &&
-            settings.getWhitePointType() > 0)
-            setProfileWhitePoint(profilePath, settings.getWhitePoint());
+            throw Exception(
+                QStringLiteral("%1 -> Error saving profile settings params").arg(TINTORRA_LOG_LOCATION));
+        result = buildFromChart(profilePath, settings, targets, measured, params.get(), meta.get(),
+                                kConditionM2, progress, status);
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
         if (*status == 0)
@@ -341,10 +352,12 @@ bool QuarzelSDKWrapper::createOBCPrinterProfile(const QString& profilePath, cons
     return result;
 }
 
-bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath, const QString& sourceProfilePath,
-                                               const ProfileSettingsInfo& settings, const TestChartInfo& chart,
-                                               KcCT::PatchList_t patches, QString* errorMessage,
-                                               int measurementCondition, int workflowType, int* status)
+bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
+                                               const QString& sourceProfilePath,
+                                               const ProfileSettingsInfo& settings,
+                                               const TestChartInfo& chart, KcCT::PatchList_t patches,
+                                               QString* errorMessage, int measurementCondition,
+                                               int workflowType, int* status)
 {
     *status = 0;
     if (patches.isEmpty()) {
@@ -356,7 +369,8 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath, c
         int st = 0;
         Owned<_KcProfileParams> params(KcProfilePrinterParamsCreate(&st));
         if (!params || st != 0)
-            throw Exception(QStringLiteral("%1 -> Error calling KcProfilePrinterParamsCreate()").arg(TINTORRA_LOG_LOCATION));
+            throw Exception(QStringLiteral("%1 -> Error calling KcProfilePrinterParamsCreate()")
+                                .arg(TINTORRA_LOG_LOCATION));
         KcProfilePrinterParamsSetEnableCxfData(params.get(), settings.getEnableCxfData(), &st);
         Owned<_KcNameValueMap> meta = newMap();
         const bool obcSource = isOBCPrinterProfile(sourceProfilePath);
@@ -367,44 +381,54 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath, c
             mainLog()->info(QStringLiteral("%1 Is an OBC Profile.").arg(sourceProfilePath));
             if (!hasCondition(patches, kConditionM0) || !hasCondition(patches, kConditionM2)) {
                 if (errorMessage)
-                    *errorMessage = tr("The measured data does not contain M0 and M2 measurement. To optimize an "
-                                       "OBC profile, you need both.");
-                throw Exception(QStringLiteral("%1 -> Failed to read UVIncluded and UVExcluded measurements. To "
-                                               "optimize an OBC profile, you need both.")
-                                    .arg(TINTORRA_LOG_LOCATION));
+                    *errorMessage =
+                        tr("The measured data does not contain M0 and M2 measurement. To optimize an "
+                           "OBC profile, you need both.");
+                throw Exception(
+                    QStringLiteral("%1 -> Failed to read UVIncluded and UVExcluded measurements. To "
+                                   "optimize an OBC profile, you need both.")
+                        .arg(TINTORRA_LOG_LOCATION));
             }
             OBCInfo obc;
             getOBCDataFromProfile(sourceProfilePath, obc);
             const QVector<int> indices = obc.getGrayPatchIndices();
             KcCT::PatchList_t corrected;
-            if (!getOBCCorrectedMeasurements(patches, obc.getGrayPatches(), indices.constData(), indices.size(),
-                                             corrected))
-                throw Exception(QStringLiteral("%1 -> getOBCCorrectedMeasurements() failed.").arg(TINTORRA_LOG_LOCATION));
+            if (!getOBCCorrectedMeasurements(patches, obc.getGrayPatches(), indices.constData(),
+                                             indices.size(), corrected))
+                throw Exception(
+                    QStringLiteral("%1 -> getOBCCorrectedMeasurements() failed.").arg(TINTORRA_LOG_LOCATION));
             KcCT::PatchVec correctedVec(corrected);
             if (!correctedVec.kcTargets(engineSpace, targets))
-                throw Exception(QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcTargets() failed."));
+                throw Exception(
+                    QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcTargets() failed."));
             if (!conditionColors(corrected, kConditionM2, measured))
-                throw Exception(QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcMeasurements() failed."));
+                throw Exception(
+                    QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcMeasurements() failed."));
             patches = corrected;
             int metaStatus = 0;
             setOBCPrinter(meta.get(), &metaStatus);
             if (metaStatus != 0)
-                throw Exception(QStringLiteral("attachOBCPrinterMetadata() failed. Error=%1.").arg(metaStatus));
+                throw Exception(
+                    QStringLiteral("attachOBCPrinterMetadata() failed. Error=%1.").arg(metaStatus));
         } else {
             if (!hasCondition(patches, measurementCondition)) {
                 if (errorMessage)
-                    *errorMessage = tr("The profile's measurement condition does not match the selected measurement "
-                                       "condition. To optimize a profile the same measurement condition is "
-                                       "required.");
-                throw Exception(QStringLiteral("Measurement data does not contain profile measurement condition to "
-                                               "optimized [%1]")
-                                    .arg(measurementCondition));
+                    *errorMessage =
+                        tr("The profile's measurement condition does not match the selected measurement "
+                           "condition. To optimize a profile the same measurement condition is "
+                           "required.");
+                throw Exception(
+                    QStringLiteral("Measurement data does not contain profile measurement condition to "
+                                   "optimized [%1]")
+                        .arg(measurementCondition));
             }
             mainLog()->info(QStringLiteral("%1 Is not an OBC Profile.").arg(sourceProfilePath));
             if (!KcCT::PatchVec(patches).kcTargets(engineSpace, targets))
-                throw Exception(QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcTargets() failed."));
+                throw Exception(
+                    QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcTargets() failed."));
             if (!conditionColors(patches, measurementCondition, measured))
-                throw Exception(QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcMeasurements() failed."));
+                throw Exception(
+                    QStringLiteral("QuarzelSDKWrapper::optimizePrinterProfile(): kcMeasurements() failed."));
             int metaStatus = 0;
             setCreatorApp(meta.get(), &metaStatus);
         }
@@ -418,19 +442,20 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath, c
         }
         EngineString source(sourceProfilePath);
         EngineString destination(destinationPath);
-        Owned<_KcProfile> profile(KcProfileCreateOptimizedAdv(source.uniString(), targets.constData(),
-                                                              measured.constData(), destination.uniString(),
-                                                              targets.size(), params.get(), progress, meta.get(),
-                                                              process, status));
+        Owned<_KcProfile> profile(KcProfileCreateOptimizedAdv(
+            source.uniString(), targets.constData(), measured.constData(), destination.uniString(),
+            targets.size(), params.get(), progress, meta.get(), process, status));
         KcCxf3ProcessFileParamsRelease(process);
         if (*status == kStopped) {
             // A stopped optimisation wrote nothing: it is no success.
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("KcProfileCreateOptimizedAdv() canceled by user. %1").arg(*status));
+            mainLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("KcProfileCreateOptimizedAdv() canceled by user. %1").arg(*status));
         } else if (*status != 0 || !profile) {
-            throw Exception(QStringLiteral("%1 -> Failed calling KcProfileCreateOptimizedAdv() with Error Code %2")
-                                .arg(TINTORRA_LOG_LOCATION)
-                                .arg(*status));
+            throw Exception(
+                QStringLiteral("%1 -> Failed calling KcProfileCreateOptimizedAdv() with Error Code %2")
+                    .arg(TINTORRA_LOG_LOCATION)
+                    .arg(*status));
         } else {
             result = true;
             if (workflowType != int(eWorkflowType::PrinterProfileEasy) && settings.getWhitePointType() > 0)

@@ -8,6 +8,10 @@
 #include "KcMap.h"
 #include "KcPrinterParams.h"
 #include "KcUniString.h"
+#include "base/Exception.h"
+#include "colour/ColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/PatchVec.h"
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -15,6 +19,7 @@
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
@@ -125,27 +130,28 @@ KcBlackGenerationRef QuarzelSDKWrapper::createBlackGen(const ProfileSettingsInfo
                                    K.data(), L.data(), int(K.size()), preset, status);
 }
 
-int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo& settings, int engineColorSpace,
-                                                      KcProfileParamsRef params)
+int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo& settings,
+                                                      int engineColorSpace, KcProfileParamsRef params)
 {
     const int inks = extraInkCount(engineColorSpace);
     for (int i = 1; i <= inks; ++i) {
         const InkCurve curve = inkCurve(settings.getExtraInkCurveType(i));
         int status = 0;
-        KcInkGenerationRef generation = KcInkGenerationCreate(
-            settings.getExtraInkNeutralAmount(i), settings.getExtraInkHueLikeness(i),
-            settings.getExtraInkPreserveGamut(i), curve.fractions.data(), curve.positions.data(),
-            int(curve.fractions.size()), &status);
+        KcInkGenerationRef generation =
+            KcInkGenerationCreate(settings.getExtraInkNeutralAmount(i), settings.getExtraInkHueLikeness(i),
+                                  settings.getExtraInkPreserveGamut(i), curve.fractions.data(),
+                                  curve.positions.data(), int(curve.fractions.size()), &status);
         if (!generation || status != 0) {
-            mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error %1 in KcInkGenerationCreate()").arg(status));
+            mainLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("Error %1 in KcInkGenerationCreate()").arg(status));
             return -1;
         }
         KcProfilePrinterParamsSetExtraColorInkGeneration(params, generation, i, &status);
         KcInkGenerationRelease(generation);
         if (status != 0) {
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("Error %1 in KcProfilePrinterParamsSetExtraColorInkGeneration()")
-                                 .arg(status));
+            mainLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Error %1 in KcProfilePrinterParamsSetExtraColorInkGeneration()").arg(status));
             return -1;
         }
     }
@@ -155,7 +161,8 @@ int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo&
 bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings)
 {
     if (!params) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
         return false;
     }
     KcInkLimitRef inkLimit = nullptr;
@@ -214,10 +221,12 @@ bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const Profi
     KcProfilePrinterParamsSetTableBitDepth(params, settings.getBitDepth(), &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableBitDepth()");
-    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, engineTableSize(settings.getAtoBTableSize()), &status);
+    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, engineTableSize(settings.getAtoBTableSize()),
+                                                   &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableSizeAToBWithEnum()");
-    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, engineTableSize(settings.getBtoATableSize()), &status);
+    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, engineTableSize(settings.getBtoATableSize()),
+                                                   &status);
     if (status != 0)
         return failed("Error calling KcProfilePrinterParamsSetTableSizeBToAWithEnum()");
     KcProfilePrinterParamsSetColorSpace(params, colorSpace, &status);
@@ -238,7 +247,8 @@ bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const Profi
     return true;
 }
 
-bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant)
+bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params,
+                                          const KcCT::ViewingIlluminant& illuminant)
 {
     int status = 0;
     KcViewingEnvironmentRef environment = createViewingEnvRef(illuminant, status);
@@ -249,11 +259,13 @@ bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params, const KcCT:
     KcProfilePrinterParamsSetViewIlluminant(params, environment, &status);
     KcViewingEnvironmentRelease(environment);
     if (status != 0) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetViewIlluminant()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsSetViewIlluminant()"));
         return false;
     }
     if (!mergeAttributes(params, LightingInfo::viewingIlluminantAttributes(illuminant))) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetCustomAttributes()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsSetCustomAttributes()"));
         return false;
     }
     return true;
@@ -265,7 +277,8 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsI
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
     if (!params || status != 0) {
         // A failed creation answers nothing rather than an unfilled object.
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
         KcProfilePrinterParamsRelease(params);
         return nullptr;
     }
@@ -283,25 +296,169 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsI
     return params;
 }
 
-KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
-                                                                        const KcCT::ViewingIlluminant& illuminant,
-                                                                        const TestChartInfo& chart,
-                                                                        const QMap<QString, QString>& extra)
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(
+    const ProfileSettingsInfo& settings, const KcCT::ViewingIlluminant& illuminant,
+    const TestChartInfo& chart, const QMap<QString, QString>& extra)
 {
     KcProfileParamsRef params = createPrinterParams(settings, illuminant);
     if (!params) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to create profile params ref from profile setting."));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to create profile params ref from profile setting."));
         return nullptr;
     }
     QMap<QString, QString> attributes = chart.attributes();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         attributes.insert(it.key(), it.value());
     if (!mergeAttributes(params, attributes)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to set custom attributes into the profile params."));
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to set custom attributes into the profile params."));
         KcProfilePrinterParamsRelease(params);
         return nullptr;
     }
     int ignored = 0;
     KcProfilePrinterParamsSetEnableCxfData(params, settings.getEnableCxfData(), &ignored);
     return params;
+}
+
+void QuarzelSDKWrapper::releasePrinterParamsObjects(KcProfileParamsRef params, KcInkLimitRef inkLimit,
+                                                    KcBlackGenerationRef blackGeneration,
+                                                    KcViewingEnvironmentRef environment, KcColorRef* colours1,
+                                                    KcColorRef* colours2, int count)
+{
+    KcProfilePrinterParamsRelease(params);
+    KcInkLimitRelease(inkLimit);
+    KcBlackGenerationRelease(blackGeneration);
+    KcViewingEnvironmentRelease(environment);
+    for (KcColorRef* colours : {colours1, colours2}) {
+        for (int i = 0; colours && i < count; ++i)
+            KcColorRelease(colours[i]);
+    }
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createDefaultPrinterParams(const int* chartColorSpace,
+                                                                 const PlusNColorInfo* extraInks)
+{
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    if (extraInks)
+        settings.copyExtraInkInfo(extraInks);
+    if (chartColorSpace)
+        settings.setColorSpace(*chartColorSpace);
+    return createPrinterParams(settings);
+}
+
+namespace {
+
+// The engine colour of a patch's measurement of the condition, its first
+// spectral or L*a*b* value; owned by the patch.
+KcColorRef reflectiveColour(const KcCT::Patch& patch, int condition)
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(condition, measurement) ||
+        !measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value))
+        return nullptr;
+    return value->kcUpdate();
+}
+
+[[noreturn]] void failWith(const QString& text)
+{
+    throw Exception(text.arg(TINTORRA_LOG_LOCATION));
+}
+
+} // namespace
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                                 const KcCT::ViewingIlluminant& illuminant,
+                                                                 const TestChartInfo& chart,
+                                                                 const OBCInfo& obc,
+                                                                 const QMap<QString, QString>& extra)
+{
+    KcProfileParamsRef params = nullptr;
+    KcProfileOBCParamsRef obcParams = nullptr;
+    try {
+        params = createPrinterParamsWithAttributes(settings, illuminant, chart, extra);
+        if (!params)
+            failWith(QStringLiteral("%1 -> Failed to create profile params ref from profile setting."));
+        int status = 0;
+        obcParams = KcProfileOBCParamsCreate(&status);
+        if (!obcParams || status != 0)
+            throw Exception(QStringLiteral("%1 -> Failed to create OBC Params Ref. Error Code: %2")
+                                .arg(TINTORRA_LOG_LOCATION)
+                                .arg(status));
+        KcCT::PatchList_t greys = obc.getGrayPatches();
+        if (!greys.isEmpty()) {
+            QVector<KcColorRef> targets, m0, m2;
+            for (const KcCT::Patch& grey : greys) {
+                KcCT::ColorValue* target = nullptr;
+                if (!grey.targetColorAt(0, target))
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): targetColor() failed."));
+                KcColorRef uvIncluded = reflectiveColour(grey, 0);
+                if (!uvIncluded)
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M0 lookup failed."));
+                KcColorRef uvExcluded = reflectiveColour(grey, 2);
+                if (!uvExcluded)
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M2 lookup failed."));
+                targets.append(target->kcUpdate());
+                m0.append(uvIncluded);
+                m2.append(uvExcluded);
+            }
+            KcProfileOBCParamsSetGrayPatches(obcParams, targets.constData(), m2.constData(), m0.constData(),
+                                             targets.size(), &status);
+            if (status != 0)
+                throw Exception(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): "
+                                               "KcProfileOBCParamsSetGrayPatches() failed. Error=%2")
+                                    .arg(TINTORRA_LOG_LOCATION)
+                                    .arg(status));
+        }
+        KcCT::PatchList_t patches = chart.cachedPatches();
+        if (!patches.isEmpty() && KcCT::PatchVec(patches).hasMeasurementConditions({0, 2})) {
+            QVector<KcColorRef> m0, m2;
+            for (const KcCT::Patch& patch : patches) {
+                KcColorRef uvIncluded = reflectiveColour(patch, 0);
+                KcColorRef uvExcluded = reflectiveColour(patch, 2);
+                if (!uvIncluded || !uvExcluded)
+                    failWith(QStringLiteral(
+                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): M0 lookup failed."));
+                m0.append(uvIncluded);
+                m2.append(uvExcluded);
+            }
+            KcProfileOBCParamsSetMeasuredUVSpectrals(obcParams, m0.constData(), m2.constData(), m0.size(),
+                                                     &status);
+            if (status != 0)
+                failWith(QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams():"
+                                        "KcProfileOBCParamsSetMeasuredUVSpectrals() failed."));
+            KcNameValueMapRef map = KcNameValueMapCreate(&status);
+            QuarzelUtilities::qmapToNameValueMap(map, obc.toAttributeMap());
+            KcProfileOBCParamsSetOBCCustomAttributes(obcParams, map, &status);
+            KcNameValueMapRelease(map);
+            if (status != 0)
+                throw Exception(
+                    QStringLiteral("%1 -> Failed to set obc custom attributes in the obc params ref. "
+                                   "Error Code: %2")
+                        .arg(TINTORRA_LOG_LOCATION)
+                        .arg(status));
+            KcProfilePrinterParamsSetOBCParams(params, obcParams, &status);
+            if (status != 0)
+                throw Exception(
+                    QStringLiteral("%1 -> Failed to set obc params ref in the profile params ref. Error "
+                                   "Code: %2")
+                        .arg(TINTORRA_LOG_LOCATION)
+                        .arg(status));
+        }
+        // The printer parameters keep their own reference.
+        KcProfileOBCParamsRelease(obcParams);
+        return params;
+    } catch (const Exception& e) {
+        mainLog()->info(QString::fromUtf8(e.what()));
+    } catch (...) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Unknown error in createPrinterProfileParams"));
+    }
+    KcProfileOBCParamsRelease(obcParams);
+    KcProfilePrinterParamsRelease(params);
+    return nullptr;
 }

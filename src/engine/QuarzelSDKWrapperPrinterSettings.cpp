@@ -33,7 +33,8 @@ Logger* mainLog()
 void check(int status, const char* call)
 {
     if (status != 0)
-        throw Exception(QStringLiteral("%1 -> Error calling %2()").arg(TINTORRA_LOG_LOCATION, QLatin1String(call)));
+        throw Exception(
+            QStringLiteral("%1 -> Error calling %2()").arg(TINTORRA_LOG_LOCATION, QLatin1String(call)));
 }
 
 struct ExtraInk
@@ -180,8 +181,8 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
         check(st, "KcProfilePrinterParamsGetColorSpace");
         st = 0;
         KcNameValueMapRef map = KcProfilePrinterParamsGetCustomAttributes(params, &st);
-        const QMap<QString, QString> attributes = map ? QuarzelUtilities::nameValueMapToQMap(map)
-                                                      : QMap<QString, QString>();
+        const QMap<QString, QString> attributes =
+            map ? QuarzelUtilities::nameValueMapToQMap(map) : QMap<QString, QString>();
 
         settings.setDefaults(resetWhitePoint);
         settings.setColorSpace(TestChartEnums::fromEngineColorSpace(colorSpace));
@@ -205,8 +206,8 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
                 settings.setExtraInkNeutralAmount(i, ink.neutralAmount);
                 settings.setExtraInkHueLikeness(i, ink.hueLikeness);
                 settings.setExtraInkPreserveGamut(i, ink.preserveGamut);
-                settings.setExtraInkCurveType(i, inkCurveTypeFromPoints(ink.fractions, ink.positions,
-                                                                        ink.fractions.size()));
+                settings.setExtraInkCurveType(
+                    i, inkCurveTypeFromPoints(ink.fractions, ink.positions, ink.fractions.size()));
             }
         }
         settings.setSaturation(saturation);
@@ -223,13 +224,15 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
     } catch (...) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Unknown error in populatePrinterProfileSettingsWithProfileParams()"));
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Unknown error in populatePrinterProfileSettingsWithProfileParams()"));
     }
     return false;
 }
 
-bool QuarzelSDKWrapper::readViewIlluminantFromProfile(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant)
+bool QuarzelSDKWrapper::readViewIlluminantFromProfile(KcProfileParamsRef params,
+                                                      KcCT::ViewingIlluminant& illuminant)
 {
     int st = 0;
     if (!KcProfilePrinterParamsHasViewIlluminant(params, &st))
@@ -266,7 +269,9 @@ bool QuarzelSDKWrapper::readViewIlluminantFromProfile(KcProfileParamsRef params,
             check(st, "KcIlluminantGetCCT");
             result = KcCT::ViewingIlluminant(kelvin);
         } else if (type == 6 || type == 8) {
-            throw Exception(QStringLiteral("%1 -> Unsupported illuminant type - %2").arg(TINTORRA_LOG_LOCATION).arg(type));
+            throw Exception(QStringLiteral("%1 -> Unsupported illuminant type - %2")
+                                .arg(TINTORRA_LOG_LOCATION)
+                                .arg(type));
         } else {
             result = KcCT::ViewingIlluminant(type);
         }
@@ -275,8 +280,9 @@ bool QuarzelSDKWrapper::readViewIlluminantFromProfile(KcProfileParamsRef params,
     } catch (const Exception& e) {
         mainLog()->info(QString::fromUtf8(e.what()));
     } catch (...) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Unknown error in populatePrinterProfileSettingsWithProfileParams()"));
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Unknown error in populatePrinterProfileSettingsWithProfileParams()"));
     }
     KcColorRelease(curve);
     KcIlluminantRelease(light);
@@ -289,8 +295,8 @@ BlackCoordinates QuarzelSDKWrapper::blackCurvePresetPoints(int maximumBlack, dou
     return EngineBlackCurvePresets().presetPoints(preset, int(blackStart), maximumBlack);
 }
 
-int QuarzelSDKWrapper::getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions,
-                                                  double* results, int length)
+int QuarzelSDKWrapper::getBlackCurveInterpolation(const double* K, const double* L, int count,
+                                                  double* positions, double* results, int length)
 {
     return KcBlackGenerationGetCurveInterpolation(K, L, count, positions, results, length);
 }

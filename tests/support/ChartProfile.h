@@ -87,6 +87,15 @@ inline cmsUInt32Number deviceFormat(int channels)
                : (FLOAT_SH(1) | COLORSPACE_SH(PT_MCH1 + channels - 1) | CHANNELS_SH(channels) | BYTES_SH(0));
 }
 
+// lcms2 takes floating-point RGB as 0..1 and inks as 0..100.
+inline std::vector<double> unitScaled(const cgats::Chart& chart, std::vector<double> device)
+{
+    if (chart.colorSpace == 5)
+        for (double& v : device)
+            v /= 255.0;
+    return device;
+}
+
 // dE00 of the profile's absolute colorimetric forward transform against the
 // chart's L*a*b* measurements at the patches passing pick(i).
 template <class Pick>
@@ -103,7 +112,7 @@ std::vector<double> forwardErrors(const cgats::Chart& chart, const QString& path
         for (std::size_t i = 0; i < chart.device.size(); ++i) {
             if (!pick(i))
                 continue;
-            std::vector<double> in = chart.device[i];
+            std::vector<double> in = unitScaled(chart, chart.device[i]);
             cmsCIELab out;
             cmsDoTransform(t, in.data(), &out, 1);
             const cmsCIELab ref = {chart.measurement[i][0], chart.measurement[i][1], chart.measurement[i][2]};
@@ -163,7 +172,7 @@ inline std::vector<cmsCIELab> relativeColours(const cgats::Chart& chart, const Q
                 : nullptr;
     if (t) {
         for (const auto& d : chart.device) {
-            std::vector<double> in = d;
+            std::vector<double> in = unitScaled(chart, d);
             cmsCIELab out;
             cmsDoTransform(t, in.data(), &out, 1);
             colours.push_back(out);

@@ -61,10 +61,21 @@ KC_API KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColo
  * new ones weighted where they overlap), written to destination. params
  * and processParams may be null: the source's settings are kept. */
 KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
-                                                const KcColorRef* measurements, KcUniStringRef destination, int n,
-                                                KcProfileParamsRef params, KcProgressControlRef progress,
-                                                KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef processParams,
-                                                int* status);
+                                                const KcColorRef* measurements, KcUniStringRef destination,
+                                                int n, KcProfileParamsRef params,
+                                                KcProgressControlRef progress, KcNameValueMapRef meta,
+                                                KcCxf3ProcessFileParamsRef processParams, int* status);
+
+/* A standard CMYK+N profile (n 6 to 9: paper, C, M, Y, K and 1 to 4 extra
+ * inks, as D50 L*a*b* colours): a halftone model of these solids is printed
+ * on a chart and profiled, each extra ink taking over near its own hue. */
+KC_API void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef path, int* status);
+
+/* Writes outputPath: the printer profile at sourcePath whose inverse tables
+ * first take colours through the abstract profile (its look); answers the
+ * status, 53 when progress (may be null) was stopped, leaving no file. */
+KC_API int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath,
+                                           KcUniStringRef outputPath, KcProgressControlRef progress);
 
 KC_EXTERN_C_END
 

@@ -99,14 +99,15 @@ KC_API KcNameValueMapRef KcProfileOBCParamsCopyOBCCustomAttributes(KcProfileOBCP
 KC_API void KcProfilePrinterParamsSetInkLimit(KcProfileParamsRef params, KcInkLimitRef limit, int* status);
 KC_API bool KcProfilePrinterParamsHasInkLimit(KcProfileParamsRef params, int* status);
 KC_API KcInkLimitRef KcProfilePrinterParamsInkLimitCopy(KcProfileParamsRef params, int* status);
-KC_API void KcProfilePrinterParamsSetBlackGeneration(KcProfileParamsRef params, KcBlackGenerationRef generation,
-                                                     int* status);
+KC_API void KcProfilePrinterParamsSetBlackGeneration(KcProfileParamsRef params,
+                                                     KcBlackGenerationRef generation, int* status);
 KC_API bool KcProfilePrinterParamsHasBlackGeneration(KcProfileParamsRef params, int* status);
 KC_API KcBlackGenerationRef KcProfilePrinterParamsBlackGenerationCopy(KcProfileParamsRef params, int* status);
 KC_API void KcProfilePrinterParamsSetViewIlluminant(KcProfileParamsRef params,
                                                     KcViewingEnvironmentRef environment, int* status);
 KC_API bool KcProfilePrinterParamsHasViewIlluminant(KcProfileParamsRef params, int* status);
-KC_API KcViewingEnvironmentRef KcProfilePrinterParamsViewIlluminantCopy(KcProfileParamsRef params, int* status);
+KC_API KcViewingEnvironmentRef KcProfilePrinterParamsViewIlluminantCopy(KcProfileParamsRef params,
+                                                                        int* status);
 
 /* How an extra ink takes over from the process inks: its share (fractions
  * 0-1) over positions 0-100 from paper to the ink's solid, at most
@@ -126,10 +127,11 @@ KC_API void KcInkGenerationRelease(KcInkGenerationRef generation);
 /* ink 1 to 4; the setter keeps a reference, the Copy getter answers a new
  * object. */
 KC_API void KcProfilePrinterParamsSetExtraColorInkGeneration(KcProfileParamsRef params,
-                                                             KcInkGenerationRef generation, int ink, int* status);
+                                                             KcInkGenerationRef generation, int ink,
+                                                             int* status);
 KC_API bool KcProfilePrinterParamsHasExtraColorInkGeneration(KcProfileParamsRef params, int ink, int* status);
-KC_API KcInkGenerationRef KcProfilePrinterParamsExtraColorInkGenerationCopy(KcProfileParamsRef params, int ink,
-                                                                           int* status);
+KC_API KcInkGenerationRef KcProfilePrinterParamsExtraColorInkGenerationCopy(KcProfileParamsRef params,
+                                                                            int ink, int* status);
 
 KC_EXTERN_C_END
 

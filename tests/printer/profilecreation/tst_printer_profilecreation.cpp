@@ -7,18 +7,24 @@
 
 #include "printer/profilecreation/CreateProfileThread.h"
 
+#include "KcColor.h"
+#include "KcCxf3.h"
 #include "KcPrinterParams.h"
+#include "KcProfile.h"
+#include "KcUniString.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/Logger.h"
-#include "services/Customization.h"
 #include "printer/charts/PlusNColorInfo.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
@@ -69,6 +75,45 @@ QString mainLogTail()
     return QString::fromUtf8(file.readAll()).right(1500);
 }
 
+constexpr int kM0 = 0;
+constexpr int kBands = 36; // 380 to 730 nm
+
+double band(int i, double centre, double width)
+{
+    return std::exp(-std::pow((380.0 + 10.0 * i - centre) / width, 2.0));
+}
+
+// A printed patch as a spectrum: each ink absorbs its band in proportion to
+// its amount, over a paper whose brightener glows at 440 nm under UV (M0
+// only) where the inks leave it uncovered.
+QVector<double> printedSpectrum(const QVector<double>& cmyk, bool uv)
+{
+    QVector<double> r(kBands);
+    double cover = 1.0;
+    for (double ink : cmyk)
+        cover *= 1.0 - 0.9 * ink / 100.0;
+    for (int i = 0; i < kBands; ++i) {
+        double v = 0.85 + 0.03 * i / double(kBands);
+        v *= 1.0 - 0.85 * cmyk[0] / 100.0 * band(i, 640.0, 60.0);
+        v *= 1.0 - 0.85 * cmyk[1] / 100.0 * band(i, 540.0, 45.0);
+        v *= 1.0 - 0.9 * cmyk[2] / 100.0 * band(i, 440.0, 50.0);
+        v *= 1.0 - 0.92 * cmyk[3] / 100.0;
+        if (uv)
+            v += 0.12 * cover * band(i, 440.0, 15.0);
+        r[i] = v;
+    }
+    return r;
+}
+
+KcCT::Patch spectralPatch(const QVector<double>& cmyk)
+{
+    KcCT::Patch patch;
+    patch.addTargetColor(KcCT::CmykColorValue(cmyk));
+    patch.addMeasurement(kM0, new KcCT::SpectralColorValue(printedSpectrum(cmyk, true), 1));
+    patch.addMeasurement(kM2, new KcCT::SpectralColorValue(printedSpectrum(cmyk, false), 1));
+    return patch;
+}
+
 struct Outcome
 {
     bool result = false;
@@ -108,10 +153,12 @@ private slots:
     void initTestCase();
     void printerProfileOnTheWorker();
     void stoppedBuildLeavesNothing();
+    void embeddedMeasurements();
     void optimisation();
     void branchesWithoutBuilds_data();
     void branchesWithoutBuilds();
     void obcWithoutM0AndM2();
+    void obcOnTheWorker();
     void parametersRoundTrip();
 
 private:
@@ -180,15 +227,47 @@ void TestPrinterProfileCreation::stoppedBuildLeavesNothing()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestPrinterProfileCreation::embeddedMeasurements()
+{
+    // With CxF embedding on, the profile carries the chart it was built
+    // from: the targets and the measurements read back in full.
+    settings_.setEnableCxfData(true);
+    const QString path = dir_.filePath(QStringLiteral("with-cxf.icc"));
+    const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
+    });
+    settings_.setEnableCxfData(false);
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    int status = 0;
+    EngineString file(path);
+    KcUniStringRef text = KcProfileGetCxfDataBuffer(file.uniString(), &status);
+    QCOMPARE(status, 0);
+    const QByteArray utf8 = EngineString(text).text().toUtf8();
+    KcUniStringRelease(text);
+    KcStreamHandle document = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(document, utf8.constData(), &status));
+    for (const QString& group : {QStringLiteral("Target"), QStringLiteral("M2MeasurementsObjectType")}) {
+        int count = 0;
+        EngineString name(group);
+        KcColorRef* colours = KcCxf3GetColors(document, name.uniString(), &count, &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(count, chart_.corePatches().size());
+        KcReleaseChart(colours, count);
+    }
+    KcCxf3CloseStream(document, &status);
+}
+
 void TestPrinterProfileCreation::optimisation()
 {
     QVERIFY(QFile::exists(built_));
     chart_.setOptimizeProfile(built_);
     // The thread takes the condition of the workflow's first data set.
-    WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)->setMeasurementCondition(1, KcCT::kIlluminationM2);
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)
+        ->setMeasurementCondition(1, KcCT::kIlluminationM2);
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
-    const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization),
-                             [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, path); });
+    const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization), [&](CreateProfileThread& t) {
+        t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
+    });
     QVERIFY2(done.result, qPrintable(mainLogTail()));
     QCOMPARE(done.status, 0);
     QVERIFY(QFile::exists(path));
@@ -197,7 +276,8 @@ void TestPrinterProfileCreation::optimisation()
     const QString stopped = dir_.filePath(QStringLiteral("optimised-stopped.icc"));
     const Outcome cancelled = run(
         int(eWorkflowType::PrinterProfileOptimization),
-        [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, stopped); }, 1, true);
+        [&](CreateProfileThread& t) { t.startPrinterProfile(&chart_, &settings_, &lighting_, stopped); }, 1,
+        true);
     QVERIFY(!cancelled.result);
     QCOMPARE(cancelled.status, 53);
     QVERIFY(cancelled.lastError.isEmpty());
@@ -212,8 +292,10 @@ void TestPrinterProfileCreation::branchesWithoutBuilds_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("status");
     QTest::newRow("printer, empty chart") << int(eWorkflowType::PrinterProfileEasy) << true << false << 27;
-    QTest::newRow("optimisation, empty chart") << int(eWorkflowType::PrinterProfileOptimization) << true << false << 27;
-    QTest::newRow("linearisation builds nothing") << int(eWorkflowType::PrinterProfileLinearization) << false << true << 0;
+    QTest::newRow("optimisation, empty chart")
+        << int(eWorkflowType::PrinterProfileOptimization) << true << false << 27;
+    QTest::newRow("linearisation builds nothing")
+        << int(eWorkflowType::PrinterProfileLinearization) << false << true << 0;
 }
 
 void TestPrinterProfileCreation::branchesWithoutBuilds()
@@ -245,6 +327,45 @@ void TestPrinterProfileCreation::obcWithoutM0AndM2()
     QVERIFY(mainLogTail().contains(QStringLiteral("an OBC profile needs both")));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
+}
+
+void TestPrinterProfileCreation::obcOnTheWorker()
+{
+    // A 4-level CMYK grid measured with and without UV, and the grey chart:
+    // four columns of 19 greys, each measured the same two ways.
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setSelectedMeasurementCondition(kM2);
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < 256; ++i)
+        patches.append(spectralPatch(
+            {100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4), 100.0 / 3 * (i % 4)}));
+    chart.setCorePatches(patches);
+    KcCT::PatchList_t greys;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 19; ++row) {
+            const double k = 20.0 + 15.0 * column;
+            const double yellow = (row - 9) * 1.5;
+            greys.append(spectralPatch({yellow < 0 ? -yellow : 0.0, 0.0, yellow > 0 ? yellow : 0.0, k}));
+        }
+    OBCInfo obc;
+    obc.setGrayPatches(greys);
+    obc.setN8Index(9);
+    obc.setN65Index(9);
+    obc.setN5Index(9);
+    obc.setN35Index(9);
+    const QString path = dir_.filePath(QStringLiteral("obc-built.icc"));
+    const Outcome o = run(int(eWorkflowType::PrinterProfileOBC), [&](CreateProfileThread& t) {
+        t.startOBCProfile(&chart, &settings_, &lighting_, &obc, path);
+    });
+    QVERIFY2(o.result, qPrintable(mainLogTail()));
+    QCOMPARE(o.status, 0);
+    QVERIFY(QuarzelSDKWrapper::instance()->isOBCPrinterProfile(path));
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    QVERIFY(cmsIsTag(profile, cmsSigBToA1Tag));
+    cmsCloseProfile(profile);
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
 void TestPrinterProfileCreation::parametersRoundTrip()

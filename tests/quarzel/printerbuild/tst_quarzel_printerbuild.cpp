@@ -18,6 +18,7 @@
 
 #include <lcms2.h>
 
+#include <array>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -45,7 +46,8 @@ auto all = [](std::size_t) { return true; };
 
 // The values of a B2A table at its own nodes, which the interpolation
 // gives back exactly.
-std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignature tag, int points, int channels)
+std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignature tag, int points,
+                                              int channels)
 {
     std::vector<std::vector<double>> nodes;
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
@@ -54,7 +56,9 @@ std::vector<std::vector<double>> inverseNodes(const QString& path, cmsTagSignatu
         for (int l = 0; l < points; ++l)
             for (int a = 0; a < points; ++a)
                 for (int b = 0; b < points; ++b) {
-                    auto q = [&](int i) { return cmsUInt16Number(std::floor(i * 65535.0 / (points - 1) + 0.5)); };
+                    auto q = [&](int i) {
+                        return cmsUInt16Number(std::floor(i * 65535.0 / (points - 1) + 0.5));
+                    };
                     const cmsUInt16Number in[3] = {q(l), q(a), q(b)};
                     cmsUInt16Number out[8] = {};
                     cmsPipelineEval16(in, out, pipeline);
@@ -113,6 +117,35 @@ cgats::Chart referenceChart(int inks, int fill)
     return chart;
 }
 
+// An RGB printer that prints sRGB exactly: a 6-level grid, or seeded random
+// colours, with L*a*b* (D50) from lcms2's sRGB profile.
+cgats::Chart srgbChart(bool random)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t =
+        cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cgats::Chart chart;
+    chart.colorSpace = 5;
+    chart.channels = 3;
+    std::mt19937 generator(11);
+    std::uniform_real_distribution<double> value(0.0, 255.0);
+    for (int i = 0; i < 216; ++i) {
+        std::vector<double> rgb =
+            random ? std::vector<double>{value(generator), value(generator), value(generator)}
+                   : std::vector<double>{51.0 * (i / 36), 51.0 * (i / 6 % 6), 51.0 * (i % 6)};
+        const double unit[3] = {rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0};
+        cmsCIELab out;
+        cmsDoTransform(t, unit, &out, 1);
+        chart.device.push_back(rgb);
+        chart.measurement.push_back({out.L, out.a, out.b});
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    return chart;
+}
+
 } // namespace
 
 class TestQuarzelPrinterBuild : public QObject
@@ -125,10 +158,13 @@ private slots:
     void fogra39HoldOut();
     void inkLimitAndBlackGeneration();
     void extraInks();
+    void rgbPrinter();
+    void standardCmykPlusN();
     void refusals_data();
     void refusals();
     void stopFromAnotherThread();
     void optimisation();
+    void abstractLook();
     void cleanupTestCase();
 
 private:
@@ -154,6 +190,31 @@ void TestQuarzelPrinterBuild::fogra39Accuracy()
     const auto trip = chartprofile::summarise(chartprofile::roundTripErrors(
         fograProfile_, 4, chartprofile::relativeColours(fogra_, fograProfile_)));
     QVERIFY2(trip.mean <= 0.5, qPrintable(QString::number(trip.mean)));
+
+    // Perceptual rendering brings colours far outside the gamut in at
+    // about their own hue.
+    cmsHPROFILE profile = cmsOpenProfileFromFile(fograProfile_.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
+    cmsHTRANSFORM out = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_PERCEPTUAL, 0);
+    for (double hue : {0.0, 90.0, 160.0, 250.0, 320.0}) {
+        const double h = hue * M_PI / 180.0;
+        const cmsCIELab vivid = {60.0, 120.0 * std::cos(h), 120.0 * std::sin(h)};
+        double cmyk[4];
+        cmsCIELab printed;
+        cmsDoTransform(in, &vivid, cmyk, 1);
+        cmsDoTransform(out, cmyk, &printed, 1);
+        double dh =
+            std::abs(std::atan2(printed.b, printed.a) * 180.0 / M_PI - (hue > 180.0 ? hue - 360.0 : hue));
+        dh = std::min(dh, 360.0 - dh);
+        QVERIFY2(dh < 15.0, qPrintable(QStringLiteral("hue %1 printed at %2 degrees off").arg(hue).arg(dh)));
+        QVERIFY2(std::hypot(printed.a, printed.b) > 20.0,
+                 qPrintable(QStringLiteral("hue %1: C* %2").arg(hue).arg(std::hypot(printed.a, printed.b))));
+    }
+    cmsDeleteTransform(in);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
@@ -187,15 +248,18 @@ void TestQuarzelPrinterBuild::inkLimitAndBlackGeneration()
         const auto nodes = inverseNodes(path, tag, 17, 4);
         QCOMPARE(int(nodes.size()), 17 * 17 * 17);
         for (const auto& n : nodes)
-            QVERIFY2(n[0] + n[1] + n[2] + n[3] <= 300.0 + 0.01, qPrintable(QString::number(n[0] + n[1] + n[2] + n[3])));
+            QVERIFY2(n[0] + n[1] + n[2] + n[3] <= 300.0 + 0.01,
+                     qPrintable(QString::number(n[0] + n[1] + n[2] + n[3])));
     }
 
     // On the neutral axis black follows its curve over the tone position
     // from paper (L* 100) to the darkest neutral the limit allows.
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM forward = cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsHTRANSFORM inverse = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM inverse =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
     const double darkest[4] = {200.0 / 3.0, 200.0 / 3.0, 200.0 / 3.0, 100.0};
     cmsCIELab black0;
     cmsDoTransform(forward, darkest, &black0, 1);
@@ -209,7 +273,8 @@ void TestQuarzelPrinterBuild::inkLimitAndBlackGeneration()
         cmsDoTransform(inverse, &grey, cmyk, 1);
         const double position = (100.0 - l) / (100.0 - black0.L) * 100.0;
         double expected = 0.0;
-        QCOMPARE(KcBlackGenerationGetCurveInterpolation(K.data(), L.data(), points, &position, &expected, 1), 0);
+        QCOMPARE(KcBlackGenerationGetCurveInterpolation(K.data(), L.data(), points, &position, &expected, 1),
+                 0);
         QVERIFY2(std::abs(cmyk[3] - expected) < 3.0,
                  qPrintable(QStringLiteral("L* %1: K %2, curve %3").arg(l).arg(cmyk[3]).arg(expected)));
     }
@@ -255,6 +320,63 @@ void TestQuarzelPrinterBuild::extraInks()
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
+void TestQuarzelPrinterBuild::rgbPrinter()
+{
+    const QString path = dir_.filePath(QStringLiteral("rgb.icc"));
+    QCOMPARE(chartprofile::build(srgbChart(false), path, nullptr, nullptr, all), 0);
+    const auto errors = chartprofile::summarise(chartprofile::forwardErrors(srgbChart(true), path, all));
+    QVERIFY2(errors.mean < 1.0, qPrintable(QString::number(errors.mean)));
+    const auto trip = chartprofile::summarise(
+        chartprofile::roundTripErrors(path, 3, chartprofile::relativeColours(srgbChart(true), path)));
+    QVERIFY2(trip.mean < 1.0, qPrintable(QString::number(trip.mean)));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::standardCmykPlusN()
+{
+    // Paper, the process solids, then orange and green.
+    const std::vector<std::array<double, 3>> solids = {
+        {95, 0, -2}, {55, -37, -50}, {48, 74, -3}, {89, -5, 93}, {16, 0, 0}, {65, 55, 75}, {55, -70, 30}};
+    std::vector<KcColorRef> colours;
+    int status = 0;
+    for (const auto& lab : solids)
+        colours.push_back(KcColorCreate(lab.data(), 3, 1, nullptr, &status));
+    const QString path = dir_.filePath(QStringLiteral("cmyk+2.icc"));
+    KcProfileCmykPlusNCreate(colours.data(), 10, enginetest::Text(path), &status);
+    QCOMPARE(status, int(PR_BAD_PARAMETER));
+    QVERIFY(!QFile::exists(path));
+    status = 0;
+    KcProfileCmykPlusNCreate(colours.data(), int(colours.size()), enginetest::Text(path), &status);
+    QCOMPARE(status, 0);
+    for (KcColorRef c : colours)
+        KcColorRelease(c);
+
+    // The solids come back through the absolute forward table as the
+    // halftone model prints them (it cannot print every L*a*b* given).
+    const quarzel::icc::ReferencePrinter model(solids.front(), {solids.begin() + 1, solids.end()});
+    cgats::Chart chart;
+    chart.colorSpace = 14;
+    chart.channels = 6;
+    for (int ink = 0; ink < 6; ++ink) {
+        std::vector<double> d(6, 0.0);
+        d[std::size_t(ink)] = 100.0;
+        std::vector<double> unit(6, 0.0);
+        unit[std::size_t(ink)] = 1.0;
+        const auto printed = model.lab(unit.data());
+        chart.device.push_back(d);
+        chart.measurement.push_back({printed[0], printed[1], printed[2]});
+    }
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    auto* colorants =
+        profile ? static_cast<cmsNAMEDCOLORLIST*>(cmsReadTag(profile, cmsSigColorantTableTag)) : nullptr;
+    QVERIFY(colorants);
+    QCOMPARE(int(cmsNamedColorCount(colorants)), 6);
+    cmsCloseProfile(profile);
+    const auto errors = chartprofile::summarise(chartprofile::forwardErrors(chart, path, all));
+    QVERIFY2(errors.max < 1.0, qPrintable(QString::number(errors.max)));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
 void TestQuarzelPrinterBuild::refusals_data()
 {
     QTest::addColumn<QString>("edit");
@@ -280,7 +402,8 @@ void TestQuarzelPrinterBuild::refusals()
         chart.measurement[0] = {30.0, 0.0, 0.0};
     } else if (edit == "replicate") {
         chart.device.push_back(chart.device[3]);
-        chart.measurement.push_back({chart.measurement[3][0] - 10.0, chart.measurement[3][1], chart.measurement[3][2]});
+        chart.measurement.push_back(
+            {chart.measurement[3][0] - 10.0, chart.measurement[3][1], chart.measurement[3][2]});
     } else if (edit == "degenerate") {
         pick = [](std::size_t i) { return i <= 10; };
     }
@@ -332,8 +455,9 @@ void TestQuarzelPrinterBuild::optimisation()
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
     enginetest::Text source(fograProfile_);
     enginetest::Text destination(path);
-    KcProfileRef profile = KcProfileCreateOptimizedAdv(source, targets.data(), measured.data(), destination,
-                                                       int(targets.size()), nullptr, nullptr, nullptr, nullptr, &status);
+    KcProfileRef profile =
+        KcProfileCreateOptimizedAdv(source, targets.data(), measured.data(), destination, int(targets.size()),
+                                    nullptr, nullptr, nullptr, nullptr, &status);
     QCOMPARE(status, 0);
     QVERIFY(profile);
     KcProfileRelease(profile);
@@ -342,9 +466,68 @@ void TestQuarzelPrinterBuild::optimisation()
         KcColorRelease(measured[i]);
     }
     const auto onNew = [](std::size_t i) { return i % 5 == 0 && i != 0; };
-    const double before = chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
+    const double before =
+        chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
     const double after = chartprofile::summarise(chartprofile::forwardErrors(shifted, path, onNew)).mean;
     QVERIFY2(after < 0.5 * before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+void TestQuarzelPrinterBuild::abstractLook()
+{
+    // A look that removes all colour: the printer then prints red as a grey.
+    const QString look = dir_.filePath(QStringLiteral("grey-look.icc"));
+    cmsHPROFILE abstract = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(abstract, 4.3);
+    cmsSetDeviceClass(abstract, cmsSigAbstractClass);
+    cmsSetColorSpace(abstract, cmsSigLabData);
+    cmsSetPCS(abstract, cmsSigLabData);
+    cmsPipeline* greyOut = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    cmsStageSampleCLut16bit(
+        clut,
+        [](const cmsUInt16Number in[], cmsUInt16Number out[], void*) -> int {
+            out[0] = in[0];
+            out[1] = out[2] = 0x8080;
+            return TRUE;
+        },
+        nullptr, 0);
+    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsPipelineInsertStage(greyOut, cmsAT_END, clut);
+    cmsPipelineInsertStage(greyOut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    QVERIFY(cmsWriteTag(abstract, cmsSigAToB0Tag, greyOut));
+    cmsPipelineFree(greyOut);
+    QVERIFY(cmsSaveProfileToFile(abstract, look.toLocal8Bit().constData()));
+    cmsCloseProfile(abstract);
+    const QString path = dir_.filePath(QStringLiteral("grey-printer.icc"));
+    int status = 0;
+    KcProgressControlRef stopped = KcProgressControlObjectCreate(100, &status);
+    KcProgressControlStopProcess(stopped, &status);
+    QCOMPARE(KcApplyAbstractProfileToProfile(enginetest::Text(look), enginetest::Text(fograProfile_),
+                                             enginetest::Text(path), stopped),
+             int(PR_NOT_TIFF_FILE));
+    KcProgressControlObjectRelease(stopped);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(KcApplyAbstractProfileToProfile(enginetest::Text(look), enginetest::Text(fograProfile_),
+                                             enginetest::Text(path), nullptr),
+             0);
+    const std::vector<cmsCIELab> red = {{50.0, 60.0, 40.0}};
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHTRANSFORM out =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double cmyk[4];
+    cmsCIELab printed;
+    cmsDoTransform(in, &red[0], cmyk, 1);
+    cmsDoTransform(out, cmyk, &printed, 1);
+    QVERIFY2(std::hypot(printed.a, printed.b) < 5.0,
+             qPrintable(QString::number(std::hypot(printed.a, printed.b))));
+    cmsDeleteTransform(in);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
 void TestQuarzelPrinterBuild::cleanupTestCase()

@@ -2,6 +2,7 @@
 // black generation, extra-ink generations and the viewing environment.
 #include "KcPrinterParams.h"
 #include "KcStatus.h"
+#include "api/PrinterParamsHandle.h"
 #include "core/CallGuard.h"
 #include "core/Handle.h"
 #include "maths/Illuminant.h"
@@ -19,14 +20,6 @@ using quarzel::printer::InkGeneration;
 using quarzel::printer::InkLimit;
 
 namespace {
-
-PrinterParams& printerOf(KcProfileParamsRef params)
-{
-    PrinterParams* printer = resolve<ProfileParams>(params, "printer parameters").asPrinter();
-    if (!printer)
-        fail(PR_INVALID_HANDLE, "display parameters given for printer parameters");
-    return *printer;
-}
 
 template <class T> T& present(const Ref<T>& object, const char* what)
 {
@@ -54,7 +47,7 @@ extern "C" {
 void KcProfilePrinterParamsSetInkLimit(KcProfileParamsRef params, KcInkLimitRef limit, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetInkLimit", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         p.inkLimit = Ref<InkLimit>::share(&resolve<InkLimit>(limit, "ink limit"));
     });
 }
@@ -62,13 +55,13 @@ void KcProfilePrinterParamsSetInkLimit(KcProfileParamsRef params, KcInkLimitRef 
 bool KcProfilePrinterParamsHasInkLimit(KcProfileParamsRef params, int* status)
 {
     return guardedCall("KcProfilePrinterParamsHasInkLimit", status, false,
-                       [&] { return bool(printerOf(params).inkLimit); });
+                       [&] { return bool(quarzel::api::printerParamsOf(params).inkLimit); });
 }
 
 KcInkLimitRef KcProfilePrinterParamsInkLimitCopy(KcProfileParamsRef params, int* status)
 {
     return guardedCall("KcProfilePrinterParamsInkLimitCopy", status, KcInkLimitRef(nullptr), [&] {
-        const InkLimit& limit = present(printerOf(params).inkLimit, "ink limit");
+        const InkLimit& limit = present(quarzel::api::printerParamsOf(params).inkLimit, "ink limit");
         return toHandle<KcInkLimitRef>(new InkLimit(limit.colorSpace(), limit.percent()));
     });
 }
@@ -77,7 +70,7 @@ void KcProfilePrinterParamsSetBlackGeneration(KcProfileParamsRef params, KcBlack
                                               int* status)
 {
     guardedCall("KcProfilePrinterParamsSetBlackGeneration", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         p.blackGeneration =
             Ref<BlackGeneration>::share(&resolve<BlackGeneration>(generation, "black generation"));
     });
@@ -86,22 +79,25 @@ void KcProfilePrinterParamsSetBlackGeneration(KcProfileParamsRef params, KcBlack
 bool KcProfilePrinterParamsHasBlackGeneration(KcProfileParamsRef params, int* status)
 {
     return guardedCall("KcProfilePrinterParamsHasBlackGeneration", status, false,
-                       [&] { return bool(printerOf(params).blackGeneration); });
+                       [&] { return bool(quarzel::api::printerParamsOf(params).blackGeneration); });
 }
 
 KcBlackGenerationRef KcProfilePrinterParamsBlackGenerationCopy(KcProfileParamsRef params, int* status)
 {
-    return guardedCall("KcProfilePrinterParamsBlackGenerationCopy", status, KcBlackGenerationRef(nullptr), [&] {
-        return toHandle<KcBlackGenerationRef>(
-            present(printerOf(params).blackGeneration, "black generation").copy().detach());
-    });
+    return guardedCall(
+        "KcProfilePrinterParamsBlackGenerationCopy", status, KcBlackGenerationRef(nullptr), [&] {
+            return toHandle<KcBlackGenerationRef>(
+                present(quarzel::api::printerParamsOf(params).blackGeneration, "black generation")
+                    .copy()
+                    .detach());
+        });
 }
 
 void KcProfilePrinterParamsSetViewIlluminant(KcProfileParamsRef params, KcViewingEnvironmentRef environment,
                                              int* status)
 {
     guardedCall("KcProfilePrinterParamsSetViewIlluminant", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         p.viewEnvironment =
             Ref<ViewingEnvironment>::share(&resolve<ViewingEnvironment>(environment, "viewing environment"));
     });
@@ -110,22 +106,25 @@ void KcProfilePrinterParamsSetViewIlluminant(KcProfileParamsRef params, KcViewin
 bool KcProfilePrinterParamsHasViewIlluminant(KcProfileParamsRef params, int* status)
 {
     return guardedCall("KcProfilePrinterParamsHasViewIlluminant", status, false,
-                       [&] { return bool(printerOf(params).viewEnvironment); });
+                       [&] { return bool(quarzel::api::printerParamsOf(params).viewEnvironment); });
 }
 
 KcViewingEnvironmentRef KcProfilePrinterParamsViewIlluminantCopy(KcProfileParamsRef params, int* status)
 {
-    return guardedCall("KcProfilePrinterParamsViewIlluminantCopy", status, KcViewingEnvironmentRef(nullptr), [&] {
-        // The environment is immutable, so a new one may share its light.
-        const ViewingEnvironment& environment = present(printerOf(params).viewEnvironment, "viewing environment");
-        auto light = Ref<quarzel::maths::Illuminant>::share(
-            const_cast<quarzel::maths::Illuminant*>(&environment.illuminant()));
-        return toHandle<KcViewingEnvironmentRef>(new ViewingEnvironment(std::move(light)));
-    });
+    return guardedCall(
+        "KcProfilePrinterParamsViewIlluminantCopy", status, KcViewingEnvironmentRef(nullptr), [&] {
+            // The environment is immutable, so a new one may share its light.
+            const ViewingEnvironment& environment =
+                present(quarzel::api::printerParamsOf(params).viewEnvironment, "viewing environment");
+            auto light = Ref<quarzel::maths::Illuminant>::share(
+                const_cast<quarzel::maths::Illuminant*>(&environment.illuminant()));
+            return toHandle<KcViewingEnvironmentRef>(new ViewingEnvironment(std::move(light)));
+        });
 }
 
 KcInkGenerationRef KcInkGenerationCreate(double neutralAmount, double hueLikeness, bool preserveGamut,
-                                         const double* fractions, const double* positions, int count, int* status)
+                                         const double* fractions, const double* positions, int count,
+                                         int* status)
 {
     return guardedCall("KcInkGenerationCreate", status, KcInkGenerationRef(nullptr), [&] {
         if (count < 2)
@@ -164,8 +163,8 @@ int KcInkGenerationGetCurveNumberOfPoints(KcInkGenerationRef generation, int* st
                        [&] { return int(generationOf(generation).points().size()); });
 }
 
-void KcInkGenerationGetCurvePoints(KcInkGenerationRef generation, double* fractions, double* positions, int count,
-                                   int* status)
+void KcInkGenerationGetCurvePoints(KcInkGenerationRef generation, double* fractions, double* positions,
+                                   int count, int* status)
 {
     guardedCall("KcInkGenerationGetCurvePoints", status, [&] {
         const auto& points = generationOf(generation).points();
@@ -187,11 +186,11 @@ void KcInkGenerationRelease(KcInkGenerationRef generation)
     guardedCall("KcInkGenerationRelease", nullptr, [&] { generationOf(generation).release(); });
 }
 
-void KcProfilePrinterParamsSetExtraColorInkGeneration(KcProfileParamsRef params, KcInkGenerationRef generation,
-                                                      int ink, int* status)
+void KcProfilePrinterParamsSetExtraColorInkGeneration(KcProfileParamsRef params,
+                                                      KcInkGenerationRef generation, int ink, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetExtraColorInkGeneration", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         InkGeneration& g = generationOf(generation);
         inkSlot(p, ink) = Ref<InkGeneration>::share(&g);
     });
@@ -200,16 +199,18 @@ void KcProfilePrinterParamsSetExtraColorInkGeneration(KcProfileParamsRef params,
 bool KcProfilePrinterParamsHasExtraColorInkGeneration(KcProfileParamsRef params, int ink, int* status)
 {
     return guardedCall("KcProfilePrinterParamsHasExtraColorInkGeneration", status, false,
-                       [&] { return bool(inkSlot(printerOf(params), ink)); });
+                       [&] { return bool(inkSlot(quarzel::api::printerParamsOf(params), ink)); });
 }
 
 KcInkGenerationRef KcProfilePrinterParamsExtraColorInkGenerationCopy(KcProfileParamsRef params, int ink,
-                                                                    int* status)
+                                                                     int* status)
 {
-    return guardedCall("KcProfilePrinterParamsExtraColorInkGenerationCopy", status, KcInkGenerationRef(nullptr),
-                       [&] {
+    return guardedCall("KcProfilePrinterParamsExtraColorInkGenerationCopy", status,
+                       KcInkGenerationRef(nullptr), [&] {
                            return toHandle<KcInkGenerationRef>(
-                               present(inkSlot(printerOf(params), ink), "ink generation").copy().detach());
+                               present(inkSlot(quarzel::api::printerParamsOf(params), ink), "ink generation")
+                                   .copy()
+                                   .detach());
                        });
 }
 

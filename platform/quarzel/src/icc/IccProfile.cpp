@@ -40,6 +40,22 @@ QString IccProfile::deviceClass() const
     return code;
 }
 
+cmsColorSpaceSignature inkColorSpace(int inks)
+{
+    switch (inks) {
+    case 4:
+        return cmsSigCmykData;
+    case 5:
+        return cmsSig5colorData;
+    case 6:
+        return cmsSig6colorData;
+    case 7:
+        return cmsSig7colorData;
+    default:
+        return cmsSig8colorData;
+    }
+}
+
 int colorSpaceOf(cmsColorSpaceSignature signature)
 {
     switch (signature) {

@@ -50,5 +50,7 @@ private:
 
 // KcColorSpace id of an ICC data colour space signature; 29 for any other.
 int colorSpaceOf(cmsColorSpaceSignature signature);
+// The ICC colour space of a printer of 4 to 8 inks (CMYK, then 5 to 8 colours).
+cmsColorSpaceSignature inkColorSpace(int inks);
 
 } // namespace quarzel::icc

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "maths/Illuminant.h"
 #include "params/OBCParams.h"
 #include "params/ProfileParams.h"
-#include "maths/Illuminant.h"
 #include "printer/BlackGeneration.h"
 #include "printer/InkGeneration.h"
 #include "printer/InkLimit.h"

@@ -29,7 +29,8 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     : lattice_(chart.channels, gridPoints)
 {
     buildShapers(chart);
-    std::vector<std::vector<double>> shaped(chart.device.size(), std::vector<double>(std::size_t(chart.channels)));
+    std::vector<std::vector<double>> shaped(chart.device.size(),
+                                            std::vector<double>(std::size_t(chart.channels)));
     for (std::size_t i = 0; i < chart.device.size(); ++i)
         shape(chart.device[i].data(), shaped[i].data());
     std::vector<double> w = weights;
@@ -60,14 +61,16 @@ void ForwardModel::buildShapers(const MeasuredChart& chart)
         std::vector<std::pair<double, maths::Vec3>> ordered;
         for (const auto& [v, lab] : ramp)
             ordered.emplace_back(rgb ? 1.0 - v : v, lab);
-        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         double total = 0.0;
         distance.emplace_back(ordered.front().first, 0.0);
         for (std::size_t k = 1; k < ordered.size(); ++k) {
             total += std::max(1e-3, maths::deltaE76(ordered[k - 1].second, ordered[k].second));
             distance.emplace_back(ordered[k].first, total);
         }
-        const bool usable = ordered.size() >= 3 && ordered.front().first <= 1e-6 && ordered.back().first >= 1.0 - 1e-6;
+        const bool usable =
+            ordered.size() >= 3 && ordered.front().first <= 1e-6 && ordered.back().first >= 1.0 - 1e-6;
         std::vector<double>& table = shapers_[std::size_t(c)];
         for (int e = 0; e < kShaperEntries; ++e) {
             const double x = double(e) / (kShaperEntries - 1);

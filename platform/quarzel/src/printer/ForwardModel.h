@@ -21,8 +21,8 @@ public:
 
     // gridPoints per axis; smoothness 0..100, 50 the default (more is
     // smoother). weights may be empty (all 1).
-    ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness, const std::vector<double>& weights,
-                 const std::function<bool()>& stop);
+    ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
+                 const std::vector<double>& weights, const std::function<bool()>& stop);
 
     int channels() const { return lattice_.dims(); }
     // device values 0..1 per channel.

@@ -49,7 +49,8 @@ double InkGeneration::fractionAt(double position) const
         const Point& b = points_[i];
         if (position <= b.position) {
             const double span = b.position - a.position;
-            return span <= 0.0 ? b.fraction : a.fraction + (b.fraction - a.fraction) * (position - a.position) / span;
+            return span <= 0.0 ? b.fraction
+                               : a.fraction + (b.fraction - a.fraction) * (position - a.position) / span;
         }
     }
     return points_.back().fraction;

@@ -129,8 +129,9 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     }
 }
 
-void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                       const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop)
+void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
+                       const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
+                       double lambda, const std::function<bool()>& stop)
 {
     const std::size_t nodeCount = nodes_.size();
     const std::size_t sampleCount = samples.size();
@@ -150,19 +151,24 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const st
     const double h4 = std::pow(double(points_ - 1), 4.0);
     const double mu = lambda * sampleTotal * h4 / double(nodeCount);
 
-    auto applySmoothing = [&](const std::vector<double>& x, std::vector<double>& out) {
+    // Visits every run of three neighbours along an axis: (before, node, after).
+    auto forEachSecondDifference = [&](auto visit) {
         for (int d = 0; d < dims_; ++d) {
             const std::size_t stride = strides_[std::size_t(d)];
             for (std::size_t k = 0; k < nodeCount; ++k) {
                 const std::size_t i = (k / stride) % std::size_t(points_);
-                if (i == 0 || i + 1 >= std::size_t(points_))
-                    continue;
-                const double r = mu * (x[k - stride] - 2.0 * x[k] + x[k + stride]);
-                out[k - stride] += r;
-                out[k] -= 2.0 * r;
-                out[k + stride] += r;
+                if (i != 0 && i + 1 < std::size_t(points_))
+                    visit(k - stride, k, k + stride);
             }
         }
+    };
+    auto applySmoothing = [&](const std::vector<double>& x, std::vector<double>& out) {
+        forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+            const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
+            out[before] += r;
+            out[k] -= 2.0 * r;
+            out[after] += r;
+        });
     };
     auto applyMatrix = [&](const std::vector<double>& x, std::vector<double>& out) {
         std::fill(out.begin(), out.end(), 0.0);
@@ -186,17 +192,11 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const st
             diagonal[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] * w * w;
         }
     }
-    for (int d = 0; d < dims_; ++d) {
-        const std::size_t stride = strides_[std::size_t(d)];
-        for (std::size_t k = 0; k < nodeCount; ++k) {
-            const std::size_t i = (k / stride) % std::size_t(points_);
-            if (i == 0 || i + 1 >= std::size_t(points_))
-                continue;
-            diagonal[k - stride] += mu;
-            diagonal[k] += 4.0 * mu;
-            diagonal[k + stride] += mu;
-        }
-    }
+    forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+        diagonal[before] += mu;
+        diagonal[k] += 4.0 * mu;
+        diagonal[after] += mu;
+    });
     for (double& d : diagonal)
         d = d > 0.0 ? 1.0 / d : 1.0;
 
@@ -207,8 +207,9 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples, const st
         std::vector<double> b(nodeCount, 0.0);
         for (std::size_t s = 0; s < sampleCount; ++s) {
             for (int i = 0; i < rowCount[s]; ++i)
-                b[rowIndex[s * kMaxWeights + std::size_t(i)]] +=
-                    sampleWeights[s] * rowWeight[s * kMaxWeights + std::size_t(i)] * values[s][std::size_t(c)];
+                b[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] *
+                                                                 rowWeight[s * kMaxWeights + std::size_t(i)] *
+                                                                 values[s][std::size_t(c)];
         }
         std::vector<double> r(nodeCount);
         std::vector<double> Ap(nodeCount);

@@ -34,7 +34,8 @@ public:
     {
         if (params.viewEnvironment)
             light_ = &params.viewEnvironment->illuminant();
-        method_ = maths::adaptationMethodFromNumber(params.chromaticAdaptation).value_or(maths::AdaptationMethod::Bradford);
+        method_ = maths::adaptationMethodFromNumber(params.chromaticAdaptation)
+                      .value_or(maths::AdaptationMethod::Bradford);
     }
 
     maths::Vec3 xyz(const core::Color& colour) const
@@ -49,8 +50,8 @@ public:
         maths::Vec3 xyz;
         maths::Vec3 white;
         if (!light_) {
-            const auto weights = maths::standardWeights(maths::StandardIlluminant::D50, maths::Observer::Cie1931,
-                                                        maths::gridOf(spectrum));
+            const auto weights = maths::standardWeights(maths::StandardIlluminant::D50,
+                                                        maths::Observer::Cie1931, maths::gridOf(spectrum));
             xyz = weights->apply(spectrum.values.data());
             white = weights->white();
         } else {
@@ -129,8 +130,8 @@ std::vector<double> MeasuredChart::paper() const
     return std::vector<double>(std::size_t(channels), isRgb() ? 1.0 : 0.0);
 }
 
-MeasuredChart measureChart(const std::vector<core::Color*>& targets, const std::vector<core::Color*>& measurements,
-                           const params::PrinterParams& params)
+MeasuredChart measureChart(const std::vector<core::Color*>& targets,
+                           const std::vector<core::Color*>& measurements, const params::PrinterParams& params)
 {
     MeasuredChart chart;
     chart.colorSpace = params.colorSpace;
@@ -165,7 +166,8 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets, const std::
     for (std::size_t i : paperGroup->second)
         for (int c = 0; c < 3; ++c)
             paperXyz[std::size_t(c)] += xyz[i][std::size_t(c)] / double(paperGroup->second.size());
-    const maths::Vec3 absolutePaper = maths::xyzToLab(maths::scaled(paperXyz, 100.0), maths::scaled(kD50, 100.0));
+    const maths::Vec3 absolutePaper =
+        maths::xyzToLab(maths::scaled(paperXyz, 100.0), maths::scaled(kD50, 100.0));
 
     double darkest = 100.0;
     bool lighterThanPaper = false;

@@ -30,7 +30,8 @@ struct MeasuredChart
 // darker than other patches, 127 replicates more than dE00 5 apart, 128 a
 // degenerate gamut. Spectra are taken under the parameters' viewing light
 // (D50 when none) and adapted to D50 by their adaptation method.
-MeasuredChart measureChart(const std::vector<core::Color*>& targets, const std::vector<core::Color*>& measurements,
+MeasuredChart measureChart(const std::vector<core::Color*>& targets,
+                           const std::vector<core::Color*>& measurements,
                            const params::PrinterParams& params);
 
 } // namespace quarzel::printer

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
@@ -22,6 +23,14 @@ namespace {
 // L* of the perceptual reference medium's black in version 4 (ICC.1:2010).
 constexpr double kV4PerceptualBlack = 3.1373;
 constexpr double kGamutTolerance = 1.0;
+// Chroma of the perceptual reference medium's gamut, the share of the
+// printer's chroma kept unchanged, and the bisection of the printer's chroma.
+constexpr double kSourceChroma = 150.0;
+constexpr double kKnee = 0.8;
+constexpr int kChromaSteps = 7;
+constexpr double kReachable = 0.5;
+// Solver iterations of a typical fit over all its levels, for progress.
+constexpr double kFitIterationsBound = 1200.0;
 
 struct ContextFreer
 {
@@ -35,24 +44,6 @@ enum class Intent
     Colorimetric,
     Saturation
 };
-
-cmsColorSpaceSignature deviceSpace(int colorSpace, int channels)
-{
-    if (colorSpace == 5)
-        return cmsSigRgbData;
-    switch (channels) {
-    case 4:
-        return cmsSigCmykData;
-    case 5:
-        return cmsSig5colorData;
-    case 6:
-        return cmsSig6colorData;
-    case 7:
-        return cmsSig7colorData;
-    default:
-        return cmsSig8colorData;
-    }
-}
 
 cmsUInt16Number quantize(int i, int n)
 {
@@ -108,14 +99,86 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
     return {L, lab[1] * chromaScale, lab[2] * chromaScale};
 }
 
+// Largest chroma the printer reaches at this lightness and hue: bisection
+// on the separation's error, the reachable chromas forming one interval.
+double gamutChroma(const Separator& separator, double L, double hue, const std::vector<double>& seed)
+{
+    double lo = 0.0;
+    double hi = kSourceChroma;
+    for (int i = 0; i < kChromaSteps; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        std::vector<double> trial = seed;
+        const double error = separator.separate({L, mid * std::cos(hue), mid * std::sin(hue)}, trial);
+        (error < kReachable ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// Perceptual chroma: kept up to the knee, then the rest of the reference
+// medium's chroma range compressed linearly into what the printer reaches.
+maths::Vec3 compressChroma(const maths::Vec3& aim, double reachable)
+{
+    const double chroma = std::hypot(aim[1], aim[2]);
+    const double knee = kKnee * reachable;
+    if (chroma <= knee || chroma <= 0.0)
+        return aim;
+    const double top = std::max(kSourceChroma, chroma);
+    const double mapped = knee + (reachable - knee) * (chroma - knee) / (top - knee);
+    return {aim[0], aim[1] * mapped / chroma, aim[2] * mapped / chroma};
+}
+
 struct InverseTables
 {
     std::vector<cmsUInt16Number> device;
     std::vector<cmsUInt16Number> gamut;
 };
 
+// The printer's largest chroma over lightness and hue, sampled coarsely and
+// read bilinearly: the perceptual intents' chroma compression needs it at
+// every node, which the coarse table makes affordable.
+class ChromaLimits
+{
+public:
+    ChromaLimits(const Separator& separator, int channels)
+        : limits_(std::size_t(kLightnessSteps + 1) * kHueSteps, 0.0)
+    {
+        parallelFor(kLightnessSteps + 1, [&](int l) {
+            std::vector<double> seed(std::size_t(channels), 0.25);
+            if (channels > 3)
+                seed[3] = 0.0;
+            const double L = 100.0 * l / kLightnessSteps;
+            for (int h = 0; h < kHueSteps; ++h)
+                limits_[std::size_t(l) * kHueSteps + std::size_t(h)] =
+                    gamutChroma(separator, L, 2.0 * kPi * h / kHueSteps, seed);
+        });
+    }
+
+    double at(double L, double hue) const
+    {
+        const double l = std::clamp(L, 0.0, 100.0) / 100.0 * kLightnessSteps;
+        const int l0 = std::min(int(l), kLightnessSteps - 1);
+        double h = hue / (2.0 * kPi) * kHueSteps;
+        h -= std::floor(h / kHueSteps) * kHueSteps;
+        const int h0 = std::min(int(h), kHueSteps - 1);
+        const int h1 = (h0 + 1) % kHueSteps;
+        const double tl = l - l0;
+        const double th = h - h0;
+        auto v = [&](int li, int hi) { return limits_[std::size_t(li) * kHueSteps + std::size_t(hi)]; };
+        return (1 - tl) * ((1 - th) * v(l0, h0) + th * v(l0, h1)) +
+               tl * ((1 - th) * v(l0 + 1, h0) + th * v(l0 + 1, h1));
+    }
+
+private:
+    static constexpr int kLightnessSteps = 32;
+    static constexpr int kHueSteps = 72;
+    static constexpr double kPi = 3.14159265358979323846;
+    std::vector<double> limits_;
+};
+
+// limits is needed by the perceptual and saturation intents only.
 InverseTables invert(const Separator& separator, const params::PrinterParams& params, int channels, int n,
-                     Intent intent, core::ProgressControl* progress, double from, double to)
+                     Intent intent, const ChromaLimits* limits, core::ProgressControl* progress, double from,
+                     double to)
 {
     const bool v4 = params.profileVersion == 4;
     InverseTables tables;
@@ -141,9 +204,11 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
                 cmsLabEncoded2Float(&pcs, in);
             else
                 cmsLabEncoded2FloatV2(&pcs, in);
-            const maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackL());
-            const double error = separator.separate(aim, seed);
             const std::size_t node = (std::size_t(iL) * n + std::size_t(ia)) * n + std::size_t(ib);
+            maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackL());
+            if (limits)
+                aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
+            const double error = separator.separate(aim, seed);
             for (int c = 0; c < channels; ++c)
                 tables.device[node * std::size_t(channels) + std::size_t(c)] =
                     cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
@@ -213,6 +278,38 @@ std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool v4)
     return values;
 }
 
+// The colorant table of an N-colour profile: each ink's name and the PCS
+// colour of its solid.
+bool writeColorants(cmsHPROFILE profile, const MeasuredChart& chart, const params::PrinterParams& params,
+                    const ForwardModel& model)
+{
+    static const char* const kProcess[] = {"Cyan", "Magenta", "Yellow", "Black"};
+    cmsNAMEDCOLORLIST* list =
+        cmsAllocNamedColorList(cmsGetProfileContextID(profile), cmsUInt32Number(chart.channels), 0, "", "");
+    bool ok = list != nullptr;
+    for (int c = 0; ok && c < chart.channels; ++c) {
+        QByteArray name =
+            c < 4 ? QByteArray(kProcess[c])
+                  : (std::size_t(c - 4) < params.extraColorNames.size()
+                         ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
+                         : QByteArray("Ink ") + QByteArray::number(c + 1));
+        name.truncate(31);
+        std::vector<double> solid(std::size_t(chart.channels), 0.0);
+        solid[std::size_t(c)] = 1.0;
+        const maths::Vec3 lab = model.lab(solid.data());
+        const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
+        cmsUInt16Number encoded[3];
+        cmsFloat2LabEncoded(encoded, &pcs);
+        cmsUInt16Number colorant[cmsMAXCHANNELS] = {};
+        colorant[c] = 0xFFFF;
+        ok = cmsAppendNamedColor(list, name.constData(), encoded, colorant);
+    }
+    ok = ok && cmsWriteTag(profile, cmsSigColorantTableTag, list);
+    if (list)
+        cmsFreeNamedColorList(list);
+    return ok;
+}
+
 bool setText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
 {
     cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
@@ -235,7 +332,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     const bool v4 = params.profileVersion == 4;
     cmsSetProfileVersion(h, v4 ? 4.3 : 2.4);
     cmsSetDeviceClass(h, cmsSigOutputClass);
-    cmsSetColorSpace(h, deviceSpace(chart.colorSpace, chart.channels));
+    cmsSetColorSpace(h, chart.isRgb() ? cmsSigRgbData : icc::inkColorSpace(chart.channels));
     cmsSetPCS(h, cmsSigLabData);
     cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
 
@@ -252,7 +349,8 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     };
     icc::PipelinePtr a2b;
     try {
-        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4), curves.data());
+        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4),
+                            curves.data());
     } catch (...) {
         freeCurves();
         throw;
@@ -273,6 +371,8 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
         !setText(h, cmsSigProfileDescriptionTag, description) ||
         !setText(h, cmsSigCopyrightTag, QStringLiteral("No copyright, use freely")))
         core::fail(PR_ICC_ERROR, "lcms2 refused a tag");
+    if (v4 && chart.channels > 4 && !writeColorants(h, chart, params, model))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the colorant table");
 
     core::NameValueMap attributes;
     if (const core::NameValueMap* custom = params.customAttributes())
@@ -326,17 +426,30 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
 {
     advance(progress, 0.02);
     checkStop(progress);
-    const auto stop = [progress] { return progress && progress->stopRequested(); };
-    const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB), params.smoothness,
-                             weights, stop);
+    // The fit polls once per solver iteration and channel; that count gives
+    // its progress, up to the solver's bound on the iterations.
+    std::atomic<int> polls{0};
+    const double expectedPolls = 3.0 * kFitIterationsBound;
+    const auto stop = [progress, &polls, expectedPolls] {
+        const int n = ++polls;
+        if (progress)
+            progress->advanceToFraction(0.02 + 0.33 * std::min(1.0, n / expectedPolls));
+        return progress && progress->stopRequested();
+    };
+    const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB),
+                             params.smoothness, weights, stop);
     checkStop(progress);
     advance(progress, 0.35);
     const Separator separator(model, params, chart.isRgb());
     const int points = inverseGridPoints(params.tableSizeBToA);
+    const ChromaLimits limits(separator, chart.channels);
+    checkStop(progress);
+    advance(progress, 0.45);
     const InverseTables inverse[3] = {
-        invert(separator, params, chart.channels, points, Intent::Perceptual, progress, 0.35, 0.55),
-        invert(separator, params, chart.channels, points, Intent::Colorimetric, progress, 0.55, 0.75),
-        invert(separator, params, chart.channels, points, Intent::Saturation, progress, 0.75, 0.95)};
+        invert(separator, params, chart.channels, points, Intent::Perceptual, &limits, progress, 0.45, 0.62),
+        invert(separator, params, chart.channels, points, Intent::Colorimetric, nullptr, progress, 0.62,
+               0.79),
+        invert(separator, params, chart.channels, points, Intent::Saturation, &limits, progress, 0.79, 0.95)};
     checkStop(progress);
     writeProfile(chart, params, model, inverse, points, meta, cxfText, path);
     advance(progress, 1.0);

@@ -11,7 +11,7 @@ namespace quarzel::printer {
 
 namespace {
 
-constexpr int kIterations = 40;
+constexpr int kIterations = 20;
 constexpr double kStep = 1e-3;
 constexpr double kPi = 3.14159265358979323846;
 // Error (dE76) above which black may leave its curve to reach a colour.
@@ -137,16 +137,18 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
         double share = 0.0;
         if (d < range) {
             const double position = 100.0 * std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
-            share = (1.0 - d / range) * g.fractionAt(position) * std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
+            share = (1.0 - d / range) * g.fractionAt(position) *
+                    std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
         }
         // Near the grey axis the ink may take at most its neutral amount.
-        const double neutralCap = g.neutralAmount() / 100.0 + (1.0 - g.neutralAmount() / 100.0) * std::min(1.0, chroma / 10.0);
+        const double neutralCap =
+            g.neutralAmount() / 100.0 + (1.0 - g.neutralAmount() / 100.0) * std::min(1.0, chroma / 10.0);
         x[std::size_t(j)] = std::clamp(std::min(share, neutralCap), 0.0, 1.0);
     }
 }
 
-double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
-                        double blackAim, double blackWeight) const
+double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free,
+                        double cap, double blackAim, double blackWeight) const
 {
     std::vector<int> vars;
     for (int i = 0; i < channels_; ++i)
