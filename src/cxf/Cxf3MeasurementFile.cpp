@@ -1,25 +1,24 @@
 #include "cxf/Cxf3MeasurementFile.h"
 
 #include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
 
 #include "KcCxf3.h"
+#include "KcPrinterParams.h"
 #include "KcUniString.h"
-#include "logging/ColorToolsLogger.h"
+#include "base/Exception.h"
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
+#include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
+#include "printer/charts/PatchCollection.h"
+#include "printer/charts/TestChartInfo.h"
 
 #include <QFileInfo>
 
 namespace {
-
-LogStream* colorLog()
-{
-    // The logger registers its channels when first made.
-    KcCT::ColorToolsLogger::instance();
-    return KcCT::ColorToolsLogger::stream(0);
-}
 
 // The version stamp of a profile's CxF data; false, after logging, when the
 // engine cannot tell it.
@@ -34,8 +33,9 @@ bool profileVersion(KcStreamHandle stream, int& version)
         version = CxfVersions::cxfVersionFromAppInfo(
             CxfText::fromEngine(creator), CxfText::fromEngine(application), CxfText::fromEngine(number));
     } else {
-        colorLog()->error(TINTORRA_LOG_LOCATION,
-                          QStringLiteral("KcCxf3ProfileGetVersionInfo() failed, error = %1.").arg(status));
+        CxfFactory::colorLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("KcCxf3ProfileGetVersionInfo() failed, error = %1.").arg(status));
     }
     CxfText::release({creator, application, number});
     return found;
@@ -44,17 +44,91 @@ bool profileVersion(KcStreamHandle stream, int& version)
 Cxf3MeasurementFile* measurementFileOfVersion(int version)
 {
     if (version == 2) {
-        return new Cxf3MeasurementFile(colorLog());
+        return new Cxf3MeasurementFile(CxfFactory::colorLog());
     }
     if (version == 3) {
-        return new Cxf3MeasurementFile1_1(colorLog());
+        return new Cxf3MeasurementFile1_1(CxfFactory::colorLog());
     }
     return nullptr;
 }
 
 } // namespace
 
-Cxf3MeasurementFile::Cxf3MeasurementFile(LogStream* log) : CxfIO(log) {}
+Cxf3MeasurementFile::Cxf3MeasurementFile(LogStream* log) : Cxf3PatchSetFile1_1(log) {}
+
+Cxf3MeasurementFile::~Cxf3MeasurementFile()
+{
+    holdProfileParams(nullptr);
+}
+
+void Cxf3MeasurementFile::holdProfileParams(KcProfileParamsRef params)
+{
+    if (profileParams_) {
+        KcProfilePrinterParamsRelease(profileParams_);
+    }
+    profileParams_ = params;
+}
+
+bool Cxf3MeasurementFile::calibrationStandard(int& standard) const
+{
+    standard = calibrationStandard_;
+    return true;
+}
+
+bool Cxf3MeasurementFile::measurementCondition(int& condition)
+{
+    condition = 2;
+    return true;
+}
+
+bool Cxf3MeasurementFile::load(TestChartInfo& chart, int workflowType)
+{
+    if (!read()) {
+        return false;
+    }
+    KcCT::PatchList_t patches;
+    QMap<QString, QString> attributes;
+    int standard = calibrationStandard_;
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(document(), patches, attributes, standard,
+                                                                false, -1, 0)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("deSerializeMeasurementsFromCxf() failed."));
+        return false;
+    }
+    targets_ = patches;
+    attributes_ = attributes;
+    calibrationStandard_ = standard;
+    chart.readAttributes(attributes_, workflowType, 8);
+    chart.setMeasurementCalibration(calibrationStandard_, workflowType);
+    chart.setSelectedMeasurementCondition(2);
+    chart.setPatches(targets_, PatchCollection::Core);
+    chart.setTitle(name());
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes)
+{
+    if (!read()) {
+        return false;
+    }
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(writeToString(), patches, attributes)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Failed to deSerialize and update from file: %1").arg(filePath()));
+        return false;
+    }
+    return true;
+}
+
+void Cxf3MeasurementFile::setProfileParams()
+{
+    int status = 0;
+    KcCxf3AddProfileParams(document(), profileParams_, &status);
+    if (status != 0) {
+        throw Exception(
+            QStringLiteral("Cxf3MeasurementFile::setProfileParams(): KcCxf3AddProfileParams() failed. "
+                           "Error = %1.")
+                .arg(status));
+    }
+}
 
 bool Cxf3MeasurementFile::conditionObjectTypeName(int, const QString&, QString&) const
 {
@@ -74,8 +148,9 @@ Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, 
     KcStreamHandle stream = KcCxf3ProfileOpenStream(path, &status);
     KcUniStringRelease(path);
     if (status != 0 || !stream) {
-        colorLog()->error(TINTORRA_LOG_LOCATION,
-                          QStringLiteral("KcCxf3ProfileOpenStream() failed, error = %1.").arg(status));
+        CxfFactory::colorLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("KcCxf3ProfileOpenStream() failed, error = %1.").arg(status));
         return nullptr;
     }
     int found = 0;
@@ -94,5 +169,35 @@ Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, 
     }
     // Closed on every path, the version failure included.
     KcCxf3CloseStream(stream, &status);
+    return file;
+}
+
+Cxf3MeasurementFile* openMeasurementFile(const QString& path, int& version)
+{
+    version = CxfVersions::getCxfFileVersion(path);
+    Cxf3MeasurementFile* file = measurementFileOfVersion(version);
+    if (file) {
+        file->setName(QFileInfo(path).completeBaseName());
+        file->setFilePath(path);
+    }
+    return file;
+}
+
+Cxf3MeasurementFile* createMeasurementFile(const QString& path, bool withWorkflow, int version)
+{
+    Cxf3MeasurementFile* file = nullptr;
+    if (version == 2) {
+        if (!withWorkflow) {
+            throw Exception(QStringLiteral("%1: v1.0 does not support this measurement file format.")
+                                .arg(TINTORRA_LOG_LOCATION));
+        }
+        file = new Cxf3MeasurementFile(CxfFactory::colorLog());
+    } else if (version == 3) {
+        file = withWorkflow ? new Cxf3MeasurementFile1_1(CxfFactory::colorLog())
+                            : new Cxf3MeasurementOnlyFile1_1(CxfFactory::colorLog());
+    }
+    if (file) {
+        file->setFilePath(path);
+    }
     return file;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "cxf/CxfIO.h"
+#include "cxf/Cxf3PatchSetFile.h"
 
 #include <QString>
 
 // A CxF3 file of a measured chart, version 1.0: written by other
 // applications of the engine and only read here, so it names no
 // per-condition groups.
-class Cxf3MeasurementFile : public CxfIO
+class Cxf3MeasurementFile : public Cxf3PatchSetFile1_1
 {
 public:
     explicit Cxf3MeasurementFile(LogStream* log);
+    ~Cxf3MeasurementFile() override;
 
     // The group under which the file keeps the data of a measurement
     // condition and base name; false when the file has no such group.
@@ -18,11 +19,39 @@ public:
     // The same name, or an empty text.
     QString conditionObjectTypeName(int condition, const QString& baseName) const;
 
+    using Cxf3PatchSetFile::load;
+    // Reads the file's targets, measurements, attributes and calibration
+    // into the chart; version 1.0 goes through the CxF wrapper's reader.
+    virtual bool load(TestChartInfo& chart, int workflowType);
+    // The file's patches with their measurements, and its attributes.
+    virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
+
+    KcCT::PatchList_t& patches() { return targets_; }
+    int patchCount() const { return targets_.size(); }
+    // The standard of the file's measurements once the loaders settled it,
+    // -1 before.
+    bool calibrationStandard(int& standard) const;
+    // The condition a caller should select; version 1.0 always answers M2.
+    virtual bool measurementCondition(int& condition);
+    bool loadsMeasurements() const { return loadsMeasurements_; }
+    void setLoadsMeasurements(bool on) { loadsMeasurements_ = on; }
+    KcProfileParamsRef profileParams() const { return profileParams_; }
+    // Adds the held parameters to the document; raises Exception when the
+    // engine refuses them.
+    void setProfileParams();
+
     QString name() const { return name_; }
     void setName(const QString& name) { name_ = name; }
 
+protected:
+    // Replaces the held parameters, which the file releases.
+    void holdProfileParams(KcProfileParamsRef params);
+    int calibrationStandard_ = -1;
+
 private:
     QString name_;
+    KcProfileParamsRef profileParams_ = nullptr;
+    bool loadsMeasurements_ = true;
 };
 
 // A new measurement file over the CxF data embedded in the profile, owned by
@@ -30,3 +59,9 @@ private:
 // after logging the engine's error, when the data cannot be opened or is of
 // neither version.
 Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, int& version);
+// A measurement file of the file's version (2 or 3), named after the file,
+// or null; raises Exception when the file is missing or unversioned.
+Cxf3MeasurementFile* openMeasurementFile(const QString& path, int& version);
+// A new measurement file for path: 1.1 for version 3, the version 1.0 class
+// for 2 with a workflow (Exception without one), null for any other.
+Cxf3MeasurementFile* createMeasurementFile(const QString& path, bool withWorkflow, int version);

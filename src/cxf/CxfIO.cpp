@@ -162,17 +162,11 @@ bool CxfIO::requireDocument(const QString& text) const
 
 bool CxfIO::getObjectTypes(QStringList& objectTypes)
 {
-    int count = 0;
     int status = 0;
-    KcUniStringRef* names = KcCxf3GetQuarzelColorGroupNames(document_, &count, &status);
-    if (status != 0) {
+    if (!CxfHelpers::groupNames(document_, objectTypes, status)) {
         logError(QStringLiteral("CxF3 error getting object types. Error: %1").arg(status));
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        objectTypes << CxfText::fromEngine(names[i]);
-    }
-    KcReleaseStringArray(names, count);
     return true;
 }
 
@@ -184,18 +178,9 @@ bool CxfIO::getObjectTypesForColorSpaces(const QList<int>& colorSpaces, QStringL
     }
     const int before = objectTypes.size();
     for (const QString& group : groups) {
-        KcUniStringRef name = CxfText::toEngine(group);
-        int count = 0;
-        int status = 0;
-        int* spaces = KcCxf3GetColorSpacesForGroupID(document_, name, &count, &status);
-        KcUniStringRelease(name);
-        for (int wanted : colorSpaces) {
-            if (CxfHelpers::containsColorSpace(spaces, count, wanted)) {
-                objectTypes << group;
-                break;
-            }
+        if (CxfHelpers::firstColorSpaceOf(document_, group, colorSpaces) >= 0) {
+            objectTypes << group;
         }
-        std::free(spaces);
     }
     if (objectTypes.size() == before) {
         logError(QStringLiteral("CxF3: No colors found.\n"));
@@ -328,6 +313,39 @@ int channelCountOfColorSpace(int id)
     default:
         return -1;
     }
+}
+
+bool groupNames(KcStreamHandle document, QStringList& names, int& status)
+{
+    int count = 0;
+    status = 0;
+    KcUniStringRef* groups = KcCxf3GetQuarzelColorGroupNames(document, &count, &status);
+    if (status != 0) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        names << CxfText::fromEngine(groups[i]);
+    }
+    KcReleaseStringArray(groups, count);
+    return true;
+}
+
+int firstColorSpaceOf(KcStreamHandle document, const QString& group, const QList<int>& wanted)
+{
+    KcUniStringRef name = CxfText::toEngine(group);
+    int count = 0;
+    int status = 0;
+    int* spaces = KcCxf3GetColorSpacesForGroupID(document, name, &count, &status);
+    KcUniStringRelease(name);
+    int found = -1;
+    for (int space : wanted) {
+        if (containsColorSpace(spaces, count, space)) {
+            found = space;
+            break;
+        }
+    }
+    std::free(spaces);
+    return found;
 }
 
 QList<double> toDoubleList(const double* values, int count)

@@ -75,5 +75,10 @@ bool containsColorSpace(const int* ids, int count, int id);
 // -1 for any other.
 int channelCountOfColorSpace(int id);
 QList<double> toDoubleList(const double* values, int count);
+// The document's colour-group names, in document order; false with the
+// engine's status when it cannot tell them.
+bool groupNames(KcStreamHandle document, QStringList& names, int& status);
+// The first of the wanted colour spaces that the group holds; -1 for none.
+int firstColorSpaceOf(KcStreamHandle document, const QString& group, const QList<int>& wanted);
 
 } // namespace CxfHelpers

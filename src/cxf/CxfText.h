@@ -18,3 +18,14 @@ QString fromEngine(KcUniStringRef s);
 void release(std::initializer_list<KcUniStringRef> strings);
 
 } // namespace CxfText
+
+#include <QMap>
+
+// Text maps to and from the engine's name-value maps.
+namespace CxfMaps {
+
+// A new engine map holding the entries; null when the engine refuses.
+KcNameValueMapRef toEngine(const QMap<QString, QString>& map);
+QMap<QString, QString> fromEngine(KcNameValueMapRef map);
+
+} // namespace CxfMaps

@@ -5,12 +5,17 @@
 #include "colour/Patch.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
 // The suite's translator between its records and CxF3 text. It keeps no
 // state between calls; pages reach it through the one process-wide object.
 class TestChartInfo;
+class CalibrationQuestion;
+namespace KcCT {
+class MeasuredColorValue;
+}
 
 class CxfWrapper : public QObject
 {
@@ -48,6 +53,77 @@ public:
     static bool measuredColorHandles(const KcCT::PatchList_t& patches, int condition,
                                      QList<KcColorRef>& handles);
 
+    // The standard an object type's measurements are declared in; false after
+    // logging and telling the user when the document cannot say.
+    bool readCalibrationStandard(KcStreamHandle stream, const QString& objectType, int& standard);
+    // Whether the object type's first colour is a spectrum; raises Exception
+    // when the document cannot say.
+    bool hasSpectralData(KcStreamHandle stream, const QString& objectType);
+    // Reads the file's standard for the object type and, when it is not the
+    // target (KcGA unless the document is the workflow's anchor), asks the
+    // user to declare it and pick the target. True: convert from the file
+    // standard to the target. False: an error was reported. A cancelled
+    // question raises CalibrationCanceled.
+    bool checkCalibrationStandard(KcStreamHandle stream, const QString& objectType, int& target,
+                                  int& fileStandard, bool anchor, int workflowKind);
+    // The question itself; false only when the user cancelled it.
+    bool askDeclareCalibrationStandard(int& target, int& fileStandard, bool hasSpectral, bool anchor,
+                                       int workflowKind);
+    // The chart as CxF3 text: kind 1 patch set, 2 test chart (the targets
+    // with the chart's attributes), 3 measurement (with the M0/M2 pair or
+    // the M2 measurements and their calibration standard). Empty on failure.
+    QString serializeTestChartInfoToCxf(TestChartInfo& chart, int kind);
+    // Targets, attributes (read with the attribute version) and the
+    // measurements' calibration standard of such a text into the chart.
+    bool deSerializeTestChartInfoFromCxf(const QString& text, TestChartInfo& chart, int workflowType,
+                                         int attributeVersion);
+    // One custom attribute of a patch-set text; empty when absent.
+    QString deSerializePatchSetInfoFromCxf(const QString& text, const QString& key);
+    // Targets and M2 measurements of a measurement text onto the list's
+    // existing patches, one per colour; the list changes only when both fit.
+    bool deSerializeMeasurementsFromCxf(const QString& text, KcCT::PatchList_t& patches,
+                                        QMap<QString, QString>& attributes);
+    // A version 1.0 measurement document: targets with their M0/M2 pair or
+    // M2 measurements appended as new patches, after the calibration check;
+    // standard receives the standard the patches end in.
+    bool deSerializeMeasurementsFromCxf(KcStreamHandle document, KcCT::PatchList_t& patches,
+                                        QMap<QString, QString>& attributes, int& standard, bool anchor,
+                                        int requestedStandard, int workflowType);
+    bool writeMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches, KcNameValueMapRef map,
+                                KcProfileParamsRef params);
+    bool writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches,
+                                            KcNameValueMapRef map, KcProfileParamsRef params, QString& error);
+
+    // An ambient-light reading as CxF text: its spectrum, else its Yxy value
+    // (with the luminance and the illuminance), else its XYZ value as Yxy.
+    bool serializeAmbientMeasurementToCxf(const KcCT::MeasuredColorValue& measured, QString& text);
+    // Reads such a text into the measurement and the luminance.
+    bool deSerializeAttributesFromCxf(const QString& text, KcCT::MeasuredColorValue& measured,
+                                      double& luminance);
+    // Profile parameters (printer or display) alone as CxF text; empty on
+    // failure.
+    QString marshalProfileParamsToCxf(KcProfileParamsRef params);
+    // New parameters of the kind the text holds, the caller's; null after
+    // logging.
+    KcProfileParamsRef unmarshalProfileParamsFromCxf(const QString& text);
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text);
+    // The display parameters of the CxF data a profile carries; null without.
+    KcProfileParamsRef deSerializeDisplayProfileParamsFromProfile(const QString& profilePath);
+
+    // Installs who answers the question (null: the dialog) and returns the
+    // one installed before.
+    static CalibrationQuestion* setCalibrationQuestion(CalibrationQuestion* answerer);
+
 private:
     CxfWrapper() = default;
+    static QString importedKindName(bool anchor, int workflowKind);
+    // Parses a chart text into a new document (the caller closes it); raises
+    // Exception when it holds no targets.
+    bool unmarshalPatchData(KcStreamHandle& document, const QString& text, KcColorRef*& targets, int& count,
+                            QMap<QString, QString>& attributes);
+
+    inline static const QString kUvMeasurementGroup = QStringLiteral("UVMeasurement");
+    inline static const QString kMeasurementGroup = QStringLiteral("Measurement");
+    inline static const QString kVisMeasurementGroup = QStringLiteral("VISMeasurement");
+    inline static const QString kTargetGroup = QStringLiteral("Target");
 };

@@ -52,8 +52,9 @@ KC_API KcColorRef* KcCxf3GetColorsByColorSpace(KcStreamHandle document, KcUniStr
 KC_API KcUniStringRef KcCxf3AddColors(KcStreamHandle document, KcUniStringRef group, const KcColorRef* colors,
                                       int count, KcProfileParamsRef params, int* status);
 
-/* Copies the document's attributes into the caller's map / merges the map
- * into the document's attributes (the map wins on equal keys). */
+/* Copies the document's attributes, joined to those of stored printer
+ * parameters, into the caller's map / merges the map into the document's
+ * attributes (the map wins on equal keys). */
 KC_API void KcCxf3GetCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status);
 KC_API void KcCxf3AddCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, int* status);
 /* Stores a copy of printer parameters, their brightener data included, or

@@ -89,6 +89,19 @@ KC_API void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniS
                                                  KcColorRef** referenceTargets, KcColorRef** referenceM2,
                                                  KcNameValueMapRef map, KcUniStringRef* error, int* status);
 
+/* An ambient-light reading: count colours (the suite passes one: a spectrum
+ * or a Yxy value) under "AmbientMeasurement" with display parameters (may be
+ * null) whose custom attributes carry the reading's luminance and
+ * illuminance; a new CxF3 text string, null on failure. */
+KC_API KcUniStringRef KcAmbientDataMarshalToCxf3(int count, const KcColorRef* colors,
+                                                 KcProfileParamsRef params, KcUniStringRef* error,
+                                                 int* status);
+/* Reads it back: a new colour array (released with KcReleaseChart), its
+ * count, and new display parameters (null when the text holds none). */
+KC_API void KcAmbientDataUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, KcColorRef** colors,
+                                           int* count, KcProfileParamsRef* params, KcUniStringRef* error,
+                                           int* status);
+
 /* Printer or display parameters alone as a new CxF3 text string, and new
  * parameters of the kind the text holds (the document stays open). */
 KC_API KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error,

@@ -10,6 +10,7 @@
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -136,6 +137,80 @@ void compareColors(KcColorRef* actual, const std::vector<KcColorRef>& expected)
     }
 }
 
+// A CxF3 document of the given resources, in the core namespace.
+QByteArray coreDocument(const QByteArray& resources)
+{
+    return "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\" xmlns:tt=\"urn:tintorra:cxf:1\">"
+           "<cc:Resources>" +
+           resources + "</cc:Resources></cc:CxF>";
+}
+
+QByteArray oneObject(const QByteArray& object)
+{
+    return coreDocument("<cc:ObjectCollection>" + object + "</cc:ObjectCollection>");
+}
+
+// The order in which the CxF3 core schema's sequences hold an element's
+// children (those the engine writes).
+const QMap<QString, QStringList>& schemaSequences()
+{
+    static const QMap<QString, QStringList> sequences{
+        {"CxF", {"FileInformation", "Resources"}},
+        {"FileInformation", {"Creator", "CreationDate", "Description", "Comment", "Tag"}},
+        {"Resources",
+         {"ObjectCollection", "ColorSpecificationCollection", "ProfileCollection", "CustomResources"}},
+        {"Object", {"CreationDate", "Comment", "ColorValues", "DeviceColorValues", "TagCollection"}},
+        {"ColorSpecification", {"TristimulusSpec", "MeasurementSpec"}},
+        {"TristimulusSpec", {"Illuminant", "Observer", "Method"}},
+        {"MeasurementSpec",
+         {"MeasurementType", "GeometryChoice", "WavelengthRange", "CalibrationStandard", "Device"}},
+        {"Device", {"Model", "SerialNumber", "DeviceFilter", "DeviceIllumination"}},
+        {"ColorCIELab", {"L", "A", "B"}},
+        {"ColorCIEXYZ", {"X", "Y", "Z"}},
+        {"ColorCIExyY", {"x", "y", "Y"}},
+        {"ColorRGB", {"R", "G", "B"}},
+        {"ColorCMYK", {"Cyan", "Magenta", "Yellow", "Black"}},
+        {"ColorCMYKPlusN", {"Cyan", "Magenta", "Yellow", "Black", "SpotColor"}},
+        {"SpotColor", {"SpotColorName", "Percentage"}}};
+    return sequences;
+}
+
+// Empty when every core element's children follow the schema's order,
+// else the first element out of order.
+QString outOfSchemaOrder(const QByteArray& text)
+{
+    QXmlStreamReader xml(text);
+    QList<QPair<QString, int>> open; // element and the position of its last child
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QString name = xml.name().toString();
+        if (!open.isEmpty() && xml.namespaceUri() == kCore) {
+            const auto sequence = schemaSequences().find(open.last().first);
+            if (sequence != schemaSequences().end()) {
+                const int position = sequence->indexOf(name);
+                if (position < 0 || position < open.last().second) {
+                    return open.last().first + "/" + name;
+                }
+                open.last().second = position;
+            }
+        }
+        open.append({name, 0});
+    }
+    return xml.hasError() ? xml.errorString() : QString();
+}
+
+QString lastError()
+{
+    return QString::fromUtf8(KcGetLastErrorText());
+}
+
 } // namespace
 
 class TestQuarzelCxf : public QObject
@@ -150,6 +225,12 @@ private slots:
     void versionInformation();
     void refusedText_data();
     void refusedText();
+    void deepSpecificationRefused();
+    void integerAttributesRefused_data();
+    void integerAttributesRefused();
+    void mixedForeignObjectsSplit();
+    void ambientPair_data();
+    void ambientPair();
     void measurementSets();
     void printerParams();
     void marshalRoundTrip();
@@ -313,6 +394,7 @@ void TestQuarzelCxf::writtenLayout()
     QVERIFY(text.contains("<cc:EmissiveSpectrum"));
     QVERIFY(text.contains("<cc:DeviceColorValues>"));
     QVERIFY(text.contains("Increment=\"5\""));
+    QCOMPARE(outOfSchemaOrder(text), QString());
     int status = 0;
     KcCxf3CloseStream(doc, &status);
 }
@@ -442,6 +524,174 @@ void TestQuarzelCxf::refusedText_data()
         "<cc:ObjectCollection><cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
         "<cc:ColorCIELab ColorSpecification=\"x\"><cc:L>fifty</cc:L><cc:A>0</cc:A><cc:B>0</cc:B>"
         "</cc:ColorCIELab></cc:ColorValues></cc:Object></cc:ObjectCollection></cc:Resources></cc:CxF>");
+    const QByteArray lab = "<cc:ColorValues><cc:ColorCIELab ColorSpecification=\"x\"><cc:L>50</cc:L>"
+                           "<cc:A>0</cc:A><cc:B>0</cc:B></cc:ColorCIELab></cc:ColorValues>";
+    QTest::newRow("truncated")
+        << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\">" + lab).left(180);
+    QTest::newRow("object without ObjectType")
+        << oneObject("<cc:Object Name=\"a\" Id=\"a\">" + lab + "</cc:Object>");
+    QTest::newRow("object without Id")
+        << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\">" + lab + "</cc:Object>");
+    QTest::newRow("colour without ColorSpecification") << oneObject(
+        "<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues><cc:ColorCIELab>"
+        "<cc:L>50</cc:L><cc:A>0</cc:A><cc:B>0</cc:B></cc:ColorCIELab></cc:ColorValues></cc:Object>");
+    QTest::newRow("Lab without B") << oneObject(
+        "<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues><cc:ColorCIELab "
+        "ColorSpecification=\"x\"><cc:L>50</cc:L><cc:A>0</cc:A></cc:ColorCIELab></cc:ColorValues>"
+        "</cc:Object>");
+    QTest::newRow("spectrum of one value")
+        << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
+                     "<cc:ReflectanceSpectrum ColorSpecification=\"x\" StartWL=\"380\">0.5"
+                     "</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object>");
+    QTest::newRow("not a finite number")
+        << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
+                     "<cc:ReflectanceSpectrum ColorSpecification=\"x\" StartWL=\"380\">0.5 nan 0.4"
+                     "</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object>");
+    QTest::newRow("specification without Id") << coreDocument(
+        "<cc:ColorSpecificationCollection><cc:ColorSpecification/></cc:ColorSpecificationCollection>");
+    QFile nested(QStringLiteral(TINTORRA_FIXTURES "/cxf/nested-specification.cxf"));
+    QVERIFY(nested.open(QIODevice::ReadOnly));
+    QTest::newRow("nested specification fixture") << nested.readAll();
+    QFile integer(QStringLiteral(TINTORRA_FIXTURES "/cxf/integer-attribute.cxf"));
+    QVERIFY(integer.open(QIODevice::ReadOnly));
+    QTest::newRow("integer attribute fixture") << integer.readAll();
+}
+
+void TestQuarzelCxf::deepSpecificationRefused()
+{
+    // 50 000 nested Device elements (850 KB) once ran the reader out of stack.
+    QByteArray deep = "<cc:ColorSpecificationCollection><cc:ColorSpecification Id=\"s\">";
+    for (int i = 0; i < 50000; ++i) {
+        deep += "<cc:Device>";
+    }
+    for (int i = 0; i < 50000; ++i) {
+        deep += "</cc:Device>";
+    }
+    deep += "</cc:ColorSpecification></cc:ColorSpecificationCollection>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(!KcCxf3ReadStream(doc, coreDocument(deep).constData(), &status));
+    QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
+    QVERIFY2(lastError().contains(QLatin1String("nested deeper")), qPrintable(lastError()));
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::integerAttributesRefused_data()
+{
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QString>("attribute");
+    // These once went through int(double), which is undefined behaviour.
+    QTest::newRow("exponent") << QByteArray("TableSizeAToB=\"1e10\"") << "TableSizeAToB";
+    QTest::newRow("nan") << QByteArray("Version=\"nan\"") << "Version";
+    QTest::newRow("large negative") << QByteArray("ColorSpace=\"-1e12\"") << "ColorSpace";
+    QTest::newRow("beyond int") << QByteArray("TableBitDepth=\"99999999999\"") << "TableBitDepth";
+    QTest::newRow("out of range") << QByteArray("TableSizeBToA=\"400\"") << "TableSizeBToA";
+    QTest::newRow("display grid") << QByteArray("") << "GridPoints";
+}
+
+void TestQuarzelCxf::integerAttributesRefused()
+{
+    QFETCH(QByteArray, params);
+    QFETCH(QString, attribute);
+    const QByteArray resources =
+        params.isEmpty()
+            ? QByteArray("<cc:CustomResources><tt:DisplayParams Kind=\"display\" "
+                         "GridPoints=\"2147483648\"/></cc:CustomResources>")
+            : "<cc:CustomResources><tt:ProfileParams Kind=\"printer\" " + params + "/></cc:CustomResources>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(!KcCxf3ReadStream(doc, coreDocument(resources).constData(), &status));
+    QCOMPARE(status, int(PR_FILE_PARSE_ERROR));
+    QVERIFY2(lastError().contains(attribute), qPrintable(lastError()));
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::ambientPair_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("size");
+    QTest::newRow("Yxy reading") << 4 << 3;
+    QTest::newRow("emissive spectrum") << 12 << 36;
+}
+
+void TestQuarzelCxf::ambientPair()
+{
+    QFETCH(int, space);
+    QFETCH(int, size);
+    int status = 0;
+    KcColorRef reading = space == 4 ? color(4, {182.5, 0.3457, 0.3585}) : color(12, spectrum(size, 0.4));
+    if (space == 12) {
+        KcColorSetEmmisive(reading, 1, &status);
+    }
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcNameValueMapRef attributes = nameValueMap({{"VekA_Luminance", "182.5"}, {"Lux", "573.3"}});
+    KcProfileDisplayParamsSetCustomAttributes(params, attributes, &status);
+    KcNameValueMapRelease(attributes);
+    KcUniStringRef text = KcAmbientDataMarshalToCxf3(1, &reading, params, nullptr, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(text);
+    QCOMPARE(outOfSchemaOrder(qstr(text).toUtf8()), QString());
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    KcColorRef* colors = nullptr;
+    int count = 0;
+    KcProfileParamsRef read = nullptr;
+    KcAmbientDataUnmarshalFromCxf3(doc, text, &colors, &count, &read, nullptr, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(count, 1);
+    QCOMPARE(KcColorGetColorSpace(colors[0], &status), space);
+    QCOMPARE(coordinates(colors[0]), coordinates(reading));
+    QVERIFY(read);
+    QCOMPARE(entries(KcProfileDisplayParamsGetCustomAttributes(read, &status)),
+             (QMap<QString, QString>{{"VekA_Luminance", "182.5"}, {"Lux", "573.3"}}));
+    KcReleaseChart(colors, count);
+    KcProfileDisplayParamsRelease(read);
+    KcProfileDisplayParamsRelease(params);
+    KcUniStringRelease(text);
+    KcColorRelease(reading);
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::mixedForeignObjectsSplit()
+{
+    // Other tools keep a patch's device value and its measurement in one
+    // object: the device values stay in the group, the spectra and Lab values
+    // move to groups of their own, one colour per patch in each.
+    QFile file(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY2(KcCxf3ReadStream(doc, text.constData(), &status), qPrintable(lastError()));
+    int count = 0;
+    KcUniStringRef* names = KcCxf3GetQuarzelColorGroupNames(doc, &count, &status);
+    QStringList groups;
+    for (int i = 0; i < count; ++i) {
+        groups << qstr(names[i]);
+    }
+    KcReleaseStringArray(names, count);
+    QCOMPARE(groups, (QStringList{"Patch", "Patch_spec", "Patch_Lab"}));
+    KcColorRef* device = groupColors(doc, QStringLiteral("Patch"), count, status);
+    QCOMPARE(count, 3);
+    QCOMPARE(KcColorGetColorSpace(device[0], &status), 9);
+    QCOMPARE(coordinates(device[2]), (std::vector<double>{0, 0, 0, 100}));
+    KcReleaseChart(device, count);
+    KcColorRef* spectra = groupColors(doc, QStringLiteral("Patch_spec"), count, status);
+    QCOMPARE(count, 3);
+    double start = 0, end = 0, interval = 0;
+    KcColorGetSpectralParams(spectra[1], &start, &end, &interval, &status);
+    QCOMPARE(start, 400.0);
+    QCOMPARE(interval, 10.0);
+    QCOMPARE(end, 700.0);
+    KcReleaseChart(spectra, count);
+    KcUniStringRef spec = str(QStringLiteral("Patch_spec"));
+    KcUniStringRef id = KcCxf3GetMeasurementID(doc, spec, &status);
+    QCOMPARE(qstr(id), QStringLiteral("CS_M0"));
+    int illumination = -1;
+    QVERIFY(KcCxf3GetMeasurementIllumination(doc, id, &illumination, &status));
+    QCOMPARE(illumination, 0);
+    KcUniStringRelease(id);
+    KcUniStringRelease(spec);
+    KcCxf3CloseStream(doc, &status);
 }
 
 void TestQuarzelCxf::refusedText()
@@ -493,6 +743,9 @@ void TestQuarzelCxf::measurementSets()
     QVERIFY(text.contains("<cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination>"));
     KcCxf3CloseStream(doc, &status);
 
+    // Measurement sets carry the specification's deeper parts (calibration
+    // standard, device), which must keep the schema's order too.
+    QCOMPARE(outOfSchemaOrder(text), QString());
     KcStreamHandle reader = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3ReadStream(reader, text.constData(), &status));
     KcUniStringRef readId = KcCxf3GetMeasurementID(reader, group, &status);
@@ -1167,7 +1420,8 @@ void TestQuarzelCxf::badHandles()
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     QVERIFY(!groupColors(doc, QStringLiteral("Absent"), count, status));
     QCOMPARE(status, int(PR_COLORGROUP_ID_NOT_FOUND));
-    KcColorRef yxy = color(4, {50, 0.3, 0.3});
+    // u'v' has no CxF3 element.
+    KcColorRef yxy = color(19, {0.2, 0.47});
     KcUniStringRef group = str(QStringLiteral("Odd"));
     KcUniStringRef error = KcCxf3AddColors(doc, group, &yxy, 1, nullptr, &status);
     QCOMPARE(status, int(PR_COLORSPACE_MISMATCH));

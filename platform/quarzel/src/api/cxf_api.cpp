@@ -241,6 +241,18 @@ template <std::size_t N> int codeOf(const std::pair<int, const char*> (&table)[N
     return code;
 }
 
+// Other writers name the ISO 13655 conditions in their own words
+// ("M1_Part2", "M2_UVCut"); the condition is the name's first two letters.
+int illuminationCode(const QString& text)
+{
+    for (int code = 0; code <= 3; ++code) {
+        if (text.startsWith(QStringLiteral("M%1").arg(code), Qt::CaseInsensitive)) {
+            return code;
+        }
+    }
+    return codeOf(kIlluminations, text);
+}
+
 } // namespace
 
 extern "C" {
@@ -423,6 +435,12 @@ void KcCxf3GetCustomAttributes(KcStreamHandle document, KcNameValueMapRef map, i
     guardedCall("KcCxf3GetCustomAttributes", status, [&] {
         const CxfDocument& d = documentOf(document);
         NameValueMap& target = resolve<NameValueMap>(map, "map");
+        // A chart text keeps its settings on the printer parameters; a
+        // reader of the document's attributes gets them too, the
+        // document's own winning on equal keys.
+        if (d.printerParams && d.printerParams->params->customAttributes()) {
+            target.append(*d.printerParams->params->customAttributes());
+        }
         if (d.attributes) {
             target.append(*d.attributes);
         }
@@ -811,6 +829,55 @@ void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRe
     });
 }
 
+KcUniStringRef KcAmbientDataMarshalToCxf3(int count, const KcColorRef* colors, KcProfileParamsRef params,
+                                          KcUniStringRef* error, int* status)
+{
+    KcUniStringRef result = nullptr;
+    guardedMarshal("KcAmbientDataMarshalToCxf3", error, status, [&] {
+        requirePointer(colors, "ambient colours");
+        if (count < 1) {
+            fail(PR_BAD_PARAMETER, "an ambient reading holds at least one colour");
+        }
+        ProfileParams* display = params ? &resolve<ProfileParams>(params, "display parameters") : nullptr;
+        if (display && !display->asDisplay()) {
+            fail(PR_INVALID_HANDLE, "printer parameters given for display parameters");
+        }
+        auto document = makeRef<CxfDocument>();
+        commitGroups(*document, resolveGroups({{"AmbientMeasurement", colors, count}}));
+        if (display) {
+            storeProfileParams(*document, *display);
+        }
+        result = newString(QString::fromUtf8(document->write()));
+    });
+    return result;
+}
+
+void KcAmbientDataUnmarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, KcColorRef** colors,
+                                    int* count, KcProfileParamsRef* params, KcUniStringRef* error,
+                                    int* status)
+{
+    clearColorOutputs(colors);
+    clearCount(count);
+    if (params) {
+        *params = nullptr;
+    }
+    guardedMarshal("KcAmbientDataUnmarshalFromCxf3", error, status, [&] {
+        CxfDocument& d = documentOf(document);
+        requirePointer(colors, "colours output");
+        requirePointer(count, "count");
+        parseInto(d, text);
+        if (!d.hasGroup(QStringLiteral("AmbientMeasurement"))) {
+            fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no ambient reading");
+        }
+        handGroup(d, "AmbientMeasurement", colors, count);
+        if (params && d.displayValues) {
+            Ref<DisplayParams> display = DisplayParams::create();
+            quarzel::cxf::applyDisplayValues(*d.displayValues, *display);
+            *params = toHandle<KcProfileParamsRef>(static_cast<ProfileParams*>(display.detach()));
+        }
+    });
+}
+
 KcUniStringRef KcMarshalProfileParamsToCxf3(KcProfileParamsRef params, KcUniStringRef* error, int* status)
 {
     KcUniStringRef result = nullptr;
@@ -877,7 +944,7 @@ bool KcCxf3GetMeasurementIllumination(KcStreamHandle document, KcUniStringRef id
     return guardedCall("KcCxf3GetMeasurementIllumination", status, false, [&] {
         CxfDocument& d = documentOf(document);
         requirePointer(code, "code");
-        *code = codeOf(kIlluminations, d.specification(textOf(id, "measurement id")).illumination);
+        *code = illuminationCode(d.specification(textOf(id, "measurement id")).illumination);
         return true;
     });
 }

@@ -17,13 +17,18 @@ struct ColorElement
     int space;
     const char* element;
     bool device;
+    // The channels in the schema's order, and for each the position of its
+    // value among the colour's coordinates.
     const char* channels[4];
+    int coordinate[4] = {0, 1, 2, 3};
 };
 
 inline constexpr ColorElement kColorElements[] = {
     {0, "ColorCIEXYZ", false, {"X", "Y", "Z", nullptr}},
     {1, "ColorCIELab", false, {"L", "A", "B", nullptr}},
     {17, "ColorCIELCh", false, {"L", "C", "H", nullptr}},
+    // The engine keeps Yxy as Y, x, y.
+    {4, "ColorCIExyY", false, {"x", "y", "Y", nullptr}, {1, 2, 0, 3}},
     {5, "ColorRGB", true, {"R", "G", "B", nullptr}},
     {9, "ColorCMYK", true, {"Cyan", "Magenta", "Yellow", "Black"}},
     {13, "ColorCMYKPlusN", true, {"Cyan", "Magenta", "Yellow", "Black"}},

@@ -7,6 +7,9 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 
 namespace quarzel::cxf {
@@ -14,6 +17,10 @@ namespace quarzel::cxf {
 namespace {
 
 constexpr int kSpectralSpace = 12;
+// CxF3 nests a colour specification's parts a few levels deep
+// (MeasurementSpec, Device, ...); anything deeper is no CxF3 document, and
+// following it would only spend the stack.
+constexpr int kMaxSpecificationDepth = 8;
 
 // A colour as read, before its specification (and so a spectrum's
 // increment) is known.
@@ -100,13 +107,22 @@ private:
     {
         return xml_.attributes().value(QLatin1String(name)).toString();
     }
+    // An attribute the CxF3 schema requires of the element.
+    QString requiredAttribute(const char* element, const char* name)
+    {
+        if (!xml_.attributes().hasAttribute(QLatin1String(name))) {
+            refuse(std::string(element) + " lacks the required attribute " + name + " at line " +
+                   std::to_string(xml_.lineNumber()));
+        }
+        return attribute(name);
+    }
 
     double toNumber(const QString& text)
     {
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
-        if (!ok) {
-            refuse("not a number: \"" + text.toStdString() + "\"");
+        if (!ok || !std::isfinite(value)) {
+            refuse("not a number: \"" + text.left(40).toStdString() + "\"");
         }
         return value;
     }
@@ -169,9 +185,9 @@ private:
     void readObject()
     {
         ColorObject object;
-        object.objectType = attribute("ObjectType");
-        object.name = attribute("Name");
-        object.id = attribute("Id");
+        object.objectType = requiredAttribute("Object", "ObjectType");
+        object.name = requiredAttribute("Object", "Name");
+        object.id = requiredAttribute("Object", "Id");
         objects_.push_back(object);
         const std::size_t index = objects_.size() - 1;
         while (xml_.readNextStartElement()) {
@@ -204,7 +220,8 @@ private:
 
     void readSpectrum(std::size_t object, bool emissive)
     {
-        PendingColor color{object, kSpectralSpace, {}, attribute("ColorSpecification"), {}, emissive};
+        PendingColor color{object, kSpectralSpace, {}, requiredAttribute("Spectrum", "ColorSpecification"),
+                           {},     emissive};
         const QString start = attribute("StartWL");
         if (!start.isEmpty()) {
             color.start = toNumber(start);
@@ -213,12 +230,18 @@ private:
         for (const QString& value : text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             color.values.push_back(toNumber(value));
         }
+        // A spectrum samples a range of wavelengths: one value or none
+        // spans no range at all.
+        if (color.values.size() < 2) {
+            refuse("a spectrum needs at least two values, line " + std::to_string(xml_.lineNumber()));
+        }
         pending_.push_back(std::move(color));
     }
 
     void readChannels(std::size_t object, const layout::ColorElement& element)
     {
-        PendingColor color{object, element.space, {}, attribute("ColorSpecification"), {}, false};
+        PendingColor color{
+            object, element.space, {}, requiredAttribute(element.element, "ColorSpecification"), {}, false};
         std::map<QString, double> channels;
         std::vector<double> spots;
         while (xml_.readNextStartElement()) {
@@ -229,12 +252,17 @@ private:
                 channels[name] = toNumber(xml_.readElementText());
             }
         }
-        for (std::size_t i = 0; i < 4 && element.channels[i]; ++i) {
+        std::size_t count = 0;
+        while (count < 4 && element.channels[count]) {
+            ++count;
+        }
+        color.values.assign(count, 0.0);
+        for (std::size_t i = 0; i < count; ++i) {
             const auto found = channels.find(QLatin1String(element.channels[i]));
             if (found == channels.end()) {
                 refuse(std::string(element.element) + " lacks " + element.channels[i]);
             }
-            color.values.push_back(found->second);
+            color.values[std::size_t(element.coordinate[i])] = found->second;
         }
         if (element.space == 13) {
             if (spots.empty() || spots.size() > 4) {
@@ -292,15 +320,19 @@ private:
     void readSpecification()
     {
         ColorSpecification spec;
-        spec.id = attribute("Id");
-        readSpecificationPart(spec);
+        spec.id = requiredAttribute("ColorSpecification", "Id");
+        readSpecificationPart(spec, 0);
         specifications_.push_back(spec);
     }
 
     // Descends through the ColorSpecification's nested elements and picks the
     // fields the engine keeps wherever they sit.
-    void readSpecificationPart(ColorSpecification& spec)
+    void readSpecificationPart(ColorSpecification& spec, int depth)
     {
+        if (depth > kMaxSpecificationDepth) {
+            refuse("ColorSpecification nested deeper than " + std::to_string(kMaxSpecificationDepth) +
+                   " levels at line " + std::to_string(xml_.lineNumber()));
+        }
         while (xml_.readNextStartElement()) {
             const QString name = xml_.name().toString();
             if (name == QLatin1String("Illuminant")) {
@@ -319,7 +351,7 @@ private:
                 readWavelengthRange(spec);
             } else if (name == QLatin1String("TristimulusSpec") || name == QLatin1String("MeasurementSpec") ||
                        name == QLatin1String("Device")) {
-                readSpecificationPart(spec);
+                readSpecificationPart(spec, depth + 1);
             } else {
                 xml_.skipCurrentElement();
             }
@@ -367,10 +399,25 @@ private:
         return map;
     }
 
-    int intAttribute(const char* name, int fallback)
+    // A whole number within the range the value may take; a fraction, an
+    // exponent or a value out of range is refused with the attribute's name.
+    int intAttribute(const char* name, int fallback, int low, int high)
     {
-        const QString text = attribute(name);
-        return text.isEmpty() ? fallback : int(toNumber(text));
+        const QString text = attribute(name).trimmed();
+        if (text.isEmpty()) {
+            return fallback;
+        }
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok);
+        if (!ok) {
+            refuse(std::string("attribute ") + name + " is no whole number: \"" +
+                   text.left(40).toStdString() + "\"");
+        }
+        if (value < low || value > high) {
+            refuse(std::string("attribute ") + name + " = " + std::to_string(value) + " lies outside " +
+                   std::to_string(low) + " to " + std::to_string(high));
+        }
+        return int(value);
     }
     double doubleAttribute(const char* name, double fallback)
     {
@@ -383,17 +430,17 @@ private:
         StoredPrinterParams stored;
         stored.params = core::makeRef<params::PrinterParams>();
         params::PrinterParams& p = *stored.params;
-        p.profileVersion = intAttribute("Version", p.profileVersion);
-        p.colorSpace = intAttribute("ColorSpace", p.colorSpace);
+        p.profileVersion = intAttribute("Version", p.profileVersion, 2, 4);
+        p.colorSpace = intAttribute("ColorSpace", p.colorSpace, 5, 29);
         p.saturation = doubleAttribute("Saturation", p.saturation);
         p.smoothness = doubleAttribute("Smoothness", p.smoothness);
         p.contrast = doubleAttribute("Contrast", p.contrast);
         p.neutralizeGray = doubleAttribute("NeutralizeGray", p.neutralizeGray);
-        p.tableBitDepth = intAttribute("TableBitDepth", p.tableBitDepth);
-        p.tableSizeAToB = intAttribute("TableSizeAToB", p.tableSizeAToB);
-        p.tableSizeBToA = intAttribute("TableSizeBToA", p.tableSizeBToA);
-        p.chromaticAdaptation = intAttribute("ChromaticAdaptation", p.chromaticAdaptation);
-        p.geometry = intAttribute("Geometry", p.geometry);
+        p.tableBitDepth = intAttribute("TableBitDepth", p.tableBitDepth, 8, 16);
+        p.tableSizeAToB = intAttribute("TableSizeAToB", p.tableSizeAToB, 1, 5);
+        p.tableSizeBToA = intAttribute("TableSizeBToA", p.tableSizeBToA, 1, 5);
+        p.chromaticAdaptation = intAttribute("ChromaticAdaptation", p.chromaticAdaptation, -1, 5);
+        p.geometry = intAttribute("Geometry", p.geometry, 0, 0);
         p.enableCxfData = attribute("EnableCxfData") == QLatin1String("true");
         while (xml_.readNextStartElement()) {
             if (isOwn(QStringLiteral("ExtraColorName"))) {
@@ -437,17 +484,17 @@ private:
         v.ambient = doubleAttribute("Ambient", v.ambient);
         v.targetLuminosity = doubleAttribute("TargetLuminosity", v.targetLuminosity);
         v.gamma = doubleAttribute("Gamma", v.gamma);
-        v.gammaType = intAttribute("GammaType", v.gammaType);
-        v.gridPoints = intAttribute("GridPoints", v.gridPoints);
-        v.initialPatches = intAttribute("InitialPatches", v.initialPatches);
-        v.profileVersion = intAttribute("ProfileVersion", v.profileVersion);
-        v.chromaticAdaptation = intAttribute("ChromaticAdaptation", v.chromaticAdaptation);
-        v.profileType = intAttribute("ProfileType", v.profileType);
-        v.displayType = intAttribute("DisplayType", v.displayType);
-        v.luminanceType = intAttribute("LuminanceType", v.luminanceType);
-        v.whiteType = intAttribute("WhiteType", v.whiteType);
-        v.daylightKelvin = intAttribute("DaylightKelvin", v.daylightKelvin);
-        v.cieIlluminant = intAttribute("CieIlluminant", v.cieIlluminant);
+        v.gammaType = intAttribute("GammaType", v.gammaType, 0, 3);
+        v.gridPoints = intAttribute("GridPoints", v.gridPoints, 0, 64);
+        v.initialPatches = intAttribute("InitialPatches", v.initialPatches, 0, 10000);
+        v.profileVersion = intAttribute("ProfileVersion", v.profileVersion, 2, 4);
+        v.chromaticAdaptation = intAttribute("ChromaticAdaptation", v.chromaticAdaptation, -1, 5);
+        v.profileType = intAttribute("ProfileType", v.profileType, 0, 1);
+        v.displayType = intAttribute("DisplayType", v.displayType, 0, 1);
+        v.luminanceType = intAttribute("LuminanceType", v.luminanceType, 0, 5);
+        v.whiteType = intAttribute("WhiteType", v.whiteType, 0, 7);
+        v.daylightKelvin = intAttribute("DaylightKelvin", v.daylightKelvin, 0, 100000);
+        v.cieIlluminant = intAttribute("CieIlluminant", v.cieIlluminant, 0, 3);
         v.hitTargetLuminosity = flagAttribute("HitTargetLuminosity");
         v.useCiecam02 = flagAttribute("UseCIECAM02");
         v.hasInternalLuts = flagAttribute("HasInternalLuts");
@@ -500,7 +547,7 @@ private:
                 xml_.skipCurrentElement();
                 continue;
             }
-            const int space = intAttribute("Space", kSpectralSpace);
+            const int space = intAttribute("Space", kSpectralSpace, 0, 40);
             const QString start = attribute("StartWL");
             const QString increment = attribute("Increment");
             const bool emissive = flagAttribute("Emissive");
@@ -542,6 +589,7 @@ private:
             if (object.specificationId.isEmpty()) {
                 object.specificationId = pending.specification;
             }
+            colorSpecifications_[color.get()] = pending.specification;
             object.colors.push_back(color);
         }
         for (const auto& tag : tags_) {
@@ -550,12 +598,72 @@ private:
             }
         }
         std::vector<ColorObject> kept;
+        std::vector<ColorObject> split;
         for (ColorObject& object : objects_) {
             if (!object.colors.empty()) {
+                splitMixedObject(object, split);
                 kept.push_back(std::move(object));
             }
         }
+        kept.insert(kept.end(), std::make_move_iterator(split.begin()), std::make_move_iterator(split.end()));
         objects_ = std::move(kept);
+    }
+
+    static bool isDeviceColor(const core::Color& color)
+    {
+        const layout::ColorElement* element = layout::elementForSpace(color.space());
+        return !core::colorspaces::isSpectral(color.space()) && element && element->device;
+    }
+
+    // Other writers give one object a chart patch's device values together
+    // with its measurement. The suite keeps one kind of colour per group, so
+    // such an object stays in its group with its device value, and its
+    // spectrum and colorimetric values move to the groups "<type>_spec" and
+    // "<type>_Lab", one object each, so every group keeps one colour per
+    // patch.
+    void splitMixedObject(ColorObject& object, std::vector<ColorObject>& split) const
+    {
+        const auto device = std::find_if(object.colors.begin(), object.colors.end(),
+                                         [](const auto& color) { return isDeviceColor(*color); });
+        if (device == object.colors.end() || object.colors.size() == 1) {
+            return;
+        }
+        std::vector<core::Ref<core::Color>> kept{*device};
+        ColorObject spectral = siblingOf(object, QStringLiteral("_spec"));
+        ColorObject colorimetric = siblingOf(object, QStringLiteral("_Lab"));
+        for (const auto& color : object.colors) {
+            if (isDeviceColor(*color)) {
+                if (color.get() != device->get()) {
+                    kept.push_back(color);
+                }
+                continue;
+            }
+            ColorObject& sibling = core::colorspaces::isSpectral(color->space()) ? spectral : colorimetric;
+            sibling.colors.push_back(color);
+        }
+        object.colors = std::move(kept);
+        for (ColorObject* sibling : {&spectral, &colorimetric}) {
+            if (!sibling->colors.empty()) {
+                sibling->specificationId = specificationOf(*sibling->colors.front());
+                split.push_back(std::move(*sibling));
+            }
+        }
+        object.specificationId = specificationOf(*object.colors.front());
+    }
+
+    static ColorObject siblingOf(const ColorObject& object, const QString& suffix)
+    {
+        ColorObject sibling;
+        sibling.objectType = object.objectType + suffix;
+        sibling.name = object.name;
+        sibling.id = object.id + suffix;
+        return sibling;
+    }
+
+    QString specificationOf(const core::Color& color) const
+    {
+        const auto found = colorSpecifications_.find(&color);
+        return found == colorSpecifications_.end() ? QString() : found->second;
     }
 
     void finishSpectrum(core::Color& color, const PendingColor& pending)
@@ -587,6 +695,8 @@ private:
     std::optional<StoredPrinterParams> printerParams_;
     std::optional<DisplayValues> displayValues_;
     std::map<QString, std::vector<QString>> spotColorNames_;
+    // The specification each colour named, for the objects that are split.
+    std::map<const core::Color*, QString> colorSpecifications_;
 };
 
 } // namespace

@@ -137,7 +137,7 @@ private:
         const auto& values = color.coordinates();
         std::size_t i = 0;
         for (; i < 4 && element.channels[i]; ++i) {
-            coreText(QLatin1String(element.channels[i]), number(values[i]));
+            coreText(QLatin1String(element.channels[i]), number(values[std::size_t(element.coordinate[i])]));
         }
         for (std::size_t spot = 0; i < values.size(); ++i, ++spot) {
             core(QStringLiteral("SpotColor"));

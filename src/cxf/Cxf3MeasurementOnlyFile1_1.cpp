@@ -1,0 +1,22 @@
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "printer/charts/TestChartInfo.h"
+
+Cxf3MeasurementOnlyFile1_1::Cxf3MeasurementOnlyFile1_1(LogStream* log) : Cxf3MeasurementFile1_1(log) {}
+
+bool Cxf3MeasurementOnlyFile1_1::saveConditionMeasurements(TestChartInfo& chart)
+{
+    KcCT::PatchList_t& patches = chart.currentPatches();
+    KcCT::MeasuredColorValue* first = nullptr;
+    const bool measured = !patches.isEmpty() && patches.first().measuredColor(0u, first);
+    if (measured || !workflowFlag_) {
+        return Cxf3MeasurementFile1_1::saveConditionMeasurements(chart);
+    }
+    return addPlaceholderMeasurement();
+}
+
+bool Cxf3MeasurementOnlyFile1_1::loadMeasurements(TestChartInfo& chart, int workflowType)
+{
+    return !loadsMeasurements() || Cxf3MeasurementFile1_1::loadMeasurements(chart, workflowType);
+}

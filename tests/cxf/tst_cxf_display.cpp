@@ -1,0 +1,207 @@
+// The display measurement file: the record and its parameters read back.
+#include "cxf/Cxf3DisplayMeasurementFile.h"
+
+#include "KcDisplayParams.h"
+#include "KcMap.h"
+#include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/RgbColorValue.h"
+#include "colour/XYZColorValue.h"
+#include "cxf/CxfText.h"
+#include "cxf/CxfWrapper.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+KcCT::PatchList_t displayPatches(int count, bool withLab)
+{
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < count; ++i) {
+        KcCT::Patch patch;
+        patch.setTargetColor(KcCT::RgbColorValue(255.0 - 40 * i, 128, 10.0 * i));
+        if (withLab) {
+            patch.setTargetColor(KcCT::LabColorValue(50.0 + i, 10, -10));
+        }
+        patch.addMeasurement(5, new KcCT::XYZColorValue(40.0 + i, 42.0 + i, 45.0 + i));
+        patches << patch;
+    }
+    return patches;
+}
+
+void fillRecord(DisplayMeasurementInfo& record)
+{
+    record.addDisplayMeasurement(0, displayPatches(4, false));
+    record.addDisplayMeasurement(2, displayPatches(2, true));
+    auto flare = std::make_unique<KcCT::MeasuredColorValue>(5, nullptr);
+    flare->addColorValue(new KcCT::XYZColorValue(0.4, 0.42, 0.45));
+    record.setFlareMeasurements({flare.get()});
+}
+
+KcProfileParamsRef displayParams(double gamma)
+{
+    int status = 0;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetGamma(params, gamma, &status);
+    KcNameValueMapRef map = CxfMaps::toEngine({{"Lux", "120"}});
+    KcProfileDisplayParamsSetCustomAttributes(params, map, &status);
+    KcNameValueMapRelease(map);
+    return params;
+}
+
+QVector<double> xyzOf(const KcCT::Patch& patch)
+{
+    KcCT::MeasuredColorValue* measured = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(5, measured) || !measured->getColorValue(0, value)) {
+        return {};
+    }
+    return value->coordinates();
+}
+
+} // namespace
+
+class TestCxfDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordRoundTrip();
+    void targetsOnlyCode();
+    void documentWithoutParametersLeavesRecord();
+    void ambientReadingRoundTrip();
+    void profileParamsText();
+
+private:
+    QTemporaryDir home_;
+};
+
+void TestCxfDisplay::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+}
+
+void TestCxfDisplay::recordRoundTrip()
+{
+    DisplayMeasurementInfo record;
+    fillRecord(record);
+    KcProfileParamsRef params = displayParams(2.4);
+    const QString path = home_.filePath(QStringLiteral("display.dwxf"));
+    Cxf3DisplayMeasurementFile writer(nullptr);
+    QVERIFY(writer.saveWithAttributes(record, params, {{"WorkflowType", "DisplayProfile"}}, path, true));
+    KcProfileDisplayParamsRelease(params);
+
+    DisplayMeasurementInfo loaded;
+    int status = 0;
+    KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
+    QMap<QString, QString> attributes;
+    Cxf3DisplayMeasurementFile reader(nullptr);
+    QVERIFY(reader.loadWithAttributes(path, loaded, read, attributes, 39));
+    QCOMPARE(KcProfileDisplayParamsGetGamma(read, &status), 2.4);
+    KcProfileDisplayParamsRelease(read);
+    QCOMPARE(attributes.value("Lux"), QStringLiteral("120"));
+    QCOMPARE(attributes.value("WorkflowType"), QStringLiteral("DisplayProfile"));
+    QCOMPARE(loaded.getDisplayMeasurements(0).size(), 4);
+    QCOMPARE(xyzOf(loaded.getDisplayMeasurements(0)[3]), (QVector<double>{43, 45, 48}));
+    const KcCT::PatchList_t& spots = loaded.getDisplayMeasurements(2);
+    QCOMPARE(spots.size(), 2);
+    KcCT::ColorValue* lab = nullptr;
+    QVERIFY(spots[1].targetColor(1, lab));
+    QCOMPARE(lab->coordinates().first(), 51.0);
+    QCOMPARE(loaded.flareMeasurements().size(), 1);
+    KcCT::ColorValue* flare = nullptr;
+    QVERIFY(loaded.flareMeasurements().first()->getColorValue(0, flare));
+    QCOMPARE(flare->coordinates(), (QVector<double>{0.4, 0.42, 0.45}));
+}
+
+void TestCxfDisplay::targetsOnlyCode()
+{
+    DisplayMeasurementInfo record;
+    fillRecord(record);
+    KcProfileParamsRef params = displayParams(2.2);
+    Cxf3DisplayMeasurementFile writer(nullptr);
+    QString text;
+    QVERIFY(writer.saveToString(record, params, text, true));
+    KcProfileDisplayParamsRelease(params);
+    DisplayMeasurementInfo loaded;
+    int status = 0;
+    KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
+    QMap<QString, QString> attributes;
+    Cxf3DisplayMeasurementFile reader(nullptr);
+    QVERIFY(reader.readString(text));
+    QVERIFY(reader.loadDisplayData(loaded, read, 18, attributes));
+    KcProfileDisplayParamsRelease(read);
+    QCOMPARE(loaded.getDisplayMeasurements(0).size(), 4);
+    QVERIFY(xyzOf(loaded.getDisplayMeasurements(0)[0]).isEmpty());
+    QVERIFY(loaded.flareMeasurements().isEmpty());
+}
+
+void TestCxfDisplay::documentWithoutParametersLeavesRecord()
+{
+    DisplayMeasurementInfo record;
+    fillRecord(record);
+    Cxf3DisplayMeasurementFile writer(nullptr);
+    QString text;
+    QVERIFY(writer.saveToString(record, nullptr, text, true));
+    DisplayMeasurementInfo kept;
+    kept.addDisplayMeasurement(1, displayPatches(1, false));
+    int status = 0;
+    KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
+    QMap<QString, QString> attributes;
+    Cxf3DisplayMeasurementFile reader(nullptr);
+    QVERIFY(reader.readString(text));
+    QVERIFY(!reader.loadDisplayData(kept, read, 19, attributes));
+    KcProfileDisplayParamsRelease(read);
+    QCOMPARE(kept.getDisplayMeasurements(1).size(), 1);
+    QCOMPARE(kept.getDisplayMeasurements(0).size(), 0);
+}
+
+void TestCxfDisplay::ambientReadingRoundTrip()
+{
+    // A colorimeter's reading of the room light: XYZ with its illuminance.
+    KcCT::MeasuredColorValue reading(4, nullptr);
+    reading.addColorValue(new KcCT::XYZColorValue(96.42, 100.0, 82.49));
+    reading.setLux(314.159);
+    QString text;
+    QVERIFY(CxfWrapper::instance()->serializeAmbientMeasurementToCxf(reading, text));
+    KcCT::MeasuredColorValue read(4, nullptr);
+    double luminance = 0.0;
+    QVERIFY(CxfWrapper::instance()->deSerializeAttributesFromCxf(text, read, luminance));
+    QCOMPARE(luminance, 100.0);
+    double lux = 0.0;
+    QVERIFY(read.lux(lux));
+    QCOMPARE(lux, 314.159);
+    KcCT::ColorValue* value = nullptr;
+    QVERIFY(read.getColorValue(4, value));
+    // D50's chromaticity: x 0.3457, y 0.3585.
+    QVERIFY(qAbs(value->coordinates()[1] - 0.3457) < 1e-4);
+    QVERIFY(qAbs(value->coordinates()[2] - 0.3585) < 1e-4);
+    KcCT::MeasuredColorValue none(4, nullptr);
+    QVERIFY(!CxfWrapper::instance()->serializeAmbientMeasurementToCxf(none, text));
+    QVERIFY(text.isEmpty());
+    QVERIFY(!CxfWrapper::instance()->deSerializeAttributesFromCxf(QStringLiteral("<x/>"), read, luminance));
+}
+
+void TestCxfDisplay::profileParamsText()
+{
+    KcProfileParamsRef params = displayParams(1.8);
+    const QString text = CxfWrapper::instance()->marshalProfileParamsToCxf(params);
+    KcProfileDisplayParamsRelease(params);
+    QVERIFY(!text.isEmpty());
+    KcProfileParamsRef read = CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text);
+    QVERIFY(read);
+    int status = 0;
+    QCOMPARE(KcProfileDisplayParamsGetGamma(read, &status), 1.8);
+    KcProfileDisplayParamsRelease(read);
+    QVERIFY(!CxfWrapper::instance()->unmarshalProfileParamsFromCxf(QStringLiteral("not CxF")));
+    QVERIFY(!CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(home_.filePath("none.icc")));
+}
+
+QTEST_MAIN(TestCxfDisplay)
+#include "tst_cxf_display.moc"

@@ -1,0 +1,398 @@
+// Measurement and workflow files of the suite: what is saved reads back.
+#include "cxf/CalibrationQuestion.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfText.h"
+#include "cxf/CxfVersions.h"
+#include "cxf/CxfWrapper.h"
+
+#include "KcCxf3.h"
+#include "KcUniString.h"
+#include "colour/CmykColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "printer/charts/TestChartInfo.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QVector<double> spectrumOf(int patch, int condition)
+{
+    QVector<double> values;
+    for (int i = 0; i < 36; ++i) {
+        values << 0.05 + 0.02 * patch + 0.001 * i + 0.01 * condition;
+    }
+    return values;
+}
+
+// A CMYK chart of three patches measured M0 and M2 by a KcDI instrument.
+void fillChart(TestChartInfo& chart, bool gapInM0 = false)
+{
+    chart.setColorSpace(1);
+    chart.setTitle(QStringLiteral("Proof 3"));
+    chart.setMeasurementDevice(2);
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < 3; ++i) {
+        KcCT::Patch patch;
+        patch.setIndex(i);
+        patch.setTargetColor(KcCT::CmykColorValue(QVector<double>{10.0 * i, 20, 30, 5}));
+        patch.location().setPage(1);
+        patch.location().setRow(1);
+        patch.location().setColumn(i + 1);
+        for (int condition : {0, 2}) {
+            if (condition == 0 && gapInM0 && i == 1) {
+                continue;
+            }
+            patch.addMeasurement(condition, new KcCT::SpectralColorValue(spectrumOf(i, condition), 3));
+        }
+        patches.append(patch);
+    }
+    chart.setCorePatches(patches);
+    chart.setMeasurementCalibration(3, 6);
+}
+
+QString standardOf(KcStreamHandle doc, const QString& group)
+{
+    KcUniStringRef name = CxfText::toEngine(group);
+    int status = 0;
+    KcUniStringRef standard = KcCxf3GetCalibrationStandard(doc, name, &status);
+    const QString text = CxfText::fromEngine(standard);
+    CxfText::release({standard, name});
+    return text;
+}
+
+class ScriptedQuestion : public CalibrationQuestion
+{
+public:
+    bool ask(const CalibrationQuestionRequest&, int& declared, int& importAs) override
+    {
+        ++asked;
+        declared = answerDeclared;
+        importAs = answerImportAs;
+        return true;
+    }
+    int asked = 0;
+    int answerDeclared = 3;
+    int answerImportAs = 3;
+};
+
+} // namespace
+
+class TestCxfMeasurement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void measurementRoundTrip_data();
+    void measurementRoundTrip();
+    void patchWithoutConditionFailsSave();
+    void sizeMismatchRefused();
+    void workflowBeforeMeasuring();
+    void chartTextRoundTrip_data();
+    void chartTextRoundTrip();
+    void chartTextRefusals();
+    void patchSetFiles();
+    void version10MeasurementLoads();
+
+private:
+    QString path(const QString& name) const { return home_.filePath(name); }
+    QTemporaryDir home_;
+};
+
+void TestCxfMeasurement::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+}
+
+void TestCxfMeasurement::init()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+}
+
+void TestCxfMeasurement::measurementRoundTrip_data()
+{
+    QTest::addColumn<int>("importAs");
+    QTest::newRow("kept as KcDI") << 3;
+    QTest::newRow("converted to KcGA") << 1;
+}
+
+void TestCxfMeasurement::measurementRoundTrip()
+{
+    QFETCH(int, importAs);
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString file = path(QStringLiteral("chart-%1.mxf").arg(importAs));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QVERIFY(writer.saveAndWrite(chart, {{"Operator", "Ana"}}));
+    QCOMPARE(standardOf(writer.document(), QStringLiteral("M0_Measurement")), QStringLiteral("KcDI"));
+    QCOMPARE(standardOf(writer.document(), QStringLiteral("M2_Measurement")), QStringLiteral("KcDI"));
+    QString text;
+    QVERIFY(CxfVersions::readCxfText(file, text));
+    QCOMPARE(CxfVersions::getCxfTextVersion(text), 3);
+
+    // A fresh file object with no workflow asks for the standard once, for
+    // the first condition only.
+    ScriptedQuestion question;
+    question.answerImportAs = importAs;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    reader.setFilePath(file);
+    TestChartInfo loaded;
+    const bool read = reader.load(loaded, 6);
+    CxfWrapper::setCalibrationQuestion(before);
+    QVERIFY(read);
+    QCOMPARE(question.asked, 1);
+    KcCT::PatchList_t& patches = loaded.allPatches();
+    QCOMPARE(patches.size(), 3);
+    QCOMPARE(loaded.measurementCalibration(), importAs);
+    QCOMPARE(loaded.targetCalibration(), importAs);
+    QCOMPARE(loaded.title(), QStringLiteral("Proof 3"));
+    QMap<QString, QString> attributes;
+    reader.attributes(attributes);
+    QCOMPARE(attributes.value("Operator"), QStringLiteral("Ana"));
+    for (int i = 0; i < 3; ++i) {
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(patches[i].targetColor(9, target));
+        QCOMPARE(target->coordinates(), (QVector<double>{10.0 * i, 20, 30, 5}));
+        QCOMPARE(patches[i].location().column(), i + 1);
+        for (int condition : {0, 2}) {
+            KcCT::MeasuredColorValue* measured = nullptr;
+            QVERIFY(patches[i].measuredColor(condition, measured));
+            KcCT::ColorValue* value = nullptr;
+            QVERIFY(measured->getColorValue(12, value));
+            auto* spectrum = static_cast<KcCT::SpectralColorValue*>(value);
+            QCOMPARE(spectrum->calibrationStandard(), importAs);
+            if (importAs == 3) {
+                QCOMPARE(spectrum->coordinates(), spectrumOf(i, condition));
+            } else {
+                QVERIFY(spectrum->coordinates() != spectrumOf(i, condition));
+            }
+        }
+    }
+}
+
+void TestCxfMeasurement::patchWithoutConditionFailsSave()
+{
+    // The second patch lacks M0: the file would hold a shorter M0 set than
+    // the chart, so the save fails and nothing is written.
+    TestChartInfo chart;
+    fillChart(chart, true);
+    const QString file = path(QStringLiteral("gap.mxf"));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QVERIFY(!writer.saveAndWrite(chart, {}));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestCxfMeasurement::sizeMismatchRefused()
+{
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString file = path(QStringLiteral("mismatch.mxf"));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QMap<QString, QString> attributes;
+    QVERIFY(writer.saveWorkflow(chart, attributes));
+    // One more measurement than patches in the M2 set.
+    KcCT::PatchList_t extra;
+    extra.append(KcCT::Patch());
+    extra.first().addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(9, 2), 3));
+    QVector<KcColorRef> handles;
+    QVERIFY(Cxf3MeasurementFile1_1::conditionColorHandles(extra, 2, {12}, handles));
+    KcUniStringRef group = CxfText::toEngine(QStringLiteral("M2_Measurement"));
+    KcUniStringRef id = CxfText::toEngine(QStringLiteral("M2_Measurement_spec"));
+    int status = 0;
+    QVERIFY(KcCxf3AddMeasuredColors(writer.document(), group, id, handles.data(), 1, nullptr, &status));
+    CxfText::release({group, id});
+    QVERIFY(writer.write());
+
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    reader.setFilePath(file);
+    TestChartInfo target;
+    target.setTitle(QStringLiteral("untouched"));
+    QVERIFY(!reader.load(target, 6));
+    QCOMPARE(target.title(), QStringLiteral("untouched"));
+    QVERIFY(target.allPatches().isEmpty());
+}
+
+void TestCxfMeasurement::workflowBeforeMeasuring()
+{
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    const QString file = path(QStringLiteral("empty.pwxf"));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QMap<QString, QString> attributes{{"WorkflowType", "PrinterProfilePro"}};
+    QVERIFY(writer.saveWorkflow(chart, attributes));
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    reader.setFilePath(file);
+    QVERIFY(reader.read());
+    int count = 0;
+    QStringList groups;
+    QVERIFY(reader.getObjectTypes(groups));
+    QCOMPARE(groups, (QStringList{"TargetNotYetDefined", "MeasurementNotYetDefined"}));
+    KcColorRef* colors = nullptr;
+    QVERIFY(reader.getColorObjects(QStringLiteral("MeasurementNotYetDefined"), 1, colors, count));
+    QCOMPARE(count, 1);
+    KcReleaseChart(colors, count);
+    QMap<QString, QString> read;
+    QVERIFY(reader.getCustomAttributes(read));
+    QCOMPARE(read.value("WorkflowType"), QStringLiteral("PrinterProfilePro"));
+}
+
+void TestCxfMeasurement::chartTextRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withM0");
+    QTest::addColumn<QString>("measuredGroup");
+    QTest::newRow("patch set") << 1 << true << "";
+    QTest::newRow("measurement with M0 and M2") << 3 << true << "UVMeasurement";
+    QTest::newRow("measurement with M2 only") << 3 << false << "Measurement";
+}
+
+void TestCxfMeasurement::chartTextRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withM0);
+    QFETCH(QString, measuredGroup);
+    TestChartInfo chart;
+    fillChart(chart);
+    if (!withM0) {
+        KcCT::PatchList_t patches = chart.corePatches();
+        for (KcCT::Patch& patch : patches) {
+            patch.clearMeasurements();
+            patch.addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(0, 2), 3));
+        }
+        chart.setCorePatches(patches);
+    }
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, kind);
+    QVERIFY(!text.isEmpty());
+    KcStreamHandle doc = CxfWrapper::instance()->openCxfStreamFromText(text);
+    QVERIFY(doc);
+    if (!measuredGroup.isEmpty()) {
+        QCOMPARE(standardOf(doc, measuredGroup), QStringLiteral("KcDI"));
+    }
+    CxfWrapper::instance()->closeCxfStream(doc);
+
+    TestChartInfo read;
+    read.setMeasurementCalibration(-1, 6);
+    QVERIFY(CxfWrapper::instance()->deSerializeTestChartInfoFromCxf(text, read, 6, 6));
+    QCOMPARE(read.title(), QStringLiteral("Proof 3"));
+    QCOMPARE(read.allPatches().size(), 3);
+    KcCT::ColorValue* target = nullptr;
+    QVERIFY(read.allPatches()[2].targetColor(9, target));
+    QCOMPARE(target->coordinates(), (QVector<double>{20, 20, 30, 5}));
+    // The standard reads back from the group it was written to.
+    QCOMPARE(read.measurementCalibration(), measuredGroup.isEmpty() ? -1 : 3);
+    QCOMPARE(CxfWrapper::instance()->deSerializePatchSetInfoFromCxf(text, QStringLiteral("TitleString")),
+             QStringLiteral("Proof 3"));
+}
+
+void TestCxfMeasurement::chartTextRefusals()
+{
+    TestChartInfo empty;
+    QVERIFY(CxfWrapper::instance()->serializeTestChartInfoToCxf(empty, 1).isEmpty());
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 2);
+    QVERIFY(
+        CxfWrapper::instance()->deSerializePatchSetInfoFromCxf(text, QStringLiteral("NoSuchKey")).isEmpty());
+    QVERIFY(CxfWrapper::instance()
+                ->deSerializePatchSetInfoFromCxf(QStringLiteral("CGATS.17"), "TitleString")
+                .isEmpty());
+    TestChartInfo untouched;
+    untouched.setTitle(QStringLiteral("kept"));
+    QVERIFY(
+        !CxfWrapper::instance()->deSerializeTestChartInfoFromCxf(QStringLiteral("<x/>"), untouched, 6, 6));
+    QCOMPARE(untouched.title(), QStringLiteral("kept"));
+    // A measurement text whose later patch lacks the chosen M2 measurement.
+    KcCT::PatchList_t patches = chart.corePatches();
+    patches[2].clearMeasurements();
+    patches[0].clearMeasurements();
+    patches[0].addMeasurement(2, new KcCT::SpectralColorValue(spectrumOf(0, 2), 3));
+    chart.setCorePatches(patches);
+    QVERIFY(CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3).isEmpty());
+}
+
+void TestCxfMeasurement::patchSetFiles()
+{
+    // A patch set saved through the wrapper is an unstamped text: version
+    // 1.0, read by the version 1.0 class with its targets under "Target".
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 1);
+    QCOMPARE(CxfVersions::getCxfTextVersion(text), 2);
+    Cxf3PatchSetFile file(nullptr);
+    file.setFileText(text);
+    TestChartInfo read;
+    QVERIFY(file.load(read));
+    QCOMPARE(read.allPatches().size(), 3);
+    QCOMPARE(read.title(), QStringLiteral("Proof 3"));
+    QString value = QStringLiteral("kept");
+    QVERIFY(!file.attribute(QStringLiteral("NoSuchKey"), value));
+    QCOMPARE(value, QStringLiteral("kept"));
+    QVERIFY(!file.save());
+
+    // Version 1.1 group-wise: a chart of another colour space is refused
+    // and the chart keeps its patches.
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    QVERIFY(writer.saveChart(chart));
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    QVERIFY(reader.readString(writer.writeToString()));
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
+    TestChartInfo rgb;
+    rgb.setCorePatches(KcCT::PatchList_t{KcCT::Patch()});
+    QVERIFY(!reader.loadChart(rgb));
+    QCOMPARE(rgb.corePatches().size(), 1);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    TestChartInfo cmyk;
+    QVERIFY(reader.loadChart(cmyk));
+    QCOMPARE(cmyk.corePatches().size(), 3);
+    QVERIFY(cmyk.secondaryPatches().isEmpty());
+}
+
+void TestCxfMeasurement::version10MeasurementLoads()
+{
+    // A measurement text of another application of the engine: version
+    // 1.0, read through the wrapper as a UV pair with its standard.
+    TestChartInfo chart;
+    fillChart(chart);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3);
+    QCOMPARE(CxfVersions::getCxfTextVersion(text), 2);
+    ScriptedQuestion question;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    Cxf3MeasurementFile file(nullptr);
+    file.setFileText(text);
+    file.setName(QStringLiteral("press run"));
+    TestChartInfo read;
+    const bool loaded = file.load(read, 6);
+    CxfWrapper::setCalibrationQuestion(before);
+    QVERIFY(loaded);
+    QCOMPARE(question.asked, 1);
+    QCOMPARE(read.title(), QStringLiteral("press run"));
+    QCOMPARE(read.measurementCalibration(), 3);
+    const KcCT::PatchList_t& patches = read.allPatches();
+    QCOMPARE(patches.size(), 3);
+    for (int condition : {0, 2}) {
+        KcCT::MeasuredColorValue* measured = nullptr;
+        QVERIFY(patches[1].measuredColor(condition, measured));
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(measured->getColorValue(12, value));
+        QCOMPARE(value->coordinates(), spectrumOf(1, condition));
+    }
+    int condition = -1;
+    QVERIFY(file.measurementCondition(condition));
+    QCOMPARE(condition, 2);
+}
+
+QTEST_MAIN(TestCxfMeasurement)
+#include "tst_cxf_measurement.moc"

@@ -1,0 +1,204 @@
+// Print-QA workflow files and optical-brightener parameter files.
+#include "cxf/Cxf3ControlWedgeMeasurementFile.h"
+#include "cxf/Cxf3OBCParametersFile.h"
+
+#include "colour/CmykColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "colour/XYZColorValue.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QVector<double> spectrumOf(int patch, int condition)
+{
+    QVector<double> values;
+    for (int i = 0; i < 36; ++i) {
+        values << 0.1 + 0.03 * patch + 0.002 * i + 0.02 * condition;
+    }
+    return values;
+}
+
+// Patches with CMYK targets measured under the conditions; a condition
+// given as an XYZ-only measurement is not a reflective one.
+KcCT::PatchList_t measuredPatches(int count, const QList<int>& conditions, double cyan = 0)
+{
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < count; ++i) {
+        KcCT::Patch patch;
+        patch.setTargetColor(KcCT::CmykColorValue(QVector<double>{cyan + i, 10, 20, 30}));
+        for (int condition : conditions) {
+            patch.addMeasurement(condition, new KcCT::SpectralColorValue(spectrumOf(i, condition), 1));
+        }
+        patches << patch;
+    }
+    return patches;
+}
+
+QVector<double> spectrumIn(const KcCT::Patch& patch, int condition)
+{
+    KcCT::MeasuredColorValue* measured = nullptr;
+    KcCT::ColorValue* value = nullptr;
+    if (!patch.measuredColor(condition, measured) || !measured->getColorValue(12, value)) {
+        return {};
+    }
+    return value->coordinates();
+}
+
+} // namespace
+
+class TestCxfWorkflows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void qaWorkflowRoundTrip();
+    void qaWorkflowWithoutPatches();
+    void obcParametersRoundTrip();
+    void obcParametersNeedM0AndM2();
+
+private:
+    QString path(const QString& name) const { return home_.filePath(name); }
+    QTemporaryDir home_;
+};
+
+void TestCxfWorkflows::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+}
+
+void TestCxfWorkflows::init()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+}
+
+void TestCxfWorkflows::qaWorkflowRoundTrip()
+{
+    PrinterQAInfo qa;
+    // The wedge's later patches carry M1 as well: only the first patch's
+    // conditions are written.
+    KcCT::PatchList_t wedge = measuredPatches(3, {2});
+    wedge[1].addMeasurement(1, new KcCT::SpectralColorValue(spectrumOf(1, 1), 1));
+    // A reference measured as XYZ alone is not written as a measurement.
+    KcCT::PatchList_t reference = measuredPatches(2, {0, 2}, 50);
+    reference[0].addMeasurement(5, new KcCT::XYZColorValue(1, 2, 3));
+    qa.setControlWedgePatches(wedge);
+    qa.setReferencePatches(reference);
+    qa.setReferenceFileName(QStringLiteral("ref.mxf"));
+    TestChartInfo referenceChart;
+    referenceChart.setTitle(QStringLiteral("Wedge reference"));
+    TestChartInfo printerChart;
+    printerChart.setColorSpace(1);
+    printerChart.setMeasurementCalibration(1, 13);
+    const QString file = path(QStringLiteral("qa.cwxf"));
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
+    QVERIFY(writer->saveWorkflow(qa, {{"WorkflowType", "PrinterQA"}}, referenceChart, printerChart));
+
+    PrinterQAInfo loaded;
+    QMap<QString, QString> attributes;
+    TestChartInfo loadedReference;
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> reader(createControlWedgeMeasurementFile(file, 3));
+    QVERIFY(reader->loadWorkflow(loaded, attributes, loadedReference));
+    QCOMPARE(attributes.value("WorkflowType"), QStringLiteral("PrinterQA"));
+    QCOMPARE(loaded.referenceFileName(), QStringLiteral("ref.mxf"));
+    QCOMPARE(loadedReference.title(), QStringLiteral("Wedge reference"));
+    const KcCT::PatchList_t wedgeRead = loaded.controlWedgePatches();
+    QCOMPARE(wedgeRead.size(), 3);
+    QCOMPARE(spectrumIn(wedgeRead[2], 2), spectrumOf(2, 2));
+    QVERIFY(spectrumIn(wedgeRead[1], 1).isEmpty());
+    QCOMPARE(Cxf3ControlWedgeMeasurementFile1_1::analysisCondition(wedgeRead), 2);
+    const KcCT::PatchList_t referenceRead = loaded.referencePatches();
+    QCOMPARE(referenceRead.size(), 2);
+    QCOMPARE(spectrumIn(referenceRead[1], 0), spectrumOf(1, 0));
+    KcCT::MeasuredColorValue* emissive = nullptr;
+    QVERIFY(!referenceRead[0].measuredColor(5, emissive));
+    KcCT::ColorValue* target = nullptr;
+    QVERIFY(referenceRead[1].targetColor(9, target));
+    QCOMPARE(target->coordinates().first(), 51.0);
+}
+
+void TestCxfWorkflows::qaWorkflowWithoutPatches()
+{
+    PrinterQAInfo qa;
+    TestChartInfo referenceChart;
+    TestChartInfo printerChart;
+    printerChart.setColorSpace(1);
+    const QString file = path(QStringLiteral("empty.cwxf"));
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
+    QVERIFY(writer->saveWorkflow(qa, {}, referenceChart, printerChart));
+    PrinterQAInfo loaded;
+    loaded.setControlWedgePatches(measuredPatches(1, {2}));
+    QMap<QString, QString> attributes;
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> reader(createControlWedgeMeasurementFile(file, 3));
+    QVERIFY(reader->loadWorkflow(loaded, attributes, referenceChart));
+    QVERIFY(loaded.controlWedgePatches().isEmpty());
+    QVERIFY(loaded.referencePatches().isEmpty());
+    // Version 1.0 files are no QA workflows.
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> old(createControlWedgeMeasurementFile(file, 2));
+    QVERIFY(!old->loadWorkflow(loaded, attributes, referenceChart));
+}
+
+void TestCxfWorkflows::obcParametersRoundTrip()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, ColorSpaceCMYK);
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setCorePatches(measuredPatches(4, {0, 2}));
+    chart.setMeasurementCalibration(1, 8);
+    OBCInfo obc;
+    obc.setTitle(QStringLiteral("Satin 240"));
+    obc.setN8Index(2);
+    obc.setGrayPatches(measuredPatches(2, {0, 2}, 5));
+    const QString file = path(QStringLiteral("paper.oxf"));
+    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, 3));
+    QVERIFY(writer->saveOBCFile(chart, obc));
+
+    TestChartInfo loadedChart;
+    OBCInfo loaded;
+    std::unique_ptr<Cxf3OBCParametersFile> reader(createOBCParametersFile(file, 3));
+    QVERIFY(reader->load(loadedChart, loaded, 8));
+    QCOMPARE(loadedChart.allPatches().size(), 4);
+    QCOMPARE(spectrumIn(loadedChart.allPatches()[3], 0), spectrumOf(3, 0));
+    QCOMPARE(loaded.title(), QStringLiteral("Satin 240"));
+    QCOMPARE(loaded.n8Index(), 2);
+    const KcCT::PatchList_t grays = loaded.getGrayPatches();
+    QCOMPARE(grays.size(), 2);
+    QCOMPARE(spectrumIn(grays[1], 2), spectrumOf(1, 2));
+}
+
+void TestCxfWorkflows::obcParametersNeedM0AndM2()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, ColorSpaceCMYK);
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setCorePatches(measuredPatches(2, {2}));
+    chart.setMeasurementCalibration(1, 8);
+    OBCInfo obc;
+    obc.setGrayPatches(measuredPatches(2, {0, 2}));
+    const QString file = path(QStringLiteral("m2only.oxf"));
+    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, 3));
+    QVERIFY(writer->saveOBCFile(chart, obc));
+    TestChartInfo loadedChart;
+    loadedChart.setTitle(QStringLiteral("kept"));
+    OBCInfo loaded;
+    loaded.setTitle(QStringLiteral("kept"));
+    std::unique_ptr<Cxf3OBCParametersFile> reader(createOBCParametersFile(file, 3));
+    QVERIFY(!reader->load(loadedChart, loaded, 8));
+    QCOMPARE(loadedChart.title(), QStringLiteral("kept"));
+    QCOMPARE(loaded.title(), QStringLiteral("kept"));
+}
+
+QTEST_MAIN(TestCxfWorkflows)
+#include "tst_cxf_workflows.moc"
