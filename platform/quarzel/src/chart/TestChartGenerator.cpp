@@ -248,6 +248,11 @@ void TestChartGenerator::computeLayout()
     l.rows = std::max(0, int(std::floor(usableHeight / l.patchHeight + 1e-9)));
     const int n = int(values_.size());
     l.pages = pagesFor(n, l.rows, l.columns);
+    if (layoutType_ == 13 && l.rows > 0 && l.pages > 0) {
+        // The dial's columns run through every page, so only the columns that
+        // hold patches count; the empty places are then all in the last one.
+        l.columns = std::min(l.columns, (n + l.rows * l.pages - 1) / (l.rows * l.pages));
+    }
     l.places = placePatches(layoutType_, n, l.rows, l.columns);
     l.strips = 0;
     if (l.columns > 0) {
