@@ -6,6 +6,7 @@
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
+#include "support/ChartSheet.h"
 #include "support/TemporaryHome.h"
 
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void pageImageWritesTheLayoutBack();
     void extraInkSetsAndSavedPages();
     void stripReaderLayout();
+    void savedPagesMakeAPrintedSheet();
 
 private:
     TemporaryHome m_home;
@@ -237,6 +239,45 @@ void TestPrinterChartLayout::stripReaderLayout()
     QCOMPARE(info.MarkerDistance, info.BarSizeX + 14.0f);
     QCOMPARE(info.DistanceBarToFirstLine, 13.0f);
     QCOMPARE(info.MarkerPatchDistance, 10.5f);
+}
+
+void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
+{
+    TestChartWrapper wrapper;
+    TestChartInfo chart;
+    makeChart(wrapper, chart, kCmykVariable, 120);
+    chart.setMeasurementDevice(1);
+    chart.setPaperFormat(1);
+    chart.setPatchSizeWidthPercent(100);
+    chart.setPatchSizeHeightPercent(100);
+    wrapper.layoutChart(chart);
+    const int pages = wrapper.numberOfPages();
+    QVERIFY(pages >= 2);
+    QTemporaryDir dir;
+    QCOMPARE(wrapper.saveBitmapFiles(dir.filePath(QStringLiteral("sheet")), 0), pages);
+    QStringList files;
+    for (int page = 1; page <= pages; ++page)
+        files << dir.filePath(QStringLiteral("sheet_%1_%2.tif").arg(page).arg(pages));
+    const auto map = ChartSheet::patchMap(wrapper, chart);
+    QCOMPARE(map.size(), 120);
+    const auto sheet = ChartSheet::fromPages(files, map);
+    QVERIFY(sheet);
+    QCOMPARE(sheet->pageCount(), pages);
+    chart.setNumberPatchRows(wrapper.numberPatchRows());
+    chart.setNumberPatchColumns(wrapper.numberPatchColumns());
+    for (int page = 1; page <= pages; ++page)
+        QCOMPARE(sheet->rows(page - 1), chart.rowsOnPage(page));
+    // Patch 0 is paper, patch 7 the cyan solid: cyan takes the red away.
+    const auto& paper = map[0];
+    const auto& cyan = map[7];
+    const auto* white = sheet->patch(paper.page - 1, paper.row, paper.column);
+    const auto* solid = sheet->patch(cyan.page - 1, cyan.row, cyan.column);
+    QVERIFY(white && solid);
+    const int red = (650 - 380) / 10;
+    const int blue = (450 - 380) / 10;
+    QVERIFY(white->at(red) > 0.8);
+    QVERIFY(solid->at(red) < 0.3);
+    QVERIFY(solid->at(blue) > 0.6);
 }
 
 QTEST_MAIN(TestPrinterChartLayout)
