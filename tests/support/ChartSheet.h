@@ -70,7 +70,9 @@ inline QVector<PatchPlace> patchMap(TestChartWrapper& wrapper, TestChartInfo& ch
 // gain at mid tone, Yule-Nielsen factor 1.8.
 inline CorvaneSim::PrintedSheet::Patch reflectance(double c, double m, double y, double k)
 {
-    auto band = [](double nm, double centre, double width) { return std::exp(-std::pow((nm - centre) / width, 2)); };
+    auto band = [](double nm, double centre, double width) {
+        return std::exp(-std::pow((nm - centre) / width, 2));
+    };
     CorvaneSim::PrintedSheet::Patch out(36);
     const double inks[4] = {c, m, y, k};
     for (int i = 0; i < 36; ++i) {
@@ -91,7 +93,8 @@ inline CorvaneSim::PrintedSheet::Patch reflectance(double c, double m, double y,
 
 // The sheet of saved pages (in page order) and the chart's patch map; nothing
 // for a page that cannot be read.
-inline std::optional<CorvaneSim::PrintedSheet> fromPages(const QStringList& pages, const QVector<PatchPlace>& map)
+inline std::optional<CorvaneSim::PrintedSheet> fromPages(const QStringList& pages,
+                                                         const QVector<PatchPlace>& map)
 {
     QVector<CorvaneSim::PrintedSheet::Page> sheet;
     for (int page = 1; page <= pages.size(); ++page) {
@@ -119,8 +122,9 @@ inline std::optional<CorvaneSim::PrintedSheet> fromPages(const QStringList& page
             if (y < 0 || y >= lines.size() || (x + 1) * samples > lines[y].size())
                 return std::nullopt;
             const unsigned char* v = lines[y].constData() + x * samples;
-            const auto patch = samples == 4 ? reflectance(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
-                                            : reflectance(1 - v[0] / 255.0, 1 - v[1] / 255.0, 1 - v[2] / 255.0, 0);
+            const auto patch = samples == 4
+                                   ? reflectance(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
+                                   : reflectance(1 - v[0] / 255.0, 1 - v[1] / 255.0, 1 - v[2] / 255.0, 0);
             while (rows.size() <= p.row)
                 rows.append(QVector<CorvaneSim::PrintedSheet::Patch>());
             while (rows[p.row].size() <= p.column)
