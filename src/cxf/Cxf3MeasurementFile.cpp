@@ -5,16 +5,22 @@
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
 
+#include "KcColor.h"
 #include "KcCxf3.h"
+#include "KcPrinterBuild.h"
 #include "KcPrinterParams.h"
 #include "KcUniString.h"
 #include "base/Exception.h"
+#include "colour/PatchVec.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
+#include "cxf/CxfFile.h"
 #include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
+#include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
+#include "services/Customization.h"
 
 #include <QFileInfo>
 
@@ -116,6 +122,63 @@ bool Cxf3MeasurementFile::loadPatches(KcCT::PatchList_t& patches, QMap<QString, 
         return false;
     }
     return true;
+}
+
+bool Cxf3MeasurementFile::loadFromProfileCxfData(const QString& profilePath, KcCT::PatchList_t& patches,
+                                                 int colorSpace, int condition)
+{
+    const QString text = CxfWrapper::instance()->getCxfDataFromProfile(profilePath);
+    CxfFile importer;
+    if (text.isEmpty() || !importer.openText(text)) {
+        return false;
+    }
+    QStringList targets;
+    QStringList measured;
+    if (!importer.findLabOrSpectralObjectTypes({5, 9, 13, 14, 15, 16}, targets) ||
+        !importer.findLabOrSpectralObjectTypes({1, 12}, measured) || targets.first().isEmpty() ||
+        measured.first().isEmpty()) {
+        return false;
+    }
+    // Read apart: the list changes only when targets and measurements fit.
+    KcCT::PatchList_t read;
+    if (!importer.getTargetColors(targets.first(), colorSpace, read) ||
+        !importer.getMeasuredColors(measured.first(), read, condition)) {
+        return false;
+    }
+    patches = read;
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadFromProfileA2B(const QString& profilePath, KcCT::PatchList_t& patches,
+                                             int condition)
+{
+    Logger* log = loggerForFile(Customization::mainLogFileName());
+    KcUniStringRef path = CxfText::toEngine(profilePath);
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int count = 0;
+    int status = 0;
+    KcProfileGetColorDataFromAtoB(path, &targets, &measured, &count, &status);
+    KcUniStringRelease(path);
+    bool read = false;
+    KcCT::PatchList_t work;
+    KcCT::PatchVec vec(work);
+    if (status != 0 || !targets || !measured || count == 0) {
+        log->error(TINTORRA_LOG_LOCATION,
+                   QStringLiteral("Failed to read data from A2B tag for profile %1. Error code: %2")
+                       .arg(profilePath)
+                       .arg(status));
+    } else if (!vec.kcAddTargets(targets, count)) {
+        log->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to add targets"));
+    } else if (!vec.kcSetMeasurements(condition, measured, count)) {
+        log->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to add measurements"));
+    } else {
+        patches.append(work);
+        read = true;
+    }
+    KcReleaseChart(targets, count);
+    KcReleaseChart(measured, count);
+    return read;
 }
 
 void Cxf3MeasurementFile::setProfileParams()

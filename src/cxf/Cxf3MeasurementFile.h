@@ -26,6 +26,13 @@ public:
     // The file's patches with their measurements, and its attributes.
     virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
 
+    // Targets of the profile's CxF data in the colour space, with its Lab or
+    // spectral measurements as the condition; parsed where it lies.
+    virtual bool loadFromProfileCxfData(const QString& profilePath, KcCT::PatchList_t& patches,
+                                        int colorSpace, int condition);
+    // The same from the profile's colorimetric forward table.
+    virtual bool loadFromProfileA2B(const QString& profilePath, KcCT::PatchList_t& patches, int condition);
+
     KcCT::PatchList_t& patches() { return targets_; }
     int patchCount() const { return targets_.size(); }
     // The standard of the file's measurements once the loaders settled it,

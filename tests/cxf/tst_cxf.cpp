@@ -32,6 +32,7 @@
 #include "workflow/WorkFlow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -151,6 +152,7 @@ private slots:
     void extraColorNames();
     void calibrationStandards_data();
     void calibrationStandards();
+    void measurementsFromProfile();
 
 private:
     QString profileWithCxf(const QString& name, const QString& cxf);
@@ -654,6 +656,30 @@ void TestCxf::calibrationStandards()
     KcUniStringRelease(group);
     QVERIFY(!CxfWrapper::instance()->setCalibrationStandard(doc, QStringLiteral("Absent"), standard));
     CxfWrapper::instance()->closeCxfStream(doc);
+}
+
+void TestCxf::measurementsFromProfile()
+{
+    // A profile carrying another tool's chart as its CxF data: parsed where
+    // it lies, without a temporary file of a fixed name.
+    QFile chart(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"));
+    QVERIFY(chart.open(QIODevice::ReadOnly));
+    const QString profile = profileWithCxf(QStringLiteral("chart.icc"), QString::fromUtf8(chart.readAll()));
+    QVERIFY(!profile.isEmpty());
+    Cxf3MeasurementFile file(nullptr);
+    KcCT::PatchList_t patches;
+    QVERIFY(file.loadFromProfileCxfData(profile, patches, 9, -1));
+    QCOMPARE(patches.size(), 3);
+    KcCT::MeasuredColorValue* m0 = nullptr;
+    QVERIFY(patches[2].measuredColor(0, m0));
+    QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("tmp.cxf"))));
+    KcCT::PatchList_t none;
+    QVERIFY(!file.loadFromProfileCxfData(path("plain.icc"), none, 9, -1));
+    QVERIFY(none.isEmpty());
+    // A profile whose forward table cannot be sampled is refused and named.
+    QVERIFY(!file.loadFromProfileA2B(path("missing.icc"), none, 2));
+    QVERIFY(mainLogText().contains(QLatin1String("Failed to read data from A2B tag for profile")));
+    QVERIFY(none.isEmpty());
 }
 
 QTEST_MAIN(TestCxf)

@@ -3,6 +3,8 @@
 #include "cxf/CxfFile.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfWrapper.h"
+#include "cxf/ImportDeclareAndConvertDialog.h"
+#include "devices/CalibrationStandardNames.h"
 
 #include "KcColor.h"
 #include "KcCxf3.h"
@@ -13,6 +15,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +101,7 @@ private slots:
     void calibrationDecision_data();
     void calibrationDecision();
     void cancelledQuestionRaises();
+    void dialogRebuildsImportChoices();
 
 private:
     QTemporaryDir home_;
@@ -321,6 +325,35 @@ void TestCxfImport::cancelledQuestionRaises()
     QVERIFY(raised);
     QCOMPARE(question.asked.size(), 1);
     QVERIFY(question.asked.first().prompt.contains(QLatin1String("uses a different standard")));
+}
+
+void TestCxfImport::dialogRebuildsImportChoices()
+{
+    ImportDeclareAndConvertDialog dialog;
+    dialog.setMode(1, QStringLiteral("Measurement file"));
+    dialog.setTargetStandard(1);
+    dialog.setDeclaredStandard(0);
+    dialog.setDeclareChoices(*CalibrationStandardNames::instance().names(1));
+    auto* declare = dialog.findChild<QComboBox*>(QStringLiteral("_declareAsCbx"));
+    auto* importAs = dialog.findChild<QComboBox*>(QStringLiteral("_importAsCbx"));
+    QVERIFY(declare && importAs);
+    // Unknown is declared: only "no conversion" is offered.
+    QCOMPARE(importAs->count(), 1);
+    QCOMPARE(dialog.importAsStandard(), 0);
+    // Declaring KcDI offers the three convertible standards, KcGA current.
+    const int kcdi = declare->findData(3);
+    declare->setCurrentIndex(kcdi);
+    QMetaObject::invokeMethod(declare, "activated", Q_ARG(int, kcdi));
+    QCOMPARE(importAs->count(), 3);
+    QCOMPARE(dialog.importAsStandard(), 1);
+    QVERIFY(importAs->currentText().contains(QLatin1String("(recommended)")));
+    QCOMPARE(dialog.declaredStandard(), 3);
+    // NIST converts to nothing else.
+    const int nist = declare->findData(4);
+    declare->setCurrentIndex(nist);
+    QMetaObject::invokeMethod(declare, "activated", Q_ARG(int, nist));
+    QCOMPARE(importAs->count(), 1);
+    QVERIFY(importAs->currentText().contains(QLatin1String("(no conversion)")));
 }
 
 QTEST_MAIN(TestCxfImport)
