@@ -37,6 +37,20 @@ bool hasReflectiveMeasurement(const KcCT::Patch& patch, int condition)
            measured->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value);
 }
 
+// The engine colours of the patches' measurements of a condition; false
+// after logging the failure when a patch has none.
+bool conditionHandles(const KcCT::PatchList_t& patches, int condition, QVector<KcColorRef>& out,
+                      const QString& failure)
+{
+    QList<KcColorRef> handles;
+    if (!CxfWrapper::measuredColorHandles(patches, condition, handles)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, failure);
+        return false;
+    }
+    out = QVector<KcColorRef>(handles.begin(), handles.end());
+    return true;
+}
+
 // The engine objects of one call, released on every path.
 struct CallResources
 {
@@ -73,14 +87,12 @@ bool CxfWrapper::writeMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t
                          QStringLiteral("CxfWrapper::writeMeasurementsToCxf(): Error extracting targets."));
         return false;
     }
-    QList<KcColorRef> m2;
-    if (!measuredColorHandles(patches, 2, m2)) {
-        mainLog()->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("CxfWrapper::writeMeasurementsToCxf(): Error extracting M2 measurements."));
+    QVector<KcColorRef> measured;
+    if (!conditionHandles(
+            patches, 2, measured,
+            QStringLiteral("CxfWrapper::writeMeasurementsToCxf(): Error extracting M2 measurements."))) {
         return false;
     }
-    const QVector<KcColorRef> measured(m2.begin(), m2.end());
     KcUniStringRef error = nullptr;
     int status = 0;
     KcCxf3AddMeasurementDataWithCustomAttributes(stream, patches.size(), measured.data(), targets.data(),
@@ -105,22 +117,18 @@ bool CxfWrapper::writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT:
             QStringLiteral("CxfWrapper::writeUVinclUVexclMeasurementsToCxf(): Error extracting targets."));
         return false;
     }
-    QList<KcColorRef> m0;
-    if (!measuredColorHandles(patches, 0, m0)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("CxfWrapper::writeUVinclUVexclMeasurementsToCxf(): "
-                                        "Error extracting M0 measurements."));
+    QVector<KcColorRef> uv;
+    QVector<KcColorRef> vis;
+    if (!conditionHandles(
+            patches, 0, uv,
+            QStringLiteral("CxfWrapper::writeUVinclUVexclMeasurementsToCxf(): Error extracting M0 "
+                           "measurements.")) ||
+        !conditionHandles(
+            patches, 2, vis,
+            QStringLiteral("CxfWrapper::writeUVinclUVexclMeasurementsToCxf(): Error extracting M2 "
+                           "measurements."))) {
         return false;
     }
-    QList<KcColorRef> m2;
-    if (!measuredColorHandles(patches, 2, m2)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("CxfWrapper::writeUVinclUVexclMeasurementsToCxf(): "
-                                        "Error extracting M2 measurements."));
-        return false;
-    }
-    const QVector<KcColorRef> uv(m0.begin(), m0.end());
-    const QVector<KcColorRef> vis(m2.begin(), m2.end());
     KcUniStringRef message = nullptr;
     int status = 0;
     const bool added = KcCxf3AddUvInclUvExclData(stream, patches.size(), targets.data(), uv.data(),
