@@ -3,11 +3,11 @@
 #include "cxf/CxfFile.h"
 #include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
-#include "printer/patchsets/ChartGeneratorBridge.h"
 #include "printer/patchsets/PatchScramble.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "workflow/WorkflowModel.h"
@@ -141,12 +141,14 @@ int PatchSetModel::generateForWorkflow()
         return 1;
     }
     case eWorkflowType::PrinterProfileLinearization:
-        return ChartGeneratorBridge::linearizationPatchSet(m_chartWrapper, m_chartInfo->numLinearSteps(),
-                                                           m_chartInfo);
+        return m_chartWrapper
+                   ? m_chartWrapper->getLinearizationPatchSet(m_chartInfo->numLinearSteps(), *m_chartInfo)
+                   : 0;
     default:
-        return ChartGeneratorBridge::generatePatchSet(m_chartWrapper, m_chartInfo->testChartType(),
-                                                      m_chartInfo->darkLightRatio(), m_requestedPatchCount,
-                                                      m_chartInfo);
+        return m_chartWrapper ? m_chartWrapper->generatePatchSet(m_chartInfo->testChartType(),
+                                                                 m_chartInfo->darkLightRatio(),
+                                                                 m_requestedPatchCount, *m_chartInfo)
+                              : 0;
     }
 }
 
@@ -171,7 +173,7 @@ void PatchSetModel::scramblePatches()
 
 int PatchSetModel::layoutChart()
 {
-    return ChartGeneratorBridge::layoutChart(m_chartWrapper, m_chartInfo);
+    return m_chartWrapper ? m_chartWrapper->layoutChart(*m_chartInfo) : 0;
 }
 
 void PatchSetModel::emitPatchesViewUnlessEasyStart()
@@ -270,7 +272,7 @@ KcCT::PatchList_t& PatchSetModel::patches(const QString& group)
 
 int PatchSetModel::numberOfPages() const
 {
-    return ChartGeneratorBridge::numberOfPages(m_chartWrapper);
+    return m_chartWrapper ? m_chartWrapper->numberOfPages() : 0;
 }
 
 bool PatchSetModel::hasMeasurements() const

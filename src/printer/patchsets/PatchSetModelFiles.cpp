@@ -8,11 +8,11 @@
 #include "colour/PatchVec.h"
 #include "cxf/CxfFile.h"
 #include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
-#include "printer/patchsets/ChartGeneratorBridge.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "workflow/WorkflowModel.h"
@@ -88,8 +88,8 @@ bool PatchSetModel::savePatchSet(const QString& path, const QString& filter)
             return false;
         }
     } else if (filter.contains(QLatin1String("CGATS"), Qt::CaseInsensitive)) {
-        m_chartInfo->setNumberPatchRows(ChartGeneratorBridge::numberPatchRows(m_chartWrapper));
-        m_chartInfo->setNumberPatchColumns(ChartGeneratorBridge::numberPatchColumns(m_chartWrapper));
+        m_chartInfo->setNumberPatchRows(m_chartWrapper ? m_chartWrapper->numberPatchRows() : 0);
+        m_chartInfo->setNumberPatchColumns(m_chartWrapper ? m_chartWrapper->numberPatchColumns() : 0);
         CGATSWrapper writer;
         // The writer's answer is the caller's: a failed write must not read as saved.
         if (!writer.saveWithFilter(path, *m_chartInfo, filter))

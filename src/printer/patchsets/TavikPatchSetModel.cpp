@@ -1,12 +1,12 @@
 #include "printer/patchsets/TavikPatchSetModel.h"
 
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
-#include "printer/patchsets/ChartGeneratorBridge.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/patchsets/PointsToPatchInfo.h"
 #include "printer/profilecreation/CreateProfileThread.h"
@@ -157,8 +157,8 @@ int TavikPatchSetModel::generatePatches()
             result = layoutChart();
         }
     } else if (m_chartType == 0 || m_chartType == 13 || m_chartType == 14) {
-        if (ChartGeneratorBridge::generatePatchSet(chartWrapper(), m_chartType, 50, m_patchCount,
-                                                   chartInfo()) == m_patchCount)
+        if (chartWrapper() &&
+            chartWrapper()->generatePatchSet(m_chartType, 50, m_patchCount, *chartInfo()) == m_patchCount)
             result = layoutChart();
     }
     emit sgUpdateColorPatchesView();

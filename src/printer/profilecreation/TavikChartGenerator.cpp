@@ -1,6 +1,7 @@
 #include "printer/profilecreation/TavikChartGenerator.h"
 
 #include "KcBlackGeneration.h"
+#include "KcChart.h"
 #include "KcColor.h"
 #include "KcPrinterBuild.h"
 #include "KcTavikTarget.h"
@@ -19,11 +20,6 @@
 #include <QFileInfo>
 
 #include <vector>
-
-#if __has_include("KcChart.h")
-#include "KcChart.h"
-#define TINTORRA_HAS_ENGINE_CHARTS 1
-#endif
 
 namespace {
 
@@ -133,13 +129,7 @@ bool createFirstCmykChart(KcCT::PatchList_t& out)
         return false;
     }
     int n = 0;
-    KcColorRef* colours = nullptr;
-#ifdef TINTORRA_HAS_ENGINE_CHARTS
-    colours = KcChartCreate(kFirstChartKind, limit, &n, &status);
-#else
-    // Engines without the chart generator refuse the request.
-    status = 1;
-#endif
+    KcColorRef* colours = KcChartCreate(kFirstChartKind, limit, &n, &status);
     KcInkLimitRelease(limit);
     if (status != 0 || n == 0 || !colours) {
         logError(QStringLiteral("Failed to generate tavik cmyk chart. Num Patches: %1, Error Code: %2")

@@ -4,9 +4,9 @@
 
 #include "colour/CmykColorValue.h"
 #include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
-#include "printer/charts/TestChartWrapper.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QImage>
@@ -33,30 +33,6 @@ double cyanOf(const Patch& patch)
     ColorValue* value = nullptr;
     return patch.targetColor(9, value) && value ? value->coordinates().value(0) : -1.0;
 }
-
-// A chart generator that fills the "Core" group with the requested count and
-// records what it was asked.
-class CountingWrapper : public TestChartWrapper
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE int generatePatchSet(int chartType, int, int count, TestChartInfo* chart)
-    {
-        calls.append(qMakePair(chartType, count));
-        chart->setCorePatches(cmykPatches(count));
-        return count;
-    }
-    Q_INVOKABLE int getLinearizationPatchSet(int steps, TestChartInfo* chart)
-    {
-        linearCalls.append(steps);
-        chart->setCorePatches(cmykPatches(8 * steps - 7));
-        return 8 * steps - 7;
-    }
-    Q_INVOKABLE int layoutChart(TestChartInfo* chart) { return chart->coreCount(); }
-
-    QList<QPair<int, int>> calls;
-    QList<int> linearCalls;
-};
 
 } // namespace
 
@@ -161,16 +137,17 @@ private slots:
         QFETCH(int, patchCount);
         WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
         TestChartInfo chart;
-        CountingWrapper wrapper;
+        TestChartWrapper wrapper;
         PatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
+        model.updateForWorkflowType(false);
         model.setupForColorSpace();
         QSignalSpy viewSpy(&model, &PatchSetModel::sgUpdateColorPatchesView);
         model.setPatchCount(count);
-        QCOMPARE(wrapper.calls.size() + wrapper.linearCalls.size(), generates ? 1 : 0);
+        QCOMPARE(chart.coreCount() > 0, generates);
         QCOMPARE(model.patchCount(), patchCount);
         QCOMPARE(viewSpy.count(), 1);
         if (generates && type == eWorkflowType::PrinterProfilePro) {
-            QCOMPARE(wrapper.calls.first(), qMakePair(14, 50));
+            QCOMPARE(chart.testChartType(), 14);
             QCOMPARE(chart.title(), QStringLiteral("Chart 50 Patches"));
         }
     }
@@ -179,12 +156,12 @@ private slots:
     {
         WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1));
         TestChartInfo chart;
-        CountingWrapper wrapper;
+        TestChartWrapper wrapper;
         PatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
         model.setEasyModeStart(true);
         QSignalSpy viewSpy(&model, &PatchSetModel::sgUpdateColorPatchesView);
         model.initializePatchSet(40);
-        QVERIFY(wrapper.calls.isEmpty());
+        QCOMPARE(chart.coreCount(), 0);
         QCOMPARE(viewSpy.count(), 0);
         QVERIFY(chart.scramblePatches());
     }

@@ -8,9 +8,9 @@
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "icc/ReferencePrinter.h"
 #include "printer/charts/TestChartInfo.h"
-#include "printer/charts/TestChartWrapper.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QSignalSpy>
@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(chart.inkLimit(), inkLimit);
         QCOMPARE(TavikChartGenerator::firstChartInkLimit(),
                  type == eWorkflowType::StralePrinterProfile ? 280 : 400);
+    }
+
+    void firstChartComesFromTheEngine_data()
+    {
+        QTest::addColumn<int>("colorSpace");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("patches");
+        QTest::newRow("first cmyk chart") << 1 << 0 << 50;
+        QTest::newRow("variable cmyk") << 1 << 1 << 100;
+        QTest::newRow("rgb 50") << 0 << 0 << 50;
+    }
+    void firstChartComesFromTheEngine()
+    {
+        QFETCH(int, colorSpace);
+        QFETCH(int, index);
+        QFETCH(int, patches);
+        WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(colorSpace));
+        TestChartInfo chart;
+        TestChartWrapper wrapper;
+        TavikPatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
+        model.setupForColorSpace();
+        QSignalSpy view(&model, &TavikPatchSetModel::sgUpdateColorPatchesView);
+        model.selectChartSize(index);
+        QCOMPARE(chart.coreCount(), patches);
+        QCOMPARE(chart.testChartType(), model.chartType());
+        QCOMPARE(view.count(), 1);
     }
 
     void cmykTargetKindFollowsTheFixedChart()
