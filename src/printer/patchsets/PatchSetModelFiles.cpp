@@ -12,6 +12,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
+#include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
@@ -35,6 +36,8 @@ constexpr int kCgatsReadError = 2;
 constexpr int kCgatsBadFormat = 3;
 constexpr int kCgatsCarriageReturns = 4;
 constexpr int kSecondChartMeasurementStep = 41;
+// The suite's own patch-set documents carry every attribute set.
+constexpr int kChartAttributeVersion = 8;
 
 bool writeUtf8(const QString& path, const QString& text)
 {
@@ -203,7 +206,7 @@ bool PatchSetModel::loadPatchSetFromProfile(const QString& path)
 bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& title)
 {
     if (!m_cxfWrapper->deSerializeTestChartInfoFromCxf(text, *m_chartInfo, int(WorkflowModel::workflowType()),
-                                                       int(eWorkflowStep::PatchSet)))
+                                                       kChartAttributeVersion))
         return false;
     m_chartInfo->setTitle(title);
     if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOptimization) {
@@ -229,7 +232,8 @@ bool PatchSetModel::importCxfPatches(const QString& path)
     if (!m_cxfFile->findLabOrSpectralObjectTypes({1, 12}, types) || types.isEmpty())
         return false;
     KcCT::PatchList_t patches;
-    if (!m_cxfFile->getTargetColors(types.first(), engineColorSpace(WorkflowModel::colorSpace()), patches))
+    if (!m_cxfFile->getTargetColors(types.first(),
+                                    TestChartEnums::toEngineColorSpace(WorkflowModel::colorSpace()), patches))
         return false;
     m_chartInfo->setPatches(patches, importGroup());
     emit sgUpdateView();

@@ -10,6 +10,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/PlusNColorInfo.h"
+#include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kThumbnailHeight = 80;
 constexpr int kDefaultImageColorCount = 20;
+// The anchor chart's attributes are written by this version, so all sets apply.
+constexpr int kChartAttributeVersion = 8;
 
 bool fileExists(const QString& path)
 {
@@ -38,19 +41,7 @@ bool fileExists(const QString& path)
 
 int chartColorSpaceOfProfile(const QString& path)
 {
-    switch (KcCT::ColorValue::colorSpaceFromProfile(path)) {
-    case 5:
-        return 0;
-    case 9:
-        return 1;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-        return KcCT::ColorValue::colorSpaceFromProfile(path) - 11;
-    default:
-        return -1;
-    }
+    return TestChartEnums::fromEngineColorSpace(KcCT::ColorValue::colorSpaceFromProfile(path));
 }
 
 } // namespace
@@ -104,7 +95,7 @@ bool PatchSetModel::loadAnchorProfile(const QString& path, bool convertTargets)
     m_chartInfo->setSelectedMeasurementCondition(condition);
     m_chartInfo->setColorSpace(chartColorSpaceOfProfile(path));
     m_chartInfo->readAttributes(anchor.attributes(), int(WorkflowModel::workflowType()),
-                                int(WorkflowModel::workflowStep()));
+                                kChartAttributeVersion);
     m_chartInfo->setOptimizeProfile(path);
     m_chartInfo->setImagePath(imagePathBefore);
     if (convertTargets)

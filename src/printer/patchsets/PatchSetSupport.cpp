@@ -21,23 +21,6 @@ void showPatchSetCritical(const QString& text)
         patchSetLog()->error(TINTORRA_LOG_LOCATION, text);
 }
 
-int engineColorSpace(int chartColorSpace)
-{
-    switch (chartColorSpace) {
-    case 0:
-        return 5;
-    case 1:
-        return 9;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        return 11 + chartColorSpace;
-    default:
-        return 29;
-    }
-}
-
 WaitCursor::WaitCursor()
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

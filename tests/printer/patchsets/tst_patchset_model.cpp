@@ -194,6 +194,47 @@ private slots:
         QCOMPARE(reader.requestedPatchCount(), 300);
     }
 
+    void cgatsLoads_data()
+    {
+        QTest::addColumn<eWorkflowType>("type");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("lf") << eWorkflowType::PrinterProfilePro << QByteArray("\n") << true;
+        QTest::newRow("cr only") << eWorkflowType::PrinterProfilePro << QByteArray("\r") << true;
+        QTest::newRow("obc") << eWorkflowType::PrinterProfileOBC << QByteArray("\n") << false;
+    }
+    void cgatsLoads()
+    {
+        QFETCH(eWorkflowType, type);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, loaded);
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
+        QList<QByteArray> lines{"CGATS.17",          "NUMBER_OF_FIELDS\t5",
+                                "BEGIN_DATA_FORMAT", "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K",
+                                "END_DATA_FORMAT",   "NUMBER_OF_SETS\t3",
+                                "BEGIN_DATA",        "1 0 0 0 0",
+                                "2 100 0 0 0",       "3 0 100 0 0",
+                                "END_DATA"};
+        const QByteArray text = lines.join(lineEnd) + lineEnd;
+        const QString path = m_home.filePath(QStringLiteral("Press Chart.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QSignalSpy protection(&model, &PatchSetModel::sgUpdateWriteProtection);
+        QCOMPARE(model.loadPatchSetFile(path), loaded);
+        QCOMPARE(chart.coreCount(), loaded ? 3 : 0);
+        QCOMPARE(chart.title(), loaded ? QStringLiteral("Press Chart") : QString());
+        QCOMPARE(chart.writeProtected(), loaded);
+        QCOMPARE(protection.last().at(1).toBool(), loaded);
+        // The dropped file itself is never rewritten.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+    }
+
     void saveRefusesWhatItCannotWrite()
     {
         TestChartInfo chart;
