@@ -2,12 +2,17 @@
 #include "printer/patchsets/PatchSetModel.h"
 #include "support/TemporaryHome.h"
 
+#include "KcProfile.h"
+#include "KcUniString.h"
 #include "colour/CmykColorValue.h"
 #include "cxf/CxfWrapper.h"
+#include "engine/EngineText.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
+
+#include <lcms2.h>
 
 #include <QImage>
 #include <QSignalSpy>
@@ -245,6 +250,36 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(!model.savePatchSet(m_home.filePath(QStringLiteral("missing/set.pxf")),
                                     QStringLiteral("Patch set files (*.pxf)")));
+    }
+
+    void profileWithEmbeddedChartLoads()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        TestChartInfo source;
+        source.setColorSpace(1);
+        source.setCorePatches(cmykPatches(30));
+        const QString cxf = CxfWrapper::instance()->serializeTestChartInfoToCxf(source, 1);
+        QVERIFY(!cxf.isEmpty());
+        const QString path = m_home.filePath(QStringLiteral("printer.icc"));
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        QVERIFY(cmsSaveProfileToFile(srgb, QFile::encodeName(path).constData()));
+        cmsCloseProfile(srgb);
+        int status = 0;
+        KcUniStringRef target = toEngineStringFromPath(path);
+        KcUniStringRef text = toEngineString(cxf);
+        KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(target, &status);
+        KcEditableICCProfileSetCxfData(editable, text, &status);
+        KcEditableICCProfileSaveToPath(editable, target, &status);
+        KcEditableICCProfileRelease(editable);
+        KcUniStringRelease(text);
+        KcUniStringRelease(target);
+        QCOMPARE(status, 0);
+
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(model.loadPatchSetFromProfile(path));
+        QCOMPARE(chart.coreCount(), 30);
+        QCOMPARE(chart.title(), QStringLiteral("printer.icc"));
     }
 
     void loadRefusesMissingAndProfileWithoutChart()
