@@ -13,6 +13,8 @@
 #include "printer/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
 
+#include <lcms2.h>
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -181,6 +183,36 @@ private slots:
         QCOMPARE(chart.coreCount(), patches);
         QCOMPARE(chart.testChartType(), model.chartType());
         QCOMPARE(view.count(), 1);
+    }
+
+    // The black-and-white second chart: at least 80 % of its 100 patches are
+    // neutral (C*ab <= 5) as the profile itself predicts them.
+    void profileTargetIsNeutralWeighted()
+    {
+        const QString profile = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+        PatchList_t target;
+        QVERIFY(TavikChartGenerator::createTargetFromProfile(profile, target));
+        QCOMPARE(target.size(), 100);
+        cmsHPROFILE cmyk = cmsOpenProfileFromFile(QFile::encodeName(profile).constData(), "r");
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        cmsHTRANSFORM transform =
+            cmsCreateTransform(cmyk, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+        QVERIFY(transform);
+        int neutral = 0;
+        for (const Patch& patch : target) {
+            const QVector<double> ink = cmykOf(patch);
+            QCOMPARE(ink.size(), 4);
+            cmsCIELab out;
+            cmsDoTransform(transform, ink.constData(), &out, 1);
+            if (std::hypot(out.a, out.b) <= 5.0 + 1e-6)
+                ++neutral;
+        }
+        cmsDeleteTransform(transform);
+        cmsCloseProfile(lab);
+        cmsCloseProfile(cmyk);
+        QVERIFY2(neutral >= 80, qPrintable(QString::number(neutral)));
+        QVERIFY(!TavikChartGenerator::createTargetFromProfile(m_home.filePath(QStringLiteral("none.icc")),
+                                                              target));
     }
 
     void cmykTargetKindFollowsTheFixedChart()
