@@ -31,35 +31,6 @@ Logger* mainLog()
     return loggerForFile(Customization::mainLogFileName());
 }
 
-// The instrument layout of a measurement device, with the two exceptions of
-// legacy second-generation charts and single-scan table charts.
-int engineInstrumentLayout(const TestChartInfo& chart)
-{
-    switch (chart.measurementDevice()) {
-    case 0:
-        return 3;
-    case 1:
-        return chart.useLegacyTestChart() ? 3 : 4;
-    case 2:
-        return 6;
-    case 3:
-        return chart.measurementMode() == 1 ? 6 : 7;
-    case 4:
-        return 2;
-    case 5:
-    case 7:
-        return 9;
-    case 6:
-    case 8:
-        return 10;
-    case 10:
-    case 11:
-        return 13;
-    default:
-        return -1;
-    }
-}
-
 QString sessionName(const QString& sessionFile)
 {
     const QString file = sessionFile.mid(sessionFile.lastIndexOf(QLatin1Char('/')) + 1);
@@ -86,6 +57,33 @@ template <class T> bool readValue(KcNameValueMapRef map, const char* key, T& fie
 }
 
 } // namespace
+
+int TestChartWrapper::engineInstrumentLayout(const TestChartInfo& chart)
+{
+    switch (chart.measurementDevice()) {
+    case 0:
+        return 3;
+    case 1:
+        return chart.useLegacyTestChart() ? 3 : 4;
+    case 2:
+        return 6;
+    case 3:
+        return chart.measurementMode() == 1 ? 6 : 7;
+    case 4:
+        return 2;
+    case 5:
+    case 7:
+        return 9;
+    case 6:
+    case 8:
+        return 10;
+    case 10:
+    case 11:
+        return 13;
+    default:
+        return -1;
+    }
+}
 
 TestChartWrapper::TestChartWrapper(QObject* parent) : QObject(parent)
 {

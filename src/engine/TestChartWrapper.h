@@ -25,6 +25,9 @@ public:
     // Lays the definition's current patches out; answers their number.
     int layoutChart(TestChartInfo& chart);
     bool setInstrumentLayout(bool legacy);
+    // The instrument layout of the chart's measurement device, with the two
+    // exceptions of legacy second-generation charts and single-scan table charts.
+    static int engineInstrumentLayout(const TestChartInfo& chart);
     static QString abbreviate(const QString& text, int limit, int head, int tail);
     // Writes every page (0 TIFF, 1 PDF, 2 EPS); the number of files, 0 on failure.
     virtual int saveBitmapFiles(const QString& basePath, int imageFormat);
