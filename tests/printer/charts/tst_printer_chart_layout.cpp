@@ -5,6 +5,8 @@
 #include "chart/Placement.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/ColorDifferenceTypes.h"
+#include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
 #include "support/ChartSheet.h"
 #include "support/TemporaryHome.h"
@@ -65,6 +67,7 @@ private slots:
     void extraInkSetsAndSavedPages();
     void stripReaderLayout();
     void savedPagesMakeAPrintedSheet();
+    void nameTables();
 
 private:
     TemporaryHome m_home;
@@ -278,6 +281,21 @@ void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
     QVERIFY(white->at(red) > 0.8);
     QVERIFY(solid->at(red) < 0.3);
     QVERIFY(solid->at(blue) > 0.6);
+}
+
+void TestPrinterChartLayout::nameTables()
+{
+    const auto normal = tavikChartSizeNames();
+    const auto client = clientPrinterChartSizeNames();
+    QVERIFY(!normal.contains(0));
+    QVERIFY(!client.contains(3));
+    QCOMPARE(normal.key(QStringLiteral("Large")), 3);
+    QCOMPARE(client.key(QStringLiteral("Large")), 2);
+    QCOMPARE(normal.value(2), QStringLiteral("Medium (default)"));
+    QCOMPARE(client.value(0), QStringLiteral("Small (default)"));
+    const auto& differences = colorDifferenceTypeNames();
+    QCOMPARE(differences.keys(), (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(differences.value(4), QString(QChar(0x2206)) + QStringLiteral("E 2000(1:1:1)"));
 }
 
 QTEST_MAIN(TestPrinterChartLayout)
