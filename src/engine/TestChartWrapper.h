@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
+class OBCInfo;
 class TestChartInfo;
 
 // The chart generator the printer pages share: it lays a chart definition out
@@ -75,6 +76,11 @@ public:
     int getLinearizationPatchSet(int steps, TestChartInfo& chart);
     static bool isInkLimitValid(int colorSpace, int inkLimit);
     bool setGrayChartLayout(int grayChartType);
+    // The optical-brightener grey chart: its patches laid out on a portrait
+    // Letter page with 5 mm margins, replacing the generator.
+    bool layoutGrayChart(OBCInfo& obc);
+    bool setGrayChartPage(int grayChartType);
+    QPixmap generateOBCChartImage(OBCInfo& obc, int width, int height);
 
 protected:
     KcTestChartGeneratorRef generator = nullptr;

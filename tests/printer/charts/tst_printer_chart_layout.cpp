@@ -8,6 +8,7 @@
 #include "printer/charts/ColorDifferenceTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
 #include "support/ChartSheet.h"
 #include "support/TemporaryHome.h"
 
@@ -68,6 +69,7 @@ private slots:
     void stripReaderLayout();
     void savedPagesMakeAPrintedSheet();
     void nameTables();
+    void greyChart();
 
 private:
     TemporaryHome m_home;
@@ -296,6 +298,30 @@ void TestPrinterChartLayout::nameTables()
     const auto& differences = colorDifferenceTypeNames();
     QCOMPARE(differences.keys(), (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(differences.value(4), QString(QChar(0x2206)) + QStringLiteral("E 2000(1:1:1)"));
+}
+
+void TestPrinterChartLayout::greyChart()
+{
+    TestChartWrapper wrapper;
+    OBCInfo obc;
+    QVERIFY(!wrapper.layoutGrayChart(obc));
+    QVERIFY(wrapper.generateOBCChartImage(obc, 85, 110).isNull());
+    // 76 greys, four columns of 19, as the grey values come.
+    TestChartInfo greys;
+    greys.setColorSpace(1);
+    greys.setTestChartType(kCmykVariable);
+    greys.setInkLimit(300);
+    QCOMPARE(wrapper.generatePatchSet(kCmykVariable, 50, 76, greys), 76);
+    obc.setGrayPatches(greys.corePatches());
+    for (int type : {0, 1}) {
+        obc.setGrayChartType(type);
+        QVERIFY(!wrapper.generateOBCChartImage(obc, 850, 1100).isNull());
+        QCOMPARE(wrapper.paperOrientation(), 0);
+        QCOMPARE(wrapper.dimensionsUnit(), 0);
+        QCOMPARE(wrapper.absolutePaperWidth(), 21.59);
+        QCOMPARE(wrapper.printMarginLeft(), 0.5);
+        QVERIFY(wrapper.numberOfPages() >= 1);
+    }
 }
 
 QTEST_MAIN(TestPrinterChartLayout)
