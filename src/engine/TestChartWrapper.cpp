@@ -14,6 +14,7 @@
 #include "printer/charts/PlusNColor.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
 #include "services/Customization.h"
 
 #include <QDate>
@@ -29,35 +30,6 @@ constexpr int kNoGenerator = 47;
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
-}
-
-// The instrument layout of a measurement device, with the two exceptions of
-// legacy second-generation charts and single-scan table charts.
-int engineInstrumentLayout(const TestChartInfo& chart)
-{
-    switch (chart.measurementDevice()) {
-    case 0:
-        return 3;
-    case 1:
-        return chart.useLegacyTestChart() ? 3 : 4;
-    case 2:
-        return 6;
-    case 3:
-        return chart.measurementMode() == 1 ? 6 : 7;
-    case 4:
-        return 2;
-    case 5:
-    case 7:
-        return 9;
-    case 6:
-    case 8:
-        return 10;
-    case 10:
-    case 11:
-        return 13;
-    default:
-        return -1;
-    }
 }
 
 QString sessionName(const QString& sessionFile)
@@ -86,6 +58,33 @@ template <class T> bool readValue(KcNameValueMapRef map, const char* key, T& fie
 }
 
 } // namespace
+
+int TestChartWrapper::engineInstrumentLayout(const TestChartInfo& chart)
+{
+    switch (chart.measurementDevice()) {
+    case 0:
+        return 3;
+    case 1:
+        return chart.useLegacyTestChart() ? 3 : 4;
+    case 2:
+        return 6;
+    case 3:
+        return chart.measurementMode() == 1 ? 6 : 7;
+    case 4:
+        return 2;
+    case 5:
+    case 7:
+        return 9;
+    case 6:
+    case 8:
+        return 10;
+    case 10:
+    case 11:
+        return 13;
+    default:
+        return -1;
+    }
+}
 
 TestChartWrapper::TestChartWrapper(QObject* parent) : QObject(parent)
 {
@@ -730,4 +729,93 @@ bool TestChartWrapper::setGrayChartLayout(int grayChartType)
         return false;
     }
     return true;
+}
+
+bool TestChartWrapper::setGrayChartPage(int grayChartType)
+{
+    if (!setGrayChartLayout(grayChartType))
+        return false;
+    int st = 0;
+    KcTestChartGeneratorSetPaperOrientation(generator, 0, &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error setting the paper orientation: %1").arg(st));
+        return false;
+    }
+    KcTestChartGeneratorSetPaperFormat(generator, 24, &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error setting the paper type: %1").arg(st));
+        return false;
+    }
+    KcTestChartGeneratorSetPrintMargins(generator, 0.5, 0.5, 0.5, 0.5, &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error setting the print margins: %1").arg(st));
+        return false;
+    }
+    return true;
+}
+
+bool TestChartWrapper::layoutGrayChart(OBCInfo& obc)
+{
+    KcCT::PatchList_t patches = obc.getGrayPatches();
+    KcTestChartGeneratorRelease(generator);
+    generator = nullptr;
+    if (patches.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No grey patches available"));
+        return false;
+    }
+    QVector<KcColorRef> colours;
+    if (!KcCT::PatchVec(patches).kcTargets(colours)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error converting Patch Info to KcColor Array"));
+        return false;
+    }
+    if (colours.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No grey patches available"));
+        return false;
+    }
+    int st = 0;
+    generator = KcTestChartGeneratorCreate(colours.data(), patches.size(), &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error occurred instantiating the test chart generator: %1").arg(st));
+        return false;
+    }
+    EngineString name(obc.title());
+    KcTestChartGeneratorSetTestChartName(generator, name.uniString(), &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error occurred setting Chart name: %1").arg(st));
+        return false;
+    }
+    EngineString notice(tr("Optical brightener grey chart"));
+    KcTestChartGeneratorSetCopyrightString(generator, notice.uniString(), &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error setting the notice line: %1").arg(st));
+        return false;
+    }
+    return setGrayChartPage(obc.grayChartType());
+}
+
+QPixmap TestChartWrapper::generateOBCChartImage(OBCInfo& obc, int width, int height)
+{
+    mainLog()->info(QStringLiteral("Starting TestChartWrapper::generateOBCChartImage"));
+    if (!layoutGrayChart(obc)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error initializing OBC chart"));
+        return QPixmap();
+    }
+    releasePageBitmap();
+    int st = 0;
+    pageBitmapHandle = KcTestChartHBITMAPCreate(generator, 1, width, height, &st);
+    if (st != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error creating image from test chart: %1").arg(st));
+        return QPixmap();
+    }
+    if (!pageBitmapHandle)
+        return QPixmap();
+    const QPixmap pixmap = bitmapPixmap();
+    mainLog()->info(QStringLiteral("Finished TestChartWrapper::generateOBCChartImage"));
+    return pixmap;
 }

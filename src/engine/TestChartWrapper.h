@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
+class OBCInfo;
 class TestChartInfo;
 
 // The chart generator the printer pages share: it lays a chart definition out
@@ -25,6 +26,9 @@ public:
     // Lays the definition's current patches out; answers their number.
     int layoutChart(TestChartInfo& chart);
     bool setInstrumentLayout(bool legacy);
+    // The instrument layout of the chart's measurement device, with the two
+    // exceptions of legacy second-generation charts and single-scan table charts.
+    static int engineInstrumentLayout(const TestChartInfo& chart);
     static QString abbreviate(const QString& text, int limit, int head, int tail);
     // Writes every page (0 TIFF, 1 PDF, 2 EPS); the number of files, 0 on failure.
     virtual int saveBitmapFiles(const QString& basePath, int imageFormat);
@@ -72,6 +76,11 @@ public:
     int getLinearizationPatchSet(int steps, TestChartInfo& chart);
     static bool isInkLimitValid(int colorSpace, int inkLimit);
     bool setGrayChartLayout(int grayChartType);
+    // The optical-brightener grey chart: its patches laid out on a portrait
+    // Letter page with 5 mm margins, replacing the generator.
+    bool layoutGrayChart(OBCInfo& obc);
+    bool setGrayChartPage(int grayChartType);
+    QPixmap generateOBCChartImage(OBCInfo& obc, int width, int height);
 
 protected:
     KcTestChartGeneratorRef generator = nullptr;

@@ -31,24 +31,10 @@ struct PatchPlace
     QRectF rect; // millimetres from the paper's top left corner
 };
 
-// Instrument layout types by the chart's measurement device.
-inline int layoutType(const TestChartInfo& chart)
-{
-    static const int layouts[] = {3, 4, 6, 7, 2, 9, 10, 9, 10, -1, 13, 13};
-    const int device = chart.measurementDevice();
-    if (device < 0 || device > 11)
-        return -1;
-    if (device == 1 && chart.useLegacyTestChart())
-        return 3;
-    if (device == 3 && chart.measurementMode() == 1)
-        return 6;
-    return layouts[device];
-}
-
 // The patch map of a chart the wrapper has laid out.
 inline QVector<PatchPlace> patchMap(TestChartWrapper& wrapper, TestChartInfo& chart)
 {
-    const int layout = layoutType(chart);
+    const int layout = TestChartWrapper::engineInstrumentLayout(chart);
     const int rows = wrapper.numberPatchRows();
     const int columns = wrapper.numberPatchColumns();
     const int n = chart.currentPatches().size();

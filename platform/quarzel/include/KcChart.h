@@ -33,6 +33,15 @@ KC_API KcColorRef* KcChartCreateAdvWithLinearization(int type, KcInkLimitRef ink
 /* Paper white, then per channel a ramp of steps - 1 values up to 100 %. */
 KC_API KcColorRef* KcLinearizationPatchesCreate(int colorSpace, int steps, int* count, int* status);
 
+/* Each Lab spot colour's device value through the profile (relative
+ * colorimetric), then its correction neighbours (code 1: 4 at 2 in a* or b*;
+ * 2: rings of 8 at 2 and 4; 3: a 5 x 5 grid at 2 without its centre), all in
+ * the profile's device space. The Lab profile is the reference Lab space the
+ * transform starts from. error takes the status. */
+KC_API KcColorRef* KcSpotClusterCreateSpecifiedCount(KcUniStringRef profilePath,
+                                                     KcUniStringRef labProfilePath, KcColorRef* labColours,
+                                                     int n, int* resultCount, int code, int* error);
+
 KC_EXTERN_C_END
 
 #endif

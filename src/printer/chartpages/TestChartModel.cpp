@@ -156,6 +156,9 @@ void TestChartModel::setMeasurementDevice(int device)
         m_chart->setPatchSizeHeightPercent(100.0);
     }
     m_wrapper->layoutChart(*m_chart);
+    // The stored percents follow the sizes the new instrument shows.
+    storePatchWidthPercent(patchWidth());
+    storePatchHeightPercent(layoutPatchHeight());
     onUpdateViewAndControls();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -75,6 +76,54 @@ public:
     int saveChartImages(const QString& basePath, int imageFormat);
     bool relayoutChart();
 
+    // Paper, margins, patch and header sizes in the display unit (millimetres
+    // for DimensionUnit 2, else inches); the definition keeps millimetres.
+    double paperWidth() const;
+    double paperHeight() const;
+    double minPaperSize() const { return toDisplay(127.0); }
+    double maxPaperSize() const { return toDisplay(1270.0); }
+    void setCustomPaperSize(double width, double height, bool notify);
+    double absolutePaperWidth() const;
+    double absolutePaperHeight() const;
+    // The page fitted into a box; the page's proportions are taken in
+    // millimetres, so an inch page keeps its aspect ratio.
+    QSize fitPageSize(int boxWidth, int boxHeight) const;
+    void setMargins(double top, double bottom, double left, double right);
+    double topMargin() const;
+    double bottomMargin() const;
+    double leftMargin() const;
+    double rightMargin() const;
+    double maxMargin() const { return toDisplay(100.0); }
+    double minPatchWidth() const;
+    double maxPatchWidth() const;
+    double minPatchHeight() const;
+    double maxPatchHeight() const;
+    double patchWidthAllowance() const;
+    double patchHeightAllowance() const;
+    // Millimetres.
+    double defaultPatchWidth() const;
+    double defaultPatchHeight() const;
+    double patchWidth() const;
+    double patchHeight() const;
+    double layoutPatchWidth() const;
+    double layoutPatchHeight() const;
+    void setPatchWidth(double width);
+    void setPatchHeight(double height);
+    void storePatchWidthPercent(double width);
+    void storePatchHeightPercent(double height);
+    void storeHeaderLengthPercent(double length);
+    bool isPatchWidthBelowMinimum(double value, double* minimum) const;
+    bool isPatchHeightBelowMinimum(double value, double* minimum) const;
+    double minHeaderLength() const;
+    double maxHeaderLength() const;
+    double headerLength() const;
+    void setHeaderLength(double length);
+    bool useDefaultPatchLayout() const;
+    void setUseDefaultPatchLayout(bool on, bool refresh);
+    bool useLegacyCharts() const;
+    void setUseLegacyCharts(bool on, bool refresh);
+    static double roundToDecimals(double value, double decimals);
+
     // The control wedge a QA chart's patches form for an instrument, -1 for
     // none; without a detector QA charts load as they are.
     using WedgeDetector = std::function<int(const KcCT::PatchList_t& patches, int device)>;
@@ -95,6 +144,10 @@ public slots:
     void onCheckForSaved();
 
 private:
+    double toDisplay(double mm) const;
+    double generatorLength(double (TestChartWrapper::*query)()) const;
+    double minimumFor(bool width) const;
+    double storedPercent(double value, double min, double max, double current) const;
     void updatePatchesView();
     bool writeCxf(const QString& path);
 

@@ -44,6 +44,9 @@ private slots:
     void paperAndMargins();
     void txfRoundTripAndCgatsSave();
     void refusedFilesKeepTheChart();
+    void geometryRules_data();
+    void geometryRules();
+    void fitKeepsThePageProportions();
 
 private:
     TemporaryHome m_home;
@@ -166,6 +169,129 @@ void TestPrinterChartModel::refusedFilesKeepTheChart()
     QCOMPARE(chart.currentPatches().size(), 0);
     m_environment.type = 6;
     QCOMPARE(model.saveChartImages(QStringLiteral("/tmp/unused"), 0), 0);
+}
+
+// One row a rule: the chart's device, mode, legacy switch and display unit
+// (2 mm, 0 inch), whether printer QA runs, the quantity and what it gives.
+void TestPrinterChartModel::geometryRules_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("qa");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("input");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("paper minimum in inches") << 1 << 0 << false << 0 << false << "minPaper" << 0.0 << 5.0;
+    QTest::newRow("paper maximum in inches") << 1 << 0 << false << 0 << false << "maxPaper" << 0.0 << 50.0;
+    QTest::newRow("margin maximum in inches")
+        << 1 << 0 << false << 0 << false << "maxMargin" << 0.0 << 100 / 25.4;
+    QTest::newRow("paper width cut to tenths")
+        << 1 << 0 << false << 2 << false << "paperWidth" << 215.99 << 215.9;
+    QTest::newRow("table dual default width") << 3 << 2 << false << 2 << false << "patchWidth" << 0.0 << 8.0;
+    QTest::newRow("table dual default height")
+        << 3 << 2 << false << 2 << false << "patchHeight" << 0.0 << 7.5;
+    QTest::newRow("table dual width allowance")
+        << 3 << 2 << false << 2 << false << "widthAllowance" << 0.0 << 2.0;
+    QTest::newRow("table dual height allowance")
+        << 3 << 2 << false << 2 << false << "heightAllowance" << 0.0 << 0.5;
+    QTest::newRow("table dual allowance in QA")
+        << 3 << 2 << false << 2 << true << "widthAllowance" << 0.0 << 0.0;
+    QTest::newRow("legacy hand-held default") << 1 << 0 << true << 2 << false << "patchWidth" << 0.0 << 10.0;
+    QTest::newRow("second-generation default") << 1 << 0 << false << 2 << false << "patchWidth" << 0.0 << 8.0;
+    QTest::newRow("QA width is the minimum")
+        << 1 << 0 << false << 0 << true << "patchWidth" << 0.0 << 7 / 25.4;
+    QTest::newRow("percent of -1 is 0") << 1 << 0 << false << 2 << false << "widthPercent" << -1.0 << 0.0;
+    QTest::newRow("percent above the maximum")
+        << 1 << 0 << false << 2 << false << "widthPercent" << 43.0 << 200.0;
+    QTest::newRow("percent mid range") << 1 << 0 << false << 2 << false << "widthPercent" << 16.0 << 50.0;
+    QTest::newRow("header percent cut") << 1 << 0 << false << 2 << false << "headerPercent" << 10.0 << 20.0;
+    QTest::newRow("width warning in inches")
+        << 0 << 0 << false << 0 << false << "widthBelow" << 0.39 << 0.394;
+    QTest::newRow("no width warning in inches")
+        << 0 << 0 << false << 0 << false << "widthBelow" << 0.395 << -1.0;
+    QTest::newRow("no height check, first generation")
+        << 0 << 0 << false << 2 << false << "heightBelow" << 1.0 << -1.0;
+    QTest::newRow("no height check, strip reader")
+        << 5 << 0 << false << 2 << false << "heightBelow" << 1.0 << -1.0;
+    QTest::newRow("height warning, table") << 2 << 0 << false << 2 << false << "heightBelow" << 6.9 << 7.0;
+    QTest::newRow("rounding halves up") << 1 << 0 << false << 2 << false << "round" << 2.25 << 2.3;
+}
+
+void TestPrinterChartModel::geometryRules()
+{
+    QFETCH(int, device);
+    QFETCH(int, mode);
+    QFETCH(bool, legacy);
+    QFETCH(int, unit);
+    QFETCH(bool, qa);
+    QFETCH(QString, quantity);
+    QFETCH(double, input);
+    QFETCH(double, expected);
+    TestChartInfo chart = m_chart;
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    chart.setMeasurementDevice(device);
+    chart.setMeasurementMode(mode);
+    chart.setUseLegacyTestChart(legacy);
+    chart.setDimensionUnit(unit);
+    chart.setUsePatchSettingDefaults(true);
+    chart.setPageWidth(input);
+    m_environment.type = qa ? 13 : 6;
+    model.relayoutChart();
+    double got = 0;
+    if (quantity == QLatin1String("minPaper")) {
+        got = model.minPaperSize();
+    } else if (quantity == QLatin1String("maxPaper")) {
+        got = model.maxPaperSize();
+    } else if (quantity == QLatin1String("maxMargin")) {
+        got = model.maxMargin();
+    } else if (quantity == QLatin1String("paperWidth")) {
+        got = model.paperWidth();
+    } else if (quantity == QLatin1String("patchWidth")) {
+        got = model.patchWidth();
+    } else if (quantity == QLatin1String("patchHeight")) {
+        got = model.patchHeight();
+    } else if (quantity == QLatin1String("widthAllowance")) {
+        got = model.patchWidthAllowance();
+    } else if (quantity == QLatin1String("heightAllowance")) {
+        got = model.patchHeightAllowance();
+    } else if (quantity == QLatin1String("widthPercent")) {
+        // The second-generation hand-held instrument allows 7 to 25 mm.
+        model.storePatchWidthPercent(input);
+        got = chart.patchSizeWidthPercent();
+    } else if (quantity == QLatin1String("headerPercent")) {
+        // Header 5 to 30 mm: 10 mm is 20 %.
+        model.storeHeaderLengthPercent(input);
+        got = chart.headerEdgeSizePercent();
+    } else if (quantity == QLatin1String("widthBelow") || quantity == QLatin1String("heightBelow")) {
+        double minimum = -1.0;
+        const bool below = quantity == QLatin1String("widthBelow")
+                               ? model.isPatchWidthBelowMinimum(input, &minimum)
+                               : model.isPatchHeightBelowMinimum(input, &minimum);
+        got = below ? minimum : -1.0;
+    } else if (quantity == QLatin1String("round")) {
+        got = TestChartModel::roundToDecimals(input, 1);
+    }
+    m_environment.type = 6;
+    QVERIFY2(std::abs(got - expected) < 1e-9, qPrintable(QString::number(got, 'g', 12)));
+}
+
+void TestPrinterChartModel::fitKeepsThePageProportions()
+{
+    TestChartInfo chart = m_chart;
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    chart.setPaperFormat(2);
+    chart.setPaperOrientation(0);
+    model.relayoutChart();
+    QCOMPARE(model.fitPageSize(400, 300), QSize(212, 300));
+    // Letter, 8.5 x 11 in, keeps its proportions.
+    chart.setPaperFormat(24);
+    chart.setDimensionUnit(0);
+    model.relayoutChart();
+    const QSize letter = model.fitPageSize(850, 1100);
+    QCOMPARE(letter.height(), 1100);
+    QVERIFY(std::abs(letter.width() - 850) <= 1);
 }
 
 QTEST_MAIN(TestPrinterChartModel)

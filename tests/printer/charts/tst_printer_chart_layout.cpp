@@ -5,7 +5,10 @@
 #include "chart/Placement.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/ColorDifferenceTypes.h"
+#include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
 #include "support/ChartSheet.h"
 #include "support/TemporaryHome.h"
 
@@ -65,6 +68,8 @@ private slots:
     void extraInkSetsAndSavedPages();
     void stripReaderLayout();
     void savedPagesMakeAPrintedSheet();
+    void nameTables();
+    void greyChart();
 
 private:
     TemporaryHome m_home;
@@ -278,6 +283,45 @@ void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
     QVERIFY(white->at(red) > 0.8);
     QVERIFY(solid->at(red) < 0.3);
     QVERIFY(solid->at(blue) > 0.6);
+}
+
+void TestPrinterChartLayout::nameTables()
+{
+    const auto normal = tavikChartSizeNames();
+    const auto client = clientPrinterChartSizeNames();
+    QVERIFY(!normal.contains(0));
+    QVERIFY(!client.contains(3));
+    QCOMPARE(normal.key(QStringLiteral("Large")), 3);
+    QCOMPARE(client.key(QStringLiteral("Large")), 2);
+    QCOMPARE(normal.value(2), QStringLiteral("Medium (default)"));
+    QCOMPARE(client.value(0), QStringLiteral("Small (default)"));
+    const auto& differences = colorDifferenceTypeNames();
+    QCOMPARE(differences.keys(), (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(differences.value(4), QString(QChar(0x2206)) + QStringLiteral("E 2000(1:1:1)"));
+}
+
+void TestPrinterChartLayout::greyChart()
+{
+    TestChartWrapper wrapper;
+    OBCInfo obc;
+    QVERIFY(!wrapper.layoutGrayChart(obc));
+    QVERIFY(wrapper.generateOBCChartImage(obc, 85, 110).isNull());
+    // 76 greys, four columns of 19, as the grey values come.
+    TestChartInfo greys;
+    greys.setColorSpace(1);
+    greys.setTestChartType(kCmykVariable);
+    greys.setInkLimit(300);
+    QCOMPARE(wrapper.generatePatchSet(kCmykVariable, 50, 76, greys), 76);
+    obc.setGrayPatches(greys.corePatches());
+    for (int type : {0, 1}) {
+        obc.setGrayChartType(type);
+        QVERIFY(!wrapper.generateOBCChartImage(obc, 850, 1100).isNull());
+        QCOMPARE(wrapper.paperOrientation(), 0);
+        QCOMPARE(wrapper.dimensionsUnit(), 0);
+        QCOMPARE(wrapper.absolutePaperWidth(), 21.59);
+        QCOMPARE(wrapper.printMarginLeft(), 0.5);
+        QVERIFY(wrapper.numberOfPages() >= 1);
+    }
 }
 
 QTEST_MAIN(TestPrinterChartLayout)

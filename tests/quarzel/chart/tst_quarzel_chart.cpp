@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <lcms2.h>
 #include <tiffio.h>
 
 #include <numeric>
@@ -154,6 +155,8 @@ private slots:
     void code39Patterns();
     void infoLineFilledByTheEngine();
     void pageFiles();
+    void spotClusters_data();
+    void spotClusters();
     void refusals();
 
 private:
@@ -552,6 +555,61 @@ void TestQuarzelChart::refusals()
     QVERIFY(!KcChartGenerationGetScandorTestChartInfo(gen, &st));
     QCOMPARE(st, int(PR_NOT_PRESENT));
     KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::spotClusters_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("perSpot");
+    QTest::newRow("4 neighbours") << 1 << 5;
+    QTest::newRow("two rings") << 2 << 17;
+    QTest::newRow("5 x 5 grid") << 3 << 25;
+}
+
+// Through an sRGB profile and a Lab reference profile written by lcms2, each
+// spot's first value is its own colour and its neighbours move away from it.
+void TestQuarzelChart::spotClusters()
+{
+    QFETCH(int, code);
+    QFETCH(int, perSpot);
+    const QString rgbPath = dir_.filePath(QStringLiteral("srgb.icc"));
+    const QString labPath = dir_.filePath(QStringLiteral("lab.icc"));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
+    QVERIFY(cmsSaveProfileToFile(srgb, QFile::encodeName(rgbPath).constData()));
+    QVERIFY(cmsSaveProfileToFile(lab, QFile::encodeName(labPath).constData()));
+    const double spotsLab[2][3] = {{50, 20, -30}, {70, -10, 40}};
+    // lcms2's own transform gives the spot's device value.
+    cmsHTRANSFORM check =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double expected[3] = {0, 0, 0};
+    cmsDoTransform(check, spotsLab[0], expected, 1);
+    cmsDeleteTransform(check);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    int st = 0;
+    KcColorRef spots[2] = {KcColorCreate(spotsLab[0], 3, kKcColorSpaceLab, nullptr, &st),
+                           KcColorCreate(spotsLab[1], 3, kKcColorSpaceLab, nullptr, &st)};
+    Text profile(rgbPath);
+    Text reference(labPath);
+    int n = 0;
+    KcColorRef* clusters = KcSpotClusterCreateSpecifiedCount(profile, reference, spots, 2, &n, code, &st);
+    QCOMPARE(st, 0);
+    QCOMPARE(n, 2 * perSpot);
+    QCOMPARE(KcColorGetColorSpace(clusters[0], &st), int(kKcColorSpaceRGB));
+    const Values v = valuesOf(clusters, n);
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY(std::abs(v[0][std::size_t(c)] - 255.0 * expected[c]) < 1.0);
+    }
+    for (int spot = 0; spot < 2; ++spot) {
+        const auto& centre = v[std::size_t(spot * perSpot)];
+        for (int k = 1; k < perSpot; ++k) {
+            QVERIFY(v[std::size_t(spot * perSpot + k)] != centre);
+        }
+    }
+    KcReleaseChart(clusters, n);
+    KcColorRelease(spots[0]);
+    KcColorRelease(spots[1]);
 }
 
 QTEST_MAIN(TestQuarzelChart)

@@ -5,6 +5,7 @@
 #include "chart/PageBitmap.h"
 #include "chart/PageFiles.h"
 #include "chart/PatchSets.h"
+#include "chart/SpotClusters.h"
 #include "chart/TestChartGenerator.h"
 #include "core/CallGuard.h"
 #include "core/Color.h"
@@ -205,6 +206,32 @@ KcColorRef* KcLinearizationPatchesCreate(int colorSpace, int steps, int* count, 
             fail(PR_COLORSPACE_NOTSUPPORTED, "linearization ramps need a device colour space");
         }
         return toColourArray(chart::linearizationRamps(rgb ? 3 : channels, rgb, steps), colorSpace, count);
+    });
+}
+
+KcColorRef* KcSpotClusterCreateSpecifiedCount(KcUniStringRef profilePath, KcUniStringRef labProfilePath,
+                                              KcColorRef* labColours, int n, int* resultCount, int code,
+                                              int* error)
+{
+    if (resultCount) {
+        *resultCount = 0;
+    }
+    return guardedCall("KcSpotClusterCreateSpecifiedCount", error, static_cast<KcColorRef*>(nullptr), [&] {
+        requirePointer(resultCount, "result count");
+        if (n < 1) {
+            fail(PR_BAD_PARAMETER, "no spot colours");
+        }
+        std::vector<std::vector<double>> labs;
+        for (const Color* c : resolveArray<Color>(labColours, n, "spot colours")) {
+            if (c->space() != kKcColorSpaceLab) {
+                fail(PR_COLORSPACE_NOTSUPPORTED, "spot colours are Lab");
+            }
+            labs.push_back(c->coordinates());
+        }
+        const QString profile = QString::fromStdString(textOf(profilePath, "profile path"));
+        const QString lab = QString::fromStdString(textOf(labProfilePath, "Lab profile path"));
+        const auto clusters = chart::spotClusters(profile, lab, labs, code);
+        return toColourArray(clusters.values, clusters.deviceSpace, resultCount);
     });
 }
 
