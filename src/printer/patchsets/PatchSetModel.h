@@ -107,7 +107,6 @@ public:
 
 public slots:
     void onTestChartInfoUpdated();
-    void onWorkflowLoaded() {}
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
 
 signals:
