@@ -5,6 +5,7 @@
 #include "KcProfile.h"
 #include "KcUniString.h"
 #include "colour/CmykColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineText.h"
 #include "engine/TestChartWrapper.h"
@@ -46,7 +47,11 @@ class TestPatchSetModel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_home.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    }
 
     void scrambleDrawsTheFixedSequence()
     {
@@ -313,6 +318,31 @@ private slots:
         QVERIFY(model.makeThumbnail(m_home.filePath(QStringLiteral("missing.png"))).isEmpty());
         QVERIFY(!model.loadImageColors(m_home.filePath(QStringLiteral("missing.png")), 10, true));
         QCOMPARE(model.imageColorCount(), 20);
+    }
+
+    void imageColoursGoThroughTheOptimizationProfile()
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < 400; ++x)
+            for (int y = 0; y < 200; ++y)
+                image.setPixelColor(x, y,
+                                    x < 100   ? Qt::red
+                                    : x < 200 ? Qt::blue
+                                    : x < 300 ? Qt::yellow
+                                              : Qt::gray);
+        const QString path = m_home.filePath(QStringLiteral("bands.png"));
+        QVERIFY(image.save(path));
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(!model.loadImageColors(path, 4, false));
+        chart.setOptimizeProfile(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+        QVERIFY(model.loadImageColors(path, 4, false));
+        QCOMPARE(chart.imageCount(), 4);
+        QCOMPARE(model.imageColorCount(), 4);
+        QCOMPARE(chart.imagePath(), path);
+        for (const Patch& patch : chart.imagePatches())
+            QVERIFY(cyanOf(patch) >= 0.0);
     }
 
     void removalsFollowTheInitializeFlag()
