@@ -3,6 +3,7 @@
 #define QUARZEL_H
 
 #include "KcBlackGeneration.h"
+#include "KcChart.h"
 #include "KcColor.h"
 #include "KcColorSpaceDefinition.h"
 #include "KcCxf3.h"
@@ -21,6 +22,7 @@
 #include "KcPrinterParams.h"
 #include "KcProgress.h"
 #include "KcStatus.h"
+#include "KcTestChart.h"
 #include "KcTypes.h"
 #include "KcUniString.h"
 

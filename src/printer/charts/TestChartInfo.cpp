@@ -493,10 +493,9 @@ int TestChartInfo::patchesInColumn(int page, int column)
         return rows;
     if (rows < 1)
         return 0;
-    // Tavik strips are filled column by column across all pages.
+    // Tavik strips are filled column by column across all pages, so the empty
+    // places are the last column's last ones, on the last pages.
     const int empty = m_numberPatchPages * rows * m_numberPatchColumns - patchCount();
-    if (empty >= rows && page == m_numberPatchPages)
-        return rows - (empty % rows);
     const int filled = m_numberPatchPages * rows - empty;
     if (filled > page * rows)
         return rows;

@@ -1,0 +1,389 @@
+#include "chart/PageFiles.h"
+
+#include "KcStatus.h"
+#include "KcTypes.h"
+#include "chart/PagePainter.h"
+#include "core/Error.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <tiffio.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace quarzel::chart {
+
+namespace {
+
+constexpr double kPixelsPerMm = kFileResolution / 25.4;
+
+const char* extensionOf(int format)
+{
+    switch (format) {
+    case 0:
+        return ".tif";
+    case 1:
+        return ".pdf";
+    case 2:
+        return ".eps";
+    default:
+        core::fail(PR_BAD_PARAMETER, "image format is 0 TIFF, 1 PDF or 2 EPS");
+    }
+}
+
+// The page at 300 dpi with the patches' device values: one scanline at a
+// time, so a page costs its RGB raster and one line.
+class PageRaster
+{
+public:
+    PageRaster(TestChartGenerator& generator, int page)
+        : generator_(generator), painter_(generator, kPixelsPerMm),
+          cmyk_(generator.colorSpace() != kKcColorSpaceRGB)
+    {
+        const ChartLayout& l = generator.layout();
+        image_ = QImage(int(std::lround(l.paperWidth * kPixelsPerMm)),
+                        int(std::lround(l.paperHeight * kPixelsPerMm)), QImage::Format_RGB32);
+        QPainter p(&image_);
+        painter_.paint(p, page);
+        p.end();
+        for (std::size_t k = 0; k < l.places.size(); ++k) {
+            if (l.places[k].page == page) {
+                patches_.push_back({painter_.patchRect(int(k)), int(k)});
+            }
+        }
+        line_.resize(std::size_t(image_.width()) * std::size_t(samples()));
+    }
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    int samples() const { return cmyk_ ? 4 : 3; }
+    bool cmyk() const { return cmyk_; }
+    const QImage& image() const { return image_; }
+
+    const unsigned char* line(int y)
+    {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        unsigned char* out = line_.data();
+        const int n = samples();
+        for (int x = 0; x < image_.width(); ++x) {
+            const QRgb c = row[x];
+            if (cmyk_) {
+                // Text and marks print with black ink alone.
+                out[x * 4] = out[x * 4 + 1] = out[x * 4 + 2] = 0;
+                out[x * 4 + 3] = static_cast<unsigned char>(255 - qGray(c));
+            } else {
+                out[x * 3] = static_cast<unsigned char>(qRed(c));
+                out[x * 3 + 1] = static_cast<unsigned char>(qGreen(c));
+                out[x * 3 + 2] = static_cast<unsigned char>(qBlue(c));
+            }
+        }
+        if (cmyk_) {
+            for (const auto& [rect, k] : patches_) {
+                if (y < rect.top() || y > rect.bottom()) {
+                    continue;
+                }
+                const auto& v = generator_.values()[std::size_t(k)];
+                unsigned char ink[4];
+                for (int c = 0; c < 4; ++c) {
+                    ink[c] = static_cast<unsigned char>(std::lround(v[std::size_t(c)] * 2.55));
+                }
+                for (int x = std::max(0, rect.left()); x <= rect.right() && x < image_.width(); ++x) {
+                    // Gamut marks painted over a patch stay black.
+                    if (marked(k) && row[x] == qRgb(0, 0, 0)) {
+                        continue;
+                    }
+                    std::copy(ink, ink + n, out + x * n);
+                }
+            }
+        }
+        return line_.data();
+    }
+
+private:
+    bool marked(int k) const
+    {
+        const auto& codes = generator_.gamutWarnings;
+        return std::size_t(k) < codes.size() && codes[std::size_t(k)] > 0;
+    }
+
+    TestChartGenerator& generator_;
+    PagePainter painter_;
+    bool cmyk_;
+    QImage image_;
+    std::vector<std::pair<QRect, int>> patches_;
+    std::vector<unsigned char> line_;
+};
+
+void commit(const QString& temporary, const QString& path)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        core::fail(PR_FILE_WRITE_ERROR, "cannot rename the page file to " + path.toStdString());
+    }
+}
+
+void writeTiff(PageRaster& raster, const QString& path, int compression)
+{
+    const QString temporary = path + QStringLiteral(".part");
+    TIFF* tif = TIFFOpen(QFile::encodeName(temporary).constData(), "w");
+    if (!tif) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + temporary.toStdString());
+    }
+    const int n = raster.samples();
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(raster.width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(raster.height()));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(n));
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, raster.cmyk() ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
+    if (raster.cmyk()) {
+        TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+    }
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression == 1 ? COMPRESSION_LZW : COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, float(kFileResolution));
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(kFileResolution));
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    // Strips of about 64 KiB.
+    const uint32_t rowsPerStrip = std::max<uint32_t>(1, uint32_t(65536 / (raster.width() * n)));
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    bool ok = true;
+    for (int y = 0; y < raster.height() && ok; ++y) {
+        ok = TIFFWriteScanline(tif, const_cast<unsigned char*>(raster.line(y)), uint32_t(y), 0) == 1;
+    }
+    TIFFClose(tif);
+    if (!ok) {
+        QFile::remove(temporary);
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + temporary.toStdString());
+    }
+    commit(temporary, path);
+}
+
+// PostScript RunLengthDecode data: literal runs and repeats of up to 128.
+void runLength(const unsigned char* data, int size, std::string& out)
+{
+    int i = 0;
+    while (i < size) {
+        int run = 1;
+        while (i + run < size && run < 128 && data[i + run] == data[i]) {
+            ++run;
+        }
+        if (run > 1) {
+            out += char(257 - run);
+            out += char(data[i]);
+            i += run;
+            continue;
+        }
+        int literal = 1;
+        while (i + literal < size && literal < 128 &&
+               !(i + literal + 1 < size && data[i + literal] == data[i + literal + 1])) {
+            ++literal;
+        }
+        out += char(literal - 1);
+        out.append(reinterpret_cast<const char*>(data + i), std::size_t(literal));
+        i += literal;
+    }
+}
+
+// ASCII85 of whole groups of four; the caller passes the tail last.
+class Ascii85
+{
+public:
+    void add(const std::string& bytes, std::string& out)
+    {
+        pending_ += bytes;
+        std::size_t i = 0;
+        for (; i + 4 <= pending_.size(); i += 4) {
+            group(reinterpret_cast<const unsigned char*>(pending_.data() + i), 4, out);
+        }
+        pending_.erase(0, i);
+    }
+
+    void finish(std::string& out)
+    {
+        if (!pending_.empty()) {
+            group(reinterpret_cast<const unsigned char*>(pending_.data()), int(pending_.size()), out);
+        }
+        out += "~>\n";
+    }
+
+private:
+    void group(const unsigned char* b, int count, std::string& out)
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            value = value << 8 | (i < count ? b[i] : 0u);
+        }
+        if (value == 0 && count == 4) {
+            put('z', out);
+            return;
+        }
+        char digits[5];
+        for (int i = 4; i >= 0; --i) {
+            digits[i] = char('!' + value % 85);
+            value /= 85;
+        }
+        for (int i = 0; i < count + 1; ++i) {
+            put(digits[i], out);
+        }
+    }
+
+    void put(char c, std::string& out)
+    {
+        out += c;
+        if (++column_ == 72) {
+            out += '\n';
+            column_ = 0;
+        }
+    }
+
+    std::string pending_;
+    int column_ = 0;
+};
+
+void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& path)
+{
+    const ChartLayout& l = generator.layout();
+    const double widthPt = l.paperWidth / 25.4 * 72.0;
+    const double heightPt = l.paperHeight / 25.4 * 72.0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+    }
+    const QString head =
+        QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0\n"
+                       "%%BoundingBox: 0 0 %1 %2\n"
+                       "%%HiResBoundingBox: 0 0 %3 %4\n"
+                       "%%Title: %5\n"
+                       "%%Creator: Quarzel chart generator\n"
+                       "%%LanguageLevel: 2\n"
+                       "%%Pages: 1\n"
+                       "%%EndComments\n"
+                       "%%Page: 1 1\n"
+                       "gsave\n"
+                       "%3 %4 scale\n"
+                       "/%6 setcolorspace\n"
+                       "<< /ImageType 1 /Width %7 /Height %8 /BitsPerComponent 8\n"
+                       "   /Decode [%9] /ImageMatrix [%7 0 0 -%8 0 %8]\n"
+                       "   /DataSource currentfile /ASCII85Decode filter /RunLengthDecode filter\n"
+                       ">> image\n")
+            .arg(int(std::ceil(widthPt)))
+            .arg(int(std::ceil(heightPt)))
+            .arg(widthPt, 0, 'f', 3)
+            .arg(heightPt, 0, 'f', 3)
+            .arg(QString::fromStdString(generator.name).remove(QLatin1Char('\n')))
+            .arg(raster.cmyk() ? QStringLiteral("DeviceCMYK") : QStringLiteral("DeviceRGB"))
+            .arg(raster.width())
+            .arg(raster.height())
+            .arg(raster.cmyk() ? QStringLiteral("0 1 0 1 0 1 0 1") : QStringLiteral("0 1 0 1 0 1"));
+    file.write(head.toLatin1());
+    Ascii85 encoder;
+    std::string packed;
+    std::string text;
+    const int lineBytes = raster.width() * raster.samples();
+    for (int y = 0; y < raster.height(); ++y) {
+        packed.clear();
+        runLength(raster.line(y), lineBytes, packed);
+        if (y + 1 == raster.height()) {
+            packed += char(128);
+        }
+        text.clear();
+        encoder.add(packed, text);
+        file.write(text.data(), qint64(text.size()));
+    }
+    text.clear();
+    encoder.finish(text);
+    text += "grestore\nshowpage\n%%EOF\n";
+    file.write(text.data(), qint64(text.size()));
+    if (!file.commit()) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
+    }
+}
+
+void writePdf(TestChartGenerator& generator, int page, const QString& path)
+{
+    const ChartLayout& l = generator.layout();
+    const QString temporary = path + QStringLiteral(".part");
+    {
+        QPdfWriter writer(temporary);
+        writer.setResolution(kFileResolution);
+        writer.setPageSize(QPageSize(QSizeF(l.paperWidth, l.paperHeight), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QString::fromStdString(generator.name));
+        writer.setCreator(QStringLiteral("Quarzel chart generator"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            QFile::remove(temporary);
+            core::fail(PR_FILE_CREATE_ERROR, "cannot create " + temporary.toStdString());
+        }
+        PagePainter(generator, kPixelsPerMm).paint(painter, page);
+        painter.end();
+    }
+    commit(temporary, path);
+}
+
+} // namespace
+
+QString pageFileName(const QString& basePath, int format, int page, int pages)
+{
+    const QString ext = QString::fromLatin1(extensionOf(format));
+    QString base = basePath;
+    if (base.endsWith(ext, Qt::CaseInsensitive)) {
+        base.chop(ext.size());
+    }
+    if (pages < 2) {
+        return base + ext;
+    }
+    return QStringLiteral("%1_%2_%3%4").arg(base).arg(page).arg(pages).arg(ext);
+}
+
+QImage renderPreview(TestChartGenerator& generator, int page, int widthPx, int heightPx)
+{
+    const ChartLayout& l = generator.layout();
+    if (page < 1 || page > l.pages) {
+        core::fail(PR_OUT_OF_RANGE, "no page " + std::to_string(page));
+    }
+    if (widthPx < 1 || heightPx < 1 || widthPx > 20000 || heightPx > 20000) {
+        core::fail(PR_BAD_PARAMETER, "page bitmap sizes are 1 to 20000 pixels");
+    }
+    QImage image(widthPx, heightPx, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const double scale = std::min(widthPx / l.paperWidth, heightPx / l.paperHeight);
+    QPainter painter(&image);
+    PagePainter(generator, scale).paint(painter, page);
+    return image;
+}
+
+int savePages(TestChartGenerator& generator, const QString& basePath, int format)
+{
+    extensionOf(format);
+    if (basePath.isEmpty()) {
+        core::fail(PR_BAD_PARAMETER, "empty base path");
+    }
+    const ChartLayout& l = generator.layout();
+    if (l.places.empty() || l.rows < 1 || l.columns < 1) {
+        core::fail(PR_OBJECT_NOT_INITIALIZED, "the chart has no laid-out patches");
+    }
+    for (int page = 1; page <= l.pages; ++page) {
+        const QString path = pageFileName(basePath, format, page, l.pages);
+        if (format == 1) {
+            writePdf(generator, page, path);
+            continue;
+        }
+        PageRaster raster(generator, page);
+        if (format == 0) {
+            writeTiff(raster, path, generator.tiffCompression);
+        } else {
+            writeEps(raster, generator, path);
+        }
+    }
+    return l.pages;
+}
+
+} // namespace quarzel::chart

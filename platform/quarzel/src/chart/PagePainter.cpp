@@ -1,0 +1,174 @@
+#include "chart/PagePainter.h"
+
+#include "KcTypes.h"
+#include "chart/Code39.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarzel::chart {
+
+namespace {
+
+double srgbCompand(double linear)
+{
+    const double v = linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+    return std::clamp(v, 0.0, 1.0);
+}
+
+// D50 Lab to sRGB through Bradford-adapted matrices; enough for a preview.
+void labToRgb(const double lab[3], double rgb[3])
+{
+    const double fy = (lab[0] + 16.0) / 116.0;
+    const double fx = fy + lab[1] / 500.0;
+    const double fz = fy - lab[2] / 200.0;
+    auto inv = [](double f) {
+        return f > 6.0 / 29.0 ? f * f * f : 3.0 * (6.0 / 29.0) * (6.0 / 29.0) * (f - 4.0 / 29.0);
+    };
+    const double x = 0.9642 * inv(fx);
+    const double y = inv(fy);
+    const double z = 0.8249 * inv(fz);
+    rgb[0] = srgbCompand(3.1339 * x - 1.6169 * y - 0.4907 * z);
+    rgb[1] = srgbCompand(-0.9788 * x + 1.9161 * y + 0.0335 * z);
+    rgb[2] = srgbCompand(0.0719 * x - 0.2290 * y + 1.4052 * z);
+}
+
+bool canPaintText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+PagePainter::PagePainter(TestChartGenerator& generator, double pixelsPerMm)
+    : generator_(generator), layout_(generator.layout()), scale_(pixelsPerMm)
+{
+}
+
+int PagePainter::px(double mm) const
+{
+    return int(std::lround(mm * scale_));
+}
+
+QRect PagePainter::patchRect(int k) const
+{
+    const PatchPlace& place = layout_.places[std::size_t(k)];
+    const double x = layout_.originX + place.column * layout_.patchWidth;
+    const double y = layout_.originY + place.row * layout_.patchHeight;
+    const int left = px(x);
+    const int top = px(y);
+    return QRect(left, top, px(x + layout_.patchWidth) - left, px(y + layout_.patchHeight) - top);
+}
+
+QColor PagePainter::previewColor(const std::vector<double>& v) const
+{
+    if (generator_.colorSpace() == kKcColorSpaceRGB) {
+        return QColor(int(std::lround(v[0])), int(std::lround(v[1])), int(std::lround(v[2])));
+    }
+    const double k = v[3] / 100.0;
+    double rgb[3];
+    for (int c = 0; c < 3; ++c) {
+        rgb[c] = 1.0 - std::min(1.0, v[std::size_t(c)] / 100.0 + k);
+    }
+    for (std::size_t e = 0; e + 4 < v.size() && e < generator_.extraInks.size(); ++e) {
+        double ink[3];
+        labToRgb(generator_.extraInks[e].lab, ink);
+        const double t = v[e + 4] / 100.0;
+        for (int c = 0; c < 3; ++c) {
+            rgb[c] *= 1.0 - t + t * ink[c];
+        }
+    }
+    return QColor::fromRgbF(rgb[0], rgb[1], rgb[2]);
+}
+
+void PagePainter::paint(QPainter& painter, int page)
+{
+    painter.fillRect(QRect(0, 0, px(layout_.paperWidth), px(layout_.paperHeight)), Qt::white);
+    paintPatches(painter, page);
+    if (generator_.layoutType() == 9 || generator_.layoutType() == 10) {
+        paintStripReaderMarks(painter);
+    }
+    if (generator_.barcode()) {
+        paintBarcode(painter, page);
+    }
+    if (canPaintText()) {
+        paintTexts(painter, page);
+    }
+}
+
+void PagePainter::paintPatches(QPainter& painter, int page)
+{
+    const auto& values = generator_.values();
+    const auto& warnings = generator_.gamutWarnings;
+    for (std::size_t k = 0; k < layout_.places.size(); ++k) {
+        if (layout_.places[k].page != page) {
+            continue;
+        }
+        const QRect rect = patchRect(int(k));
+        painter.fillRect(rect, previewColor(values[k]));
+        const int code = k < warnings.size() ? warnings[k] : 0;
+        if (code > 0) {
+            // A corner triangle: filled out of gamut, outlined near its edge.
+            const int side = std::max(2, rect.width() / 4);
+            const QPoint corner = rect.topLeft();
+            const QPolygon mark({corner, corner + QPoint(side, 0), corner + QPoint(0, side)});
+            painter.setPen(Qt::black);
+            painter.setBrush(code == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+            painter.drawPolygon(mark);
+        }
+    }
+}
+
+void PagePainter::paintStripReaderMarks(QPainter& painter)
+{
+    const double barLength = layout_.columns * layout_.patchWidth;
+    const double barTop = 35.0;
+    painter.fillRect(QRect(px(layout_.originX), px(barTop), px(barLength), px(6.0)), Qt::black);
+    for (int r = 0; r < layout_.rows; ++r) {
+        const double y = layout_.originY + (r + 0.5) * layout_.patchHeight - 1.5;
+        for (double x : {layout_.originX - 10.5 - 1.5, layout_.originX + barLength + 10.5 - 1.5}) {
+            painter.fillRect(QRect(px(x), px(y), px(3.0), px(3.0)), Qt::black);
+        }
+    }
+}
+
+void PagePainter::paintBarcode(QPainter& painter, int page)
+{
+    const double narrow = 0.254;
+    const double top = layout_.paperHeight - layout_.marginBottom - TestChartGenerator::kInfoBand -
+                       TestChartGenerator::kBarcodeBand + 1.0;
+    double x = layout_.marginLeft;
+    const auto elements = code39Elements(std::to_string(page) + " " + generator_.name);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const double width = elements[i] * narrow;
+        if (i % 2 == 0) {
+            painter.fillRect(QRect(px(x), px(top), std::max(1, px(x + width) - px(x)), px(6.0)), Qt::black);
+        }
+        x += width;
+    }
+}
+
+void PagePainter::paintTexts(QPainter& painter, int page)
+{
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(std::max(6, px(2.2)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double bandTop = layout_.paperHeight - layout_.marginBottom - TestChartGenerator::kInfoBand;
+    QString line = QString::fromStdString(generator_.name) + QStringLiteral("  ") +
+                   QString::fromStdString(generator_.infoLine(page));
+    for (const ExtraInk& ink : generator_.extraInks) {
+        line += QStringLiteral("  ") + QString::fromStdString(ink.name);
+    }
+    const int left = px(layout_.marginLeft);
+    const int width = px(layout_.printableWidth);
+    painter.drawText(QRect(left, px(bandTop), width, px(3.0)), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter.drawText(QRect(left, px(bandTop + 3.0), width, px(3.0)), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(generator_.notice));
+}
+
+} // namespace quarzel::chart

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "KcBlackGeneration.h"
+#include "KcTestChart.h"
+#include "printer/charts/ScandorTestChartInfo.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class OBCInfo;
+class TestChartInfo;
+
+// The chart generator the printer pages share: it lays a chart definition out
+// through the colour engine's generator, answers the pages' questions about
+// the layout, renders page images and writes the chart's page files, and
+// makes patch sets. The program makes one at start-up and hands it to the
+// printer page-model factory.
+class TestChartWrapper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestChartWrapper(QObject* parent = nullptr);
+    ~TestChartWrapper() override;
+
+    // Lays the definition's current patches out; answers their number.
+    int layoutChart(TestChartInfo& chart);
+    bool setInstrumentLayout(bool legacy);
+    // The instrument layout of the chart's measurement device, with the two
+    // exceptions of legacy second-generation charts and single-scan table charts.
+    static int engineInstrumentLayout(const TestChartInfo& chart);
+    static QString abbreviate(const QString& text, int limit, int head, int tail);
+    // Writes every page (0 TIFF, 1 PDF, 2 EPS); the number of files, 0 on failure.
+    virtual int saveBitmapFiles(const QString& basePath, int imageFormat);
+    virtual bool optionEnabled(int option) const;
+    // TIFF pages of later saves: 0 uncompressed, 1 LZW.
+    bool setTiffCompression(int compression);
+
+    int numberOfPages();
+    int stripCount();
+    int numberPatchRows();
+    int maximumNumberPatchRows();
+    int numberPatchColumns();
+    double printablePaperHeight();
+    double printablePaperWidth();
+    double absolutePaperHeight();
+    double absolutePaperWidth();
+    double patchHeightAbsolute();
+    double patchWidthAbsolute();
+    double patchHeightPercent();
+    double patchWidthPercent();
+    double minimalPatchWidth();
+    double maximumPatchWidth();
+    double minimalPatchHeight();
+    double maximumPatchHeight();
+    int headerEdgePercent();
+    double headerEdgeAbsolute();
+    double minimumHeaderEdgeSize();
+    double maximumHeaderEdgeSize();
+    int paperOrientation();
+    int dimensionsUnit();
+    double printMarginTop();
+    double printMarginBottom();
+    double printMarginLeft();
+    double printMarginRight();
+
+    // Lays the chart out again, renders one page and writes the engine's
+    // layout back into the definition; null on failure.
+    QPixmap pageBitmap(TestChartInfo& chart, int page, int width, int height);
+    QPixmap firstPagePixmap(int width, int height);
+    void releasePageBitmap();
+    bool scandorTestChartInfo(ScandorTestChartInfo& out);
+
+    // Patch sets made by the engine into the definition's "Core" patches.
+    int generatePatchSet(int chartType, int darkLightRatio, int patchCount, TestChartInfo& chart);
+    int getLinearizationPatchSet(int steps, TestChartInfo& chart);
+    static bool isInkLimitValid(int colorSpace, int inkLimit);
+    bool setGrayChartLayout(int grayChartType);
+    // The optical-brightener grey chart: its patches laid out on a portrait
+    // Letter page with 5 mm margins, replacing the generator.
+    bool layoutGrayChart(OBCInfo& obc);
+    bool setGrayChartPage(int grayChartType);
+    QPixmap generateOBCChartImage(OBCInfo& obc, int width, int height);
+
+protected:
+    KcTestChartGeneratorRef generator = nullptr;
+    KcTestChartBitmapRef pageBitmapHandle = nullptr;
+    QPixmap cachedPixmap;
+    KcUniStringRef pageInfoString = nullptr;
+
+private:
+    bool configureGenerator(TestChartInfo& chart);
+    bool configureExtraInks(TestChartInfo& chart);
+    QString pageInfoLine(const TestChartInfo& chart) const;
+    bool hasGenerator(bool quiet) const;
+    template <class T> T query(T (*call)(KcTestChartGeneratorRef, int*), const char* failure, bool quiet);
+    void printMargins(double out[4], const char* failure);
+    QPixmap bitmapPixmap() const;
+    void writeLayoutBack(TestChartInfo& chart);
+    KcColorRef* createChartWithExtraInks(int engineChartType, KcInkLimitRef limit, int darkLightRatio,
+                                         int patchCount, int& count, TestChartInfo& chart);
+    int storeCorePatches(KcColorRef* colours, int count, TestChartInfo& chart, const char* failure);
+};

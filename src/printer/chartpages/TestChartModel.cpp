@@ -1,0 +1,326 @@
+#include "printer/chartpages/TestChartModel.h"
+
+#include "cgats/CGATSWrapper.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/PaperFormats.h"
+#include "printer/charts/TestChartInfo.h"
+#include "services/Customization.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kStepPatchSet = 6;
+constexpr int kStepTestChart = 7;
+constexpr int kWorkflowOptimization = 7;
+constexpr int kWorkflowPrinterQA = 13;
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
+
+bool isStripReader(int device)
+{
+    return device >= 5 && device <= 8;
+}
+
+} // namespace
+
+TestChartModel::TestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf, TestChartInfo* chart)
+    : m_chart(chart), m_wrapper(wrapper), m_cxf(cxf)
+{
+}
+
+void TestChartModel::printerSelectedHook(const QString&) {}
+
+bool TestChartModel::sendReferencePage()
+{
+    return false;
+}
+
+void TestChartModel::setPrintReferencePage(bool) {}
+
+void TestChartModel::updatePatchesView()
+{
+    if (!m_updatesSuspended)
+        emit sgUpdateColorPatchesView();
+}
+
+void TestChartModel::setCurrentPage(int page)
+{
+    m_currentPage = page > 0 ? page : 1;
+    updatePatchesView();
+}
+
+int TestChartModel::pageCount() const
+{
+    return m_chart->numberPatchPages();
+}
+
+bool TestChartModel::canGoForward() const
+{
+    return m_currentPage < m_chart->numberPatchPages();
+}
+
+QPixmap TestChartModel::pagePixmap(int page, int width, int height)
+{
+    const QPixmap pixmap = m_wrapper->pageBitmap(*m_chart, page, width, height);
+    if (m_currentPage > m_chart->numberPatchPages())
+        m_currentPage = 1;
+    return pixmap;
+}
+
+int TestChartModel::patchCount() const
+{
+    return m_chart->patchCount();
+}
+
+QString TestChartModel::title() const
+{
+    return m_chart->title();
+}
+
+QString TestChartModel::printerName() const
+{
+    return m_chart->printerName();
+}
+
+void TestChartModel::setPrinterName(const QString& name)
+{
+    if (!name.isNull())
+        m_chart->setPrinterName(name);
+}
+
+QString TestChartModel::paperDescription() const
+{
+    return m_chart->paperDescription();
+}
+
+void TestChartModel::setPaperDescription(const QString& text)
+{
+    m_chart->setPaperDescription(text);
+}
+
+int TestChartModel::paperFormat() const
+{
+    return m_chart->paperFormat();
+}
+
+void TestChartModel::setPaperFormat(int id)
+{
+    const int device = m_chart->measurementDevice();
+    const bool handHeld = device == 0 || device == 1;
+    m_chart->setPaperOrientation(handHeld && PaperFormats::isLandscapeFormat(id) ? 1 : 0);
+    m_chart->setPaperFormat(id);
+}
+
+void TestChartModel::onPaperFormatChanged(int id)
+{
+    setPaperFormat(id);
+    m_chart->setUsePaperFormat(id != 0);
+    onUpdateViewAndControls();
+}
+
+int TestChartModel::paperOrientation() const
+{
+    return m_chart->paperOrientation();
+}
+
+void TestChartModel::setPaperOrientation(int orientation)
+{
+    m_chart->setPaperOrientation(orientation);
+    updatePatchesView();
+}
+
+int TestChartModel::measurementDevice() const
+{
+    return m_chart->measurementDevice();
+}
+
+void TestChartModel::setMeasurementDevice(int device)
+{
+    m_chart->setMeasurementDevice(device);
+    if (device == 3 && ChartEnvironment::current()->workflowType() == kWorkflowPrinterQA)
+        m_chart->setMeasurementMode(1);
+    if (device == 10) {
+        m_chart->setPatchSizeWidthPercent(100.0);
+        m_chart->setPatchSizeHeightPercent(100.0);
+    }
+    m_wrapper->layoutChart(*m_chart);
+    // The stored percents follow the sizes the new instrument shows.
+    storePatchWidthPercent(patchWidth());
+    storePatchHeightPercent(layoutPatchHeight());
+    onUpdateViewAndControls();
+}
+
+int TestChartModel::dimensionUnit() const
+{
+    return m_chart->dimensionUnit();
+}
+
+void TestChartModel::setDimensionUnit(int unit)
+{
+    m_chart->setDimensionUnit(unit);
+    emit sgUpdateView();
+}
+
+bool TestChartModel::barCodeEnabled() const
+{
+    return m_chart->barCodeEnabled();
+}
+
+void TestChartModel::setBarCodeEnabled(bool on)
+{
+    m_chart->setBarCodeEnabled(on);
+    onUpdateViewAndControls();
+}
+
+bool TestChartModel::tightMarginsEnabled() const
+{
+    return m_chart->tightMarginsEnabled();
+}
+
+void TestChartModel::setTightMarginsEnabled(bool on)
+{
+    m_chart->setTightMarginsEnabled(on);
+    m_chart->setBarCodeEnabled(false);
+    onUpdateViewAndControls();
+}
+
+int TestChartModel::loadTestChart(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to load file: %1").arg(path));
+        return NotOpened;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    return loadTestChartCxf(text, QFileInfo(path).completeBaseName());
+}
+
+int TestChartModel::loadTestChartCxf(const QString& text, const QString& title)
+{
+    const int workflow = ChartEnvironment::current()->workflowType();
+    emit sgAnimateUpdate(kStepPatchSet);
+    emit sgAnimateUpdate(kStepTestChart);
+    // The text is read into a copy: the shared chart changes only once the
+    // file has proved a usable chart.
+    TestChartInfo loaded(*m_chart);
+    if (!m_cxf->deSerializeTestChartInfoFromCxf(text, loaded, workflow, 7))
+        return NotAChart;
+    if (workflow == kWorkflowPrinterQA && m_detectWedge) {
+        const int wedge = m_detectWedge(loaded.currentPatches(), loaded.measurementDevice());
+        if (wedge < 0) {
+            mainLog()->info(
+                QStringLiteral("Cannot load control wedge. No valid control wedge patches detected in %1")
+                    .arg(title));
+            return NoControlWedge;
+        }
+        *m_chart = loaded;
+        emit sgControlWedgeLayoutDropped(wedge, m_chart->currentPatches());
+    } else {
+        *m_chart = loaded;
+    }
+    if (workflow == kWorkflowOptimization)
+        emit sgUpdateColorGroupsView(m_chart->spotCount() > 0, m_chart->imageCount() > 0);
+    onCheckForSaved();
+    m_chart->setTitle(title);
+    m_wrapper->layoutChart(*m_chart);
+    onUpdateViewAndControls();
+    emit sgTestChartInfoUpdated();
+    mainLog()->info(QStringLiteral("Done Calling _cxfWrapper->deSerializeFromCxf on %1").arg(title));
+    return Loaded;
+}
+
+bool TestChartModel::writeCxf(const QString& path)
+{
+    const QString text = m_cxf->serializeTestChartInfoToCxf(*m_chart, 2);
+    if (text.isEmpty()) {
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not save file, error serializing to cxf. filename: %1").arg(path));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
+        return false;
+    }
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Could not save file, error writing file. filename: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool TestChartModel::saveTestChart(const QString& path, const QString& selectedFilter)
+{
+    if (path.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Empty test chart path"));
+        return false;
+    }
+    m_chart->setTitle(QFileInfo(QDir::toNativeSeparators(path)).completeBaseName());
+    m_chart->setNumberPatchRows(m_wrapper->numberPatchRows());
+    m_chart->setNumberPatchColumns(m_wrapper->numberPatchColumns());
+    bool saved = false;
+    if (selectedFilter.contains(QLatin1String("*.txf"), Qt::CaseInsensitive) ||
+        selectedFilter.contains(QLatin1String("*.cxf"), Qt::CaseInsensitive)) {
+        saved = writeCxf(path);
+    } else if (selectedFilter.contains(QLatin1String("CGATS"), Qt::CaseInsensitive)) {
+        saved = CGATSWrapper().saveWithFilter(path, *m_chart, selectedFilter);
+    }
+    if (!saved)
+        return false;
+    mainLog()->info(QStringLiteral("Saved Test Chart: ") + path);
+    if (m_chart->barCodeEnabled())
+        m_chartSaved = true;
+    onUpdateViewAndControls();
+    return true;
+}
+
+int TestChartModel::saveChartImages(const QString& basePath, int imageFormat)
+{
+    if (m_chart->currentPatches().isEmpty())
+        return 0;
+    return m_wrapper->saveBitmapFiles(basePath, imageFormat);
+}
+
+bool TestChartModel::relayoutChart()
+{
+    return m_wrapper->layoutChart(*m_chart) != 0;
+}
+
+void TestChartModel::onTestChartInfoUpdated()
+{
+    if (ChartEnvironment::current()->isSimpleEdition()) {
+        emit sgModelChanged();
+        return;
+    }
+    onUpdateViewAndControls();
+    emit sgTestChartInfoUpdated();
+}
+
+void TestChartModel::onUpdateViewAndControls()
+{
+    updatePatchesView();
+    emit sgUpdateView();
+}
+
+void TestChartModel::onCheckForSaved()
+{
+    if (isStripReader(m_chart->measurementDevice()) && m_chart->barCodeEnabled())
+        m_chartSaved = true;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "colour/Patch.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class CxfWrapper;
+class TestChartInfo;
+class TestChartWrapper;
+
+// The model half of the printer chart pages: page state, the user's changes
+// to the shared chart definition, chart files and chart images. It owns no
+// chart data; the definition, the layout wrapper and the CxF layer are the
+// factory's.
+class TestChartModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Load results: the file or the profile gave no chart text, the chart is
+    // for an instrument the brightener workflow refuses, the text is no chart,
+    // a QA chart forms no control wedge.
+    enum LoadResult
+    {
+        Loaded = 0,
+        NotOpened = 1,
+        WrongInstrument = 2,
+        NotAChart = 3,
+        NoControlWedge = 4
+    };
+
+    TestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf, TestChartInfo* chart);
+
+    virtual void printerSelectedHook(const QString& printer);
+    virtual bool sendReferencePage();
+    virtual void setPrintReferencePage(bool on);
+
+    void setUpdatesSuspended(bool on) { m_updatesSuspended = on; }
+    TestChartInfo* info() const { return m_chart; }
+    bool chartSaved() const { return m_chartSaved; }
+    int currentPage() const { return m_currentPage; }
+    void setCurrentPage(int page);
+    int pageCount() const;
+    bool canGoBack() const { return m_currentPage > 1; }
+    bool canGoForward() const;
+    QPixmap pagePixmap(int page, int width, int height);
+    int patchCount() const;
+
+    QString title() const;
+    QString printerName() const;
+    void setPrinterName(const QString& name);
+    QString paperDescription() const;
+    void setPaperDescription(const QString& text);
+    int paperFormat() const;
+    void setPaperFormat(int id);
+    void onPaperFormatChanged(int id);
+    int paperOrientation() const;
+    void setPaperOrientation(int orientation);
+    int measurementDevice() const;
+    void setMeasurementDevice(int device);
+    int dimensionUnit() const;
+    void setDimensionUnit(int unit);
+    bool barCodeEnabled() const;
+    void setBarCodeEnabled(bool on);
+    bool tightMarginsEnabled() const;
+    void setTightMarginsEnabled(bool on);
+
+    int loadTestChart(const QString& path);
+    int loadTestChartCxf(const QString& text, const QString& title);
+    bool saveTestChart(const QString& path, const QString& selectedFilter);
+    int saveChartImages(const QString& basePath, int imageFormat);
+    bool relayoutChart();
+
+    // Paper, margins, patch and header sizes in the display unit (millimetres
+    // for DimensionUnit 2, else inches); the definition keeps millimetres.
+    double paperWidth() const;
+    double paperHeight() const;
+    double minPaperSize() const { return toDisplay(127.0); }
+    double maxPaperSize() const { return toDisplay(1270.0); }
+    void setCustomPaperSize(double width, double height, bool notify);
+    double absolutePaperWidth() const;
+    double absolutePaperHeight() const;
+    // The page fitted into a box; the page's proportions are taken in
+    // millimetres, so an inch page keeps its aspect ratio.
+    QSize fitPageSize(int boxWidth, int boxHeight) const;
+    void setMargins(double top, double bottom, double left, double right);
+    double topMargin() const;
+    double bottomMargin() const;
+    double leftMargin() const;
+    double rightMargin() const;
+    double maxMargin() const { return toDisplay(100.0); }
+    double minPatchWidth() const;
+    double maxPatchWidth() const;
+    double minPatchHeight() const;
+    double maxPatchHeight() const;
+    double patchWidthAllowance() const;
+    double patchHeightAllowance() const;
+    // Millimetres.
+    double defaultPatchWidth() const;
+    double defaultPatchHeight() const;
+    double patchWidth() const;
+    double patchHeight() const;
+    double layoutPatchWidth() const;
+    double layoutPatchHeight() const;
+    void setPatchWidth(double width);
+    void setPatchHeight(double height);
+    void storePatchWidthPercent(double width);
+    void storePatchHeightPercent(double height);
+    void storeHeaderLengthPercent(double length);
+    bool isPatchWidthBelowMinimum(double value, double* minimum) const;
+    bool isPatchHeightBelowMinimum(double value, double* minimum) const;
+    double minHeaderLength() const;
+    double maxHeaderLength() const;
+    double headerLength() const;
+    void setHeaderLength(double length);
+    bool useDefaultPatchLayout() const;
+    void setUseDefaultPatchLayout(bool on, bool refresh);
+    bool useLegacyCharts() const;
+    void setUseLegacyCharts(bool on, bool refresh);
+    static double roundToDecimals(double value, double decimals);
+
+    // The control wedge a QA chart's patches form for an instrument, -1 for
+    // none; without a detector QA charts load as they are.
+    using WedgeDetector = std::function<int(const KcCT::PatchList_t& patches, int device)>;
+    void setControlWedgeDetector(WedgeDetector detector) { m_detectWedge = std::move(detector); }
+
+signals:
+    void sgUpdateView();
+    void sgModelChanged();
+    void sgUpdateColorPatchesView();
+    void sgTestChartInfoUpdated();
+    void sgUpdateColorGroupsView(bool showSpotColors, bool showImageColors);
+    void sgControlWedgeLayoutDropped(int wedge, KcCT::PatchList_t& patches);
+    void sgAnimateUpdate(int step);
+
+public slots:
+    void onTestChartInfoUpdated();
+    void onUpdateViewAndControls();
+    void onCheckForSaved();
+
+private:
+    double toDisplay(double mm) const;
+    double generatorLength(double (TestChartWrapper::*query)()) const;
+    double minimumFor(bool width) const;
+    double storedPercent(double value, double min, double max, double current) const;
+    void updatePatchesView();
+    bool writeCxf(const QString& path);
+
+    TestChartInfo* m_chart;
+    TestChartWrapper* m_wrapper;
+    CxfWrapper* m_cxf;
+    bool m_updatesSuspended = false;
+    int m_currentPage = 1;
+    bool m_chartSaved = false;
+    WedgeDetector m_detectWedge;
+};

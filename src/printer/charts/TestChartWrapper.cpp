@@ -1,6 +1,0 @@
-#include "printer/charts/TestChartWrapper.h"
-
-TestChartWrapper::TestChartWrapper(QObject* parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("testChartWrapper"));
-}

@@ -1,0 +1,370 @@
+#include "printer/patchsets/PatchScramble.h"
+#include "printer/patchsets/PatchSetModel.h"
+#include "support/TemporaryHome.h"
+
+#include "KcProfile.h"
+#include "KcUniString.h"
+#include "colour/CmykColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/EngineText.h"
+#include "engine/TestChartWrapper.h"
+#include "printer/charts/PatchCollection.h"
+#include "printer/charts/TestChartInfo.h"
+#include "workflow/WorkflowModel.h"
+
+#include <lcms2.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace KcCT;
+
+namespace {
+
+PatchList_t cmykPatches(int count, double black = 0.0)
+{
+    PatchList_t patches;
+    for (int i = 0; i < count; ++i) {
+        Patch patch;
+        patch.addTargetColor(CmykColorValue(QVector<double>{double(i % 101), double(i / 101), 0, black}));
+        patches.append(patch);
+    }
+    return patches;
+}
+
+double cyanOf(const Patch& patch)
+{
+    ColorValue* value = nullptr;
+    return patch.targetColor(9, value) && value ? value->coordinates().value(0) : -1.0;
+}
+
+} // namespace
+
+class TestPatchSetModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    }
+
+    void scrambleDrawsTheFixedSequence()
+    {
+        PatchScramble generator;
+        const QList<int> expected{64, 28170, 311, 31103, 25835};
+        for (int value : expected)
+            QCOMPARE(generator.draw(), value);
+    }
+
+    void scrambleReordersFivePatches()
+    {
+        PatchList_t patches = cmykPatches(6).mid(1);
+        PatchScramble::scramble(patches);
+        QList<double> order;
+        for (const Patch& patch : patches)
+            order.append(cyanOf(patch));
+        QCOMPARE(order, (QList<double>{2, 1, 3, 5, 4}));
+        PatchList_t one = cmykPatches(1);
+        PatchScramble::scramble(one);
+        QCOMPARE(cyanOf(one.first()), 0.0);
+    }
+
+    void defaultPatchCount_data()
+    {
+        QTest::addColumn<eWorkflowType>("type");
+        QTest::addColumn<int>("colorSpace");
+        QTest::addColumn<int>("count");
+        QTest::newRow("pro cmyk+3") << eWorkflowType::PrinterProfilePro << 4 << 600;
+        QTest::newRow("easy cmyk+4") << eWorkflowType::PrinterProfileEasy << 5 << 1000;
+        QTest::newRow("pro rgb") << eWorkflowType::PrinterProfilePro << 0 << 400;
+        QTest::newRow("optimization") << eWorkflowType::PrinterProfileOptimization << 1 << 0;
+        QTest::newRow("obc cmyk") << eWorkflowType::PrinterProfileOBC << 1 << 1400;
+        QTest::newRow("obc rgb") << eWorkflowType::PrinterProfileOBC << 0 << 729;
+        QTest::newRow("linearization") << eWorkflowType::PrinterProfileLinearization << 1 << 28;
+        QTest::newRow("other") << eWorkflowType::PrinterQA << 1 << 400;
+    }
+    void defaultPatchCount()
+    {
+        QFETCH(eWorkflowType, type);
+        QFETCH(int, colorSpace);
+        QFETCH(int, count);
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(colorSpace));
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QCOMPARE(model.defaultPatchCount(), count);
+    }
+
+    void setupForColorSpace_data()
+    {
+        QTest::addColumn<eWorkflowType>("type");
+        QTest::addColumn<int>("colorSpace");
+        QTest::addColumn<int>("chartType");
+        QTest::addColumn<int>("inkLimit");
+        QTest::newRow("rgb") << eWorkflowType::PrinterProfilePro << 0 << 13 << 300;
+        QTest::newRow("cmyk") << eWorkflowType::PrinterProfilePro << 1 << 14 << 400;
+        QTest::newRow("cmyk+4") << eWorkflowType::PrinterProfilePro << 5 << 18 << 800;
+        QTest::newRow("linear cmyk+2") << eWorkflowType::PrinterProfileLinearization << 3 << 22 << 600;
+        QTest::newRow("linear rgb") << eWorkflowType::PrinterProfileLinearization << 0 << 19 << 300;
+        QTest::newRow("none") << eWorkflowType::PrinterProfilePro << -1 << -1 << 140;
+    }
+    void setupForColorSpace()
+    {
+        QFETCH(eWorkflowType, type);
+        QFETCH(int, colorSpace);
+        QFETCH(int, chartType);
+        QFETCH(int, inkLimit);
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(colorSpace));
+        TestChartInfo chart;
+        chart.setColorCorrectionPatchCount(3);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        model.setupForColorSpace();
+        QCOMPARE(chart.testChartType(), chartType);
+        QCOMPARE(chart.inkLimit(), inkLimit);
+        QCOMPARE(chart.colorCorrectionPatchCount(), 0);
+    }
+
+    void setPatchCountGeneratesFromTheThreshold_data()
+    {
+        QTest::addColumn<eWorkflowType>("type");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("generates");
+        QTest::addColumn<int>("patchCount");
+        QTest::newRow("49") << eWorkflowType::PrinterProfilePro << 49 << false << 0;
+        QTest::newRow("50") << eWorkflowType::PrinterProfilePro << 50 << true << 50;
+        QTest::newRow("27 steps") << eWorkflowType::PrinterProfileLinearization << 27 << false << 209;
+        QTest::newRow("28 steps") << eWorkflowType::PrinterProfileLinearization << 28 << true << 217;
+    }
+    void setPatchCountGeneratesFromTheThreshold()
+    {
+        QFETCH(eWorkflowType, type);
+        QFETCH(int, count);
+        QFETCH(bool, generates);
+        QFETCH(int, patchCount);
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
+        TestChartInfo chart;
+        TestChartWrapper wrapper;
+        PatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
+        model.updateForWorkflowType(false);
+        model.setupForColorSpace();
+        QSignalSpy viewSpy(&model, &PatchSetModel::sgUpdateColorPatchesView);
+        model.setPatchCount(count);
+        QCOMPARE(chart.coreCount() > 0, generates);
+        QCOMPARE(model.patchCount(), patchCount);
+        QCOMPARE(viewSpy.count(), 1);
+        if (generates && type == eWorkflowType::PrinterProfilePro) {
+            QCOMPARE(chart.testChartType(), 14);
+            QCOMPARE(chart.title(), QStringLiteral("Chart 50 Patches"));
+        }
+    }
+
+    void easyStartSuppressesTheViewSignal()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1));
+        TestChartInfo chart;
+        TestChartWrapper wrapper;
+        PatchSetModel model(&wrapper, CxfWrapper::instance(), &chart);
+        model.setEasyModeStart(true);
+        QSignalSpy viewSpy(&model, &PatchSetModel::sgUpdateColorPatchesView);
+        model.initializePatchSet(40);
+        QCOMPARE(chart.coreCount(), 0);
+        QCOMPARE(viewSpy.count(), 0);
+        QVERIFY(chart.scramblePatches());
+    }
+
+    void pxfRoundTripKeepsTheGroups()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(cmykPatches(300));
+        chart.setPatches(cmykPatches(20, 50.0), PatchCollection::Spot);
+        chart.setWriteProtected(true);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        const QString path = m_home.filePath(QStringLiteral("set.pxf"));
+        QVERIFY(model.savePatchSet(path, QStringLiteral("Patch set files (*.pxf)")));
+        QCOMPARE(chart.title(), QStringLiteral("set"));
+
+        TestChartInfo loaded;
+        PatchSetModel reader(nullptr, CxfWrapper::instance(), &loaded);
+        QSignalSpy groups(&reader, &PatchSetModel::sgUpdateColorGroupsView);
+        QSignalSpy protection(&reader, &PatchSetModel::sgUpdateWriteProtection);
+        QVERIFY(reader.loadPatchSetFile(path));
+        QCOMPARE(loaded.coreCount(), 300);
+        QCOMPARE(loaded.spotCount(), 20);
+        QCOMPARE(cyanOf(loaded.corePatches().at(150)), 49.0);
+        QCOMPARE(groups.count(), 1);
+        QCOMPARE(groups.first().at(0).toBool(), true);
+        QCOMPARE(groups.first().at(1).toBool(), false);
+        QCOMPARE(protection.last().at(1).toBool(), true);
+        QCOMPARE(reader.requestedPatchCount(), 300);
+    }
+
+    void cgatsLoads_data()
+    {
+        QTest::addColumn<eWorkflowType>("type");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("lf") << eWorkflowType::PrinterProfilePro << QByteArray("\n") << true;
+        QTest::newRow("cr only") << eWorkflowType::PrinterProfilePro << QByteArray("\r") << true;
+        QTest::newRow("obc") << eWorkflowType::PrinterProfileOBC << QByteArray("\n") << false;
+    }
+    void cgatsLoads()
+    {
+        QFETCH(eWorkflowType, type);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, loaded);
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
+        QList<QByteArray> lines{"CGATS.17",          "NUMBER_OF_FIELDS\t5",
+                                "BEGIN_DATA_FORMAT", "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K",
+                                "END_DATA_FORMAT",   "NUMBER_OF_SETS\t3",
+                                "BEGIN_DATA",        "1 0 0 0 0",
+                                "2 100 0 0 0",       "3 0 100 0 0",
+                                "END_DATA"};
+        const QByteArray text = lines.join(lineEnd) + lineEnd;
+        const QString path = m_home.filePath(QStringLiteral("Press Chart.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QSignalSpy protection(&model, &PatchSetModel::sgUpdateWriteProtection);
+        QCOMPARE(model.loadPatchSetFile(path), loaded);
+        QCOMPARE(chart.coreCount(), loaded ? 3 : 0);
+        QCOMPARE(chart.title(), loaded ? QStringLiteral("Press Chart") : QString());
+        QCOMPARE(chart.writeProtected(), loaded);
+        QCOMPARE(protection.last().at(1).toBool(), loaded);
+        // The dropped file itself is never rewritten.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+    }
+
+    void saveRefusesWhatItCannotWrite()
+    {
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(!model.savePatchSet(QString(), QStringLiteral("Patch set files (*.pxf)")));
+        const QString path = m_home.filePath(QStringLiteral("unknown.xyz"));
+        QVERIFY(!model.savePatchSet(path, QStringLiteral("Pictures (*.png)")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!model.savePatchSet(m_home.filePath(QStringLiteral("missing/set.pxf")),
+                                    QStringLiteral("Patch set files (*.pxf)")));
+    }
+
+    void profileWithEmbeddedChartLoads()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        TestChartInfo source;
+        source.setColorSpace(1);
+        source.setCorePatches(cmykPatches(30));
+        const QString cxf = CxfWrapper::instance()->serializeTestChartInfoToCxf(source, 1);
+        QVERIFY(!cxf.isEmpty());
+        const QString path = m_home.filePath(QStringLiteral("printer.icc"));
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        QVERIFY(cmsSaveProfileToFile(srgb, QFile::encodeName(path).constData()));
+        cmsCloseProfile(srgb);
+        int status = 0;
+        KcUniStringRef target = toEngineStringFromPath(path);
+        KcUniStringRef text = toEngineString(cxf);
+        KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(target, &status);
+        KcEditableICCProfileSetCxfData(editable, text, &status);
+        KcEditableICCProfileSaveToPath(editable, target, &status);
+        KcEditableICCProfileRelease(editable);
+        KcUniStringRelease(text);
+        KcUniStringRelease(target);
+        QCOMPARE(status, 0);
+
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(model.loadPatchSetFromProfile(path));
+        QCOMPARE(chart.coreCount(), 30);
+        QCOMPARE(chart.title(), QStringLiteral("printer.icc"));
+    }
+
+    void loadRefusesMissingAndProfileWithoutChart()
+    {
+        TestChartInfo chart;
+        chart.setCorePatches(cmykPatches(3));
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(!model.loadPatchSetFile(m_home.filePath(QStringLiteral("none.pxf"))));
+        const QString notAProfile = m_home.filePath(QStringLiteral("plain.icc"));
+        QFile file(notAProfile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a profile");
+        file.close();
+        QSignalSpy animate(&model, &PatchSetModel::sgAnimateUpdate);
+        QVERIFY(!model.loadPatchSetFromProfile(notAProfile));
+        QCOMPARE(animate.count(), 1);
+        QCOMPARE(chart.coreCount(), 3);
+    }
+
+    void thumbnailIsEightyPixelsHigh()
+    {
+        QImage image(4000, 2000, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_home.filePath(QStringLiteral("wide.png"));
+        QVERIFY(image.save(path));
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        const QString thumbnail = model.makeThumbnail(path);
+        QVERIFY(thumbnail.startsWith(model.thumbnailFolder()));
+        QCOMPARE(QImage(thumbnail).size(), QSize(160, 80));
+        QVERIFY(model.makeThumbnail(m_home.filePath(QStringLiteral("missing.png"))).isEmpty());
+        QVERIFY(!model.loadImageColors(m_home.filePath(QStringLiteral("missing.png")), 10, true));
+        QCOMPARE(model.imageColorCount(), 20);
+    }
+
+    void imageColoursGoThroughTheOptimizationProfile()
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < 400; ++x)
+            for (int y = 0; y < 200; ++y)
+                image.setPixelColor(x, y,
+                                    x < 100   ? Qt::red
+                                    : x < 200 ? Qt::blue
+                                    : x < 300 ? Qt::yellow
+                                              : Qt::gray);
+        const QString path = m_home.filePath(QStringLiteral("bands.png"));
+        QVERIFY(image.save(path));
+        TestChartInfo chart;
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(!model.loadImageColors(path, 4, false));
+        chart.setOptimizeProfile(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+        QVERIFY(model.loadImageColors(path, 4, false));
+        QCOMPARE(chart.imageCount(), 4);
+        QCOMPARE(model.imageColorCount(), 4);
+        QCOMPARE(chart.imagePath(), path);
+        for (const Patch& patch : chart.imagePatches())
+            QVERIFY(cyanOf(patch) >= 0.0);
+    }
+
+    void removalsFollowTheInitializeFlag()
+    {
+        TestChartInfo chart;
+        chart.setImagePatches(cmykPatches(4));
+        chart.setImagePath(QStringLiteral("/x.png"));
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QSignalSpy view(&model, &PatchSetModel::sgUpdateView);
+        model.onInitializePatches(false);
+        model.removeImageColors();
+        QCOMPARE(chart.imageCount(), 4);
+        QCOMPARE(view.count(), 1);
+        model.onInitializePatches(true);
+        model.removeImageColors();
+        QCOMPARE(chart.imageCount(), 0);
+        QVERIFY(chart.imagePath().isEmpty());
+    }
+
+private:
+    TemporaryHome m_home;
+};
+
+QTEST_MAIN(TestPatchSetModel)
+#include "tst_patchset_model.moc"

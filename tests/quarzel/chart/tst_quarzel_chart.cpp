@@ -1,0 +1,616 @@
+// The chart module through the C interface: patch sets (the published targets
+// against their published characterization files), placement against the
+// measuring side's rules, page geometry, the strip-reader map, Code 39 and the
+// page files read back by libtiff and rendered by Ghostscript.
+#include "KcChart.h"
+#include "KcColor.h"
+#include "KcMap.h"
+#include "KcStatus.h"
+#include "KcTestChart.h"
+#include "chart/Code39.h"
+#include "chart/Placement.h"
+#include "quarzel/EngineText.h"
+
+#include <QtTest>
+
+#include <lcms2.h>
+#include <tiffio.h>
+
+#include <numeric>
+#include <set>
+#include <vector>
+
+namespace {
+
+using enginetest::Text;
+using Values = std::vector<std::vector<double>>;
+
+Values valuesOf(KcColorRef* colours, int n)
+{
+    Values out;
+    for (int i = 0; i < n; ++i) {
+        int st = 0;
+        std::vector<double> v(std::size_t(KcColorGetNumberOfCoordinates(colours[i], &st)));
+        KcColorGetCoordinates(colours[i], v.data(), &st);
+        out.push_back(v);
+    }
+    return out;
+}
+
+// Device values of a published characterization file (CMYK_C..CMYK_K).
+Values publishedValues(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    Values out;
+    bool data = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line == QLatin1String("BEGIN_DATA")) {
+            data = true;
+        } else if (line == QLatin1String("END_DATA")) {
+            data = false;
+        } else if (data) {
+            const QStringList f = line.split(QRegularExpression(QStringLiteral("\\s+")));
+            out.push_back({f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+        }
+    }
+    return out;
+}
+
+struct Chart
+{
+    KcColorRef* colours = nullptr;
+    int count = 0;
+    ~Chart() { KcReleaseChart(colours, count); }
+};
+
+KcTestChartGeneratorRef generatorOf(const Values& values, int space)
+{
+    std::vector<KcColorRef> colours;
+    int st = 0;
+    for (const auto& v : values) {
+        colours.push_back(KcColorCreate(v.data(), int(v.size()), space, nullptr, &st));
+    }
+    KcTestChartGeneratorRef gen = KcTestChartGeneratorCreate(colours.data(), int(colours.size()), &st);
+    for (KcColorRef c : colours) {
+        KcColorRelease(c);
+    }
+    return gen;
+}
+
+Values cmykRamp(int n)
+{
+    Values v;
+    for (int i = 0; i < n; ++i) {
+        v.push_back(
+            {double(i % 11) * 10, double((i / 11) % 11) * 10, double(i % 7) * 15, double(i % 3) * 30});
+    }
+    return v;
+}
+
+// One page rendered by Ghostscript at 72 dpi: an EPS as CMYK (its inks pass
+// unchanged), a PDF as RGB, each row four bytes a pixel.
+std::vector<std::vector<unsigned char>> ghostscriptPage(const QString& gs, const QString& file)
+{
+    const bool eps = file.endsWith(QLatin1String(".eps"));
+    const QString out = file + (eps ? QStringLiteral(".tif") : QStringLiteral(".png"));
+    QStringList args{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72", "-sOutputFile=" + out};
+    args << (eps ? QStringLiteral("-sDEVICE=tiff32nc") : QStringLiteral("-sDEVICE=png16m"));
+    if (eps) {
+        args << QStringLiteral("-dEPSCrop");
+    }
+    args << file;
+    std::vector<std::vector<unsigned char>> rows;
+    if (QProcess::execute(gs, args) != 0) {
+        return rows;
+    }
+    if (!eps) {
+        const QImage image = QImage(out).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            std::vector<unsigned char> row(std::size_t(image.width()) * 4);
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                row[std::size_t(x) * 4] = static_cast<unsigned char>(qRed(c));
+                row[std::size_t(x) * 4 + 1] = static_cast<unsigned char>(qGreen(c));
+                row[std::size_t(x) * 4 + 2] = static_cast<unsigned char>(qBlue(c));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    TIFF* tif = TIFFOpen(QFile::encodeName(out).constData(), "r");
+    if (!tif) {
+        return rows;
+    }
+    uint32_t height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    for (uint32_t r = 0; r < height; ++r) {
+        std::vector<unsigned char> row(std::size_t(TIFFScanlineSize(tif)));
+        TIFFReadScanline(tif, row.data(), r);
+        rows.push_back(row);
+    }
+    TIFFClose(tif);
+    return rows;
+}
+
+} // namespace
+
+class TestQuarzelChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void generatedSets_data();
+    void generatedSets();
+    void publishedTargets_data();
+    void publishedTargets();
+    void linearizationRamps();
+    void placementFollowsTheMeasuringRules();
+    void layoutTable_data();
+    void layoutTable();
+    void stripReaderMap();
+    void code39Patterns();
+    void infoLineFilledByTheEngine();
+    void pageFiles();
+    void spotClusters_data();
+    void spotClusters();
+    void refusals();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestQuarzelChart::generatedSets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("inkLimit");
+    QTest::addColumn<int>("patchCount");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("CMYK 50") << 0 << int(kKcColorSpaceCMYK) << 300 << 0 << 50 << 4;
+    QTest::newRow("RGB 729") << 3 << int(kKcColorSpaceRGB) << 300 << 0 << 729 << 3;
+    QTest::newRow("CMYK 2989") << 9 << int(kKcColorSpaceCMYK) << 280 << 0 << 2989 << 4;
+    QTest::newRow("CMYK variable 800 at 260") << 17 << int(kKcColorSpaceCMYK) << 260 << 800 << 800 << 4;
+    QTest::newRow("CMYK + 2") << 14 << int(kKcColorSpaceCMYKPlus2) << 300 << 600 << 600 << 6;
+    QTest::newRow("RGB variable") << 18 << int(kKcColorSpaceCMYK) << 300 << 400 << 400 << 3;
+}
+
+void TestQuarzelChart::generatedSets()
+{
+    QFETCH(int, type);
+    QFETCH(int, space);
+    QFETCH(int, inkLimit);
+    QFETCH(int, patchCount);
+    QFETCH(int, expected);
+    QFETCH(int, channels);
+    int st = 0;
+    KcInkLimitRef limit =
+        KcInkLimitCreate(space == int(kKcColorSpaceRGB) ? kKcColorSpaceCMYK : space, inkLimit, &st);
+    QCOMPARE(st, 0);
+    std::vector<KcColorRef> inks;
+    const int extra = type >= 13 && type <= 16 ? type - 12 : 0;
+    for (int i = 0; i < extra; ++i) {
+        const double lab[3] = {60.0, 70.0 - 30 * i, 60.0};
+        inks.push_back(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &st));
+    }
+    auto make = [&] {
+        auto chart = std::make_unique<Chart>();
+        if (type <= 12) {
+            chart->colours = KcChartCreate(type, limit, &chart->count, &st);
+        } else {
+            chart->colours =
+                KcChartCreateAdv(type, limit, inks.data(), extra, 3, 70, patchCount, &chart->count, &st);
+        }
+        return chart;
+    };
+    const auto first = make();
+    QCOMPARE(st, 0);
+    QCOMPARE(first->count, expected);
+    const Values values = valuesOf(first->colours, first->count);
+    QCOMPARE(int(values.front().size()), channels);
+    QCOMPARE(std::set<std::vector<double>>(values.begin(), values.end()).size(), values.size());
+    if (type != 3 && type != 18) {
+        for (const auto& v : values) {
+            QVERIFY(std::accumulate(v.begin(), v.end(), 0.0) <= inkLimit);
+        }
+    }
+    const auto second = make();
+    QCOMPARE(valuesOf(second->colours, second->count), values);
+    for (KcColorRef c : inks) {
+        KcColorRelease(c);
+    }
+    KcInkLimitRelease(limit);
+}
+
+void TestQuarzelChart::publishedTargets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("ECI 1485") << 10 << 1485 << "/usr/share/color/icc/FOGRA28L.ti3";
+    QTest::newRow("IT8.7/3 928") << 11 << 928 << "/usr/share/color/icc/TR002.ti3";
+    QTest::newRow("IT8.7/4 1617") << 12 << 1617 << "/usr/share/color/icc/FOGRA39L.ti3";
+}
+
+void TestQuarzelChart::publishedTargets()
+{
+    QFETCH(int, type);
+    QFETCH(int, count);
+    QFETCH(QString, source);
+    int st = 0;
+    KcInkLimitRef limit = KcInkLimitCreate(kKcColorSpaceCMYK, 400, &st);
+    Chart chart;
+    chart.colours = KcChartCreate(type, limit, &chart.count, &st);
+    KcInkLimitRelease(limit);
+    QCOMPARE(st, 0);
+    QCOMPARE(chart.count, count);
+    const Values published = publishedValues(source);
+    QCOMPARE(int(published.size()), count);
+    QCOMPARE(valuesOf(chart.colours, chart.count), published);
+}
+
+void TestQuarzelChart::linearizationRamps()
+{
+    int st = 0;
+    int n = 0;
+    KcColorRef* ramps = KcLinearizationPatchesCreate(kKcColorSpaceCMYK, 11, &n, &st);
+    QCOMPARE(st, 0);
+    QCOMPARE(n, 1 + 4 * 10);
+    const Values v = valuesOf(ramps, n);
+    QCOMPARE(v.front(), std::vector<double>(4, 0.0));
+    QCOMPARE(v[10], (std::vector<double>{100, 0, 0, 0}));
+    QCOMPARE(v[11], (std::vector<double>{0, 10, 0, 0}));
+    // A chart shaped by a measured curve: cyan that reads half-way already at
+    // 25 % is asked for less ink than the straight ramp.
+    std::vector<KcColorRef> spectra;
+    for (const auto& value : v) {
+        const double coverage = value[0] > 0 ? std::sqrt(value[0] / 100.0)
+                                             : value[1] / 100.0 + value[2] / 100.0 + value[3] / 100.0;
+        std::vector<double> reflectance(31, 0.9 - 0.8 * std::min(1.0, coverage));
+        spectra.push_back(KcColorCreate(reflectance.data(), 31, kKcColorSpaceSpectral, nullptr, &st));
+    }
+    KcInkLimitRef limit = KcInkLimitCreate(kKcColorSpaceCMYK, 400, &st);
+    Chart shaped;
+    shaped.colours = KcChartCreateAdvWithLinearization(17, limit, nullptr, 0, 50, 100, &shaped.count, ramps,
+                                                       spectra.data(), n, &st);
+    QCOMPARE(st, 0);
+    QCOMPARE(shaped.count, 100);
+    const Values s = valuesOf(shaped.colours, shaped.count);
+    // The cyan ramp's step of 3/7 (42.9 %) lands where sqrt(c) = 0.429.
+    QVERIFY(std::abs(s[3][0] - 18.0) <= 2.0);
+    for (KcColorRef c : spectra) {
+        KcColorRelease(c);
+    }
+    KcInkLimitRelease(limit);
+    KcReleaseChart(ramps, n);
+}
+
+void TestQuarzelChart::placementFollowsTheMeasuringRules()
+{
+    using quarzel::chart::placePatches;
+    // Hand-held, one page of 10 columns, 95 patches: every row takes ten
+    // columns and the list runs down them, so patch 10 starts row 0 column 1.
+    auto oculan = placePatches(4, 95, 10, 10);
+    QCOMPARE(oculan[9].row, 9);
+    QCOMPARE(oculan[10].row, 0);
+    QCOMPARE(oculan[10].column, 1);
+    QCOMPARE(oculan[94].column, 9);
+    // Table, 2 pages of 5 rows x 4 columns, 40 patches: column 0 runs through
+    // ten rows across both pages.
+    auto table = placePatches(7, 40, 5, 4);
+    QCOMPARE(table[4].page, 1);
+    QCOMPARE(table[5].page, 2);
+    QCOMPARE(table[5].row, 0);
+    QCOMPARE(table[5].column, 0);
+    QCOMPARE(table[10].page, 1);
+    QCOMPARE(table[10].column, 1);
+    // Strip reader, 3 pages of 4 x 6, 60 patches: the last page is 3 wide.
+    auto strip = placePatches(9, 60, 4, 6);
+    QCOMPARE(strip[48].page, 3);
+    QCOMPARE(strip[48].column, 0);
+    QCOMPARE(strip[59].column, 2);
+    QCOMPARE(strip[59].row, 3);
+    // Dial: columns run through every page before the next column.
+    auto dial = placePatches(13, 30, 5, 3);
+    QCOMPARE(dial[5].page, 2);
+    QCOMPARE(dial[5].column, 0);
+    QCOMPARE(dial[10].column, 1);
+    QCOMPARE(dial[10].page, 1);
+}
+
+void TestQuarzelChart::layoutTable_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("n");
+    for (int layout : {2, 3, 4, 6, 7, 9, 10, 13}) {
+        for (int paper : {1, 2, 24}) {
+            QTest::addRow("layout %d paper %d", layout, paper) << layout << paper << 1617;
+        }
+    }
+}
+
+void TestQuarzelChart::layoutTable()
+{
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    QFETCH(int, n);
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(n), kKcColorSpaceCMYK);
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, layout, &st);
+    QCOMPARE(st, 0);
+    KcTestChartGeneratorSetPaperFormat(gen, paper, &st);
+    QCOMPARE(st, 0);
+    const int rows = KcTestChartGeneratorGetNumberPatchRows(gen, &st);
+    const int columns = KcTestChartGeneratorGetNumberPatchColumns(gen, &st);
+    const int pages = KcTestChartGeneratorGetNumberOfPages(gen, &st);
+    QCOMPARE(st, 0);
+    QVERIFY(rows > 0 && columns > 0);
+    QCOMPARE(pages, (n + rows * columns - 1) / (rows * columns));
+    // The patches fit the printable area and the placement fills each place once.
+    const double w = KcTestChartGeneratorGetPatchWidthAbsolute(gen, &st);
+    const double h = KcTestChartGeneratorGetPatchHeightAbsolute(gen, &st);
+    QVERIFY(columns * w <= KcTestChartGeneratorGetPrintablePaperWidth(gen, &st) + 1e-9);
+    QVERIFY(rows * h <= KcTestChartGeneratorGetPrintablePaperHeight(gen, &st) + 1e-9);
+    const auto places = quarzel::chart::placePatches(layout, n, rows, columns);
+    std::set<std::tuple<int, int, int>> seen;
+    for (const auto& p : places) {
+        QVERIFY(p.page >= 1 && p.page <= pages && p.row < rows && p.column < columns);
+        seen.insert({p.page, p.row, p.column});
+    }
+    QCOMPARE(int(seen.size()), n);
+    QCOMPARE(KcTestChartGeneratorGetDimensionsUnit(gen, &st), paper == 24 ? 0 : 1);
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::stripReaderMap()
+{
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(40), kKcColorSpaceCMYK);
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 9, &st);
+    KcTestChartGeneratorSetPageDimensions(gen, 10.0, 29.7, &st);
+    KcTestChartGeneratorSetPrintMargins(gen, 0.5, 0.5, 0.5, 0.5, &st);
+    KcTestChartGeneratorSetPatchWidthPercent(gen, 0.0, &st);
+    KcTestChartGeneratorSetPatchHeightPercent(gen, 100.0 * 2.0 / 9.0, &st);
+    QCOMPARE(st, 0);
+    KcNameValueMapRef map = KcChartGenerationGetScandorTestChartInfo(gen, &st);
+    QCOMPARE(st, 0);
+    const QMap<QString, QString> expected = {
+        {"NumberOfColumns", "10"},
+        {"BarSizeX", "60"},
+        {"ChartSizeX", "88"},
+        {"MarkerDistance", "74"},
+        {"BarSizeY", "6"},
+        {"PatchSizeX", "6"},
+        {"PatchSizeY", "8"},
+        {"DistanceBarToFirstLine", "13"},
+        {"DistancePaperEdgeToBar", "35"},
+        {"MarkerPatchDistance", "10.5"},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        Text key(it.key());
+        KcUniStringRef value = KcNameValueMapGetValue(map, key, &st);
+        QCOMPARE(enginetest::textOf(value), it.value());
+        KcUniStringRelease(value);
+    }
+    KcNameValueMapRelease(map);
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::code39Patterns()
+{
+    using namespace quarzel::chart;
+    // The start/stop character and two data characters of ISO/IEC 16388:
+    // '*' bwbwBwBwb with wide bars 3 and 5... as nine bits 010010100.
+    QCOMPARE(code39Pattern('*'), 0b010010100);
+    QCOMPARE(code39Pattern('A'), 0b100001001);
+    QCOMPARE(code39Pattern('0'), 0b000110100);
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*")) {
+        QCOMPARE(__builtin_popcount(unsigned(code39Pattern(c))), 3);
+    }
+    QCOMPARE(code39Text("2 my chart_1"), std::string("2 MY CHART-1"));
+    // "*1*": three symbols of nine elements and two gaps.
+    QCOMPARE(int(code39Elements("1").size()), 3 * 9 + 2);
+}
+
+void TestQuarzelChart::infoLineFilledByTheEngine()
+{
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(30), kKcColorSpaceCMYK);
+    Text format(QStringLiteral("Pg %d/%d %n %x %s"));
+    KcTestChartGeneratorSetInfoFormat(gen, format, &st);
+    QCOMPARE(st, 0);
+    // A preview renders; the stray printf fields stay text.
+    KcTestChartBitmapRef bmp = KcTestChartHBITMAPCreate(gen, 1, 210, 297, &st);
+    QCOMPARE(st, 0);
+    int w = 0, h = 0, stride = 0;
+    QVERIFY(KcTestChartBitmapGetPixels(bmp, &w, &h, &stride, &st));
+    QCOMPARE(w, 210);
+    QCOMPARE(stride, 210 * 4);
+    KcTestChartHBITMAPRelease(bmp);
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::pageFiles()
+{
+    int st = 0;
+    const Values values = cmykRamp(80);
+    KcTestChartGeneratorRef gen = generatorOf(values, kKcColorSpaceCMYK);
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
+    KcTestChartGeneratorSetPaperFormat(gen, 1, &st);
+    KcTestChartGeneratorSetPatchWidthPercent(gen, 100.0, &st);
+    KcTestChartGeneratorSetPatchHeightPercent(gen, 100.0, &st);
+    KcTestChartGeneratorSetDSCABarcode(gen, 1, &st);
+    Text name(QStringLiteral("Pages"));
+    KcTestChartGeneratorSetTestChartName(gen, name, &st);
+    QCOMPARE(st, 0);
+    const int pages = KcTestChartGeneratorGetNumberOfPages(gen, &st);
+    QCOMPARE(pages, 3);
+    const int rows = KcTestChartGeneratorGetNumberPatchRows(gen, &st);
+    const int columns = KcTestChartGeneratorGetNumberPatchColumns(gen, &st);
+    const double left = 0.5 + KcTestChartGeneratorGetHeaderEdgeAbsolute(gen, &st);
+    const double side = KcTestChartGeneratorGetPatchWidthAbsolute(gen, &st);
+    const auto places = quarzel::chart::placePatches(4, 80, rows, columns);
+    const QString base = dir_.filePath(QStringLiteral("chart"));
+    for (int format : {0, 1, 2}) {
+        Text path(base);
+        QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, format, &st), 3);
+        QCOMPARE(st, 0);
+    }
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    QVERIFY2(!gs.isEmpty(), "Ghostscript is a test dependency (tools/deps.sh)");
+    for (int page = 1; page <= 3; ++page) {
+        const QString stem = base + QStringLiteral("_%1_3").arg(page);
+        TIFF* tif = TIFFOpen(QFile::encodeName(stem + ".tif").constData(), "r");
+        QVERIFY(tif);
+        float xres = 0;
+        uint16_t photometric = 0, samples = 0, orientation = 0;
+        TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres);
+        TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+        TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+        QCOMPARE(xres, 300.0f);
+        QCOMPARE(photometric, uint16_t(PHOTOMETRIC_SEPARATED));
+        QCOMPARE(samples, uint16_t(4));
+        QCOMPARE(orientation, uint16_t(ORIENTATION_TOPLEFT));
+        QVERIFY(TIFFNumberOfStrips(tif) > 1);
+        // The first patch of the page carries its exact device values.
+        int first = -1;
+        for (int k = 0; k < 80 && first < 0; ++k) {
+            first = places[std::size_t(k)].page == page && places[std::size_t(k)].row == 0 &&
+                            places[std::size_t(k)].column == 0
+                        ? k
+                        : -1;
+        }
+        QVERIFY(first >= 0);
+        std::vector<unsigned char> line(std::size_t(TIFFScanlineSize(tif)));
+        const int y = int((0.5 + side / 2) / 2.54 * 300);
+        for (int r = 0; r <= y; ++r) {
+            TIFFReadScanline(tif, line.data(), uint32_t(r));
+        }
+        const int x = int((left + side / 2) / 2.54 * 300);
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(int(line[std::size_t(x * 4 + c)]),
+                     int(std::lround(values[std::size_t(first)][std::size_t(c)] * 2.55)));
+        }
+        TIFFClose(tif);
+        // Ghostscript renders the PDF and the EPS at paper size; every patch
+        // of the page shows its colour where the placement put it.
+        for (const QString& ext : {QStringLiteral(".pdf"), QStringLiteral(".eps")}) {
+            const auto raster = ghostscriptPage(gs, stem + ext);
+            QCOMPARE(raster.size(), std::size_t(595));
+            QCOMPARE(raster.front().size(), std::size_t(420 * 4));
+            for (int k = 0; k < 80; ++k) {
+                const auto& p = places[std::size_t(k)];
+                if (p.page != page) {
+                    continue;
+                }
+                const int px = int((left + (p.column + 0.5) * side) / 2.54 * 72);
+                const int py = int((0.5 + (p.row + 0.5) * side) / 2.54 * 72);
+                const unsigned char* pixel = &raster[std::size_t(py)][std::size_t(px * 4)];
+                const auto& v = values[std::size_t(k)];
+                for (int c = 0; c < 4; ++c) {
+                    // The PDF holds the screen colour, a plain separation of
+                    // the inks, which Ghostscript turns back into inks.
+                    const double ink = ext == QLatin1String(".eps") || c == 3
+                                           ? v[std::size_t(c)]
+                                           : std::min(100.0, v[std::size_t(c)] + v[3]);
+                    const int got = ext == QLatin1String(".eps") ? pixel[c] : (c == 3 ? 0 : 255 - pixel[c]);
+                    const int wanted = ext == QLatin1String(".eps")
+                                           ? int(std::lround(ink * 2.55))
+                                           : (c == 3 ? 0 : int(std::lround(ink * 2.55)));
+                    QVERIFY2(std::abs(got - wanted) <= 3,
+                             qPrintable(QStringLiteral("%1 patch %2 channel %3: %4 %5")
+                                            .arg(ext)
+                                            .arg(k)
+                                            .arg(c)
+                                            .arg(got)
+                                            .arg(wanted)));
+                }
+            }
+        }
+    }
+    QVERIFY(!QFile::exists(base + "_1_3.tif.part"));
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::refusals()
+{
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(cmykRamp(10), kKcColorSpaceCMYK);
+    KcTestChartGeneratorSetPaperFormat(gen, 10, &st);
+    QCOMPARE(st, int(PR_BAD_PARAMETER));
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 5, &st);
+    QCOMPARE(st, int(PR_BAD_PARAMETER));
+    Text path(dir_.filePath(QStringLiteral("refused")));
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, 3, &st), 0);
+    QCOMPARE(st, int(PR_BAD_PARAMETER));
+    QVERIFY(!KcTestChartHBITMAPCreate(gen, 2, 100, 100, &st));
+    QCOMPARE(st, int(PR_OUT_OF_RANGE));
+    // Not a strip-reader layout: no strip-reader map.
+    QVERIFY(!KcChartGenerationGetScandorTestChartInfo(gen, &st));
+    QCOMPARE(st, int(PR_NOT_PRESENT));
+    KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::spotClusters_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("perSpot");
+    QTest::newRow("4 neighbours") << 1 << 5;
+    QTest::newRow("two rings") << 2 << 17;
+    QTest::newRow("5 x 5 grid") << 3 << 25;
+}
+
+// Through an sRGB profile and a Lab reference profile written by lcms2, each
+// spot's first value is its own colour and its neighbours move away from it.
+void TestQuarzelChart::spotClusters()
+{
+    QFETCH(int, code);
+    QFETCH(int, perSpot);
+    const QString rgbPath = dir_.filePath(QStringLiteral("srgb.icc"));
+    const QString labPath = dir_.filePath(QStringLiteral("lab.icc"));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
+    QVERIFY(cmsSaveProfileToFile(srgb, QFile::encodeName(rgbPath).constData()));
+    QVERIFY(cmsSaveProfileToFile(lab, QFile::encodeName(labPath).constData()));
+    const double spotsLab[2][3] = {{50, 20, -30}, {70, -10, 40}};
+    // lcms2's own transform gives the spot's device value.
+    cmsHTRANSFORM check =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double expected[3] = {0, 0, 0};
+    cmsDoTransform(check, spotsLab[0], expected, 1);
+    cmsDeleteTransform(check);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    int st = 0;
+    KcColorRef spots[2] = {KcColorCreate(spotsLab[0], 3, kKcColorSpaceLab, nullptr, &st),
+                           KcColorCreate(spotsLab[1], 3, kKcColorSpaceLab, nullptr, &st)};
+    Text profile(rgbPath);
+    Text reference(labPath);
+    int n = 0;
+    KcColorRef* clusters = KcSpotClusterCreateSpecifiedCount(profile, reference, spots, 2, &n, code, &st);
+    QCOMPARE(st, 0);
+    QCOMPARE(n, 2 * perSpot);
+    QCOMPARE(KcColorGetColorSpace(clusters[0], &st), int(kKcColorSpaceRGB));
+    const Values v = valuesOf(clusters, n);
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY(std::abs(v[0][std::size_t(c)] - 255.0 * expected[c]) < 1.0);
+    }
+    for (int spot = 0; spot < 2; ++spot) {
+        const auto& centre = v[std::size_t(spot * perSpot)];
+        for (int k = 1; k < perSpot; ++k) {
+            QVERIFY(v[std::size_t(spot * perSpot + k)] != centre);
+        }
+    }
+    KcReleaseChart(clusters, n);
+    KcColorRelease(spots[0]);
+    KcColorRelease(spots[1]);
+}
+
+QTEST_MAIN(TestQuarzelChart)
+#include "tst_quarzel_chart.moc"
