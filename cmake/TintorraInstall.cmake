@@ -42,6 +42,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Trans
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/Video
   DESTINATION ${TINTORRA_INSTALL_DIR}/Help)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/display/displayTechTypes.xml DESTINATION ${TINTORRA_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/printer/patchsets/data/CalibrationTestCharts DESTINATION ${TINTORRA_INSTALL_DIR}
+  FILES_MATCHING PATTERN "*.txt")
 
 # The program finds its folder through its own resolved path, so a link in bin starts it as well.
 file(RELATIVE_PATH program_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}

@@ -14,7 +14,7 @@ get_filename_component(folder ${programs} DIRECTORY)
 foreach(expected
     ${folder}/Profiles/sRGB-Profile.icc ${folder}/Help/en/DisplayProfileOptions.htm
     ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
-    ${folder}/displayTechTypes.xml ${folder}/libquarzel.so
+    ${folder}/displayTechTypes.xml ${folder}/CalibrationTestCharts/small_orig.txt ${folder}/libquarzel.so
     ${PREFIX}/bin/tintorra ${PREFIX}/share/applications/tintorra.desktop
     ${PREFIX}/share/icons/hicolor/scalable/apps/tintorra.svg
     ${PREFIX}/share/icons/hicolor/256x256/apps/tintorra.png)
