@@ -147,6 +147,7 @@ private:
     double toDisplay(double mm) const;
     double generatorLength(double (TestChartWrapper::*query)()) const;
     double minimumFor(bool width) const;
+    bool isBelowMinimum(double value, bool width, double* minimum) const;
     double storedPercent(double value, double min, double max, double current) const;
     void updatePatchesView();
     bool writeCxf(const QString& path);
