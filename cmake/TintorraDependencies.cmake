@@ -8,8 +8,30 @@ find_package(ZLIB REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 
-pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
-add_library(Tintorra::lcms2 ALIAS PkgConfig::LCMS2)
+if(TINTORRA_LCMS2_SOURCE)
+  file(GLOB lcms2_sources ${TINTORRA_LCMS2_SOURCE}/src/*.c)
+  add_library(tintorra_lcms2_from_source STATIC ${lcms2_sources})
+  target_include_directories(tintorra_lcms2_from_source SYSTEM PUBLIC ${TINTORRA_LCMS2_SOURCE}/include)
+  # AddressSanitizer only: undefined behaviour inside lcms2 (null-pointer
+  # arithmetic, float-to-int overflow on hostile tables) is lcms2's own, and
+  # would stop every campaign at the library's first finding.
+  target_compile_options(tintorra_lcms2_from_source PRIVATE -w -fno-sanitize=undefined)
+  target_link_libraries(tintorra_lcms2_from_source PRIVATE m)
+  add_library(Tintorra::lcms2 ALIAS tintorra_lcms2_from_source)
+else()
+  pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+  add_library(Tintorra::lcms2 ALIAS PkgConfig::LCMS2)
+endif()
+
+if(TINTORRA_ZLIB_SOURCE)
+  file(GLOB zlib_sources ${TINTORRA_ZLIB_SOURCE}/*.c)
+  add_library(tintorra_zlib_from_source STATIC ${zlib_sources})
+  target_include_directories(tintorra_zlib_from_source SYSTEM PUBLIC ${TINTORRA_ZLIB_SOURCE})
+  target_compile_options(tintorra_zlib_from_source PRIVATE -w -fno-sanitize=undefined)
+  add_library(Tintorra::zlib ALIAS tintorra_zlib_from_source)
+else()
+  add_library(Tintorra::zlib ALIAS ZLIB::ZLIB)
+endif()
 
 pkg_check_modules(MAGICKWAND REQUIRED IMPORTED_TARGET MagickWand)
 add_library(Tintorra::magickwand ALIAS PkgConfig::MAGICKWAND)

@@ -7,3 +7,18 @@ if(TINTORRA_SANITIZE)
   add_compile_options(-fsanitize=${TINTORRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${TINTORRA_SANITIZE})
 endif()
+
+# Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage
+# instrumentation and the harnesses of tests/fuzz link libFuzzer itself.
+option(TINTORRA_FUZZ "Build the fuzz harnesses as libFuzzer programs (clang)" OFF)
+# lcms2 and zlib are not instrumented as Debian ships them, so memory they
+# write wrongly goes unseen; a fuzz build may compile them from source trees
+# (e.g. unpacked by `apt-get source lcms2 zlib`) into itself instead.
+set(TINTORRA_LCMS2_SOURCE "" CACHE PATH "lcms2 source tree to build in, instead of the system library")
+set(TINTORRA_ZLIB_SOURCE "" CACHE PATH "zlib source tree to build in, instead of the system library")
+if(TINTORRA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TINTORRA_FUZZ needs clang (libFuzzer); configure with the fuzz preset")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -53,6 +53,9 @@ public:
 protected:
     // Replaces the held parameters, which the file releases.
     void holdProfileParams(KcProfileParamsRef params);
+    // Forgets the held parameters without releasing them, for a caller
+    // whose failed call already released them.
+    void forgetProfileParams() { profileParams_ = nullptr; }
     int calibrationStandard_ = -1;
 
 private:

@@ -89,7 +89,7 @@ bool Cxf3OBCParametersFile::load(TestChartInfo& chart, OBCInfo& obc, int workflo
     return true;
 }
 
-bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, OBCInfo& obc)
+bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, const OBCInfo& obc)
 {
     try {
         if (!saveMeasurements(chart, {})) {
@@ -131,7 +131,7 @@ bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, OBCInfo& o
     return false;
 }
 
-bool Cxf3OBCParametersFile::saveOBCFile(TestChartInfo& chart, OBCInfo& obc)
+bool Cxf3OBCParametersFile::saveOBCFile(TestChartInfo& chart, const OBCInfo& obc)
 {
     return saveOBCMeasurements(chart, obc) && write();
 }

@@ -18,9 +18,9 @@ public:
     // M0 and M2 measurements of the chart and of the grey patches.
     virtual bool load(TestChartInfo& chart, OBCInfo& obc, int workflowType);
     // Fills the document with the chart and the OBC settings.
-    virtual bool saveOBCMeasurements(TestChartInfo& chart, OBCInfo& obc);
+    virtual bool saveOBCMeasurements(TestChartInfo& chart, const OBCInfo& obc);
     // The same, then written whole to the file path.
-    virtual bool saveOBCFile(TestChartInfo& chart, OBCInfo& obc);
+    virtual bool saveOBCFile(TestChartInfo& chart, const OBCInfo& obc);
 
     KcCT::PatchList_t& grayPatches() { return grayPatches_; }
 

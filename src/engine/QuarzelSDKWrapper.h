@@ -2,11 +2,14 @@
 
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
+#include "printer/profiles/BlackCoordinate.h"
 
+#include "KcBlackGeneration.h"
 #include "KcCxf3.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcPreview.h"
+#include "KcProgress.h"
 #include "KcTransform.h"
 #include "KcTypes.h"
 
@@ -22,8 +25,10 @@
 #include <QVector>
 
 #include <memory>
+#include <mutex>
 
 class DeviceMatrixSelector;
+class ProfileBuildEngine;
 class ProfileSettingsInfo;
 class QImage;
 class EngineString;
@@ -35,6 +40,8 @@ class ViewingIlluminant;
 } // namespace KcCT
 
 class OBCInfo;
+class PlusNColorInfo;
+class TestChartInfo;
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -177,10 +184,80 @@ public:
 
     // Printer side: OBC-corrected M2 spectra, optimisation patches, spot-colour profile space.
     bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grayPatches,
-                                     const int* grayIndices, int grayIndexCount, KcCT::PatchList_t& corrected);
+                                     const int* grayIndices, int grayIndexCount,
+                                     KcCT::PatchList_t& corrected);
     bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
                                                 KcCT::PatchList_t& patches);
     int getSpotColorProfileColorSpace(const QString& profilePath);
+
+    // Printer profile parameters from the settings, the light and the chart.
+    // fillPrinterParams releases the parameters when it fails; the creators
+    // answer null on any failure and leave nothing behind.
+    KcBlackGenerationRef createBlackGen(const ProfileSettingsInfo& settings, int* status);
+    // The number of extra inks given a generation, or -1 when the colour
+    // space has none or a step failed.
+    int createExtraColorInkGenerations(const ProfileSettingsInfo& settings, int engineColorSpace,
+                                       KcProfileParamsRef params);
+    bool fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings);
+    bool setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant);
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings);
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings,
+                                           const KcCT::ViewingIlluminant& illuminant);
+    KcProfileParamsRef createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
+                                                         const KcCT::ViewingIlluminant& illuminant,
+                                                         const TestChartInfo& chart,
+                                                         const QMap<QString, QString>& extra);
+    // Defaults for the chart's colour space (null: CMYK) and extra inks.
+    KcProfileParamsRef createDefaultPrinterParams(const int* chartColorSpace,
+                                                  const PlusNColorInfo* extraInks);
+    // With the brightener data: the grey chart always, the chart's M0 and
+    // M2 spectra (and then the parameters' OBC data) when every patch has both.
+    KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                  const KcCT::ViewingIlluminant& illuminant,
+                                                  const TestChartInfo& chart, const OBCInfo& obc,
+                                                  const QMap<QString, QString>& extra);
+    // Releases each non-null object and the count colours of each array.
+    static void releasePrinterParamsObjects(KcProfileParamsRef params, KcInkLimitRef inkLimit,
+                                            KcBlackGenerationRef blackGeneration,
+                                            KcViewingEnvironmentRef environment, KcColorRef* colours1,
+                                            KcColorRef* colours2, int count);
+
+    // Settings and light back from printer parameters; the record and the
+    // light change only when every read succeeded.
+    bool populatePrinterProfileSettingsWithProfileParams(KcProfileParamsRef params,
+                                                         ProfileSettingsInfo& settings, bool resetWhitePoint);
+    bool readViewIlluminantFromProfile(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant);
+    BlackCoordinates blackCurvePresetPoints(int maximumBlack, double blackStart, int preset);
+    int getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions,
+                                   double* results, int length);
+
+    // The long printer jobs, run on the profile-creation thread. Each makes
+    // its own progress control, which the GUI thread may poll and stop
+    // while the job runs; status 27 for no patches, 53 when stopped.
+    // A black-and-white print names the abstract profile of its style: the
+    // profile is built beside and then given that look.
+    bool createPrinterProfile(const QString& profilePath, const ProfileSettingsInfo& settings,
+                              const KcCT::ViewingIlluminant& illuminant, const TestChartInfo& chart,
+                              KcCT::PatchList_t patches, int* status,
+                              const QString& abstractProfilePath = QString());
+    bool createOBCPrinterProfile(const QString& profilePath, const TestChartInfo& chart,
+                                 const ProfileSettingsInfo& settings,
+                                 const KcCT::ViewingIlluminant& illuminant, const OBCInfo& obc, int* status);
+    bool optimizePrinterProfile(const QString& destinationPath, const QString& sourceProfilePath,
+                                const ProfileSettingsInfo& settings, const TestChartInfo& chart,
+                                KcCT::PatchList_t patches, QString* errorMessage, int measurementCondition,
+                                int workflowType, int* status);
+    // The standard CMYK+N profile of 6 to 9 solids (paper, C, M, Y, K and
+    // the extra inks) at profilePath; the caller picks the path by count.
+    bool createCmykPlusNProfile(const KcCT::PatchList_t& patches, const QString& profilePath,
+                                QString* errorMessage);
+    // The wrapper as the profile files' builder.
+    ProfileBuildEngine* profileBuildEngine();
+    // -1 with no job; never above 100; the optimisation's never goes back.
+    int getBuildProgress();
+    int getOptimizationProgress();
+    bool cancelProfileBuild();
+    bool cancelProfileOptimization();
 
 public slots:
     void onEnableProfileErrorDialogs();
@@ -199,6 +276,20 @@ private:
     static QuarzelSDKWrapper* instance_;
     static QMap<int, QString> colorSpaceNames_;
     static QMap<int, int> profileVersions_;
+
+    // Progress of the running printer jobs: the worker swaps them in and out
+    // while the GUI thread polls and stops them, so every use holds the lock
+    // and a poll takes its own reference for the engine call.
+    KcProgressControlRef beginJob(KcProgressControlRef& slot);
+    void endJob(KcProgressControlRef& slot);
+    int pollProgress(KcProgressControlRef& slot, bool remember);
+    bool stopJob(KcProgressControlRef& slot, const QString& success, const QString& failure);
+    // The custom paper white of the settings into a new profile.
+    void applyWhitePoint(const QString& profilePath, const ProfileSettingsInfo& settings);
+    std::mutex progressMutex_;
+    KcProgressControlRef buildProgress_ = nullptr;
+    KcProgressControlRef optimizationProgress_ = nullptr;
+    int lastProgress_ = 0;
 
     bool profileErrorDialogsEnabled_ = true;
     int displayCounter_ = 0;

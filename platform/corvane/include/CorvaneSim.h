@@ -505,6 +505,16 @@ public:
     double whiteLuminance() const { return m_luminance; }
     double reflectance() const { return m_reflectance; }
 
+    // A monitor's own electronics between the video-card table and the panel (its internal
+    // tables, contrast and backlight): the three channels' drive (0..1) and a luminance factor.
+    struct MonitorStage
+    {
+        std::array<double, 3> drive;
+        double luminance;
+    };
+    using MonitorElectronics = std::function<MonitorStage(const std::array<double, 3>& signal)>;
+    void setMonitorElectronics(MonitorElectronics electronics) { m_electronics = std::move(electronics); }
+
     // The light leaving the screen at a position (0..1 across the screen) for a painted colour seen
     // through the video-card table, the room's reflected light included, without noise.
     Light emitted(QColor painted, QPointF position, const Table& videoCardTable, const Light& flare) const;
@@ -528,6 +538,7 @@ private:
     double m_reflectance = 0.01;
     bool m_projector = false;
     std::array<QVector<double>, 3> m_channels;
+    MonitorElectronics m_electronics;
     QVector<double> m_blackSpectrum;
 };
 
@@ -557,9 +568,32 @@ struct Sample
     QVector<double> reflectance = QVector<double>(36, 0.9);
 };
 
+// A device on the simulated USB bus, as the plug-in host and the colorimeter library see it.
+struct UsbDevice
+{
+    int vendor = 0;
+    int product = 0;
+    QString deviceClass;
+    QString serial;
+    QString path; // "sim:usb/<vendor>:<product>/<serial>", vendor and product as four hex digits
+    bool ambientDiffuser = true;
+    int display = 0;
+    QPoint screenPoint;
+    bool placedOnScreen = false;
+};
+
+// What a plug-in started inside this process answered at its start.
+struct InProcessPlugin
+{
+    int startCode = 0;
+    QString error; // why the plug-in could not be loaded, empty when it was
+};
+
 class CORVANE_SIM_EXPORT World
 {
 public:
+    using UsbListener = std::function<void(const UsbDevice& device, bool plugged)>;
+
     using ScreenSource = std::function<QColor(int display, QPoint globalPoint)>;
 
     static World& instance();
@@ -581,6 +615,27 @@ public:
 
     // What a unit placed on a screen reads there, noise included.
     Light measureScreen(const Unit& unit, bool projector);
+    Light measureScreenAt(int display, QPoint point, bool placed);
+
+    // The simulated USB bus: arrivals and removals reach every listener at once, in plugging order.
+    UsbDevice* plugUsb(int vendor, int product, const QString& deviceClass, const QString& serial);
+    void unplugUsb(const QString& path);
+    std::vector<UsbDevice*> usbDevices() const;
+    UsbDevice* usbDevice(const QString& path) const;
+    int addUsbListener(UsbListener listener);
+    void removeUsbListener(int id);
+    // Starts a plug-in process per matching USB device through the host program, from the manifests
+    // in the folder; the program's own centre does this at start from its "plugins" folder.
+    bool startPluginHost(const QString& pluginFolder, const QString& hostProgram);
+    // Stops every plug-in process through its channel, ending any that do not go by their process id.
+    static void stopPluginHost();
+    // The exit status of the last plug-in process of that instrument, -1 while none has ended.
+    static int pluginExitStatus(const QString& hardwarePath);
+    // Loads a plug-in into this process and starts it without a run loop of its own, so that the
+    // caller's event loop runs it; its device meets this process's centre directly.
+    static InProcessPlugin runPluginInProcess(const QString& pluginPath, const QString& hardwarePath);
+    // Sends a command as if another client process had sent it.
+    static KcReceiptRef sendCommandAsProcess(KcDeviceRef device, KcDeviceCommandRef command, int processId);
     double luminanceNoise();
     int scaled(int milliseconds) const;
     void timerStarted() { ++m_timers; }
@@ -602,6 +657,9 @@ private:
     ScreenSource m_screenSource;
     std::mt19937 m_random;
     int m_nextSerial = 10432;
+    std::vector<std::unique_ptr<UsbDevice>> m_usbDevices;
+    std::map<int, UsbListener> m_usbListeners;
+    int m_nextUsbListener = 1;
 };
 
 } // namespace CorvaneSim

@@ -27,7 +27,9 @@ enum class Kind : unsigned char
     Response,
     MeasurementSet,
     Measurement,
-    Color
+    Color,
+    // The plug-in side's own objects (libraries, hardware, timers), each deleted through its class.
+    Extension
 };
 
 struct Object
@@ -90,6 +92,25 @@ public:
 private:
     T* m_object = nullptr;
 };
+
+// An object of the plug-in side; its type name answers __KcDynamicCastHelper. It stays free of
+// virtual functions, so that a handle points at its object header as every other handle does, and
+// it is deleted through the function its class gives.
+struct ExtensionObject : Object
+{
+    using Destroy = void (*)(ExtensionObject*);
+    ExtensionObject(const char* name, Destroy destroy)
+        : Object(Kind::Extension, false), typeName(name), destroyFunction(destroy)
+    {
+    }
+    const char* typeName;
+    Destroy destroyFunction;
+};
+
+template <typename T> void destroyExtension(ExtensionObject* object)
+{
+    delete static_cast<T*>(object);
+}
 
 } // namespace corvane
 

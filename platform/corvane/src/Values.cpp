@@ -71,6 +71,10 @@ void destroy(Object* object)
         break;
     case Kind::Center:
         break;
+    case Kind::Extension: {
+        auto* extension = static_cast<ExtensionObject*>(object);
+        extension->destroyFunction(extension);
+    } break;
     }
 }
 
@@ -320,6 +324,9 @@ KcTypeRef __KcDynamicCastHelper(KcTypeRef obj, const char* typeName)
     for (auto& entry : names)
         if (std::strcmp(entry.name, typeName) == 0)
             return object->kind == entry.kind ? obj : nullptr;
+    if (object->kind == Kind::Extension)
+        return std::strcmp(static_cast<const ExtensionObject*>(object)->typeName, typeName) == 0 ? obj
+                                                                                                 : nullptr;
     return nullptr;
 }
 

@@ -242,8 +242,12 @@ Light Display::emitted(QColor painted, QPointF position, const Table& videoCardT
     Spectrum light;
     for (int i = 0; i < spectra::count; ++i)
         light[i] = m_blackSpectrum.value(i) + flare.spectrum.value(i);
+    std::array<double, 3> signal{};
+    for (int c = 0; c < 3; ++c)
+        signal[c] = tableValue(videoCardTable[c], values[c]);
+    const MonitorStage stage = m_electronics ? m_electronics(signal) : MonitorStage{signal, 1.0};
     for (int c = 0; c < 3; ++c) {
-        double level = toneCurve(c, tableValue(videoCardTable[c], values[c])) * factor;
+        double level = toneCurve(c, stage.drive[c]) * factor * stage.luminance;
         for (int i = 0; i < spectra::count; ++i)
             light[i] += level * m_channels[c].value(i);
     }

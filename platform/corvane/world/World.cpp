@@ -4,6 +4,7 @@
 #include "WorldHooks.h"
 #include "os/GammaTables.h"
 #include "src/Center.h"
+#include "src/PluginPublications.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,6 +75,8 @@ void World::reset(unsigned seed)
     corvane::Center* center = corvane::Center::instance();
     ++m_generation;
     m_units.clear();
+    m_usbDevices.clear();
+    corvane::PluginPublications::instance().discardEverything();
     if (center)
         center->discardEverything();
     m_timers = 0;
@@ -225,14 +228,18 @@ Display::Table currentTable(int display)
 Light World::measureScreen(const Unit& unit, bool projector)
 {
     int id = projector ? displayForProjector() : unit.screenDisplay();
-    QPoint point = unit.screenPoint();
+    return measureScreenAt(id, unit.screenPoint(), unit.placedOnScreen());
+}
+
+Light World::measureScreenAt(int id, QPoint point, bool placed)
+{
     QRect geometry(0, 0, 1, 1);
     auto screens = QGuiApplication::screens();
     if (id >= 0 && id < screens.size())
         geometry = screens[id]->geometry();
     else if (!screens.isEmpty())
         geometry = screens.front()->geometry();
-    if (!unit.placedOnScreen())
+    if (!placed)
         point = geometry.center();
     QPointF position((point.x() - geometry.left()) / double(std::max(1, geometry.width())),
                      (point.y() - geometry.top()) / double(std::max(1, geometry.height())));
@@ -257,6 +264,10 @@ void centerCreated()
     QString scenario = qEnvironmentVariable("CORVANE_SIM_SCENARIO");
     if (scenario == QLatin1String("none"))
         return;
+    // The older colorimeters run in plug-in processes of their own, started from beside the program.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    CorvaneSim::World::instance().startPluginHost(programFolder + QStringLiteral("/plugins"),
+                                                  programFolder + QStringLiteral("/corvane-plugin-host"));
     if (!QSettings().value(QStringLiteral("Devices/SimulatedInstruments"), true).toBool())
         return;
     // A scenario that cannot be used is logged, and the program starts with the default instead.

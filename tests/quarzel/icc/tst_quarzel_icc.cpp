@@ -58,6 +58,8 @@ private slots:
     void whitePointRoundTripKeepsPrivateTags();
     void refusals_data();
     void refusals();
+    void damagedProfilesAreRefused_data();
+    void damagedProfilesAreRefused();
     void transformAgreesWithLcms_data();
     void transformAgreesWithLcms();
     void writtenProfilesReadCleanly_data();
@@ -325,6 +327,51 @@ void TestQuarzelIcc::refusals()
     QVERIFY(!KcProfileGetCxfDataBuffer(p, &status));
     QCOMPARE(status, cxfStatus);
     KcUniStringRelease(p);
+}
+
+// Hand-built profiles whose damage once reached past a buffer or into
+// undefined behaviour (see tests/fuzz/make_inputs.py): each query answers
+// with a status and the rest of the profile still reads.
+void TestQuarzelIcc::damagedProfilesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("cxfStatus");
+    QTest::addColumn<int>("colourSpace");
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<int>("contrastStatus");
+    QTest::newRow("CxF length 2 GiB")
+        << "cxf_length_2gib.icc" << int(PR_CXF_EXCEPTION) << 5 << 0 << int(PR_MATH_ERROR);
+    QTest::newRow("CxF length near 2 GiB")
+        << "cxf_length_near_2gib.icc" << int(PR_CXF_EXCEPTION) << 5 << 0 << int(PR_MATH_ERROR);
+    QTest::newRow("CxF stream longer than declared")
+        << "cxf_stream_runs_on.icc" << int(PR_CXF_EXCEPTION) << 5 << 0 << int(PR_MATH_ERROR);
+    QTest::newRow("unknown colour space")
+        << "colour_space_unknown.icc" << int(PR_CXF_NO_DATA) << 29 << 0 << int(PR_COLORSPACE_NOTSUPPORTED);
+    QTest::newRow("meta value outside its tag")
+        << "meta_value_outside.icc" << int(PR_CXF_NO_DATA) << 5 << 0 << int(PR_MATH_ERROR);
+}
+
+void TestQuarzelIcc::damagedProfilesAreRefused()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(TINTORRA_FUZZ_INPUTS "/regressions/fuzz_icc_profile/") + file;
+    KcUniStringRef p = text(path);
+    int status = -1;
+    QVERIFY(!KcProfileGetCxfDataBuffer(p, &status));
+    QTEST(status, "cxfStatus");
+    double ratio = 0.0;
+    KcProfileGetContrastRatio(p, &ratio, &status);
+    QTEST(status, "contrastStatus");
+    KcUniStringRelease(p);
+
+    ScopedProfile opened(path);
+    QCOMPARE(opened.status, 0);
+    QTEST(KcProfileGetColorSpace(opened.profile, &status), "colourSpace");
+    KcNameValueMapRef map = KcProfileGetMetaDataMap(opened.profile, &status);
+    QCOMPARE(status, 0);
+    int count = -1;
+    KcReleaseStringArray(KcNameValueMapGetNames(map, &count, &status), count);
+    QTEST(count, "attributes");
 }
 
 void TestQuarzelIcc::transformAgreesWithLcms_data()

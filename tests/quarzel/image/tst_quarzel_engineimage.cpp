@@ -5,6 +5,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/TiffFixtures.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -77,25 +78,6 @@ TiffFacts readTiff(const QString& path)
     return facts;
 }
 
-bool writeCmykTiff(const QString& path, int width, int height, const QByteArray& pixels)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tiff) {
-        return false;
-    }
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(4));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    for (int y = 0; y < height; ++y) {
-        TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()) + y * width * 4, uint32_t(y), 0);
-    }
-    TIFFClose(tiff);
-    return true;
-}
-
 QByteArray pixelsOf(KcQuarzelImageRef image)
 {
     int stride = 0;
@@ -162,7 +144,7 @@ void TestEngineImage::initTestCase()
     for (int i = 0; i < 6; ++i) {
         cmykPixels.append(char(i * 40)).append(char(255 - i * 40)).append(char(7)).append(char(i));
     }
-    QVERIFY(writeCmykTiff(path("cmyk.tif"), 3, 2, cmykPixels));
+    QVERIFY(enginetest::writeTiff(path("cmyk.tif"), 3, 2, 4, 8, cmykPixels));
 }
 
 void TestEngineImage::readsLayoutAndProfile_data()

@@ -5,6 +5,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/TiffFixtures.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -17,6 +18,7 @@
 namespace {
 
 using enginetest::text;
+using enginetest::writeTiff;
 
 int transform(const QString& image, const QString& profile, const QString& output)
 {
@@ -69,24 +71,6 @@ QByteArray lcmsConvert(const QByteArray& from, cmsUInt32Number fromFormat, const
     return out;
 }
 
-bool writeTiff(const QString& path, int samples, int bits, const QByteArray& pixels, const QByteArray& icc)
-{
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tiff) {
-        return false;
-    }
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(2));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(1));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, samples == 4 ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
-    const bool ok = TIFFWriteScanline(tiff, const_cast<char*>(pixels.constData()), 0, 0) >= 0;
-    TIFFClose(tiff);
-    return ok;
-}
-
 } // namespace
 
 class TestQuarzelImage : public QObject
@@ -97,6 +81,8 @@ private slots:
     void initTestCase();
     void pngThroughProfile();
     void cmykTiffThroughProfile();
+    void tallTiffMatchesOneLcmsCall_data();
+    void tallTiffMatchesOneLcmsCall();
     void refusals_data();
     void refusals();
     void dominantColours();
@@ -149,7 +135,7 @@ void TestQuarzelImage::cmykTiffThroughProfile()
     const QByteArray cmyk = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
     QVERIFY(!cmyk.isEmpty());
     const QByteArray pixels("\x00\x00\x00\x00\x33\x80\x10\x20", 8);
-    QVERIFY(writeTiff(path("in.tif"), 4, 8, pixels, cmyk));
+    QVERIFY(writeTiff(path("in.tif"), 2, 1, 4, 8, pixels, cmyk));
     QCOMPARE(transform(path("in.tif"), path("wide.icc"), path("out.tif")), 0);
 
     TIFF* tiff = TIFFOpen(QFile::encodeName(path("out.tif")).constData(), "r");
@@ -165,6 +151,43 @@ void TestQuarzelImage::cmykTiffThroughProfile()
     QCOMPARE(QByteArray(static_cast<const char*>(icc), int(iccSize)), wide);
     TIFFClose(tiff);
     QCOMPARE(row, lcmsConvert(cmyk, TYPE_CMYK_8, wide, TYPE_RGB_8, pixels, 2, 3));
+}
+
+// Taller than the rows the workers convert at a time, so that the image
+// passes in several bands on any number of cores; every byte must be what a
+// single lcms2 call over the whole image gives, and BigTIFF stays BigTIFF.
+void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::newRow("classic TIFF") << false;
+    QTest::newRow("BigTIFF") << true;
+}
+
+void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
+{
+    QFETCH(bool, big);
+    const int width = 2000;
+    const int height = 3000;
+    QByteArray pixels(width * height * 3, '\0');
+    for (int i = 0; i < pixels.size(); ++i) {
+        pixels[i] = char((i * 7 + (i / (width * 3)) * 3) % 256);
+    }
+    const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    QVERIFY(writeTiff(path("tall.tif"), width, height, 3, 8, pixels, srgb, big));
+    const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    QCOMPARE(transform(path("tall.tif"), cmykPath, path("tall-cmyk.tif")), 0);
+
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("tall-cmyk.tif")).constData(), "r");
+    QVERIFY(tiff);
+    QCOMPARE(TIFFIsBigTIFF(tiff) != 0, big);
+    QByteArray out(width * height * 4, '\0');
+    for (int y = 0; y < height; ++y) {
+        TIFFReadScanline(tiff, out.data() + y * width * 4, uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+    const QByteArray expected =
+        lcmsConvert(srgb, TYPE_RGB_8, fileBytes(cmykPath), TYPE_CMYK_8, pixels, width * height, 4);
+    QVERIFY(out == expected);
 }
 
 void TestQuarzelImage::refusals_data()
@@ -187,7 +210,7 @@ void TestQuarzelImage::refusals()
     deep.fill(Qt::blue);
     deep.setColorSpace(QColorSpace::SRgb);
     QVERIFY(deep.save(path("deep.png")));
-    QVERIFY(writeTiff(path("deep.tif"), 3, 16, QByteArray(12, '\x10'), wide));
+    QVERIFY(writeTiff(path("deep.tif"), 2, 1, 3, 16, QByteArray(12, '\x10'), wide));
 
     QTEST(transform(dir.filePath(file), path("wide.icc"), path("refused.out")), "expected");
     QVERIFY(!QFile::exists(path("refused.out")));

@@ -118,6 +118,8 @@ private slots:
 
     void cBoundaryRefusesBadInput_data();
     void cBoundaryRefusesBadInput();
+    void cNarrowBandSpectraAsCie15Sums_data();
+    void cNarrowBandSpectraAsCie15Sums();
     void cSpectraOfAPerfectReflector_data();
     void cSpectraOfAPerfectReflector();
     void cConversionsAndDifferences();
@@ -220,18 +222,29 @@ void TestQuarzelMaths::whitePointsMatchPublishedValues_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("z");
     QTest::addColumn<double>("fullTolerance");
+    QTest::addColumn<bool>("smooth");
     // CIE 15:2004 / ASTM E308. The D-series are made from S0, S1, S2 at the
     // nominal temperature, whose D65 differs from CIE's rounded table by
-    // 0.05 in Z; illuminant C is held at 10 nm only.
-    QTest::newRow("2° D65") << StandardIlluminant::D65 << Observer::Cie1931 << 95.047 << 108.883 << 0.05;
-    QTest::newRow("2° D50") << StandardIlluminant::D50 << Observer::Cie1931 << 96.422 << 82.521 << 0.01;
-    QTest::newRow("2° A") << StandardIlluminant::A << Observer::Cie1931 << 109.850 << 35.585 << 0.015;
-    QTest::newRow("2° F2") << StandardIlluminant::F2 << Observer::Cie1931 << 99.187 << 67.395 << 0.01;
-    QTest::newRow("2° F7") << StandardIlluminant::F7 << Observer::Cie1931 << 95.044 << 108.755 << 0.01;
-    QTest::newRow("2° F11") << StandardIlluminant::F11 << Observer::Cie1931 << 100.966 << 64.370 << 0.02;
-    QTest::newRow("2° C") << StandardIlluminant::C << Observer::Cie1931 << 98.074 << 118.232 << 0.2;
-    QTest::newRow("10° D65") << StandardIlluminant::D65 << Observer::Cie1964 << 94.811 << 107.304 << 0.03;
-    QTest::newRow("10° D50") << StandardIlluminant::D50 << Observer::Cie1964 << 96.720 << 81.427 << 0.05;
+    // 0.05 in Z; illuminant C is held at 10 nm only. The lamps' mercury
+    // lines sit in single 5 nm rows (405, 435, 545 nm), which a sum at the
+    // data's 10 nm wavelengths takes or leaves whole, so their 10 nm white
+    // is not the 5 nm one: only smooth lights are compared at 10 nm.
+    QTest::newRow("2° D65") << StandardIlluminant::D65 << Observer::Cie1931 << 95.047 << 108.883 << 0.05
+                            << true;
+    QTest::newRow("2° D50") << StandardIlluminant::D50 << Observer::Cie1931 << 96.422 << 82.521 << 0.01
+                            << true;
+    QTest::newRow("2° A") << StandardIlluminant::A << Observer::Cie1931 << 109.850 << 35.585 << 0.015 << true;
+    QTest::newRow("2° F2") << StandardIlluminant::F2 << Observer::Cie1931 << 99.187 << 67.395 << 0.01
+                           << false;
+    QTest::newRow("2° F7") << StandardIlluminant::F7 << Observer::Cie1931 << 95.044 << 108.755 << 0.01
+                           << false;
+    QTest::newRow("2° F11") << StandardIlluminant::F11 << Observer::Cie1931 << 100.966 << 64.370 << 0.02
+                            << false;
+    QTest::newRow("2° C") << StandardIlluminant::C << Observer::Cie1931 << 98.074 << 118.232 << 0.2 << true;
+    QTest::newRow("10° D65") << StandardIlluminant::D65 << Observer::Cie1964 << 94.811 << 107.304 << 0.03
+                             << true;
+    QTest::newRow("10° D50") << StandardIlluminant::D50 << Observer::Cie1964 << 96.720 << 81.427 << 0.05
+                             << true;
 }
 
 void TestQuarzelMaths::whitePointsMatchPublishedValues()
@@ -241,6 +254,7 @@ void TestQuarzelMaths::whitePointsMatchPublishedValues()
     QFETCH(double, x);
     QFETCH(double, z);
     QFETCH(double, fullTolerance);
+    QFETCH(bool, smooth);
     const Spectrum light = standardSpectrum(illuminant);
     const Vec3 full = illuminantWhite(light, observer);
     QCOMPARE(full[1], 100.0);
@@ -250,7 +264,7 @@ void TestQuarzelMaths::whitePointsMatchPublishedValues()
     // The engine's 36-value path, 380-730 nm at 10 nm; a perfect reflector
     // is its white and L* = 100, a* = b* = 0 exactly.
     const TristimulusWeights weights(light, observer, defaultGrid(36));
-    QVERIFY(std::fabs(weights.white()[0] - x) < 0.2 && std::fabs(weights.white()[2] - z) < 0.2);
+    QVERIFY(!smooth || (std::fabs(weights.white()[0] - x) < 0.2 && std::fabs(weights.white()[2] - z) < 0.2));
     const std::vector<double> perfect(36, 1.0);
     const Vec3 lab = xyzToLab(weights.apply(perfect.data()), weights.white());
     QVERIFY(std::fabs(lab[0] - 100.0) < 1e-12 && std::fabs(lab[1]) < 1e-12 && std::fabs(lab[2]) < 1e-12);
@@ -660,6 +674,72 @@ void TestQuarzelMaths::cBoundaryRefusesBadInput()
     RefusalLog log;
     QCOMPARE(statusOfFailingCall(call), expected);
     QCOMPARE(log.lines().size(), 1);
+}
+
+// Reflectances at 10 nm, 380-730 nm, that are flat but for a few samples:
+// a sum on a finer grid with interpolated data spreads such a sample over its
+// neighbours and moves them by up to 1 ΔE*ab. The values stated are the CIE 15
+// summation (§7.2) at the data's wavelengths with the CIE tables' 10 nm rows
+// (D50 and D65 from S0, S1, S2 with M1, M2 rounded to three decimals),
+// relative to the white of the same sum. By hand for the 550 nm spike under
+// D50/2°: k = 100 / Σ S ȳ = 0.0951913, S(550) = 102.3173, x̄ ȳ z̄(550) =
+// 0.4334499, 0.9949501, 0.0087500, white (96.3826, 100, 82.4561), so X =
+// 0.05·96.3826 + 0.9·k·S·x̄ = 8.6186, Y = 5 + 0.9·k·S·ȳ = 13.7215, Z = 4.1995.
+void TestQuarzelMaths::cNarrowBandSpectraAsCie15Sums_data()
+{
+    QTest::addColumn<std::vector<double>>("reflectance");
+    QTest::addColumn<std::vector<double>>("labD50");
+    QTest::addColumn<std::vector<double>>("labD65Ten");
+    auto sampled = [](auto value) {
+        std::vector<double> r;
+        for (int nm = 380; nm <= 730; nm += 10) {
+            r.push_back(value(nm));
+        }
+        return r;
+    };
+    auto spike = [&](int at) { return sampled([at](int nm) { return nm == at ? 0.95 : 0.05; }); };
+    QTest::newRow("spike 450 nm") << spike(450) << std::vector<double>{27.5292, 24.2341, -43.9502}
+                                  << std::vector<double>{28.9305, 26.5565, -42.9696};
+    QTest::newRow("spike 550 nm") << spike(550) << std::vector<double>{43.8308, -34.3027, 29.0219}
+                                  << std::vector<double>{42.7524, -25.0722, 27.4699};
+    QTest::newRow("spike 610 nm") << spike(610) << std::vector<double>{36.5134, 32.3205, 16.8426}
+                                  << std::vector<double>{35.3287, 29.0325, 14.8172};
+    QTest::newRow("band 500-520 nm") << sampled([](int nm) { return nm >= 500 && nm <= 520 ? 0.9 : 0.05; })
+                                     << std::vector<double>{48.2774, -85.4157, 18.6124}
+                                     << std::vector<double>{51.0501, -90.1000, 29.8464};
+    QTest::newRow("blue edge to 440 nm")
+        << sampled([](int nm) { return nm <= 440 ? 0.9 : 0.05; })
+        << std::vector<double>{27.3538, 41.4528, -60.6763} << std::vector<double>{29.2602, 54.3559, -66.0292};
+    QTest::newRow("notch 580 nm") << sampled([](int nm) { return nm == 580 ? 0.05 : 0.8; })
+                                  << std::vector<double>{88.8544, -1.1654, -4.8692}
+                                  << std::vector<double>{89.2183, -2.5267, -4.2526};
+}
+
+void TestQuarzelMaths::cNarrowBandSpectraAsCie15Sums()
+{
+    QFETCH(std::vector<double>, reflectance);
+    auto deltaE = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return std::sqrt(std::pow(a[0] - b[0], 2) + std::pow(a[1] - b[1], 2) + std::pow(a[2] - b[2], 2));
+    };
+    const std::pair<const char*, int> lights[] = {{"D50", 2}, {"D65", 10}};
+    QFETCH(std::vector<double>, labD50);
+    QFETCH(std::vector<double>, labD65Ten);
+    const std::vector<double> expected[] = {labD50, labD65Ten};
+    for (int i = 0; i < 2; ++i) {
+        int status = -1;
+        Colour lab(KcConvertSpectralToLabWithIlluminant(reflectance.data(), lights[i].first, lights[i].second,
+                                                        380, 730, 10, &status));
+        QCOMPARE(status, int(PR_SUCCESS));
+        const std::vector<double> found = coordinatesOf(lab.get());
+        QVERIFY2(deltaE(found, expected[i]) < 0.02,
+                 qPrintable(QString("%1 %2 %3").arg(found[0]).arg(found[1]).arg(found[2])));
+    }
+    // The reflective XYZ of the suite (D50, 2°) takes the same weights.
+    if (QByteArray(QTest::currentDataTag()) == "spike 550 nm") {
+        int status = -1;
+        Colour xyz(KcConvertSpectralToXyz(reflectance.data(), nullptr, 1, 36, &status));
+        QVERIFY(deltaE(coordinatesOf(xyz.get()), {8.6186, 13.7215, 4.1995}) < 2e-4);
+    }
 }
 
 void TestQuarzelMaths::cSpectraOfAPerfectReflector_data()

@@ -1,6 +1,7 @@
 // C entry points of printer-profile parameters and their brightener data.
 #include "KcPrinterParams.h"
 #include "KcStatus.h"
+#include "api/PrinterParamsHandle.h"
 #include "core/CallGuard.h"
 #include "core/Color.h"
 #include "core/Handle.h"
@@ -17,15 +18,6 @@ using quarzel::params::PrinterParams;
 using quarzel::params::ProfileParams;
 
 namespace {
-
-PrinterParams& printerOf(KcProfileParamsRef params)
-{
-    PrinterParams* printer = resolve<ProfileParams>(params, "printer parameters").asPrinter();
-    if (!printer) {
-        fail(PR_INVALID_HANDLE, "display parameters given for printer parameters");
-    }
-    return *printer;
-}
 
 OBCParams& obcOf(KcProfileOBCParamsRef obc)
 {
@@ -68,7 +60,7 @@ void setOutput(KcColorRef** out, KcColorRef* value)
 template <class Value, class Getter>
 Value readPrinter(const char* call, KcProfileParamsRef params, int* status, Getter getter)
 {
-    return guardedCall(call, status, Value{}, [&] { return getter(printerOf(params)); });
+    return guardedCall(call, status, Value{}, [&] { return getter(quarzel::api::printerParamsOf(params)); });
 }
 
 } // namespace
@@ -87,13 +79,14 @@ void KcProfilePrinterParamsRelease(KcProfileParamsRef params)
     if (!params) {
         return;
     }
-    guardedCall("KcProfilePrinterParamsRelease", nullptr, [&] { printerOf(params).release(); });
+    guardedCall("KcProfilePrinterParamsRelease", nullptr,
+                [&] { quarzel::api::printerParamsOf(params).release(); });
 }
 
 void KcProfilePrinterParamsSetProfileVersion(KcProfileParamsRef params, int version, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetProfileVersion", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(version, {0, 2, 4}, "profile version");
         p.profileVersion = version == 0 ? 4 : version;
     });
@@ -108,7 +101,7 @@ int KcProfilePrinterParamsGetProfileVersion(KcProfileParamsRef params, int* stat
 void KcProfilePrinterParamsSetColorSpace(KcProfileParamsRef params, int colorSpace, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetColorSpace", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(colorSpace, {5, 9, 13, 14, 15, 16, 29}, "printer colour space");
         p.colorSpace = colorSpace;
     });
@@ -124,7 +117,7 @@ int KcProfilePrinterParamsGetColorSpace(KcProfileParamsRef params, int* status)
     void KcProfilePrinterParamsSet##Name(KcProfileParamsRef params, double value, int* status)               \
     {                                                                                                        \
         guardedCall("KcProfilePrinterParamsSet" #Name, status, [&] {                                         \
-            PrinterParams& p = printerOf(params);                                                            \
+            PrinterParams& p = quarzel::api::printerParamsOf(params);                                        \
             requireRange(value, 0.0, 100.0, #field);                                                         \
             p.field = value;                                                                                 \
         });                                                                                                  \
@@ -145,7 +138,7 @@ KC_TONE_SETTING(NeutralizeGray, neutralizeGray)
 void KcProfilePrinterParamsSetTableBitDepth(KcProfileParamsRef params, int bits, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetTableBitDepth", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(bits, {8, 16}, "table bit depth");
         p.tableBitDepth = bits;
     });
@@ -160,7 +153,7 @@ int KcProfilePrinterParamsGetTableBitDepth(KcProfileParamsRef params, int* statu
 void KcProfilePrinterParamsSetTableSizeAToBWithEnum(KcProfileParamsRef params, int size, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetTableSizeAToBWithEnum", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(size, {1, 2, 3, 4, 5}, "table size");
         p.tableSizeAToB = size;
     });
@@ -169,7 +162,7 @@ void KcProfilePrinterParamsSetTableSizeAToBWithEnum(KcProfileParamsRef params, i
 void KcProfilePrinterParamsSetTableSizeBToAWithEnum(KcProfileParamsRef params, int size, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetTableSizeBToAWithEnum", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(size, {1, 2, 3, 4, 5}, "table size");
         p.tableSizeBToA = size;
     });
@@ -190,7 +183,7 @@ int KcProfilePrinterParamsGetTableSizeBToAEnum(KcProfileParamsRef params, int* s
 void KcProfilePrinterParamsSetChromaticAdaptation(KcProfileParamsRef params, int method, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetChromaticAdaptation", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(method, {-1, 2, 3, 4, 5}, "chromatic adaptation");
         p.chromaticAdaptation = method;
     });
@@ -205,7 +198,7 @@ int KcProfilePrinterParamsGetChromaticAdaptation(KcProfileParamsRef params, int*
 void KcProfilePrinterParamsSetGeometry(KcProfileParamsRef params, int geometry, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetGeometry", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         requireOneOf(geometry, {0}, "measurement geometry");
         p.geometry = geometry;
     });
@@ -237,7 +230,7 @@ void KcProfilePrinterParamsSetExtraColorNames(KcProfileParamsRef params, const K
                                               int count, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetExtraColorNames", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         if (count < 1 || count > 4) {
             fail(PR_BAD_PARAMETER,
                  "KcProfilePrinterParamsSetAdditionalColors: 1 to 4 extra colour names expected, got " +
@@ -254,13 +247,13 @@ void KcProfilePrinterParamsSetExtraColorNames(KcProfileParamsRef params, const K
 void KcProfilePrinterParamsSetEnableCxfData(KcProfileParamsRef params, bool enable, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetEnableCxfData", status,
-                [&] { printerOf(params).enableCxfData = enable; });
+                [&] { quarzel::api::printerParamsOf(params).enableCxfData = enable; });
 }
 
 void KcProfilePrinterParamsSetOBCParams(KcProfileParamsRef params, KcProfileOBCParamsRef obc, int* status)
 {
     guardedCall("KcProfilePrinterParamsSetOBCParams", status, [&] {
-        PrinterParams& p = printerOf(params);
+        PrinterParams& p = quarzel::api::printerParamsOf(params);
         p.setOBCParams(Ref<OBCParams>::share(&obcOf(obc)));
     });
 }
@@ -268,7 +261,7 @@ void KcProfilePrinterParamsSetOBCParams(KcProfileParamsRef params, KcProfileOBCP
 KcProfileOBCParamsRef KcProfilePrinterParamsGetOBCParams(KcProfileParamsRef params, int* status)
 {
     return guardedCall("KcProfilePrinterParamsGetOBCParams", status, KcProfileOBCParamsRef(nullptr), [&] {
-        OBCParams* obc = printerOf(params).obcParams();
+        OBCParams* obc = quarzel::api::printerParamsOf(params).obcParams();
         if (!obc) {
             fail(PR_ID_NOT_FOUND, "the printer parameters carry no OBC parameters");
         }

@@ -4,6 +4,8 @@
 #include "core/ColorSpaces.h"
 #include "core/Error.h"
 #include "cxf/CxfLayout.h"
+#include "printer/BlackGeneration.h"
+#include "printer/InkLimit.h"
 
 #include <QXmlStreamReader>
 
@@ -449,11 +451,71 @@ private:
                 p.setCustomAttributes(readAttributes());
             } else if (isOwn(QStringLiteral("OBC"))) {
                 readOBC(stored);
+            } else if (isOwn(QStringLiteral("InkLimit"))) {
+                p.inkLimit = core::makeRef<printer::InkLimit>(intAttribute("ColorSpace", p.colorSpace, 5, 29),
+                                                              intAttribute("Percent", 400, 0, 1000));
+                xml_.skipCurrentElement();
+            } else if (isOwn(QStringLiteral("BlackGeneration"))) {
+                p.blackGeneration = readBlackGeneration();
+            } else if (isOwn(QStringLiteral("ViewIlluminant"))) {
+                p.viewEnvironment = core::makeRef<maths::ViewingEnvironment>(readViewIlluminant());
             } else {
                 xml_.skipCurrentElement();
             }
         }
         printerParams_ = std::move(stored);
+    }
+
+    core::Ref<printer::BlackGeneration> readBlackGeneration()
+    {
+        const int separation = intAttribute("Separation", 0, 0, 2);
+        const bool maximumBlack = attribute("UseMaximumBlack") == QLatin1String("true");
+        const bool intelligentBlack = attribute("IntelligentBlack") == QLatin1String("true");
+        const double width = doubleAttribute("Width", 0.0);
+        const int curveType = intAttribute("CurveType", printer::BlackGeneration::kDefaultPreset, -1, 8);
+        std::vector<printer::BlackGeneration::Point> points;
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Point"))) {
+                points.push_back({doubleAttribute("K", 0.0), doubleAttribute("L", 0.0)});
+            }
+            xml_.skipCurrentElement();
+        }
+        try {
+            auto black = core::makeRef<printer::BlackGeneration>(maximumBlack, intelligentBlack, width,
+                                                                 std::move(points), curveType);
+            black->setSeparation(separation);
+            return black;
+        } catch (const core::Error& e) {
+            refuse(std::string("black generation: ") + e.what());
+        }
+        return {};
+    }
+
+    core::Ref<maths::Illuminant> readViewIlluminant()
+    {
+        const int type = intAttribute("Type", maths::Illuminant::D50, 0, 18);
+        const double kelvin = doubleAttribute("Kelvin", 5000.0);
+        maths::Spectrum spectrum;
+        spectrum.start = doubleAttribute("Start", 380.0);
+        spectrum.interval = doubleAttribute("Interval", 10.0);
+        const QStringList values = xml_.readElementText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& value : values) {
+            spectrum.values.push_back(toNumber(value));
+        }
+        try {
+            switch (type) {
+            case maths::Illuminant::Custom:
+                return maths::Illuminant::createCustom(std::move(spectrum));
+            case maths::Illuminant::Daylight:
+                return maths::Illuminant::createDaylight(kelvin);
+            case maths::Illuminant::Tungsten:
+                return maths::Illuminant::createTungsten(kelvin);
+            default:
+                return maths::Illuminant::createStandard(type);
+            }
+        } catch (const core::Error& e) {
+            refuse(std::string("view illuminant: ") + e.what());
+        }
     }
 
     void readOBC(StoredPrinterParams& stored)

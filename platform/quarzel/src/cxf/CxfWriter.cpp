@@ -3,9 +3,12 @@
 #include "core/ColorSpaces.h"
 #include "cxf/CxfDocument.h"
 #include "cxf/CxfLayout.h"
+#include "printer/BlackGeneration.h"
+#include "printer/InkLimit.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 namespace quarzel::cxf {
@@ -368,11 +371,62 @@ private:
             xml_.writeTextElement(layout::kOwnNamespace, QStringLiteral("ExtraColorName"),
                                   QString::fromStdU16String(name));
         }
+        if (p.inkLimit) {
+            own(QStringLiteral("InkLimit"));
+            xml_.writeAttribute(QStringLiteral("ColorSpace"), QString::number(p.inkLimit->colorSpace()));
+            xml_.writeAttribute(QStringLiteral("Percent"), QString::number(p.inkLimit->percent()));
+            xml_.writeEndElement();
+        }
+        if (p.blackGeneration) {
+            writeBlackGeneration(*p.blackGeneration);
+        }
+        if (p.viewEnvironment) {
+            writeViewIlluminant(p.viewEnvironment->illuminant());
+        }
         if (const core::NameValueMap* attributes = p.customAttributes()) {
             writeAttributes(*attributes);
         }
         if (stored.obcGroups) {
             writeOBC(*stored.obcGroups, stored.obcAttributes.get());
+        }
+        xml_.writeEndElement();
+    }
+
+    void writeBlackGeneration(const printer::BlackGeneration& black)
+    {
+        own(QStringLiteral("BlackGeneration"));
+        xml_.writeAttribute(QStringLiteral("Separation"), QString::number(black.separation()));
+        writeFlag("UseMaximumBlack", black.useMaximumBlack());
+        writeFlag("IntelligentBlack", black.intelligentBlack());
+        xml_.writeAttribute(QStringLiteral("Width"), number(black.width()));
+        xml_.writeAttribute(QStringLiteral("CurveType"), QString::number(black.curveType()));
+        for (const printer::BlackGeneration::Point& point : black.points()) {
+            own(QStringLiteral("Point"));
+            xml_.writeAttribute(QStringLiteral("K"), number(point.K));
+            xml_.writeAttribute(QStringLiteral("L"), number(point.L));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    // Standard lights by their type, daylight and tungsten with their
+    // temperature, any other light by its spectrum.
+    void writeViewIlluminant(const maths::Illuminant& light)
+    {
+        own(QStringLiteral("ViewIlluminant"));
+        xml_.writeAttribute(QStringLiteral("Type"), QString::number(light.type()));
+        if (light.type() == maths::Illuminant::Daylight || light.type() == maths::Illuminant::Tungsten) {
+            xml_.writeAttribute(QStringLiteral("Kelvin"), number(light.kelvin()));
+        }
+        if (light.type() == maths::Illuminant::Custom) {
+            const maths::Spectrum& spectrum = light.spectrum();
+            xml_.writeAttribute(QStringLiteral("Start"), number(spectrum.start));
+            xml_.writeAttribute(QStringLiteral("Interval"), number(spectrum.interval));
+            QStringList values;
+            for (double value : spectrum.values) {
+                values << number(value);
+            }
+            xml_.writeCharacters(values.join(QLatin1Char(' ')));
         }
         xml_.writeEndElement();
     }

@@ -28,7 +28,7 @@ IccProfile::~IccProfile()
 
 int IccProfile::colorSpace() const
 {
-    return colorSpaceOf(cmsGetColorSpace(m_profile));
+    return colorSpaceOf(colorSpaceSignatureOf(m_profile));
 }
 
 QString IccProfile::deviceClass() const
@@ -40,7 +40,28 @@ QString IccProfile::deviceClass() const
     return code;
 }
 
-int colorSpaceOf(cmsColorSpaceSignature signature)
+cmsColorSpaceSignature inkColorSpace(int inks)
+{
+    switch (inks) {
+    case 4:
+        return cmsSigCmykData;
+    case 5:
+        return cmsSig5colorData;
+    case 6:
+        return cmsSig6colorData;
+    case 7:
+        return cmsSig7colorData;
+    default:
+        return cmsSig8colorData;
+    }
+}
+
+cmsUInt32Number colorSpaceSignatureOf(cmsHPROFILE profile)
+{
+    return cmsUInt32Number(cmsGetColorSpace(profile));
+}
+
+int colorSpaceOf(cmsUInt32Number signature)
 {
     switch (signature) {
     case cmsSigXYZData:

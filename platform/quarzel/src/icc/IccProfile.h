@@ -48,7 +48,14 @@ private:
     std::vector<core::Object*> m_lent;
 };
 
+// The data colour space field of a profile's header as its raw 32-bit value:
+// a file may hold any value there, and one that lcms2's enumeration does not
+// name must not be held as that enumeration.
+cmsUInt32Number colorSpaceSignatureOf(cmsHPROFILE profile);
+
 // KcColorSpace id of an ICC data colour space signature; 29 for any other.
-int colorSpaceOf(cmsColorSpaceSignature signature);
+int colorSpaceOf(cmsUInt32Number signature);
+// The ICC colour space of a printer of 4 to 8 inks (CMYK, then 5 to 8 colours).
+cmsColorSpaceSignature inkColorSpace(int inks);
 
 } // namespace quarzel::icc

@@ -2,6 +2,8 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/TiffReader.h"
+#include "icc/TiffWriter.h"
 
 #include <QColorSpace>
 #include <QFileInfo>
@@ -9,92 +11,39 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <lcms2.h>
-#include <tiffio.h>
 
 #include <cstring>
-#include <memory>
 
 namespace quarzel::icc {
 
 namespace {
 
-struct TiffCloser
-{
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
+// Whole images held in memory stay below this; larger ones are transformed
+// strip by strip and never held whole.
+constexpr qint64 kMaximumPixelBytes = qint64(1) << 30;
 
-bool isTiff(const QString& path)
+int checkedPixelBytes(qint64 width, qint64 height, int samples, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+    if (width <= 0 || height <= 0 || width * samples > kMaximumPixelBytes / height) {
+        core::fail(PR_ERROR_READING_IMAGE,
+                   "image too large to hold in memory (above 1 GiB of pixels): " + path.toStdString());
     }
-    const QByteArray magic = file.read(4);
-    return magic == QByteArray("II*\0", 4) || magic == QByteArray("MM\0*", 4);
-}
-
-// libtiff writes its own warnings to stderr; a bad file is reported through
-// the status instead.
-void silenceTiff()
-{
-    TIFFSetWarningHandler(nullptr);
-    TIFFSetErrorHandler(nullptr);
+    return int(width * height * samples);
 }
 
 ImageFile readTiff(const QString& path)
 {
-    silenceTiff();
-    TiffPtr tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
-    if (!tiff) {
-        core::fail(PR_ERROR_READING_IMAGE, "cannot read image " + path.toStdString());
-    }
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint16_t bits = 8;
-    uint16_t samples = 1;
-    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
-    uint16_t planar = PLANARCONFIG_CONTIG;
-    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_PLANARCONFIG, &planar);
-    if (bits == 16) {
-        core::fail(PR_BAD_VALUE, "images of 16 bits per sample are not supported");
-    }
+    TiffReader reader(path);
     ImageFile image;
     image.tiff = true;
-    image.width = int(width);
-    image.height = int(height);
-    if (photometric == PHOTOMETRIC_SEPARATED && samples == 4) {
-        image.layout = ImageFile::Layout::Cmyk;
-    } else if (photometric == PHOTOMETRIC_RGB && samples == 3) {
-        image.layout = ImageFile::Layout::Rgb;
-    } else if (photometric == PHOTOMETRIC_MINISBLACK && samples == 1) {
-        image.layout = ImageFile::Layout::Gray;
-    } else {
-        core::fail(PR_ERROR_READING_IMAGE, "unsupported TIFF layout in " + path.toStdString());
-    }
-    if (bits != 8 || planar != PLANARCONFIG_CONTIG || width == 0 || height == 0) {
-        core::fail(PR_ERROR_READING_IMAGE, "unsupported TIFF layout in " + path.toStdString());
-    }
-    const tmsize_t row = TIFFScanlineSize(tiff.get());
-    image.pixels.resize(int(row) * image.height);
-    for (uint32_t y = 0; y < height; ++y) {
-        if (TIFFReadScanline(tiff.get(), image.pixels.data() + y * row, y, 0) < 0) {
-            core::fail(PR_ERROR_READING_IMAGE, "cannot read image " + path.toStdString());
-        }
-    }
-    uint32_t iccSize = 0;
-    void* icc = nullptr;
-    if (TIFFGetField(tiff.get(), TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0) {
-        image.iccProfile = QByteArray(static_cast<const char*>(icc), int(iccSize));
-    }
+    image.width = reader.width();
+    image.height = reader.height();
+    image.layout = reader.layout();
+    image.pixels.resize(checkedPixelBytes(image.width, image.height, image.samplesPerPixel(), path));
+    reader.readRows(image.height, image.pixels.data());
+    image.iccProfile = reader.iccProfile();
     return image;
 }
 
@@ -103,6 +52,11 @@ ImageFile readWithQt(const QString& path)
     QImageReader reader(path);
     // The reader forgets the format it detected once it has read the image.
     const QByteArray fileFormat = reader.format();
+    // Refused before decoding: the header alone may ask for any size.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        checkedPixelBytes(size.width(), size.height(), 4, path);
+    }
     QImage source = reader.read();
     if (source.isNull()) {
         core::fail(PR_ERROR_READING_IMAGE, "cannot read image " + path.toStdString());
@@ -129,59 +83,23 @@ ImageFile readWithQt(const QString& path)
         converted = source.convertToFormat(QImage::Format_RGB888);
     }
     const int row = image.width * image.samplesPerPixel();
-    image.pixels.resize(row * image.height);
+    image.pixels.resize(checkedPixelBytes(image.width, image.height, image.samplesPerPixel(), path));
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.pixels.data() + y * row, converted.constScanLine(y), std::size_t(row));
+        std::memcpy(image.pixels.data() + qint64(y) * row, converted.constScanLine(y), std::size_t(row));
     }
     return image;
 }
 
 void writeTiff(const ImageFile& image, const QString& path)
 {
-    // libtiff writes by file name: a unique temporary beside the target,
-    // renamed over it once complete.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.XXXXXX.tif"));
-    if (!temporary.open()) {
-        core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + path.toStdString());
-    }
-    silenceTiff();
-    {
-        TiffPtr tiff(TIFFOpen(QFile::encodeName(temporary.fileName()).constData(), "w"));
-        if (!tiff) {
-            core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + path.toStdString());
-        }
-        const int samples = image.samplesPerPixel();
-        const uint16_t photometric = image.layout == ImageFile::Layout::Cmyk   ? PHOTOMETRIC_SEPARATED
-                                     : image.layout == ImageFile::Layout::Gray ? PHOTOMETRIC_MINISBLACK
-                                                                               : PHOTOMETRIC_RGB;
-        TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, uint32_t(image.width));
-        TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, uint32_t(image.height));
-        TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-        TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
-        TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, photometric);
-        TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, uint32_t(image.height));
-        if (image.layout == ImageFile::Layout::Rgba) {
-            const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-            TIFFSetField(tiff.get(), TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
-        }
-        if (!image.iccProfile.isEmpty()) {
-            TIFFSetField(tiff.get(), TIFFTAG_ICCPROFILE, uint32_t(image.iccProfile.size()),
-                         image.iccProfile.constData());
-        }
-        const int row = image.width * samples;
-        for (int y = 0; y < image.height; ++y) {
-            auto* line = reinterpret_cast<uint8_t*>(const_cast<char*>(image.pixels.constData()) + y * row);
-            if (TIFFWriteScanline(tiff.get(), line, uint32_t(y), 0) < 0) {
-                core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + path.toStdString());
-            }
-        }
-    }
-    QFile::remove(path);
-    if (!temporary.rename(path)) {
-        core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + path.toStdString());
-    }
-    temporary.setAutoRemove(false);
+    TiffWriter::Shape shape;
+    shape.width = image.width;
+    shape.height = image.height;
+    shape.layout = image.layout;
+    shape.rowsPerStrip = image.height;
+    TiffWriter writer(path, shape, image.iccProfile);
+    writer.writeRows(image.height, image.pixels.constData());
+    writer.commit();
 }
 
 void writeWithQt(const ImageFile& image, const QString& path)
@@ -211,7 +129,7 @@ void writeWithQt(const ImageFile& image, const QString& path)
 
 } // namespace
 
-std::uint32_t ImageFile::lcmsPixelFormat() const
+std::uint32_t ImageFile::lcmsPixelFormatOf(Layout layout)
 {
     switch (layout) {
     case Layout::Gray:
@@ -225,7 +143,7 @@ std::uint32_t ImageFile::lcmsPixelFormat() const
     }
 }
 
-int ImageFile::samplesPerPixel() const
+int ImageFile::samplesOf(Layout layout)
 {
     switch (layout) {
     case Layout::Gray:
@@ -239,7 +157,7 @@ int ImageFile::samplesPerPixel() const
 
 ImageFile ImageFile::read(const QString& path)
 {
-    return isTiff(path) ? readTiff(path) : readWithQt(path);
+    return isTiffFile(path) ? readTiff(path) : readWithQt(path);
 }
 
 void ImageFile::write(const QString& path) const

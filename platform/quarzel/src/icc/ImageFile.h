@@ -29,12 +29,15 @@ struct ImageFile
     // Qt's format name for writing a non-TIFF file back ("png", "jpeg").
     QByteArray format;
 
-    int samplesPerPixel() const;
+    int samplesPerPixel() const { return samplesOf(layout); }
     // The lcms2 pixel format of the samples, for transforms over them.
-    std::uint32_t lcmsPixelFormat() const;
+    std::uint32_t lcmsPixelFormat() const { return lcmsPixelFormatOf(layout); }
+    static int samplesOf(Layout layout);
+    static std::uint32_t lcmsPixelFormatOf(Layout layout);
 
-    // Throws core::Error: 72 for a file that cannot be read, 46 for one of
-    // 16 bits per sample.
+    // The whole image in memory. Throws core::Error: 72 for a file that
+    // cannot be read or whose pixels pass 1 GiB, 46 for one of 16 bits per
+    // sample.
     static ImageFile read(const QString& path);
     // In the image's own format, with its profile embedded, to a unique
     // temporary file renamed over the path; throws 71 when it cannot.

@@ -8,6 +8,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace quarzel::icc {
 
 namespace {
@@ -24,19 +28,84 @@ QByteArray dataTag(const QByteArray& payload)
     return tag + payload;
 }
 
-// The payload of a dataType tag; empty when the tag is absent or no dataType.
-QByteArray readDataTag(cmsHPROFILE profile, cmsTagSignature signature)
+std::u16string utf16(const QString& text)
+{
+    return text.toStdU16String();
+}
+
+// The whole tag as stored; empty when the tag is absent.
+QByteArray rawTag(cmsHPROFILE profile, cmsTagSignature signature)
 {
     if (!cmsIsTag(profile, signature)) {
         return {};
     }
     const cmsUInt32Number size = cmsReadRawTag(profile, signature, nullptr, 0);
     QByteArray raw(int(size), '\0');
-    if (size < 12 || cmsReadRawTag(profile, signature, raw.data(), size) != size ||
-        qFromBigEndian<quint32>(raw.constData()) != kDataType) {
+    if (size == 0 || cmsReadRawTag(profile, signature, raw.data(), size) != size) {
+        return {};
+    }
+    return raw;
+}
+
+// The payload of a dataType tag; empty when the tag is absent or no dataType.
+QByteArray readDataTag(cmsHPROFILE profile, cmsTagSignature signature)
+{
+    const QByteArray raw = rawTag(profile, signature);
+    if (raw.size() < 12 || qFromBigEndian<quint32>(raw.constData()) != kDataType) {
         return {};
     }
     return raw.mid(12);
+}
+
+// A UTF-16BE string of a dictionary record, cut at its first zero as the
+// C strings of other readers are; false when it lies outside the tag.
+bool dictionaryText(const QByteArray& tag, quint32 offset, quint32 size, QString& text)
+{
+    if (offset == 0 || offset > quint32(tag.size()) || size > quint32(tag.size()) - offset) {
+        return false;
+    }
+    text.resize(int(size / 2));
+    for (int i = 0; i < text.size(); ++i) {
+        text[i] = QChar(qFromBigEndian<quint16>(tag.constData() + offset + 2 * quint32(i)));
+    }
+    const int end = text.indexOf(QChar(0));
+    if (end >= 0) {
+        text.truncate(end);
+    }
+    return true;
+}
+
+// The names and values of an ICC dictType 'meta' tag, read from its bytes:
+// lcms2's own reader leaks the strings it has read when a later record of a
+// damaged dictionary fails. Display names are not used. Entries come last
+// first, as lcms2 lists them, so that a repeated name keeps its first value.
+// False, as from lcms2, when the tag is absent or any record is damaged.
+bool readDictionary(cmsHPROFILE profile, core::NameValueMap& into)
+{
+    constexpr quint32 kDictType = 0x64696374; // 'dict'
+    const QByteArray tag = rawTag(profile, cmsSigMetaTag);
+    if (tag.size() < 16 || qFromBigEndian<quint32>(tag.constData()) != kDictType) {
+        return false;
+    }
+    const quint32 count = qFromBigEndian<quint32>(tag.constData() + 8);
+    const quint32 recordLength = qFromBigEndian<quint32>(tag.constData() + 12);
+    if ((recordLength != 16 && recordLength != 24 && recordLength != 32) ||
+        count > quint32(tag.size() - 16) / recordLength) {
+        return false;
+    }
+    std::vector<std::pair<QString, QString>> entries(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const char* record = tag.constData() + 16 + i * recordLength;
+        auto field = [record](int index) { return qFromBigEndian<quint32>(record + 4 * index); };
+        if (!dictionaryText(tag, field(0), field(1), entries[i].first) ||
+            !dictionaryText(tag, field(2), field(3), entries[i].second)) {
+            return false;
+        }
+    }
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        into.set(utf16(entry->first), utf16(entry->second));
+    }
+    return true;
 }
 
 void writeDataTag(cmsHPROFILE profile, cmsTagSignature signature, const QByteArray& payload)
@@ -47,9 +116,51 @@ void writeDataTag(cmsHPROFILE profile, cmsTagSignature signature, const QByteArr
     }
 }
 
-std::u16string utf16(const QString& text)
+// No zlib stream expands by more than about 1032 to 1, so a declared length
+// beyond that cannot be true; the engine also keeps a CxF document below
+// 256 MB, far above any real one.
+constexpr qint64 kZlibMaximumRatio = 1032;
+constexpr qint64 kMaximumCxfBytes = qint64(256) << 20;
+
+qint64 maximumCxfLength(qint64 streamBytes)
 {
-    return text.toStdU16String();
+    return std::min(streamBytes * kZlibMaximumRatio, kMaximumCxfBytes);
+}
+
+// Inflates `stream` into exactly `length` bytes. The buffer grows with the
+// output rather than trusting the declared length up front, and inflation
+// stops there: a stream that ends early, runs on or is damaged fails.
+QByteArray inflateExactly(const QByteArray& stream, int length)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        core::fail(PR_MEM_ALLOC_ERROR, "no memory to inflate the CxF tag");
+    }
+    constexpr int kFirstChunk = 1 << 16;
+    QByteArray text;
+    text.resize(std::min(length, kFirstChunk));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
+    z.avail_in = uInt(stream.size());
+    // Once the buffer holds `length` bytes only the stream's end may follow:
+    // one spare byte shows whether it runs on.
+    char spare = 0;
+    int result = Z_OK;
+    while (result == Z_OK && z.total_out <= uLong(length)) {
+        if (z.total_out == uLong(text.size()) && text.size() < length) {
+            text.resize(int(std::min<qint64>(length, qint64(text.size()) * 2)));
+        }
+        const bool full = z.total_out == uLong(text.size());
+        z.next_out =
+            full ? reinterpret_cast<Bytef*>(&spare) : reinterpret_cast<Bytef*>(text.data()) + z.total_out;
+        z.avail_out = full ? 1u : uInt(uLong(text.size()) - z.total_out);
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    const bool complete = result == Z_STREAM_END && z.total_out == uLong(length);
+    inflateEnd(&z);
+    if (!complete) {
+        core::fail(PR_CXF_EXCEPTION, "the profile's CxF tag is damaged");
+    }
+    return text;
 }
 
 } // namespace
@@ -57,13 +168,7 @@ std::u16string utf16(const QString& text)
 core::Ref<core::NameValueMap> readMetadata(cmsHPROFILE profile)
 {
     auto metadata = core::makeRef<core::NameValueMap>();
-    if (auto* dict = static_cast<cmsHANDLE>(cmsReadTag(profile, cmsSigMetaTag))) {
-        for (const cmsDICTentry* e = cmsDictGetEntryList(dict); e; e = cmsDictNextEntry(e)) {
-            if (e->Name) {
-                metadata->set(utf16(QString::fromWCharArray(e->Name)),
-                              utf16(e->Value ? QString::fromWCharArray(e->Value) : QString()));
-            }
-        }
+    if (readDictionary(profile, *metadata)) {
         return metadata;
     }
     const QString lines = QString::fromUtf8(readDataTag(profile, kMetadataTag));
@@ -124,15 +229,10 @@ QString readCxf(cmsHPROFILE profile)
         core::fail(PR_CXF_EXCEPTION, "the profile's CxF tag is damaged");
     }
     const quint32 length = qFromBigEndian<quint32>(payload.constData() + 4);
-    QByteArray text(int(length), '\0');
-    uLongf size = length;
-    const QByteArray stream = payload.mid(8);
-    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                   reinterpret_cast<const Bytef*>(stream.constData()), uLong(stream.size())) != Z_OK ||
-        size != length) {
-        core::fail(PR_CXF_EXCEPTION, "the profile's CxF tag is damaged");
+    if (qint64(length) > maximumCxfLength(payload.size() - 8)) {
+        core::fail(PR_CXF_EXCEPTION, "the profile's CxF tag declares more text than its data can hold");
     }
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(inflateExactly(payload.mid(8), int(length)));
 }
 
 void writeCxf(cmsHPROFILE profile, const QString& cxf)
@@ -148,6 +248,29 @@ void writeCxf(cmsHPROFILE profile, const QString& cxf)
     QByteArray length(4, '\0');
     qToBigEndian(quint32(text.size()), length.data());
     writeDataTag(profile, kCxfTag, payload + length + stream.left(int(size)));
+}
+
+QVector<quint16> readInternalTable(cmsHPROFILE profile)
+{
+    const QByteArray payload = readDataTag(profile, kInternalTableTag);
+    QVector<quint16> table;
+    if (payload.isEmpty() || payload.size() % 2 != 0) {
+        return table;
+    }
+    table.reserve(payload.size() / 2);
+    for (int i = 0; i < payload.size(); i += 2) {
+        table.append(qFromBigEndian<quint16>(payload.constData() + i));
+    }
+    return table;
+}
+
+void writeInternalTable(cmsHPROFILE profile, const QVector<quint16>& table)
+{
+    QByteArray payload(table.size() * 2, '\0');
+    for (int i = 0; i < table.size(); ++i) {
+        qToBigEndian(table[i], payload.data() + 2 * i);
+    }
+    writeDataTag(profile, kInternalTableTag, payload);
 }
 
 } // namespace quarzel::icc

@@ -1,6 +1,7 @@
 #include "icc/ProfileFacts.h"
 
 #include "KcStatus.h"
+#include "KcTypes.h"
 #include "core/Error.h"
 #include "icc/IccProfile.h"
 
@@ -22,9 +23,8 @@ const void* requireTag(const IccProfile& profile, cmsTagSignature signature, con
 }
 
 // Y of one device colour, all channels at `level` (0 to 1 of full drive).
-double luminanceOf(const IccProfile& profile, cmsHTRANSFORM toXyz, double level)
+double luminanceOf(cmsColorSpaceSignature space, cmsHTRANSFORM toXyz, double level)
 {
-    const cmsColorSpaceSignature space = cmsGetColorSpace(profile.handle());
     const bool additive = space == cmsSigRgbData || space == cmsSigGrayData;
     std::vector<double> device(cmsChannelsOf(space), additive ? level : 100.0 * (1.0 - level));
     cmsCIEXYZ xyz{};
@@ -97,7 +97,13 @@ std::vector<std::array<double, 3>> extraInkColors(const IccProfile& profile)
 
 double contrastRatio(const IccProfile& profile)
 {
-    const cmsColorSpaceSignature space = cmsGetColorSpace(profile.handle());
+    // Only the device spaces the engine names have a full drive to measure;
+    // any other value of the header field is refused before lcms2 sees it.
+    const cmsUInt32Number signature = colorSpaceSignatureOf(profile.handle());
+    if (colorSpaceOf(signature) == kKcColorSpaceUnknown) {
+        core::fail(PR_COLORSPACE_NOTSUPPORTED, "the profile's colour space has no contrast ratio");
+    }
+    const auto space = cmsColorSpaceSignature(signature);
     const int channels = int(cmsChannelsOf(space));
     cmsHPROFILE xyz = cmsCreateXYZProfileTHR(profile.context());
     const cmsUInt32Number format =
@@ -108,8 +114,8 @@ double contrastRatio(const IccProfile& profile)
     if (!toXyz) {
         core::fail(PR_ERROR_CREATING_TRANSFORM, "the profile gives no colorimetric transform");
     }
-    const double white = luminanceOf(profile, toXyz, 1.0);
-    const double black = luminanceOf(profile, toXyz, 0.0);
+    const double white = luminanceOf(space, toXyz, 1.0);
+    const double black = luminanceOf(space, toXyz, 0.0);
     cmsDeleteTransform(toXyz);
     if (!(black > 0.0)) {
         core::fail(PR_MATH_ERROR, "the profile's black has no luminance");

@@ -7,6 +7,8 @@
 #include "KcTypes.h"
 #include "core/Error.h"
 
+#include <array>
+
 namespace quarzel::icc {
 
 namespace {
@@ -93,7 +95,9 @@ core::Ref<ProfileTransform> ProfileTransform::create(const IccProfile& source, c
 ProfileTransform::ProfileTransform(cmsContext context, cmsHTRANSFORM transform, int sourceSpace,
                                    int destinationSpace)
     : Object(kKind), m_context(context), m_transform(transform), m_sourceSpace(sourceSpace),
-      m_destinationSpace(destinationSpace)
+      m_destinationSpace(destinationSpace), m_sourceChannels(channelCount(sourceSpace)),
+      m_destinationChannels(channelCount(destinationSpace)), m_sourceScale(toEngineScale(sourceSpace)),
+      m_destinationScale(toEngineScale(destinationSpace))
 {
 }
 
@@ -105,16 +109,23 @@ ProfileTransform::~ProfileTransform()
 
 std::vector<double> ProfileTransform::apply(const std::vector<double>& values) const
 {
-    if (int(values.size()) != channelCount(m_sourceSpace))
-        core::fail(PR_NUM_COORDS_MISMATCH, "colour does not have the source profile's channel count");
-    std::vector<double> in(values);
-    for (double& v : in)
-        v *= toEngineScale(m_sourceSpace);
-    std::vector<double> out(size_t(channelCount(m_destinationSpace)), 0.0);
-    cmsDoTransform(m_transform, in.data(), out.data(), 1);
-    for (double& v : out)
-        v /= toEngineScale(m_destinationSpace);
+    std::vector<double> out(std::size_t(destinationChannels()), 0.0);
+    apply(values.data(), int(values.size()), out.data());
     return out;
+}
+
+void ProfileTransform::apply(const double* values, int count, double* out) const
+{
+    if (count != m_sourceChannels)
+        core::fail(PR_NUM_COORDS_MISMATCH, "colour does not have the source profile's channel count");
+    // The scaled copy stays on the stack, and lcms2 writes straight into the
+    // caller's values.
+    std::array<double, cmsMAXCHANNELS> in;
+    for (int i = 0; i < count; ++i)
+        in[std::size_t(i)] = values[i] * m_sourceScale;
+    cmsDoTransform(m_transform, in.data(), out, 1);
+    for (int i = 0; i < m_destinationChannels; ++i)
+        out[i] /= m_destinationScale;
 }
 
 } // namespace quarzel::icc

@@ -31,8 +31,12 @@ public:
 
     int sourceSpace() const { return m_sourceSpace; }
     int destinationSpace() const { return m_destinationSpace; }
+    int destinationChannels() const { return m_destinationChannels; }
     // Values of the source space in, values of the destination space out.
     std::vector<double> apply(const std::vector<double>& values) const;
+    // The same without allocating: `count` values in, destinationChannels()
+    // values written to `out`.
+    void apply(const double* values, int count, double* out) const;
 
 private:
     ProfileTransform(cmsContext context, cmsHTRANSFORM transform, int sourceSpace, int destinationSpace);
@@ -41,6 +45,11 @@ private:
     cmsHTRANSFORM m_transform;
     int m_sourceSpace;
     int m_destinationSpace;
+    // Worked out once: one colour at a time is the suite's hot path.
+    int m_sourceChannels;
+    int m_destinationChannels;
+    double m_sourceScale;
+    double m_destinationScale;
 };
 
 } // namespace quarzel::icc

@@ -93,11 +93,19 @@ double blackFor(const std::array<double, 3>& lab)
 
 } // namespace
 
-ReferencePrinter::ReferencePrinter(int inkCount) : m_inkCount(std::clamp(inkCount, 4, 8))
+ReferencePrinter::ReferencePrinter(int inkCount)
+    : ReferencePrinter(kPaperLab, std::vector<std::array<double, 3>>(
+                                      kInkLab.begin(), kInkLab.begin() + std::clamp(inkCount, 4, 8)))
 {
-    m_paperBands = xyzToBands(labToXyz(kPaperLab));
+}
+
+ReferencePrinter::ReferencePrinter(const std::array<double, 3>& paperLab,
+                                   const std::vector<std::array<double, 3>>& inkLabs)
+    : m_inkCount(int(inkLabs.size()))
+{
+    m_paperBands = xyzToBands(labToXyz(paperLab));
     for (int i = 0; i < m_inkCount; ++i) {
-        const auto solid = xyzToBands(labToXyz(kInkLab[size_t(i)]));
+        const auto solid = xyzToBands(labToXyz(inkLabs[size_t(i)]));
         std::array<double, 3> roots{};
         for (int b = 0; b < 3; ++b) {
             const double ratio = std::clamp(solid[size_t(b)] / m_paperBands[size_t(b)], 0.003, 1.0);

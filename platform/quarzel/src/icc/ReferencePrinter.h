@@ -16,6 +16,10 @@ class ReferencePrinter
 public:
     // inkCount 4 to 8: CMYK, then orange, green, violet and red as extra inks.
     explicit ReferencePrinter(int inkCount);
+    // A printer of the given solids: the paper and 4 to 8 inks as absolute
+    // D50 L*a*b*, overprints following from the same model.
+    ReferencePrinter(const std::array<double, 3>& paperLab,
+                     const std::vector<std::array<double, 3>>& inkLabs);
 
     int inkCount() const { return m_inkCount; }
 

@@ -1,6 +1,7 @@
 #include "icc/ReferenceProfiles.h"
 #include "icc/LcmsHandles.h"
 
+#include "icc/IccProfile.h"
 #include "icc/ProfileFile.h"
 #include "icc/ReferencePrinter.h"
 
@@ -34,22 +35,6 @@ int deviceGridPoints(int inks)
 }
 
 constexpr int kLabGridPoints = 33;
-
-cmsColorSpaceSignature deviceSpace(int inks)
-{
-    switch (inks) {
-    case 4:
-        return cmsSigCmykData;
-    case 5:
-        return cmsSig5colorData;
-    case 6:
-        return cmsSig6colorData;
-    case 7:
-        return cmsSig7colorData;
-    default:
-        return cmsSig8colorData;
-    }
-}
 
 struct ForwardCargo
 {
@@ -144,7 +129,7 @@ ProfilePtr printerProfile(int inks)
     cmsHPROFILE h = profile.get();
     cmsSetProfileVersion(h, 4.3);
     cmsSetDeviceClass(h, cmsSigOutputClass);
-    cmsSetColorSpace(h, deviceSpace(inks));
+    cmsSetColorSpace(h, inkColorSpace(inks));
     cmsSetPCS(h, cmsSigLabData);
     cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
 

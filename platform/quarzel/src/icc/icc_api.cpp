@@ -5,6 +5,7 @@
 #include "KcTransform.h"
 #include "KcUniString.h"
 #include "core/CallGuard.h"
+#include "core/Color.h"
 #include "core/Handle.h"
 #include "core/UniString.h"
 #include "icc/IccProfile.h"
@@ -75,23 +76,12 @@ KcColorRef KcTransformDoTransform(KcTransformRef transform, KcColorRef colour, i
 {
     return guardedCall("KcTransformDoTransform", status, KcColorRef(nullptr), [&] {
         const auto& t = resolve<icc::ProfileTransform>(transform, "transform");
-        int inner = 0;
-        const int space = KcColorGetColorSpace(colour, &inner);
-        if (inner != 0)
-            fail(inner, "colour cannot be read");
-        if (space != t.sourceSpace())
+        const Color& c = resolve<Color>(colour, "colour");
+        if (c.space() != t.sourceSpace())
             fail(PR_COLORSPACE_MISMATCH, "colour is not in the source profile's colour space");
-        const int count = KcColorGetNumberOfCoordinates(colour, &inner);
-        std::vector<double> values(size_t(count > 0 ? count : 0));
-        KcColorGetCoordinates(colour, values.data(), &inner);
-        if (inner != 0)
-            fail(inner, "colour cannot be read");
-        const std::vector<double> result = t.apply(values);
-        KcColorRef created =
-            KcColorCreate(result.data(), int(result.size()), t.destinationSpace(), nullptr, &inner);
-        if (inner != 0)
-            fail(inner, "result colour cannot be made");
-        return created;
+        std::vector<double> result(std::size_t(t.destinationChannels()));
+        t.apply(c.coordinates().data(), int(c.coordinates().size()), result.data());
+        return toHandle<KcColorRef>(Color::create(t.destinationSpace(), std::move(result)).detach());
     });
 }
 

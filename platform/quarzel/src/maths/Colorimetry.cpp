@@ -16,41 +16,23 @@ Vec3 matching(const cie::SpectralTable& cmf, double nanometres) noexcept
     return {cmf.at(nanometres, 0), cmf.at(nanometres, 1), cmf.at(nanometres, 2)};
 }
 
-// The finest spacing among illuminant, observer and data; the sum runs at it
-// when the data are coarser than the tables.
-double finestInterval(const Spectrum& illuminant, const cie::SpectralTable& cmf,
-                      const SpectralGrid& grid) noexcept
-{
-    return std::min({illuminant.interval, cmf.interval(), grid.interval});
-}
-
 } // namespace
 
 TristimulusWeights::TristimulusWeights(const Spectrum& illuminant, Observer observer,
                                        const SpectralGrid& grid)
     : grid_(grid), weights_(std::size_t(std::max(grid.count, 0)))
 {
-    const cie::SpectralTable& cmf = colourMatching(observer);
-    const double step = finestInterval(illuminant, cmf, grid);
     if (grid.count < 1 || !(grid.interval > 0.0)) {
         core::fail(PR_WRONG_NUM_SPECTRALS, "a spectral sum needs at least one value and a positive interval");
     }
-    // Between its samples the data are taken as linear, so every fine
-    // product S·x̄ is shared by the two neighbouring samples; on the data's
-    // own spacing this is the plain sum S(λᵢ)·x̄(λᵢ).
-    const int fineCount = int(std::lround((grid.count - 1) * grid.interval / step)) + 1;
-    for (int j = 0; j < fineCount; ++j) {
-        const double lambda = grid.start + j * step;
-        const Vec3 product = scaled(matching(cmf, lambda), illuminant.at(lambda));
-        const double position = (lambda - grid.start) / grid.interval;
-        const int below = std::min(int(std::floor(position + 1e-9)), grid.count - 1);
-        const double fraction = std::max(0.0, position - below);
-        for (int c = 0; c < 3; ++c) {
-            weights_[below][c] += product[c] * (1.0 - fraction);
-            if (fraction > 1e-9) {
-                weights_[below + 1][c] += product[c] * fraction;
-            }
-        }
+    // The sum of CIE 15 (§7.2): illuminant and colour-matching functions
+    // taken at the data's own wavelengths, each weight S(λᵢ)·x̄(λᵢ). At 5 nm
+    // and coarser these are rows of the tables themselves; data at a finer
+    // interval read the 5 nm tables interpolated linearly, as CIE 15 allows.
+    const cie::SpectralTable& cmf = colourMatching(observer);
+    for (int i = 0; i < grid.count; ++i) {
+        const double lambda = grid.wavelength(i);
+        weights_[std::size_t(i)] = scaled(matching(cmf, lambda), illuminant.at(lambda));
     }
     double ySum = 0.0;
     for (const Vec3& w : weights_) {

@@ -1,0 +1,276 @@
+// Image transforms file to file: the engine's KcImageTransform against libtiff
+// plus one single-threaded lcms2 call on the same file and profiles, with
+// each side's peak memory and whether their pixels are byte-identical; then
+// one colour at a time through KcTransformDoTransform against lcms2's own
+// per-pixel call. Each image run is a child process of its own, so that its
+// peak resident memory is its own.
+//
+//     bench_quarzel_image [megapixels (12)] [work folder (/tmp)]
+#include "KcColor.h"
+#include "KcImage.h"
+#include "KcTransform.h"
+#include "KcUniString.h"
+
+#include <lcms2.h>
+#include <tiffio.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string kCmykProfile = TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc";
+const std::string kSrgbProfile = TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc";
+
+std::vector<char> fileBytes(const std::string& path)
+{
+    std::vector<char> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char chunk[65536];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        }
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// An sRGB photograph stand-in: smooth gradients with fine texture, in
+// strips of 16 rows as cameras and editors write them.
+void writeInput(const std::string& path, int width, int height)
+{
+    const std::vector<char> icc = fileBytes(kSrgbProfile);
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.data());
+    std::vector<uint8_t> row(std::size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[std::size_t(x) * 3] = uint8_t(255 * x / width);
+            row[std::size_t(x) * 3 + 1] = uint8_t(255 * y / height);
+            row[std::size_t(x) * 3 + 2] = uint8_t((x * 7 + y * 13) & 0xff);
+        }
+        TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+}
+
+// libtiff and one lcms2 call, all in memory, single-threaded: the plain way.
+int baseline(const std::string& in, const std::string& out)
+{
+    TIFF* tiff = TIFFOpen(in.c_str(), "r");
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t iccSize = 0;
+    void* icc = nullptr;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc);
+    const std::size_t pixels = std::size_t(width) * height;
+    std::vector<uint8_t> rgb(pixels * 3);
+    for (uint32_t y = 0; y < height; ++y) {
+        TIFFReadScanline(tiff, rgb.data() + std::size_t(y) * width * 3, y, 0);
+    }
+    cmsHPROFILE source = cmsOpenProfileFromMem(icc, iccSize);
+    TIFFClose(tiff);
+    const std::vector<char> cmykBytes = fileBytes(kCmykProfile);
+    cmsHPROFILE cmyk = cmsOpenProfileFromMem(cmykBytes.data(), cmsUInt32Number(cmykBytes.size()));
+    cmsHTRANSFORM transform = cmsCreateTransform(
+        source, TYPE_RGB_8, cmyk, TYPE_CMYK_8, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION);
+    std::vector<uint8_t> converted(pixels * 4);
+    cmsDoTransform(transform, rgb.data(), converted.data(), cmsUInt32Number(pixels));
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(source);
+    cmsCloseProfile(cmyk);
+    TIFF* output = TIFFOpen(out.c_str(), "w");
+    TIFFSetField(output, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(output, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(output, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+    TIFFSetField(output, TIFFTAG_SAMPLESPERPIXEL, uint16_t(4));
+    TIFFSetField(output, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
+    TIFFSetField(output, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(output, TIFFTAG_ICCPROFILE, uint32_t(cmykBytes.size()), cmykBytes.data());
+    for (uint32_t y = 0; y < height; ++y) {
+        TIFFWriteScanline(output, converted.data() + std::size_t(y) * width * 4, y, 0);
+    }
+    TIFFClose(output);
+    return 0;
+}
+
+int engine(const std::string& in, const std::string& out)
+{
+    KcUniStringRef i = KcUniStringCreateFromUtf8(in.c_str());
+    KcUniStringRef p = KcUniStringCreateFromUtf8(kCmykProfile.c_str());
+    KcUniStringRef o = KcUniStringCreateFromUtf8(out.c_str());
+    int status = -1;
+    KcImageTransform(i, p, o, &status);
+    KcUniStringRelease(i);
+    KcUniStringRelease(p);
+    KcUniStringRelease(o);
+    return status;
+}
+
+struct Run
+{
+    double seconds = 0.0;
+    double peakMiB = 0.0;
+    int status = -1;
+};
+
+// One side in a child process of this program, timed from outside.
+Run runChild(const char* self, const char* mode, const std::string& in, const std::string& out)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(self, self, mode, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int wstatus = 0;
+    rusage usage{};
+    wait4(child, &wstatus, 0, &usage);
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return run;
+}
+
+Run bestOf(int times, const char* self, const char* mode, const std::string& in, const std::string& out)
+{
+    Run best;
+    for (int i = 0; i < times; ++i) {
+        const Run run = runChild(self, mode, in, out);
+        if (i == 0 || run.seconds < best.seconds) {
+            best = run;
+        }
+    }
+    return best;
+}
+
+std::vector<uint8_t> pixelsOf(const std::string& path)
+{
+    std::vector<uint8_t> pixels;
+    TIFF* tiff = TIFFOpen(path.c_str(), "r");
+    if (!tiff) {
+        return pixels;
+    }
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    const tmsize_t row = TIFFScanlineSize(tiff);
+    pixels.resize(std::size_t(row) * height);
+    for (uint32_t y = 0; y < height; ++y) {
+        TIFFReadScanline(tiff, pixels.data() + std::size_t(y) * std::size_t(row), y, 0);
+    }
+    TIFFClose(tiff);
+    return pixels;
+}
+
+double threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+// Nanoseconds per colour: the engine's call with the release of its result,
+// and lcms2's call on one double pixel of the same transform. Rounds of the
+// two alternate and each keeps its best, in thread CPU time, so that other
+// work on the machine weighs on neither.
+void perColour()
+{
+    constexpr int kColours = 100000;
+    constexpr int kRounds = 15;
+    int status = 0;
+    const std::wstring srgb(kSrgbProfile.begin(), kSrgbProfile.end());
+    const std::wstring cmyk(kCmykProfile.begin(), kCmykProfile.end());
+    KcTransformRef transform = KcTransformCreateHandleFromTwoProfiles(srgb.c_str(), cmyk.c_str(), 1, &status);
+    std::vector<KcColorRef> inputs;
+    for (int i = 0; i < 256; ++i) {
+        const double rgb[3] = {double(i), double((i * 37) % 256), double((i * 91) % 256)};
+        inputs.push_back(KcColorCreate(rgb, 3, 5, nullptr, &status));
+    }
+    cmsHPROFILE s = cmsOpenProfileFromFile(kSrgbProfile.c_str(), "r");
+    cmsHPROFILE d = cmsOpenProfileFromFile(kCmykProfile.c_str(), "r");
+    cmsHTRANSFORM t =
+        cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    double sink = 0.0;
+    double engineNs = 1e300;
+    double lcmsNs = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        double start = threadNanoseconds();
+        for (int i = 0; i < kColours; ++i) {
+            KcColorRelease(KcTransformDoTransform(transform, inputs[std::size_t(i & 255)], &status));
+        }
+        engineNs = std::min(engineNs, (threadNanoseconds() - start) / kColours);
+        start = threadNanoseconds();
+        for (int i = 0; i < kColours; ++i) {
+            const double rgb[3] = {(i & 255) / 255.0, ((i * 37) % 256) / 255.0, ((i * 91) % 256) / 255.0};
+            double out[4];
+            cmsDoTransform(t, rgb, out, 1);
+            sink += out[0];
+        }
+        lcmsNs = std::min(lcmsNs, (threadNanoseconds() - start) / kColours);
+    }
+    for (KcColorRef c : inputs) {
+        KcColorRelease(c);
+    }
+    KcTransformRelease(transform);
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    std::printf("per colour, sRGB -> CMYK, double: engine %.0f ns, lcms2 %.0f ns, ratio %.2f%s\n", engineNs,
+                lcmsNs, engineNs / lcmsNs, sink < 0 ? " " : "");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--baseline") == 0) {
+        return baseline(argv[2], argv[3]);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--engine") == 0) {
+        return engine(argv[2], argv[3]);
+    }
+    const double megapixels = argc > 1 ? std::atof(argv[1]) : 12.0;
+    const std::string folder = argc > 2 ? argv[2] : "/tmp";
+    const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
+    const int height = int(std::lround(megapixels * 1e6 / width));
+    const std::string in = folder + "/bench-image-rgb.tif";
+    const std::string outBaseline = folder + "/bench-image-cmyk-baseline.tif";
+    const std::string outEngine = folder + "/bench-image-cmyk-engine.tif";
+    writeInput(in, width, height);
+    std::printf("%d x %d sRGB TIFF (%.1f Mpixel) -> CMYK, file to file, best of 3, %u cores\n", width, height,
+                width * double(height) / 1e6, std::thread::hardware_concurrency());
+    const Run plain = bestOf(3, argv[0], "--baseline", in, outBaseline);
+    const Run ours = bestOf(3, argv[0], "--engine", in, outEngine);
+    std::printf("libtiff + one lcms2 call: %.3f s, peak %.0f MiB\n", plain.seconds, plain.peakMiB);
+    std::printf("KcImageTransform:         %.3f s, peak %.0f MiB (status %d)\n", ours.seconds, ours.peakMiB,
+                ours.status);
+    std::printf("speed-up %.2f x; pixels %s\n", plain.seconds / ours.seconds,
+                pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER");
+    perColour();
+    std::remove(in.c_str());
+    std::remove(outBaseline.c_str());
+    std::remove(outEngine.c_str());
+    return 0;
+}

@@ -1,0 +1,237 @@
+// C entry points of printer profile builds and optimisation.
+#include "KcCxf3.h"
+#include "KcPrinterBuild.h"
+#include "KcStatus.h"
+#include "api/PrinterParamsHandle.h"
+#include "core/CallGuard.h"
+#include "core/Color.h"
+#include "core/Error.h"
+#include "core/Handle.h"
+#include "core/NameValueMap.h"
+#include "core/ProgressControl.h"
+#include "core/UniString.h"
+#include "icc/IccProfile.h"
+#include "icc/ReferencePrinter.h"
+#include "maths/Conversions.h"
+#include "params/PrinterParams.h"
+#include "printer/AbstractProfileApplication.h"
+#include "printer/InkGeneration.h"
+#include "printer/MeasuredChart.h"
+#include "printer/OptimizedTarget.h"
+#include "printer/PrinterProfileBuilder.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+using namespace quarzel::core;
+using quarzel::params::PrinterParams;
+using quarzel::params::ProfileParams;
+
+namespace {
+
+constexpr int kRampSteps = 5;
+constexpr int kFillCount = 900;
+constexpr unsigned kFillSeed = 1234;
+
+// Weight of a new measurement against the source profile's own samples.
+constexpr double kNewMeasurementWeight = 4.0;
+
+QString documentText(KcStreamHandle document)
+{
+    if (!document)
+        return {};
+    const char* utf8 = nullptr;
+    int length = 0;
+    int status = 0;
+    if (!KcCxf3WriteStream(document, &utf8, &length, &status) || status != 0)
+        fail(status != 0 ? status : PR_CXF_MARSHAL_ERROR, "the CxF document cannot be written");
+    return QString::fromUtf8(utf8, length);
+}
+
+// Builds, and on any failure (a stop included) leaves no file behind.
+KcProfileRef buildAndOpen(const quarzel::printer::MeasuredChart& chart, const PrinterParams& params,
+                          const NameValueMap* meta, const QString& cxf, const QString& path,
+                          ProgressControl* progress, const std::vector<double>& weights)
+{
+    quarzel::printer::buildPrinterProfile(chart, params, meta, cxf, path, progress, weights);
+    if (progress && progress->stopRequested()) {
+        QFile::remove(path);
+        fail(PR_NOT_TIFF_FILE, "stopped");
+    }
+    return toHandle<KcProfileRef>(quarzel::icc::IccProfile::open(path).detach());
+}
+
+std::vector<Color*> colorsOf(const KcColorRef* array, int n, const char* what)
+{
+    return resolveArray<Color>(array, n, what);
+}
+
+} // namespace
+
+extern "C" {
+
+KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColorRef* targets,
+                                    const KcColorRef* measurements, KcUniStringRef path, int n,
+                                    KcProfileParamsRef params, KcNameValueMapRef meta,
+                                    KcProgressControlRef progress, int* status)
+{
+    return guardedCall("KcCxf3CreateProfileAdv", status, KcProfileRef(nullptr), [&] {
+        const PrinterParams& p = quarzel::api::printerParamsOf(params);
+        const QString file = resolve<UniString>(path, "path").toQString();
+        if (n < 1)
+            fail(PR_BAD_PARAMETER, "no patches");
+        const auto chart = quarzel::printer::measureChart(colorsOf(targets, n, "targets"),
+                                                          colorsOf(measurements, n, "measurements"), p);
+        const NameValueMap* metaMap = meta ? &resolve<NameValueMap>(meta, "meta") : nullptr;
+        ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
+        // The job holds its own reference, so the caller may release first.
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        return buildAndOpen(chart, p, metaMap, p.enableCxfData ? documentText(document) : QString(), file,
+                            control, {});
+    });
+}
+
+KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
+                                         const KcColorRef* measurements, KcUniStringRef destination, int n,
+                                         KcProfileParamsRef params, KcProgressControlRef progress,
+                                         KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef, int* status)
+{
+    return guardedCall("KcProfileCreateOptimizedAdv", status, KcProfileRef(nullptr), [&] {
+        const QString sourceFile = resolve<UniString>(source, "source").toQString();
+        const QString file = resolve<UniString>(destination, "destination").toQString();
+        if (n < 1)
+            fail(PR_BAD_PARAMETER, "no patches");
+        const Ref<PrinterParams> p =
+            params ? quarzel::api::printerParamsOf(params).copy() : makeRef<PrinterParams>();
+        const Ref<quarzel::icc::IccProfile> original = quarzel::icc::IccProfile::open(sourceFile);
+        p->colorSpace = quarzel::icc::colorSpaceOf(cmsGetColorSpace(original->handle()));
+        // The source's forward table, back on the absolute scale of the new
+        // measurements through its media white.
+        std::vector<Ref<Color>> sampledDevice;
+        std::vector<Ref<Color>> sampledLab;
+        quarzel::printer::OptimizedTarget::sampleForwardTable(sourceFile, sampledDevice, sampledLab);
+        const auto* white =
+            static_cast<const cmsCIEXYZ*>(cmsReadTag(original->handle(), cmsSigMediaWhitePointTag));
+        const quarzel::maths::Vec3 d50 = quarzel::maths::kIccD50White;
+        const quarzel::maths::Vec3 media =
+            white ? quarzel::maths::Vec3{white->X * 100.0, white->Y * 100.0, white->Z * 100.0} : d50;
+        std::vector<Color*> allTargets = colorsOf(targets, n, "targets");
+        std::vector<Color*> allMeasured = colorsOf(measurements, n, "measurements");
+        std::set<std::vector<long>> fresh;
+        for (Color* t : allTargets) {
+            std::vector<long> key;
+            for (double v : t->coordinates())
+                key.push_back(std::lround(v * 100.0));
+            fresh.insert(key);
+        }
+        std::vector<Ref<Color>> keep;
+        for (std::size_t i = 0; i < sampledDevice.size(); ++i) {
+            std::vector<long> key;
+            for (double v : sampledDevice[i]->coordinates())
+                key.push_back(std::lround(v * 100.0));
+            if (fresh.count(key))
+                continue;
+            const auto& rel = sampledLab[i]->coordinates();
+            quarzel::maths::Vec3 xyz = quarzel::maths::labToXyz({rel[0], rel[1], rel[2]}, d50);
+            for (int c = 0; c < 3; ++c)
+                xyz[std::size_t(c)] *= media[std::size_t(c)] / d50[std::size_t(c)];
+            const quarzel::maths::Vec3 lab = quarzel::maths::xyzToLab(xyz, d50);
+            keep.push_back(Color::create(1, {lab[0], lab[1], lab[2]}));
+            allTargets.push_back(sampledDevice[i].get());
+            allMeasured.push_back(keep.back().get());
+        }
+        const auto chart = quarzel::printer::measureChart(allTargets, allMeasured, *p);
+        const double full = p->colorSpace == 5 ? 255.0 : 100.0;
+        std::vector<double> weights;
+        for (const auto& device : chart.device) {
+            std::vector<long> key;
+            for (double v : device)
+                key.push_back(std::lround(v * full * 100.0));
+            weights.push_back(fresh.count(key) ? kNewMeasurementWeight : 1.0);
+        }
+        const NameValueMap* metaMap = meta ? &resolve<NameValueMap>(meta, "meta") : nullptr;
+        ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        return buildAndOpen(chart, *p, metaMap, QString(), file, control, weights);
+    });
+}
+
+void KcProfileCmykPlusNCreate(const KcColorRef* solids, int n, KcUniStringRef path, int* status)
+{
+    guardedCall("KcProfileCmykPlusNCreate", status, [&] {
+        if (n < 6 || n > 9)
+            fail(PR_BAD_PARAMETER, "a CMYK+N profile takes paper and 5 to 8 solids");
+        const QString file = resolve<UniString>(path, "path").toQString();
+        std::vector<std::array<double, 3>> labs;
+        for (Color* c : resolveArray<Color>(solids, n, "solids")) {
+            if (c->space() != 1)
+                fail(PR_COLORSPACE_NOTSUPPORTED, "solids must be L*a*b*");
+            labs.push_back({c->coordinates()[0], c->coordinates()[1], c->coordinates()[2]});
+        }
+        const int inks = n - 1;
+        const quarzel::icc::ReferencePrinter printer(labs.front(), {labs.begin() + 1, labs.end()});
+        // Paper, ramps of every ink and a seeded fill of the ink space.
+        std::vector<std::vector<double>> device{std::vector<double>(std::size_t(inks), 0.0)};
+        for (int i = 0; i < inks; ++i)
+            for (int step = 1; step <= kRampSteps; ++step) {
+                std::vector<double> d(std::size_t(inks), 0.0);
+                d[std::size_t(i)] = double(step) / kRampSteps;
+                device.push_back(d);
+            }
+        std::mt19937 random(kFillSeed);
+        std::uniform_real_distribution<double> amount(0.0, 1.0);
+        for (int k = 0; k < kFillCount; ++k) {
+            std::vector<double> d(std::size_t(inks), 0.0);
+            for (int i = 0; i < inks; ++i)
+                d[std::size_t(i)] = (random() % 3 == 0) ? 0.0 : amount(random);
+            device.push_back(d);
+        }
+        std::vector<Ref<Color>> targets;
+        std::vector<Ref<Color>> measured;
+        for (const auto& d : device) {
+            std::vector<double> percent;
+            for (double v : d)
+                percent.push_back(v * 100.0);
+            const auto lab = printer.lab(d.data());
+            targets.push_back(Color::create(12 + inks - 4, percent));
+            measured.push_back(Color::create(1, {lab[0], lab[1], lab[2]}));
+        }
+        const Ref<PrinterParams> params = makeRef<PrinterParams>();
+        params->colorSpace = 12 + inks - 4;
+        for (int j = 0; j < inks - 4; ++j)
+            params->inkGenerations[std::size_t(j)] = makeRef<quarzel::printer::InkGeneration>(
+                50.0, 50.0, false,
+                std::vector<quarzel::printer::InkGeneration::Point>{{0.0, 0.0}, {1.0, 56.0}, {1.0, 100.0}});
+        std::vector<Color*> t;
+        std::vector<Color*> m;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            t.push_back(targets[i].get());
+            m.push_back(measured[i].get());
+        }
+        const auto chart = quarzel::printer::measureChart(t, m, *params);
+        quarzel::printer::buildPrinterProfile(chart, *params, nullptr, QString(), file, nullptr);
+    });
+}
+
+int KcApplyAbstractProfileToProfile(KcUniStringRef abstractPath, KcUniStringRef sourcePath,
+                                    KcUniStringRef outputPath, KcProgressControlRef progress)
+{
+    int status = 0;
+    guardedCall("KcApplyAbstractProfileToProfile", &status, [&] {
+        ProgressControl* control = progress ? &resolve<ProgressControl>(progress, "progress") : nullptr;
+        const Ref<ProgressControl> held =
+            control ? Ref<ProgressControl>::share(control) : Ref<ProgressControl>();
+        quarzel::printer::applyAbstractProfile(resolve<UniString>(abstractPath, "abstract path").toQString(),
+                                               resolve<UniString>(sourcePath, "source path").toQString(),
+                                               resolve<UniString>(outputPath, "output path").toQString(),
+                                               control);
+    });
+    return status;
+}
+
+} // extern "C"

@@ -1,0 +1,126 @@
+#include "icc/TiffReader.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+
+#include <QFile>
+
+#include <tiffio.h>
+
+#include <limits>
+
+namespace quarzel::icc {
+
+namespace {
+
+ImageFile::Layout layoutOf(uint16_t photometric, uint16_t samples, bool* known)
+{
+    *known = true;
+    if (photometric == PHOTOMETRIC_SEPARATED && samples == 4) {
+        return ImageFile::Layout::Cmyk;
+    }
+    if (photometric == PHOTOMETRIC_RGB && samples == 3) {
+        return ImageFile::Layout::Rgb;
+    }
+    if (photometric == PHOTOMETRIC_MINISBLACK && samples == 1) {
+        return ImageFile::Layout::Gray;
+    }
+    *known = false;
+    return ImageFile::Layout::Gray;
+}
+
+} // namespace
+
+void TiffReader::Closer::operator()(TIFF* tiff) const
+{
+    TIFFClose(tiff);
+}
+
+TiffReader::TiffReader(const QString& path) : m_path(path)
+{
+    silenceTiff();
+    // Read through a buffer, not a mapping of the file: mapped pages count
+    // as the process's memory once read, and a large image would fill it.
+    m_tiff.reset(TIFFOpen(QFile::encodeName(path).constData(), "rm"));
+    if (!m_tiff) {
+        refuse("cannot read image");
+    }
+    TIFF* tiff = m_tiff.get();
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bits = 8;
+    uint16_t samples = 1;
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    if (bits == 16) {
+        core::fail(PR_BAD_VALUE, "images of 16 bits per sample are not supported");
+    }
+    bool known = false;
+    m_layout = layoutOf(photometric, samples, &known);
+    if (!known || bits != 8 || planar != PLANARCONFIG_CONTIG || width == 0 || height == 0) {
+        refuse("unsupported TIFF layout in");
+    }
+    constexpr uint32_t kMaximumSide = uint32_t(std::numeric_limits<int>::max());
+    if (width > kMaximumSide || height > kMaximumSide) {
+        refuse("image too large");
+    }
+    m_width = int(width);
+    m_height = int(height);
+    // The row as the header describes it must be the row libtiff decodes, or
+    // a strip would be read into a buffer sized for another.
+    m_rowBytes = qint64(width) * samples;
+    if (m_rowBytes > kMaximumRowBytes || TIFFScanlineSize64(tiff) != uint64_t(m_rowBytes)) {
+        refuse("image rows too long or inconsistent in");
+    }
+    m_bigTiff = TIFFIsBigTIFF(tiff) != 0;
+    uint32_t iccSize = 0;
+    void* icc = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0 &&
+        iccSize <= uint32_t(std::numeric_limits<int>::max())) {
+        m_iccProfile = QByteArray(static_cast<const char*>(icc), int(iccSize));
+    }
+}
+
+TiffReader::~TiffReader() = default;
+
+void TiffReader::readRows(int count, char* buffer)
+{
+    if (count < 0 || count > m_height - m_nextRow) {
+        refuse("read past the last row of");
+    }
+    for (int i = 0; i < count; ++i, ++m_nextRow) {
+        if (TIFFReadScanline(m_tiff.get(), buffer + i * m_rowBytes, uint32_t(m_nextRow), 0) < 0) {
+            refuse("cannot read image");
+        }
+    }
+}
+
+void TiffReader::refuse(const char* why) const
+{
+    core::fail(PR_ERROR_READING_IMAGE, std::string(why) + " " + m_path.toStdString());
+}
+
+bool isTiffFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray magic = file.read(4);
+    return magic == QByteArray("II*\0", 4) || magic == QByteArray("MM\0*", 4) ||
+           magic == QByteArray("II+\0", 4) || magic == QByteArray("MM\0+", 4);
+}
+
+void silenceTiff()
+{
+    TIFFSetWarningHandler(nullptr);
+    TIFFSetErrorHandler(nullptr);
+}
+
+} // namespace quarzel::icc

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "icc/ImageFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+typedef struct tiff TIFF;
+
+namespace quarzel::icc {
+
+// A TIFF file read row by row in order, so that an image of any size passes
+// through a buffer of a few rows. Only layouts the engine transforms are
+// accepted: grey, RGB and CMYK, 8 bits per sample, contiguous samples.
+class TiffReader
+{
+public:
+    // No row of more than this is read: a single scanline beyond it is no
+    // photograph but a damaged or hostile header.
+    static constexpr qint64 kMaximumRowBytes = qint64(64) << 20;
+
+    // Throws core::Error: 72 for a file that cannot be read or a layout that
+    // is not accepted, 46 for one of 16 bits per sample.
+    explicit TiffReader(const QString& path);
+    ~TiffReader();
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    ImageFile::Layout layout() const { return m_layout; }
+    qint64 rowBytes() const { return m_rowBytes; }
+    bool isBigTiff() const { return m_bigTiff; }
+    const QByteArray& iccProfile() const { return m_iccProfile; }
+
+    // Reads the next `count` rows into `buffer`, which holds count ×
+    // rowBytes() bytes; throws 72 past the last row or on a damaged strip.
+    void readRows(int count, char* buffer);
+
+private:
+    [[noreturn]] void refuse(const char* why) const;
+
+    struct Closer
+    {
+        void operator()(TIFF* tiff) const;
+    };
+    std::unique_ptr<TIFF, Closer> m_tiff;
+    QString m_path;
+    int m_width = 0;
+    int m_height = 0;
+    int m_nextRow = 0;
+    qint64 m_rowBytes = 0;
+    ImageFile::Layout m_layout = ImageFile::Layout::Gray;
+    bool m_bigTiff = false;
+    QByteArray m_iccProfile;
+};
+
+// Whether the file starts with a classic or a BigTIFF signature.
+bool isTiffFile(const QString& path);
+
+// libtiff writes its own warnings to stderr; a bad file is reported through
+// the status instead.
+void silenceTiff();
+
+} // namespace quarzel::icc

@@ -1,0 +1,458 @@
+#include "printer/PrinterProfileBuilder.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "icc/IccProfile.h"
+#include "icc/LcmsHandles.h"
+#include "icc/PrivateTags.h"
+#include "icc/ProfileFile.h"
+#include "printer/ForwardModel.h"
+#include "printer/Separator.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace quarzel::printer {
+
+namespace {
+
+// L* of the perceptual reference medium's black in version 4 (ICC.1:2010).
+constexpr double kV4PerceptualBlack = 3.1373;
+constexpr double kGamutTolerance = 1.0;
+// Chroma of the perceptual reference medium's gamut, the share of the
+// printer's chroma kept unchanged, and the bisection of the printer's chroma.
+constexpr double kSourceChroma = 150.0;
+constexpr double kKnee = 0.8;
+constexpr int kChromaSteps = 7;
+constexpr double kReachable = 0.5;
+// Solver iterations of a typical fit over all its levels, for progress.
+constexpr double kFitIterationsBound = 1200.0;
+
+struct ContextFreer
+{
+    void operator()(void* context) const { cmsDeleteContext(static_cast<cmsContext>(context)); }
+};
+using ContextPtr = std::unique_ptr<void, ContextFreer>;
+
+enum class Intent
+{
+    Perceptual,
+    Colorimetric,
+    Saturation
+};
+
+cmsUInt16Number quantize(int i, int n)
+{
+    return cmsUInt16Number(std::floor(double(i) * 65535.0 / double(n - 1) + 0.5));
+}
+
+void checkStop(core::ProgressControl* progress)
+{
+    if (progress)
+        progress->throwIfStopped();
+}
+
+void advance(core::ProgressControl* progress, double fraction)
+{
+    if (progress)
+        progress->advanceToFraction(fraction);
+}
+
+// Runs body(i) for i in 0..count-1 on every core; rows are independent, so
+// the result does not depend on the scheduling.
+template <class Body> void parallelFor(int count, Body body)
+{
+    const int threads = std::max(1, std::min(count, int(std::thread::hardware_concurrency())));
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++)
+            body(i);
+    };
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+}
+
+// Where a PCS colour is aimed for an intent: colorimetric as it is,
+// perceptual with the reference medium's black scaled onto the printer's
+// black and the contrast setting, saturation also with chroma raised.
+maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterParams& params, double blackL)
+{
+    if (intent == Intent::Colorimetric)
+        return lab;
+    const double sourceBlack = params.profileVersion == 4 ? kV4PerceptualBlack : 0.0;
+    double L = std::clamp((lab[0] - sourceBlack) / (100.0 - sourceBlack), 0.0, 1.0) * 100.0;
+    const double contrast = (params.contrast - 50.0) / 100.0;
+    const double t = (L - 50.0) / 50.0;
+    L = std::clamp(L + contrast * 50.0 * t * (1.0 - t * t), 0.0, 100.0);
+    L = blackL + (100.0 - blackL) * L / 100.0;
+    double chromaScale = 1.0;
+    if (intent == Intent::Saturation)
+        chromaScale += (params.saturation - 50.0) / 100.0;
+    return {L, lab[1] * chromaScale, lab[2] * chromaScale};
+}
+
+// Largest chroma the printer reaches at this lightness and hue: bisection
+// on the separation's error, the reachable chromas forming one interval.
+double gamutChroma(const Separator& separator, double L, double hue, const std::vector<double>& seed)
+{
+    double lo = 0.0;
+    double hi = kSourceChroma;
+    for (int i = 0; i < kChromaSteps; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        std::vector<double> trial = seed;
+        const double error = separator.separate({L, mid * std::cos(hue), mid * std::sin(hue)}, trial);
+        (error < kReachable ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// Perceptual chroma: kept up to the knee, then the rest of the reference
+// medium's chroma range compressed linearly into what the printer reaches.
+maths::Vec3 compressChroma(const maths::Vec3& aim, double reachable)
+{
+    const double chroma = std::hypot(aim[1], aim[2]);
+    const double knee = kKnee * reachable;
+    if (chroma <= knee || chroma <= 0.0)
+        return aim;
+    const double top = std::max(kSourceChroma, chroma);
+    const double mapped = knee + (reachable - knee) * (chroma - knee) / (top - knee);
+    return {aim[0], aim[1] * mapped / chroma, aim[2] * mapped / chroma};
+}
+
+struct InverseTables
+{
+    std::vector<cmsUInt16Number> device;
+    std::vector<cmsUInt16Number> gamut;
+};
+
+// The printer's largest chroma over lightness and hue, sampled coarsely and
+// read bilinearly: the perceptual intents' chroma compression needs it at
+// every node, which the coarse table makes affordable.
+class ChromaLimits
+{
+public:
+    ChromaLimits(const Separator& separator, int channels)
+        : limits_(std::size_t(kLightnessSteps + 1) * kHueSteps, 0.0)
+    {
+        parallelFor(kLightnessSteps + 1, [&](int l) {
+            std::vector<double> seed(std::size_t(channels), 0.25);
+            if (channels > 3)
+                seed[3] = 0.0;
+            const double L = 100.0 * l / kLightnessSteps;
+            for (int h = 0; h < kHueSteps; ++h)
+                limits_[std::size_t(l) * kHueSteps + std::size_t(h)] =
+                    gamutChroma(separator, L, 2.0 * kPi * h / kHueSteps, seed);
+        });
+    }
+
+    double at(double L, double hue) const
+    {
+        const double l = std::clamp(L, 0.0, 100.0) / 100.0 * kLightnessSteps;
+        const int l0 = std::min(int(l), kLightnessSteps - 1);
+        double h = hue / (2.0 * kPi) * kHueSteps;
+        h -= std::floor(h / kHueSteps) * kHueSteps;
+        const int h0 = std::min(int(h), kHueSteps - 1);
+        const int h1 = (h0 + 1) % kHueSteps;
+        const double tl = l - l0;
+        const double th = h - h0;
+        auto v = [&](int li, int hi) { return limits_[std::size_t(li) * kHueSteps + std::size_t(hi)]; };
+        return (1 - tl) * ((1 - th) * v(l0, h0) + th * v(l0, h1)) +
+               tl * ((1 - th) * v(l0 + 1, h0) + th * v(l0 + 1, h1));
+    }
+
+private:
+    static constexpr int kLightnessSteps = 32;
+    static constexpr int kHueSteps = 72;
+    static constexpr double kPi = 3.14159265358979323846;
+    std::vector<double> limits_;
+};
+
+// limits is needed by the perceptual and saturation intents only.
+InverseTables invert(const Separator& separator, const params::PrinterParams& params, int channels, int n,
+                     Intent intent, const ChromaLimits* limits, core::ProgressControl* progress, double from,
+                     double to)
+{
+    const bool v4 = params.profileVersion == 4;
+    InverseTables tables;
+    tables.device.assign(std::size_t(n) * n * n * std::size_t(channels), 0);
+    tables.gamut.assign(std::size_t(n) * n * n, 0);
+    std::atomic<int> rowsDone{0};
+    const int rows = n * n;
+    std::atomic<bool> stopped{false};
+    parallelFor(rows, [&](int row) {
+        if (stopped || (progress && progress->stopRequested())) {
+            stopped = true;
+            return;
+        }
+        const int iL = row / n;
+        const int ia = row % n;
+        std::vector<double> seed(std::size_t(channels), 0.25);
+        if (channels > 3)
+            seed[3] = 0.0;
+        for (int ib = 0; ib < n; ++ib) {
+            const cmsUInt16Number in[3] = {quantize(iL, n), quantize(ia, n), quantize(ib, n)};
+            cmsCIELab pcs;
+            if (v4)
+                cmsLabEncoded2Float(&pcs, in);
+            else
+                cmsLabEncoded2FloatV2(&pcs, in);
+            const std::size_t node = (std::size_t(iL) * n + std::size_t(ia)) * n + std::size_t(ib);
+            maths::Vec3 aim = aimOf({pcs.L, pcs.a, pcs.b}, intent, params, separator.blackL());
+            if (limits)
+                aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
+            const double error = separator.separate(aim, seed);
+            for (int c = 0; c < channels; ++c)
+                tables.device[node * std::size_t(channels) + std::size_t(c)] =
+                    cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
+            const double outside = std::clamp((error - kGamutTolerance) / 4.0, 0.0, 1.0);
+            tables.gamut[node] = cmsUInt16Number(std::lround(outside * 65535.0));
+        }
+        const int done = ++rowsDone;
+        if (progress)
+            progress->advanceToFraction(from + (to - from) * double(done) / rows);
+    });
+    if (stopped)
+        checkStop(progress);
+    return tables;
+}
+
+struct TableCargo
+{
+    const std::vector<cmsUInt16Number>* values;
+    int outputs;
+    std::size_t next = 0;
+};
+
+// lcms2 visits the nodes in the order the tables were filled.
+int copyNode(const cmsUInt16Number[], cmsUInt16Number out[], void* cargo)
+{
+    auto* c = static_cast<TableCargo*>(cargo);
+    for (int i = 0; i < c->outputs; ++i)
+        out[i] = (*c->values)[c->next++];
+    return TRUE;
+}
+
+icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int points,
+                               const std::vector<cmsUInt16Number>& values, cmsToneCurve* const* inputCurves)
+{
+    icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
+    if (!pipeline)
+        core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a pipeline");
+    cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), cmsUInt32Number(inputs),
+                                            cmsUInt32Number(outputs), nullptr);
+    TableCargo cargo{&values, outputs};
+    if (!clut || !cmsStageSampleCLut16bit(clut, copyNode, &cargo, 0)) {
+        cmsStageFree(clut);
+        core::fail(PR_ICC_ERROR, "lcms2 refused a colour table");
+    }
+    cmsStage* pre = inputCurves ? cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), inputCurves)
+                                : cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr);
+    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END, pre) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
+                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)))
+        core::fail(PR_ICC_ERROR, "lcms2 refused a pipeline stage");
+    return pipeline;
+}
+
+std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool v4)
+{
+    const Lattice& lattice = model.lattice();
+    std::vector<cmsUInt16Number> values(lattice.nodeCount() * 3);
+    for (std::size_t k = 0; k < lattice.nodeCount(); ++k) {
+        const maths::Vec3& lab = lattice.nodes()[k];
+        cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
+        if (v4)
+            cmsFloat2LabEncoded(&values[k * 3], &pcs);
+        else
+            cmsFloat2LabEncodedV2(&values[k * 3], &pcs);
+    }
+    return values;
+}
+
+// The colorant table of an N-colour profile: each ink's name and the PCS
+// colour of its solid.
+bool writeColorants(cmsHPROFILE profile, const MeasuredChart& chart, const params::PrinterParams& params,
+                    const ForwardModel& model)
+{
+    static const char* const kProcess[] = {"Cyan", "Magenta", "Yellow", "Black"};
+    cmsNAMEDCOLORLIST* list =
+        cmsAllocNamedColorList(cmsGetProfileContextID(profile), cmsUInt32Number(chart.channels), 0, "", "");
+    bool ok = list != nullptr;
+    for (int c = 0; ok && c < chart.channels; ++c) {
+        QByteArray name =
+            c < 4 ? QByteArray(kProcess[c])
+                  : (std::size_t(c - 4) < params.extraColorNames.size()
+                         ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
+                         : QByteArray("Ink ") + QByteArray::number(c + 1));
+        name.truncate(31);
+        std::vector<double> solid(std::size_t(chart.channels), 0.0);
+        solid[std::size_t(c)] = 1.0;
+        const maths::Vec3 lab = model.lab(solid.data());
+        const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
+        cmsUInt16Number encoded[3];
+        cmsFloat2LabEncoded(encoded, &pcs);
+        cmsUInt16Number colorant[cmsMAXCHANNELS] = {};
+        colorant[c] = 0xFFFF;
+        ok = cmsAppendNamedColor(list, name.constData(), encoded, colorant);
+    }
+    ok = ok && cmsWriteTag(profile, cmsSigColorantTableTag, list);
+    if (list)
+        cmsFreeNamedColorList(list);
+    return ok;
+}
+
+bool setText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
+{
+    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
+    const std::wstring wide = text.toStdWString();
+    const bool ok = mlu && cmsMLUsetWide(mlu, "en", "US", wide.c_str()) && cmsWriteTag(profile, tag, mlu);
+    cmsMLUfree(mlu);
+    return ok;
+}
+
+void writeProfile(const MeasuredChart& chart, const params::PrinterParams& params, const ForwardModel& model,
+                  const InverseTables (&inverse)[3], int inversePoints, const core::NameValueMap* meta,
+                  const QString& cxfText, const QString& path)
+{
+    ContextPtr context(cmsCreateContext(nullptr, nullptr));
+    cmsContext ctx = static_cast<cmsContext>(context.get());
+    icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
+    if (!profile)
+        core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a profile");
+    cmsHPROFILE h = profile.get();
+    const bool v4 = params.profileVersion == 4;
+    cmsSetProfileVersion(h, v4 ? 4.3 : 2.4);
+    cmsSetDeviceClass(h, cmsSigOutputClass);
+    cmsSetColorSpace(h, chart.isRgb() ? cmsSigRgbData : icc::inkColorSpace(chart.channels));
+    cmsSetPCS(h, cmsSigLabData);
+    cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
+
+    std::vector<cmsToneCurve*> curves;
+    for (int c = 0; c < chart.channels; ++c) {
+        std::vector<cmsUInt16Number> table(ForwardModel::kShaperEntries);
+        for (int e = 0; e < ForwardModel::kShaperEntries; ++e)
+            table[std::size_t(e)] = cmsUInt16Number(std::lround(model.shaper(c)[std::size_t(e)] * 65535.0));
+        curves.push_back(cmsBuildTabulatedToneCurve16(ctx, ForwardModel::kShaperEntries, table.data()));
+    }
+    const auto freeCurves = [&] {
+        for (cmsToneCurve* curve : curves)
+            cmsFreeToneCurve(curve);
+    };
+    icc::PipelinePtr a2b;
+    try {
+        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4),
+                            curves.data());
+    } catch (...) {
+        freeCurves();
+        throw;
+    }
+    freeCurves();
+    const cmsTagSignature b2aTags[3] = {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag};
+    const cmsTagSignature a2bTags[3] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag};
+    for (int i = 0; i < 3; ++i) {
+        const icc::PipelinePtr b2a =
+            tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device, nullptr);
+        if (!cmsWriteTag(h, a2bTags[i], a2b.get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
+            core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
+    }
+    const icc::PipelinePtr gamut = tablePipeline(ctx, 3, 1, inversePoints, inverse[1].gamut, nullptr);
+    const cmsCIEXYZ white = {chart.paperXYZ[0], chart.paperXYZ[1], chart.paperXYZ[2]};
+    const QString description = QFileInfo(path).completeBaseName();
+    if (!cmsWriteTag(h, cmsSigGamutTag, gamut.get()) || !cmsWriteTag(h, cmsSigMediaWhitePointTag, &white) ||
+        !setText(h, cmsSigProfileDescriptionTag, description) ||
+        !setText(h, cmsSigCopyrightTag, QStringLiteral("No copyright, use freely")))
+        core::fail(PR_ICC_ERROR, "lcms2 refused a tag");
+    if (v4 && chart.channels > 4 && !writeColorants(h, chart, params, model))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the colorant table");
+
+    core::NameValueMap attributes;
+    if (const core::NameValueMap* custom = params.customAttributes())
+        attributes.append(*custom);
+    if (meta)
+        attributes.append(*meta);
+    if (!attributes.entries().empty())
+        icc::writeMetadata(h, attributes);
+    if (params.enableCxfData && !cxfText.isEmpty())
+        icc::writeCxf(h, cxfText);
+    QString reason;
+    switch (icc::saveProfile(h, path, &reason)) {
+    case icc::SaveResult::Saved:
+        return;
+    case icc::SaveResult::NotSerialised:
+        core::fail(PR_ICC_ERROR, "lcms2 could not encode the profile");
+    case icc::SaveResult::NotWritten:
+        break;
+    }
+    core::fail(PR_FILE_WRITE_ERROR, ("cannot write the profile: " + reason).toStdString());
+}
+
+} // namespace
+
+int forwardGridPoints(int channels, int sizeEnum)
+{
+    if (channels >= 5) {
+        static const int kPoints[] = {9, 7, 6, 5};
+        return kPoints[std::min(channels, 8) - 5];
+    }
+    switch (sizeEnum) {
+    case 1:
+        return 9;
+    case 3:
+        return 25;
+    case 4:
+        return 33;
+    default:
+        return 17;
+    }
+}
+
+int inverseGridPoints(int sizeEnum)
+{
+    return sizeEnum == 1 ? 17 : 33;
+}
+
+void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams& params,
+                         const core::NameValueMap* meta, const QString& cxfText, const QString& path,
+                         core::ProgressControl* progress, const std::vector<double>& weights)
+{
+    advance(progress, 0.02);
+    checkStop(progress);
+    // The fit polls once per solver iteration and channel; that count gives
+    // its progress, up to the solver's bound on the iterations.
+    std::atomic<int> polls{0};
+    const double expectedPolls = 3.0 * kFitIterationsBound;
+    const auto stop = [progress, &polls, expectedPolls] {
+        const int n = ++polls;
+        if (progress)
+            progress->advanceToFraction(0.02 + 0.33 * std::min(1.0, n / expectedPolls));
+        return progress && progress->stopRequested();
+    };
+    const ForwardModel model(chart, forwardGridPoints(chart.channels, params.tableSizeAToB),
+                             params.smoothness, weights, stop);
+    checkStop(progress);
+    advance(progress, 0.35);
+    const Separator separator(model, params, chart.isRgb());
+    const int points = inverseGridPoints(params.tableSizeBToA);
+    const ChromaLimits limits(separator, chart.channels);
+    checkStop(progress);
+    advance(progress, 0.45);
+    const InverseTables inverse[3] = {
+        invert(separator, params, chart.channels, points, Intent::Perceptual, &limits, progress, 0.45, 0.62),
+        invert(separator, params, chart.channels, points, Intent::Colorimetric, nullptr, progress, 0.62,
+               0.79),
+        invert(separator, params, chart.channels, points, Intent::Saturation, &limits, progress, 0.79, 0.95)};
+    checkStop(progress);
+    writeProfile(chart, params, model, inverse, points, meta, cxfText, path);
+    advance(progress, 1.0);
+}
+
+} // namespace quarzel::printer

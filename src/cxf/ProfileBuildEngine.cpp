@@ -1,0 +1,3 @@
+#include "cxf/ProfileBuildEngine.h"
+
+ProfileBuildEngine::~ProfileBuildEngine() = default;

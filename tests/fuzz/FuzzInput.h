@@ -1,0 +1,65 @@
+#pragma once
+
+#include "KcUniString.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// The engine's readers open files by path: each input goes to a file of this
+// process's own, overwritten by the next input and removed at the end.
+class FuzzInput
+{
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size, const char* suffix)
+        : m_path(QDir::temp().filePath(QStringLiteral("tintorra-fuzz-%1%2")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(QLatin1String(suffix))))
+    {
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(reinterpret_cast<const char*>(data), qint64(size));
+        }
+        m_engineText = KcUniStringCreateFromUtf8(m_path.toUtf8().constData());
+    }
+    ~FuzzInput()
+    {
+        KcUniStringRelease(m_engineText);
+        QFile::remove(m_path);
+    }
+    FuzzInput(const FuzzInput&) = delete;
+    FuzzInput& operator=(const FuzzInput&) = delete;
+
+    const QString& path() const { return m_path; }
+    KcUniStringRef enginePath() const { return m_engineText; }
+
+private:
+    QString m_path;
+    KcUniStringRef m_engineText = nullptr;
+};
+
+// A path beside the input for what a reader writes.
+inline QString fuzzOutputPath(const char* suffix)
+{
+    return QDir::temp().filePath(QStringLiteral("tintorra-fuzz-%1-out%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QLatin1String(suffix)));
+}
+
+// One application object for the whole run: Qt's image plug-ins and text
+// codecs look for it. Refusals are the expected answer to most inputs, so
+// their warning lines are not printed.
+inline void startFuzzApplication()
+{
+    static int argc = 1;
+    static char name[] = "tintorra-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+}

@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Writes the hand-built fuzz inputs: seed profiles and images, and the
+reproducers of faults once found, byte by byte so that each shows exactly the
+field it is about. Run from this folder; the files are committed.
+
+The other seeds are the engine's own output: the reference profiles that
+tools/mkrefprofiles writes, and CxF3 documents written by KcCxf3WriteStream.
+
+`make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
+nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
+regressions/fuzz_cxf_document, for the reader that refuses them.
+"""
+import os
+import re
+import struct
+import sys
+import zlib
+
+
+def s15(v):
+    return struct.pack('>i', int(round(v * 65536)))
+
+
+def xyz(x, y, z):
+    return b'XYZ \0\0\0\0' + s15(x) + s15(y) + s15(z)
+
+
+def desc(text):
+    ascii_ = text.encode() + b'\0'
+    return (b'desc\0\0\0\0' + struct.pack('>I', len(ascii_)) + ascii_ + struct.pack('>II', 0, 0) +
+            b'\0\0' + b'\0' + b'\0' * 67)
+
+
+def curv(gamma):
+    return b'curv\0\0\0\0' + struct.pack('>IH', 1, int(gamma * 256)) + b'\0\0'
+
+
+def sf32(values):
+    return b'sf32\0\0\0\0' + b''.join(s15(v) for v in values)
+
+
+def utf16(text):
+    return text.encode('utf-16-be')
+
+
+def dictionary(pairs, broken_value=False):
+    """An ICC dictType; with broken_value the last value points past the tag."""
+    count = len(pairs)
+    head = 16 + count * 16
+    records, strings = b'', b''
+    for i, (name, value) in enumerate(pairs):
+        n, v = utf16(name), utf16(value)
+        name_offset = head + len(strings)
+        strings += n
+        value_offset = head + len(strings)
+        strings += v
+        if broken_value and i == count - 1:
+            value_offset = 0x7fff0000
+        records += struct.pack('>IIII', name_offset, len(n), value_offset, len(v))
+    return b'dict\0\0\0\0' + struct.pack('>II', count, 16) + records + strings
+
+
+def data_tag(payload):
+    return b'data\0\0\0\0' + struct.pack('>I', 1) + payload
+
+
+def cxf_payload(text, declared=None):
+    raw = text.encode()
+    return b'TCX1' + struct.pack('>I', len(raw) if declared is None else declared) + zlib.compress(raw)
+
+
+CXF_TEXT = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<cc:CxF xmlns:cc="http://colorexchangeformat.com/CxF3-core"><cc:Resources/></cc:CxF>\n')
+
+
+def profile(tags, colour_space=b'RGB ', device_class=b'mntr', pcs=b'XYZ '):
+    """A version 2 profile with the tags in the order given."""
+    count = len(tags)
+    offset = 128 + 4 + 12 * count
+    table, body = b'', b''
+    for signature, data in tags:
+        table += signature + struct.pack('>II', offset + len(body), len(data))
+        body += data + b'\0' * (-len(data) % 4)
+    size = offset + len(body)
+    header = (struct.pack('>I', size) + b'tntr' + struct.pack('>I', 0x02100000) + device_class +
+              colour_space + pcs + struct.pack('>6H', 2026, 1, 1, 0, 0, 0) + b'acsp' + b'\0' * 4 +
+              b'\0' * 4 + b'\0' * 8 + b'\0' * 8 + struct.pack('>I', 0) + s15(0.9642) + s15(1.0) +
+              s15(0.8249) + b'tntr' + b'\0' * 16 + b'\0' * 28)
+    assert len(header) == 128
+    return header + struct.pack('>I', count) + table + body
+
+
+def display_tags(extra=()):
+    return [(b'desc', desc('Fuzz seed display')), (b'wtpt', xyz(0.9642, 1.0, 0.8249)),
+            (b'rXYZ', xyz(0.4361, 0.2225, 0.0139)), (b'gXYZ', xyz(0.3851, 0.7169, 0.0971)),
+            (b'bXYZ', xyz(0.1431, 0.0606, 0.7141)), (b'rTRC', curv(2.2)), (b'gTRC', curv(2.2)),
+            (b'bTRC', curv(2.2)), (b'lumi', xyz(152.1, 160.0, 174.2)),
+            (b'chad', sf32([1.0479, 0.0229, -0.0502, 0.0296, 0.9904, -0.0171, -0.0092, 0.0151, 0.7519]))
+            ] + list(extra)
+
+
+def tiff(width, height, samples, photometric, pixels, icc=b'', big=False, strips=None):
+    """A little-endian TIFF (or BigTIFF) of 8-bit contiguous samples. strips:
+    (rows per strip, offsets, byte counts) to override the one-strip layout."""
+    entries = []
+    def add(tag, type_, values):
+        entries.append((tag, type_, values))
+    image_offset = 16 if big else 8
+    add(256, 4, [width])
+    add(257, 4, [height])
+    add(258, 3, [8] * samples)
+    add(259, 3, [1])
+    add(262, 3, [photometric])
+    rows, offsets, counts = strips or (height, [image_offset], [len(pixels)])
+    add(273, 4, offsets)
+    add(277, 3, [samples])
+    add(278, 4, [rows])
+    add(279, 4, counts)
+    add(284, 3, [1])
+    if icc:
+        add(34675, 7, list(icc))
+    sizes = {3: 2, 4: 4, 7: 1}
+    formats = {3: 'H', 4: 'I', 7: 'B'}
+    inline = 8 if big else 4
+    entry_size = 20 if big else 12
+    ifd_offset = image_offset + len(pixels)
+    ifd_offset += ifd_offset % 2
+    extra_offset = ifd_offset + (8 if big else 2) + entry_size * len(entries) + (8 if big else 4)
+    ifd, extra = b'', b''
+    for tag, type_, values in entries:
+        data = struct.pack('<%d%s' % (len(values), formats[type_]), *values)
+        if len(data) <= inline:
+            field = data + b'\0' * (inline - len(data))
+        else:
+            field = struct.pack('<Q' if big else '<I', extra_offset + len(extra))
+            extra += data + b'\0' * (len(data) % 2)
+        if big:
+            ifd += struct.pack('<HHQ', tag, type_, len(values)) + field
+        else:
+            ifd += struct.pack('<HHI', tag, type_, len(values)) + field
+    if big:
+        head = b'II' + struct.pack('<HHHQ', 43, 8, 0, ifd_offset)
+        directory = struct.pack('<Q', len(entries)) + ifd + struct.pack('<Q', 0)
+    else:
+        head = b'II' + struct.pack('<HI', 42, ifd_offset)
+        directory = struct.pack('<H', len(entries)) + ifd + struct.pack('<I', 0)
+    body = head + pixels
+    body += b'\0' * (ifd_offset - len(body))
+    return body + directory + extra
+
+
+def png(width, height, rgb_rows, icc=b''):
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    raw = b''.join(b'\0' + row for row in rgb_rows)
+    out = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+    if icc:
+        out += chunk(b'iCCP', b'icc\0\0' + zlib.compress(icc))
+    return out + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b'')
+
+
+def write(folder, name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), 'wb') as f:
+        f.write(data)
+
+
+def main():
+    seed_profile = profile(display_tags([
+        (b'meta', dictionary([('Workflow', 'Display'), ('Luminance', '160')])),
+        (b'TnMd', data_tag(b'Workflow=Display\n')),
+        (b'TnCx', data_tag(cxf_payload(CXF_TEXT)))]))
+    icc = 'corpus/fuzz_icc_profile'
+    write(icc, 'display_all_queries.icc', seed_profile)
+    write(icc, 'grey_gamma.icc', profile([(b'desc', desc('Grey')), (b'wtpt', xyz(0.9642, 1.0, 0.8249)),
+                                          (b'kTRC', curv(1.8))], colour_space=b'GRAY'))
+    bad = 'regressions/fuzz_icc_profile'
+    # The private CxF tag declaring 2 GiB of text, and nearly 2 GiB, from a
+    # few bytes of zlib data.
+    write(bad, 'cxf_length_2gib.icc', profile(display_tags([
+        (b'TnCx', data_tag(cxf_payload(CXF_TEXT, declared=0x80000000)))])))
+    write(bad, 'cxf_length_near_2gib.icc', profile(display_tags([
+        (b'TnCx', data_tag(cxf_payload(CXF_TEXT, declared=0x7fffffff)))])))
+    write(bad, 'cxf_stream_runs_on.icc', profile(display_tags([
+        (b'TnCx', data_tag(cxf_payload(CXF_TEXT, declared=10)))])))
+    # A header colour space that no ICC signature names.
+    write(bad, 'colour_space_unknown.icc', profile(display_tags(), colour_space=b'\xff\xff\xff\xff'))
+    # A 'meta' dictionary whose last value lies outside the tag.
+    write(bad, 'meta_value_outside.icc', profile(display_tags([
+        (b'meta', dictionary([('Workflow', 'Display'), ('Key', 'Value')], broken_value=True))])))
+
+    srgb_like = profile(display_tags())
+    images = 'corpus/fuzz_image_file'
+    rgb = bytes((x * 60 + y * 20 + c * 90) % 256 for y in range(3) for x in range(4) for c in range(3))
+    write(images, 'rgb.tif', tiff(4, 3, 3, 2, rgb, icc=srgb_like))
+    write(images, 'rgb_bigtiff.tif', tiff(4, 3, 3, 2, rgb, icc=srgb_like, big=True))
+    write(images, 'grey.tif', tiff(4, 3, 1, 1, bytes(range(0, 240, 20))))
+    write(images, 'cmyk.tif', tiff(2, 2, 4, 5, bytes(range(0, 160, 10))))
+    write(images, 'rgb.png', png(4, 3, [rgb[y * 12:(y + 1) * 12] for y in range(3)], icc=srgb_like))
+    # 65536 x 65537 grey: every one-row strip points at the same 64 KiB, so
+    # the file is small while its pixels are 4 GiB.
+    block = bytes(65536)
+    height = 65537
+    write('regressions/fuzz_image_file', 'grey_65536x65537.tif',
+          tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height)))
+
+
+def cxf_reproducers():
+    folder = 'regressions/fuzz_cxf_document'
+    depth = 50000
+    write(folder, 'nesting_50000_devices.cxf', (
+        '<?xml version="1.0" encoding="UTF-8"?>\n<cc:CxF xmlns:cc="http://colorexchangeformat.com/CxF3-core">'
+        '<cc:Resources><cc:ColorSpecificationCollection><cc:ColorSpecification Id="cs1">' +
+        '<Device>' * depth + '</Device>' * depth +
+        '</cc:ColorSpecification></cc:ColorSpecificationCollection></cc:Resources></cc:CxF>\n').encode())
+    with open('corpus/fuzz_cxf_document/display_settings.cxf') as f:
+        settings = f.read()
+    for name, value in (('1e10', '1e10'), ('nan', 'nan'), ('minus_1e12', '-1e12')):
+        write(folder, 'grid_points_%s.cxf' % name,
+              re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
+
+
+if __name__ == '__main__':
+    if sys.argv[1:] == ['cxf']:
+        cxf_reproducers()
+    else:
+        main()
