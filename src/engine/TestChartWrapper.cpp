@@ -531,9 +531,8 @@ void TestChartWrapper::writeLayoutBack(TestChartInfo& chart)
     set(numberPatchRows(), 1, [&](double v) { chart.setNumberPatchRows(int(v)); });
 }
 
-QPixmap TestChartWrapper::pageBitmap(TestChartInfo& chart, int page, int width, int height)
+bool TestChartWrapper::renderPage(int page, int width, int height)
 {
-    layoutChart(chart);
     releasePageBitmap();
     int st = 0;
     pageBitmapHandle = KcTestChartHBITMAPCreate(generator, page, width, height, &st);
@@ -541,9 +540,14 @@ QPixmap TestChartWrapper::pageBitmap(TestChartInfo& chart, int page, int width, 
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Error creating image from test chart: %1").arg(st));
         releasePageBitmap();
-        return QPixmap();
     }
-    if (!pageBitmapHandle) {
+    return pageBitmapHandle != nullptr;
+}
+
+QPixmap TestChartWrapper::pageBitmap(TestChartInfo& chart, int page, int width, int height)
+{
+    layoutChart(chart);
+    if (!renderPage(page, width, height)) {
         return QPixmap();
     }
     writeLayoutBack(chart);
@@ -552,18 +556,7 @@ QPixmap TestChartWrapper::pageBitmap(TestChartInfo& chart, int page, int width, 
 
 QPixmap TestChartWrapper::firstPagePixmap(int width, int height)
 {
-    if (!generator) {
-        return QPixmap();
-    }
-    releasePageBitmap();
-    int st = 0;
-    pageBitmapHandle = KcTestChartHBITMAPCreate(generator, 1, width, height, &st);
-    if (st != 0) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Error creating image from test chart: %1").arg(st));
-        return QPixmap();
-    }
-    if (!pageBitmapHandle) {
+    if (!generator || !renderPage(1, width, height)) {
         return QPixmap();
     }
     cachedPixmap = bitmapPixmap();
@@ -805,15 +798,7 @@ QPixmap TestChartWrapper::generateOBCChartImage(OBCInfo& obc, int width, int hei
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error initializing OBC chart"));
         return QPixmap();
     }
-    releasePageBitmap();
-    int st = 0;
-    pageBitmapHandle = KcTestChartHBITMAPCreate(generator, 1, width, height, &st);
-    if (st != 0) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Error creating image from test chart: %1").arg(st));
-        return QPixmap();
-    }
-    if (!pageBitmapHandle)
+    if (!renderPage(1, width, height))
         return QPixmap();
     const QPixmap pixmap = bitmapPixmap();
     mainLog()->info(QStringLiteral("Finished TestChartWrapper::generateOBCChartImage"));

@@ -95,6 +95,8 @@ private:
     bool hasGenerator(bool quiet) const;
     template <class T> T query(T (*call)(KcTestChartGeneratorRef, int*), const char* failure, bool quiet);
     void printMargins(double out[4], const char* failure);
+    // A new page bitmap of the current generator; false, logged, on failure.
+    bool renderPage(int page, int width, int height);
     QPixmap bitmapPixmap() const;
     void writeLayoutBack(TestChartInfo& chart);
     KcColorRef* createChartWithExtraInks(int engineChartType, KcInkLimitRef limit, int darkLightRatio,

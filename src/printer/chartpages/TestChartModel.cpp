@@ -208,6 +208,17 @@ int TestChartModel::loadTestChart(const QString& path)
     return loadTestChartCxf(text, QFileInfo(path).completeBaseName());
 }
 
+int TestChartModel::loadChartFromProfile(const QString& profilePath)
+{
+    const QString title = QFileInfo(QDir::toNativeSeparators(profilePath)).fileName();
+    emit sgAnimateUpdate(kStepPatchSet);
+    emit sgAnimateUpdate(kStepTestChart);
+    const QString text = m_cxf->getCxfDataFromProfile(profilePath);
+    if (text.isEmpty())
+        return NotOpened;
+    return loadTestChartCxf(text, title);
+}
+
 int TestChartModel::loadTestChartCxf(const QString& text, const QString& title)
 {
     const int workflow = ChartEnvironment::current()->workflowType();

@@ -72,6 +72,10 @@ public:
 
     int loadTestChart(const QString& path);
     int loadTestChartCxf(const QString& text, const QString& title);
+    // The chart a profile carries, named after the profile's file name.
+    int loadChartFromProfile(const QString& profilePath);
+    int tavikChart() const { return m_tavikChart; }
+    void setTavikChart(int chart) { m_tavikChart = chart; }
     bool saveTestChart(const QString& path, const QString& selectedFilter);
     int saveChartImages(const QString& basePath, int imageFormat);
     bool relayoutChart();
@@ -147,6 +151,7 @@ private:
     double toDisplay(double mm) const;
     double generatorLength(double (TestChartWrapper::*query)()) const;
     double minimumFor(bool width) const;
+    bool isBelowMinimum(double value, bool width, double* minimum) const;
     double storedPercent(double value, double min, double max, double current) const;
     void updatePatchesView();
     bool writeCxf(const QString& path);
@@ -157,5 +162,6 @@ private:
     bool m_updatesSuspended = false;
     int m_currentPage = 1;
     bool m_chartSaved = false;
+    int m_tavikChart = 0;
     WedgeDetector m_detectWedge;
 };

@@ -255,11 +255,11 @@ double TestChartModel::minimumFor(bool width) const
     }
 }
 
-bool TestChartModel::isPatchWidthBelowMinimum(double value, double* minimum) const
+bool TestChartModel::isBelowMinimum(double value, bool width, double* minimum) const
 {
     const bool inches = m_chart->dimensionUnit() == 0;
     const double v = roundToDecimals(value, inches ? 3 : 1);
-    double m = minimumFor(true);
+    double m = minimumFor(width);
     if (m < 0)
         return false;
     if (inches)
@@ -269,18 +269,14 @@ bool TestChartModel::isPatchWidthBelowMinimum(double value, double* minimum) con
     return m > v;
 }
 
+bool TestChartModel::isPatchWidthBelowMinimum(double value, double* minimum) const
+{
+    return isBelowMinimum(value, true, minimum);
+}
+
 bool TestChartModel::isPatchHeightBelowMinimum(double value, double* minimum) const
 {
-    const bool inches = m_chart->dimensionUnit() == 0;
-    const double v = roundToDecimals(value, inches ? 3 : 1);
-    double m = minimumFor(false);
-    if (m < 0)
-        return false;
-    if (inches)
-        m = roundToDecimals(m / 25.4, 3);
-    if (minimum)
-        *minimum = m;
-    return m > v;
+    return isBelowMinimum(value, false, minimum);
 }
 
 double TestChartModel::minHeaderLength() const

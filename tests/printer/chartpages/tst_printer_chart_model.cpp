@@ -157,6 +157,10 @@ void TestPrinterChartModel::refusedFilesKeepTheChart()
     chart.setTitle(QStringLiteral("Kept"));
     TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
     QCOMPARE(model.loadTestChart(QStringLiteral("/nonexistent/chart.txf")), int(TestChartModel::NotOpened));
+    QSignalSpy animated(&model, &TestChartModel::sgAnimateUpdate);
+    QCOMPARE(model.loadChartFromProfile(QStringLiteral("/nonexistent/printer.icc")),
+             int(TestChartModel::NotOpened));
+    QCOMPARE(animated.count(), 2);
     QCOMPARE(model.loadTestChartCxf(QStringLiteral("<not a chart"), QStringLiteral("Bad")),
              int(TestChartModel::NotAChart));
     QCOMPARE(chart.title(), QStringLiteral("Kept"));
