@@ -9,7 +9,7 @@ packages=(
   libqt5svg5-dev libqt5opengl5-dev libx11-dev libxrandr-dev
   libqwt-qt5-dev libtiff-dev zlib1g-dev libmagickwand-6.q16-dev
   liblcms2-dev liblcms2-utils libgl1-mesa-dev libglu1-mesa-dev
-  libbenchmark-dev
+  libbenchmark-dev icc-profiles-free
   xvfb xauth dbus-daemon
 )
 

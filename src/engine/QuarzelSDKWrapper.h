@@ -2,8 +2,11 @@
 
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
+#include "printer/profiles/BlackCoordinate.h"
 
+#include "KcBlackGeneration.h"
 #include "KcCxf3.h"
+#include "KcProgress.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
 #include "KcPreview.h"
@@ -22,6 +25,7 @@
 #include <QVector>
 
 #include <memory>
+#include <mutex>
 
 class DeviceMatrixSelector;
 class ProfileSettingsInfo;
@@ -35,6 +39,7 @@ class ViewingIlluminant;
 } // namespace KcCT
 
 class OBCInfo;
+class TestChartInfo;
 
 // The one object through which the suite reaches the colour engine. main
 // creates it on the GUI thread before any worker exists and deletes it at
@@ -182,6 +187,52 @@ public:
                                                 KcCT::PatchList_t& patches);
     int getSpotColorProfileColorSpace(const QString& profilePath);
 
+    // Printer profile parameters from the settings, the light and the chart.
+    // fillPrinterParams releases the parameters when it fails; the creators
+    // answer null on any failure and leave nothing behind.
+    KcBlackGenerationRef createBlackGen(const ProfileSettingsInfo& settings, int* status);
+    // The number of extra inks given a generation, or -1 when the colour
+    // space has none or a step failed.
+    int createExtraColorInkGenerations(const ProfileSettingsInfo& settings, int engineColorSpace,
+                                       KcProfileParamsRef params);
+    bool fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings);
+    bool setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant);
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings);
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings,
+                                           const KcCT::ViewingIlluminant& illuminant);
+    KcProfileParamsRef createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
+                                                         const KcCT::ViewingIlluminant& illuminant,
+                                                         const TestChartInfo& chart,
+                                                         const QMap<QString, QString>& extra);
+
+    // Settings and light back from printer parameters; the record and the
+    // light change only when every read succeeded.
+    bool populatePrinterProfileSettingsWithProfileParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
+                                                         bool resetWhitePoint);
+    bool readViewIlluminantFromProfile(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant);
+    BlackCoordinates blackCurvePresetPoints(int maximumBlack, double blackStart, int preset);
+    int getBlackCurveInterpolation(const double* K, const double* L, int count, double* positions, double* results,
+                                   int length);
+
+    // The long printer jobs, run on the profile-creation thread. Each makes
+    // its own progress control, which the GUI thread may poll and stop
+    // while the job runs; status 27 for no patches, 53 when stopped.
+    bool createPrinterProfile(const QString& profilePath, const ProfileSettingsInfo& settings,
+                              const KcCT::ViewingIlluminant& illuminant, const TestChartInfo& chart,
+                              KcCT::PatchList_t patches, int* status);
+    bool createOBCPrinterProfile(const QString& profilePath, const TestChartInfo& chart,
+                                 const ProfileSettingsInfo& settings, const KcCT::ViewingIlluminant& illuminant,
+                                 const OBCInfo& obc, int* status);
+    bool optimizePrinterProfile(const QString& destinationPath, const QString& sourceProfilePath,
+                                const ProfileSettingsInfo& settings, const TestChartInfo& chart,
+                                KcCT::PatchList_t patches, QString* errorMessage, int measurementCondition,
+                                int workflowType, int* status);
+    // -1 with no job; never above 100; the optimisation's never goes back.
+    int getBuildProgress();
+    int getOptimizationProgress();
+    bool cancelProfileBuild();
+    bool cancelProfileOptimization();
+
 public slots:
     void onEnableProfileErrorDialogs();
 
@@ -199,6 +250,18 @@ private:
     static QuarzelSDKWrapper* instance_;
     static QMap<int, QString> colorSpaceNames_;
     static QMap<int, int> profileVersions_;
+
+    // Progress of the running printer jobs: the worker swaps them in and out
+    // while the GUI thread polls and stops them, so every use holds the lock
+    // and a poll takes its own reference for the engine call.
+    KcProgressControlRef beginJob(KcProgressControlRef& slot);
+    void endJob(KcProgressControlRef& slot);
+    int pollProgress(KcProgressControlRef& slot, bool remember);
+    bool stopJob(KcProgressControlRef& slot, const QString& success, const QString& failure);
+    std::mutex progressMutex_;
+    KcProgressControlRef buildProgress_ = nullptr;
+    KcProgressControlRef optimizationProgress_ = nullptr;
+    int lastProgress_ = 0;
 
     bool profileErrorDialogsEnabled_ = true;
     int displayCounter_ = 0;

@@ -3,18 +3,17 @@
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "os/IdleInhibitor.h"
+#include "support/XvfbServer.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
-#include <cmath>
+// Xlib last: its macros clash with Qt names.
+#include "support/X11Properties.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <cmath>
 
 namespace {
 
@@ -27,34 +26,6 @@ os::GammaRamp curve(double exponent)
         ramp.blue[i] = quint16(65535 - ramp.red[i]);
     }
     return ramp;
-}
-
-// A property as another program on the display reads it.
-QByteArray readProperty(unsigned long window, const char* name, int* format)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return QByteArray();
-    }
-    if (!window) {
-        window = DefaultRootWindow(display);
-    }
-    Atom type = None;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    QByteArray value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False,
-                           AnyPropertyType, &type, format, &count, &remaining, &data) == Success &&
-        data) {
-        const int unit = *format == 32 ? int(sizeof(long)) : *format / 8;
-        value = QByteArray(reinterpret_cast<const char*>(data), int(count) * unit);
-    }
-    if (data) {
-        XFree(data);
-    }
-    XCloseDisplay(display);
-    return value;
 }
 
 } // namespace
@@ -179,30 +150,10 @@ void TestOsX11::screenSaverWithoutServiceIsHeldByTheServer()
 
 int main(int argc, char** argv)
 {
-    QProcess server;
-    bool haveServer = false;
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (!xvfb.isEmpty()) {
-        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (server.waitForStarted() && server.waitForReadyRead(10000)) {
-            const QByteArray number = server.readLine().trimmed();
-            qputenv("DISPLAY", ":" + number);
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            haveServer = !number.isEmpty();
-        }
-    }
-    if (!haveServer) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestOsX11 test(haveServer);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    server.kill();
-    server.waitForFinished();
-    return result;
+    const XvfbServer server;
+    QApplication app(argc, argv);
+    TestOsX11 test(server.isRunning());
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_os_x11.moc"

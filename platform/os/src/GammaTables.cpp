@@ -116,10 +116,10 @@ QVector<GammaLoad> GammaTables::history()
     return state().loads;
 }
 
-void GammaTables::reset()
+void GammaTables::reset(const QMap<int, GammaRamp>& shownTables)
 {
     QMutexLocker locker(&state().lock);
-    state().tables.clear();
+    state().tables = shownTables;
     state().startingTables.clear();
     state().loads.clear();
 }

@@ -52,6 +52,13 @@ KC_API void KcSetLUTs(int display, const uint16_t* table, int count, int* status
  * the count becomes 768. */
 KC_API void KcProfileExtractLutData(KcUniStringRef path, uint16_t table[768], int* count, int* status);
 
+/* The table a monitor loads into its own lookup tables, kept in the
+ * profile's private tag, in the layout above. With a null table only the
+ * count is given; otherwise the table holds room for at least *count
+ * entries on entry and receives them. Status 32 when the profile has none,
+ * 102 when the room is too small. */
+KC_API void KcProfileExtractDisplayLutData(KcUniStringRef path, uint16_t* table, int* count, int* status);
+
 /* Copies the profile into the user's ICC folder and records it as the
  * display's profile; the video-card table is not loaded. */
 KC_API void KcInstallActivateDisplayProfile(KcUniStringRef path, int display, int* status);

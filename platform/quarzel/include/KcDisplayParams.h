@@ -65,7 +65,7 @@ KC_API int KcProfileDisplayParamsGetDisplayType(KcProfileParamsRef params, int* 
 KC_API int KcProfileDisplayParamsGetLuminanceType(KcProfileParamsRef params, int* status);
 KC_API int KcProfileDisplayParamsGetWhitePointDaylightTemp(KcProfileParamsRef params, int* status);
 KC_API int KcProfileDisplayParamsGetWhitePointCIEIlluminant(KcProfileParamsRef params, int* status);
-/* White types: 0 CIE illuminant, 1 native, 2 Yu'v', 3 Yxy, 5 daylight,
+/* White types: 0 CIE illuminant, 1 native, 3 Yxy, 4 Yu'v', 5 daylight,
  * 6 measured, 7 Yxy taken from a measurement mode. */
 KC_API int KcProfileDisplayParamsGetWhitePointType(KcProfileParamsRef params, int* status);
 /* Gamma types: 0 value, 1 custom curve, 2 sRGB, 3 native. */

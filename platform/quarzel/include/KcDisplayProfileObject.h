@@ -51,6 +51,28 @@ KC_API KcColorRef* KcDisplayProfileObjectGetTargetForColors(KcDisplayProfileObje
 KC_API int KcDiplayProfileObjectSetPatches(KcDisplayProfileObjectRef object, KcColorRef* rgbColours,
                                            KcColorRef* measurements, int n);
 
+/* n readings of the screen's light in the room (XYZ in cd/m2 or spectral
+ * radiance) and the room's illuminance in lux; they replace earlier ones and
+ * set the profile's black when brighter than the measured black. Returns
+ * the status. */
+KC_API int KcDiplayProfileObjectAddFlareMeasurements(KcDisplayProfileObjectRef object, KcColorRef* flare,
+                                                     int n, double ambient);
+
+/* Builds the profile and its calibration from everything measured; status
+ * 129 without a white, 131 when the white is not brighter than the black,
+ * 128 when the primaries span no colour space. Another thread may keep using
+ * the object meanwhile. Returns the status. */
+KC_API int KcDiplayProfileObjectBuildProfile(KcDisplayProfileObjectRef object);
+
+/* Writes the built profile (display class, RGB, PCS XYZ; ICC version 2 or 4
+ * as the parameters say): colorants and tone curves, colour tables for the
+ * table type, white point, adaptation, luminance, the calibration in 'vcgt'
+ * (or the monitor's own table in its private tag), the parameters'
+ * dictionary in 'meta' and the CxF document in the private CxF tag. The file
+ * is written whole or not at all. Returns the status: 33 before a build. */
+KC_API int KcDisplayProfileObjectSaveProfile(KcDisplayProfileObjectRef object, KcUniStringRef cxf,
+                                             KcUniStringRef path);
+
 KC_EXTERN_C_END
 
 #endif

@@ -3,6 +3,8 @@
 #ifndef KC_PRINTER_BUILD_H
 #define KC_PRINTER_BUILD_H
 
+#include "KcCxf3.h"
+#include "KcProfile.h"
 #include "KcTypes.h"
 
 KC_EXTERN_C_BEGIN
@@ -38,6 +40,31 @@ KC_API KcColorRef* KcOptimizedTargetCreateFromProfileWithNeutralWeighting(KcUniS
  * and their L*a*b*, *n of each. */
 KC_API void KcProfileGetColorDataFromAtoB(KcUniStringRef path, KcColorRef** targets, KcColorRef** measured,
                                           int* n, int* status);
+
+/* Builds a printer output profile from n measured patches: targets hold the
+ * device values (RGB 0-255, CMYK or CMYK+N 0-100), measurements their
+ * reflectance spectra or L*a*b* (D50). The profile has A2B0-2 from a
+ * smoothed fit of the measurements, B2A0-2 from its inversion under the ink
+ * limit, black and extra-ink generation of params, the gamut tag, the meta
+ * map and, when params enable it, the document in the private CxF tag. It
+ * is written whole at path and answered opened (new). Statuses: 27 too few
+ * patches, 127 replicates that disagree, 128 a degenerate gamut, 129 no
+ * paper patch, 130 and 131 paper darker than other patches, 53 stopped (no
+ * file is left then). progress may be null. */
+KC_API KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColorRef* targets,
+                                           const KcColorRef* measurements, KcUniStringRef path, int n,
+                                           KcProfileParamsRef params, KcNameValueMapRef meta,
+                                           KcProgressControlRef progress, int* status);
+
+/* The printer profile at source refined by n new measurements (taking the
+ * source's embedded measurements, else samples of its A2B table, with the
+ * new ones weighted where they overlap), written to destination. params
+ * and processParams may be null: the source's settings are kept. */
+KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
+                                                const KcColorRef* measurements, KcUniStringRef destination, int n,
+                                                KcProfileParamsRef params, KcProgressControlRef progress,
+                                                KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef processParams,
+                                                int* status);
 
 KC_EXTERN_C_END
 

@@ -2,6 +2,8 @@
 #ifndef KC_PRINTER_PARAMS_H
 #define KC_PRINTER_PARAMS_H
 
+#include "KcBlackGeneration.h"
+#include "KcIlluminant.h"
 #include "KcTypes.h"
 
 KC_EXTERN_C_BEGIN
@@ -90,6 +92,44 @@ KC_API void KcProfileOBCParamsSetOBCCustomAttributes(KcProfileOBCParamsRef obc, 
                                                      int* status);
 /* A copy the caller releases; null with PR_ID_NOT_FOUND when none are set. */
 KC_API KcNameValueMapRef KcProfileOBCParamsCopyOBCCustomAttributes(KcProfileOBCParamsRef obc, int* status);
+
+/* Ink limit, black generation and viewing environment: the setters keep a
+ * reference, the Copy getters answer a new object (null with
+ * PR_ID_NOT_FOUND when none is set). */
+KC_API void KcProfilePrinterParamsSetInkLimit(KcProfileParamsRef params, KcInkLimitRef limit, int* status);
+KC_API bool KcProfilePrinterParamsHasInkLimit(KcProfileParamsRef params, int* status);
+KC_API KcInkLimitRef KcProfilePrinterParamsInkLimitCopy(KcProfileParamsRef params, int* status);
+KC_API void KcProfilePrinterParamsSetBlackGeneration(KcProfileParamsRef params, KcBlackGenerationRef generation,
+                                                     int* status);
+KC_API bool KcProfilePrinterParamsHasBlackGeneration(KcProfileParamsRef params, int* status);
+KC_API KcBlackGenerationRef KcProfilePrinterParamsBlackGenerationCopy(KcProfileParamsRef params, int* status);
+KC_API void KcProfilePrinterParamsSetViewIlluminant(KcProfileParamsRef params,
+                                                    KcViewingEnvironmentRef environment, int* status);
+KC_API bool KcProfilePrinterParamsHasViewIlluminant(KcProfileParamsRef params, int* status);
+KC_API KcViewingEnvironmentRef KcProfilePrinterParamsViewIlluminantCopy(KcProfileParamsRef params, int* status);
+
+/* How an extra ink takes over from the process inks: its share (fractions
+ * 0-1) over positions 0-100 from paper to the ink's solid, at most
+ * neutralAmount percent of it on the neutral axis, within hueLikeness
+ * (0-100 for 0 to 90 degrees) of the ink's hue. */
+typedef struct _KcInkGeneration* KcInkGenerationRef;
+KC_API KcInkGenerationRef KcInkGenerationCreate(double neutralAmount, double hueLikeness, bool preserveGamut,
+                                                const double* fractions, const double* positions, int count,
+                                                int* status);
+KC_API double KcInkGenerationGetNeutralAmount(KcInkGenerationRef generation, int* status);
+KC_API double KcInkGenerationGetHueLikeness(KcInkGenerationRef generation, int* status);
+KC_API bool KcInkGenerationGetPreserveGamut(KcInkGenerationRef generation, int* status);
+KC_API int KcInkGenerationGetCurveNumberOfPoints(KcInkGenerationRef generation, int* status);
+KC_API void KcInkGenerationGetCurvePoints(KcInkGenerationRef generation, double* fractions, double* positions,
+                                          int count, int* status);
+KC_API void KcInkGenerationRelease(KcInkGenerationRef generation);
+/* ink 1 to 4; the setter keeps a reference, the Copy getter answers a new
+ * object. */
+KC_API void KcProfilePrinterParamsSetExtraColorInkGeneration(KcProfileParamsRef params,
+                                                             KcInkGenerationRef generation, int ink, int* status);
+KC_API bool KcProfilePrinterParamsHasExtraColorInkGeneration(KcProfileParamsRef params, int ink, int* status);
+KC_API KcInkGenerationRef KcProfilePrinterParamsExtraColorInkGenerationCopy(KcProfileParamsRef params, int ink,
+                                                                           int* status);
 
 KC_EXTERN_C_END
 

@@ -1,5 +1,6 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 
+#include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -75,7 +76,28 @@ DisplayProfileOptionsInfo& DisplayProfileOptionsInfo::operator=(const DisplayPro
     return *this;
 }
 
-DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo() = default;
+DisplayProfileOptionsInfo::~DisplayProfileOptionsInfo()
+{
+    releaseDisplayProfileObject();
+}
+
+void DisplayProfileOptionsInfo::setColorSpace(int id)
+{
+    m_colorSpaceType = id;
+    m_displayColorSpace.reset(DisplayColorSpace::factory(id));
+}
+
+// The engine side of the record (parameters, read-back, the object's
+// creation) lives in the display parameters library; releasing needs the
+// engine alone, so every user of the record can.
+void DisplayProfileOptionsInfo::releaseDisplayProfileObject()
+{
+    if (m_displayProfileObject) {
+        KcDisplayProfileObjectRefRelease(m_displayProfileObject);
+        m_displayProfileObject = nullptr;
+    }
+    m_profileCreated = false;
+}
 
 void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
 {
@@ -128,6 +150,7 @@ void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
 
 void DisplayProfileOptionsInfo::setDefaults(int workflowType)
 {
+    releaseDisplayProfileObject();
     m_settingsName = tr("Default Settings");
     m_measuredWhiteValues.clear();
     m_whiteYxy = {1.0, 0.313, 0.329};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KcDisplayProfileObject.h"
+#include "KcTypes.h"
 #include "colour/XYZColorValue.h"
 
 #include <QList>
@@ -7,6 +9,8 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+
+#include <memory>
 
 // Kinds of target white point.
 enum eWhitePointType
@@ -60,6 +64,8 @@ enum eChromaticAdaptation
 // The targets and settings of a display or projector profile, and the results
 // the measuring pages leave for later pages. It holds data and small derived
 // values; it shows nothing and sends no signals.
+class DisplayColorSpace;
+
 class DisplayProfileOptionsInfo : public QObject
 {
 public:
@@ -92,6 +98,24 @@ public:
 
     virtual void setDefaults(int workflowType);
 
+    // These four come with the display parameters library
+    // (tintorra_display_params), apart from releasing.
+    // New engine display-profile parameters made from the record, released
+    // by the caller; null, with the reason in the display log, on failure.
+    KcProfileParamsRef createDisplayParams(int workflowType);
+    // The record's engine display-profile object, made on first use and
+    // given fresh parameters on every later one.
+    KcDisplayProfileObjectRef displayProfileObject(int workflowType);
+    void releaseDisplayProfileObject();
+    // Reads the record back from parameters for workflow step 16 (display
+    // options), 17 (profile settings), 18 (patch set) or any other (all
+    // three). A failure leaves the record as it was, apart from the colour
+    // space and primaries the display-options read sets first.
+    bool readFromProfileParams(KcProfileParamsRef params, int step);
+    // The names of the measurement sources a white or luminance is measured
+    // from: 0 ambient light, 1 second display, 2 paper in booth.
+    static QMap<int, QString> measurementSourceNames();
+
     // Y, x, y of the target white; empty for the native white.
     QList<double> whitePointValues() const;
     void setWhitePointYxy(double Y, double x, double y) { m_whiteYxy = {Y, x, y}; }
@@ -102,8 +126,12 @@ public:
     double targetLuminance() const;
     bool isNativeGamutAndLuminance() const;
 
-    void setColorSpace(int id) { m_colorSpaceType = id; }
+    // Also replaces the record's target colour space object.
+    void setColorSpace(int id);
     int colorSpaceType() const { return m_colorSpaceType; }
+    // The target colour space of the number, or null when the engine
+    // refused it; copies of the record hold none.
+    DisplayColorSpace* displayColorSpace() const { return m_displayColorSpace.get(); }
     bool setRedPrimary(double x, double y);
     bool setGreenPrimary(double x, double y);
     bool setBluePrimary(double x, double y);
@@ -269,6 +297,19 @@ public:
 
 private:
     void copyFrom(const DisplayProfileOptionsInfo& other);
+    bool readDisplayOptions(KcProfileParamsRef params, DisplayProfileOptionsInfo& copy);
+    bool readProfileSettings(KcProfileParamsRef params, DisplayProfileOptionsInfo& copy) const;
+    bool readPatchSetOptions(KcProfileParamsRef params, DisplayProfileOptionsInfo& copy) const;
+    bool readPrimaries(KcNameValueMapRef attributes);
+    void fillParams(KcProfileParamsRef params, int workflowType);
+    void fillFullPath(KcProfileParamsRef params, KcNameValueMapRef attributes);
+    void fillInternalTablePath(KcProfileParamsRef params);
+    bool setLuminance(KcProfileParamsRef params, KcNameValueMapRef attributes, int* status);
+    bool setWhitePoint(KcProfileParamsRef params, KcNameValueMapRef attributes, int* status);
+    bool setMeasuredValue(KcProfileParamsRef params, bool luminance);
+
+    KcDisplayProfileObjectRef m_displayProfileObject = nullptr;
+    std::unique_ptr<DisplayColorSpace> m_displayColorSpace;
     void readStoredChoices(bool projector);
 
     QString m_settingsName;

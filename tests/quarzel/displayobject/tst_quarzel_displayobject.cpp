@@ -344,7 +344,7 @@ const std::vector<RoundTrip>& roundTrips()
              KcProfileDisplayParamsGetWhiteYupvp(p, &Y, &u, &v, &st);
              QCOMPARE(st, 0);
              QCOMPARE(std::vector<double>({Y, u, v}), std::vector<double>({90.0, 0.2092, 0.4881}));
-             QCOMPARE(KcProfileDisplayParamsGetWhitePointType(p, &st), 2);
+             QCOMPARE(KcProfileDisplayParamsGetWhitePointType(p, &st), 4);
          }},
         {"measured luminance",
          [](P p, int* st) { setMeasured(p, st, true, std::vector<double>(36, 0.25), kKcColorSpaceSpectral); },

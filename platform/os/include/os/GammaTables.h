@@ -2,6 +2,7 @@
 
 #include "os/GammaRamp.h"
 
+#include <QMap>
 #include <QVector>
 
 namespace os {
@@ -30,8 +31,9 @@ public:
     // changed it, so a run leaves the displays as it found them; at its end,
     // after a failure and at quit.
     static bool restoreStartingTables();
-    // Back to identity everywhere with no history, for a fresh test.
-    static void reset();
+    // Back to identity everywhere with no history, for a fresh test; the
+    // in-memory tables given stand for what another program loaded before.
+    static void reset(const QMap<int, GammaRamp>& shownTables = {});
 };
 
 } // namespace os

@@ -178,6 +178,22 @@ void KcProfileExtractLutData(KcUniStringRef path, uint16_t table[768], int* coun
     });
 }
 
+void KcProfileExtractDisplayLutData(KcUniStringRef path, uint16_t* table, int* count, int* status)
+{
+    guardedCall("KcProfileExtractDisplayLutData", status, [&] {
+        requirePointer(count, "count");
+        const QVector<quint16> lut =
+            VideoCardTables::internalFromProfile(resolve<UniString>(path, "path").toQString());
+        if (table) {
+            if (*count < lut.size()) {
+                fail(PR_BUFFER_TOO_SMALL, "the table has no room for the monitor's table");
+            }
+            std::copy(lut.begin(), lut.end(), table);
+        }
+        *count = lut.size();
+    });
+}
+
 void KcInstallActivateDisplayProfile(KcUniStringRef path, int display, int* status)
 {
     guardedCall("KcInstallActivateDisplayProfile", status, [&] {

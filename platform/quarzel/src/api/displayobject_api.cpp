@@ -5,7 +5,9 @@
 #include "core/CallGuard.h"
 #include "core/Color.h"
 #include "core/Handle.h"
+#include "core/UniString.h"
 #include "display/DisplayProfileObject.h"
+#include "display/MatchingParams.h"
 #include "display/UniformityTargets.h"
 #include "params/DisplayParams.h"
 
@@ -138,6 +140,59 @@ int KcDiplayProfileObjectSetPatches(KcDisplayProfileObjectRef o, KcColorRef* rgb
         target.setPatches(colours(rgbColours, n, "drive values"), colours(measurements, n, "measurements"));
     });
     return status;
+}
+
+int KcDiplayProfileObjectAddFlareMeasurements(KcDisplayProfileObjectRef o, KcColorRef* flare, int n,
+                                              double ambient)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDiplayProfileObjectAddFlareMeasurements", &status, [&] {
+        DisplayProfileObject& target = object(o);
+        if (n <= 0) {
+            fail(PR_BAD_PARAMETER, "no flare measurements");
+        }
+        target.setFlare(colours(flare, n, "flare measurements"), ambient);
+    });
+    return status;
+}
+
+int KcDiplayProfileObjectBuildProfile(KcDisplayProfileObjectRef o)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDiplayProfileObjectBuildProfile", &status, [&] { object(o).build(); });
+    return status;
+}
+
+int KcDisplayProfileObjectSaveProfile(KcDisplayProfileObjectRef o, KcUniStringRef cxf, KcUniStringRef path)
+{
+    int status = PR_SUCCESS;
+    guardedCall("KcDisplayProfileObjectSaveProfile", &status, [&] {
+        const DisplayProfileObject& target = object(o);
+        const QString text = resolve<UniString>(cxf, "CxF text").toQString();
+        target.save(text, resolve<UniString>(path, "path").toQString());
+    });
+    return status;
+}
+
+KcDisplayMatchingParamsRef KcDisplayMatchingParamsCreate(int* status)
+{
+    return guardedCall("KcDisplayMatchingParamsCreate", status, KcDisplayMatchingParamsRef(nullptr), [&] {
+        return toHandle<KcDisplayMatchingParamsRef>(makeRef<quarzel::display::MatchingParams>().detach());
+    });
+}
+
+void KcDisplayMatchingParamsRelease(KcDisplayMatchingParamsRef params)
+{
+    if (auto* matching = tryResolve<quarzel::display::MatchingParams>(params)) {
+        matching->release();
+    }
+}
+
+void KcDisplayMatchingParamsSetRGBColorSpace(KcDisplayMatchingParamsRef params, int space, int* status)
+{
+    guardedCall("KcDisplayMatchingParamsSetRGBColorSpace", status, [&] {
+        resolve<quarzel::display::MatchingParams>(params, "matching parameters").setRgbColorSpace(space);
+    });
 }
 
 KcColorRef* KcDisplayUniformityGetPrimaryTarget(int stepPercent, int levels, int* count, int* status)

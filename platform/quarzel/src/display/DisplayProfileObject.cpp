@@ -121,6 +121,55 @@ void DisplayProfileObject::setPatches(const std::vector<const core::Color*>& rgb
     sequence_.add(batch);
 }
 
+void DisplayProfileObject::setFlare(const std::vector<const core::Color*>& measured, double ambient)
+{
+    if (measured.empty() || !std::isfinite(ambient) || ambient < 0.0) {
+        core::fail(PR_BAD_PARAMETER, "flare needs measurements and an ambient level of 0 or more");
+    }
+    Vec3 sum{};
+    for (const core::Color* colour : measured) {
+        const Vec3 xyz = emissiveXyzOf(*colour);
+        if (!std::isfinite(xyz[1]) || xyz[1] < 0.0) {
+            core::fail(PR_OUT_OF_RANGE, "a flare measurement is not a light");
+        }
+        for (int i = 0; i < 3; ++i) {
+            sum[i] += xyz[i] / double(measured.size());
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    flare_ = sum;
+    ambient_ = ambient;
+}
+
+void DisplayProfileObject::build()
+{
+    std::vector<MeasuredPatch> patches;
+    core::Ref<params::DisplayParams> targets;
+    std::optional<Vec3> flare;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        patches = sequence_.measurements();
+        targets = targets_;
+        flare = flare_;
+    }
+    DisplayProfileBuild built = DisplayProfileBuild::build(*targets, patches, flare);
+    std::lock_guard<std::mutex> lock(mutex_);
+    built_ = std::move(built);
+}
+
+void DisplayProfileObject::save(const QString& cxf, const QString& path) const
+{
+    std::optional<DisplayProfileBuild> built;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        built = built_;
+    }
+    if (!built) {
+        core::fail(PR_OBJECT_NOT_INITIALIZED, "the display profile is not built yet");
+    }
+    built->save(cxf, path);
+}
+
 std::vector<MeasuredPatch> DisplayProfileObject::measurements() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

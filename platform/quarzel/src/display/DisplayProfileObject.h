@@ -3,10 +3,14 @@
 #include "core/Color.h"
 #include "core/Object.h"
 #include "core/Ref.h"
+#include "display/DisplayProfileBuild.h"
 #include "display/PatchSequence.h"
 #include "params/DisplayParams.h"
 
+#include <QString>
+
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace quarzel::display {
@@ -55,6 +59,15 @@ public:
     // The averaged measurements, one per drive value.
     std::vector<MeasuredPatch> measurements() const;
 
+    // Readings of the screen's own light in the room (XYZ or spectral), and
+    // the room's illuminance in lux; replaces earlier ones.
+    void setFlare(const std::vector<const core::Color*>& measured, double ambient);
+    // Builds from everything measured so far; the object stays usable while
+    // it runs, so a worker may build while the GUI thread asks for targets.
+    void build();
+    // Throws core::Error 33 before a build.
+    void save(const QString& cxf, const QString& path) const;
+
 private:
     explicit DisplayProfileObject(core::Ref<params::DisplayParams> targets);
 
@@ -64,6 +77,9 @@ private:
     KeptColours preview_[2];
     KeptColours next_;
     KeptColours forColours_;
+    std::optional<maths::Vec3> flare_;
+    double ambient_ = 0.0;
+    std::optional<DisplayProfileBuild> built_;
 };
 
 } // namespace quarzel::display

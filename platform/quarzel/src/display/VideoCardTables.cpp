@@ -4,6 +4,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/IccProfile.h"
+#include "icc/PrivateTags.h"
 #include "os/DisplayList.h"
 #include "os/GammaTables.h"
 
@@ -54,6 +55,16 @@ QVector<quint16> VideoCardTables::fromProfile(const QString& profilePath)
             const quint16 input = quint16(level * 257);
             table[channel * kLevels + level] = curves ? cmsEvalToneCurve16(curves[channel], input) : input;
         }
+    }
+    return table;
+}
+
+QVector<quint16> VideoCardTables::internalFromProfile(const QString& profilePath)
+{
+    const core::Ref<icc::IccProfile> profile = icc::IccProfile::open(profilePath);
+    QVector<quint16> table = icc::readInternalTable(profile->handle());
+    if (table.isEmpty()) {
+        core::fail(PR_ICC_MISS_TAG, "the profile carries no monitor table");
     }
     return table;
 }

@@ -20,6 +20,9 @@ public:
     // The profile's 'vcgt' table at 256 levels per channel; identity for a
     // profile without one.
     static QVector<quint16> fromProfile(const QString& profilePath);
+    // The monitor's own table the profile carries; throws core::Error 32
+    // when it has none.
+    static QVector<quint16> internalFromProfile(const QString& profilePath);
 };
 
 } // namespace quarzel::display

@@ -150,4 +150,27 @@ void writeCxf(cmsHPROFILE profile, const QString& cxf)
     writeDataTag(profile, kCxfTag, payload + length + stream.left(int(size)));
 }
 
+QVector<quint16> readInternalTable(cmsHPROFILE profile)
+{
+    const QByteArray payload = readDataTag(profile, kInternalTableTag);
+    QVector<quint16> table;
+    if (payload.isEmpty() || payload.size() % 2 != 0) {
+        return table;
+    }
+    table.reserve(payload.size() / 2);
+    for (int i = 0; i < payload.size(); i += 2) {
+        table.append(qFromBigEndian<quint16>(payload.constData() + i));
+    }
+    return table;
+}
+
+void writeInternalTable(cmsHPROFILE profile, const QVector<quint16>& table)
+{
+    QByteArray payload(table.size() * 2, '\0');
+    for (int i = 0; i < table.size(); ++i) {
+        qToBigEndian(table[i], payload.data() + 2 * i);
+    }
+    writeDataTag(profile, kInternalTableTag, payload);
+}
+
 } // namespace quarzel::icc

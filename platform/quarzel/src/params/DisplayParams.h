@@ -22,8 +22,9 @@ public:
     {
         WhiteCieIlluminant = 0,
         WhiteNative = 1,
-        WhiteYupvp = 2,
         WhiteYxy = 3,
+        // The number the suite maps its u', v' white to and reads it back by.
+        WhiteYupvp = 4,
         WhiteDaylight = 5,
         WhiteMeasured = 6,
         WhiteYxyFromMeasurementMode = 7

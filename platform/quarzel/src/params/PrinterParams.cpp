@@ -11,6 +11,14 @@ core::Ref<PrinterParams> PrinterParams::copy() const
     if (obc_) {
         result->setOBCParams(obc_->copy());
     }
+    if (blackGeneration) {
+        result->blackGeneration = blackGeneration->copy();
+    }
+    for (std::size_t i = 0; i < inkGenerations.size(); ++i) {
+        if (inkGenerations[i]) {
+            result->inkGenerations[i] = inkGenerations[i]->copy();
+        }
+    }
     if (const core::NameValueMap* attributes = customAttributes()) {
         result->setCustomAttributes(attributes->copy());
     }
@@ -32,6 +40,10 @@ void PrinterParams::assign(const PrinterParams& other)
     geometry = other.geometry;
     enableCxfData = other.enableCxfData;
     extraColorNames = other.extraColorNames;
+    inkLimit = other.inkLimit;
+    blackGeneration = other.blackGeneration;
+    inkGenerations = other.inkGenerations;
+    viewEnvironment = other.viewEnvironment;
     obc_ = other.obc_;
     setCustomAttributes(core::Ref<core::NameValueMap>::share(other.customAttributes()));
 }

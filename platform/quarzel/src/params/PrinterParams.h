@@ -3,6 +3,12 @@
 #include "core/Ref.h"
 #include "params/OBCParams.h"
 #include "params/ProfileParams.h"
+#include "maths/Illuminant.h"
+#include "printer/BlackGeneration.h"
+#include "printer/InkGeneration.h"
+#include "printer/InkLimit.h"
+
+#include <array>
 
 #include <string>
 #include <vector>
@@ -33,6 +39,12 @@ public:
     int geometry = 0;
     bool enableCxfData = false;
     std::vector<std::u16string> extraColorNames;
+
+    // Kept by reference; null when not set.
+    core::Ref<printer::InkLimit> inkLimit;
+    core::Ref<printer::BlackGeneration> blackGeneration;
+    std::array<core::Ref<printer::InkGeneration>, 4> inkGenerations;
+    core::Ref<maths::ViewingEnvironment> viewEnvironment;
 
     // Kept by reference, as the caller may go on filling it.
     void setOBCParams(core::Ref<OBCParams> obc) { obc_ = std::move(obc); }

@@ -1,0 +1,403 @@
+#include "display/DisplayProfileBuild.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "icc/LcmsHandles.h"
+#include "icc/PrivateTags.h"
+#include "icc/ProfileFile.h"
+#include "maths/ChromaticAdaptation.h"
+#include "maths/Conversions.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarzel::display {
+
+using maths::operator*;
+
+namespace {
+
+using maths::Mat3;
+using maths::Vec3;
+using params::DisplayParams;
+
+// Tone samples: fine enough that interpolating them is exact to 16 bits.
+constexpr int kToneSamples = 4096;
+// Nodes per channel of the colour tables.
+constexpr int kTableNodes = 33;
+constexpr double kFull = 255.0;
+
+Vec3 plus(const Vec3& a, const Vec3& b) noexcept
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+Vec3 minus(const Vec3& a, const Vec3& b) noexcept
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double interpolate(const std::vector<double>& samples, double t) noexcept
+{
+    const double position = std::clamp(t, 0.0, 1.0) * double(samples.size() - 1);
+    const std::size_t below = std::min(samples.size() - 2, std::size_t(position));
+    const double fraction = position - double(below);
+    return samples[below] + fraction * (samples[below + 1] - samples[below]);
+}
+
+void requireBuildable(const std::vector<MeasuredPatch>& patches)
+{
+    const MeasuredPatch* white = findPatch(patches, {kFull, kFull, kFull});
+    if (!white) {
+        core::fail(KC_BUILD_NO_WHITE_PATCH, "the measurements hold no white patch");
+    }
+    const MeasuredPatch* black = findPatch(patches, {0.0, 0.0, 0.0});
+    if (black && white->xyz[1] <= black->xyz[1]) {
+        core::fail(KC_BUILD_WHITE_DARKER_THAN_BLACK, "the white is not brighter than the black");
+    }
+}
+
+cmsCIEXYZ cieXyz(const Vec3& v) noexcept
+{
+    return {v[0], v[1], v[2]};
+}
+
+void writeText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
+{
+    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
+    const std::wstring wide = text.toStdWString();
+    const bool ok = mlu && cmsMLUsetWide(mlu, "en", "US", wide.c_str()) && cmsWriteTag(profile, tag, mlu);
+    cmsMLUfree(mlu);
+    if (!ok) {
+        core::fail(PR_ICC_ERROR, "the profile refused a text tag");
+    }
+}
+
+void require(bool done, const char* what)
+{
+    if (!done) {
+        core::fail(PR_ICC_ERROR, what);
+    }
+}
+
+struct CurveSet
+{
+    cmsToneCurve* curves[3] = {nullptr, nullptr, nullptr};
+    ~CurveSet()
+    {
+        for (cmsToneCurve* curve : curves) {
+            if (curve) {
+                cmsFreeToneCurve(curve);
+            }
+        }
+    }
+};
+
+} // namespace
+
+DisplayProfileBuild DisplayProfileBuild::build(const DisplayParams& targets,
+                                               const std::vector<MeasuredPatch>& patches,
+                                               const std::optional<Vec3>& flare)
+{
+    requireBuildable(patches);
+    std::optional<DisplayModel> model = fitDisplay(patches);
+    if (!model) {
+        core::fail(KC_BUILD_GAMUT_NOT_SUPPORTED, "white, black and primaries span no colour space");
+    }
+    DisplayProfileBuild built;
+    built.targets_ = targets.copy();
+    const Calibration calibration(*built.targets_, model);
+    for (int c = 0; c < 3; ++c) {
+        auto& table = built.calibration_[std::size_t(c)];
+        for (int i = 0; i < kLevels; ++i) {
+            table.push_back(calibration.level(c, double(i) / (kLevels - 1)));
+        }
+    }
+    const Vec3& balance = calibration.balance();
+    built.tone_.resize(kToneSamples);
+    for (int i = 0; i < kToneSamples; ++i) {
+        built.tone_[std::size_t(i)] = calibration.output(0, double(i) / (kToneSamples - 1)) / balance[0];
+    }
+    built.primaries_ = model->primaries * maths::diagonal(balance);
+    built.black_ = flare && (*flare)[1] > model->black[1] ? *flare : model->black;
+    const Vec3 share = maths::inverse(built.primaries_) * built.black_;
+    built.blackShare_ = {std::max(0.0, share[0]), std::max(0.0, share[1]), std::max(0.0, share[2])};
+    if (targets.profileType() == DisplayParams::TableProfile) {
+        built.fitResidual(calibration, *model, patches);
+    }
+    built.white_ = built.predicted({1.0, 1.0, 1.0});
+    const auto method = maths::adaptationMethodFromNumber(targets.chromaticAdaptation())
+                            .value_or(maths::AdaptationMethod::Bradford);
+    built.adaptation_ = maths::adaptationMatrix(method, maths::scaled(built.white_, 1.0 / built.white_[1]),
+                                                maths::scaled(maths::kIccD50White, 0.01));
+    return built;
+}
+
+// The grid was measured through the calibration, so its nodes sit at the
+// same levels of every channel; what the model misses there is kept and
+// interpolated between the nodes.
+void DisplayProfileBuild::fitResidual(const Calibration& calibration, const DisplayModel& model,
+                                      const std::vector<MeasuredPatch>& patches)
+{
+    const int levels = targets_->effectiveGridPoints();
+    const std::vector<Vec3> nodes = calibratedGrid(calibration, levels);
+    std::vector<Vec3> residuals;
+    residuals.reserve(nodes.size());
+    for (const Vec3& node : nodes) {
+        const MeasuredPatch* measured = findPatch(patches, node);
+        if (!measured) {
+            return;
+        }
+        residuals.push_back(minus(measured->xyz, model.xyz(maths::scaled(node, 1.0 / kFull))));
+    }
+    gridLevels_ = levels;
+    residuals_ = std::move(residuals);
+}
+
+Vec3 DisplayProfileBuild::residual(const Vec3& levels) const
+{
+    if (residuals_.empty()) {
+        return {};
+    }
+    const int last = gridLevels_ - 1;
+    int low[3];
+    double fraction[3];
+    for (int c = 0; c < 3; ++c) {
+        const double position = std::clamp(levels[std::size_t(c)], 0.0, 1.0) * last;
+        low[c] = std::min(last - 1, int(position));
+        fraction[c] = position - low[c];
+    }
+    Vec3 sum{};
+    for (int corner = 0; corner < 8; ++corner) {
+        double weight = 1.0;
+        int index = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int up = (corner >> (2 - c)) & 1;
+            weight *= up ? fraction[c] : 1.0 - fraction[c];
+            index = index * gridLevels_ + low[c] + up;
+        }
+        sum = plus(sum, maths::scaled(residuals_[std::size_t(index)], weight));
+    }
+    return sum;
+}
+
+QVector<quint16> DisplayProfileBuild::calibrationTable() const
+{
+    QVector<quint16> table;
+    table.reserve(3 * kLevels);
+    for (const auto& channel : calibration_) {
+        for (double level : channel) {
+            table.append(quint16(std::lround(std::clamp(level, 0.0, 1.0) * 65535.0)));
+        }
+    }
+    return table;
+}
+
+Vec3 DisplayProfileBuild::predicted(const Vec3& levels) const
+{
+    const Vec3 g = {interpolate(tone_, levels[0]), interpolate(tone_, levels[1]),
+                    interpolate(tone_, levels[2])};
+    return plus(plus(black_, primaries_ * g), residual(levels));
+}
+
+double DisplayProfileBuild::curve(int channel, double t) const noexcept
+{
+    const double share = blackShare_[std::size_t(channel)];
+    return (share + interpolate(tone_, t)) / (1.0 + share);
+}
+
+double DisplayProfileBuild::curveInverse(int channel, double u) const noexcept
+{
+    double low = 0.0;
+    double high = 1.0;
+    for (int i = 0; i < 32; ++i) {
+        const double middle = 0.5 * (low + high);
+        (curve(channel, middle) < u ? low : high) = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+Vec3 DisplayProfileBuild::connection(const Vec3& xyz) const
+{
+    return adaptation_ * maths::scaled(xyz, 1.0 / white_[1]);
+}
+
+// The linear channel levels (what the tone curves give) that show a
+// connection-space colour, found by correcting the matrix inverse for the
+// grid's residual a few times.
+Vec3 DisplayProfileBuild::levelsFor(const Vec3& connectionXyz) const
+{
+    const Mat3 colorants = primaries_ * maths::diagonal(plus(blackShare_, {1.0, 1.0, 1.0}));
+    const Mat3 toLevels = maths::inverse(colorants);
+    const Vec3 absolute = maths::scaled(maths::inverse(adaptation_) * connectionXyz, white_[1]);
+    Vec3 u = toLevels * absolute;
+    const int passes = residuals_.empty() ? 0 : 3;
+    for (int pass = 0; pass < passes; ++pass) {
+        Vec3 t{};
+        for (int c = 0; c < 3; ++c) {
+            t[std::size_t(c)] = curveInverse(c, std::clamp(u[std::size_t(c)], 0.0, 1.0));
+        }
+        u = toLevels * minus(absolute, residual(t));
+    }
+    for (double& level : u) {
+        level = std::clamp(level, 0.0, 1.0);
+    }
+    return u;
+}
+
+void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3]) const
+{
+    cmsHPROFILE profile = handle;
+    cmsContext context = cmsGetProfileContextID(profile);
+    icc::PipelinePtr forward(cmsPipelineAlloc(context, 3, 3));
+    icc::PipelinePtr backward(cmsPipelineAlloc(context, 3, 3));
+    require(forward && backward, "no pipeline for the colour tables");
+    cmsStage* forwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, nullptr);
+    cmsStage* backwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, nullptr);
+    CurveSet reversed;
+    for (int c = 0; c < 3; ++c) {
+        reversed.curves[c] = cmsReverseToneCurve(curves[c]);
+    }
+    auto toDevice = [](const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo) -> cmsInt32Number {
+        const auto* self = static_cast<const DisplayProfileBuild*>(cargo);
+        Vec3 t{};
+        for (int c = 0; c < 3; ++c) {
+            t[std::size_t(c)] = self->curveInverse(c, in[c] / 65535.0);
+        }
+        const Vec3 pcs = self->connection(self->predicted(t));
+        const cmsCIEXYZ xyz = cieXyz(pcs);
+        cmsFloat2XYZEncoded(out, &xyz);
+        return TRUE;
+    };
+    auto fromConnection = [](const cmsUInt16Number in[], cmsUInt16Number out[],
+                             void* cargo) -> cmsInt32Number {
+        const auto* self = static_cast<const DisplayProfileBuild*>(cargo);
+        cmsCIEXYZ xyz;
+        cmsXYZEncoded2Float(&xyz, in);
+        const Vec3 u = self->levelsFor({xyz.X, xyz.Y, xyz.Z});
+        for (int c = 0; c < 3; ++c) {
+            out[c] = cmsUInt16Number(std::lround(u[std::size_t(c)] * 65535.0));
+        }
+        return TRUE;
+    };
+    auto* self = const_cast<DisplayProfileBuild*>(this);
+    const bool sampled = forwardTable && backwardTable && reversed.curves[0] && reversed.curves[1] &&
+                         reversed.curves[2] && cmsStageSampleCLut16bit(forwardTable, toDevice, self, 0) &&
+                         cmsStageSampleCLut16bit(backwardTable, fromConnection, self, 0);
+    if (!sampled) {
+        if (forwardTable) {
+            cmsStageFree(forwardTable);
+        }
+        if (backwardTable) {
+            cmsStageFree(backwardTable);
+        }
+        core::fail(PR_ICC_ERROR, "the colour tables could not be sampled");
+    }
+    // Version 4 tables carry curves on both sides of the table; identity
+    // curves fill the side this profile does not use.
+    require(
+        cmsPipelineInsertStage(forward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, curves)) &&
+            cmsPipelineInsertStage(forward.get(), cmsAT_END, forwardTable) &&
+            cmsPipelineInsertStage(forward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, nullptr)) &&
+            cmsPipelineInsertStage(backward.get(), cmsAT_END, cmsStageAllocToneCurves(context, 3, nullptr)) &&
+            cmsPipelineInsertStage(backward.get(), cmsAT_END, backwardTable) &&
+            cmsPipelineInsertStage(backward.get(), cmsAT_END,
+                                   cmsStageAllocToneCurves(context, 3, reversed.curves)),
+        "the colour tables could not be assembled");
+    require(cmsWriteTag(profile, cmsSigAToB0Tag, forward.get()) &&
+                cmsWriteTag(profile, cmsSigBToA0Tag, backward.get()),
+            "the profile refused its colour tables");
+}
+
+void DisplayProfileBuild::save(const QString& cxf, const QString& path) const
+{
+    cmsContext context = cmsCreateContext(nullptr, nullptr);
+    struct ContextDeleter
+    {
+        cmsContext context;
+        ~ContextDeleter() { cmsDeleteContext(context); }
+    } contextOwner{context};
+    icc::ProfilePtr owner(cmsCreateProfilePlaceholder(context));
+    cmsHPROFILE profile = owner.get();
+    require(profile != nullptr, "lcms2 made no profile");
+    const bool v4 = targets_->profileVersion() >= 4;
+    cmsSetProfileVersion(profile, v4 ? 4.3 : 2.1);
+    cmsSetDeviceClass(profile, cmsSigDisplayClass);
+    cmsSetColorSpace(profile, cmsSigRgbData);
+    cmsSetPCS(profile, cmsSigXYZData);
+    cmsSetHeaderRenderingIntent(profile, INTENT_PERCEPTUAL);
+
+    writeText(profile, cmsSigProfileDescriptionTag, QFileInfo(path).completeBaseName());
+    writeText(profile, cmsSigCopyrightTag, QStringLiteral("No copyright, use freely"));
+    const Vec3 whiteRelative = maths::scaled(white_, 1.0 / white_[1]);
+    const cmsCIEXYZ mediaWhite = v4 ? *cmsD50_XYZ() : cieXyz(whiteRelative);
+    require(cmsWriteTag(profile, cmsSigMediaWhitePointTag, &mediaWhite), "no white point tag");
+    const cmsCIEXYZ luminance = cieXyz(white_);
+    require(cmsWriteTag(profile, cmsSigLuminanceTag, &luminance), "no luminance tag");
+    cmsFloat64Number adaptation[9];
+    for (int i = 0; i < 9; ++i) {
+        adaptation[i] = adaptation_[std::size_t(i / 3)][std::size_t(i % 3)];
+    }
+    require(cmsWriteTag(profile, cmsSigChromaticAdaptationTag, adaptation), "no adaptation tag");
+
+    const Mat3 colorants = adaptation_ * (primaries_ * maths::diagonal(plus(blackShare_, {1.0, 1.0, 1.0})));
+    const cmsTagSignature colorantTags[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag,
+                                             cmsSigBlueColorantTag};
+    const cmsTagSignature curveTags[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    CurveSet trc;
+    for (int c = 0; c < 3; ++c) {
+        const Vec3 column = maths::scaled(
+            {colorants[0][std::size_t(c)], colorants[1][std::size_t(c)], colorants[2][std::size_t(c)]},
+            1.0 / white_[1]);
+        const cmsCIEXYZ xyz = cieXyz(column);
+        // 16-bit tables: the one curve form every ICC version writes as it is.
+        std::vector<cmsUInt16Number> samples(kToneSamples);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double value = curve(c, double(i) / double(samples.size() - 1));
+            samples[i] = cmsUInt16Number(std::lround(std::clamp(value, 0.0, 1.0) * 65535.0));
+        }
+        trc.curves[c] =
+            cmsBuildTabulatedToneCurve16(context, cmsUInt32Number(samples.size()), samples.data());
+        require(trc.curves[c] && cmsWriteTag(profile, colorantTags[c], &xyz) &&
+                    cmsWriteTag(profile, curveTags[c], trc.curves[c]),
+                "no colorant or tone curve tag");
+    }
+    if (targets_->profileType() == DisplayParams::TableProfile) {
+        writeTables(profile, trc.curves);
+    }
+
+    CurveSet vcgt;
+    const QVector<quint16> table = calibrationTable();
+    const bool internal = targets_->hasInternalLuts();
+    for (int c = 0; c < 3; ++c) {
+        std::vector<cmsUInt16Number> values(kLevels);
+        for (int i = 0; i < kLevels; ++i) {
+            values[std::size_t(i)] = internal ? cmsUInt16Number(i * 257) : table[c * kLevels + i];
+        }
+        vcgt.curves[c] = cmsBuildTabulatedToneCurve16(context, kLevels, values.data());
+        require(vcgt.curves[c] != nullptr, "no calibration curve");
+    }
+    require(cmsWriteTag(profile, cmsSigVcgtTag, vcgt.curves), "no calibration tag");
+    if (internal) {
+        icc::writeInternalTable(profile, table);
+    }
+    if (const core::NameValueMap* dictionary = targets_->dictTagMap()) {
+        icc::writeMetadata(profile, *dictionary);
+    }
+    if (!cxf.isEmpty()) {
+        icc::writeCxf(profile, cxf);
+    }
+    QString reason;
+    switch (icc::saveProfile(profile, path, &reason)) {
+    case icc::SaveResult::Saved:
+        return;
+    case icc::SaveResult::NotSerialised:
+        core::fail(PR_ICC_ERROR, "lcms2 could not serialise the display profile");
+    case icc::SaveResult::NotWritten:
+        core::fail(PR_FILE_WRITE_ERROR, "the display profile could not be written: " + reason.toStdString());
+    }
+}
+
+} // namespace quarzel::display

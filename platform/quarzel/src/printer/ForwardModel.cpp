@@ -1,0 +1,115 @@
+#include "printer/ForwardModel.h"
+
+#include "maths/ColorDifference.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace quarzel::printer {
+
+namespace {
+
+// Smoothing weight of the fit at smoothness 50, chosen by hold-out error on
+// published characterisation data; each 25 steps of smoothness scale it 10x.
+constexpr double kDefaultLambda = 2e-5;
+// Share of the perceptual spacing in the shapers; the rest stays linear.
+constexpr double kShaperBlend = 0.5;
+
+double lambdaOf(double smoothness)
+{
+    return kDefaultLambda * std::pow(10.0, (smoothness - 50.0) / 25.0);
+}
+
+} // namespace
+
+ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
+                           const std::vector<double>& weights, const std::function<bool()>& stop)
+    : lattice_(chart.channels, gridPoints)
+{
+    buildShapers(chart);
+    std::vector<std::vector<double>> shaped(chart.device.size(), std::vector<double>(std::size_t(chart.channels)));
+    for (std::size_t i = 0; i < chart.device.size(); ++i)
+        shape(chart.device[i].data(), shaped[i].data());
+    std::vector<double> w = weights;
+    if (w.size() != chart.device.size())
+        w.assign(chart.device.size(), 1.0);
+    lattice_.fit(shaped, chart.lab, w, lambdaOf(smoothness), stop);
+}
+
+void ForwardModel::buildShapers(const MeasuredChart& chart)
+{
+    const std::vector<double> paper = chart.paper();
+    const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
+    shapers_.assign(std::size_t(chart.channels), std::vector<double>(kShaperEntries));
+    for (int c = 0; c < chart.channels; ++c) {
+        // The channel's own ramp: patches with every other channel at paper.
+        std::map<double, maths::Vec3> ramp;
+        ramp[paper[std::size_t(c)]] = paperLab;
+        for (std::size_t i = 0; i < chart.device.size(); ++i) {
+            bool single = true;
+            for (int o = 0; o < chart.channels && single; ++o)
+                single = o == c || std::abs(chart.device[i][std::size_t(o)] - paper[std::size_t(o)]) < 1e-6;
+            if (single)
+                ramp[chart.device[i][std::size_t(c)]] = chart.lab[i];
+        }
+        // Ink amount from paper: for RGB the value falls towards the solid.
+        std::vector<std::pair<double, double>> distance;
+        const bool rgb = chart.isRgb();
+        std::vector<std::pair<double, maths::Vec3>> ordered;
+        for (const auto& [v, lab] : ramp)
+            ordered.emplace_back(rgb ? 1.0 - v : v, lab);
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        double total = 0.0;
+        distance.emplace_back(ordered.front().first, 0.0);
+        for (std::size_t k = 1; k < ordered.size(); ++k) {
+            total += std::max(1e-3, maths::deltaE76(ordered[k - 1].second, ordered[k].second));
+            distance.emplace_back(ordered[k].first, total);
+        }
+        const bool usable = ordered.size() >= 3 && ordered.front().first <= 1e-6 && ordered.back().first >= 1.0 - 1e-6;
+        std::vector<double>& table = shapers_[std::size_t(c)];
+        for (int e = 0; e < kShaperEntries; ++e) {
+            const double x = double(e) / (kShaperEntries - 1);
+            double y = x;
+            if (usable) {
+                const double ink = rgb ? 1.0 - x : x;
+                auto hi = std::lower_bound(distance.begin(), distance.end(), ink,
+                                           [](const auto& p, double v) { return p.first < v; });
+                double d;
+                if (hi == distance.begin()) {
+                    d = 0.0;
+                } else if (hi == distance.end()) {
+                    d = total;
+                } else {
+                    const auto lo = hi - 1;
+                    const double t = (ink - lo->first) / (hi->first - lo->first);
+                    d = lo->second + t * (hi->second - lo->second);
+                }
+                const double perceptual = rgb ? 1.0 - d / total : d / total;
+                y = kShaperBlend * perceptual + (1.0 - kShaperBlend) * x;
+            }
+            // The profile stores the shaper in 16 bits: fit through the same values.
+            table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;
+        }
+    }
+}
+
+void ForwardModel::shape(const double* device, double* shaped) const
+{
+    for (std::size_t c = 0; c < shapers_.size(); ++c) {
+        const double v = std::clamp(device[c], 0.0, 1.0) * (kShaperEntries - 1);
+        const int i = std::min(int(v), kShaperEntries - 2);
+        const double t = v - i;
+        shaped[c] = shapers_[c][std::size_t(i)] * (1.0 - t) + shapers_[c][std::size_t(i) + 1] * t;
+    }
+}
+
+maths::Vec3 ForwardModel::lab(const double* device) const
+{
+    std::array<double, 8> shaped{};
+    shape(device, shaped.data());
+    return lattice_.evaluate(shaped.data());
+}
+
+} // namespace quarzel::printer

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "maths/Matrix3.h"
+#include "printer/Lattice.h"
+#include "printer/MeasuredChart.h"
+
+#include <functional>
+#include <vector>
+
+namespace quarzel::printer {
+
+// The printer's smooth device-to-PCS model: per-channel input shapers that
+// even out each ink's single-channel ramp (monotone, half linear so that no
+// tone range is starved), then a regularised lattice fit of the media
+// relative L*a*b* over the shaped cube. The one model serves the A2B tables,
+// the inversion and the gamut queries.
+class ForwardModel
+{
+public:
+    static constexpr int kShaperEntries = 4096;
+
+    // gridPoints per axis; smoothness 0..100, 50 the default (more is
+    // smoother). weights may be empty (all 1).
+    ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness, const std::vector<double>& weights,
+                 const std::function<bool()>& stop);
+
+    int channels() const { return lattice_.dims(); }
+    // device values 0..1 per channel.
+    maths::Vec3 lab(const double* device) const;
+    // The shaper of channel c sampled at kShaperEntries points on 0..1.
+    const std::vector<double>& shaper(int c) const { return shapers_[std::size_t(c)]; }
+    const Lattice& lattice() const { return lattice_; }
+    void shape(const double* device, double* shaped) const;
+
+private:
+    void buildShapers(const MeasuredChart& chart);
+
+    std::vector<std::vector<double>> shapers_;
+    Lattice lattice_;
+};
+
+} // namespace quarzel::printer

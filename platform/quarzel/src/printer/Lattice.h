@@ -1,0 +1,50 @@
+#pragma once
+
+#include "maths/Matrix3.h"
+
+#include <functional>
+#include <vector>
+
+namespace quarzel::printer {
+
+// An L*a*b* table over the unit cube of 3 to 8 device axes, n points per
+// axis, first axis slowest, and read exactly as lcms2 reads a CLUT: linear
+// along the leading axes, tetrahedral over the last three. Fitting and
+// evaluation share that rule, so the profile gives back what was fitted.
+class Lattice
+{
+public:
+    Lattice(int dims, int points);
+
+    int dims() const { return dims_; }
+    int points() const { return points_; }
+    std::size_t nodeCount() const { return nodes_.size(); }
+    std::vector<maths::Vec3>& nodes() { return nodes_; }
+    const std::vector<maths::Vec3>& nodes() const { return nodes_; }
+
+    // The nodes and weights (at most 4 * 2^(dims-3)) that interpolate at x
+    // (dims values, clamped to 0..1); answers how many.
+    int weights(const double* x, std::size_t* index, double* weight) const;
+    maths::Vec3 evaluate(const double* x) const;
+    // The unit-cube position of node k.
+    std::vector<double> position(std::size_t k) const;
+
+    // Node values minimising the interpolation error at the samples plus
+    // lambda times the squared second differences along every axis (scaled
+    // so that lambda means the same on any grid). Solved coarse to fine by
+    // preconditioned conjugate gradients, one output channel per thread.
+    // stop is polled between iterations; true ends the fit early.
+    void fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
+             const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop);
+
+private:
+    void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
+                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop);
+
+    int dims_;
+    int points_;
+    std::vector<std::size_t> strides_;
+    std::vector<maths::Vec3> nodes_;
+};
+
+} // namespace quarzel::printer

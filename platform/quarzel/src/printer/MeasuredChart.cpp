@@ -1,0 +1,212 @@
+#include "printer/MeasuredChart.h"
+
+#include "KcStatus.h"
+#include "core/ColorSpaces.h"
+#include "core/Error.h"
+#include "maths/ChromaticAdaptation.h"
+#include "maths/ColorDifference.h"
+#include "maths/Colorimetry.h"
+#include "maths/Conversions.h"
+#include "maths/Illuminant.h"
+#include "maths/SpectralInput.h"
+#include "printer/InkLimit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace quarzel::printer {
+
+namespace {
+
+constexpr int kLab = 1;
+constexpr int kSpectral = 12;
+constexpr double kReplicateSpread = 5.0;
+constexpr double kMinimumVolume = 1000.0;
+
+const maths::Vec3 kD50 = {0.9642, 1.0, 0.8249};
+
+// Absolute D50 XYZ (Y 1) of one measurement.
+class Colorimeter
+{
+public:
+    explicit Colorimeter(const params::PrinterParams& params)
+    {
+        if (params.viewEnvironment)
+            light_ = &params.viewEnvironment->illuminant();
+        method_ = maths::adaptationMethodFromNumber(params.chromaticAdaptation).value_or(maths::AdaptationMethod::Bradford);
+    }
+
+    maths::Vec3 xyz(const core::Color& colour) const
+    {
+        if (colour.space() == kLab) {
+            const auto& v = colour.coordinates();
+            return maths::labToXyz({v[0], v[1], v[2]}, kD50);
+        }
+        if (colour.space() != kSpectral)
+            core::fail(PR_COLORSPACE_NOTSUPPORTED, "measurements must be spectra or L*a*b*");
+        const maths::Spectrum spectrum = maths::spectrumOf(colour);
+        maths::Vec3 xyz;
+        maths::Vec3 white;
+        if (!light_) {
+            const auto weights = maths::standardWeights(maths::StandardIlluminant::D50, maths::Observer::Cie1931,
+                                                        maths::gridOf(spectrum));
+            xyz = weights->apply(spectrum.values.data());
+            white = weights->white();
+        } else {
+            const maths::TristimulusWeights weights(light_->spectrum(), maths::Observer::Cie1931,
+                                                    maths::gridOf(spectrum));
+            xyz = weights.apply(spectrum.values.data());
+            white = weights.white();
+        }
+        maths::Vec3 scaledWhite = maths::scaled(white, 0.01);
+        maths::Vec3 result = maths::scaled(xyz, 0.01);
+        const maths::Mat3 adapt = maths::adaptationMatrix(method_, scaledWhite, kD50);
+        return maths::operator*(adapt, result);
+    }
+
+private:
+    const maths::Illuminant* light_ = nullptr;
+    maths::AdaptationMethod method_ = maths::AdaptationMethod::Bradford;
+};
+
+std::vector<double> deviceOf(const core::Color& target, int colorSpace, int channels)
+{
+    if (target.space() != colorSpace && !(colorSpace == 9 && target.space() == 17))
+        core::fail(PR_COLORSPACE_NOTSUPPORTED, "a target is not in the profile's colour space");
+    const auto& v = target.coordinates();
+    if (int(v.size()) < channels)
+        core::fail(PR_NUM_COORDS_MISMATCH, "a target has too few channels");
+    std::vector<double> device(static_cast<std::size_t>(channels));
+    const double full = colorSpace == 5 ? 255.0 : 100.0;
+    for (int c = 0; c < channels; ++c)
+        device[std::size_t(c)] = std::clamp(v[std::size_t(c)] / full, 0.0, 1.0);
+    return device;
+}
+
+maths::Vec3 relativeLab(const maths::Vec3& xyz, const maths::Vec3& paper)
+{
+    const maths::Vec3 scaledXyz = {xyz[0] * kD50[0] / paper[0], xyz[1] * kD50[1] / paper[1],
+                                   xyz[2] * kD50[2] / paper[2]};
+    return maths::xyzToLab(maths::scaled(scaledXyz, 100.0), maths::scaled(kD50, 100.0));
+}
+
+// Rank of the device differences from paper: the independent patches.
+int rankOf(const std::vector<std::vector<double>>& device, const std::vector<double>& paper)
+{
+    const int channels = int(paper.size());
+    std::vector<std::vector<double>> rows;
+    for (const auto& d : device) {
+        std::vector<double> row(static_cast<std::size_t>(channels));
+        for (int c = 0; c < channels; ++c)
+            row[std::size_t(c)] = d[std::size_t(c)] - paper[std::size_t(c)];
+        rows.push_back(row);
+    }
+    int rank = 0;
+    for (int c = 0; c < channels && rank < int(rows.size()); ++c) {
+        std::size_t pivot = std::size_t(rank);
+        for (std::size_t r = std::size_t(rank); r < rows.size(); ++r) {
+            if (std::abs(rows[r][std::size_t(c)]) > std::abs(rows[pivot][std::size_t(c)]))
+                pivot = r;
+        }
+        if (std::abs(rows[pivot][std::size_t(c)]) < 1e-6)
+            continue;
+        std::swap(rows[pivot], rows[std::size_t(rank)]);
+        for (std::size_t r = std::size_t(rank) + 1; r < rows.size(); ++r) {
+            const double f = rows[r][std::size_t(c)] / rows[std::size_t(rank)][std::size_t(c)];
+            for (int k = c; k < channels; ++k)
+                rows[r][std::size_t(k)] -= f * rows[std::size_t(rank)][std::size_t(k)];
+        }
+        ++rank;
+    }
+    return rank;
+}
+
+} // namespace
+
+std::vector<double> MeasuredChart::paper() const
+{
+    return std::vector<double>(std::size_t(channels), isRgb() ? 1.0 : 0.0);
+}
+
+MeasuredChart measureChart(const std::vector<core::Color*>& targets, const std::vector<core::Color*>& measurements,
+                           const params::PrinterParams& params)
+{
+    MeasuredChart chart;
+    chart.colorSpace = params.colorSpace;
+    chart.channels = InkLimit::channelCount(params.colorSpace);
+    if (chart.channels == 0)
+        core::fail(PR_COLORSPACE_NOTSUPPORTED, "the parameters name no printer colour space");
+    const std::size_t n = targets.size();
+    if (int(n) < 2 * chart.channels + 1 || measurements.size() != n)
+        core::fail(PR_BAD_PARAMETER, "too few patches for a printer profile");
+
+    // Replicates are grouped by their device values to 0.01 %.
+    const Colorimeter colorimeter(params);
+    std::map<std::vector<long>, std::vector<std::size_t>> groups;
+    std::vector<std::vector<double>> device(n);
+    std::vector<maths::Vec3> xyz(n);
+    std::vector<std::vector<long>> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        device[i] = deviceOf(*targets[i], chart.colorSpace, chart.channels);
+        xyz[i] = colorimeter.xyz(*measurements[i]);
+        for (double v : device[i])
+            keys[i].push_back(std::lround(v * 10000.0));
+        groups[keys[i]].push_back(i);
+    }
+    const std::vector<double> paper = chart.paper();
+    std::vector<long> paperKey;
+    for (double v : paper)
+        paperKey.push_back(std::lround(v * 10000.0));
+    const auto paperGroup = groups.find(paperKey);
+    if (paperGroup == groups.end())
+        core::fail(KC_BUILD_NO_WHITE_PATCH, "no patch of bare paper");
+    maths::Vec3 paperXyz{0.0, 0.0, 0.0};
+    for (std::size_t i : paperGroup->second)
+        for (int c = 0; c < 3; ++c)
+            paperXyz[std::size_t(c)] += xyz[i][std::size_t(c)] / double(paperGroup->second.size());
+    const maths::Vec3 absolutePaper = maths::xyzToLab(maths::scaled(paperXyz, 100.0), maths::scaled(kD50, 100.0));
+
+    double darkest = 100.0;
+    bool lighterThanPaper = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const maths::Vec3 lab = maths::xyzToLab(maths::scaled(xyz[i], 100.0), maths::scaled(kD50, 100.0));
+        darkest = std::min(darkest, lab[0]);
+        if (keys[i] != paperKey && lab[0] > absolutePaper[0] + 1.0)
+            lighterThanPaper = true;
+    }
+    if (lighterThanPaper)
+        core::fail(KC_BUILD_WHITE_TOO_DARK, "a patch is lighter than the paper");
+    if (absolutePaper[0] <= darkest)
+        core::fail(KC_BUILD_WHITE_DARKER_THAN_BLACK, "the paper is the darkest patch");
+
+    chart.paperXYZ = paperXyz;
+    double lMin = 100.0, lMax = 0.0, aMin = 1e9, aMax = -1e9, bMin = 1e9, bMax = -1e9;
+    for (const auto& [key, members] : groups) {
+        std::vector<maths::Vec3> labs;
+        for (std::size_t i : members)
+            labs.push_back(relativeLab(xyz[i], paperXyz));
+        for (std::size_t a = 0; a < labs.size(); ++a)
+            for (std::size_t b = a + 1; b < labs.size(); ++b)
+                if (maths::deltaE2000(labs[a], labs[b]) > kReplicateSpread)
+                    core::fail(KC_BUILD_PATCH_VARIATION, "replicated patches disagree by more than dE00 5");
+        maths::Vec3 mean{0.0, 0.0, 0.0};
+        for (const auto& lab : labs)
+            for (int c = 0; c < 3; ++c)
+                mean[std::size_t(c)] += lab[std::size_t(c)] / double(labs.size());
+        chart.device.push_back(device[members.front()]);
+        chart.lab.push_back(mean);
+        lMin = std::min(lMin, mean[0]);
+        lMax = std::max(lMax, mean[0]);
+        aMin = std::min(aMin, mean[1]);
+        aMax = std::max(aMax, mean[1]);
+        bMin = std::min(bMin, mean[2]);
+        bMax = std::max(bMax, mean[2]);
+    }
+    const double volume = (lMax - lMin) * (aMax - aMin) * (bMax - bMin);
+    if (volume < kMinimumVolume || rankOf(chart.device, paper) < chart.channels)
+        core::fail(KC_BUILD_GAMUT_NOT_SUPPORTED, "the measurements span no usable gamut");
+    return chart;
+}
+
+} // namespace quarzel::printer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Color.h"
+#include "maths/Matrix3.h"
+#include "params/PrinterParams.h"
+
+#include <vector>
+
+namespace quarzel::printer {
+
+// A measured printer chart made ready for fitting: device values 0..1 per
+// channel (ink amounts; RGB as given, white 1), the media-relative D50 PCS
+// L*a*b* of each patch (paper maps to L* 100), and the paper's absolute D50
+// XYZ (Y 1) for the media white tag. Replicated device values are averaged.
+struct MeasuredChart
+{
+    int colorSpace = 9;
+    int channels = 4;
+    std::vector<std::vector<double>> device;
+    std::vector<maths::Vec3> lab;
+    maths::Vec3 paperXYZ{0.9642, 1.0, 0.8249};
+
+    // The device value of bare paper: no ink, or RGB white.
+    std::vector<double> paper() const;
+    bool isRgb() const { return colorSpace == 5; }
+};
+
+// Reads and checks the patches, throwing the build statuses: 27 too few,
+// 19 a target of another colour space, 129 no paper patch, 130 and 131 paper
+// darker than other patches, 127 replicates more than dE00 5 apart, 128 a
+// degenerate gamut. Spectra are taken under the parameters' viewing light
+// (D50 when none) and adapted to D50 by their adaptation method.
+MeasuredChart measureChart(const std::vector<core::Color*>& targets, const std::vector<core::Color*>& measurements,
+                           const params::PrinterParams& params);
+
+} // namespace quarzel::printer

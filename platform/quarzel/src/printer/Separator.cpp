@@ -1,0 +1,271 @@
+#include "printer/Separator.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace quarzel::printer {
+
+namespace {
+
+constexpr int kIterations = 40;
+constexpr double kStep = 1e-3;
+constexpr double kPi = 3.14159265358979323846;
+// Error (dE76) above which black may leave its curve to reach a colour.
+constexpr double kBlackRelease = 0.2;
+// Penalty weight of black leaving its curve, in squared L*a*b* per unit K.
+constexpr double kBlackPull = 2.0;
+
+double hueOf(const maths::Vec3& lab)
+{
+    double h = std::atan2(lab[2], lab[1]) * 180.0 / kPi;
+    return h < 0.0 ? h + 360.0 : h;
+}
+
+// Euclidean projection onto the box [0,1] of the free channels with their
+// sum at most cap (fixed channels untouched).
+void project(std::vector<double>& x, const std::vector<bool>& free, double cap)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (free[i])
+            x[i] = std::clamp(x[i], 0.0, 1.0);
+        if (free[i])
+            sum += x[i];
+    }
+    if (sum <= cap)
+        return;
+    double lo = 0.0, hi = 1.0;
+    std::vector<double> y = x;
+    for (int it = 0; it < 50; ++it) {
+        const double tau = 0.5 * (lo + hi);
+        double s = 0.0;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (free[i])
+                s += std::clamp(y[i] - tau, 0.0, 1.0);
+        (s > cap ? lo : hi) = tau;
+    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (free[i])
+            x[i] = std::clamp(y[i] - hi, 0.0, 1.0);
+}
+
+// Solves the small symmetric system a x = b in place (Gaussian elimination).
+bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b, int n)
+{
+    for (int c = 0; c < n; ++c) {
+        int p = c;
+        for (int r = c + 1; r < n; ++r)
+            if (std::abs(a[std::size_t(r)][std::size_t(c)]) > std::abs(a[std::size_t(p)][std::size_t(c)]))
+                p = r;
+        if (std::abs(a[std::size_t(p)][std::size_t(c)]) < 1e-14)
+            return false;
+        std::swap(a[std::size_t(p)], a[std::size_t(c)]);
+        std::swap(b[std::size_t(p)], b[std::size_t(c)]);
+        for (int r = c + 1; r < n; ++r) {
+            const double f = a[std::size_t(r)][std::size_t(c)] / a[std::size_t(c)][std::size_t(c)];
+            for (int k = c; k < n; ++k)
+                a[std::size_t(r)][std::size_t(k)] -= f * a[std::size_t(c)][std::size_t(k)];
+            b[std::size_t(r)] -= f * b[std::size_t(c)];
+        }
+    }
+    for (int c = n - 1; c >= 0; --c) {
+        double s = b[std::size_t(c)];
+        for (int k = c + 1; k < n; ++k)
+            s -= a[std::size_t(c)][std::size_t(k)] * b[std::size_t(k)];
+        b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
+    }
+    return true;
+}
+
+} // namespace
+
+Separator::Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb)
+    : model_(model), params_(params), rgb_(rgb), channels_(model.channels())
+{
+    cap_ = params.inkLimit && !rgb ? params.inkLimit->percent() / 100.0 : double(channels_);
+    if (!rgb && channels_ > 4) {
+        for (int j = 4; j < channels_; ++j) {
+            if (!params.inkGenerations[std::size_t(j - 4)])
+                core::fail(PR_ERROR_EXTRA_COLOR, "an extra ink has no ink generation");
+            std::vector<double> solid(std::size_t(channels_), 0.0);
+            solid[std::size_t(j)] = 1.0;
+            const maths::Vec3 lab = model.lab(solid.data());
+            inkHue_.push_back(hueOf(lab));
+            inkChroma_.push_back(std::max(1.0, std::hypot(lab[1], lab[2])));
+        }
+    }
+    // The darkest neutral: full black with the rest of the limit spread over
+    // cyan, magenta and yellow (RGB: all channels at 0).
+    std::vector<double> dark(std::size_t(channels_), 0.0);
+    if (!rgb) {
+        const double k = std::min(1.0, cap_);
+        const double cmy = std::clamp((cap_ - k) / 3.0, 0.0, 1.0);
+        dark[0] = dark[1] = dark[2] = cmy;
+        if (channels_ > 3)
+            dark[3] = k;
+    }
+    blackL_ = std::max(0.0, model.lab(dark.data())[0]);
+}
+
+double Separator::blackTarget(const maths::Vec3& lab) const
+{
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    if (rgb_ || channels_ < 4)
+        return 0.0;
+    const double span = std::max(1.0, 100.0 - blackL_);
+    const double position = std::clamp((100.0 - lab[0]) / span * 100.0, 0.0, 100.0);
+    double k = bg ? bg->blackAt(position) / 100.0 : std::clamp((position - 30.0) / 70.0, 0.0, 1.0);
+    const double width = bg ? std::max(1.0, bg->width()) : 50.0;
+    const double chroma = std::hypot(lab[1], lab[2]);
+    k *= std::clamp(1.0 - chroma / (2.0 * width), 0.0, 1.0);
+    return std::clamp(k, 0.0, std::min(1.0, cap_));
+}
+
+void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const
+{
+    const double chroma = std::hypot(lab[1], lab[2]);
+    const double hue = hueOf(lab);
+    for (int j = 4; j < channels_; ++j) {
+        const InkGeneration& g = *params_.inkGenerations[std::size_t(j - 4)];
+        double d = std::abs(hue - inkHue_[std::size_t(j - 4)]);
+        d = std::min(d, 360.0 - d);
+        const double range = std::max(1.0, g.hueRangeDegrees());
+        double share = 0.0;
+        if (d < range) {
+            const double position = 100.0 * std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
+            share = (1.0 - d / range) * g.fractionAt(position) * std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
+        }
+        // Near the grey axis the ink may take at most its neutral amount.
+        const double neutralCap = g.neutralAmount() / 100.0 + (1.0 - g.neutralAmount() / 100.0) * std::min(1.0, chroma / 10.0);
+        x[std::size_t(j)] = std::clamp(std::min(share, neutralCap), 0.0, 1.0);
+    }
+}
+
+double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
+                        double blackAim, double blackWeight) const
+{
+    std::vector<int> vars;
+    for (int i = 0; i < channels_; ++i)
+        if (free[std::size_t(i)])
+            vars.push_back(i);
+    const int m = int(vars.size());
+    auto objective = [&](const std::vector<double>& v, maths::Vec3& f) {
+        f = model_.lab(v.data());
+        double e = 0.0;
+        for (int c = 0; c < 3; ++c)
+            e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
+        if (blackWeight > 0.0)
+            e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
+        return e;
+    };
+    project(x, free, cap);
+    maths::Vec3 f;
+    double e = objective(x, f);
+    double damping = 1e-3;
+    for (int it = 0; it < kIterations && e > 1e-8; ++it) {
+        std::array<maths::Vec3, 9> J{};
+        for (int v = 0; v < m; ++v) {
+            std::vector<double> y = x;
+            const std::size_t i = std::size_t(vars[std::size_t(v)]);
+            const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
+            y[i] += h;
+            const maths::Vec3 g = model_.lab(y.data());
+            for (int c = 0; c < 3; ++c)
+                J[std::size_t(v)][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
+        }
+        std::array<std::array<double, 9>, 9> A{};
+        std::array<double, 9> b{};
+        for (int p = 0; p < m; ++p) {
+            for (int q = 0; q < m; ++q) {
+                double s = 0.0;
+                for (int c = 0; c < 3; ++c)
+                    s += J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
+                A[std::size_t(p)][std::size_t(q)] = s;
+            }
+            double s = 0.0;
+            for (int c = 0; c < 3; ++c)
+                s -= J[std::size_t(p)][std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
+            if (blackWeight > 0.0 && vars[std::size_t(p)] == 3) {
+                A[std::size_t(p)][std::size_t(p)] += blackWeight;
+                s -= blackWeight * (x[3] - blackAim);
+            }
+            b[std::size_t(p)] = s;
+        }
+        bool improved = false;
+        for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
+            auto a = A;
+            auto rhs = b;
+            double trace = 0.0;
+            for (int p = 0; p < m; ++p)
+                trace += A[std::size_t(p)][std::size_t(p)];
+            for (int p = 0; p < m; ++p)
+                a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
+            if (!solveSmall(a, rhs, m)) {
+                damping *= 10.0;
+                continue;
+            }
+            std::vector<double> y = x;
+            for (int p = 0; p < m; ++p)
+                y[std::size_t(vars[std::size_t(p)])] += rhs[std::size_t(p)];
+            project(y, free, cap);
+            maths::Vec3 g;
+            const double ey = objective(y, g);
+            if (ey < e) {
+                const double gain = e - ey;
+                x = y;
+                f = g;
+                e = ey;
+                damping = std::max(1e-7, damping * 0.3);
+                improved = true;
+                if (gain < 1e-7)
+                    it = kIterations;
+            } else {
+                damping *= 10.0;
+            }
+        }
+        if (!improved)
+            break;
+    }
+    return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
+                                       (f[2] - lab[2]) * (f[2] - lab[2])));
+}
+
+double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) const
+{
+    device.resize(std::size_t(channels_), 0.0);
+    if (rgb_ || channels_ < 4) {
+        std::vector<bool> free(std::size_t(channels_), true);
+        return solve(lab, device, free, cap_, 0.0, 0.0);
+    }
+    if (channels_ > 4)
+        fixExtraInks(lab, device);
+    double extra = 0.0;
+    for (int j = 4; j < channels_; ++j)
+        extra += device[std::size_t(j)];
+    const double kAim = std::min(blackTarget(lab), std::max(0.0, cap_ - extra));
+    device[3] = kAim;
+    std::vector<bool> free(std::size_t(channels_), false);
+    free[0] = free[1] = free[2] = true;
+    std::vector<double> fixedK = device;
+    const double capCmy = std::max(0.0, cap_ - extra - kAim);
+    double error = solve(lab, fixedK, free, capCmy, 0.0, 0.0);
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    const bool mayRelease = !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
+    if (error > kBlackRelease && mayRelease) {
+        std::vector<double> freeK = fixedK;
+        free[3] = true;
+        const double released = solve(lab, freeK, free, std::max(0.0, cap_ - extra), kAim, kBlackPull);
+        if (released + 0.1 < error) {
+            fixedK = freeK;
+            error = released;
+        }
+    }
+    device = fixedK;
+    return error;
+}
+
+} // namespace quarzel::printer

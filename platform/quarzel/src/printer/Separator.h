@@ -1,0 +1,47 @@
+#pragma once
+
+#include "params/PrinterParams.h"
+#include "printer/ForwardModel.h"
+
+#include <vector>
+
+namespace quarzel::printer {
+
+// Device values for PCS colours by inverting the forward model under the
+// ink limit, with black fixed first by the black generation and extra inks
+// by their ink generation; the remaining inks are solved by projected,
+// damped Gauss-Newton steps that minimise the L*a*b* error. Colours outside
+// the gamut thus land on the nearest reachable colour. Safe to use from many
+// threads at once.
+class Separator
+{
+public:
+    Separator(const ForwardModel& model, const params::PrinterParams& params, bool rgb);
+
+    // device holds the seed on entry (channels values 0..1) and the answer
+    // on return; answers the remaining dE76.
+    double separate(const maths::Vec3& lab, std::vector<double>& device) const;
+
+    // L* of the darkest neutral the printer lays down within the limit.
+    double blackL() const { return blackL_; }
+    // Total ink allowed, in solid-ink units (4.0 = 400 %).
+    double inkCap() const { return cap_; }
+    // K (0..1) the black generation asks for at this colour.
+    double blackTarget(const maths::Vec3& lab) const;
+
+private:
+    double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
+                 double blackAim, double blackWeight) const;
+    void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
+
+    const ForwardModel& model_;
+    const params::PrinterParams& params_;
+    bool rgb_;
+    int channels_;
+    double cap_;
+    double blackL_ = 0.0;
+    std::vector<double> inkHue_;
+    std::vector<double> inkChroma_;
+};
+
+} // namespace quarzel::printer

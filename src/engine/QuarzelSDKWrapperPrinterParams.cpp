@@ -1,0 +1,307 @@
+// The wrapper's printer-profile parameters: the engine's parameter object
+// filled from the profile settings, the viewing light and the chart.
+#include "engine/EngineString.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "engine/QuarzelUtilities.h"
+
+#include "KcBlackGeneration.h"
+#include "KcMap.h"
+#include "KcPrinterParams.h"
+#include "KcUniString.h"
+#include "colour/ViewingIlluminant.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "printer/charts/PlusNColor.h"
+#include "printer/charts/TestChartEnums.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <vector>
+
+namespace {
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
+
+struct InkCurve
+{
+    std::vector<double> fractions;
+    std::vector<double> positions;
+};
+
+// The fixed extra-ink curves by ink-curve type; unknown types take type 2.
+InkCurve inkCurve(int type)
+{
+    switch (type) {
+    case 0:
+        return {{0, 0, 1, 1}, {0, 24, 64, 100}};
+    case 1:
+        return {{0, 0, 1, 1}, {0, 11, 56, 100}};
+    case 3:
+        return {{0.5, 1, 1}, {0, 56, 100}};
+    case 4:
+        return {{1, 1}, {0, 100}};
+    default:
+        return {{0, 1, 1}, {0, 56, 100}};
+    }
+}
+
+int engineTableSize(int size)
+{
+    return size >= 0 && size <= 3 ? size + 1 : 5;
+}
+
+int engineAdaptation(int index)
+{
+    switch (index) {
+    case 0:
+        return 2;
+    case 1:
+        return 5;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+int extraInkCount(int engineColorSpace)
+{
+    return engineColorSpace >= 13 && engineColorSpace <= 16 ? engineColorSpace - 12 : -1;
+}
+
+// Appends the entries to the parameters' attributes, or attaches them when
+// there are none yet; the map is released either way.
+bool mergeAttributes(KcProfileParamsRef params, const QMap<QString, QString>& entries)
+{
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    if (!map || status != 0)
+        return false;
+    QuarzelUtilities::qmapToNameValueMap(map, entries);
+    KcNameValueMapRef existing = KcProfilePrinterParamsGetCustomAttributes(params, &status);
+    status = 0;
+    if (existing) {
+        KcNameValueMapAppend(existing, map, &status);
+        if (status == 0)
+            KcProfilePrinterParamsSetCustomAttributes(params, existing, &status);
+    } else {
+        KcProfilePrinterParamsSetCustomAttributes(params, map, &status);
+    }
+    KcNameValueMapRelease(map);
+    return status == 0;
+}
+
+} // namespace
+
+KcBlackGenerationRef QuarzelSDKWrapper::createBlackGen(const ProfileSettingsInfo& settings, int* status)
+{
+    if (settings.getBlackType() < 0 || settings.getBlackType() > 2) {
+        *status = 47;
+        return nullptr;
+    }
+    const BlackCoordinates curve = settings.getBlackCoordinates();
+    std::vector<double> K;
+    std::vector<double> L;
+    for (const BlackCoordinate& point : curve) {
+        K.push_back(point.K);
+        L.push_back(point.L);
+    }
+    const bool maximumBlack =
+        settings.useMaximumBlack() || (Customization::instance()->isTintorraEdition() &&
+                                       WorkflowModel::workflowType() == eWorkflowType::TavikBWPrinterProfile);
+    const int preset = settings.getBlackCurveType() >= 0 && settings.getBlackCurveType() <= 8
+                           ? settings.getBlackCurveType()
+                           : -1;
+    return KcBlackGenerationCreate(maximumBlack, settings.intelligentBlack(), double(settings.blackWidth()),
+                                   K.data(), L.data(), int(K.size()), preset, status);
+}
+
+int QuarzelSDKWrapper::createExtraColorInkGenerations(const ProfileSettingsInfo& settings, int engineColorSpace,
+                                                      KcProfileParamsRef params)
+{
+    const int inks = extraInkCount(engineColorSpace);
+    for (int i = 1; i <= inks; ++i) {
+        const InkCurve curve = inkCurve(settings.getExtraInkCurveType(i));
+        int status = 0;
+        KcInkGenerationRef generation = KcInkGenerationCreate(
+            settings.getExtraInkNeutralAmount(i), settings.getExtraInkHueLikeness(i),
+            settings.getExtraInkPreserveGamut(i), curve.fractions.data(), curve.positions.data(),
+            int(curve.fractions.size()), &status);
+        if (!generation || status != 0) {
+            mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error %1 in KcInkGenerationCreate()").arg(status));
+            return -1;
+        }
+        KcProfilePrinterParamsSetExtraColorInkGeneration(params, generation, i, &status);
+        KcInkGenerationRelease(generation);
+        if (status != 0) {
+            mainLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("Error %1 in KcProfilePrinterParamsSetExtraColorInkGeneration()")
+                                 .arg(status));
+            return -1;
+        }
+    }
+    return inks;
+}
+
+bool QuarzelSDKWrapper::fillPrinterParams(KcProfileParamsRef params, const ProfileSettingsInfo& settings)
+{
+    if (!params) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        return false;
+    }
+    KcInkLimitRef inkLimit = nullptr;
+    KcBlackGenerationRef blackGeneration = nullptr;
+    auto failed = [&](const char* text) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QString::fromLatin1(text));
+        KcInkLimitRelease(inkLimit);
+        KcBlackGenerationRelease(blackGeneration);
+        KcProfilePrinterParamsRelease(params);
+        return false;
+    };
+    const int colorSpace = TestChartEnums::toEngineColorSpace(settings.getColorSpace());
+    int status = 0;
+    KcProfilePrinterParamsSetProfileVersion(params, profileVersion(settings.getProfileVersion()), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetProfileVersion()");
+    inkLimit = KcInkLimitCreate(colorSpace, int(settings.getInkLimit()), &status);
+    if (!inkLimit || status != 0)
+        return failed("Error calling KcInkLimitCreate()");
+    KcProfilePrinterParamsSetInkLimit(params, inkLimit, &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetInkLimit()");
+    blackGeneration = createBlackGen(settings, &status);
+    if (!blackGeneration || status != 0)
+        return failed("Error calling createBlackGen()");
+    KcProfilePrinterParamsSetBlackGeneration(params, blackGeneration, &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetBlackGeneration()");
+    const int inks = createExtraColorInkGenerations(settings, colorSpace, params);
+    if (extraInkCount(colorSpace) > 0 && inks < 0)
+        // Building without the extra inks' generation would give a profile
+        // that ignores them.
+        return failed("Error calling createExtraColorInkGenerations()");
+    if (inks > 0 && inks < 5) {
+        std::vector<KcUniStringRef> names;
+        for (int i = 1; i <= inks; ++i)
+            names.push_back(EngineString(settings.getExtraInkColor(i).name()).createUniString());
+        KcProfilePrinterParamsSetExtraColorNames(params, names.data(), inks, &status);
+        for (KcUniStringRef name : names)
+            KcUniStringRelease(name);
+        if (status != 0)
+            return failed("Error calling KcProfilePrinterParamsSetAdditionalColors()");
+    }
+    KcProfilePrinterParamsSetSaturation(params, settings.getSaturation(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetSaturation()");
+    KcProfilePrinterParamsSetSmoothness(params, settings.getSmoothness(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetSmoothness()");
+    KcProfilePrinterParamsSetContrast(params, settings.getContrast(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetContrast()");
+    KcProfilePrinterParamsSetNeutralizeGray(params, settings.getNeutralizeGray(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetNeutralizeGray()");
+    KcProfilePrinterParamsSetTableBitDepth(params, settings.getBitDepth(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetTableBitDepth()");
+    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, engineTableSize(settings.getAtoBTableSize()), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetTableSizeAToBWithEnum()");
+    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, engineTableSize(settings.getBtoATableSize()), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetTableSizeBToAWithEnum()");
+    KcProfilePrinterParamsSetColorSpace(params, colorSpace, &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetColorSpace()");
+    KcProfilePrinterParamsSetChromaticAdaptation(params, engineAdaptation(settings.getChromaticAdaptation()),
+                                                 &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetChromaticAdaptation()");
+    // The parameters keep their own references from here on.
+    KcInkLimitRelease(std::exchange(inkLimit, nullptr));
+    KcBlackGenerationRelease(std::exchange(blackGeneration, nullptr));
+    if (!mergeAttributes(params, settings.toAttributeMap()))
+        return failed("Failed to set custom attributes into the profile params.");
+    KcProfilePrinterParamsSetEnableCxfData(params, settings.getEnableCxfData(), &status);
+    if (status != 0)
+        return failed("Error calling KcProfilePrinterParamsSetEnableCxfData()");
+    return true;
+}
+
+bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params, const KcCT::ViewingIlluminant& illuminant)
+{
+    int status = 0;
+    KcViewingEnvironmentRef environment = createViewingEnvRef(illuminant, status);
+    if (!environment || status != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling createViewingEnvRef()"));
+        return false;
+    }
+    KcProfilePrinterParamsSetViewIlluminant(params, environment, &status);
+    KcViewingEnvironmentRelease(environment);
+    if (status != 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetViewIlluminant()"));
+        return false;
+    }
+    if (!mergeAttributes(params, LightingInfo::viewingIlluminantAttributes(illuminant))) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsSetCustomAttributes()"));
+        return false;
+    }
+    return true;
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsInfo& settings)
+{
+    int status = 0;
+    KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
+    if (!params || status != 0) {
+        // A failed creation answers nothing rather than an unfilled object.
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error calling KcProfilePrinterParamsCreate()"));
+        KcProfilePrinterParamsRelease(params);
+        return nullptr;
+    }
+    return fillPrinterParams(params, settings) ? params : nullptr;
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsInfo& settings,
+                                                          const KcCT::ViewingIlluminant& illuminant)
+{
+    KcProfileParamsRef params = createPrinterParams(settings);
+    if (params && !setViewIlluminant(params, illuminant)) {
+        KcProfilePrinterParamsRelease(params);
+        return nullptr;
+    }
+    return params;
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
+                                                                        const KcCT::ViewingIlluminant& illuminant,
+                                                                        const TestChartInfo& chart,
+                                                                        const QMap<QString, QString>& extra)
+{
+    KcProfileParamsRef params = createPrinterParams(settings, illuminant);
+    if (!params) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to create profile params ref from profile setting."));
+        return nullptr;
+    }
+    QMap<QString, QString> attributes = chart.attributes();
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        attributes.insert(it.key(), it.value());
+    if (!mergeAttributes(params, attributes)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to set custom attributes into the profile params."));
+        KcProfilePrinterParamsRelease(params);
+        return nullptr;
+    }
+    int ignored = 0;
+    KcProfilePrinterParamsSetEnableCxfData(params, settings.getEnableCxfData(), &ignored);
+    return params;
+}

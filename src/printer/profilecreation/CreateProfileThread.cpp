@@ -1,0 +1,188 @@
+#include "printer/profilecreation/CreateProfileThread.h"
+
+#include "display/params/DisplayProfileWrapper.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "services/Customization.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowTypes.h"
+
+namespace {
+
+constexpr int kDataSetOne = 1;
+constexpr int kNoPatches = 27;
+constexpr int kMissingRecord = 28;
+// Status of a kind whose builder is not part of this build.
+constexpr int kNotAvailable = 45;
+
+bool isPrinterKind(int type)
+{
+    switch (eWorkflowType(type)) {
+    case eWorkflowType::PrinterProfileEasy:
+    case eWorkflowType::PrinterProfilePro:
+    case eWorkflowType::StralePrinterProfile:
+    case eWorkflowType::TavikBWPrinterProfile:
+    case eWorkflowType::TavikPrinterProfile:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The display and projector kinds.
+bool isDisplayKind(int type)
+{
+    return type >= 1 && type <= 4;
+}
+
+// The device-link, scanner and camera kinds.
+bool isOtherBuiltKind(int type)
+{
+    switch (type) {
+    case 16:
+    case 17:
+    case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CreateProfileThread::CreateProfileThread(int workflowType, int workflowStep)
+    : workflowType_(workflowType), workflowStep_(workflowStep)
+{
+}
+
+void CreateProfileThread::startPrinterProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
+                                              LightingInfo* lighting, const QString& profilePath)
+{
+    testChartInfo_ = chart;
+    if (chart) {
+        patches_ = workflowStep_ == int(eWorkflowStep::SecondChartPrint) ? chart->allPatches()
+                                                                         : chart->currentPatches();
+        optimizeSourcePath_ = chart->optimizeProfile();
+    }
+    lightingInfo_ = lighting;
+    profileSettings_ = settings;
+    profilePath_ = profilePath;
+    start(QThread::InheritPriority);
+}
+
+void CreateProfileThread::startOBCProfile(TestChartInfo* chart, ProfileSettingsInfo* settings,
+                                          LightingInfo* lighting, OBCInfo* obc, const QString& profilePath)
+{
+    testChartInfo_ = chart;
+    profileSettings_ = settings;
+    lightingInfo_ = lighting;
+    obcInfo_ = obc;
+    profilePath_ = profilePath;
+    start(QThread::InheritPriority);
+}
+
+void CreateProfileThread::startDisplayProfile(KcDisplayProfileObjectRef displayProfileObject,
+                                              const QString& cxfData, const QString& profilePath,
+                                              bool alreadyBuilt)
+{
+    displayProfileObject_ = displayProfileObject;
+    displayCxfData_ = cxfData;
+    profilePath_ = profilePath;
+    buildDisplayProfile_ = !alreadyBuilt;
+    start(QThread::InheritPriority);
+}
+
+void CreateProfileThread::startLinkProfile(LinkProfileInfo* linkInfo, const QString& profilePath)
+{
+    linkInfo_ = linkInfo;
+    profilePath_ = profilePath;
+    start(QThread::InheritPriority);
+}
+
+void CreateProfileThread::startScannerProfile(const QString& profilePath)
+{
+    profilePath_ = profilePath;
+    start(QThread::InheritPriority);
+}
+
+void CreateProfileThread::run()
+{
+    bool result = true;
+    int status = 0;
+    if (isPrinterKind(workflowType_))
+        result = runPrinterProfile(&status);
+    else if (workflowType_ == int(eWorkflowType::PrinterProfileOBC))
+        result = runOBCProfile(&status);
+    else if (workflowType_ == int(eWorkflowType::PrinterProfileOptimization))
+        result = runOptimization(&status);
+    else if (isDisplayKind(workflowType_))
+        result = runDisplayProfile();
+    else if (isOtherBuiltKind(workflowType_))
+        result = runUnavailable(&status);
+    emit sgProfilingThreadFinished(result, status);
+}
+
+bool CreateProfileThread::runPrinterProfile(int* status)
+{
+    if (patches_.isEmpty()) {
+        *status = kNoPatches;
+        return false;
+    }
+    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_) {
+        *status = kMissingRecord;
+        return false;
+    }
+    return QuarzelSDKWrapper::instance()->createPrinterProfile(
+        profilePath_, *profileSettings_, *lightingInfo_, *testChartInfo_, patches_, status);
+}
+
+bool CreateProfileThread::runOBCProfile(int* status)
+{
+    if (!profileSettings_ || !lightingInfo_ || !testChartInfo_ || !obcInfo_) {
+        *status = kMissingRecord;
+        return false;
+    }
+    return QuarzelSDKWrapper::instance()->createOBCPrinterProfile(
+        profilePath_, *testChartInfo_, *profileSettings_, *lightingInfo_, *obcInfo_, status);
+}
+
+bool CreateProfileThread::runOptimization(int* status)
+{
+    if (patches_.isEmpty()) {
+        *status = kNoPatches;
+        return false;
+    }
+    if (!profileSettings_ || !testChartInfo_) {
+        *status = kMissingRecord;
+        return false;
+    }
+    const int condition =
+        WorkFlow::hasInstance() ? int(WorkFlow::getInstance()->getMeasurementCondition(kDataSetOne)) : -1;
+    return QuarzelSDKWrapper::instance()->optimizePrinterProfile(
+        profilePath_, optimizeSourcePath_, *profileSettings_, *testChartInfo_, patches_, &lastError_,
+        condition, workflowType_, status);
+}
+
+// The display operations log their own failures; the status stays 0.
+bool CreateProfileThread::runDisplayProfile()
+{
+    bool result = true;
+    if (buildDisplayProfile_)
+        result = DisplayProfileWrapper::buildProfile(displayProfileObject_);
+    if (result)
+        result = DisplayProfileWrapper::saveProfile(displayProfileObject_, displayCxfData_, profilePath_);
+    return result;
+}
+
+bool CreateProfileThread::runUnavailable(int* status)
+{
+    loggerForFile(Customization::mainLogFileName())
+        ->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
+    *status = kNotAvailable;
+    return false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "KcDisplayProfileObject.h"
+#include "colour/Patch.h"
+
+#include <QString>
+#include <QThread>
+
+class LightingInfo;
+class LinkProfileInfo;
+class OBCInfo;
+class ProfileSettingsInfo;
+class TestChartInfo;
+
+// The one worker thread on which a profile is built. The workflow type fixed
+// at construction chooses what run() builds; the start method stores what
+// the page hands over and starts the thread. The thread owns none of the
+// records it points to: the page keeps them alive and unchanged until the
+// finish signal, and deletes the thread only once it has finished.
+class CreateProfileThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CreateProfileThread(int workflowType, int workflowStep);
+
+    void startPrinterProfile(TestChartInfo* chart, ProfileSettingsInfo* settings, LightingInfo* lighting,
+                             const QString& profilePath);
+    void startOBCProfile(TestChartInfo* chart, ProfileSettingsInfo* settings, LightingInfo* lighting,
+                         OBCInfo* obc, const QString& profilePath);
+    void startDisplayProfile(KcDisplayProfileObjectRef displayProfileObject, const QString& cxfData,
+                             const QString& profilePath, bool alreadyBuilt);
+    void startLinkProfile(LinkProfileInfo* linkInfo, const QString& profilePath);
+    void startScannerProfile(const QString& profilePath);
+
+    // The optimisation branch's explanation of a refusal; empty otherwise.
+    QString lastError() const { return lastError_; }
+
+signals:
+    // Emitted once, as the last action of run(), on the worker thread.
+    void sgProfilingThreadFinished(bool result, int status);
+
+protected:
+    void run() override;
+
+private:
+    bool runPrinterProfile(int* status);
+    bool runOBCProfile(int* status);
+    bool runOptimization(int* status);
+    bool runDisplayProfile();
+    // Kinds whose builders live outside this thread's libraries.
+    bool runUnavailable(int* status);
+
+    KcCT::PatchList_t patches_;
+    TestChartInfo* testChartInfo_ = nullptr;
+    LightingInfo* lightingInfo_ = nullptr;
+    ProfileSettingsInfo* profileSettings_ = nullptr;
+    OBCInfo* obcInfo_ = nullptr;
+    QString profilePath_;
+    QString optimizeSourcePath_;
+    const int workflowType_;
+    const int workflowStep_;
+    bool buildDisplayProfile_ = true;
+    LinkProfileInfo* linkInfo_ = nullptr;
+    KcDisplayProfileObjectRef displayProfileObject_ = nullptr;
+    QString displayCxfData_;
+    QString lastError_;
+};
