@@ -1,6 +1,21 @@
 #include "shell/pages/PageRegistry.h"
 
+#include "display/steps/DisplayPageSet.h"
+
 #include <QtGlobal>
+
+namespace {
+
+// A display step's page, made by the program's display page set; none while there is no set.
+PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*))
+{
+    return [make](QWidget* parent, ModelFactory*) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        return set ? (set->*make)(parent) : nullptr;
+    };
+}
+
+} // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
 // here, and nothing else; until then the step shows that its page is not in this build.
@@ -27,8 +42,13 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
         {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
         {S::MonitorPatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, nullptr},
-        {S::DisplayMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), false, {}, nullptr},
-        {S::IccDisplayProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, nullptr},
+        {S::DisplayMeasurement,
+         QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
+         false,
+         {},
+         displayPage(&DisplayPageSet::makeMeasurementPage)},
+        {S::IccDisplayProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none,
+         displayPage(&DisplayPageSet::makeProfilePage)},
         {S::ProjectorProfileOptions,
          QT_TRANSLATE_NOOP("MainFrame", "Projector Settings"),
          false,
