@@ -6,6 +6,7 @@
 #ifndef KC_DISPLAY_PROFILE_OBJECT_H
 #define KC_DISPLAY_PROFILE_OBJECT_H
 
+#include "KcProgress.h"
 #include "KcTypes.h"
 
 KC_EXTERN_C_BEGIN
@@ -63,6 +64,12 @@ KC_API int KcDiplayProfileObjectAddFlareMeasurements(KcDisplayProfileObjectRef o
  * 128 when the primaries span no colour space. Another thread may keep using
  * the object meanwhile. Returns the status. */
 KC_API int KcDiplayProfileObjectBuildProfile(KcDisplayProfileObjectRef object);
+
+/* The progress control the following builds raise from 0 to its maximum
+ * and test for a stop (the build then answers status 53 and keeps the
+ * profile built before); null for none. The object holds a reference. */
+KC_API void KcDisplayProfileObjectSetProgressControl(KcDisplayProfileObjectRef object,
+                                                     KcProgressControlRef progress, int* status);
 
 /* Writes the built profile (display class, RGB, PCS XYZ; ICC version 2 or 4
  * as the parameters say): colorants and tone curves, colour tables for the

@@ -8,6 +8,7 @@
 #include "KcDisplayProfileObject.h"
 #include "KcMap.h"
 #include "KcProfile.h"
+#include "KcProgress.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
 #include "os/GammaTables.h"
@@ -105,6 +106,7 @@ private slots:
     void buildAndSave();
     void monitorTable();
     void refusals();
+    void progressAndStop();
 };
 
 void TestQuarzelDisplayBuild::buildAndSave_data()
@@ -242,6 +244,33 @@ void TestQuarzelDisplayBuild::refusals()
     int count = 0;
     KcProfileExtractDisplayLutData(path, nullptr, &count, &status);
     QVERIFY(status != 0);
+    KcDisplayProfileObjectRefRelease(object);
+    KcUniStringRelease(path);
+    KcUniStringRelease(empty);
+}
+
+// A build raises the control to its maximum; a stopped one ends with 53
+// and leaves the profile built before.
+void TestQuarzelDisplayBuild::progressAndStop()
+{
+    int status = -1;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetProfileType(params, 0, &status);
+    KcDisplayProfileObjectRef object = KcDisplayProfileObjectRefCreate(params, &status);
+    KcProfileDisplayParamsRelease(params);
+    measureAll(object);
+    KcProgressControlRef progress = KcProgressControlObjectCreate(100, &status);
+    KcDisplayProfileObjectSetProgressControl(object, progress, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(KcDiplayProfileObjectBuildProfile(object), 0);
+    QCOMPARE(KcProgressControlGetCurrentValue(progress, &status), 100);
+    KcProgressControlStopProcess(progress, &status);
+    QCOMPARE(KcDiplayProfileObjectBuildProfile(object), int(PR_NOT_TIFF_FILE));
+    KcProgressControlObjectRelease(progress);
+    QTemporaryDir folder;
+    KcUniStringRef path = text(folder.filePath("kept.icc"));
+    KcUniStringRef empty = text(QString());
+    QCOMPARE(KcDisplayProfileObjectSaveProfile(object, empty, path), 0);
     KcDisplayProfileObjectRefRelease(object);
     KcUniStringRelease(path);
     KcUniStringRelease(empty);

@@ -5,6 +5,7 @@
 #include "core/CallGuard.h"
 #include "core/Color.h"
 #include "core/Handle.h"
+#include "core/ProgressControl.h"
 #include "core/UniString.h"
 #include "display/DisplayProfileObject.h"
 #include "display/MatchingParams.h"
@@ -161,6 +162,15 @@ int KcDiplayProfileObjectBuildProfile(KcDisplayProfileObjectRef o)
     int status = PR_SUCCESS;
     guardedCall("KcDiplayProfileObjectBuildProfile", &status, [&] { object(o).build(); });
     return status;
+}
+
+void KcDisplayProfileObjectSetProgressControl(KcDisplayProfileObjectRef o, KcProgressControlRef progress,
+                                              int* status)
+{
+    guardedCall("KcDisplayProfileObjectSetProgressControl", status, [&] {
+        DisplayProfileObject& target = object(o);
+        target.setProgressControl(progress ? &resolve<ProgressControl>(progress, "progress") : nullptr);
+    });
 }
 
 int KcDisplayProfileObjectSaveProfile(KcDisplayProfileObjectRef o, KcUniStringRef cxf, KcUniStringRef path)

@@ -99,8 +99,13 @@ struct CurveSet
 
 DisplayProfileBuild DisplayProfileBuild::build(const DisplayParams& targets,
                                                const std::vector<MeasuredPatch>& patches,
-                                               const std::optional<Vec3>& flare)
+                                               const std::optional<Vec3>& flare,
+                                               core::ProgressControl* progress)
 {
+    if (progress) {
+        progress->restart();
+        progress->throwIfStopped();
+    }
     requireBuildable(patches);
     std::optional<DisplayModel> model = fitDisplay(patches);
     if (!model) {
@@ -132,6 +137,12 @@ DisplayProfileBuild DisplayProfileBuild::build(const DisplayParams& targets,
                             .value_or(maths::AdaptationMethod::Bradford);
     built.adaptation_ = maths::adaptationMatrix(method, maths::scaled(built.white_, 1.0 / built.white_[1]),
                                                 maths::scaled(maths::kIccD50White, 0.01));
+    if (targets.profileType() == DisplayParams::TableProfile) {
+        built.sampleTables(progress);
+    }
+    if (progress) {
+        progress->advanceToFraction(1.0);
+    }
     return built;
 }
 
@@ -247,6 +258,43 @@ Vec3 DisplayProfileBuild::levelsFor(const Vec3& connectionXyz) const
     return u;
 }
 
+// The table nodes as lcms2 lays them out: the first channel slowest, each
+// node at the 16-bit value lcms2 samples it at.
+void DisplayProfileBuild::sampleTables(core::ProgressControl* progress)
+{
+    const std::size_t nodes = std::size_t(kTableNodes) * kTableNodes * kTableNodes;
+    forwardTable_.assign(3 * nodes, 0);
+    backwardTable_.assign(3 * nodes, 0);
+    auto level = [](int node) {
+        return cmsUInt16Number(std::lround(double(node) * 65535.0 / (kTableNodes - 1)));
+    };
+    std::size_t index = 0;
+    for (int a = 0; a < kTableNodes; ++a) {
+        if (progress) {
+            progress->throwIfStopped();
+            progress->advanceToFraction(0.1 + 0.9 * a / kTableNodes);
+        }
+        for (int b = 0; b < kTableNodes; ++b) {
+            for (int c = 0; c < kTableNodes; ++c, index += 3) {
+                const cmsUInt16Number in[3] = {level(a), level(b), level(c)};
+                Vec3 t{};
+                for (int k = 0; k < 3; ++k) {
+                    t[std::size_t(k)] = curveInverse(k, in[k] / 65535.0);
+                }
+                const cmsCIEXYZ pcs = cieXyz(connection(predicted(t)));
+                cmsFloat2XYZEncoded(&forwardTable_[index], &pcs);
+                cmsCIEXYZ xyz;
+                cmsXYZEncoded2Float(&xyz, in);
+                const Vec3 u = levelsFor({xyz.X, xyz.Y, xyz.Z});
+                for (int k = 0; k < 3; ++k) {
+                    backwardTable_[index + std::size_t(k)] =
+                        cmsUInt16Number(std::lround(u[std::size_t(k)] * 65535.0));
+                }
+            }
+        }
+    }
+}
+
 void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3]) const
 {
     cmsHPROFILE profile = handle;
@@ -254,46 +302,21 @@ void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3
     icc::PipelinePtr forward(cmsPipelineAlloc(context, 3, 3));
     icc::PipelinePtr backward(cmsPipelineAlloc(context, 3, 3));
     require(forward && backward, "no pipeline for the colour tables");
-    cmsStage* forwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, nullptr);
-    cmsStage* backwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, nullptr);
+    cmsStage* forwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, forwardTable_.data());
+    cmsStage* backwardTable = cmsStageAllocCLut16bit(context, kTableNodes, 3, 3, backwardTable_.data());
     CurveSet reversed;
     for (int c = 0; c < 3; ++c) {
         reversed.curves[c] = cmsReverseToneCurve(curves[c]);
     }
-    auto toDevice = [](const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo) -> cmsInt32Number {
-        const auto* self = static_cast<const DisplayProfileBuild*>(cargo);
-        Vec3 t{};
-        for (int c = 0; c < 3; ++c) {
-            t[std::size_t(c)] = self->curveInverse(c, in[c] / 65535.0);
-        }
-        const Vec3 pcs = self->connection(self->predicted(t));
-        const cmsCIEXYZ xyz = cieXyz(pcs);
-        cmsFloat2XYZEncoded(out, &xyz);
-        return TRUE;
-    };
-    auto fromConnection = [](const cmsUInt16Number in[], cmsUInt16Number out[],
-                             void* cargo) -> cmsInt32Number {
-        const auto* self = static_cast<const DisplayProfileBuild*>(cargo);
-        cmsCIEXYZ xyz;
-        cmsXYZEncoded2Float(&xyz, in);
-        const Vec3 u = self->levelsFor({xyz.X, xyz.Y, xyz.Z});
-        for (int c = 0; c < 3; ++c) {
-            out[c] = cmsUInt16Number(std::lround(u[std::size_t(c)] * 65535.0));
-        }
-        return TRUE;
-    };
-    auto* self = const_cast<DisplayProfileBuild*>(this);
-    const bool sampled = forwardTable && backwardTable && reversed.curves[0] && reversed.curves[1] &&
-                         reversed.curves[2] && cmsStageSampleCLut16bit(forwardTable, toDevice, self, 0) &&
-                         cmsStageSampleCLut16bit(backwardTable, fromConnection, self, 0);
-    if (!sampled) {
+    if (!forwardTable || !backwardTable || !reversed.curves[0] || !reversed.curves[1] ||
+        !reversed.curves[2]) {
         if (forwardTable) {
             cmsStageFree(forwardTable);
         }
         if (backwardTable) {
             cmsStageFree(backwardTable);
         }
-        core::fail(PR_ICC_ERROR, "the colour tables could not be sampled");
+        core::fail(PR_ICC_ERROR, "the colour tables could not be made");
     }
     // Version 4 tables carry curves on both sides of the table; identity
     // curves fill the side this profile does not use.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgressControl.h"
 #include "core/Ref.h"
 #include "display/DisplayFit.h"
 #include "params/DisplayParams.h"
@@ -25,11 +26,13 @@ public:
 
     // Throws core::Error: 129 without a white patch, 131 when the white is
     // not brighter than the black, 128 when white, black and primaries do not
-    // span a colour space. `flare` is the screen's light in the room, put in
-    // as the profile's black when it is brighter than the measured black.
+    // span a colour space, 53 when stopped through the progress control.
+    // `flare` is the screen's light in the room, put in as the profile's
+    // black when it is brighter than the measured black.
     static DisplayProfileBuild build(const params::DisplayParams& targets,
                                      const std::vector<MeasuredPatch>& patches,
-                                     const std::optional<maths::Vec3>& flare);
+                                     const std::optional<maths::Vec3>& flare,
+                                     core::ProgressControl* progress = nullptr);
 
     // The calibration as 768 entries (red, green, blue, 256 each).
     QVector<quint16> calibrationTable() const;
@@ -53,6 +56,7 @@ private:
     double curve(int channel, double t) const noexcept;
     double curveInverse(int channel, double u) const noexcept;
     maths::Vec3 levelsFor(const maths::Vec3& connectionXyz) const;
+    void sampleTables(core::ProgressControl* progress);
     // A2B0 and B2A0 over the tone curves, for the table profile.
     void writeTables(void* profile, cmsToneCurve* const curves[3]) const;
 
@@ -70,6 +74,9 @@ private:
     // levels of each channel; empty for a matrix profile.
     int gridLevels_ = 0;
     std::vector<maths::Vec3> residuals_;
+    // The colour tables' nodes, three 16-bit values each.
+    std::vector<cmsUInt16Number> forwardTable_;
+    std::vector<cmsUInt16Number> backwardTable_;
 };
 
 } // namespace quarzel::display

@@ -146,15 +146,24 @@ void DisplayProfileObject::build()
     std::vector<MeasuredPatch> patches;
     core::Ref<params::DisplayParams> targets;
     std::optional<Vec3> flare;
+    core::Ref<core::ProgressControl> progress;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         patches = sequence_.measurements();
         targets = targets_;
         flare = flare_;
+        progress = progress_;
     }
-    DisplayProfileBuild built = DisplayProfileBuild::build(*targets, patches, flare);
+    DisplayProfileBuild built = DisplayProfileBuild::build(*targets, patches, flare, progress.get());
     std::lock_guard<std::mutex> lock(mutex_);
     built_ = std::move(built);
+}
+
+void DisplayProfileObject::setProgressControl(core::ProgressControl* progress)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    progress_ =
+        progress ? core::Ref<core::ProgressControl>::share(progress) : core::Ref<core::ProgressControl>();
 }
 
 void DisplayProfileObject::save(const QString& cxf, const QString& path) const

@@ -65,6 +65,9 @@ public:
     // Builds from everything measured so far; the object stays usable while
     // it runs, so a worker may build while the GUI thread asks for targets.
     void build();
+    // The progress control later builds raise and test for a stop; null
+    // for none.
+    void setProgressControl(core::ProgressControl* progress);
     // Throws core::Error 33 before a build.
     void save(const QString& cxf, const QString& path) const;
 
@@ -80,6 +83,7 @@ private:
     std::optional<maths::Vec3> flare_;
     double ambient_ = 0.0;
     std::optional<DisplayProfileBuild> built_;
+    core::Ref<core::ProgressControl> progress_;
 };
 
 } // namespace quarzel::display
