@@ -1,4 +1,5 @@
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayMeasurementCxf.h"
 
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/EizoUtil.h"
@@ -52,13 +53,6 @@ bool measuredXyz(const KcCT::Patch& patch, KcCT::XYZColorValue*& out)
     }
     out = dynamic_cast<KcCT::XYZColorValue*>(xyz);
     return out != nullptr;
-}
-
-// The display's white and black as the engine's CxF carries them; the
-// engine keeps the readings themselves in its display-profile object.
-QString measurementCxf()
-{
-    return QStringLiteral("<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>");
 }
 
 } // namespace
@@ -406,8 +400,8 @@ void DisplayMeasureTestPatchesModel::startProfileCreation()
     const QString name =
         m_options->profileName().isEmpty() ? QStringLiteral("tmpKcProfile") : m_options->profileName();
     m_profilePath = m_profileFolder->path() + QDir::separator() + Profile::profileFileName(name);
-    m_profileThread->startDisplayProfile(m_options->displayProfileObject(workflowType()), measurementCxf(),
-                                         m_profilePath, false);
+    m_profileThread->startDisplayProfile(m_options->displayProfileObject(workflowType()),
+                                         displayMeasurementCxf(), m_profilePath, false);
 }
 
 bool DisplayMeasureTestPatchesModel::writeMonitorTables(int display) const

@@ -1,4 +1,5 @@
 #include "display/profile/DisplayIccProfileModel.h"
+#include "display/pages/DisplayMeasurementCxf.h"
 
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/LutsErrorView.h"
@@ -38,12 +39,6 @@ Logger* displayLog()
 int workflowType()
 {
     return int(WorkflowModel::workflowType());
-}
-
-// The CxF text embedded in the profile; the engine object carries the readings themselves.
-QString measurementCxf()
-{
-    return QStringLiteral("<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>");
 }
 
 } // namespace
@@ -99,7 +94,7 @@ void DisplayIccProfileModel::createProfile(const QString& name)
 {
     IccProfileModel::createProfile(name);
     auto* build = qobject_cast<DisplayProfileBuild*>(profilingThread());
-    const QString cxf = measurementCxf();
+    const QString cxf = displayMeasurementCxf();
     if (!build || cxf.isEmpty()) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to serialize DisplayInfo"));
         NativeMessageBox::showNativeCritical(

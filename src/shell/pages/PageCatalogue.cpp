@@ -1,17 +1,22 @@
 #include "shell/pages/PageRegistry.h"
 
 #include "display/steps/DisplayPageSet.h"
+#include "shell/pages/UnavailablePage.h"
+
+#include <QCoreApplication>
 
 #include <QtGlobal>
 
 namespace {
 
-// A display step's page, made by the program's display page set; none while there is no set.
-PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*))
+// A display step's page, made by the program's display page set; without a set the step says that
+// its page is not available.
+PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), const char* title)
 {
-    return [make](QWidget* parent, ModelFactory*) -> QWidget* {
+    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
         DisplayPageSet* set = DisplayPageSet::instance();
-        return set ? (set->*make)(parent) : nullptr;
+        return set ? (set->*make)(parent)
+                   : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
     };
 }
 
@@ -46,9 +51,9 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
          false,
          {},
-         displayPage(&DisplayPageSet::makeMeasurementPage)},
+         displayPage(&DisplayPageSet::makeMeasurementPage, "Measurement")},
         {S::IccDisplayProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none,
-         displayPage(&DisplayPageSet::makeProfilePage)},
+         displayPage(&DisplayPageSet::makeProfilePage, "ICC Profile")},
         {S::ProjectorProfileOptions,
          QT_TRANSLATE_NOOP("MainFrame", "Projector Settings"),
          false,

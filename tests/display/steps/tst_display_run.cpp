@@ -68,6 +68,15 @@ DisplayMeasureTestPatchesView* patchPage()
     return nullptr;
 }
 
+// Pictures of the pages for the documentation, when a folder is named for them.
+void keepPicture(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty() && widget) {
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    }
+}
+
 QVector<quint16> asTable(const os::GammaRamp& ramp)
 {
     return ramp.red + ramp.green + ramp.blue;
@@ -195,6 +204,12 @@ void TestDisplayRun::profileFromStartToInstallation()
     QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
     QSignalSpy verified(loop, &DisplayMeasureTestPatchesModel::sgProfilingDone);
+    int patchesSeen = 0;
+    connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, this, [&] {
+        if (++patchesSeen == 5) {
+            keepPicture(patchPage(), "display-patch-page.png");
+        }
+    });
     startRun();
     if (QTest::currentTestFailed()) {
         return;
@@ -212,6 +227,7 @@ void TestDisplayRun::profileFromStartToInstallation()
     QCOMPARE(verified.count(), 1);
     QCOMPARE(verified.first().first().toInt(), 0);
     QCOMPARE(green.last().value(1).toBool(), true);
+    keepPicture(m_window.get(), "display-measurement-step.png");
     QVERIFY(!m_step->isRunHeld());
     QCOMPARE(asTable(os::GammaTables::current(0)), earlierTable);
     QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
@@ -240,6 +256,7 @@ void TestDisplayRun::profileFromStartToInstallation()
     QVERIFY2(std::abs(model->achievedLuminance() / 120.0 - 1.0) < 0.02,
              qPrintable(QString::number(model->achievedLuminance())));
     QCOMPARE(profileView->achievedWhitePointText(), model->achievedWhitePointText());
+    keepPicture(page.get(), "display-profile-results.png");
 }
 
 void TestDisplayRun::failedRunRestoresTheDisplay_data()
