@@ -193,9 +193,7 @@ void IccProfileModel::createProfile(const QString& name)
     m_buildFolder = std::make_unique<QTemporaryDir>();
     m_tempProfilePath = m_buildFolder->path() + QDir::separator() + m_profileFileName;
     deleteProfilingThread();
-    if (buildFactory()) {
-        m_profilingThread.reset(buildFactory()(workflowType(), int(WorkflowModel::workflowStep())));
-    }
+    m_profilingThread.reset(makeProfileBuild(workflowType(), int(WorkflowModel::workflowStep())));
     if (m_profilingThread) {
         connect(m_profilingThread.get(), &ProfileBuild::sgProfilingThreadFinished, this,
                 &IccProfileModel::onProfilingThreadFinished);
@@ -205,6 +203,11 @@ void IccProfileModel::createProfile(const QString& name)
     }
     m_creating = true;
     m_profilePath.clear();
+}
+
+ProfileBuild* IccProfileModel::makeProfileBuild(int type, int step)
+{
+    return buildFactory() ? buildFactory()(type, step) : nullptr;
 }
 
 bool IccProfileModel::copyToFolder(const QString& folder, QString& errors)

@@ -91,6 +91,10 @@ signals:
     void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateIndependentTitleString(QString titleString);
 
+protected:
+    // The worker of one build; the installed factory's unless a kind of profile brings its own.
+    virtual ProfileBuild* makeProfileBuild(int workflowType, int workflowStep);
+
 private:
     bool isBuildRunning() const;
     bool copyToFolder(const QString& folder, QString& errors);

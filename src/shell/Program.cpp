@@ -11,6 +11,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/ColorToolsLogger.h"
@@ -55,6 +56,7 @@ struct RunObjects
     std::unique_ptr<DisplayQAReferenceInfo> displayQAReference;
     std::unique_ptr<DisplayUniformityInfo> displayUniformity;
     std::unique_ptr<DisplayModelFactory> displayModelFactory;
+    std::unique_ptr<DisplayPageSet> displayPages;
     std::unique_ptr<MainFrame> mainFrame;
 
     ~RunObjects() { shutDown(); }
@@ -67,6 +69,7 @@ struct RunObjects
         down = true;
         setMainWindow(nullptr);
         mainFrame.reset();
+        displayPages.reset();
         displayModelFactory.reset();
         modelFactory.reset();
         chartWrapper.reset();
@@ -121,9 +124,11 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
     objects.displayUniformity = std::make_unique<DisplayUniformityInfo>();
+    DisplayPageSet::registerModels();
     objects.displayModelFactory = std::make_unique<DisplayModelFactory>(
         displayOptions, objects.displayMeasurement.get(), objects.displayQAReference.get(),
         objects.displayUniformity.get());
+    objects.displayPages = std::make_unique<DisplayPageSet>(objects.displayModelFactory.get());
 
     if (WorkflowSettings::instance()->checkUpdatesAtStartup()) {
         showSplashMessage(splash, QObject::tr("Check for updates..."), alignment, colour);

@@ -35,7 +35,8 @@ public:
     {
         QAPatches,
         TestPatches,
-        QAMeasurement
+        QAMeasurement,
+        InstructionPage
     };
     using ModelMaker = std::function<QObject*(DisplayModelFactory&)>;
     // The display workflow model also takes the display measurement model it files.
@@ -71,6 +72,7 @@ public:
     QObject* qaPatchesModel() { return cached(CachedModel::QAPatches); }
     QObject* testPatchesModel() { return cached(CachedModel::TestPatches); }
     QObject* qaMeasurementModel() { return cached(CachedModel::QAMeasurement); }
+    QObject* instructionPageModel() { return cached(CachedModel::InstructionPage); }
 
 private:
     QObject* create(PageModel model);
@@ -80,5 +82,5 @@ private:
     DisplayMeasurementInfo* m_measurement;
     DisplayQAReferenceInfo* m_qaReference;
     DisplayUniformityInfo* m_uniformity;
-    std::array<QObject*, 3> m_cached{};
+    std::array<QObject*, 4> m_cached{};
 };

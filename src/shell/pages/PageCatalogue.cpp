@@ -1,6 +1,26 @@
 #include "shell/pages/PageRegistry.h"
 
+#include "display/steps/DisplayPageSet.h"
+#include "shell/pages/UnavailablePage.h"
+
+#include <QCoreApplication>
+
 #include <QtGlobal>
+
+namespace {
+
+// A display step's page, made by the program's display page set; without a set the step says that
+// its page is not available.
+PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), const char* title)
+{
+    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        return set ? (set->*make)(parent)
+                   : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
+} // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
 // here, and nothing else; until then the step shows that its page is not in this build.
@@ -27,8 +47,13 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
         {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
         {S::MonitorPatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, nullptr},
-        {S::DisplayMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), false, {}, nullptr},
-        {S::IccDisplayProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, nullptr},
+        {S::DisplayMeasurement,
+         QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
+         false,
+         {},
+         displayPage(&DisplayPageSet::makeMeasurementPage, "Measurement")},
+        {S::IccDisplayProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none,
+         displayPage(&DisplayPageSet::makeProfilePage, "ICC Profile")},
         {S::ProjectorProfileOptions,
          QT_TRANSLATE_NOOP("MainFrame", "Projector Settings"),
          false,

@@ -1,0 +1,196 @@
+#include "display/pages/BaseDeviceView.h"
+
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/ScreenPatchesPainter.h"
+
+#include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "colour/XYZColorValue.h"
+#include "devices/DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "os/Compositor.h"
+#include "services/Customization.h"
+#include "services/Utilities.h"
+
+#include <QShowEvent>
+
+namespace {
+
+constexpr int kSpectral = 12;
+constexpr int kXyz = 0;
+constexpr int kLab = 1;
+constexpr int kPatchSettleMs = 200;
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+} // namespace
+
+BaseDeviceView::BaseDeviceView(ScreenPatchesPainter* painter, std::string controllerName, QWidget* parent)
+    : QWidget(parent), m_painter(painter), m_controllerName(std::move(controllerName))
+{
+    setWindowState(Qt::WindowFullScreen);
+    setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+}
+
+BaseDeviceView::~BaseDeviceView() = default;
+
+void BaseDeviceView::showPage(ePageAction)
+{
+    m_pageChangeAllowed = false;
+    m_nextPending = false;
+    m_previousPending = false;
+}
+
+void BaseDeviceView::startPage()
+{
+    showPage(NextPage);
+}
+
+void BaseDeviceView::placeOnMeasuredScreen()
+{
+    setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+    setGeometry(Utilities::screenGeometry());
+    setWindowState(Qt::WindowFullScreen);
+}
+
+void BaseDeviceView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A compositor that redirects the window would delay or blend the patch the instrument reads.
+    os::Compositor::bypassFor(windowHandle());
+}
+
+void BaseDeviceView::showPatchColor(const QColor& color)
+{
+    if (!m_painter) {
+        return;
+    }
+    m_displayedColor = color;
+    m_painter->setColor(color);
+    m_painter->setPaintingEnabled(true);
+    update();
+    DisplayPageClock::pause(kPatchSettleMs);
+}
+
+bool BaseDeviceView::continuePendingPageChange()
+{
+    if (m_nextPending) {
+        m_pageChangeAllowed = true;
+        onNextPageClicked();
+        return true;
+    }
+    if (m_previousPending) {
+        m_pageChangeAllowed = true;
+        onPreviousPageClicked();
+        return true;
+    }
+    return false;
+}
+
+void BaseDeviceView::cancelProcess() {}
+
+void BaseDeviceView::hidePage() {}
+
+void BaseDeviceView::measure()
+{
+    CorvaneDevice::DeviceController* controller =
+        CorvaneDevice::DeviceController::controllerForName(m_controllerName);
+    if (!controller) {
+        displayLog()->info(QStringLiteral("BaseDeviceView:: Could not find Device Controller"));
+        return;
+    }
+    m_pageChangeAllowed = false;
+    displayLog()->info(QStringLiteral("BaseDeviceView:: Sending command to measure"));
+    controller->measure();
+}
+
+void BaseDeviceView::returnToPreviousPage()
+{
+    m_pageChangeAllowed = true;
+    onPreviousPageClicked();
+}
+
+void BaseDeviceView::onPreviousPageClicked()
+{
+    m_previousPending = true;
+    if (m_pageChangeAllowed) {
+        cancelProcess();
+        emit sgChangePage(PreviousPage);
+        hidePage();
+    }
+}
+
+void BaseDeviceView::onNextPageClicked()
+{
+    m_nextPending = true;
+    if (m_pageChangeAllowed) {
+        cancelProcess();
+        emit sgChangePage(NextPage);
+        hidePage();
+    }
+}
+
+void BaseDeviceView::deviceControllerDidChangeState(CorvaneDevice::DeviceController*, int) {}
+
+void BaseDeviceView::deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController*,
+                                                           const std::vector<CorvaneDevice::Measurement>&)
+{
+}
+
+void BaseDeviceView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController*, const std::string&)
+{
+    displayLog()->info(QStringLiteral("Device mode changed"));
+    returnToPreviousPage();
+}
+
+void BaseDeviceView::deviceControllerDidFail(CorvaneDevice::DeviceController*, int errorCode)
+{
+    displayLog()->error(TINTORRA_LOG_LOCATION,
+                        QStringLiteral("Error measuring with device. Error code : [%1]").arg(errorCode));
+    m_displayedColor = Qt::white;
+    returnToPreviousPage();
+}
+
+bool BaseDeviceView::processMeasurements(const CorvaneDevice::Measurement& measurement,
+                                         KcCT::MeasuredColorValue& value)
+{
+    if (!value.setFromMeasurement(measurement)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("BaseDeviceView::processMeasurements(): addColorValue() failed."));
+        return false;
+    }
+    KcCT::ColorValue* found = nullptr;
+    auto* spectrum =
+        value.getColorValue(kSpectral, found) ? dynamic_cast<KcCT::SpectralColorValue*>(found) : nullptr;
+    if (!spectrum) {
+        return true;
+    }
+    KcCT::ColorValue* existing = nullptr;
+    if (!value.getColorValue(kXyz, existing)) {
+        auto* xyz = new KcCT::XYZColorValue;
+        const int mode = Utilities::spectralConversionMode(value.measurementCondition());
+        if (!spectrum->convertTo(*xyz, mode) || !value.addColorValue(xyz)) {
+            displayLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("BaseDeviceView::processMeasurements(): Convert-Spectral-to-XYZ failed."));
+            delete xyz;
+            return false;
+        }
+    }
+    if (!value.getColorValue(kLab, existing)) {
+        auto* lab = new KcCT::LabColorValue;
+        if (!spectrum->convertTo(*lab, 1, 0) || !value.addColorValue(lab)) {
+            displayLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("BaseDeviceView::processMeasurements(): Convert-Spectral-to-Lab failed."));
+            delete lab;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "devices/OculanDeviceControllerListener.h"
+#include "display/pages/PageAction.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <string>
+
+class ScreenPatchesPainter;
+namespace KcCT {
+class MeasuredColorValue;
+}
+
+// The common base of the full-screen pages that show colour on a display and
+// measure it: one measure command at a time, the reading turned into an
+// emissive value, and Next or Previous held back while a reading is under way
+// and carried out when it arrives. Chain pages are entered with showPage, the
+// measuring pages with startPage. Each page is a frameless window that stays
+// on top of the measured screen and asks the compositor to leave it alone.
+class BaseDeviceView : public QWidget, public CorvaneDevice::OculanDeviceControllerListener
+{
+    Q_OBJECT
+
+public:
+    BaseDeviceView(ScreenPatchesPainter* painter, std::string controllerName, QWidget* parent = nullptr);
+    ~BaseDeviceView() override;
+
+    virtual void showPage(ePageAction pageAction);
+    virtual void startPage();
+    virtual void showPatchColor(const QColor& color);
+    bool continuePendingPageChange();
+    virtual void cancelProcess();
+    virtual void hidePage();
+    void measure();
+    void returnToPreviousPage();
+    static bool processMeasurements(const CorvaneDevice::Measurement& measurement,
+                                    KcCT::MeasuredColorValue& value);
+
+    QColor displayedColor() const { return m_displayedColor; }
+    const std::string& controllerName() const { return m_controllerName; }
+    ScreenPatchesPainter* painter() const { return m_painter; }
+
+    // The listener callbacks, shared by both instrument families.
+    void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
+    void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
+                                               const std::vector<CorvaneDevice::Measurement>& list) override;
+    void deviceControllerDidBeginCalibration(CorvaneDevice::DeviceController*) override {}
+    void deviceControllerDidFinishCalibration(CorvaneDevice::DeviceController*, bool, int) override {}
+    void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                       const std::string& mode) override;
+    void deviceControllerDidChangeCalibrationStatus(CorvaneDevice::DeviceController*, int) override {}
+    void deviceControllerDidFail(CorvaneDevice::DeviceController* controller, int errorCode) override;
+    void deviceControllerDidChangeAttributes(CorvaneDevice::DeviceController*,
+                                             const std::map<std::string, std::string>&) override
+    {
+    }
+    void deviceControllerDidUpdate(CorvaneDevice::DeviceController*) override {}
+    void deviceControllerDidBeginMeasurement(CorvaneDevice::DeviceController*, bool) override {}
+
+signals:
+    void sgChangePage(ePageAction pageAction);
+
+protected slots:
+    virtual void onPreviousPageClicked();
+    virtual void onNextPageClicked();
+
+protected:
+    void setPainter(ScreenPatchesPainter* painter) { m_painter = painter; }
+    void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
+    // Full screen, frameless and on top of the screen being measured.
+    void placeOnMeasuredScreen();
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ScreenPatchesPainter* m_painter;
+    QColor m_displayedColor;
+    std::string m_controllerName;
+    bool m_pageChangeAllowed = false;
+    bool m_nextPending = false;
+    bool m_previousPending = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class DeviceDisplayMeasurementBase;
+
+// The base of the display Measurement step pages: it hosts the panel of the
+// default display instrument and its status control in two widgets of the
+// derived page, and rebuilds both when the default instrument changes.
+class BaseDisplayMeasurementView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BaseDisplayMeasurementView();
+    ~BaseDisplayMeasurementView() override;
+
+    void setHostWidgets(QWidget* statusHost, QWidget* panelHost, bool cancelButtonVisible);
+    void createMeasurementPanel();
+    virtual void activate() { m_active = true; }
+    virtual void deactivate() { m_active = false; }
+    bool isActive() const { return m_active; }
+    virtual void connectPanelModeSignal();
+    virtual void disconnectPanelModeSignal();
+    void updateDeviceWidget();
+    virtual void checkDeviceMode(const std::string& mode, bool adaptive);
+    virtual QWidget* optionsWidget() const = 0;
+    DeviceDisplayMeasurementBase* measurementPanel() const { return m_panel; }
+
+public slots:
+    virtual void onDeviceModeChanged(QString mode);
+
+signals:
+    void sgPanelReplaced();
+
+private slots:
+    void onDefaultDisplayDeviceChanged();
+
+private:
+    DeviceDisplayMeasurementBase* m_panel = nullptr;
+    QWidget* m_statusHost = nullptr;
+    QWidget* m_panelHost = nullptr;
+    bool m_active = false;
+    bool m_cancelButtonVisible = true;
+};

@@ -1,0 +1,240 @@
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+
+#include "CorvaneDevice.h"
+#include "devices/DeviceController.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "devices/TavikDeviceController.h"
+#include "profilepages/ChromaticityWidget.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* page(const QString& name, QStackedWidget* stack)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(name);
+    widget->setLayout(new QVBoxLayout);
+    stack->addWidget(widget);
+    return widget;
+}
+
+QPushButton* button(const QString& name, const QString& text)
+{
+    auto* widget = new QPushButton(text);
+    widget->setObjectName(name);
+    return widget;
+}
+
+const std::string& colorTavikName()
+{
+    static const std::string name = KcStringGetCString(kKcDeviceIdentifierColorTavik);
+    return name;
+}
+
+} // namespace
+
+DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3, bool isWhite,
+                                                           CorvaneDevice::DeviceStatusControlBase* status,
+                                                           std::string deviceName, QWidget* parent)
+    : QWidget(parent), m_inWorkflowType3(inWorkflowType3), m_isWhite(isWhite),
+      m_deviceName(std::move(deviceName)), m_status(status), m_deviceStack(new QStackedWidget),
+      m_cancelConnection(button(QStringLiteral("cancelDeviceConnectionButton"), tr("Cancel"))),
+      m_calibrate(button(QStringLiteral("calibrateButton"), tr("Calibrate"))),
+      m_cancelCalibration(button(QStringLiteral("cancelCalibrationButton"), tr("Cancel"))),
+      m_measure(button(QStringLiteral("measureButton"), tr("Measure"))),
+      m_keep(button(QStringLiteral("keepMeasurementButton"), tr("Keep"))),
+      m_save(button(QStringLiteral("saveButton"), tr("Save As..."))),
+      m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
+      m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)
+{
+    m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_deviceStack);
+
+    m_connectionPage = page(QStringLiteral("connectionPage"), m_deviceStack);
+    auto* connectText = new QLabel(tr("Please connect a measurement device to your computer."));
+    connectText->setWordWrap(true);
+    m_connectionPage->layout()->addWidget(connectText);
+    m_connectionPage->layout()->addWidget(m_cancelConnection);
+
+    m_calibrationPage = page(QStringLiteral("calibrationPage"), m_deviceStack);
+    m_calibrationArea = new QWidget;
+    m_calibrationArea->setLayout(new QVBoxLayout);
+    m_calibrationPage->layout()->addWidget(m_calibrationArea);
+    auto* calibrationRow = new QHBoxLayout;
+    calibrationRow->addWidget(m_calibrate);
+    calibrationRow->addWidget(m_cancelCalibration);
+    static_cast<QVBoxLayout*>(m_calibrationPage->layout())->addLayout(calibrationRow);
+
+    m_measurementPage = page(QStringLiteral("measurementPage"), m_deviceStack);
+    m_chromaticity->setObjectName(QStringLiteral("chromaticityWidget"));
+    m_chromaticity->setMinimumSize(200, 200);
+    m_measurementPage->layout()->addWidget(m_chromaticity);
+    m_message->setObjectName(QStringLiteral("secondDisplayMeasureInstructionsLabel"));
+    m_message->setWordWrap(true);
+    m_measurementPage->layout()->addWidget(m_message);
+    m_measurementPage->layout()->addWidget(m_measure);
+    m_errorMeasure->setObjectName(QStringLiteral("errMeasureWidget"));
+    auto* errorLayout = new QHBoxLayout(m_errorMeasure);
+    auto* errorText = new QLabel(
+        tr("Invalid measurement. Please ensure that the device is positioned correctly and measure again."));
+    errorText->setWordWrap(true);
+    errorLayout->addWidget(errorText);
+    m_measurementPage->layout()->addWidget(m_errorMeasure);
+    auto* keepRow = new QHBoxLayout;
+    keepRow->addWidget(m_save);
+    keepRow->addWidget(m_keep);
+    keepRow->addWidget(m_cancelMeasurement);
+    static_cast<QVBoxLayout*>(m_measurementPage->layout())->addLayout(keepRow);
+    m_errorMeasure->hide();
+}
+
+DeviceDisplayMeasurementBase::~DeviceDisplayMeasurementBase()
+{
+    DeviceDisplayMeasurementBase::disconnectDevice();
+}
+
+void DeviceDisplayMeasurementBase::preparePanel()
+{
+    m_save->setEnabled(m_measurementValid);
+    m_keep->setEnabled(m_measurementValid);
+    m_save->setVisible(!m_inWorkflowType3);
+    m_deviceStack->show();
+    m_measurement.clear();
+    connectDevice();
+}
+
+void DeviceDisplayMeasurementBase::connectDevice()
+{
+    if (m_connected) {
+        return;
+    }
+    using CorvaneDevice::DeviceController;
+    DeviceController* sibling = nullptr;
+    if (m_deviceName == KcStringGetCString(kKcDeviceIdentifierTintorra)) {
+        sibling = DeviceController::controllerForName(colorTavikName());
+        if (sibling) {
+            sibling->addListener(this);
+        }
+    }
+    DeviceController* own = DeviceController::controllerForName(m_deviceName);
+    if (own) {
+        own->addListener(this);
+    }
+    if (!own && !sibling) {
+        deviceOffline();
+    }
+    wireButtons(true);
+    m_connected = true;
+}
+
+void DeviceDisplayMeasurementBase::disconnectDevice()
+{
+    if (!m_connected) {
+        return;
+    }
+    using CorvaneDevice::DeviceController;
+    if (m_deviceName == KcStringGetCString(kKcDeviceIdentifierTintorra)) {
+        if (DeviceController* sibling = DeviceController::controllerForName(colorTavikName())) {
+            sibling->removeListener(this);
+        }
+    }
+    if (DeviceController* own = DeviceController::controllerForName(m_deviceName)) {
+        own->removeListener(this);
+    }
+    wireButtons(false);
+    m_connected = false;
+}
+
+void DeviceDisplayMeasurementBase::wireButtons(bool on)
+{
+    using Base = DeviceDisplayMeasurementBase;
+    if (!on) {
+        for (QPushButton* widget :
+             {m_measure, m_keep, m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
+            widget->disconnect(this);
+        }
+        return;
+    }
+    connect(m_measure, &QPushButton::clicked, this, &Base::onTakeMeasurement);
+    connect(m_keep, &QPushButton::clicked, this, &Base::onKeepMeasurementClicked);
+    for (QPushButton* widget : {m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
+        connect(widget, &QPushButton::clicked, this, &Base::onCancel);
+    }
+}
+
+void DeviceDisplayMeasurementBase::setCancelButtonVisible(bool visible)
+{
+    m_cancelConnection->setVisible(visible);
+}
+
+bool DeviceDisplayMeasurementBase::isCancelButtonVisible() const
+{
+    return !m_cancelConnection->isHidden();
+}
+
+void DeviceDisplayMeasurementBase::deviceOnline(CorvaneDevice::DeviceController* controller)
+{
+    m_status->deviceConnected(controller);
+    emit sgDeviceOnline(true);
+}
+
+void DeviceDisplayMeasurementBase::deviceOffline()
+{
+    m_status->showNoDevice();
+    m_deviceStack->setCurrentWidget(m_connectionPage);
+    emit sgDeviceCalibrationChanged(false);
+    emit sgDeviceOnline(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void DeviceDisplayMeasurementBase::setMeasurementValid(bool valid)
+{
+    m_measurementValid = valid;
+    m_errorMeasure->setVisible(!valid);
+    m_save->setEnabled(valid);
+    m_keep->setEnabled(valid);
+}
+
+void DeviceDisplayMeasurementBase::onTakeMeasurement()
+{
+    using CorvaneDevice::DeviceController;
+    DeviceController* own = DeviceController::controllerForName(m_deviceName);
+    if (!dynamic_cast<CorvaneDevice::TavikDeviceController*>(own)) {
+        if (own) {
+            own->measure();
+        }
+        return;
+    }
+    if (own->isOnline()) {
+        own->measure();
+        return;
+    }
+    if (m_deviceName == KcStringGetCString(kKcDeviceIdentifierTintorra)) {
+        DeviceController* sibling = DeviceController::controllerForName(colorTavikName());
+        if (dynamic_cast<CorvaneDevice::TavikDeviceController*>(sibling) && sibling->isOnline()) {
+            sibling->measure();
+        }
+    }
+}
+
+void DeviceDisplayMeasurementBase::onKeepMeasurementClicked()
+{
+    emit sgGlowNext(true);
+    emit sgMeasurementKept(m_measurement, m_isWhite);
+    disconnectDevice();
+}
+
+void DeviceDisplayMeasurementBase::onCancel()
+{
+    emit sgCancelled(false);
+    disconnectDevice();
+}

@@ -1,0 +1,432 @@
+#include "display/pages/DisplayMeasureTestPatchesView.h"
+
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/ScreenPatchesPainter.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "colour/RgbColorValue.h"
+#include "devices/DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "services/Utilities.h"
+#include "widgets/NativeMessageBox.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEmissive = 5;
+constexpr int kFirstPatchDelayMs = 1000;
+constexpr int kMeasureDelayMs = 250;
+constexpr int kCursorMargin = 20;
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+} // namespace
+
+DisplayMeasureTestPatchesView::DisplayMeasureTestPatchesView(DisplayMeasureTestPatchesModel* model,
+                                                             ScreenPatchesPainter* painter,
+                                                             std::string controllerName, QWidget* parent)
+    : BaseDeviceView(painter, std::move(controllerName), parent), m_model(model),
+      m_cancelButton(new QPushButton(tr("Cancel"))), m_statusLabel(new QLabel),
+      m_progressBar(new QProgressBar), m_ownPainter(new ScreenPatchesPainter(this))
+{
+    setPainter(m_ownPainter);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setMouseTracking(true);
+    bottomBar->setPalette(background);
+    bottomBar->setAutoFillBackground(true);
+    auto* bar = new QHBoxLayout(bottomBar);
+    bar->setSpacing(0);
+    bar->addSpacing(20);
+    bar->addStretch();
+    bar->addWidget(m_cancelButton);
+    bar->addSpacing(50);
+    m_statusLabel->setStyleSheet(QStringLiteral("color: white;"));
+    bar->addWidget(m_statusLabel);
+    m_progressBar->setRange(0, 0);
+    bar->addWidget(m_progressBar);
+    bar->addStretch();
+    bar->addSpacing(20);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ownPainter, 1);
+    layout->addWidget(bottomBar);
+    m_ownPainter->setMouseTracking(true);
+    setMouseTracking(true);
+
+    connect(m_cancelButton, &QPushButton::clicked, this, &DisplayMeasureTestPatchesView::onCancel);
+    connect(m_model, &DisplayMeasureTestPatchesModel::sgStatusMessage, this,
+            &DisplayMeasureTestPatchesView::onStatusMessage);
+    connect(m_model, &DisplayMeasureTestPatchesModel::sgProfilingDone, this,
+            &DisplayMeasureTestPatchesView::onProfilingDone);
+}
+
+void DisplayMeasureTestPatchesView::startPage()
+{
+    BaseDeviceView::showPage(NextPage);
+    m_cancelButton->setText(tr("Cancel"));
+    m_cancelButton->setEnabled(true);
+    m_cancelButton->show();
+    m_statusLabel->clear();
+    m_displayIndex = m_model->displayIndex();
+    placeOnMeasuredScreen();
+    m_cancelButton->setMinimumWidth(width() / 2);
+    m_progressBar->setMaximumWidth(width() / 2);
+    showPageOnly();
+    if (!m_startOnShow) {
+        m_startOnShow = true;
+        return;
+    }
+    m_running = true;
+    m_retried = false;
+    if (!m_model->onPageShown()) {
+        // Without targets there is nothing to measure: the run ends here.
+        finishMeasuring(false, QString());
+        return;
+    }
+    DisplayPageClock::after(kFirstPatchDelayMs, this, [this] { onMeasureNextPatch(); });
+}
+
+void DisplayMeasureTestPatchesView::showPageOnly()
+{
+    showFullScreen();
+    setMouseTracking(true);
+    show();
+}
+
+void DisplayMeasureTestPatchesView::hidePageOnly()
+{
+    hidePage();
+}
+
+void DisplayMeasureTestPatchesView::hidePage()
+{
+    m_ownPainter->setPaintingEnabled(false);
+    m_statusLabel->clear();
+    hide();
+}
+
+void DisplayMeasureTestPatchesView::showPatchColor(const QColor& color)
+{
+    // During the uniformity pass every colour but black is shown as the display's white.
+    const bool uniformity = m_model->uniformityPhase() == 1;
+    BaseDeviceView::showPatchColor(uniformity && color != QColor(Qt::black) ? QColor(Qt::white) : color);
+}
+
+void DisplayMeasureTestPatchesView::hideCursor()
+{
+    setCursor(Qt::BlankCursor);
+}
+
+void DisplayMeasureTestPatchesView::onMeasureNextPatch()
+{
+    if (!m_running) {
+        return;
+    }
+    hideCursor();
+    showAndMeasure(m_model->currentTargetColor());
+}
+
+void DisplayMeasureTestPatchesView::showAndMeasure(const QColor& color)
+{
+    showPatchColor(color);
+    measureAfterDelay();
+}
+
+void DisplayMeasureTestPatchesView::measureAfterDelay()
+{
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onDelayedMeasureNextPatch(); });
+}
+
+void DisplayMeasureTestPatchesView::onDelayedMeasureNextPatch()
+{
+    if (m_running) {
+        measure();
+    }
+}
+
+void DisplayMeasureTestPatchesView::onStatusMessage(const QString& message)
+{
+    m_statusLabel->setText(message);
+    m_statusLabel->setVisible(!message.isEmpty());
+    m_progressBar->setVisible(message.isEmpty());
+}
+
+void DisplayMeasureTestPatchesView::onShowMessage(const QString& message)
+{
+    m_ownPainter->setText(message);
+}
+
+void DisplayMeasureTestPatchesView::onHideMessage()
+{
+    m_ownPainter->clearText();
+}
+
+void DisplayMeasureTestPatchesView::onCancel()
+{
+    m_statusLabel->clear();
+    m_cancelButton->setText(tr("Canceling...."));
+    m_cancelButton->setEnabled(false);
+    setCursor(Qt::ArrowCursor);
+    hidePage();
+    endRun(false);
+}
+
+void DisplayMeasureTestPatchesView::endRun(bool success)
+{
+    if (!m_running) {
+        return;
+    }
+    m_running = false;
+    emit sgMeasurementsDone(success);
+}
+
+void DisplayMeasureTestPatchesView::deviceControllerDidReceiveMeasurement(
+    CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
+{
+    if (!controller || list.empty()) {
+        m_currentController = nullptr;
+        return;
+    }
+    m_currentController = controller;
+    if (!m_running) {
+        return;
+    }
+    KcCT::MeasuredColorValue value(kEmissive, nullptr);
+    int state = DisplayMeasureTestPatchesModel::NoMeasurementData;
+    if (processMeasurements(list.front(), value)) {
+        state = m_model->processMeasurement(value);
+    }
+    actOnState(state);
+}
+
+void DisplayMeasureTestPatchesView::actOnState(int state)
+{
+    using M = DisplayMeasureTestPatchesModel;
+    if (state != M::NoMeasurementData) {
+        m_retried = false;
+    }
+    switch (state) {
+    case M::MeasurePatch:
+        showAndMeasure(m_model->currentTargetColor());
+        break;
+    case M::MeasureWhite:
+        if (!m_model->measureUniformity()) {
+            showAndMeasure(Qt::white);
+        }
+        break;
+    case M::MeasureBlack:
+        showAndMeasure(Qt::black);
+        break;
+    case M::UniformityDone:
+        displayLog()->info(
+            QStringLiteral("Uniformity Measurements complete. Next step is to display the uniformity grid."));
+        m_model->setUniformityPhase(2);
+        finishMeasuring(true, QString());
+        emit sgGetUniformityMeasurements();
+        break;
+    case 6:
+    case M::UniformitySetLuminance:
+        break;
+    case M::ResultsDone:
+        resultsDone();
+        break;
+    case M::NoMeasurementData:
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("XYZ data not available: %1").arg(state));
+        // One more reading of the same patch; a second one without data ends the run.
+        if (m_retried) {
+            finishMeasuring(false, tr("The instrument returned no usable reading. Please check that it hangs "
+                                      "on the display and start over."));
+        } else {
+            m_retried = true;
+            measureAfterDelay();
+        }
+        break;
+    case M::SetMeasureError:
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("PreCalStatus_SetMeasureError detected."));
+        finishMeasuring(false, QString());
+        break;
+    case M::SetTargetError:
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("PreCalStatus_SetTargetError detected."));
+        finishMeasuring(false, QString());
+        break;
+    case M::PatchesDone:
+    case 4:
+        if (m_model->measureUniformity()) {
+            m_model->setUniformityPhase(1);
+            m_model->prepareNextTargets();
+            showAndMeasure(m_model->currentTargetColor());
+        } else {
+            finishMeasuring(true, QString());
+        }
+        break;
+    default:
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Unhandled status detected: %1").arg(state));
+        finishMeasuring(false, QString());
+        break;
+    }
+}
+
+void DisplayMeasureTestPatchesView::finishMeasuring(bool success, const QString& message)
+{
+    setCursor(Qt::ArrowCursor);
+    if (success) {
+        if (m_model->measureUniformity()) {
+            hidePage();
+        }
+        m_model->startProfileCreation();
+        m_dummyIndex = 0;
+        onShowDummyPatches();
+        return;
+    }
+    const bool wasRunning = m_running;
+    endRun(false);
+    hidePage();
+    if (!wasRunning) {
+        return;
+    }
+    const QString text = message.isEmpty()
+                             ? QObject::tr("%1 detected an error in measurements. Start Over...")
+                                   .arg(Customization::instance()->applicationName())
+                             : message;
+    NativeMessageBox::showNativeCritical(QApplication::activeWindow(), QObject::tr("Application Error"), text,
+                                         QMessageBox::Ok);
+}
+
+void DisplayMeasureTestPatchesView::onShowDummyPatches()
+{
+    if (m_model->profilingFinished() || !m_running) {
+        return;
+    }
+    hideCursor();
+    m_cancelButton->hide();
+    m_statusLabel->setText(tr("Verifying..."));
+    m_statusLabel->show();
+    const KcCT::PatchList_t patches = m_model->currentPatches();
+    m_dummyIndex = patches.isEmpty() ? 0 : (m_dummyIndex + 1) % patches.size();
+    QColor color = Qt::black;
+    KcCT::ColorValue* first = nullptr;
+    if (!patches.isEmpty() && patches[m_dummyIndex].firstTargetColor(first)) {
+        if (auto* rgb = dynamic_cast<KcCT::RgbColorValue*>(first)) {
+            color = rgb->toQColor();
+        }
+    }
+    showPatchColor(color);
+}
+
+void DisplayMeasureTestPatchesView::onProfilingDone(int errorStatus)
+{
+    if (!m_running) {
+        return;
+    }
+    if (errorStatus == 0) {
+        onMeasureWhitePatch();
+        return;
+    }
+    QString text;
+    switch (errorStatus) {
+    case 12:
+        text =
+            tr("%Failed to process measurements. Please make sure that the device is properly hanging on the "
+               "display and try again.");
+        break;
+    case 82:
+        text = tr(
+            "Failed to apply video LUTs. This may be due to error during measurements. Please start over...");
+        break;
+    case 125:
+        text = tr("Failed to apply display LUTs. This may be due to error during measurements. Please start "
+                  "over...");
+        break;
+    default:
+        text = tr("Failed to verify the profile. This may be due to error during measurements. Please start "
+                  "over...");
+        break;
+    }
+    finishMeasuring(false, text);
+}
+
+void DisplayMeasureTestPatchesView::onMeasureWhitePatch()
+{
+    m_model->setState(DisplayMeasureTestPatchesModel::MeasureWhite);
+    m_cancelButton->show();
+    showAndMeasure(Qt::white);
+}
+
+void DisplayMeasureTestPatchesView::startWhiteAndBlackPoint()
+{
+    showPatchColor(Qt::white);
+    m_startOnShow = false;
+    startPage();
+    m_running = true;
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onMeasureWhitePatch(); });
+}
+
+void DisplayMeasureTestPatchesView::resultsDone()
+{
+    hidePage();
+    endRun(true);
+}
+
+void DisplayMeasureTestPatchesView::deviceControllerDidChangeState(
+    CorvaneDevice::DeviceController* controller, int state)
+{
+    m_currentController = controller;
+    if (!controller) {
+        return;
+    }
+    if (state == 1) {
+        controller->advance();
+    } else if (state == 0 || state == 6) {
+        returnToPreviousPage();
+        hidePage();
+        endRun(false);
+    }
+}
+
+void DisplayMeasureTestPatchesView::deviceControllerDidFail(CorvaneDevice::DeviceController* controller,
+                                                            int errorCode)
+{
+    BaseDeviceView::deviceControllerDidFail(controller, errorCode);
+    hidePage();
+    endRun(false);
+}
+
+void DisplayMeasureTestPatchesView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                                                  const std::string& mode)
+{
+    BaseDeviceView::deviceControllerDidChangeMode(controller, mode);
+    hidePage();
+    endRun(false);
+}
+
+void DisplayMeasureTestPatchesView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int edge = m_cancelButton->mapToGlobal(QPoint(0, 0)).y();
+    if (event->globalPos().y() <= edge - kCursorMargin) {
+        hideCursor();
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+    BaseDeviceView::mouseMoveEvent(event);
+}

@@ -1,0 +1,150 @@
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+
+#include "services/Utilities.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon navigationIcon(const QString& enabled, const QString& disabled)
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(enabled), QIcon::Normal);
+    icon.addPixmap(QPixmap(disabled), QIcon::Disabled);
+    return icon;
+}
+
+QFrame* line()
+{
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::HLine);
+    return frame;
+}
+
+} // namespace
+
+MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* parent)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_column(new QVBoxLayout), m_title(new QLabel(tr("Title"))), m_image(new QLabel(tr("Image"))),
+      m_task(new QLabel(tr("Task"))), m_navigation(new QWidget), m_previous(new QPushButton(tr("Previous"))),
+      m_next(new QPushButton(tr("Next  ")))
+{
+    setAutoFillBackground(false);
+    setFixedWidth(300);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    setFrameShape(QFrame::Box);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_title);
+    m_column->addSpacing(8);
+    m_column->addWidget(m_image);
+    m_column->addSpacing(8);
+    m_column->addWidget(line());
+    m_column->addWidget(m_task);
+    m_column->addWidget(line());
+    m_column->addSpacing(8);
+    m_column->addStretch();
+    auto* outer = new QHBoxLayout(this);
+    outer->addStretch(100);
+    outer->addLayout(m_column);
+    outer->addStretch(100);
+
+    m_previous->setIcon(
+        navigationIcon(QStringLiteral(":/IconBackEnabled.png"), QStringLiteral(":/IconBackDisabled.png")));
+    m_previous->setFixedHeight(20);
+    m_next->setIcon(
+        navigationIcon(QStringLiteral(":/IconNextEnabled.png"), QStringLiteral(":/IconNextDisabled.png")));
+    m_next->setLayoutDirection(Qt::RightToLeft);
+    m_next->setDefault(true);
+    m_next->setFixedHeight(20);
+    auto* row = new QHBoxLayout(m_navigation);
+    row->addWidget(m_previous);
+    row->addWidget(m_next);
+
+    connect(this, &MonitorCalibrationIndicatorWindow::setTitleSignal, m_title, &QLabel::setText);
+    connect(this, &MonitorCalibrationIndicatorWindow::setImageSignal, m_image, &QLabel::setPixmap);
+    connect(this, &MonitorCalibrationIndicatorWindow::setTaskSignal, m_task, &QLabel::setPixmap);
+    connect(m_previous, &QPushButton::clicked, this,
+            &MonitorCalibrationIndicatorWindow::sgPreviousPageClicked);
+    connect(m_next, &QPushButton::clicked, this, &MonitorCalibrationIndicatorWindow::sgNextPageClicked);
+}
+
+void MonitorCalibrationIndicatorWindow::setTitle(const QString& title)
+{
+    emit setTitleSignal(title);
+}
+
+QString MonitorCalibrationIndicatorWindow::title() const
+{
+    return m_title->text();
+}
+
+void MonitorCalibrationIndicatorWindow::setImage(const QPixmap& image)
+{
+    emit setImageSignal(image);
+}
+
+void MonitorCalibrationIndicatorWindow::setTask(const QPixmap& image)
+{
+    emit setTaskSignal(image);
+}
+
+void MonitorCalibrationIndicatorWindow::setNextEnabled(bool enabled)
+{
+    m_next->setEnabled(enabled);
+    if (enabled) {
+        Utilities::highlightWidget(m_next);
+    }
+}
+
+void MonitorCalibrationIndicatorWindow::setPreviousEnabled(bool enabled)
+{
+    m_previous->setEnabled(enabled);
+}
+
+void MonitorCalibrationIndicatorWindow::addWidget(QWidget* widget)
+{
+    m_column->addWidget(widget);
+    adjustSize();
+    moveTo(pos());
+    update();
+    QCoreApplication::sendPostedEvents();
+}
+
+void MonitorCalibrationIndicatorWindow::moveTo(int x, int y)
+{
+    moveTo(QPoint(x, y));
+}
+
+void MonitorCalibrationIndicatorWindow::moveTo(const QPoint& point)
+{
+    move(point);
+}
+
+void MonitorCalibrationIndicatorWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MonitorCalibrationIndicatorWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void MonitorCalibrationIndicatorWindow::enterEvent(QEvent*)
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void MonitorCalibrationIndicatorWindow::showEvent(QShowEvent* event)
+{
+    setMinimumHeight(0);
+    addWidget(m_navigation);
+    adjustSize();
+    QFrame::showEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The small panel that stays above a full-screen page in the top-left corner
+// of the measured display: title, placement picture, current task, and the
+// Previous and Next buttons. It cannot be dragged away from its place.
+class MonitorCalibrationIndicatorWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit MonitorCalibrationIndicatorWindow(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setImage(const QPixmap& image);
+    void setTask(const QPixmap& image);
+    void setNextEnabled(bool enabled);
+    void setPreviousEnabled(bool enabled);
+    void addWidget(QWidget* widget);
+    virtual void moveTo(int x, int y);
+    virtual void moveTo(const QPoint& point);
+    QPushButton* nextButton() const { return m_next; }
+    QPushButton* previousButton() const { return m_previous; }
+    QString title() const;
+
+signals:
+    void setTitleSignal(QString xTitle);
+    void setImageSignal(QPixmap xImage);
+    void setTaskSignal(QPixmap xImage);
+    void sgPreviousPageClicked();
+    void sgNextPageClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QVBoxLayout* m_column;
+    QLabel* m_title;
+    QLabel* m_image;
+    QLabel* m_task;
+    QWidget* m_navigation;
+    QPushButton* m_previous;
+    QPushButton* m_next;
+};

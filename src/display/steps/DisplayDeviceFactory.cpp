@@ -1,0 +1,199 @@
+#include "display/steps/DisplayDeviceFactory.h"
+
+#include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/TavikDisplayInstructionPageView.h"
+
+#include "CorvaneDevice.h"
+#include "devices/DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
+
+#include <algorithm>
+
+DisplayDeviceFactory::DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
+                                           DisplayInstructionPageModel* instructionModel)
+    : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel)
+{
+    connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged, this,
+            &DisplayDeviceFactory::onDefaultDisplayDeviceChanged);
+    for (CorvaneDevice::DeviceController* controller : displayControllers()) {
+        controller->addListener(this);
+    }
+}
+
+DisplayDeviceFactory::~DisplayDeviceFactory()
+{
+    for (CorvaneDevice::DeviceController* controller : displayControllers()) {
+        controller->removeListener(this);
+    }
+}
+
+std::vector<CorvaneDevice::DeviceController*> DisplayDeviceFactory::displayControllers()
+{
+    std::vector<CorvaneDevice::DeviceController*> found;
+    for (KcStringRef identifier : {kKcDeviceIdentifierOculan, kKcDeviceIdentifierVistrel3,
+                                   kKcDeviceIdentifierTintorra, kKcDeviceIdentifierColorTavik}) {
+        if (auto* controller =
+                CorvaneDevice::DeviceController::controllerForName(KcStringGetCString(identifier))) {
+            found.push_back(controller);
+        }
+    }
+    return found;
+}
+
+bool DisplayDeviceFactory::findDefaultDeviceController(int& kind, std::string& identifier) const
+{
+    DeviceSettings* settings = DeviceSettings::instance();
+    kind = settings->displayDeviceType();
+    const std::string wanted = settings->displayDeviceSdkName().toStdString();
+    const std::string tintorra = KcStringGetCString(kKcDeviceIdentifierTintorra);
+    const std::string colorTavik = KcStringGetCString(kKcDeviceIdentifierColorTavik);
+    for (CorvaneDevice::DeviceController* controller : m_ready) {
+        const std::string name = controller->modelName();
+        if (name == wanted || (wanted == tintorra && name == colorTavik)) {
+            identifier = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+DisplayInstructionPageView* DisplayDeviceFactory::instructionPageView()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!findDefaultDeviceController(kind, identifier)) {
+        return nullptr;
+    }
+    if (kind != DeviceSettings::ColorTavikKind && kind != DeviceSettings::TintorraKind) {
+        loggerForFile(Customization::displayLogFileName())
+            ->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported display device."));
+        m_currentPage = nullptr;
+        return nullptr;
+    }
+    // The dial page is made anew for every run, so it starts from the instrument's present dial.
+    m_currentPage = nullptr;
+    m_tavikInstructionPage =
+        std::make_unique<TavikDisplayInstructionPageView>(m_instructionModel, identifier);
+    m_currentPage = m_tavikInstructionPage.get();
+    return m_tavikInstructionPage.get();
+}
+
+DisplayMeasureTestPatchesView* DisplayDeviceFactory::measureTestPatchesView()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!findDefaultDeviceController(kind, identifier)) {
+        return nullptr;
+    }
+    if (!m_testPatchesPage) {
+        m_testPatchesPage =
+            std::make_unique<DisplayMeasureTestPatchesView>(m_testPatchesModel, nullptr, identifier);
+    }
+    m_currentPage = m_testPatchesPage.get();
+    return m_testPatchesPage.get();
+}
+
+BaseDeviceView* DisplayDeviceFactory::instructionPage()
+{
+    return instructionPageView();
+}
+
+BaseDeviceView* DisplayDeviceFactory::testPatchesPage()
+{
+    return measureTestPatchesView();
+}
+
+void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
+{
+    m_instructionModel->setStoreNativeLuminance(store);
+}
+
+BaseDeviceView* DisplayDeviceFactory::clearedPage()
+{
+    m_currentPage = nullptr;
+    return nullptr;
+}
+
+void DisplayDeviceFactory::onDefaultDisplayDeviceChanged()
+{
+    m_currentPage = nullptr;
+}
+
+void DisplayDeviceFactory::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller,
+                                                          int state)
+{
+    auto listed = std::find(m_ready.begin(), m_ready.end(), controller);
+    if (state == 0 && listed != m_ready.end()) {
+        m_ready.erase(listed);
+    } else if (state == 1 && listed == m_ready.end()) {
+        m_ready.push_back(controller);
+    }
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidChangeState(controller, state);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidReceiveMeasurement(
+    CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidReceiveMeasurement(controller, list);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidBeginCalibration(CorvaneDevice::DeviceController* controller)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidBeginCalibration(controller);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidFinishCalibration(CorvaneDevice::DeviceController* controller,
+                                                                bool fromButton, int errorCode)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidFinishCalibration(controller, fromButton, errorCode);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                                         const std::string& mode)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidChangeMode(controller, mode);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidChangeCalibrationStatus(
+    CorvaneDevice::DeviceController* controller, int status)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidChangeCalibrationStatus(controller, status);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidFail(CorvaneDevice::DeviceController* controller, int errorCode)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidFail(controller, errorCode);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidUpdate(CorvaneDevice::DeviceController* controller)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidUpdate(controller);
+    }
+}
+
+void DisplayDeviceFactory::deviceControllerDidBeginMeasurement(CorvaneDevice::DeviceController* controller,
+                                                               bool fromButton)
+{
+    if (m_currentPage) {
+        m_currentPage->deviceControllerDidBeginMeasurement(controller, fromButton);
+    }
+}

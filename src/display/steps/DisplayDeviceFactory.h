@@ -1,0 +1,93 @@
+#pragma once
+
+#include "devices/OculanDeviceControllerListener.h"
+#include "display/steps/FullScreenPageSource.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BaseDeviceView;
+class DisplayInstructionPageModel;
+class DisplayInstructionPageView;
+class DisplayMeasureTestPatchesModel;
+class DisplayMeasureTestPatchesView;
+
+// Hands out the full-screen pages of a measuring run, each the variant that
+// fits the default display instrument, made on first use and kept for later
+// runs. It also stands between the instruments and the pages: it listens to
+// every display instrument and passes what it hears to the page handed out
+// last, so only that page measures.
+class DisplayDeviceFactory : public QObject,
+                             public FullScreenPageSource,
+                             public CorvaneDevice::OculanDeviceControllerListener
+{
+    Q_OBJECT
+
+public:
+    DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
+                         DisplayInstructionPageModel* instructionModel);
+    ~DisplayDeviceFactory() override;
+
+    DisplayInstructionPageView* instructionPageView();
+    DisplayMeasureTestPatchesView* measureTestPatchesView();
+
+    // The pages of later kinds (ambient, flare, automatic display control, pre-calibration,
+    // projector aiming, QA, uniformity, diffuser) answer none until their subsystems land.
+    BaseDeviceView* instructionPage() override;
+    BaseDeviceView* testPatchesPage() override;
+    BaseDeviceView* ambientPage() override { return clearedPage(); }
+    BaseDeviceView* flarePage() override { return clearedPage(); }
+    BaseDeviceView* uniformityPage() override { return nullptr; }
+    BaseDeviceView* adcPage() override { return nullptr; }
+    BaseDeviceView* contrastClipTestPage() override { return nullptr; }
+    BaseDeviceView* maxContrastPage() override { return nullptr; }
+    BaseDeviceView* preCalContrastPage() override { return nullptr; }
+    BaseDeviceView* whitePointPage() override { return nullptr; }
+    BaseDeviceView* preCalBrightnessPage() override { return nullptr; }
+    BaseDeviceView* projectorAngleFinderPage() override { return nullptr; }
+    BaseDeviceView* qaPatchesPage() override { return nullptr; }
+    BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
+    void setStoreNativeLuminance(bool store) override;
+    bool uniformityRestartWanted() const override { return false; }
+
+    bool findDefaultDeviceController(int& kind, std::string& identifier) const;
+    BaseDeviceView* currentPage() const { return m_currentPage; }
+    void clearCurrentPage() override { m_currentPage = nullptr; }
+    const std::vector<CorvaneDevice::DeviceController*>& readyControllers() const { return m_ready; }
+
+    void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
+    void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
+                                               const std::vector<CorvaneDevice::Measurement>& list) override;
+    void deviceControllerDidBeginCalibration(CorvaneDevice::DeviceController* controller) override;
+    void deviceControllerDidFinishCalibration(CorvaneDevice::DeviceController* controller, bool fromButton,
+                                              int errorCode) override;
+    void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                       const std::string& mode) override;
+    void deviceControllerDidChangeCalibrationStatus(CorvaneDevice::DeviceController* controller,
+                                                    int status) override;
+    void deviceControllerDidFail(CorvaneDevice::DeviceController* controller, int errorCode) override;
+    void deviceControllerDidChangeAttributes(CorvaneDevice::DeviceController*,
+                                             const std::map<std::string, std::string>&) override
+    {
+    }
+    void deviceControllerDidUpdate(CorvaneDevice::DeviceController* controller) override;
+    void deviceControllerDidBeginMeasurement(CorvaneDevice::DeviceController* controller,
+                                             bool fromButton) override;
+
+public slots:
+    void onDefaultDisplayDeviceChanged();
+
+private:
+    BaseDeviceView* clearedPage();
+    static std::vector<CorvaneDevice::DeviceController*> displayControllers();
+
+    DisplayMeasureTestPatchesModel* m_testPatchesModel;
+    DisplayInstructionPageModel* m_instructionModel;
+    std::unique_ptr<DisplayInstructionPageView> m_tavikInstructionPage;
+    std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
+    std::vector<CorvaneDevice::DeviceController*> m_ready;
+    BaseDeviceView* m_currentPage = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "colour/Patch.h"
+#include "os/GammaRamp.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QObject>
+
+class DisplayMeasurementInfo;
+class DisplayProfileOptionsInfo;
+
+// The model of the display Measurement step. It brackets every measuring run:
+// before it the display's profile is remembered, linear tables are loaded and
+// the measurements are emptied; after it the remembered profile and its table
+// are put back, and a failed run leaves no measurements behind.
+class DisplayMeasurementModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    DisplayMeasurementModel(DisplayProfileOptionsInfo* options, DisplayMeasurementInfo* measurements);
+
+    void onStartMeasure(bool keepAmbientSmartControl);
+    void onMeasurementsDone(bool success);
+    bool updatePerformDDC();
+    bool updatePerformPreCal();
+    void setPerformDDC(bool on);
+    void setPerformPreCal(bool on);
+    bool isDDCLocked() const;
+    bool isPreCalLocked() const;
+    bool isDisplayDDCBlocked() const;
+    bool isAppleDisplayWithNativeLuminance() const;
+    int displayIndex() const;
+    bool hasMeasurements() const;
+    KcCT::PatchList_t measuredPatches() const;
+    QString measurementTitle() const;
+    void setMeasurementTitle(const QString& title);
+    bool ambientWarningText(QString& text) const;
+    bool fastModeOn() const;
+    void setFastModeOn(bool on);
+
+public slots:
+    virtual void onPageShown();
+
+signals:
+    void sgUpdateView();
+    void sgDDC(bool performDDC, bool enableDDC);
+    void sgPreCal(bool performPrecal, bool enablePrecal);
+    void sgDisplayMeasurementsUpdated(QString titleString);
+    void sgUpdateIndependentTitleString(QString title);
+    void sgAnimateUpdate(eWorkflowStep step);
+
+private:
+    bool nativeWhiteAndLuminance() const;
+    void putBackTableBefore(int display);
+
+    DisplayProfileOptionsInfo* m_options;
+    DisplayMeasurementInfo* m_measurements;
+    // The video-card table the display showed when the run began.
+    os::GammaRamp m_tableBefore;
+};

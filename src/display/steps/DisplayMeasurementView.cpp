@@ -1,0 +1,385 @@
+#include "display/steps/DisplayMeasurementView.h"
+
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/steps/DisplayMeasurementModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+
+#include "colour/Patch.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "os/IdleInhibitor.h"
+#include "services/Customization.h"
+#include "services/Utilities.h"
+#include "services/WorkflowSettings.h"
+#include "widgets/ColorChart.h"
+#include "widgets/ColorSample.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPreviewSpan = 10000;
+constexpr int kPreviewMargin = 100;
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
+
+QWidget* hostWidget(const QString& name)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(name);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return widget;
+}
+
+} // namespace
+
+DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
+                                               FullScreenStackedWidget* sequence)
+    : m_model(model), m_sequence(sequence), m_options(new QWidget),
+      m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
+      m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))),
+      m_title(new QLabel(tr("Default Measurement"))), m_ambientWarning(new QLabel), m_ddc(new QCheckBox),
+      m_preCal(new QCheckBox), m_calibrate(new QPushButton(tr("Calibrate"))),
+      m_start(new QPushButton(tr("Start Measurement Process"))), m_preview(new QGraphicsView),
+      m_chart(new ColorChart(this))
+{
+    setObjectName(QStringLiteral("_displayMeasurementsView"));
+    m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
+    m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
+    m_calibrate->setObjectName(QStringLiteral("btnCalibrate"));
+    m_ddc->setObjectName(QStringLiteral("enableDDCCheckBox"));
+    m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
+    m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
+    m_ambientWarning->setWordWrap(true);
+    m_ambientWarning->hide();
+
+    auto* left = new QWidget;
+    left->setFixedWidth(450);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(m_title);
+    leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
+    leftLayout->addWidget(m_statusHost);
+    auto* optionsLayout = new QGridLayout(m_options);
+    optionsLayout->addWidget(new QLabel(tr("Automatic Display Control (ADC):")), 0, 0);
+    optionsLayout->addWidget(m_ddc, 0, 1);
+    optionsLayout->addWidget(new QLabel(tr("Adjust brightness, contrast, and RGB gains manually:")), 1, 0);
+    optionsLayout->addWidget(m_preCal, 1, 1);
+    leftLayout->addWidget(new QLabel(tr("Display Hardware Setup")));
+    leftLayout->addWidget(m_options);
+    leftLayout->addWidget(m_panelHost);
+    leftLayout->addStretch();
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    m_preview->setObjectName(QStringLiteral("_colorChartView"));
+    m_preview->setScene(m_chart);
+    m_preview->setRenderHint(QPainter::Antialiasing);
+    m_preview->setAlignment(Qt::AlignCenter);
+    rightLayout->addWidget(m_preview, 1);
+    rightLayout->addWidget(m_ambientWarning);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_calibrate);
+    buttons->addWidget(m_start);
+    rightLayout->addLayout(buttons);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+
+    connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
+            &DisplayMeasurementView::onPanelReplaced);
+    setHostWidgets(m_statusHost, m_panelHost, false);
+    m_start->setEnabled(false);
+    connect(m_start, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnStartMeasurement_clicked);
+    connect(m_calibrate, &QPushButton::clicked, this, &DisplayMeasurementView::onCalibrateClicked);
+    connect(m_ddc, &QCheckBox::toggled, this, &DisplayMeasurementView::onDdcToggled);
+    connect(m_preCal, &QCheckBox::toggled, this, &DisplayMeasurementView::onPreCalToggled);
+}
+
+DisplayMeasurementView::~DisplayMeasurementView()
+{
+    releaseRunHolds();
+}
+
+void DisplayMeasurementView::onPanelReplaced()
+{
+    m_panelAttached = false;
+    if (isVisible()) {
+        attachDevicePanel();
+    }
+}
+
+void DisplayMeasurementView::attachDevicePanel()
+{
+    DeviceDisplayMeasurementBase* panel = measurementPanel();
+    if (m_panelAttached || !panel) {
+        return;
+    }
+    connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
+            &DisplayMeasurementView::onDeviceOnline, Qt::UniqueConnection);
+    connect(panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged, this,
+            &DisplayMeasurementView::onDeviceCalibrationChanged, Qt::UniqueConnection);
+    connect(panel, &DeviceDisplayMeasurementBase::sgAmbientModeAvailable, this,
+            &DisplayMeasurementView::onAmbientModeAvailable, Qt::UniqueConnection);
+    connectPanelModeSignal();
+    panel->attachDevice();
+    m_panelAttached = true;
+}
+
+void DisplayMeasurementView::detachDevicePanel()
+{
+    DeviceDisplayMeasurementBase* panel = measurementPanel();
+    if (!m_panelAttached || !panel) {
+        return;
+    }
+    panel->disconnect(this);
+    disconnectPanelModeSignal();
+    panel->detachDevice();
+    m_panelAttached = false;
+}
+
+void DisplayMeasurementView::showEvent(QShowEvent* event)
+{
+    BaseDisplayMeasurementView::showEvent(event);
+    const int type = int(WorkflowModel::workflowType());
+    const bool projector = type == 2 || type == 4;
+    if (DeviceDisplayMeasurementBase* panel = measurementPanel()) {
+        panel->setProjectorMode(projector);
+        onAmbientModeAvailable(panel->isAmbientModeAvailable());
+    }
+    connect(m_sequence, qOverload<eCalibrationResult, int>(&FullScreenStackedWidget::sgMeasurementsDone),
+            this, qOverload<eCalibrationResult, int>(&DisplayMeasurementView::onMeasurementsDone),
+            Qt::UniqueConnection);
+    connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+            qOverload<bool>(&DisplayMeasurementView::onMeasurementsDone), Qt::UniqueConnection);
+    connect(m_model, &DisplayMeasurementModel::sgUpdateView, this, &DisplayMeasurementView::onUpdateView,
+            Qt::UniqueConnection);
+    connect(m_model, &DisplayMeasurementModel::sgDDC, this, &DisplayMeasurementView::onDDC,
+            Qt::UniqueConnection);
+    connect(m_model, &DisplayMeasurementModel::sgPreCal, this, &DisplayMeasurementView::onPreCal,
+            Qt::UniqueConnection);
+    attachDevicePanel();
+    activate();
+    m_options->setVisible(!projector);
+    drawPreview();
+    m_model->onPageShown();
+    if (type == 3 || type == 4) {
+        m_title->setText(tr("Measure color patches"));
+    } else {
+        m_title->setText(m_model->measurementTitle().isEmpty() ? tr("Default Measurement")
+                                                               : m_model->measurementTitle());
+    }
+    emit sgEnableSaveButton(m_model->hasMeasurements());
+    refreshStartButton();
+    m_measuredThisVisit = false;
+    // Every showing leaves manual pre-calibration chosen and the automatic control off.
+    m_preCal->setEnabled(true);
+    m_preCal->setChecked(true);
+    m_model->setPerformPreCal(true);
+}
+
+void DisplayMeasurementView::refreshStartButton()
+{
+    if (m_model->hasMeasurements() && m_measuredThisVisit) {
+        m_start->setEnabled(false);
+        Utilities::resetWidgetHighlight(m_start);
+        emit sgGlowNext(true);
+    } else if (m_model->hasMeasurements()) {
+        m_start->setText(tr("Remeasure"));
+        Utilities::resetWidgetHighlight(m_start);
+        m_start->setEnabled(m_calibrated);
+        emit sgGlowNext(true);
+    } else {
+        m_start->setText(tr("Start Measurement Process"));
+        Utilities::highlightWidget(m_start);
+        m_start->setEnabled(m_calibrated);
+    }
+}
+
+void DisplayMeasurementView::hideEvent(QHideEvent* event)
+{
+    if (!m_sequence->isRunning()) {
+        m_sequence->disconnect(this);
+        m_model->disconnect(this);
+        detachDevicePanel();
+        deactivate();
+    }
+    m_measuredThisVisit = false;
+    emit sgEnableSaveButton(true);
+    BaseDisplayMeasurementView::hideEvent(event);
+}
+
+void DisplayMeasurementView::onDDC(bool perform, bool locked)
+{
+    m_ddc->setEnabled(!locked);
+    m_ddc->setChecked(perform);
+}
+
+void DisplayMeasurementView::onPreCal(bool perform, bool locked)
+{
+    m_preCal->setEnabled(!locked);
+    m_preCal->setChecked(perform);
+}
+
+void DisplayMeasurementView::onPreCalToggled(bool checked)
+{
+    if (checked) {
+        m_ddc->setChecked(false);
+    }
+    m_model->setPerformPreCal(checked);
+}
+
+void DisplayMeasurementView::onDdcToggled(bool checked)
+{
+    if (checked) {
+        m_preCal->setChecked(false);
+    }
+    m_model->setPerformDDC(checked);
+}
+
+void DisplayMeasurementView::onCalibrateClicked()
+{
+    if (DeviceDisplayMeasurementBase* panel = measurementPanel()) {
+        m_calibrate->setEnabled(false);
+        panel->calibrate();
+    }
+}
+
+void DisplayMeasurementView::on_btnStartMeasurement_clicked()
+{
+    mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("In on_btnStartMeasurement_clicked"));
+    startMeasurement();
+}
+
+void DisplayMeasurementView::startMeasurement()
+{
+    mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("In startMeasurement"));
+    Utilities::instance()->disableScreenSaver();
+    m_keepAwake = std::make_unique<os::IdleInhibitor>(os::IdleInhibitor::Sleep);
+    m_keepAwake->hold(tr("Measuring display patches"));
+    detachDevicePanel();
+    deactivate();
+    m_model->onStartMeasure(false);
+    m_displayIndex = m_model->displayIndex();
+    const int type = int(WorkflowModel::workflowType());
+    if ((type == 1 || type == 3) && WorkflowSettings::instance()->performCalibration()) {
+        const bool preCal = m_model->updatePerformPreCal();
+        const bool adc = m_model->updatePerformDDC();
+        m_sequence->start(adc, preCal);
+    } else {
+        m_sequence->start();
+    }
+}
+
+void DisplayMeasurementView::releaseRunHolds()
+{
+    Utilities::instance()->restoreScreenSaver();
+    m_keepAwake.reset();
+}
+
+bool DisplayMeasurementView::isRunHeld() const
+{
+    return m_keepAwake != nullptr;
+}
+
+void DisplayMeasurementView::onMeasurementsDone(bool success)
+{
+    onMeasurementsDone(success ? CalibrationSucceeded : CalibrationFailed, 1);
+}
+
+void DisplayMeasurementView::onMeasurementsDone(eCalibrationResult result, int)
+{
+    releaseRunHolds();
+    const bool success = result == CalibrationSucceeded;
+    if (success) {
+        m_start->setEnabled(false);
+        m_measuredThisVisit = true;
+        Utilities::resetWidgetHighlight(m_start);
+        emit sgGlowNext(true);
+    }
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, success);
+    emit sgEnableSaveButton(m_model->hasMeasurements());
+    m_model->onMeasurementsDone(success);
+    attachDevicePanel();
+    activate();
+    updateDeviceWidget();
+    if (success) {
+        drawPreview();
+    }
+}
+
+void DisplayMeasurementView::onUpdateView()
+{
+    m_title->setText(m_model->measurementTitle());
+    drawPreview();
+}
+
+void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
+{
+    m_calibrate->setEnabled(deviceIsOnline);
+    m_start->setEnabled(false);
+    if (!deviceIsOnline) {
+        m_ambientWarning->hide();
+    }
+}
+
+void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
+{
+    m_calibrate->setVisible(!isCalibrated);
+    m_start->setEnabled(isCalibrated && !m_measuredThisVisit);
+    m_calibrated = isCalibrated;
+}
+
+void DisplayMeasurementView::onAmbientModeAvailable(bool available)
+{
+    QString text;
+    if (!available && m_model->ambientWarningText(text)) {
+        m_ambientWarning->setText(text);
+        m_ambientWarning->show();
+    } else {
+        m_ambientWarning->hide();
+    }
+}
+
+void DisplayMeasurementView::onDeviceModeChanged(QString) {}
+
+QPair<int, int> DisplayMeasurementView::previewGrid(int patchCount)
+{
+    const int columns = int(std::sqrt(double(patchCount))) + 1;
+    return {columns, kPreviewSpan / (columns + 1)};
+}
+
+void DisplayMeasurementView::drawPreview()
+{
+    m_chart->clear();
+    const KcCT::PatchList_t patches = m_model->measuredPatches();
+    const QPair<int, int> grid = previewGrid(patches.size());
+    for (int i = 0; i < patches.size(); ++i) {
+        auto* sample = new ColorSample(patches[i], grid.second);
+        sample->setPos((i % grid.first) * grid.second + kPreviewMargin,
+                       (i / grid.first) * grid.second + kPreviewMargin);
+        m_chart->addItem(sample);
+    }
+    m_preview->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
+    m_preview->viewport()->update();
+}
+
+int DisplayMeasurementView::previewPatchCount() const
+{
+    return m_chart->items().size();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "display/pages/BaseDisplayMeasurementView.h"
+#include "display/pages/PageAction.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <memory>
+
+class ColorChart;
+class DisplayMeasurementModel;
+class FullScreenStackedWidget;
+class QCheckBox;
+class QGraphicsView;
+class QLabel;
+class QPushButton;
+namespace os {
+class IdleInhibitor;
+}
+
+// The Measurement step of the display workflows: the instrument's panel and
+// options on the left, the measured patches and Start on the right. Start
+// holds the screen saver and sleep off, brackets the run through the model and
+// hands it to the measuring sequence; both are released however the run ends.
+class DisplayMeasurementView : public BaseDisplayMeasurementView
+{
+    Q_OBJECT
+
+public:
+    DisplayMeasurementView(DisplayMeasurementModel* model, FullScreenStackedWidget* sequence);
+    ~DisplayMeasurementView() override;
+
+    QWidget* optionsWidget() const override { return m_options; }
+    QPushButton* startButton() const { return m_start; }
+    QPushButton* calibrateButton() const { return m_calibrate; }
+    QCheckBox* preCalCheckBox() const { return m_preCal; }
+    QCheckBox* ddcCheckBox() const { return m_ddc; }
+    int previewPatchCount() const;
+    // Whether the run's screen-saver and keep-awake requests are out.
+    bool isRunHeld() const;
+    // The preview grid: columns and the cell size of n patches in a 10000-unit square.
+    static QPair<int, int> previewGrid(int patchCount);
+
+signals:
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgRebuildAssetView(eWorkflowType type);
+    void sgEnableSaveButton(bool enable);
+    void sgGlowNext(bool glow);
+
+public slots:
+    void onUpdateView();
+    void onDeviceOnline(bool deviceIsOnline);
+    void onDeviceCalibrationChanged(bool isCalibrated);
+    void onAmbientModeAvailable(bool available);
+    void onDeviceModeChanged(QString deviceMode) override;
+    void on_btnStartMeasurement_clicked();
+
+private slots:
+    void onMeasurementsDone(eCalibrationResult result, int statusCode);
+    void onMeasurementsDone(bool success);
+    void onDDC(bool perform, bool locked);
+    void onPreCal(bool perform, bool locked);
+    void onPreCalToggled(bool checked);
+    void onDdcToggled(bool checked);
+    void onCalibrateClicked();
+    void onPanelReplaced();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void attachDevicePanel();
+    void detachDevicePanel();
+    void startMeasurement();
+    void drawPreview();
+    void releaseRunHolds();
+    void refreshStartButton();
+
+    DisplayMeasurementModel* m_model;
+    FullScreenStackedWidget* m_sequence;
+    QWidget* m_options;
+    QWidget* m_statusHost;
+    QWidget* m_panelHost;
+    QLabel* m_title;
+    QLabel* m_ambientWarning;
+    QCheckBox* m_ddc;
+    QCheckBox* m_preCal;
+    QPushButton* m_calibrate;
+    QPushButton* m_start;
+    QGraphicsView* m_preview;
+    ColorChart* m_chart;
+    std::unique_ptr<os::IdleInhibitor> m_keepAwake;
+    bool m_panelAttached = false;
+    bool m_measuredThisVisit = false;
+    bool m_calibrated = false;
+    int m_displayIndex = -1;
+};

@@ -1,0 +1,76 @@
+#include "display/steps/DisplayPageSet.h"
+
+#include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/profile/DisplayIccProfileModel.h"
+#include "display/profile/DisplayIccProfileView.h"
+#include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementModel.h"
+#include "display/steps/DisplayMeasurementView.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+#include "display/workflow/DisplayModelFactory.h"
+
+namespace {
+
+DisplayPageSet* s_instance = nullptr;
+
+} // namespace
+
+void DisplayPageSet::registerModels()
+{
+    using F = DisplayModelFactory;
+    F::registerModel(F::PageModel::Measurement, [](F& f) -> QObject* {
+        return new DisplayMeasurementModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerModel(F::PageModel::IccProfile, [](F& f) -> QObject* {
+        return new DisplayIccProfileModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerModel(F::PageModel::PatchSet, [](F& f) -> QObject* {
+        return new DisplayPatchSetModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerCachedModel(F::CachedModel::TestPatches, [](F& f) -> QObject* {
+        return new DisplayMeasureTestPatchesModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerCachedModel(F::CachedModel::InstructionPage, [](F& f) -> QObject* {
+        return new DisplayInstructionPageModel(f.profileOptionsInfo(), f.qaReferenceInfo());
+    });
+}
+
+DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
+    : m_models(models), m_devices(std::make_unique<DisplayDeviceFactory>(
+                            static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
+                            static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()))),
+      m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
+{
+    s_instance = this;
+}
+
+DisplayPageSet::~DisplayPageSet()
+{
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+DisplayPageSet* DisplayPageSet::instance()
+{
+    return s_instance;
+}
+
+QWidget* DisplayPageSet::makeMeasurementPage(QWidget* parent)
+{
+    auto* model = static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel());
+    auto* page = new DisplayMeasurementView(model, m_sequence.get());
+    model->setParent(page);
+    page->setParent(parent);
+    return page;
+}
+
+QWidget* DisplayPageSet::makeProfilePage(QWidget* parent)
+{
+    auto* model = static_cast<DisplayIccProfileModel*>(m_models->createIccProfileModel());
+    auto* page = new DisplayIccProfileView(model, parent);
+    model->setParent(page);
+    return page;
+}

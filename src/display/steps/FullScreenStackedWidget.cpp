@@ -1,0 +1,373 @@
+#include "display/steps/FullScreenStackedWidget.h"
+
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/steps/FullScreenPageSource.h"
+
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
+
+namespace {
+
+constexpr int kEndDelayMs = 500;
+// This product measures the room light on the options page, shows the flare page whenever flare
+// correction is on, and falls back to manual pre-calibration when the automatic control fails.
+constexpr bool kShowsAmbientPage = false;
+constexpr bool kShowsFlarePage = true;
+constexpr bool kAlwaysUsesAdc = false;
+
+const char* const kChangePage = SIGNAL(sgChangePage(ePageAction));
+const char* const kChainChangePage = SIGNAL(sgChangePage(ePageAction, eWorkflowType));
+const char* const kPatchesDone = SIGNAL(sgMeasurementsDone(bool));
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+} // namespace
+
+FullScreenStackedWidget::FullScreenStackedWidget(DisplayProfileOptionsInfo* options,
+                                                 FullScreenPageSource* pages, QWidget* parent)
+    : QStackedWidget(parent), m_options(options), m_pages(pages)
+{
+    qRegisterMetaType<ePageAction>("ePageAction");
+    qRegisterMetaType<eCalibrationResult>("eCalibrationResult");
+}
+
+int FullScreenStackedWidget::workflowType() const
+{
+    return m_workflowTypeOverride != 0 ? m_workflowTypeOverride : int(WorkflowModel::workflowType());
+}
+
+void FullScreenStackedWidget::start()
+{
+    start(false, false);
+}
+
+void FullScreenStackedWidget::start(bool performAdc, bool performPreCalibration)
+{
+    m_performAdc = performAdc;
+    m_performPreCalibration = performPreCalibration;
+    m_running = true;
+    showFirstPage();
+}
+
+bool FullScreenStackedWidget::ambientPageWanted() const
+{
+    if (!m_options->useVeltrim() && !m_options->useCIECAM02()) {
+        return false;
+    }
+    if (m_options->ambient() < 0.0) {
+        return true;
+    }
+    const int white = m_options->whitePointType();
+    const int luminance = m_options->luminanceSourceType();
+    return white != 5 && white != 6 && luminance != 2 && luminance != 4 && luminance != 5;
+}
+
+void FullScreenStackedWidget::showFirstPage()
+{
+    const int type = workflowType();
+    if (type == 11) {
+        enter(m_pages->uniformityPage(), kChainChangePage,
+              SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)), false);
+        return;
+    }
+    if (type == 10 || type == 12) {
+        showInstructionPageView();
+        return;
+    }
+    if (ambientPageWanted() && kShowsAmbientPage) {
+        enter(m_pages->ambientPage(), kChangePage, SLOT(onAmbientMeasurementDone(ePageAction)), true);
+    } else if (m_options->useVeltrim() && kShowsFlarePage) {
+        enter(m_pages->flarePage(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
+    } else {
+        showInstructionPageView();
+    }
+}
+
+void FullScreenStackedWidget::showInstructionPageView()
+{
+    displayLog()->info(QStringLiteral("FullScreenStackedWidget::showInstructionPageView()"));
+    const bool uniformity = workflowType() == 11;
+    BaseDeviceView* page = m_pages->instructionPage();
+    if (page) {
+        m_pages->setStoreNativeLuminance(!uniformity);
+    }
+    // A uniformity run only measures white and black after its correction.
+    enter(page, kChainChangePage,
+          uniformity ? SLOT(onDelayedMeasurementTrue())
+                     : SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)),
+          false);
+}
+
+void FullScreenStackedWidget::enter(BaseDeviceView* page, const char* signal, const char* slot,
+                                    bool startMeasuring)
+{
+    if (!page) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("FullScreenStackedWidget: the next page of the run is not available."));
+        end(false);
+        return;
+    }
+    connect(page, signal, this, slot, Qt::UniqueConnection);
+    if (startMeasuring) {
+        page->startPage();
+    } else {
+        page->showPage(NextPage);
+    }
+}
+
+void FullScreenStackedWidget::unwire(const char* signal, const char* slot)
+{
+    if (QObject* page = sender()) {
+        disconnect(page, signal, this, slot);
+    }
+}
+
+void FullScreenStackedWidget::afterDelay(int milliseconds, void (FullScreenStackedWidget::*slot)())
+{
+    DisplayPageClock::after(milliseconds, this, [this, slot] { (this->*slot)(); });
+}
+
+void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction, eWorkflowType)
+{
+    unwire(kChainChangePage, SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)));
+    if (pageAction != NextPage) {
+        afterDelay(kEndDelayMs, &FullScreenStackedWidget::onDelayedMeasurementFalse);
+        return;
+    }
+    switch (workflowType()) {
+    case 10:
+    case 12:
+        enter(m_pages->qaPatchesPage(), kPatchesDone, SLOT(onMeasureQAPatchesDone(bool)), true);
+        break;
+    case 11:
+        afterDelay(kEndDelayMs, &FullScreenStackedWidget::onDelayedMeasurementTrue);
+        break;
+    case 2:
+    case 4:
+        enter(m_pages->projectorAngleFinderPage(), kChangePage, SLOT(onProjectorAngleChangePage(ePageAction)),
+              true);
+        break;
+    default:
+        if (m_performAdc) {
+            BaseDeviceView* adc = m_pages->adcPage();
+            if (adc) {
+                connect(adc, SIGNAL(sgCalibrationDone(eCalibrationResult, int)), this,
+                        SLOT(onCalibrationDone(eCalibrationResult, int)), Qt::UniqueConnection);
+            }
+            enter(adc, kChangePage, SLOT(onDDCChangePage(ePageAction)), true);
+        } else if (m_performPreCalibration) {
+            enter(m_pages->contrastClipTestPage(), kChangePage,
+                  SLOT(onContrastClipTestChangePage(ePageAction)), false);
+        } else {
+            showTestPatches();
+        }
+        break;
+    }
+}
+
+void FullScreenStackedWidget::showTestPatches()
+{
+    BaseDeviceView* page = m_pages->testPatchesPage();
+    if (page) {
+        connect(page, SIGNAL(sgGetUniformityMeasurements()), this, SLOT(onGetUniformityMeasurements()),
+                Qt::UniqueConnection);
+    }
+    enter(page, kPatchesDone, SLOT(onMeasureTestPatchesDone(bool)), true);
+}
+
+void FullScreenStackedWidget::onCalibrationDone(eCalibrationResult calResult, int statusCode)
+{
+    displayLog()->info(QStringLiteral("FullScreenStackedWidget::onCalibrationDone(%1, %2) ==============")
+                           .arg(calResult)
+                           .arg(statusCode));
+    unwire(SIGNAL(sgCalibrationDone(eCalibrationResult, int)),
+           SLOT(onCalibrationDone(eCalibrationResult, int)));
+    if (calResult == CalibrationSucceeded) {
+        showTestPatches();
+        return;
+    }
+    if (kAlwaysUsesAdc) {
+        endWithResult(calResult, statusCode);
+        return;
+    }
+    BaseDeviceView* clipTest = m_pages->contrastClipTestPage();
+    if (!clipTest) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("onCalibrationDone == error ======"));
+    }
+    enter(clipTest, kChangePage, SLOT(onContrastClipTestChangePage(ePageAction)), false);
+}
+
+void FullScreenStackedWidget::onDDCChangePage(ePageAction)
+{
+    unwire(kChangePage, SLOT(onDDCChangePage(ePageAction)));
+    end(false);
+}
+
+void FullScreenStackedWidget::onContrastClipTestChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onContrastClipTestChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        enter(m_pages->maxContrastPage(), kChangePage, SLOT(onMaxContrastChangePage(ePageAction)), false);
+    } else {
+        end(pageAction != PreviousPage);
+    }
+}
+
+void FullScreenStackedWidget::onMaxContrastChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onMaxContrastChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        enter(m_pages->preCalContrastPage(), kChangePage, SLOT(onPreCalContrastChangePage(ePageAction)),
+              false);
+    } else {
+        end(true);
+    }
+}
+
+void FullScreenStackedWidget::onPreCalContrastChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onPreCalContrastChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        enter(m_pages->whitePointPage(), kChangePage, SLOT(onWhitePointChangePage(ePageAction)), false);
+    } else {
+        end(true);
+    }
+}
+
+void FullScreenStackedWidget::onWhitePointChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onWhitePointChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        enter(m_pages->preCalBrightnessPage(), kChangePage, SLOT(onPreCalBrightnessChangePage(ePageAction)),
+              false);
+    } else {
+        end(true);
+    }
+}
+
+void FullScreenStackedWidget::onPreCalBrightnessChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onPreCalBrightnessChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        showTestPatches();
+    } else {
+        end(pageAction != PreviousPage);
+    }
+}
+
+void FullScreenStackedWidget::onProjectorAngleChangePage(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onProjectorAngleChangePage(ePageAction)));
+    if (pageAction == NextPage) {
+        showTestPatches();
+    } else {
+        end(false);
+    }
+}
+
+void FullScreenStackedWidget::onMeasureTestPatchesDone(bool ok)
+{
+    unwire(kPatchesDone, SLOT(onMeasureTestPatchesDone(bool)));
+    unwire(SIGNAL(sgGetUniformityMeasurements()), SLOT(onGetUniformityMeasurements()));
+    displayLog()->info(
+        QStringLiteral("FullScreenStackedWidget::onMeasureTestPatchesDone(%1) ==============").arg(ok));
+    if (!ok) {
+        end(false);
+        return;
+    }
+    if (m_pages->uniformityRestartWanted()) {
+        m_workflowTypeOverride = 11;
+        showFirstPage();
+        return;
+    }
+    if (BaseDeviceView* diffuser = m_pages->diffuserInstructionPage()) {
+        enter(diffuser, kChainChangePage, SLOT(onDiffuserInstructionsNext(ePageAction)), false);
+        return;
+    }
+    end(true);
+}
+
+void FullScreenStackedWidget::onMeasureQAPatchesDone(bool ok)
+{
+    unwire(kPatchesDone, SLOT(onMeasureQAPatchesDone(bool)));
+    end(ok);
+}
+
+void FullScreenStackedWidget::onAmbientMeasurementDone(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onAmbientMeasurementDone(ePageAction)));
+    if (pageAction != NextPage) {
+        end(true);
+    } else if (m_options->useVeltrim()) {
+        enter(m_pages->flarePage(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
+    } else {
+        showInstructionPageView();
+    }
+}
+
+void FullScreenStackedWidget::onFlarePageChange(ePageAction pageAction)
+{
+    unwire(kChangePage, SLOT(onFlarePageChange(ePageAction)));
+    if (pageAction == NextPage) {
+        showInstructionPageView();
+    } else {
+        end(pageAction != PreviousPage);
+    }
+}
+
+void FullScreenStackedWidget::onDelayedMeasurementTrue()
+{
+    unwire(kChainChangePage, SLOT(onDelayedMeasurementTrue()));
+    end(true);
+}
+
+void FullScreenStackedWidget::onDelayedMeasurementFalse()
+{
+    displayLog()->error(TINTORRA_LOG_LOCATION,
+                        QStringLiteral("FullScreenStackedWidget::onDelayedMeasurementFalse() ========="));
+    end(false);
+}
+
+void FullScreenStackedWidget::onDiffuserInstructionsNext(ePageAction)
+{
+    unwire(kChainChangePage, SLOT(onDiffuserInstructionsNext(ePageAction)));
+    // Going back from the last page of a finished run still ends it: the readings are taken.
+    end(true);
+}
+
+void FullScreenStackedWidget::onGetUniformityMeasurements()
+{
+    displayLog()->info(QStringLiteral("FullScreenStackedWidget::onGetUniformityMeasurements"));
+    m_workflowTypeOverride = 11;
+    showFirstPage();
+}
+
+void FullScreenStackedWidget::end(bool success)
+{
+    m_pages->clearCurrentPage();
+    if (!m_running) {
+        return;
+    }
+    m_running = false;
+    m_workflowTypeOverride = 0;
+    emit sgMeasurementsDone(success);
+    emit sgProcessComplete();
+}
+
+void FullScreenStackedWidget::endWithResult(eCalibrationResult result, int statusCode)
+{
+    m_pages->clearCurrentPage();
+    if (!m_running) {
+        return;
+    }
+    m_running = false;
+    emit sgMeasurementsDone(result, statusCode);
+}

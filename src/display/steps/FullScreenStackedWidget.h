@@ -1,0 +1,75 @@
+#pragma once
+
+#include "display/pages/PageAction.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QStackedWidget>
+
+class BaseDeviceView;
+class DisplayProfileOptionsInfo;
+class FullScreenPageSource;
+
+// Decides which full-screen page of a display or projector measuring run comes
+// next, wires its end signal, shows it, and tells the Measurement step how the
+// run ended. It draws nothing itself: every page is a window of its own. A run
+// begun with start ends with exactly one sgMeasurementsDone, whether a page
+// finishes, the user goes back, or the next page cannot be had.
+class FullScreenStackedWidget : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    FullScreenStackedWidget(DisplayProfileOptionsInfo* options, FullScreenPageSource* pages,
+                            QWidget* parent = nullptr);
+
+    void start();
+    void start(bool performAdc, bool performPreCalibration);
+    bool isRunning() const { return m_running; }
+    int workflowTypeOverride() const { return m_workflowTypeOverride; }
+
+signals:
+    void sgMeasurementsDone(eCalibrationResult result, int statusCode);
+    void sgMeasurementsDone(bool success);
+    void sgProcessComplete();
+
+public slots:
+    void onCalibrationDone(eCalibrationResult calResult, int statusCode = 0);
+
+private slots:
+    void onInstructionPageChangePage(ePageAction pageAction, eWorkflowType workflowType);
+    void onContrastClipTestChangePage(ePageAction pageAction);
+    void onMaxContrastChangePage(ePageAction pageAction);
+    void onPreCalContrastChangePage(ePageAction pageAction);
+    void onPreCalBrightnessChangePage(ePageAction pageAction);
+    void onWhitePointChangePage(ePageAction pageAction);
+    void onProjectorAngleChangePage(ePageAction pageAction);
+    void onDDCChangePage(ePageAction pageAction);
+    void onMeasureTestPatchesDone(bool ok);
+    void onMeasureQAPatchesDone(bool ok);
+    void onAmbientMeasurementDone(ePageAction pageAction);
+    void onFlarePageChange(ePageAction pageAction);
+    void onDelayedMeasurementTrue();
+    void onDelayedMeasurementFalse();
+    void onDiffuserInstructionsNext(ePageAction pageAction);
+    void onGetUniformityMeasurements();
+    void showInstructionPageView();
+
+private:
+    int workflowType() const;
+    bool ambientPageWanted() const;
+    void showFirstPage();
+    // Wires the page's signal to the slot and enters it; without a page the run ends with failure.
+    void enter(BaseDeviceView* page, const char* signal, const char* slot, bool startMeasuring);
+    void unwire(const char* signal, const char* slot);
+    void showTestPatches();
+    void end(bool success);
+    void endWithResult(eCalibrationResult result, int statusCode);
+    void afterDelay(int milliseconds, void (FullScreenStackedWidget::*slot)());
+
+    DisplayProfileOptionsInfo* m_options;
+    FullScreenPageSource* m_pages;
+    bool m_performAdc = false;
+    bool m_performPreCalibration = false;
+    int m_workflowTypeOverride = 0;
+    bool m_running = false;
+};

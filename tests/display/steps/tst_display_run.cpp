@@ -1,0 +1,311 @@
+// A display profile made end to end through the pages with the simulated dial instrument: the
+// Measurement step's panel, the instruction page, both passes, the trial profile and its table,
+// white and black, then the profile step's build, installation and results; and the ways a run
+// can fail on the way.
+#include "display/calibration/DisplayProfileUtil.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayInstructionPageView.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/profile/DisplayIccProfileModel.h"
+#include "display/profile/DisplayIccProfileView.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementView.h"
+#include "display/steps/DisplayPageSet.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceController.h"
+#include "devices/DeviceProfileRecordManager.h"
+#include "os/DisplayProfiles.h"
+#include "os/GammaTables.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/DeviceSettings.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using CorvaneSim::DialUnit;
+using CorvaneSim::World;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 180000;
+
+void settle()
+{
+    World::instance().settle();
+    QCoreApplication::processEvents();
+}
+
+// The patch page once the sequence made it, found without asking the page factory (which would
+// make it the page that hears the instrument).
+DisplayMeasureTestPatchesView* patchPage()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* page = qobject_cast<DisplayMeasureTestPatchesView*>(widget)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// Pictures of the pages for the documentation, when a folder is named for them.
+void keepPicture(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty() && widget) {
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    }
+}
+
+QVector<quint16> asTable(const os::GammaRamp& ramp)
+{
+    return ramp.red + ramp.green + ramp.blue;
+}
+
+} // namespace
+
+class TestDisplayRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void profileFromStartToInstallation();
+    void failedRunRestoresTheDisplay_data();
+    void failedRunRestoresTheDisplay();
+
+private:
+    DialUnit* plugAndCalibrate();
+    void startRun();
+    DisplayInstructionPageView* instructionPage() const;
+
+    TemporaryHome m_home;
+    DisplayProfileOptionsInfo* m_options = nullptr;
+    DisplayMeasurementInfo m_measurements;
+    DisplayQAReferenceInfo m_qaReference;
+    DisplayUniformityInfo m_uniformity;
+    std::unique_ptr<DisplayModelFactory> m_models;
+    std::unique_ptr<DisplayPageSet> m_pages;
+    std::unique_ptr<QWidget> m_window;
+    DisplayMeasurementView* m_step = nullptr;
+    DialUnit* m_dial = nullptr;
+    os::RecordingMessageBoxAnswerer m_answerer;
+};
+
+void TestDisplayRun::initTestCase()
+{
+    World::instance().setTimeScale(0);
+    DisplayPageClock::setScale(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
+    m_options = DisplayProfileOptionsInfo::getInstance();
+    DisplayPageSet::registerModels();
+}
+
+// One page, one page set and one calibrated dial serve every run, as they do in the program.
+void TestDisplayRun::init()
+{
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
+    // The display starts without a profile of its own, so its earlier table is the linear one.
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+    m_measurements.deleteAllMeasurements();
+    m_options->setProfileCreated(false);
+    m_options->setProfileName(QString());
+    if (!m_window) {
+        World::instance().reset(11);
+        os::GammaTables::reset();
+        QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+        m_models =
+            std::make_unique<DisplayModelFactory>(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+        m_pages = std::make_unique<DisplayPageSet>(m_models.get());
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 700);
+        m_step = static_cast<DisplayMeasurementView*>(m_pages->makeMeasurementPage(m_window.get()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_dial = plugAndCalibrate();
+    }
+    // A new visit of the step, as the step bar makes it.
+    m_step->hide();
+    m_step->show();
+}
+
+void TestDisplayRun::cleanupTestCase()
+{
+    m_window.reset();
+    m_pages.reset();
+    m_models.reset();
+    World::instance().reset(11);
+    settle();
+}
+
+DialUnit* TestDisplayRun::plugAndCalibrate()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = false;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    dial->turnDial(QStringLiteral("WhiteTile"));
+    settle();
+    dial->pressButton();
+    settle();
+    dial->turnDial(QStringLiteral("Substrate"));
+    settle();
+    dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+    return dial;
+}
+
+void TestDisplayRun::startRun()
+{
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    QVERIFY(!m_measurements.getDisplayMeasurements(0).isEmpty());
+    QTRY_VERIFY(m_step->startButton()->isEnabled());
+    // No pre-calibration: the run goes from the instruction page straight to the patches.
+    m_step->preCalCheckBox()->setChecked(false);
+    QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
+    QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
+}
+
+DisplayInstructionPageView* TestDisplayRun::instructionPage() const
+{
+    return qobject_cast<DisplayInstructionPageView*>(m_pages->deviceFactory()->currentPage());
+}
+
+void TestDisplayRun::profileFromStartToInstallation()
+{
+    const QVector<quint16> earlierTable = asTable(os::GammaTables::current(0));
+    QSignalSpy green(m_step, &DisplayMeasurementView::sgWorkflowStepSetGreen);
+    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
+    QSignalSpy verified(loop, &DisplayMeasureTestPatchesModel::sgProfilingDone);
+    int patchesSeen = 0;
+    connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, this, [&] {
+        if (++patchesSeen == 5) {
+            keepPicture(patchPage(), "display-patch-page.png");
+        }
+    });
+    startRun();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(m_step->isRunHeld());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    const int patchCount =
+        m_measurements.getDisplayMeasurements(0).size() + m_measurements.getDisplayMeasurements(1).size();
+    qInfo("Measuring run: %d patches in %lld ms", patchCount, clock.elapsed());
+    QCOMPARE(done.first().first().toBool(), true);
+    // The trial profile was built and its table loaded between the passes and the white and black.
+    QCOMPARE(verified.count(), 1);
+    QCOMPARE(verified.first().first().toInt(), 0);
+    QCOMPARE(green.last().value(1).toBool(), true);
+    keepPicture(m_window.get(), "display-measurement-step.png");
+    QVERIFY(!m_step->isRunHeld());
+    QCOMPARE(asTable(os::GammaTables::current(0)), earlierTable);
+    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+    QVERIFY(m_options->measuredWhiteResult().Y() > 100.0);
+
+    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
+    std::unique_ptr<QWidget> page(m_pages->makeProfilePage(nullptr));
+    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
+    auto* model = profileView->findChild<DisplayIccProfileModel*>();
+    QVERIFY(model);
+    page->show();
+    QVERIFY(model->isDataComplete());
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    QVERIFY(profileView->onCreateAndSaveProfile());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
+    QCOMPARE(finished.first().value(0).toBool(), true);
+
+    const QString installed = os::DisplayProfiles::profilePath(0);
+    QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
+    QCOMPARE(QFileInfo(installed).fileName(), QFileInfo(model->profilePath()).fileName());
+    QVector<quint16> vcgt;
+    QVERIFY(DisplayProfileUtil::extractLutData(installed, vcgt));
+    QCOMPARE(asTable(os::GammaTables::current(0)), vcgt.mid(0, 768));
+    QVERIFY2(std::abs(model->achievedColorTemperature() - 6504.0) < 50.0,
+             qPrintable(QString::number(model->achievedColorTemperature())));
+    QVERIFY2(std::abs(model->achievedLuminance() / 120.0 - 1.0) < 0.02,
+             qPrintable(QString::number(model->achievedLuminance())));
+    QCOMPARE(profileView->achievedWhitePointText(), model->achievedWhitePointText());
+    keepPicture(page.get(), "display-profile-results.png");
+}
+
+void TestDisplayRun::failedRunRestoresTheDisplay_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Previous on the instruction page") << "previous";
+    QTest::newRow("Cancel on the patch page") << "cancel";
+    // Last: the dial stays unplugged.
+    QTest::newRow("instrument unplugged mid-run") << "unplug";
+}
+
+void TestDisplayRun::failedRunRestoresTheDisplay()
+{
+    QFETCH(QString, how);
+    const QVector<quint16> earlierTable = asTable(os::GammaTables::current(0));
+    const QString profileBefore = os::DisplayProfiles::profilePath(0);
+    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    startRun();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (how == "previous") {
+        QTest::mouseClick(instructionPage()->indicatorWindow()->previousButton(), Qt::LeftButton);
+    } else {
+        // The loop runs without waits here, so the fault is made from inside it, at its third patch.
+        auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
+        int patchesSeen = 0;
+        connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, this, [&] {
+            if (++patchesSeen != 3) {
+                return;
+            }
+            if (how == "unplug") {
+                m_dial->unplug();
+            } else {
+                QTest::mouseClick(patchPage()->cancelButton(), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    QCOMPARE(done.first().first().toBool(), false);
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!m_step->isRunHeld());
+    QCOMPARE(asTable(os::GammaTables::current(0)), earlierTable);
+    QVERIFY(!m_measurements.hasCompleteMeasurements(0));
+    // The display keeps the profile it had; nothing new was installed.
+    QCOMPARE(os::DisplayProfiles::profilePath(0), profileBefore);
+}
+
+QTEST_MAIN(TestDisplayRun)
+#include "tst_display_run.moc"

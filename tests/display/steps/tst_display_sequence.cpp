@@ -1,0 +1,219 @@
+// The measuring sequence's transitions with stand-in pages: which page follows which for every
+// workflow kind and calibration choice, how each page's answer ends the run, and that every run
+// ends with exactly one result.
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/steps/FullScreenPageSource.h"
+#include "display/steps/FullScreenStackedWidget.h"
+#include "support/TemporaryHome.h"
+
+#include "workflow/WorkflowModel.h"
+
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+// A page that records that it was entered and answers from the script of the test.
+class FakePage : public BaseDeviceView
+{
+    Q_OBJECT
+
+public:
+    FakePage(const QString& name, QStringList* log, QStringList* script)
+        : BaseDeviceView(nullptr, "fake"), m_name(name), m_log(log), m_script(script)
+    {
+    }
+
+    void showPage(ePageAction) override { enter(); }
+    void startPage() override { enter(); }
+
+signals:
+    void sgChangePage(ePageAction pageAction, eWorkflowType workflowType);
+    void sgMeasurementsDone(bool ok);
+    void sgCalibrationDone(eCalibrationResult result, int status);
+    void sgGetUniformityMeasurements();
+
+private:
+    void enter()
+    {
+        *m_log << m_name;
+        const QString answer = m_script->isEmpty() ? QString() : m_script->takeFirst();
+        QTimer::singleShot(0, this, [this, answer] { reply(answer); });
+    }
+
+    void reply(const QString& answer)
+    {
+        const ePageAction action = answer == QLatin1String("next") ? NextPage : PreviousPage;
+        if (answer == QLatin1String("ok") || answer == QLatin1String("fail")) {
+            emit sgMeasurementsDone(answer == QLatin1String("ok"));
+        } else if (answer.startsWith(QLatin1String("adc"))) {
+            emit sgCalibrationDone(
+                answer == QLatin1String("adc-ok") ? CalibrationSucceeded : CalibrationFailed, 0);
+        } else if (!answer.isEmpty()) {
+            emit BaseDeviceView::sgChangePage(action);
+            emit sgChangePage(action, eWorkflowType(1));
+        }
+    }
+
+    QString m_name;
+    QStringList* m_log;
+    QStringList* m_script;
+};
+
+class FakeSource : public FullScreenPageSource
+{
+public:
+    FakeSource(QStringList* log, QStringList* script)
+    {
+        for (const char* name : {"instruction", "patches", "flare", "adc", "clip", "maxContrast",
+                                 "preCalContrast", "whitePoint", "brightness", "angle", "qa"}) {
+            m_pages[name] = std::make_unique<FakePage>(QString::fromLatin1(name), log, script);
+        }
+    }
+    BaseDeviceView* page(const char* name)
+    {
+        return m_missing.contains(name) ? nullptr : m_pages.at(name).get();
+    }
+    void leaveOut(const QString& name) { m_missing << name; }
+
+    BaseDeviceView* instructionPage() override { return page("instruction"); }
+    BaseDeviceView* testPatchesPage() override { return page("patches"); }
+    BaseDeviceView* ambientPage() override { return nullptr; }
+    BaseDeviceView* flarePage() override { return page("flare"); }
+    BaseDeviceView* uniformityPage() override { return nullptr; }
+    BaseDeviceView* adcPage() override { return page("adc"); }
+    BaseDeviceView* contrastClipTestPage() override { return page("clip"); }
+    BaseDeviceView* maxContrastPage() override { return page("maxContrast"); }
+    BaseDeviceView* preCalContrastPage() override { return page("preCalContrast"); }
+    BaseDeviceView* whitePointPage() override { return page("whitePoint"); }
+    BaseDeviceView* preCalBrightnessPage() override { return page("brightness"); }
+    BaseDeviceView* projectorAngleFinderPage() override { return page("angle"); }
+    BaseDeviceView* qaPatchesPage() override { return page("qa"); }
+    BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
+    void setStoreNativeLuminance(bool) override {}
+    bool uniformityRestartWanted() const override { return false; }
+    void clearCurrentPage() override {}
+
+private:
+    std::map<std::string, std::unique_ptr<FakePage>> m_pages;
+    QStringList m_missing;
+};
+
+} // namespace
+
+class TestDisplaySequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DisplayPageClock::setScale(0); }
+    void transitions_data();
+    void transitions();
+
+private:
+    TemporaryHome m_home;
+};
+
+void TestDisplaySequence::transitions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("adc");
+    QTest::addColumn<bool>("preCal");
+    QTest::addColumn<bool>("flare");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<bool>("result");
+
+    const QStringList preCalChain{"clip",       "maxContrast", "preCalContrast",
+                                  "whitePoint", "brightness",  "patches"};
+    for (int type : {1, 3}) {
+        const QByteArray t = QByteArray::number(type);
+        QTest::newRow(t + " plain") << type << false << false << false << QString()
+                                    << QStringList{"next", "ok"} << QStringList{"instruction", "patches"}
+                                    << true;
+        QTest::newRow(t + " ADC succeeds")
+            << type << true << false << false << QString() << QStringList{"next", "adc-ok", "ok"}
+            << QStringList{"instruction", "adc", "patches"} << true;
+        QTest::newRow(t + " ADC fails, manual chain")
+            << type << true << true << false << QString()
+            << QStringList{"next", "adc-fail", "next", "next", "next", "next", "next", "ok"}
+            << (QStringList{"instruction", "adc"} + preCalChain) << true;
+        QTest::newRow(t + " pre-calibration")
+            << type << false << true << false << QString()
+            << QStringList{"next", "next", "next", "next", "next", "next", "ok"}
+            << (QStringList{"instruction"} + preCalChain) << true;
+        QTest::newRow(t + " back on max contrast ends well")
+            << type << false << true << false << QString() << QStringList{"next", "next", "prev"}
+            << QStringList{"instruction", "clip", "maxContrast"} << true;
+        QTest::newRow(t + " back on the clip test fails")
+            << type << false << true << false << QString() << QStringList{"next", "prev"}
+            << QStringList{"instruction", "clip"} << false;
+        QTest::newRow(t + " flare first")
+            << type << false << false << true << QString() << QStringList{"next", "next", "ok"}
+            << QStringList{"flare", "instruction", "patches"} << true;
+        QTest::newRow(t + " patches fail")
+            << type << false << false << false << QString() << QStringList{"next", "fail"}
+            << QStringList{"instruction", "patches"} << false;
+        QTest::newRow(t + " back on the instruction page")
+            << type << false << false << false << QString() << QStringList{"prev"}
+            << QStringList{"instruction"} << false;
+        QTest::newRow(t + " no patch page") << type << false << false << false << "patches"
+                                            << QStringList{"next"} << QStringList{"instruction"} << false;
+    }
+    for (int type : {2, 4}) {
+        const QByteArray t = QByteArray::number(type);
+        QTest::newRow(t + " projector")
+            << type << false << false << false << QString() << QStringList{"next", "next", "ok"}
+            << QStringList{"instruction", "angle", "patches"} << true;
+        QTest::newRow(t + " back on the aiming page")
+            << type << true << true << false << QString() << QStringList{"next", "prev"}
+            << QStringList{"instruction", "angle"} << false;
+    }
+    for (int type : {10, 12}) {
+        const QByteArray t = QByteArray::number(type);
+        QTest::newRow(t + " QA") << type << false << false << true << QString() << QStringList{"next", "ok"}
+                                 << QStringList{"instruction", "qa"} << true;
+        QTest::newRow(t + " QA fails")
+            << type << false << false << false << QString() << QStringList{"next", "fail"}
+            << QStringList{"instruction", "qa"} << false;
+    }
+    QTest::newRow("11 without a uniformity page")
+        << 11 << false << false << false << QString() << QStringList{} << QStringList{} << false;
+}
+
+void TestDisplaySequence::transitions()
+{
+    QFETCH(int, type);
+    QFETCH(bool, adc);
+    QFETCH(bool, preCal);
+    QFETCH(bool, flare);
+    QFETCH(QString, missing);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, pages);
+    QFETCH(bool, result);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(0));
+    DisplayProfileOptionsInfo options;
+    options.setUseVeltrim(flare);
+    options.setUseCIECAM02(false);
+    QStringList log;
+    FakeSource source(&log, &script);
+    if (!missing.isEmpty()) {
+        source.leaveOut(missing);
+    }
+    FullScreenStackedWidget sequence(&options, &source);
+    QSignalSpy done(&sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    sequence.start(adc, preCal);
+    QTRY_COMPARE(done.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), result);
+    QCOMPARE(log, pages);
+    QVERIFY(!sequence.isRunning());
+}
+
+QTEST_MAIN(TestDisplaySequence)
+#include "tst_display_sequence.moc"
