@@ -743,7 +743,7 @@ void TestQuarzelCxf::measurementSets()
     QVERIFY(text.contains("<cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination>"));
     KcCxf3CloseStream(doc, &status);
 
-    // Measurement sets carry the specification's deeper parts (calibration
+    // Measurement sets carry the ColorSpecification's deeper parts (calibration
     // standard, device), which must keep the schema's order too.
     QCOMPARE(outOfSchemaOrder(text), QString());
     KcStreamHandle reader = KcCxf3OpenStream(&status);

@@ -19,7 +19,7 @@ namespace quarzel::cxf {
 namespace {
 
 constexpr int kSpectralSpace = 12;
-// CxF3 nests a colour specification's parts a few levels deep
+// CxF3 nests a ColorSpecification's parts a few levels deep
 // (MeasurementSpec, Device, ...); anything deeper is no CxF3 document, and
 // following it would only spend the stack.
 constexpr int kMaxSpecificationDepth = 8;
@@ -757,7 +757,7 @@ private:
     std::optional<StoredPrinterParams> printerParams_;
     std::optional<DisplayValues> displayValues_;
     std::map<QString, std::vector<QString>> spotColorNames_;
-    // The specification each colour named, for the objects that are split.
+    // The ColorSpecification each colour named, for the objects that are split.
     std::map<const core::Color*, QString> colorSpecifications_;
 };
 
