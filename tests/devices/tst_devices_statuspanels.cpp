@@ -55,8 +55,7 @@ QString labelText(const DeviceStatusControlBase& panel, const char* name)
 
 bool hasPicture(const DeviceStatusControlBase& panel, const char* name)
 {
-    const QPixmap* pixmap = panel.findChild<QLabel*>(QLatin1String(name))->pixmap();
-    return pixmap && !pixmap->isNull();
+    return !panel.findChild<QLabel*>(QLatin1String(name))->pixmap(Qt::ReturnByValue).isNull();
 }
 
 int mainLogCount(const QString& text)

@@ -6,6 +6,7 @@
 #include "KcMap.h"
 #include "KcUniString.h"
 #include "base/Exception.h"
+#include "display/params/DisplayParamsCodes.h"
 #include "display/params/DisplayProfileWrapper.h"
 #include "engine/EngineString.h"
 #include "engine/EngineText.h"
@@ -58,55 +59,9 @@ void addValue(KcNameValueMapRef map, const QString& key, const QString& value, i
     KcNameValueMapAddValue(map, k.ref, v.ref, status);
 }
 
-// The value of a key; false when the key is missing or the lookup fails.
-bool valueOf(KcNameValueMapRef map, const QString& key, QString& out)
-{
-    const Text k(key);
-    int status = -1;
-    KcUniStringRef value = KcNameValueMapGetValue(map, k.ref, &status);
-    if (!value || status != 0) {
-        return false;
-    }
-    out = EngineString(value).text();
-    KcUniStringRelease(value);
-    return true;
-}
-
 QString xyzText(const KcCT::XYZColorValue& value)
 {
     return QStringLiteral("%1|%2|%3").arg(number(value.X()), number(value.Y()), number(value.Z()));
-}
-
-int engineWhiteType(int recordType)
-{
-    static const int engine[] = {5, 3, 4, 0, 1, 6, 7};
-    return recordType >= 0 && recordType < 7 ? engine[recordType] : -1;
-}
-
-int recordWhiteType(int engineType)
-{
-    for (int record = 0; record < 7; ++record) {
-        if (engineWhiteType(record) == engineType) {
-            return record;
-        }
-    }
-    return -1;
-}
-
-int engineAdaptation(int method)
-{
-    static const int engine[] = {2, 5, 3, 4};
-    return method >= 0 && method < 4 ? engine[method] : -1;
-}
-
-int recordAdaptation(int engine)
-{
-    for (int method = 0; method < 4; ++method) {
-        if (engineAdaptation(method) == engine) {
-            return method;
-        }
-    }
-    return -1;
 }
 
 int inRange(int value, int last)
@@ -119,17 +74,6 @@ void check(int status, const char* text)
     if (status != 0) {
         fail(QString::fromLatin1(text).arg(status));
     }
-}
-
-QList<double> coordinatesOf(KcColorRef colour)
-{
-    int status = -1;
-    const int count = KcColorGetNumberOfCoordinates(colour, &status);
-    QVector<double> values(qMax(0, count), 0.0);
-    if (count > 0) {
-        KcColorGetCoordinates(colour, values.data(), &status);
-    }
-    return QList<double>(values.begin(), values.end());
 }
 
 // The luminance and white point types whose targets are not measured.
@@ -213,7 +157,8 @@ void DisplayProfileOptionsInfo::fillParams(KcProfileParamsRef params, int workfl
 
     KcProfileDisplayParamsSetProfileVersion(params, m_profileVersion != 0 ? 4 : 2, &status);
     check(status, "KcProfileDisplayParamsSetProfileVersion() failed, status = %1.");
-    KcProfileDisplayParamsSetChromaticAdaptation(params, engineAdaptation(m_chromaticAdaptation), &status);
+    KcProfileDisplayParamsSetChromaticAdaptation(
+        params, DisplayParamsCodes::engineAdaptation(m_chromaticAdaptation), &status);
     check(status, "KcProfileDisplayParamsSetChromaticAdaptation() failed, status = %1.");
     KcProfileDisplayParamsSetProfileType(params, inRange(m_profileType, 1), &status);
     check(status, "KcProfileDisplayParamsSetProfileType() failed, status = %1.");

@@ -1,5 +1,6 @@
 // The options record read back from engine display-profile parameters.
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/params/DisplayParamsCodes.h"
 
 #include "KcColor.h"
 #include "KcDisplayParams.h"
@@ -46,28 +47,6 @@ QString attribute(KcNameValueMapRef map, const QString& key, bool* found = nullp
     const QString text = value && status == 0 ? EngineString(value).text() : QString();
     KcUniStringRelease(value);
     return text;
-}
-
-QList<double> coordinatesOf(KcColorRef colour)
-{
-    int status = -1;
-    const int count = colour ? KcColorGetNumberOfCoordinates(colour, &status) : 0;
-    QVector<double> values(qMax(0, count), 0.0);
-    if (count > 0) {
-        KcColorGetCoordinates(colour, values.data(), &status);
-    }
-    return QList<double>(values.begin(), values.end());
-}
-
-int recordWhiteType(int engineType)
-{
-    static const int engine[] = {5, 3, 4, 0, 1, 6, 7};
-    for (int record = 0; record < 7; ++record) {
-        if (engine[record] == engineType) {
-            return record;
-        }
-    }
-    return -1;
 }
 
 int keyOfName(const QMap<int, QString>& names, const QString& name)
@@ -208,7 +187,7 @@ bool DisplayProfileOptionsInfo::readDisplayOptions(KcProfileParamsRef params, Di
             copy.m_measuredLuminanceName = EngineString(name).text();
             copy.m_luminance = luminance;
             if (colour) {
-                copy.m_measuredLuminanceValues = coordinatesOf(colour);
+                copy.m_measuredLuminanceValues = DisplayParamsCodes::coordinatesOf(colour);
             }
             KcUniStringRelease(name);
             KcColorRelease(colour);
@@ -289,7 +268,7 @@ bool DisplayProfileOptionsInfo::readDisplayOptions(KcProfileParamsRef params, Di
             KcColorRef colour = nullptr;
             KcProfileDisplayParamsGetMeasuredWhitePoint(params, &name, &colour, &status);
             copy.m_measuredWhiteName = EngineString(name).text();
-            const QList<double> values = coordinatesOf(colour);
+            const QList<double> values = DisplayParamsCodes::coordinatesOf(colour);
             int space = -1;
             const int colourSpace = colour ? KcColorGetColorSpace(colour, &space) : -1;
             if (colourSpace == 12) {
@@ -321,7 +300,7 @@ bool DisplayProfileOptionsInfo::readDisplayOptions(KcProfileParamsRef params, Di
             return failed(TINTORRA_LOG_LOCATION,
                           QStringLiteral("Error calling KcProfileDisplayParamsGetWhitePoint()"));
         }
-        copy.m_whitePointType = recordWhiteType(whiteType);
+        copy.m_whitePointType = DisplayParamsCodes::recordWhiteType(whiteType);
 
         const int gammaType = KcProfileDisplayParamsGetGammaType(params, &status);
         if (status != 0) {
@@ -416,8 +395,7 @@ bool DisplayProfileOptionsInfo::readProfileSettings(KcProfileParamsRef params,
                       QStringLiteral("Error calling KcProfileDisplayParamsGetProfileType()"));
     }
     copy.m_profileVersion = version == 2 ? 0 : version == 4 ? 1 : -1;
-    static const QMap<int, int> fromEngine = {{2, 0}, {3, 2}, {4, 3}, {5, 1}};
-    copy.m_chromaticAdaptation = fromEngine.value(adaptation, -1);
+    copy.m_chromaticAdaptation = DisplayParamsCodes::recordAdaptation(adaptation);
     copy.m_profileType = type == 0 || type == 1 ? type : -1;
     return true;
 }
