@@ -7,6 +7,7 @@
 #include "services/Customization.h"
 #include "widgets/ReflectionContainerWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -86,6 +87,13 @@ ChromaticityWidget::ChromaticityWidget(QWidget* parent) : QWidget(parent)
     m_xyPictureLabel->setAlignment(Qt::AlignCenter);
     m_uvPictureLabel = new QLabel;
     m_uvPictureLabel->setAlignment(Qt::AlignCenter);
+    // The pictures follow the space the labels are given; they never decide it, so a picture
+    // rendered while the page was still small cannot keep the diagram small.
+    for (QLabel* label : {m_xyPictureLabel, m_uvPictureLabel}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        label->setMinimumSize(1, 1);
+        label->installEventFilter(this);
+    }
     m_imageXy->setWidget(m_xyPictureLabel);
     m_imageUv->setWidget(m_uvPictureLabel);
     const bool hidden = Customization::instance()->isTintorraEdition();
@@ -394,6 +402,16 @@ void ChromaticityWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     refresh();
+}
+
+// The picture areas are laid out after this widget's own resize, and again whenever their page
+// is first shown; each time the pictures are rendered for the size the areas then have.
+bool ChromaticityWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_xyPictureLabel || watched == m_uvPictureLabel)) {
+        refresh();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QPixmap ChromaticityWidget::xyPicture() const

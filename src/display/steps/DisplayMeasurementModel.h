@@ -39,6 +39,11 @@ public:
     bool fastModeOn() const;
     void setFastModeOn(bool on);
 
+    // Display and projector measurement files, and the measurements a display profile of ours carries.
+    bool saveMeasurements(const QString& path);
+    bool loadMeasurements(const QString& path);
+    bool loadMeasurementsFromProfile(const QString& path);
+
 public slots:
     virtual void onPageShown();
 
@@ -52,6 +57,8 @@ signals:
 
 private:
     bool nativeWhiteAndLuminance() const;
+    void animateLoadedSteps();
+    void onLoaded(const QString& path);
     void putBackTableBefore(int display);
 
     DisplayProfileOptionsInfo* m_options;

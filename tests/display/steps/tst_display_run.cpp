@@ -15,6 +15,7 @@
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/steps/DisplayPatchSetModel.h"
@@ -25,20 +26,24 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceController.h"
+#include "devices/DeviceProfileRecord.h"
 #include "devices/DeviceProfileRecordManager.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
 #include "services/DeviceSettings.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -98,6 +103,8 @@ private slots:
 
 private:
     DialUnit* plugAndCalibrate();
+    void checkResultsPage(QWidget* page, DisplayIccProfileModel* model);
+    void checkMeasurementFiles(const QString& profilePath);
     void startRun();
     DisplayInstructionPageView* instructionPage() const;
 
@@ -256,7 +263,73 @@ void TestDisplayRun::profileFromStartToInstallation()
     QVERIFY2(std::abs(model->achievedLuminance() / 120.0 - 1.0) < 0.02,
              qPrintable(QString::number(model->achievedLuminance())));
     QCOMPARE(profileView->achievedWhitePointText(), model->achievedWhitePointText());
+    checkResultsPage(profileView, model);
     keepPicture(page.get(), "display-profile-results.png");
+    checkMeasurementFiles(installed);
+}
+
+// What the results page shows beside the numbers: the black reached, the ratio, the version, and
+// none of the diagram's own placeholder lines.
+void TestDisplayRun::checkResultsPage(QWidget* page, DisplayIccProfileModel* model)
+{
+    const QString black = QString::number(m_options->measuredBlackResult().Y(), 'f', 3);
+    QVERIFY(m_options->measuredBlackResult().Y() > 0.0);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblAchievedBlackPoint"))->text(),
+             black + QStringLiteral(" cd/m") + QChar(0x00B2));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblAchievedContrastRatio"))->text(),
+             model->achievedContrastText() + QStringLiteral(" : 1"));
+    QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("versionComboBox"))->currentText(),
+             QStringLiteral("Version 4 (default)"));
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        QVERIFY2(!(label->isVisible() && label->text().contains(QStringLiteral("DO NOT TRANSLATE"))),
+                 qPrintable(label->objectName()));
+    }
+    // No reminder was asked for: the tray is not set to start.
+    const DeviceProfileRecord record =
+        DeviceProfileRecordManager::instance()->record(0, m_options->displayName());
+    QCOMPARE(record.reminder, 0);
+    QCOMPARE(
+        QSettings(Customization::instance()->organizationName(), Customization::instance()->applicationName())
+            .value(QStringLiteral("LaunchTrayAtStartup"))
+            .toBool(),
+        false);
+}
+
+// The readings travel inside the profile, in a measurement file and in a patch set file.
+void TestDisplayRun::checkMeasurementFiles(const QString& profilePath)
+{
+    const int first = m_measurements.getDisplayMeasurements(0).size();
+    const int second = m_measurements.getDisplayMeasurements(1).size();
+    auto steps = std::unique_ptr<DisplayMeasurementModel>(
+        static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel()));
+    m_measurements.deleteAllMeasurements();
+    QVERIFY(steps->loadMeasurementsFromProfile(profilePath));
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), first);
+    QCOMPARE(m_measurements.getDisplayMeasurements(1).size(), second);
+    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+
+    const QString measurementFile = m_home.filePath(QStringLiteral("Office.dmxf"));
+    QVERIFY(steps->saveMeasurements(measurementFile));
+    m_measurements.deleteAllMeasurements();
+    QSignalSpy titles(steps.get(), &DisplayMeasurementModel::sgDisplayMeasurementsUpdated);
+    QVERIFY(steps->loadMeasurements(measurementFile));
+    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+    QCOMPARE(titles.count(), 1);
+    QCOMPARE(titles.first().first().toString(), QStringLiteral("Office"));
+    // A file that is not a measurement file changes nothing.
+    QVERIFY(!steps->loadMeasurements(profilePath));
+    QVERIFY(m_measurements.hasCompleteMeasurements(0));
+
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+    const QString patchSetFile = m_home.filePath(QStringLiteral("Studio.dptf"));
+    QVERIFY(patchSets->savePatchSet(patchSetFile));
+    m_measurements.deleteAllMeasurements();
+    QVERIFY(patchSets->loadPatchSet(patchSetFile));
+    QCOMPARE(patchSets->title(), QStringLiteral("Studio"));
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), first);
+    // A patch set carries the patches, not the readings.
+    QVERIFY(!m_measurements.hasCompleteMeasurements(0));
 }
 
 void TestDisplayRun::failedRunRestoresTheDisplay_data()
