@@ -100,6 +100,7 @@ private slots:
     void profileFromStartToInstallation();
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
+    void secondPageSetHearsReplugging();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -378,6 +379,33 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     QVERIFY(!m_measurements.hasCompleteMeasurements(0));
     // The display keeps the profile it had; nothing new was installed.
     QCOMPARE(os::DisplayProfiles::profilePath(0), profileBefore);
+}
+
+// A second set of pages beside the first, both listening to the one dial: unplugged and plugged
+// again, the dial reaches the second set's step as it does the first's.
+void TestDisplayRun::secondPageSetHearsReplugging()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QVERIFY(pages.deviceFactory()->readyControllers().empty());
+    m_dial = plugAndCalibrate();
+    settle();
+    QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
+    QTRY_VERIFY(step->startButton()->isEnabled());
+    m_dial->unplug();
+    settle();
+    QVERIFY(pages.deviceFactory()->readyControllers().empty());
+    QTRY_VERIFY(!step->startButton()->isEnabled());
+    m_dial = plugAndCalibrate();
+    settle();
+    QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
+    QCOMPARE(int(m_pages->deviceFactory()->readyControllers().size()), 1);
+    QTRY_VERIFY(step->startButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDisplayRun)
