@@ -165,14 +165,16 @@ void ChromaticityWidget::buildForm()
     top->addWidget(selector);
     top->addItem(new QSpacerItem(18, 298, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    m_lblLuminance = new QLabel(QStringLiteral("Luminance Label - DO NOT TRANSLATE"));
+    // The two lines stay empty until an owner gives them their texts: a page that shows the diagram
+    // before its first reading shows no placeholder.
+    m_lblLuminance = new QLabel;
     m_lblLuminance->setObjectName(QStringLiteral("lblLuminance"));
     m_lblLuminance->setLayoutDirection(Qt::RightToLeft);
     m_lblLuminance->setStyleSheet(QStringLiteral("gray_text"));
     m_lblLuminance->setAlignment(Qt::AlignCenter);
     m_lumLabelWidget = centredLine(this, m_lblLuminance, "lumLabelWidget");
     column->addWidget(m_lumLabelWidget);
-    m_lblWhitePoint = new QLabel(QStringLiteral("WhitePoint Label - DO NOT TRANSLATE"));
+    m_lblWhitePoint = new QLabel;
     m_lblWhitePoint->setObjectName(QStringLiteral("lblWhitePoint"));
     m_lblWhitePoint->setStyleSheet(QStringLiteral("gray_text"));
     m_lblWhitePoint->setAlignment(Qt::AlignCenter);

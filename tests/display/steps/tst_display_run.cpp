@@ -198,6 +198,10 @@ void TestDisplayRun::startRun()
     m_step->preCalCheckBox()->setChecked(false);
     QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
     QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
+    // On a real X server the windows are mapped a while after they are shown; a click before then
+    // reaches nothing.
+    QVERIFY(QTest::qWaitForWindowExposed(instructionPage()));
+    QVERIFY(QTest::qWaitForWindowExposed(instructionPage()->indicatorWindow()));
 }
 
 DisplayInstructionPageView* TestDisplayRun::instructionPage() const
