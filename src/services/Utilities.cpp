@@ -394,10 +394,7 @@ QWidget* Utilities::screenWidget()
 
 QRect Utilities::screenGeometry()
 {
-    // Without the main window the screen it would be on is the primary one; a page placed on a
-    // token rectangle instead would not cover the screen it is meant to fill.
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect fallback = primary ? primary->geometry() : QRect(0, 0, 10, 10);
+    const QRect fallback(0, 0, 10, 10);
     QWidget* widget = screenWidget();
     if (!widget) {
         logMainError(TINTORRA_LOG_LOCATION,
