@@ -26,13 +26,13 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceController.h"
-#include "devices/DeviceProfileRecord.h"
 #include "devices/DeviceProfileRecordManager.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
@@ -81,6 +81,20 @@ void keepPicture(QWidget* widget, const char* name)
         widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
     }
 }
+
+// Answers every modal dialog with Cancel and counts them.
+class CancelEveryDialog : public ModalAnswerer
+{
+public:
+    CancelEveryDialog() { install(this); }
+    ~CancelEveryDialog() override { install(nullptr); }
+    int runModal(QDialog*, const std::function<int()>&) override
+    {
+        ++asked;
+        return QMessageBox::Cancel;
+    }
+    int asked = 0;
+};
 
 QVector<quint16> asTable(const os::GammaRamp& ramp)
 {
@@ -253,9 +267,15 @@ void TestDisplayRun::profileFromStartToInstallation()
     page->show();
     QVERIFY(model->isDataComplete());
     QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    // A reminder every week; the question whether the tray may start is answered Cancel.
+    auto* reminder = page->findChild<QComboBox*>(QStringLiteral("cbProfileReminder"));
+    reminder->setCurrentIndex(1);
+    QMetaObject::invokeMethod(reminder, "activated", Q_ARG(int, 1));
+    CancelEveryDialog cancel;
     QVERIFY(profileView->onCreateAndSaveProfile());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
     QCOMPARE(finished.first().value(0).toBool(), true);
+    QCOMPARE(cancel.asked, 1);
 
     const QString installed = os::DisplayProfiles::profilePath(0);
     QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
@@ -289,15 +309,12 @@ void TestDisplayRun::checkResultsPage(QWidget* page, DisplayIccProfileModel* mod
         QVERIFY2(!(label->isVisible() && label->text().contains(QStringLiteral("DO NOT TRANSLATE"))),
                  qPrintable(label->objectName()));
     }
-    // No reminder was asked for: the tray is not set to start.
-    const DeviceProfileRecord record =
-        DeviceProfileRecordManager::instance()->record(0, m_options->displayName());
-    QCOMPARE(record.reminder, 0);
+    // The weekly reminder is recorded in days; the cancelled question left the tray setting unwritten.
+    QSettings store(Customization::instance()->organizationName(),
+                    Customization::instance()->applicationName());
     QCOMPARE(
-        QSettings(Customization::instance()->organizationName(), Customization::instance()->applicationName())
-            .value(QStringLiteral("LaunchTrayAtStartup"))
-            .toBool(),
-        false);
+        store.value(QStringLiteral("Devices/Displays/%1/Reminder").arg(m_options->displayName())).toInt(), 7);
+    QVERIFY(!store.contains(QStringLiteral("LaunchTrayAtStartup")));
 }
 
 // The readings travel inside the profile, in a measurement file and in a patch set file.
