@@ -12,6 +12,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/ColorToolsLogger.h"
 #include "profilepages/ChromaticityWidget.h"
+#include "profilepages/EditProfileList.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
@@ -309,6 +310,12 @@ QString DisplayIccProfileView::achievedLuminanceText() const
 QString DisplayIccProfileView::achievedContrastText() const
 {
     return lblAchievedContrastRatio->text();
+}
+
+void DisplayIccProfileView::on_compareProfileButton_clicked()
+{
+    gamutListDialog()->raise();
+    gamutListDialog()->show();
 }
 
 // ---- Before/after comparison ----

@@ -45,6 +45,7 @@ public slots:
     void on_btnRestoreImage_clicked() override;
     void on_afterButton_toggled(bool isChecked) override;
     void on_cbPreviewImages_activated(int index) override;
+    void on_compareProfileButton_clicked() override;
     void onDisplayChromaticityCoordinatesChanged(bool isUPrimeVPrime);
     void onImageChosen(const QString& path);
 
