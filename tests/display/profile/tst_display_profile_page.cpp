@@ -1,5 +1,6 @@
 // The display profile page's own texts and views: the targets and results of each kind, the
 // page's controls as the display side sets them, and the before/after image's rules.
+#include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/LutsPlot.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -8,11 +9,16 @@
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"
+#include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QColorSpace>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -54,6 +60,7 @@ private slots:
     void pageControls();
     void dropsOnlyLocalTiffOnTheImageArea_data();
     void dropsOnlyLocalTiffOnTheImageArea();
+    void previewImagesAreConvertedOncePerSide();
 
 private:
     TemporaryHome m_home;
@@ -221,6 +228,46 @@ void TestDisplayProfilePage::dropsOnlyLocalTiffOnTheImageArea()
     if (onImageArea) {
         QCOMPARE(views->currentWidget()->objectName(), QStringLiteral("customImagePage"));
     }
+}
+
+// The display's own profile converts the image; each side keeps its last picture for the same image
+// until a new profile comes, so switching back and forth does not convert again.
+void TestDisplayProfilePage::previewImagesAreConvertedOncePerSide()
+{
+    const QString systemSrgb = QStringLiteral("/usr/share/color/icc/sRGB.icc");
+    if (!QFileInfo::exists(systemSrgb)) {
+        QSKIP("No sRGB profile installed on this machine.");
+    }
+    QString error;
+    QVERIFY2(DisplayProfileUtil::installDisplayProfile(systemSrgb, 0, error), qPrintable(error));
+    QTemporaryDir folder;
+    QImage image(4, 3, QImage::Format_RGB888);
+    image.fill(QColor(200, 40, 30));
+    image.setColorSpace(QColorSpace::SRgb);
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    const QString other = folder.filePath(QStringLiteral("other.png"));
+    QVERIFY(image.save(photo) && image.save(other));
+    const QString converted =
+        os::KnownFolders::processTempPath() + QDir::separator() + QStringLiteral("transformed_image.png");
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    const auto convertsAgain = [&](const QString& path, bool after) {
+        QFile::remove(converted);
+        const QPixmap pixmap = model.transformImage(path, after, false);
+        return !pixmap.isNull() && pixmap.size() == QSize(4, 3) && QFileInfo::exists(converted);
+    };
+    QVERIFY(convertsAgain(photo, true));
+    QVERIFY(!convertsAgain(photo, true));
+    QVERIFY(convertsAgain(photo, false));
+    QVERIFY(!convertsAgain(photo, false));
+    QVERIFY(convertsAgain(other, true));
+    model.clearPreviewCache();
+    QVERIFY(convertsAgain(other, true));
+    // An image without an embedded profile gives no picture.
+    QImage plain(2, 2, QImage::Format_RGB888);
+    plain.fill(Qt::green);
+    const QString untagged = folder.filePath(QStringLiteral("plain.png"));
+    QVERIFY(plain.save(untagged));
+    QVERIFY(model.transformImage(untagged, true, false).isNull());
 }
 
 QTEST_MAIN(TestDisplayProfilePage)
