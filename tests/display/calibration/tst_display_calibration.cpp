@@ -14,12 +14,14 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
+#include "CorvaneSim.h"
 #include "assets/FileUtilities.h"
 #include "os/DisplayList.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "services/Customization.h"
 #include "vorq_EizoIF.h"
+#include "vorq_GenericCalibrator.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDialogButtonBox>
@@ -37,6 +39,51 @@ using calibrationtest::asRamp;
 using calibrationtest::buildProfile;
 using calibrationtest::foreignProfile;
 using calibrationtest::ramp;
+
+// The program's side of an automatic adjustment: each measurement the
+// library asks for reads the white shown on display 0 of the simulated
+// world; a refusing calibrator stops the run at its first measurement.
+class WorldCalibrator : public CGenericCalibrator
+{
+public:
+    explicit WorldCalibrator(bool refuse = false) : m_refuse(refuse) {}
+
+    bool measureColor(double* yxy, int) override
+    {
+        ++measurements;
+        if (m_refuse)
+            return false;
+        const CorvaneSim::Xyz xyz = CorvaneSim::World::instance().measureScreenAt(0, QPoint(), false).xyz;
+        const double sum = xyz.x + xyz.y + xyz.z;
+        yxy[0] = xyz.y;
+        yxy[1] = xyz.x / sum;
+        yxy[2] = xyz.y / sum;
+        return true;
+    }
+    bool beginSession(int) override { return true; }
+    bool prepareDisplay() override { return true; }
+    bool prepareInstrument() override { return true; }
+    bool selectDisplay(int) override { return true; }
+    bool setPatchColour(int) override { return true; }
+    bool reportProgress(int) override { return true; }
+    bool reportStep(int, int) override { return true; }
+    bool askUser(int) override { return true; }
+    int timeoutSeconds() override { return 10; }
+
+    int measurements = 0;
+
+private:
+    bool m_refuse;
+};
+
+// Y, x, y of the white display 0 of the world shows now.
+std::array<double, 3> shownWhite()
+{
+    WorldCalibrator calibrator;
+    std::array<double, 3> yxy{};
+    calibrator.measureColor(yxy.data(), 0);
+    return yxy;
+}
 
 } // namespace
 
@@ -77,6 +124,9 @@ private slots:
     void restore();
     void eizoRecords();
     void eizoInternalTables();
+    void eizoAdjustment_data();
+    void eizoAdjustment();
+    void eizoTablesReachTheInstruments();
     void quit_data();
     void quit();
     void blockedDisplays_data();
@@ -234,6 +284,92 @@ void TestDisplayCalibration::eizoInternalTables()
     QVERIFY(DisplayProfileUtil::extractDisplayLuts(m_work.filePath("monitor.icc"), expected));
     const auto table = vorqsim::monitorState(0).table;
     QCOMPARE(QVector<quint16>(table.begin(), table.end()), expected);
+}
+
+void TestDisplayCalibration::eizoAdjustment_data()
+{
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<double>("whiteX");
+    QTest::addColumn<double>("whiteY");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<uint>("bits");
+    QTest::newRow("D65 at 120 cd/m2") << 120.0 << 0.3127 << 0.3290 << false << true << 0u;
+    QTest::newRow("native white at 100 cd/m2") << 100.0 << -1.0 << -1.0 << false << true << 0u;
+    // Beyond the backlight: the brightest the monitor gives, and the bit.
+    QTest::newRow("too bright a target")
+        << 1000.0 << 0.3127 << 0.3290 << false << true << uint(EIZOIF_MAX_LUMINANCE_TOO_LOW);
+    QTest::newRow("measurement refused") << 120.0 << 0.3127 << 0.3290 << true << false << uint(EIZOIF_FAIL);
+}
+
+// A warm native white at 160 cd/m2, adjusted by the monitor's own brightness
+// and gains through measurements of the simulated world.
+void TestDisplayCalibration::eizoAdjustment()
+{
+    QFETCH(double, luminance);
+    QFETCH(double, whiteX);
+    QFETCH(double, whiteY);
+    QFETCH(bool, refuse);
+    QFETCH(bool, result);
+    QFETCH(uint, bits);
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.reset(5);
+    world.setScreenSource([](int, QPoint) { return QColor(Qt::white); });
+    world.display(0).setWhite(QPointF(0.3300, 0.3450), 160.0);
+    vorqsim::setEizoDisplays({true});
+    Cvorq_EizoIF_base* library = Cvorq_EizoIF_win::getInstance();
+    WorldCalibrator calibrator(refuse);
+    QVERIFY(!library->PreCalibrate(&calibrator, 0, luminance, whiteX, whiteY));
+    QCOMPARE(library->GetError(), eEIZOIF_ERROR(EIZOIF_FAIL | EIZOIF_NOT_INITIALISED));
+    QVERIFY(library->EizoIF_Init());
+    QVERIFY(!library->PreCalibrate(&calibrator, 1, luminance, whiteX, whiteY));
+    QCOMPARE(calibrator.measurements, 0);
+
+    QCOMPARE(library->PreCalibrate(&calibrator, 0, luminance, whiteX, whiteY), result);
+    QCOMPARE(uint(library->GetError()), bits);
+    library->EizoIF_CleanUp();
+    const std::array<double, 3> white = shownWhite();
+    const vorqsim::MonitorState state = vorqsim::monitorState(0);
+    if (refuse) {
+        QCOMPARE(state.brightness, 50);
+        QCOMPARE(state.gains, (std::array<int, 3>{100, 100, 100}));
+    } else if (bits == EIZOIF_MAX_LUMINANCE_TOO_LOW) {
+        QCOMPARE(state.brightness, 100);
+    } else {
+        QVERIFY2(std::abs(white[0] - luminance) < 0.02 * luminance, qPrintable(QString::number(white[0])));
+    }
+    if (result && whiteX > 0.0) {
+        QVERIFY2(std::abs(white[1] - whiteX) < 0.003 && std::abs(white[2] - whiteY) < 0.003,
+                 qPrintable(QStringLiteral("%1, %2").arg(white[1]).arg(white[2])));
+    }
+    if (whiteX < 0.0)
+        QCOMPARE(state.gains, (std::array<int, 3>{100, 100, 100}));
+    vorqsim::setEizoDisplays({});
+}
+
+// The monitor's own table stands between the video card and the panel:
+// half drive in it shows as the panel's tone curve at half drive, and the
+// display's own light is back once the monitor is gone.
+void TestDisplayCalibration::eizoTablesReachTheInstruments()
+{
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.reset(5);
+    world.setScreenSource([](int, QPoint) { return QColor(Qt::white); });
+    const double native = shownWhite()[0];
+    vorqsim::setEizoDisplays({true});
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
+    std::array<unsigned short, 256> half{};
+    for (int i = 0; i < 256; ++i)
+        half[std::size_t(i)] = static_cast<unsigned short>(i * 257 / 2);
+    Cvorq_EizoIF_base* library = Cvorq_EizoIF_win::getInstance();
+    QVERIFY(library->SetInternalLUTs(0, half.data(), half.data(), half.data()));
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
+    QVERIFY(library->CommitSettings(0));
+    const double srgbHalf = std::pow((0.5 + 0.055) / 1.055, 2.4);
+    QVERIFY2(std::abs(shownWhite()[0] - srgbHalf * native) < 0.04 * srgbHalf * native,
+             qPrintable(QStringLiteral("%1 of %2").arg(shownWhite()[0]).arg(native)));
+    vorqsim::setEizoDisplays({});
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
 }
 
 void TestDisplayCalibration::quit_data()
