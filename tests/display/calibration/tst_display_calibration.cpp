@@ -5,6 +5,7 @@
 #include "display/calibration/CalibrationFixtures.h"
 #include "display/calibration/DDCBlockedDisplays.h"
 #include "display/calibration/DisplayProfileUtil.h"
+#include "display/calibration/DisplayTechnologyInfo.h"
 #include "display/calibration/DisplayTechnologyTables.h"
 #include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsErrorView.h"
@@ -470,6 +471,24 @@ void TestDisplayCalibration::technologyTables()
     QCOMPARE(chromaticAdaptationFromEngine(1), -1);
     QCOMPARE(chromaticAdaptationNames().value(3), QString("CMCCAT2000"));
     QCOMPARE(perceptualTypeNames().value(1), QString("Colorful"));
+
+    // A generic matrix names its technology, as the table has it; another
+    // keeps the name the descriptor had.
+    DisplayTechnologyInfo info({}, {}, {}, {}, {});
+    info.setMatrixName("Generic Type 20");
+    QCOMPARE(info.genericType(), 20);
+    QCOMPARE(info.name(), QString("Projector (RGBW Filter Wheel"));
+    info.setMatrixName("Vendor Panel Matrix");
+    QCOMPARE(info.genericType(), 0);
+    QCOMPARE(info.name(), QString("Projector (RGBW Filter Wheel"));
+    const DisplayTechnologyInfo copy = info;
+    QCOMPARE(copy.matrixName(), QString("Vendor Panel Matrix"));
+    const QList<DisplayTechnologyInfo> list = {DisplayTechnologyInfo({}, {}, {}, {}, "Generic Type 3"), copy,
+                                               DisplayTechnologyInfo({}, {}, {}, {}, "panel two")};
+    QCOMPARE(list[0].name(), QString());
+    QCOMPARE(list[0].genericType(), 3);
+    QCOMPARE(DisplayTechnologyInfo::indexOfMatrix(list, "PANEL"), 1);
+    QCOMPARE(DisplayTechnologyInfo::indexOfMatrix(list, "CRT"), -1);
 }
 
 void TestDisplayCalibration::tablePlot()
