@@ -130,6 +130,8 @@ private slots:
     void eizoTablesReachTheInstruments();
     void quit_data();
     void quit();
+    void foreignCalibrationKept_data();
+    void foreignCalibrationKept();
     void blockedDisplays_data();
     void blockedDisplays();
     void technologyTables();
@@ -421,6 +423,31 @@ void TestDisplayCalibration::quit()
     QCOMPARE(QFileInfo(recorded).fileName(), installed);
     QCOMPARE(os::GammaTables::current(0) == asRamp(ramp(1.2)), startingTableBack);
     QCOMPARE(os::GammaTables::current(0) == os::GammaRamp::identity(256), workflowType > 4);
+}
+
+void TestDisplayCalibration::foreignCalibrationKept_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("startingTableBack");
+    QTest::newRow("own profile restored") << "ours.icc" << true << false;
+    QTest::newRow("own profile not restored") << "ours.icc" << false << true;
+    QTest::newRow("profile of another program") << "foreign.icc" << true << true;
+    QTest::newRow("no profile") << QString() << false << true;
+}
+
+// The end of a measuring run: another tool's table comes back unless the
+// display got a profile of ours again, whose table then stays.
+void TestDisplayCalibration::foreignCalibrationKept()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, restored);
+    QFETCH(bool, startingTableBack);
+    os::GammaTables::reset({{0, asRamp(ramp(1.2))}});
+    QVERIFY(DisplayProfileUtil::setLuts(0, ramp(2.0)));
+    DisplayProfileUtil::keepForeignCalibration(profile.isEmpty() ? QString() : m_work.filePath(profile),
+                                               restored);
+    QCOMPARE(os::GammaTables::current(0), asRamp(ramp(startingTableBack ? 1.2 : 2.0)));
 }
 
 void TestDisplayCalibration::blockedDisplays_data()
