@@ -200,29 +200,42 @@ int clutPrecision(const QByteArray& lutAtoB)
     return int(offset) + 16 < lutAtoB.size() ? b[offset + 16] : -1;
 }
 
-// Colorimetric round trip of one PCS colour through B2A1 and A2B1, with
-// the device values it took.
-cmsCIELab roundTrip(const QString& path, const cmsCIELab& lab, int channels, std::vector<double>& device)
+cmsUInt32Number deviceFormat(int channels)
+{
+    return channels == 4 ? TYPE_CMYK_DBL
+                         : (COLORSPACE_SH(PT_MCH5 + channels - 5) | CHANNELS_SH(cmsUInt32Number(channels)) |
+                            BYTES_SH(0) | FLOAT_SH(1));
+}
+
+// The colorimetric forward table's colour of device values (0-100).
+cmsCIELab printedColour(const QString& path, const std::vector<double>& device)
 {
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE pcs = cmsCreateLab4Profile(nullptr);
-    const cmsUInt32Number format = channels == 4
-                                       ? TYPE_CMYK_DBL
-                                       : (COLORSPACE_SH(PT_MCH5 + channels - 5) |
-                                          CHANNELS_SH(cmsUInt32Number(channels)) | BYTES_SH(0) | FLOAT_SH(1));
-    cmsHTRANSFORM in =
-        cmsCreateTransform(pcs, TYPE_Lab_DBL, profile, format, INTENT_RELATIVE_COLORIMETRIC, 0);
-    cmsHTRANSFORM out =
-        cmsCreateTransform(profile, format, pcs, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    device.assign(std::size_t(channels), 0.0);
+    cmsHTRANSFORM out = cmsCreateTransform(profile, deviceFormat(int(device.size())), pcs, TYPE_Lab_DBL,
+                                           INTENT_RELATIVE_COLORIMETRIC, 0);
     cmsCIELab printed{};
-    cmsDoTransform(in, &lab, device.data(), 1);
     cmsDoTransform(out, device.data(), &printed, 1);
-    cmsDeleteTransform(in);
     cmsDeleteTransform(out);
     cmsCloseProfile(pcs);
     cmsCloseProfile(profile);
     return printed;
+}
+
+// One PCS colour through the inverse table of the intent, then printed:
+// the device values it took and their colour.
+cmsCIELab roundTrip(const QString& path, const cmsCIELab& lab, int channels, std::vector<double>& device,
+                    cmsUInt32Number intent = INTENT_RELATIVE_COLORIMETRIC)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE pcs = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in = cmsCreateTransform(pcs, TYPE_Lab_DBL, profile, deviceFormat(channels), intent, 0);
+    device.assign(std::size_t(channels), 0.0);
+    cmsDoTransform(in, &lab, device.data(), 1);
+    cmsDeleteTransform(in);
+    cmsCloseProfile(pcs);
+    cmsCloseProfile(profile);
+    return printedColour(path, device);
 }
 
 // Small tables, for builds that check settings rather than accuracy.
@@ -693,14 +706,7 @@ void TestQuarzelPrinterBuild::profileTags()
         QVERIFY(bkpt && wtpt);
         // The black point is the darkest colour of the forward table, all
         // inks solid, on the absolute scale of the media white.
-        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-        cmsHTRANSFORM forward =
-            cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-        const double solid[4] = {100.0, 100.0, 100.0, 100.0};
-        cmsCIELab darkest;
-        cmsDoTransform(forward, solid, &darkest, 1);
-        cmsDeleteTransform(forward);
-        cmsCloseProfile(lab);
+        const cmsCIELab darkest = printedColour(path, {100.0, 100.0, 100.0, 100.0});
         const cmsCIEXYZ relative = {bkpt->X * cmsD50_XYZ()->X / wtpt->X, bkpt->Y / wtpt->Y,
                                     bkpt->Z * cmsD50_XYZ()->Z / wtpt->Z};
         cmsCIELab black;
@@ -733,22 +739,10 @@ void TestQuarzelPrinterBuild::neutralizeGray()
         const QString path = dir_.filePath(QStringLiteral("neutral-%1.icc").arg(amount));
         QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
         KcProfilePrinterParamsRelease(params);
-        cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
-        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-        cmsHTRANSFORM in =
-            cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
-        cmsHTRANSFORM out =
-            cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
         const cmsCIELab warm = {60.0, 2.0, 3.0};
-        double cmyk[4];
-        cmsCIELab printed;
-        cmsDoTransform(in, &warm, cmyk, 1);
-        cmsDoTransform(out, cmyk, &printed, 1);
+        std::vector<double> cmyk;
+        const cmsCIELab printed = roundTrip(path, warm, 4, cmyk, INTENT_PERCEPTUAL);
         chroma << std::hypot(printed.a, printed.b);
-        cmsDeleteTransform(in);
-        cmsDeleteTransform(out);
-        cmsCloseProfile(lab);
-        cmsCloseProfile(profile);
         std::vector<double> device;
         const cmsCIELab colorimetric = roundTrip(path, warm, 4, device);
         QVERIFY2(std::hypot(colorimetric.a - 2.0, colorimetric.b - 3.0) < 1.0,
@@ -808,17 +802,7 @@ void TestQuarzelPrinterBuild::preserveGamut()
         const QString path = dir_.filePath(QStringLiteral("orange-%1.icc").arg(preserve));
         QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
         KcProfilePrinterParamsRelease(params);
-        cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
-        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-        const cmsUInt32Number format = COLORSPACE_SH(PT_MCH5) | CHANNELS_SH(5) | BYTES_SH(0) | FLOAT_SH(1);
-        cmsHTRANSFORM forward =
-            cmsCreateTransform(profile, format, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-        const double solid[5] = {0.0, 0.0, 0.0, 0.0, 100.0};
-        cmsCIELab orange;
-        cmsDoTransform(forward, solid, &orange, 1);
-        cmsDeleteTransform(forward);
-        cmsCloseProfile(lab);
-        cmsCloseProfile(profile);
+        const cmsCIELab orange = printedColour(path, {0.0, 0.0, 0.0, 0.0, 100.0});
         std::vector<double> device;
         const cmsCIELab printed = roundTrip(path, orange, 5, device);
         error.push_back(cmsCIE2000DeltaE(&orange, &printed, 1, 1, 1));
