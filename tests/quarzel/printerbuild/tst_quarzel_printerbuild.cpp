@@ -720,6 +720,11 @@ void TestQuarzelPrinterBuild::profileTags()
         const auto errors = chartprofile::summarise(chartprofile::forwardErrors(chart, path, all));
         QVERIFY2(errors.mean < (bits == 8 ? 1.5 : 1.0), qPrintable(QString::number(errors.mean)));
     }
+    // Both tables read with the PCS encoding they were written in.
+    std::vector<double> device;
+    const cmsCIELab colour = {50.0, 10.0, -10.0};
+    const cmsCIELab printed = roundTrip(path, colour, 4, device);
+    QVERIFY2(cmsDeltaE(&colour, &printed) < 1.5, qPrintable(QString::number(cmsDeltaE(&colour, &printed))));
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
