@@ -8,8 +8,9 @@
 namespace quarzel::printer {
 
 // Device values for PCS colours by inverting the forward model under the
-// ink limit, with black fixed first by the black generation and extra inks
-// by their ink generation; the remaining inks are solved by projected,
+// ink limit, with black fixed first by the black generation (the automatic
+// method raising it to the most that still reaches the colour) and extra
+// inks by their ink generation; the remaining inks are solved by projected,
 // damped Gauss-Newton steps that minimise the L*a*b* error. Colours outside
 // the gamut thus land on the nearest reachable colour. Safe to use from many
 // threads at once.
