@@ -45,9 +45,14 @@ QString SaveTestChart::askFileName(const QString& startPath) const
 
 void SaveTestChart::saveWithDialog(const QString& proposedName)
 {
-    const QString folder = PalvixSettings::instance()->saveImagePath() + QDir::separator();
+    // A path chosen before (asked again after a declined over-write) opens in its own folder.
+    const bool chosenBefore = QDir::isAbsolutePath(proposedName);
+    const QString folder = (chosenBefore ? QFileInfo(proposedName).absolutePath()
+                                         : PalvixSettings::instance()->saveImagePath()) +
+                           QDir::separator();
     const QString name = FileUtilities::instance()->replaceIllegalCharacters(
-        proposedName.isEmpty() ? tr("My test chart image") : proposedName);
+        chosenBefore ? QFileInfo(proposedName).fileName()
+                     : (proposedName.isEmpty() ? tr("My test chart image") : proposedName));
     const QString chosen = askFileName(folder + name);
     if (chosen.isEmpty())
         return;
