@@ -11,6 +11,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// The charts are compiled into this static library; resource set-up must stand outside any namespace.
+static void initWedgeCharts()
+{
+    Q_INIT_RESOURCE(wedgecharts);
+}
+
 namespace {
 
 constexpr int tiff = 0;
@@ -86,7 +92,14 @@ ControlWedgeSaveTestChart::ControlWedgeSaveTestChart(TestChartModel* model, Wedg
 
 QStringList ControlWedgeSaveTestChart::wedgeResources(int type, int format)
 {
-    return ControlWedgeTables::chartFiles(type, format);
+    static const bool initialised = (initWedgeCharts(), true);
+    Q_UNUSED(initialised)
+    QStringList present;
+    for (const QString& resource : ControlWedgeTables::chartFiles(type, format))
+        if (QFile::exists(resource))
+            present.append(resource);
+    // A wedge of several files is saved whole or not at all.
+    return present.size() == ControlWedgeTables::chartFiles(type, format).size() ? present : QStringList();
 }
 
 QString ControlWedgeSaveTestChart::fileFilter() const

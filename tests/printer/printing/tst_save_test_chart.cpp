@@ -6,7 +6,10 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/printing/CTiffImage.h"
+#include "printer/printing/ControlWedgeSaveTestChart.h"
 #include "printer/printing/SaveTestChart.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/PalvixSettings.h"
 #include "support/TemporaryHome.h"
 
@@ -45,6 +48,11 @@ private slots:
     void aDeclinedNameIsOfferedAgain();
     void aFailedSaveKeepsTheFolder();
     void formatsAndPageNames();
+    void wedgeChartsHoldTheirTablesPatches();
+    void wedgeChartsKeepTheirOwnFormat_data();
+    void wedgeChartsKeepTheirOwnFormat();
+    void wedgeFilters_data();
+    void wedgeFilters();
 
 private:
     QString path(const QString& name) const { return m_folder->filePath(name); }
@@ -206,6 +214,114 @@ void TestSaveTestChart::formatsAndPageNames()
              (QStringList{QStringLiteral("/x/chart.v2_1_3.tif"), QStringLiteral("/x/chart.v2_2_3.tif"),
                           QStringLiteral("/x/chart.v2_3_3.tif")}));
     QVERIFY(saver.fileFilter().split(QLatin1Char('\n')).contains(QStringLiteral("Adobe PDF Files (*.pdf)")));
+}
+
+void TestSaveTestChart::wedgeChartsHoldTheirTablesPatches()
+{
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
+    ControlWedgeSaveTestChart saver(&model, [] { return 1; });
+    const QString file = path(QStringLiteral("wedge.tif"));
+    QVERIFY(saver.saveImages(file, 0));
+
+    QSet<QByteArray> table;
+    for (const QVector<double>& row : ControlWedgeCatalogue::cmykTable(1)) {
+        QByteArray ink;
+        for (double value : row)
+            ink.append(char(qRound(value * 2.55)));
+        table.insert(ink);
+    }
+    QCOMPARE(ControlWedgeCatalogue::cmykTable(1).size(), 84);
+    CTiffImage image;
+    image.setAllowLzw(true);
+    QCOMPARE(image.open(file.toUtf8().constData()), int(CTiffImage::Success));
+    QCOMPARE(image.colorSpace(), CTiffImage::signature("CMYK"));
+    // Every colour that fills an area is a patch of the table, or paper and black print.
+    QSet<QByteArray> areas;
+    QByteArray previous;
+    int run = 0;
+    // Compressed rows are read in order; every fourth is looked at.
+    for (qint32 y = 0; y < qint32(image.height()); ++y) {
+        const unsigned char* row = image.rowPointer(y);
+        QVERIFY(row);
+        if (y % 4 != 0)
+            continue;
+        for (quint32 x = 0; x < image.width(); ++x) {
+            const QByteArray ink(reinterpret_cast<const char*>(row + x * 4), 4);
+            run = ink == previous ? run + 1 : 1;
+            previous = ink;
+            if (run == 30)
+                areas.insert(ink);
+        }
+    }
+    for (const QByteArray& ink : areas)
+        QVERIFY2(table.contains(ink) || (ink.at(0) == 0 && ink.at(1) == 0 && ink.at(2) == 0),
+                 ink.toHex().constData());
+    for (const QByteArray& ink : table)
+        QVERIFY2(areas.contains(ink), ink.toHex().constData());
+}
+
+void TestSaveTestChart::wedgeChartsKeepTheirOwnFormat_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("PDF asked as EPS")
+        << 10 << QStringLiteral("w.eps") << 2 << QStringList{QStringLiteral("w.pdf")} << QByteArray("%PDF");
+    QTest::newRow("one PDF for every format")
+        << 0 << QStringLiteral("w.tif") << 0 << QStringList{QStringLiteral("w.pdf")} << QByteArray("%PDF");
+    QTest::newRow("EPS") << 9 << QStringLiteral("w.eps") << 2 << QStringList{QStringLiteral("w.eps")}
+                         << QByteArray("%!PS");
+    QTest::newRow("two pages") << 14 << QStringLiteral("jc.tif") << 0
+                               << QStringList{QStringLiteral("jc 1.tif"), QStringLiteral("jc 2.tif")}
+                               << QByteArray("II*");
+    QTest::newRow("laid out like a chart")
+        << 13 << QStringLiteral("q.tif") << 0
+        << QStringList{QStringLiteral("q_1_3.tif"), QStringLiteral("q_3_3.tif")} << QByteArray("II*");
+    QTest::newRow("no EPS of this wedge")
+        << 3 << QStringLiteral("w.eps") << 2 << QStringList() << QByteArray();
+    QTest::newRow("no table for this wedge")
+        << 4 << QStringLiteral("w.tif") << 0 << QStringList() << QByteArray();
+    QTest::newRow("unknown wedge") << 6 << QStringLiteral("w.tif") << 0 << QStringList() << QByteArray();
+}
+
+void TestSaveTestChart::wedgeChartsKeepTheirOwnFormat()
+{
+    QFETCH(int, type);
+    QFETCH(QString, chosen);
+    QFETCH(int, format);
+    QFETCH(QStringList, written);
+    QFETCH(QByteArray, magic);
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
+    QVERIFY(!model.pagePixmap(1, 100, 140).isNull());
+    ControlWedgeSaveTestChart saver(&model, [type] { return type; });
+    QCOMPARE(saver.saveImages(path(chosen), format), !written.isEmpty());
+    for (const QString& name : written)
+        QVERIFY2(head(path(name), magic.size()) == magic, qPrintable(name));
+    if (written.isEmpty() || written.first() != chosen)
+        QVERIFY(!QFile::exists(path(chosen)));
+}
+
+void TestSaveTestChart::wedgeFilters_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("filters");
+    QTest::newRow("0") << 0 << QStringLiteral("Adobe PDF Files (*.pdf)");
+    QTest::newRow("1") << 1
+                       << QStringLiteral("EPS Files (*.eps)\nTIFF Files (*.tif)\nAdobe PDF Files (*.pdf)");
+    QTest::newRow("8") << 8 << QStringLiteral("TIFF Files (*.tif)\nEPS Files (*.eps)");
+    QTest::newRow("14") << 14 << QStringLiteral("TIFF Files (*.tif)");
+    QTest::newRow("other") << 7 << QStringLiteral("EPS Files (*.eps)");
+}
+
+void TestSaveTestChart::wedgeFilters()
+{
+    QFETCH(int, type);
+    QFETCH(QString, filters);
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
+    ControlWedgeSaveTestChart saver(&model, [type] { return type; });
+    QCOMPARE(saver.fileFilter(), filters);
 }
 
 QTEST_MAIN(TestSaveTestChart)
