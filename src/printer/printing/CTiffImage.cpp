@@ -294,7 +294,8 @@ int CTiffImage::open(const char* path)
     close();
     if (!path)
         return Success;
-    TIFF* tiff = TIFFOpen(path, "ru");
+    // Read, not mapped: a mapped page would count its whole file against the memory of one conversion.
+    TIFF* tiff = TIFFOpen(path, "rum");
     if (!tiff)
         return CannotOpen;
     return attach(tiff, true);
