@@ -16,6 +16,7 @@
 #include "printer/printing/CTiffImage.h"
 #include "printer/printing/PrintPageFiles.h"
 #include "printer/printing/TestChartPrint.h"
+#include "support/FixedChartEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <QImage>
@@ -29,13 +30,6 @@
 #include <cstring>
 
 namespace {
-
-class WorkflowEnvironment : public ChartEnvironment
-{
-public:
-    int workflowType() const override { return 6; }
-    bool isSimpleEdition() const override { return false; }
-};
 
 constexpr int kCmykVariable = 14;
 
@@ -163,7 +157,7 @@ private:
     void acceptPrintDialog(const std::function<void(QPrinter&)>& fill = {});
 
     TemporaryHome m_home;
-    WorkflowEnvironment m_environment;
+    FixedChartEnvironment m_environment;
     QScopedPointer<QTemporaryDir> m_folder;
     int m_dialogs = 0;
 };
