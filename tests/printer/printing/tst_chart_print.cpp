@@ -313,6 +313,14 @@ void TestChartPrinting::aQueueGetsTheJobRawThroughArguments()
     QVERIFY(submitted.startsWith("%!PS-Adobe-3.0\n"));
     QVERIFY(submitted.contains(page));
     QVERIFY(submitted.endsWith("%%EOF\n"));
+    // A queue that does not take the job is a failed document, not a printed one.
+    QVERIFY(job.showPrintDialog(false, QStringLiteral("Proof")) == 1);
+    job.device()->setSubmitProgram(QStringLiteral("false"));
+    QVERIFY(job.startDocument());
+    QVERIFY(job.loadTiffFile(path(QStringLiteral("page.tif"))));
+    QVERIFY(job.printPage());
+    QVERIFY(!job.endDocument(false));
+
     QCOMPARE(os::RawPrintJob::dscText(QStringLiteral("A (chart)\nfor\r\"x\"")),
              QByteArray("A chartfor\"x\""));
 }
