@@ -259,7 +259,7 @@ bool MeasurementModel::averageMeasurementFiles(const QStringList& paths, QString
     if (!averageInto(paths, running, attributes, standard, message))
         return false;
     KcCT::PatchVec vec(running);
-    if (paths.isEmpty() || !vec.divideMeasurements(paths.size())) {
+    if (running.isEmpty() || !vec.divideMeasurements(paths.size())) {
         message = tr("Cannot average measurement files.\n");
         return false;
     }
