@@ -17,13 +17,13 @@
 #include <QStringList>
 
 class CGATSOptionsInfo;
-namespace KcCT {
-class LabColorValue;
-}
 class Cxf3MeasurementFile;
 class TestChartInfo;
 class TestChartWrapper;
 struct DeviceStatus;
+namespace KcCT {
+class LabColorValue;
+}
 
 // The wedge type of the print-QA control wedges (ControlWedgeCatalogue).
 using ControlWedgeType = int;

@@ -65,6 +65,7 @@ private slots:
     void init();
     void orderCheck_data();
     void orderCheck();
+    void orderOfAStoredChart();
     void placesEqualTheGeneratorPlacement_data();
     void placesEqualTheGeneratorPlacement();
     void placesOfTheWorkedExamples();
@@ -136,6 +137,20 @@ void TestMeasurementModel::orderCheck()
     QFETCH(double, tolerance);
     QFETCH(int, expected);
     QCOMPARE(checkMeasurementOrder(targets, measured, tolerance), expected);
+}
+
+void TestMeasurementModel::orderOfAStoredChart()
+{
+    TestChartInfo chart;
+    fillChart(chart, 8, 2, 4, 11);
+    measureAll(chart, {2}, 1);
+    MeasurementModel model(nullptr, &chart);
+    QCOMPARE(model.checkMeasuredOrder(KcCT::kIlluminationM2), int(kMeasureOrderForward));
+    std::reverse(chart.currentPatches().begin(), chart.currentPatches().end());
+    for (int i = 0; i < 8; ++i)
+        chart.currentPatches()[i].setTargetColor(KcCT::CmykColorValue(deviceValues(i)));
+    QCOMPARE(model.checkMeasuredOrder(KcCT::kIlluminationM2), int(kMeasureOrderReversed));
+    QCOMPARE(model.checkMeasuredOrder(KcCT::kIlluminationM0), int(kMeasureOrderInvalid));
 }
 
 void TestMeasurementModel::placesEqualTheGeneratorPlacement_data()
