@@ -19,6 +19,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -119,6 +120,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     AssetsModel::registerMaker();
+    MeasurementModel::registerMaker();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
