@@ -15,8 +15,12 @@
 
 #include <lcms2.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace KcCT;
@@ -285,6 +289,41 @@ private slots:
         QVERIFY(model.loadPatchSetFromProfile(path));
         QCOMPARE(chart.coreCount(), 30);
         QCOMPARE(chart.title(), QStringLiteral("printer.icc"));
+    }
+
+    void cxfWithSeveralKindsAsksWhichOne()
+    {
+        // The chart's spectra and its L*a*b* values are two kinds of
+        // measurement data: the user picks one, or cancels the import.
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        const QString path = m_home.filePath(QStringLiteral("chart.cxf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"), path));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(cmykPatches(5));
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QStringList offered;
+        const auto answer = [&offered](bool accept) {
+            QTimer::singleShot(0, [&offered, accept] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                auto* combo = dialog->findChild<QComboBox*>();
+                QVERIFY(combo);
+                offered.clear();
+                for (int i = 0; i < combo->count(); ++i)
+                    offered << combo->itemText(i);
+                combo->setCurrentIndex(1);
+                accept ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        QVERIFY(!model.loadPatchSetFile(path));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Patch spec"), QStringLiteral("Patch Lab")}));
+        QCOMPARE(chart.coreCount(), 5);
+        answer(true);
+        QVERIFY(model.loadPatchSetFile(path));
+        QCOMPARE(chart.currentPatches().size(), 3);
     }
 
     void loadRefusesMissingAndProfileWithoutChart()
