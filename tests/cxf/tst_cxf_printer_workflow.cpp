@@ -6,6 +6,7 @@
 #include "cxf/CxfWrapper.h"
 #include "cxf/ProfileBuildEngine.h"
 
+#include "ComboDialogAnswer.h"
 #include "CxfCoreOrder.h"
 #include "KcColor.h"
 #include "KcCxf3.h"
@@ -28,12 +29,8 @@
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -510,28 +507,14 @@ void TestCxfPrinterWorkflow::measurementsFromCxfFile()
 void TestCxfPrinterWorkflow::measurementDataTypeQuestion()
 {
     QStringList shown;
-    const auto answer = [&shown](bool accept) {
-        QTimer::singleShot(0, [&shown, accept] {
-            QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QComboBox* combo = dialog->findChild<QComboBox*>();
-            QVERIFY(combo);
-            shown.clear();
-            for (int i = 0; i < combo->count(); ++i) {
-                shown << combo->itemText(i);
-            }
-            combo->setCurrentIndex(0);
-            accept ? dialog->accept() : dialog->reject();
-        });
-    };
     const QStringList groups{QStringLiteral("Measurement_spec"), QStringLiteral("Measurement")};
     QString selected = QStringLiteral("before");
-    answer(true);
+    answerComboDialog(shown, 0, true);
     QVERIFY(CxfWrapper::instance()->selectMeasurementDataType(groups, selected));
     QCOMPARE(shown, (QStringList{QStringLiteral("Measurement spec"), QStringLiteral("Measurement")}));
     QCOMPARE(selected, QStringLiteral("Measurement_spec"));
     selected = QStringLiteral("before");
-    answer(false);
+    answerComboDialog(shown, 0, false);
     QVERIFY(!CxfWrapper::instance()->selectMeasurementDataType(groups, selected));
     QCOMPARE(selected, QStringLiteral("before"));
 }

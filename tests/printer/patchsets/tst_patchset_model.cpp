@@ -1,5 +1,6 @@
 #include "printer/patchsets/PatchScramble.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "support/ComboDialogAnswer.h"
 #include "support/TemporaryHome.h"
 
 #include "KcProfile.h"
@@ -15,12 +16,8 @@
 
 #include <lcms2.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QImage>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 using namespace KcCT;
@@ -304,24 +301,11 @@ private slots:
         chart.setCorePatches(cmykPatches(5));
         PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
         QStringList offered;
-        const auto answer = [&offered](bool accept) {
-            QTimer::singleShot(0, [&offered, accept] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                auto* combo = dialog->findChild<QComboBox*>();
-                QVERIFY(combo);
-                offered.clear();
-                for (int i = 0; i < combo->count(); ++i)
-                    offered << combo->itemText(i);
-                combo->setCurrentIndex(1);
-                accept ? dialog->accept() : dialog->reject();
-            });
-        };
-        answer(false);
+        answerComboDialog(offered, 1, false);
         QVERIFY(!model.loadPatchSetFile(path));
         QCOMPARE(offered, (QStringList{QStringLiteral("Patch spec"), QStringLiteral("Patch Lab")}));
         QCOMPARE(chart.coreCount(), 5);
-        answer(true);
+        answerComboDialog(offered, 1, true);
         QVERIFY(model.loadPatchSetFile(path));
         QCOMPARE(chart.currentPatches().size(), 3);
     }
