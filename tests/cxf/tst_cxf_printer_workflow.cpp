@@ -177,6 +177,7 @@ void TestCxfPrinterWorkflow::printerWorkflowRoundTrip_data()
     QTest::addColumn<QList<int>>("conditions");
     QTest::addColumn<bool>("greys");
     QTest::newRow("M0 and M2 with the grey chart") << QList<int>{kM0, kM2} << true;
+    QTest::newRow("M0 and M2 without the grey chart") << QList<int>{kM0, kM2} << false;
     QTest::newRow("M2 only") << QList<int>{kM2} << false;
     QTest::newRow("targets only") << QList<int>{} << false;
 }
@@ -207,7 +208,9 @@ void TestCxfPrinterWorkflow::printerWorkflowRoundTrip()
 
     TestChartInfo back;
     back.setMeasurementCalibration(3, kObcWorkflow);
+    // A text without grey patches leaves the record's own.
     OBCInfo obcBack;
+    obcBack.setGrayPatches(patchesWith(2, {kM0, kM2}, 60));
     ProfileSettingsInfo settingsBack;
     settingsBack.setDefaults(true);
     KcCT::ViewingIlluminant lightBack;
@@ -226,7 +229,7 @@ void TestCxfPrinterWorkflow::printerWorkflowRoundTrip()
     }
     // A text without M2 measurements leaves the chart's standard unknown.
     QCOMPARE(back.measurementCalibration(), conditions.contains(kM2) ? kKcGA : 0);
-    QCOMPARE(obcBack.getGrayPatches().size(), greys ? 4 : 0);
+    QCOMPARE(obcBack.getGrayPatches().size(), greys ? 4 : 2);
     if (greys) {
         QVERIFY(near(measuredIn(obcBack.getGrayPatches().at(1), kM0),
                      measuredIn(obc.getGrayPatches().at(1), kM0)));
