@@ -1031,6 +1031,23 @@ void TestQuarzelCxf::obcDataPair()
     for (int i = 0; i < 6; ++i) {
         KcReleaseChart(out[i], i < 3 ? count : grayCount);
     }
+    // Measurements are handed out by the targets' count: a text whose
+    // UV-included group holds one colour more is refused, handing out nothing.
+    KcStreamHandle uneven = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3AddOBCData(uneven, 3, inks.data(), m0.data(), m2.data(), 1, grays.data(), grayM0.data(),
+                             grayM2.data(), nullptr, nullptr, nullptr, &status));
+    addGroup(uneven, QStringLiteral("UVMeasurement"), {m0.front()});
+    KcUniStringRef unevenText = str(QString::fromUtf8(written(uneven)));
+    KcCxf3CloseStream(uneven, &status);
+    KcStreamHandle unevenReader = KcCxf3OpenStream(&status);
+    KcOBCDataUnMarshalFromCxf3(unevenReader, unevenText, &count, &out[0], &out[1], &out[2], &grayCount,
+                               &out[3], &out[4], &out[5], nullptr, nullptr, &status);
+    QCOMPARE(status, int(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH));
+    for (KcColorRef* colors : out) {
+        QVERIFY(!colors);
+    }
+    KcCxf3CloseStream(unevenReader, &status);
+    KcUniStringRelease(unevenText);
     // A missing array is refused before anything is stored.
     KcStreamHandle empty = KcCxf3OpenStream(&status);
     QVERIFY(!KcCxf3AddOBCData(empty, 3, inks.data(), nullptr, m2.data(), 1, grays.data(), grayM0.data(),
