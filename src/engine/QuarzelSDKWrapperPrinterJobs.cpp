@@ -147,10 +147,23 @@ public:
         return QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(patches, grayPatches, grayIndices,
                                                                           grayIndexCount, corrected);
     }
-    bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings) override
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings) override
     {
-        return QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(params,
-                                                                                              settings, true);
+        return QuarzelSDKWrapper::instance()->createPrinterParams(settings);
+    }
+    KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                  const KcCT::ViewingIlluminant& illuminant,
+                                                  const TestChartInfo& chart, const OBCInfo& obc,
+                                                  const QMap<QString, QString>& extra) override
+    {
+        return QuarzelSDKWrapper::instance()->createPrinterProfileParams(settings, illuminant, chart, obc,
+                                                                         extra);
+    }
+    bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
+                           bool resetWhitePoint) override
+    {
+        return QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(
+            params, settings, resetWhitePoint);
     }
     bool readViewIlluminant(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant) override
     {

@@ -218,6 +218,26 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
     return true;
 }
 
+namespace {
+
+// The group holding the device values of a measured group. The importer
+// splits a foreign object that carries device values with its measurements
+// into the device group and "<group>_spec" or "<group>_Lab"; any other
+// measured group holds its own targets.
+QString targetGroupOf(CxfFile& file, const QString& measured)
+{
+    QStringList devices;
+    if (!file.findLabOrSpectralObjectTypes({5, 9, 13, 14, 15, 16}, devices))
+        return measured;
+    for (const QString& group : devices) {
+        if (group == measured || measured.startsWith(group + QLatin1Char('_')))
+            return group;
+    }
+    return measured;
+}
+
+} // namespace
+
 bool PatchSetModel::importCxfPatches(const QString& path)
 {
     patchSetLog()->info(QStringLiteral("CxF3: import patches from file '%1'").arg(path));
@@ -231,8 +251,13 @@ bool PatchSetModel::importCxfPatches(const QString& path)
     QStringList types;
     if (!m_cxfFile->findLabOrSpectralObjectTypes({1, 12}, types) || types.isEmpty())
         return false;
+    // A file holding several kinds of measurement data imports the one the
+    // user picks.
+    QString chosen = types.first();
+    if (types.size() > 1 && !m_cxfWrapper->selectMeasurementDataType(types, chosen))
+        return false;
     KcCT::PatchList_t patches;
-    if (!m_cxfFile->getTargetColors(types.first(),
+    if (!m_cxfFile->getTargetColors(targetGroupOf(*m_cxfFile, chosen),
                                     TestChartEnums::toEngineColorSpace(WorkflowModel::colorSpace()), patches))
         return false;
     m_chartInfo->setPatches(patches, importGroup());

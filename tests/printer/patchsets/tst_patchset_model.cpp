@@ -1,5 +1,6 @@
 #include "printer/patchsets/PatchScramble.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "support/ComboDialogAnswer.h"
 #include "support/TemporaryHome.h"
 
 #include "KcProfile.h"
@@ -285,6 +286,28 @@ private slots:
         QVERIFY(model.loadPatchSetFromProfile(path));
         QCOMPARE(chart.coreCount(), 30);
         QCOMPARE(chart.title(), QStringLiteral("printer.icc"));
+    }
+
+    void cxfWithSeveralKindsAsksWhichOne()
+    {
+        // The chart's spectra and its L*a*b* values are two kinds of
+        // measurement data: the user picks one, or cancels the import.
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        const QString path = m_home.filePath(QStringLiteral("chart.cxf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"), path));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(cmykPatches(5));
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QStringList offered;
+        answerComboDialog(offered, 1, false);
+        QVERIFY(!model.loadPatchSetFile(path));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Patch spec"), QStringLiteral("Patch Lab")}));
+        QCOMPARE(chart.coreCount(), 5);
+        answerComboDialog(offered, 1, true);
+        QVERIFY(model.loadPatchSetFile(path));
+        QCOMPARE(chart.currentPatches().size(), 3);
     }
 
     void loadRefusesMissingAndProfileWithoutChart()
