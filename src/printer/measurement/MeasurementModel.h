@@ -198,16 +198,35 @@ public slots:
     void onUpdateViewAndControls();
 
 protected:
+    static constexpr int kPrinterQA = 13;
+    static constexpr int kMeasureReferenceChart = 19;
+    static int workflowType();
     // Stores the standard of the readings and, outside the workflows that
     // keep the target standard, the target standard too; announces it.
     void setMeasurementCalibration(int standard);
     void animateLoadSteps();
-    void settleConditionsOfDataSet0(bool withReferenceChart);
-    void detectControlWedge();
+    // Gives the workflow the conditions of data set 0 (those of the first
+    // patch) and lets it choose the chart's condition.
+    void settleConditionsOfDataSet0(bool forget);
+    // Announces the print-QA wedge the current patches match; false for none.
+    bool detectControlWedge();
 
 private:
+    static void addLabFromSpectra(KcCT::PatchList_t& list);
+    static bool convertBackToKcGA(KcCT::MeasuredColorValue& measurement, int chartStandard);
+    static qint64 tagKey(int patchIndex, int condition);
+    static qint64 locationKey(int page, int row, int column);
+    int paperWhiteIndex();
+    void forgetTagsOfStandard(int standard);
+    void forgetTagsOfPatch(int patchIndex);
+    void forgetAllTags() { m_unconvertedStandards.clear(); }
+    void clearStrip(int page, int strip, bool column);
+    void convertLabTargetsToDevice(KcCT::PatchList_t& list);
     void rebuildLocationIndex();
-    bool commitCgatsChart(TestChartInfo& loaded, const QString& path);
+    void assignLocationsOfDevice(KcCT::PatchList_t& list);
+    int commitCgatsChart(TestChartInfo& loaded, const QString& path, int fileColorSpace);
+    bool averageInto(const QStringList& paths, KcCT::PatchList_t& running, QMap<QString, QString>& attributes,
+                     int& standard, QString& message);
 
     TestChartWrapper* m_generator;
     TestChartInfo* m_chart;

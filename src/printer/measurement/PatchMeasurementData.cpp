@@ -1,8 +1,24 @@
 #include "printer/measurement/PatchMeasurementData.h"
 
 #include "base/Exception.h"
+#include "colour/PatchLocation.h"
+#include "colour/RgbColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "devices/CalibrationStandardNames.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include "CorvaneStandard.h"
+#include "KcColor.h"
 
 namespace {
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
 
 void fill(double (&values)[3], double value)
 {
@@ -125,30 +141,198 @@ QColor PatchMeasurementData::getMeasuredRGB(int mode) const
             .arg(mode));
 }
 
-bool PatchMeasurementData::createEngineColor(KcColorRef& out, int, bool) const
+bool PatchMeasurementData::createEngineColor(KcColorRef& out, int colorSpace, bool uvIncluded) const
 {
-    out = nullptr;
+    QVector<double> values;
+    const double* lab = uvIncluded ? m_labM0 : m_labM2;
+    switch (colorSpace) {
+    case kKcColorSpaceXYZ:
+        values = {m_xyz[0], m_xyz[1], m_xyz[2]};
+        break;
+    case kKcColorSpaceLab:
+        values = {lab[0], lab[1], lab[2]};
+        break;
+    case kKcColorSpaceSpectral:
+        values = uvIncluded ? m_spectralM0 : m_spectralM2;
+        break;
+    default:
+        return false;
+    }
+    int status = 0;
+    out = KcColorCreate(values.constData(), values.size(), colorSpace, nullptr, &status);
+    if (status != 0 || !out)
+        return false;
+    if (colorSpace == kKcColorSpaceSpectral) {
+        KcColorSetSpectralParams(out, double(m_spectralStart), double(m_spectralInterval), &status);
+        if (status != 0)
+            return releaseAndFail(out);
+    }
+    if (colorSpace == kKcColorSpaceXYZ)
+        return true;
+    KcCT::PatchLocation location;
+    location.setPage(m_page);
+    location.setRow(m_row);
+    location.setColumn(m_column);
+    return location.addLocation(out) || releaseAndFail(out);
+}
+
+bool PatchMeasurementData::releaseAndFail(KcColorRef& colour)
+{
+    KcColorRelease(colour);
+    colour = nullptr;
     return false;
 }
 
-bool PatchMeasurementData::setFromEngineColor(KcColorRef, bool)
+bool PatchMeasurementData::setFromEngineColor(KcColorRef colour, bool uvIncluded)
 {
-    return false;
+    int status = 0;
+    const int colorSpace = KcColorGetColorSpace(colour, &status);
+    if (status != 0)
+        return false;
+    const int count = KcColorGetNumberOfCoordinates(colour, &status);
+    if (status != 0)
+        return false;
+    QVector<double> values(qMax(count, 0), 0.0);
+    KcColorGetCoordinates(colour, values.data(), &status);
+    bool result = true;
+    if (status == 0) {
+        result = storeCoordinates(colorSpace, values, uvIncluded);
+        if (!result && colorSpace == kKcColorSpaceSpectral)
+            return false;
+    }
+    const KcCT::PatchLocation location(colour);
+    if (location.row() != -1)
+        m_row = location.row();
+    if (location.column() != -1)
+        m_column = location.column();
+    if (location.page() != -1)
+        m_page = location.page();
+    return result;
 }
 
-bool PatchMeasurementData::convertCalibration(int, int, bool)
+bool PatchMeasurementData::storeCoordinates(int colorSpace, const QVector<double>& values, bool uvIncluded)
 {
-    return false;
+    const int mode = uvIncluded ? 0 : 2;
+    switch (colorSpace) {
+    case kKcColorSpaceXYZ:
+        setXYZ(values.constData(), values.size());
+        return true;
+    case kKcColorSpaceLab:
+        if (values.size() == 3) {
+            setTriple(uvIncluded ? m_labM0 : m_labM2, values.constData(), 3);
+            setMeasuredRGB(mode, QuarzelSDKWrapper::labToQColor(values[0], values[1], values[2]));
+        }
+        return true;
+    case kKcColorSpaceYxy:
+        setYxy(values.constData(), values.size());
+        return true;
+    case kKcColorSpaceSpectral: {
+        (uvIncluded ? m_spectralM0 : m_spectralM2) = values;
+        KcCT::SpectralColorValue spectrum(values, 0);
+        KcCT::RgbColorValue rgb;
+        if (!spectrum.convertToSrgb(rgb))
+            return false;
+        setMeasuredRGB(mode, rgb.toQColor());
+        return true;
+    }
+    default:
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Unsupported colorspace detected. Colorspace: %1; Number of coordinates = %2")
+                .arg(colorSpace)
+                .arg(values.size()));
+        return false;
+    }
 }
 
-bool PatchMeasurementData::getSpectralInRange(const SpectralSampling&, QList<double>&, bool) const
+bool PatchMeasurementData::convertCalibration(int sourceStandard, int targetStandard, bool uvIncluded)
 {
-    return false;
+    const auto unusable = [](int standard) { return standard == -1 || standard == 0 || standard == 4; };
+    if (sourceStandard == targetStandard || unusable(sourceStandard) || unusable(targetStandard) ||
+        targetStandard == 6)
+        return false;
+    QVector<double>& spectrum = uvIncluded ? m_spectralM0 : m_spectralM2;
+    if (spectrum.isEmpty()) {
+        mainLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("PatchMeasurementData::convertCalibration(): No spectral to convert."));
+        return false;
+    }
+    QVector<double> converted = spectrum;
+    const QMap<int, int>& codes = calibrationStandardEngineCodes();
+    if (KcCalTransform(spectrum.constData(), spectrum.size(), codes.value(sourceStandard, 0),
+                       codes.value(targetStandard, 0), 0, converted.data()) == 0) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("PatchMeasurementData::convertCalibration(): Transform failed."));
+        return false;
+    }
+    spectrum = converted;
+    return true;
 }
 
-void PatchMeasurementData::add(const PatchMeasurementData&) {}
+bool PatchMeasurementData::getSpectralInRange(const SpectralSampling& range, QList<double>& out,
+                                              bool uvIncluded) const
+{
+    const QVector<double>& values = uvIncluded ? m_spectralM0 : m_spectralM2;
+    if (range.count < 1 || range.count > 4096) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Bad input parameter: coordCount=%1").arg(range.count));
+        return false;
+    }
+    if (values.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No internal spectral data."));
+        return false;
+    }
+    // The colour values lay a spectrum onto another sampling the same way.
+    KcCT::SpectralRange own(values.size(), m_spectralStart, m_spectralInterval);
+    own.end = m_spectralEnd;
+    const KcCT::SpectralColorValue spectrum(values, own, 0);
+    QVector<double> laid;
+    if (!spectrum.coordinates(KcCT::SpectralRange(int(range.count), range.start, range.interval), laid)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Bad internal spectral data: start=%1, end=%2")
+                                                    .arg(m_spectralStart)
+                                                    .arg(m_spectralEnd));
+        return false;
+    }
+    for (double value : laid)
+        out.append(value);
+    return true;
+}
 
-void PatchMeasurementData::divide(double) {}
+void PatchMeasurementData::add(const PatchMeasurementData& other)
+{
+    for (int i = 0; i < 3; ++i) {
+        m_labM2[i] += other.m_labM2[i];
+        m_labM0[i] += other.m_labM0[i];
+        m_xyz[i] += other.m_xyz[i];
+        m_yxy[i] += other.m_yxy[i];
+        m_extra[i] += other.m_extra[i];
+    }
+    if (m_spectralM2.size() != other.m_spectralM2.size())
+        return;
+    for (int i = 0; i < m_spectralM2.size(); ++i)
+        m_spectralM2[i] += other.m_spectralM2[i];
+    if (m_spectralM0.size() != other.m_spectralM0.size())
+        return;
+    for (int i = 0; i < m_spectralM0.size(); ++i)
+        m_spectralM0[i] += other.m_spectralM0[i];
+}
+
+void PatchMeasurementData::divide(double divisor)
+{
+    if (divisor == 0.0)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        m_labM2[i] /= divisor;
+        m_labM0[i] /= divisor;
+        m_xyz[i] /= divisor;
+        m_yxy[i] /= divisor;
+    }
+    for (double& value : m_spectralM2)
+        value /= divisor;
+    for (double& value : m_spectralM0)
+        value /= divisor;
+}
 
 QList<double> PatchMeasurementData::triple(const double (&values)[3])
 {

@@ -110,6 +110,8 @@ private:
     static QVector<double> vectorOf(const double* values, int count);
     static bool complete(const double (&values)[3]);
     static void registerMetaTypes();
+    static bool releaseAndFail(KcColorRef& colour);
+    bool storeCoordinates(int colorSpace, const QVector<double>& values, bool uvIncluded);
 
     QString m_name;
     double m_labM0[3];
