@@ -13,6 +13,7 @@
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -26,7 +27,7 @@ using T = eWorkflowType;
 
 bool isWorkflow(T type)
 {
-    return WorkFlow::currentType() == type;
+    return WorkflowModel::workflowType() == type;
 }
 
 // The tools of an instrument's panel go into the page's empty content areas.
@@ -454,7 +455,7 @@ void MeasurementViewBase::on_measureButton_clicked()
 {
     ui._pageBackButton->setEnabled(false);
     ui._pageForwardButton->setEnabled(false);
-    m_model->chart()->setMeasurementCalibration(1, toInt(WorkFlow::currentType()));
+    m_model->chart()->setMeasurementCalibration(1, toInt(WorkflowModel::workflowType()));
 }
 
 void MeasurementViewBase::on_cancelButton_clicked()

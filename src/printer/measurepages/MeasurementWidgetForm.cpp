@@ -6,6 +6,7 @@
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "ui_MeasurementWidgetForm.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QGridLayout>
 #include <QMetaMethod>
@@ -38,7 +39,7 @@ MeasurementModel* MeasurementWidgetForm::workflowModel() const
 
 void MeasurementWidgetForm::setChartIndex(int chart)
 {
-    const eWorkflowType type = WorkFlow::currentType();
+    const eWorkflowType type = WorkflowModel::workflowType();
     m_twoCharts = type == eWorkflowType::StralePrinterProfile || type == eWorkflowType::TavikPrinterProfile ||
                   type == eWorkflowType::TavikBWPrinterProfile;
     m_chartIndex = chart;

@@ -17,6 +17,7 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -497,8 +498,10 @@ bool TavikMeasurementView::pageComplete(bool scanning, int page)
 
 void TavikMeasurementView::reportProgress(bool scanning)
 {
+    // The pages the grid shows, so that a chart whose stored page count was never filled in still
+    // turns its pages.
     TestChartInfo& chart = *m_model->chart();
-    const int pages = chart.numberPatchPages();
+    const int pages = pageCount();
     const int page = m_currentPage;
     if (page < pages && pageComplete(scanning, page)) {
         ui._messageLabel->setText(tr("Page %1 of %2 completed. Continue with test chart page %3")
@@ -526,7 +529,7 @@ void TavikMeasurementView::completeChart()
     m_model->finalizeMeasurement();
     switch (m_chartIndex) {
     case 0:
-        emit sgWorkflowStepSetGreen(WorkFlow::currentType() == eWorkflowType::PrinterProfileOptimization
+        emit sgWorkflowStepSetGreen(WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOptimization
                                         ? eWorkflowStep::SecondChartMeasurement
                                         : eWorkflowStep::Measurement,
                                     true);

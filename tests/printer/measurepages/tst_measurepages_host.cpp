@@ -2,7 +2,6 @@
 // signals relayed exactly once however often the views are swapped, the chart index per workflow,
 // the page built before any workflow exists, and what this product's page shows and hides.
 #include "devices/DeviceController.h"
-#include "engine/TestChartWrapper.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -62,7 +61,6 @@ private slots:
 private:
     TemporaryHome m_home;
     StepEnvironment m_environment;
-    TestChartWrapper m_wrapper;
     std::unique_ptr<TestChartInfo> m_chart;
     std::unique_ptr<MeasurementModel> m_model;
     std::unique_ptr<MeasurementWidgetForm> m_host;
@@ -88,7 +86,8 @@ void TestMeasurePagesHost::init()
     m_chart->setNumberPatchRows(5);
     m_chart->setNumberPatchColumns(4);
     m_chart->setNumberPatchPages(1);
-    m_model = std::make_unique<MeasurementModel>(&m_wrapper, m_chart.get());
+    // No generator: the chart keeps the layout the test gives it.
+    m_model = std::make_unique<MeasurementModel>(nullptr, m_chart.get());
     WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(1));
     m_host = std::make_unique<MeasurementWidgetForm>(m_model.get());
 }
@@ -162,7 +161,7 @@ void TestMeasurePagesHost::chartIndexByWorkflow()
     QFETCH(int, chart);
     QFETCH(int, index);
     m_chart->setMeasurementDevice(11);
-    WorkFlow workflow{eWorkflowType(type)};
+    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(1));
     m_host->setChartIndex(chart);
     m_host->show();
     QCOMPARE(m_host->currentView()->chartIndex(), index);
