@@ -63,6 +63,8 @@ int main(int argc, char** argv)
     CorvaneSim::DialUnit* dial = PrintedDialChart::plugCalibrateAndTurn(*sheet);
     QApplication::processEvents();
 
+    // The first column also makes the screen transforms of the target and measured colours, once
+    // per run; it is reported apart.
     QVector<double> times;
     const int columns = chart.columnsOnPage(1);
     for (int i = 0; i < columns - 1; ++i) {
@@ -70,16 +72,21 @@ int main(int argc, char** argv)
         clock.start();
         dial->scanColumn(view->scene()->currentColumn() - 1, QStringLiteral("down"));
         CorvaneSim::World::instance().settle();
+        const double handled = clock.nsecsElapsed() / 1e6;
         view->form()._colorChartView->viewport()->repaint();
         times.append(clock.nsecsElapsed() / 1e6);
-        std::printf("column %2d: %.2f ms\n", i + 1, times.last());
+        std::printf("column %2d: %.2f ms (reading handled in %.2f ms, grid repainted after)\n", i + 1,
+                    times.last(), handled);
     }
+    const QVector<double> warm = times.mid(1);
     double sum = 0;
-    for (double t : times)
+    for (double t : warm)
         sum += t;
-    std::printf("%d patches, %d columns of %d: mean %.2f ms, max %.2f ms (aim: under 20 ms)\n",
-                chart.patchCount(), int(times.size()), chart.patchesInLastRow(1, 0), sum / times.size(),
-                *std::max_element(times.begin(), times.end()));
+    std::printf(
+        "%d patches, columns of %d: first column %.2f ms; the next %d: mean %.2f ms, max %.2f ms (aim: "
+        "under 20 ms)\n",
+        chart.patchCount(), chart.patchesInLastRow(1, 0), times.first(), int(warm.size()), sum / warm.size(),
+        *std::max_element(warm.begin(), warm.end()));
     ChartEnvironment::setCurrent(nullptr);
     return 0;
 }
