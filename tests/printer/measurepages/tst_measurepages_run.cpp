@@ -17,6 +17,7 @@
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
+#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
@@ -42,6 +43,14 @@ public:
 void settle()
 {
     World::instance().settle();
+}
+
+// A picture of the page for the documentation, when a folder is named for it.
+void keepPicture(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
 } // namespace
@@ -87,6 +96,11 @@ void TestMeasurePagesRun::initTestCase()
     CorvaneDevice::DeviceCenter::distributedCenter();
     WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(1));
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    // Pictures for the documentation show the product's style.
+    Q_INIT_RESOURCE(tintorra_style);
+    QFile style(Customization::instance()->styleSheetResource());
+    if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
     // A tolerance that refuses strips of other columns (the default lets every order pass).
     WorkflowSettings::instance()->setMeasurementTolerance(0.5);
 }
@@ -200,6 +214,8 @@ void TestMeasurePagesRun::wholeChartWithTheDial()
             const int beeps = os::Beeper::beepsRequested() - before;
             QVERIFY2(beeps == 1 || beeps == 2, qPrintable(QString::number(beeps)));
             ++scans;
+            if (page == 1 && column == 4)
+                keepPicture(m_host.get(), "printer-measurement-step.png");
         }
     }
     QVERIFY(failedOnce);
