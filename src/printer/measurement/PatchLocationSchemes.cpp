@@ -37,7 +37,9 @@ void PatchLocationSchemes::columnMajor(KcCT::PatchList_t& patches, int totalRows
             if (f > n - 1)
                 return;
             if (g > n - 1) {
-                ++skipped;
+                // The rest of this row has no patch: count it all, so the
+                // stop test compares places actually given.
+                skipped += width - q;
                 break;
             }
             place(patches[g], page, rowOnPage, q);
@@ -65,7 +67,7 @@ void PatchLocationSchemes::perPage(KcCT::PatchList_t& patches, int rows, int col
                 if (f > n - 1)
                     return;
                 if (g > n - 1) {
-                    ++skipped;
+                    skipped += width - r;
                     break;
                 }
                 place(patches[g], p + 1, q, r);
