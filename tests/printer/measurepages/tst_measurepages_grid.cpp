@@ -61,9 +61,10 @@ struct Grid
     PatchGridScene scene;
 };
 
-QColor centreColour(const QPixmap& pixmap)
+// The colour of the marker's frame, on its left edge half way down.
+QColor frameColour(const QPixmap& pixmap)
 {
-    return pixmap.toImage().pixelColor(pixmap.width() / 2, 8);
+    return pixmap.toImage().pixelColor(5, pixmap.height() / 2);
 }
 
 } // namespace
@@ -194,16 +195,16 @@ void TestMeasurePagesGrid::markerColourPicksTheImages()
     grid.scene.setSelectionMode(PatchGridScene::ColumnSelection);
     grid.draw();
     grid.scene.selectFirst();
-    const QColor yellow = centreColour(grid.scene.currentMarker()->pixmap());
+    const QColor yellow = frameColour(grid.scene.currentMarker()->pixmap());
     QCOMPARE(grid.scene.currentMarker()->pixmap().size(), QSize(105, 400));
     grid.scene.setMarkerColor(Qt::red);
     grid.draw();
-    const QColor red = centreColour(grid.scene.currentMarker()->pixmap());
+    const QColor red = frameColour(grid.scene.currentMarker()->pixmap());
     QVERIFY2(red.red() > 150 && red.green() < 100, qPrintable(red.name()));
     QVERIFY2(yellow.red() > 150 && yellow.green() > 150, qPrintable(yellow.name()));
     grid.scene.setMarkerColor(Qt::yellow);
     grid.draw();
-    QCOMPARE(centreColour(grid.scene.currentMarker()->pixmap()), yellow);
+    QCOMPARE(frameColour(grid.scene.currentMarker()->pixmap()), yellow);
 }
 
 void TestMeasurePagesGrid::modeChangeCarriesTheSelectionWithoutSignal()
