@@ -16,10 +16,13 @@ MeasurementWidgetForm::MeasurementWidgetForm(MeasurementModel* model, QWidget* p
       m_registry(std::make_unique<MeasurementViewRegistry>(model))
 {
     m_form->setupUi(this);
+    CGATSLoadQuestions::setCurrent(&m_conditionQuestion);
 }
 
 MeasurementWidgetForm::~MeasurementWidgetForm()
 {
+    if (CGATSLoadQuestions::current() == &m_conditionQuestion)
+        CGATSLoadQuestions::setCurrent(nullptr);
     if (m_currentView)
         m_form->gridLayout_2->removeWidget(m_currentView);
     for (MeasurementViewBase* view : m_registry->views())

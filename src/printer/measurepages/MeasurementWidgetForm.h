@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/measurepages/MeasurementConditionQuestion.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QMap>
@@ -23,7 +24,8 @@ class MeasurementWidgetForm : public QWidget
     Q_OBJECT
 
 public:
-    // The model is the one the views start with; later choices take the current workflow's.
+    // The model is the one the views start with; later choices take the current workflow's. While
+    // the host lives, imports ask for a missing measurement condition with the condition dialog.
     explicit MeasurementWidgetForm(MeasurementModel* model, QWidget* parent = nullptr);
     ~MeasurementWidgetForm() override;
 
@@ -67,6 +69,7 @@ private:
     MeasurementModel* m_model;
     std::unique_ptr<MeasurementViewRegistry> m_registry;
     MeasurementViewBase* m_currentView = nullptr;
+    MeasurementConditionQuestion m_conditionQuestion;
     bool m_twoCharts = false;
     int m_chartIndex = 0;
 };

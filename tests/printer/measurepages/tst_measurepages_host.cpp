@@ -1,6 +1,7 @@
 // The measuring page host and the page base: the view chosen by the chart's instrument, the view's
 // signals relayed exactly once however often the views are swapped, the chart index per workflow,
 // the page built before any workflow exists, and what this product's page shows and hides.
+#include "cgats/CGATSLoadQuestions.h"
 #include "devices/DeviceController.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
@@ -8,13 +9,16 @@
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/SelectMeasurementConditionDialog.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QGraphicsPixmapItem>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -57,6 +61,7 @@ private slots:
     void productShowRules();
     void onePageChart();
     void hidingLetsTheInstrumentGo();
+    void importsAskForTheCondition();
 
 private:
     TemporaryHome m_home;
@@ -236,6 +241,22 @@ void TestMeasurePagesHost::hidingLetsTheInstrumentGo()
     QVERIFY(!listening());
     QVERIFY(view->scene()->items().isEmpty());
     QCOMPARE(view->currentPage(), 1);
+}
+
+// While the host lives, a file without a condition is asked about with the condition dialog.
+void TestMeasurePagesHost::importsAskForTheCondition()
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<SelectMeasurementConditionDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->_M2Button->click();
+        dialog->_buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCOMPARE(CGATSLoadQuestions::current()->askMeasurementCondition(), 2);
+    QVERIFY(!QApplication::overrideCursor());
+    m_host.reset();
+    QCOMPARE(CGATSLoadQuestions::current()->askMeasurementCondition(), 0);
 }
 
 QTEST_MAIN(TestMeasurePagesHost)
