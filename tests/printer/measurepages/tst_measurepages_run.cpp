@@ -6,6 +6,7 @@
 #include "CorvaneSim.h"
 #include "colour/ReferenceProfiles.h"
 #include "devices/DeviceCenter.h"
+#include "devices/TavikCalibration.h"
 #include "devices/TintorraDeviceController.h"
 #include "engine/TestChartWrapper.h"
 #include "os/Beeper.h"
@@ -65,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void wholeChartWithTheDial();
+    void dialGuidesTheCalibration();
     void refusedStrips_data();
     void refusedStrips();
 
@@ -242,6 +244,40 @@ void TestMeasurePagesRun::wholeChartWithTheDial()
             qPrintable(
                 QStringLiteral("page %1 row %2 column %3").arg(at.page()).arg(at.row()).arg(at.column())));
     }
+}
+
+// Offline, then the calibration page until the instrument is calibrated on the white tile and its
+// dial stands on the substrate.
+void TestMeasurePagesRun::dialGuidesTheCalibration()
+{
+    printChart(100);
+    if (QTest::currentTestFailed())
+        return;
+    const Ui::MeasurementForm& form = view()->form();
+    QVERIFY(m_model->isGuidedWorkflow());
+    QCOMPARE(form.stackedWidget->currentWidget(), form.connectionPage);
+    QVERIFY(!form.calibrateButton->isEnabled());
+    m_dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    m_dial->turnDial(QStringLiteral("WhiteTile"));
+    settle();
+    QCOMPARE(form.stackedWidget->currentWidget(), form.calibrationPage);
+    QVERIFY(form.calibrateBtn->isEnabled());
+    QCOMPARE(view()->calibrationPanel()->composition().target, 0);
+    // Calibrated by the page's button, the dial still on the tile: wait for the turn.
+    form.calibrateBtn->click();
+    settle();
+    QCOMPARE(form.stackedWidget->currentWidget(), form.calibrationPage);
+    QVERIFY(!form.calibrateBtn->isVisible());
+    QCOMPARE(view()->calibrationPanel()->lblInstructions->text(),
+             QStringLiteral(
+                 "Device is calibrated, but not ready to measure. Turn the device dial to the indicated "
+                 "measure position to proceed."));
+    QCOMPARE(view()->calibrationPanel()->composition().target, 1);
+    m_dial->turnDial(QStringLiteral("Substrate"));
+    settle();
+    QCOMPARE(form.stackedWidget->currentWidget(), form.measurementPage);
+    QCOMPARE(message(), QStringLiteral("Measuring column 1 on page 1"));
 }
 
 void TestMeasurePagesRun::refusedStrips_data()
