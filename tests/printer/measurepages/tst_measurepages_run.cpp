@@ -287,6 +287,7 @@ void TestMeasurePagesRun::refusedStrips_data()
     QTest::newRow("extra patch") << int(DialUnit::ScanFault::ExtraPatch) << 1;
     QTest::newRow("missing patch") << int(DialUnit::ScanFault::MissingPatch) << -1;
     QTest::newRow("another column") << -1 << 0;
+    QTest::newRow("no patch at a reading's place") << -2 << 0;
 }
 
 void TestMeasurePagesRun::refusedStrips()
