@@ -486,11 +486,22 @@ bool TavikMeasurementView::measureSpot(const std::vector<Measurement>& measureme
     return storeReadings(readings, {row}, page, column);
 }
 
+// Strips fill the columns across all pages, so the last columns of the later pages may hold no
+// patch: a page ends with its last column that holds any.
+int TavikMeasurementView::lastFilledColumn(int page) const
+{
+    TestChartInfo& chart = *m_model->chart();
+    int column = chart.columnsOnPage(page);
+    while (column > 1 && chart.patchesInLastRow(page, column - 1) < 1)
+        --column;
+    return column;
+}
+
 bool TavikMeasurementView::pageComplete(bool scanning, int page)
 {
     TestChartInfo& chart = *m_model->chart();
     if (scanning)
-        return m_scene->currentColumn() >= chart.columnsOnPage(page);
+        return m_scene->currentColumn() >= lastFilledColumn(page);
     const KcCT::PatchList_t& patches = m_model->patchesInMeasuringOrder();
     const int lastColumn = patches.isEmpty() ? 0 : patches.last().location().column() + 1;
     return m_scene->currentRow() == chart.rowsOnPage(page) && m_scene->currentColumn() == lastColumn;
@@ -504,15 +515,16 @@ void TavikMeasurementView::reportProgress(bool scanning)
     const int pages = pageCount();
     const int page = m_currentPage;
     if (page < pages && pageComplete(scanning, page)) {
+        // The page turns first, so that selecting its first column does not hide the message.
+        on__pageForwardButton_clicked();
         ui._messageLabel->setText(tr("Page %1 of %2 completed. Continue with test chart page %3")
                                       .arg(page)
                                       .arg(pages)
                                       .arg(page + 1));
-        on__pageForwardButton_clicked();
         return;
     }
     const bool lastColumn =
-        scanning ? m_scene->currentColumn() == chart.columnsOnPage(page) : pageComplete(false, page);
+        scanning ? m_scene->currentColumn() == lastFilledColumn(page) : pageComplete(false, page);
     if (page >= pages && lastColumn && chart.hasMeasurements()) {
         completeChart();
         return;

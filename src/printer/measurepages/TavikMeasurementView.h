@@ -93,6 +93,7 @@ private:
     void reportProgress(bool scanning);
     void completeChart();
     bool pageComplete(bool scanning, int page);
+    int lastFilledColumn(int page) const;
     KcCT::Patch* patchAt(int page, int row, int column) const;
 
     TavikCalibration* m_calibration;

@@ -66,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void wholeChartWithTheDial();
+    void pagesTurnUntilTheChartIsDone();
     void dialGuidesTheCalibration();
     void refusedStrips_data();
     void refusedStrips();
@@ -244,6 +245,46 @@ void TestMeasurePagesRun::wholeChartWithTheDial()
             qPrintable(
                 QStringLiteral("page %1 row %2 column %3").arg(at.page()).arg(at.row()).arg(at.column())));
     }
+}
+
+// A chart of several pages: each page's last strip turns the page; the strips fill the columns across
+// the pages, so the last page's last column holds no patch and the chart ends before it; the second
+// chart of the workflow ends with its own message and step.
+void TestMeasurePagesRun::pagesTurnUntilTheChartIsDone()
+{
+    m_host = nullptr;
+    m_sheet = PrintedDialChart::print(*m_wrapper, *m_chart, *m_model, 300, m_pages.path());
+    QVERIFY(m_sheet);
+    m_host = std::make_unique<MeasurementWidgetForm>(m_model.get());
+    m_host->setChartIndex(2);
+    m_host->show();
+    QSignalSpy green(m_host.get(), &MeasurementWidgetForm::sgWorkflowStepSetGreen);
+    m_dial = plugCalibrateAndTurn();
+    const int pages = view()->pageCount();
+    QVERIFY(pages >= 2);
+    const int columns = m_chart->columnsOnPage(pages);
+    QCOMPARE(m_chart->patchesInLastRow(pages, columns - 1), 0);
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(view()->currentPage(), page);
+        QCOMPARE(view()->form()._pageLabel->text(), QStringLiteral("Page %1/%2").arg(page).arg(pages));
+        m_dial->placeOnSheet(*m_sheet, page - 1);
+        for (int column = 1; column <= m_chart->columnsOnPage(page); ++column) {
+            if (m_chart->patchesInLastRow(page, column - 1) > 0)
+                scanCurrentColumn();
+        }
+        if (page < pages)
+            QCOMPARE(message(), QStringLiteral("Page %1 of %2 completed. Continue with test chart page %3")
+                                    .arg(page)
+                                    .arg(pages)
+                                    .arg(page + 1));
+    }
+    QVERIFY(m_model->hasAllMeasurements());
+    QCOMPARE(green.size(), 1);
+    QCOMPARE(green[0][0].value<eWorkflowStep>(), eWorkflowStep::SecondChartMeasurement);
+    QCOMPARE(
+        message(),
+        QStringLiteral("Measurement of 2nd set completed successfully. Click on Next button to continue."));
+    QVERIFY(!view()->scene()->hasSelection());
 }
 
 // Offline, then the calibration page until the instrument is calibrated on the white tile and its
