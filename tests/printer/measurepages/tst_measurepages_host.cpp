@@ -62,6 +62,7 @@ private slots:
     void onePageChart();
     void hidingLetsTheInstrumentGo();
     void importsAskForTheCondition();
+    void formAloneAndUnderThePage();
 
 private:
     TemporaryHome m_home;
@@ -257,6 +258,35 @@ void TestMeasurePagesHost::importsAskForTheCondition()
     QVERIFY(!QApplication::overrideCursor());
     m_host.reset();
     QCOMPARE(CGATSLoadQuestions::current()->askMeasurementCondition(), 0);
+}
+
+// The form alone opens on the chart with every section head checked; the page folds the printer and
+// paper sections. Help keys and style tags are part of the form.
+void TestMeasurePagesHost::formAloneAndUnderThePage()
+{
+    QWidget bare;
+    Ui::MeasurementForm form;
+    form.setupUi(&bare);
+    QCOMPARE(bare.objectName(), QStringLiteral("MeasurementForm"));
+    QCOMPARE(form.stackedWidget->currentWidget(), form.measurementPage);
+    for (QPushButton* head : {form.instrumentButton, form.btnMeasurementConditions, form.averagingButton,
+                              form.printerButton, form.paperButton}) {
+        QVERIFY2(head->isCheckable() && head->isChecked(), qPrintable(head->objectName()));
+        QCOMPARE(head->styleSheet(), QStringLiteral("expandablebutton"));
+    }
+    QCOMPARE(form.spotMode->whatsThis(), QStringLiteral("measurementmode"));
+    QCOMPARE(form.lblMeasGeo->styleSheet(), QStringLiteral("datalabel"));
+    QCOMPARE(form.stackedWidget->count(), 4);
+
+    TavikMeasurementView view(m_model.get());
+    QCOMPARE(view.objectName(), QStringLiteral("_measurementViewBase"));
+    QVERIFY(!view.form().printerButton->isChecked());
+    QVERIFY(!view.form().paperButton->isChecked());
+    view.show();
+    view.form().instrumentButton->click();
+    QVERIFY(!view.form().measurementInstrumentWidget->isVisible());
+    view.form().instrumentButton->click();
+    QVERIFY(view.form().measurementInstrumentWidget->isVisible());
 }
 
 QTEST_MAIN(TestMeasurePagesHost)
