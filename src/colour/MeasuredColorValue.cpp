@@ -167,10 +167,8 @@ QString MeasuredColorValue::conditionName() const
 bool MeasuredColorValue::labValue(LabColorValue& out) const
 {
     LabColorValue* stored = nullptr;
-    if (defaultLab(stored)) {
+    if (defaultLab(stored))
         out = *stored;
-        return true;
-    }
     ColorValue* value = nullptr;
     if (m_values.colorValue(kKcColorSpaceXYZ, value)) {
         if (static_cast<XYZColorValue*>(value)->convertTo(out, 1, 0))

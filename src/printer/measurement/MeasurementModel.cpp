@@ -250,6 +250,18 @@ int MeasurementModel::paperWhiteIndex()
     return found;
 }
 
+// The stored Lab value (D50, 2 degrees) first, else Lab from XYZ or the spectrum.
+bool MeasurementModel::storedOrComputedLab(const KcCT::MeasuredColorValue& measurement,
+                                           KcCT::LabColorValue& out)
+{
+    KcCT::LabColorValue* stored = nullptr;
+    if (measurement.defaultLab(stored)) {
+        out = *stored;
+        return true;
+    }
+    return measurement.labValue(out);
+}
+
 bool MeasurementModel::isOpticalBrightenerPresent()
 {
     const int white = paperWhiteIndex();
@@ -261,8 +273,8 @@ bool MeasurementModel::isOpticalBrightenerPresent()
     KcCT::LabColorValue labM0;
     KcCT::LabColorValue labM2;
     if (!paper.measuredColor(int(KcCT::kIlluminationM0), m0) ||
-        !paper.measuredColor(int(KcCT::kIlluminationM2), m2) || !m0->labValue(labM0) ||
-        !m2->labValue(labM2)) {
+        !paper.measuredColor(int(KcCT::kIlluminationM2), m2) || !storedOrComputedLab(*m0, labM0) ||
+        !storedOrComputedLab(*m2, labM2)) {
         mainLog()->error(
             TINTORRA_LOG_LOCATION,
             QStringLiteral("MeasurementModel::isOpticalBrightenerPresent(): Couldn't get Lab values."));

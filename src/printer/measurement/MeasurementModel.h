@@ -17,6 +17,9 @@
 #include <QStringList>
 
 class CGATSOptionsInfo;
+namespace KcCT {
+class LabColorValue;
+}
 class Cxf3MeasurementFile;
 class TestChartInfo;
 class TestChartWrapper;
@@ -213,6 +216,7 @@ protected:
 
 private:
     static void addLabFromSpectra(KcCT::PatchList_t& list);
+    static bool storedOrComputedLab(const KcCT::MeasuredColorValue& measurement, KcCT::LabColorValue& out);
     static bool convertBackToKcGA(KcCT::MeasuredColorValue& measurement, int chartStandard);
     static qint64 tagKey(int patchIndex, int condition);
     static qint64 locationKey(int page, int row, int column);

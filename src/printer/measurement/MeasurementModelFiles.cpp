@@ -16,6 +16,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"
@@ -98,6 +99,14 @@ bool MeasurementModel::deSerializeAndUpdate(Cxf3MeasurementFile* file, QString& 
         return false;
     if (!acceptedByWorkflow(loaded))
         return false;
+    const QString noWedge =
+        tr("The patch count and target color values do not match those of a supported control wedge.");
+    // Print QA takes only wedges: a file of another chart is refused before it replaces anything.
+    if (workflowType() == kPrinterQA &&
+        ControlWedgeCatalogue::detectControlWedge(loaded.currentPatches(), loaded.measurementDevice()) < 0) {
+        message = noWedge;
+        return false;
+    }
     *m_chart = loaded;
     forgetAllTags();
     // Only a committed file may change the strip-reader layout and, through
@@ -112,8 +121,7 @@ bool MeasurementModel::deSerializeAndUpdate(Cxf3MeasurementFile* file, QString& 
     }
     emit sgSetMeasurementCalibration(eDeviceCalibrationStandard(m_chart->measurementCalibration()));
     if (workflowType() == kPrinterQA && !detectControlWedge()) {
-        message =
-            tr("The patch count and target color values do not match those of a supported control wedge.");
+        message = noWedge;
         return false;
     }
     return true;
@@ -259,7 +267,7 @@ bool MeasurementModel::averageMeasurementFiles(const QStringList& paths, QString
     if (!averageInto(paths, running, attributes, standard, message))
         return false;
     KcCT::PatchVec vec(running);
-    if (paths.isEmpty() || !vec.divideMeasurements(paths.size())) {
+    if (running.isEmpty() || !vec.divideMeasurements(paths.size())) {
         message = tr("Cannot average measurement files.\n");
         return false;
     }

@@ -84,7 +84,9 @@ private slots:
     void cleanupTestCase();
     void init();
     void cxfSavedAndApplied();
+    void stripReaderChartWithoutLayoutIsNotSaved();
     void brokenCxfLeavesTheChart();
+    void printQATakesOnlyWedges();
     void cgatsSavedAndLoaded();
     void cancelledCgatsLeavesTheChart();
     void averaging();
@@ -144,6 +146,19 @@ void TestMeasurementFiles::cxfSavedAndApplied()
     QCOMPARE((QVector<int>{fifth.page(), fifth.row(), fifth.column()}), (QVector<int>{1, 0, 1}));
 }
 
+void TestMeasurementFiles::stripReaderChartWithoutLayoutIsNotSaved()
+{
+    TestChartInfo chart;
+    measuredChart(chart, 20);
+    chart.setMeasurementDevice(5);
+    chart.setPatchSizeWidthValue(4.0);
+    chart.setPatchSizeHeightValue(4.0);
+    MeasurementModel model(nullptr, &chart);
+    const QString file = path(QStringLiteral("strip.mxf"));
+    QVERIFY(!model.saveAsCxf(file));
+    QVERIFY(!QFile::exists(file));
+}
+
 void TestMeasurementFiles::brokenCxfLeavesTheChart()
 {
     TestChartInfo chart;
@@ -176,6 +191,31 @@ void TestMeasurementFiles::brokenCxfLeavesTheChart()
     QCOMPARE(loaded.size(), 0);
 }
 
+void TestMeasurementFiles::printQATakesOnlyWedges()
+{
+    TestChartInfo chart;
+    measuredChart(chart, 20);
+    MeasurementModel model(nullptr, &chart);
+    const QString file = path(QStringLiteral("not-a-wedge.mxf"));
+    QVERIFY(model.saveAsCxf(file));
+
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    TestChartInfo qa;
+    measuredChart(qa, 6);
+    qa.setTitle(QStringLiteral("Wedge"));
+    MeasurementModel reader(nullptr, &qa);
+    int version = 0;
+    std::unique_ptr<Cxf3MeasurementFile> opened(openMeasurementFile(file, version));
+    QVERIFY(opened);
+    QString message;
+    QVERIFY(!reader.deSerializeAndUpdate(opened.get(), message));
+    QCOMPARE(message,
+             QStringLiteral("The patch count and target color values do not match those of a supported "
+                            "control wedge."));
+    QCOMPARE(qa.currentPatches().size(), 6);
+    QCOMPARE(qa.title(), QStringLiteral("Wedge"));
+}
+
 void TestMeasurementFiles::cgatsSavedAndLoaded()
 {
     TestChartInfo chart;
@@ -200,6 +240,22 @@ void TestMeasurementFiles::cgatsSavedAndLoaded()
     QCOMPARE(target.title(), QFileInfo(m2).completeBaseName());
     QVERIFY(sameSpectra(target.currentPatches(), chart.currentPatches(), 2, 1e-4));
     QCOMPARE(int(WorkflowModel::colorSpace()), int(ColorSpaceCMYK));
+
+    // A file whose lines end in carriage returns only is read through a converted copy.
+    QFile original(m2);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray text = original.readAll();
+    original.close();
+    text.replace('\n', '\r');
+    const QString crOnly = path(QStringLiteral("cr-only.txt"));
+    QFile cr(crOnly);
+    QVERIFY(cr.open(QIODevice::WriteOnly));
+    cr.write(text);
+    cr.close();
+    TestChartInfo fromCr;
+    MeasurementModel crReader(nullptr, &fromCr);
+    QCOMPARE(crReader.loadCgatsFile(crOnly), 0);
+    QVERIFY(sameSpectra(fromCr.currentPatches(), chart.currentPatches(), 2, 1e-4));
 
     const int boxes = m_boxes.requests().size();
     QCOMPARE(reader.loadCgatsFile(path(QStringLiteral("missing.txt"))), 5);

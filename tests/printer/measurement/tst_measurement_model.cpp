@@ -16,6 +16,8 @@
 #include "printer/measurement/MeasurementOrder.h"
 #include "printer/measurement/PatchMeasurementData.h"
 #include "support/TemporaryHome.h"
+#include "workflow/ModelFactory.h"
+#include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
 
 #include "KcColor.h"
@@ -80,6 +82,8 @@ private slots:
     void layoutAttributesColourSpace_data();
     void layoutAttributesColourSpace();
     void chartFromBarcode();
+    void factoryMakesTheModel_data();
+    void factoryMakesTheModel();
 
 private:
     TemporaryHome m_home;
@@ -536,6 +540,36 @@ void TestMeasurementModel::chartFromBarcode()
     // A file that is no chart leaves the chart as it was.
     QVERIFY(!model.loadTestChartFile(QFileInfo(matching.fileName())));
     QCOMPARE(chart.title(), QStringLiteral("Ab-12"));
+}
+
+void TestMeasurementModel::factoryMakesTheModel_data()
+{
+    QTest::addColumn<bool>("ownDial");
+    QTest::newRow("general") << false;
+    QTest::newRow("own dial instrument") << true;
+}
+
+void TestMeasurementModel::factoryMakesTheModel()
+{
+    QFETCH(bool, ownDial);
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    const WorkflowEnvironment saved = environment;
+    environment.ownDialInstrument = ownDial;
+    ModelFactory::clearRegistrations();
+    ModelFactory::registerRecord(ModelFactory::Record::ChartDefinition, [] { return new TestChartInfo; });
+    MeasurementModel::registerMaker();
+    TestChartWrapper generator;
+    {
+        ModelFactory factory(&generator, nullptr);
+        auto* model = qobject_cast<MeasurementModel*>(factory.measurementModel());
+        QVERIFY(model);
+        QCOMPARE(model->chart(), factory.record(ModelFactory::Record::ChartDefinition));
+        QCOMPARE(model->chartGenerator(), &generator);
+        QCOMPARE(factory.measurementModel(), model);
+        delete model;
+    }
+    ModelFactory::clearRegistrations();
+    environment = saved;
 }
 
 QTEST_MAIN(TestMeasurementModel)
