@@ -63,8 +63,8 @@ int main(int argc, char** argv)
     CorvaneSim::DialUnit* dial = PrintedDialChart::plugCalibrateAndTurn(*sheet);
     QApplication::processEvents();
 
-    // The first column also makes the screen transforms of the target and measured colours, once
-    // per run; it is reported apart.
+    // The first column is reported apart: it is the first to meet the engine's caches, though the
+    // page made the screen transform of measured spectra when it opened.
     QVector<double> times;
     const int columns = chart.columnsOnPage(1);
     for (int i = 0; i < columns - 1; ++i) {

@@ -142,6 +142,14 @@ bool TavikMeasurementView::isDialAtMeasurePosition(DeviceController* controller)
     return controller->sensorPosition() == kMeasurePosition;
 }
 
+// The screen transform of measured spectra is made while the page opens, so that the first strip
+// does not wait for it.
+void TavikMeasurementView::prepareScreenColours()
+{
+    KcCT::SpectralColorValue white(QVector<double>(36, 0.9), 1);
+    white.displayRGB(-1);
+}
+
 void TavikMeasurementView::showEvent(QShowEvent* event)
 {
     m_scene->setCurrentColumn(1);
@@ -152,6 +160,7 @@ void TavikMeasurementView::showEvent(QShowEvent* event)
     m_status->setDevice(desiredDialPosition(), desiredMode());
     selectFirstColumnIfReady();
     ui.calibrateButton->setEnabled(m_deviceReady);
+    prepareScreenColours();
 }
 
 void TavikMeasurementView::selectFirstColumnIfReady()

@@ -80,6 +80,7 @@ private:
     static CorvaneDevice::TavikDeviceController* controller(const char* identifier);
     static CorvaneDevice::TavikDeviceController* tavik(CorvaneDevice::DeviceController* controller);
     void hideUnusedControls();
+    static void prepareScreenColours();
     void selectFirstColumnIfReady();
     void markOnline(CorvaneDevice::TavikDeviceController* controller);
     void updateCalibrationPanel(CorvaneDevice::TavikDeviceController* controller);
