@@ -1113,6 +1113,12 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);
+    // The printer measuring page serves both charts and is told which one it shows.
+    const bool measuringStep =
+        step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
+    if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0)
+        QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection,
+                                  Q_ARG(int, step == eWorkflowStep::Measurement ? 1 : 2));
     const PageRegistry::Entry* entry = m_pages->entry(step);
     if (!entry || (!page && !chartStep)) {
         m_pageStep = eWorkflowStep::Unknown;

@@ -184,6 +184,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"MeasurementWidgetForm", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
+         SLOT(onEnableWorkflowButton(int, bool))},
         {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
          SLOT(onLockUI(bool))},
