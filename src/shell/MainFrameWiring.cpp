@@ -73,7 +73,7 @@ const QList<Group>& groups()
          "workflowView",
          SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool)),
          true},
-        {{"PrinterProfileSettingsModel", "ReferixProofModel"},
+        {{"PrinterProfileSettingsModel", "ReferixProofModel", "PrinterIccProfileModel"},
          SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)),
          "mainFrame",
          SLOT(onWorkflowButtonPressed(eWorkflowStep)),
@@ -192,6 +192,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateWriteProtection(bool, bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
+        {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
+         SLOT(onInitializeData(bool))},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
          SLOT(onMeasurementsDone(bool))},
         // The asset tree, its information panel and the saved-workflow pane.
@@ -213,6 +215,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"mainFrame", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        {"PrinterIccProfileView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},

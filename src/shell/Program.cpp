@@ -19,6 +19,7 @@
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "engine/TestChartWrapper.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -119,6 +120,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     AssetsModel::registerMaker();
+    PrinterProfilePageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();

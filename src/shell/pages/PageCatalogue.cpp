@@ -1,6 +1,7 @@
 #include "shell/pages/PageRegistry.h"
 
 #include "display/steps/DisplayPageSet.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "shell/pages/UnavailablePage.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,17 @@ PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), cons
         DisplayPageSet* set = DisplayPageSet::instance();
         return set ? (set->*make)(parent)
                    : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
+// The printer profile step's page; without the printer records the step says that its page is not
+// available.
+PageRegistry::Maker printerProfilePage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = PrinterProfilePageSet::makePage(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
     };
 }
 
@@ -42,7 +54,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, nullptr},
         {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
-        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, nullptr},
+        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
         {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
