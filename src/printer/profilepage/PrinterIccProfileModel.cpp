@@ -7,6 +7,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
+#include "printer/profilecreation/CreateProfileThread.h"
 #include "printer/profilepage/PrinterProfileBuild.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -44,17 +45,7 @@ QString noneText()
 // printer build from a measured chart, the two-chart kinds included.
 bool stopsProfileBuild(int type)
 {
-    switch (eWorkflowType(type)) {
-    case eWorkflowType::PrinterProfileEasy:
-    case eWorkflowType::PrinterProfilePro:
-    case eWorkflowType::PrinterProfileOBC:
-    case eWorkflowType::StralePrinterProfile:
-    case eWorkflowType::TavikPrinterProfile:
-    case eWorkflowType::TavikBWPrinterProfile:
-        return true;
-    default:
-        return false;
-    }
+    return CreateProfileThread::isPrinterKind(type) || type == int(eWorkflowType::PrinterProfileOBC);
 }
 
 // A file copied through a temporary file beside it, so that a look in the

@@ -5,6 +5,7 @@
 // against the printer model), the embedded measurements read back, the
 // black-and-white looks and the names made safe before any path is built.
 #include "ChartSheet.h"
+#include "KeepStandard.h"
 #include "TemporaryHome.h"
 
 #include "assets/StringsFactory.h"
@@ -13,7 +14,6 @@
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
-#include "cxf/CalibrationQuestion.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfWrapper.h"
 #include "printer/charts/PlusNColorInfo.h"
@@ -98,18 +98,6 @@ cmsCIELab labOf(const QVector<double>& spectrum)
     const QVector<double> v = lab.coordinates();
     return {v[0], v[1], v[2]};
 }
-
-// Answers the calibration-standard question as the chart was measured.
-class KeepStandard : public CalibrationQuestion
-{
-public:
-    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
-    {
-        declared = request.declared < 0 ? 1 : request.declared;
-        importAs = declared;
-        return true;
-    }
-};
 
 // The largest total ink over the nodes of a table's grid: every node's
 // value taken through the stages that follow the grid. 0 for a table

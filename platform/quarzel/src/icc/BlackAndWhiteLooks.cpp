@@ -92,14 +92,6 @@ int sampleLook(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return TRUE;
 }
 
-bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
-{
-    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
-    const bool ok = mlu && cmsMLUsetASCII(mlu, "en", "US", text) && cmsWriteTag(profile, tag, mlu);
-    cmsMLUfree(mlu);
-    return ok;
-}
-
 ProfilePtr lookProfile(const Look& look)
 {
     ProfilePtr profile(cmsCreateProfilePlaceholder(nullptr));

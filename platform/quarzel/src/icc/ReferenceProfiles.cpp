@@ -109,14 +109,6 @@ PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int gridPoint
     return pipeline;
 }
 
-bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
-{
-    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
-    const bool ok = mlu && cmsMLUsetASCII(mlu, "en", "US", text) && cmsWriteTag(profile, tag, mlu);
-    cmsMLUfree(mlu);
-    return ok;
-}
-
 ProfilePtr printerProfile(int inks)
 {
     const ReferencePrinter printer(inks);
