@@ -194,6 +194,11 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
          SLOT(onInitializeData(bool))},
+        // A new printer on a chart page makes the next profile name a new default.
+        {"TestChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
+         SLOT(onPrinterNameChanged())},
+        {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
+         SLOT(onPrinterNameChanged())},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
          SLOT(onMeasurementsDone(bool))},
         // The asset tree, its information panel and the saved-workflow pane.

@@ -22,9 +22,13 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "profilepages/IccProfileForm.h"
 #include "services/WorkflowSettings.h"
+#include "shell/WorkflowTypeResets.h"
+#include "shell/pages/PageRegistry.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -210,6 +214,7 @@ private slots:
     void blackAndWhiteLooks();
     void hotFolderRemoval();
     void readiness();
+    void mainWindowShowsThePage();
 
 private:
     TemporaryHome m_home;
@@ -523,6 +528,35 @@ void TestPrinterProfilePage::readiness()
     // An optical-brightener build needs both conditions and the grey chart.
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
     QVERIFY(!model.isDataComplete());
+}
+
+void TestPrinterProfilePage::mainWindowShowsThePage()
+{
+    // The profile step's page comes from the factory's records, and the
+    // kind resets of the main window reach its model by name.
+    PrinterProfilePageSet::registerModels();
+    ModelFactory factory(nullptr, nullptr);
+    PageRegistry pages(&factory);
+    QWidget host;
+    auto* page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("PrinterIccProfileView"));
+    auto* model = page->findChild<PrinterIccProfileModel*>(QStringLiteral("PrinterIccProfileModel"));
+    QVERIFY(model);
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(factory.record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(settings);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1));
+    settings->setInkLimit(250.0);
+    const QStringList refused = WorkflowTypeResets::apply(
+        eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1), true,
+        [&](const QString& name) -> QObject* {
+            return name == QLatin1String("PrinterIccProfileModel") ? model : nullptr;
+        });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    // The easy kind's CMYK defaults.
+    QCOMPARE(settings->getInkLimit(), 400.0);
+    QVERIFY(settings->getUseMaximumBlack());
 }
 
 QTEST_MAIN(TestPrinterProfilePage)
