@@ -212,6 +212,7 @@ private slots:
     void namesAreMadeSafe_data();
     void namesAreMadeSafe();
     void blackAndWhiteLooks();
+    void blackAndWhitePrintTakesItsLook();
     void hotFolderRemoval();
     void readiness();
     void mainWindowShowsThePage();
@@ -493,6 +494,48 @@ void TestPrinterProfilePage::blackAndWhiteLooks()
     WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(1));
     page.onUpdateView();
     QVERIFY(!page.ui().styleSelectionCb->isVisible());
+}
+
+void TestPrinterProfilePage::blackAndWhitePrintTakesItsLook()
+{
+    // The black-and-white kind builds with the look chosen on the page: a
+    // saturated colour comes out grey, and the ink limit still holds.
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikBWPrinterProfile, TestChartColorSpace(1));
+    Fixture f;
+    f.settings.setAtoBTableSize(0);
+    f.settings.setBtoATableSize(0);
+    f.chart.setCorePatches(coreChart());
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    QCOMPARE(f.settings.getBWStyleName(), QStringLiteral("Standard BW.icc"));
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    page.ui().profileNameLineEdit->setText(QStringLiteral("grey.icc"));
+    page.ui().createProfileButton->click();
+    QVERIFY(finished.wait(600000));
+    QCOMPARE(finished.first().at(2).toInt(), 0);
+    const QString path = QDir(m_hotFolder).filePath(QStringLiteral("grey.icc"));
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    const double worst = worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, cmsSigBToA0Tag)));
+    QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toInk = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
+    cmsHTRANSFORM back =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    QVERIFY(toInk && back);
+    const cmsCIELab red{50, 45, 30};
+    double cmyk[4] = {0, 0, 0, 0};
+    cmsCIELab printedRed;
+    cmsDoTransform(toInk, &red, cmyk, 1);
+    cmsDoTransform(back, cmyk, &printedRed, 1);
+    QVERIFY2(std::hypot(printedRed.a, printedRed.b) < 4.0,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(printedRed.L).arg(printedRed.a).arg(printedRed.b)));
+    cmsDeleteTransform(toInk);
+    cmsDeleteTransform(back);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
 }
 
 void TestPrinterProfilePage::hotFolderRemoval()
