@@ -213,6 +213,8 @@ private slots:
     void namesAreMadeSafe();
     void blackAndWhiteLooks();
     void blackAndWhitePrintTakesItsLook();
+    void profilesFromFiles_data();
+    void profilesFromFiles();
     void hotFolderRemoval();
     void readiness();
     void mainWindowShowsThePage();
@@ -536,6 +538,34 @@ void TestPrinterProfilePage::blackAndWhitePrintTakesItsLook()
     cmsDeleteTransform(back);
     cmsCloseProfile(lab);
     cmsCloseProfile(profile);
+}
+
+void TestPrinterProfilePage::profilesFromFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no profile") << QStringLiteral(TINTORRA_BIN_DIR "/Profiles/missing.icc")
+                                << "Unsupported profile type.";
+    // A profile of another maker gives its gamut from its forward table.
+    QTest::newRow("another maker's") << QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc")
+                                     << QString();
+}
+
+void TestPrinterProfilePage::profilesFromFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    os::RecordingMessageBoxAnswerer answers;
+    QCOMPARE(page.loadProfileFromFile(path, true), message.isEmpty());
+    QCOMPARE(page.gamutList().size(), message.isEmpty() ? 1 : 0);
+    if (message.isEmpty())
+        return;
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().caption, QStringLiteral("Profile loading error"));
+    QCOMPARE(answers.requests().first().text, message);
 }
 
 void TestPrinterProfilePage::hotFolderRemoval()
