@@ -1,7 +1,7 @@
 #include "icc/BlackAndWhiteLooks.h"
 
 #include "icc/LcmsHandles.h"
-#include "icc/ProfileFile.h"
+#include "icc/ReferenceProfiles.h"
 
 #include <QDir>
 
@@ -124,14 +124,6 @@ ProfilePtr lookProfile(const Look& look)
 
 } // namespace
 
-QStringList blackAndWhiteLookNames()
-{
-    QStringList names;
-    for (const Look& look : kLooks)
-        names << QString::fromLatin1(look.fileName);
-    return names;
-}
-
 bool writeBlackAndWhiteLooks(const QString& folder, QString* error)
 {
     QString ignored;
@@ -143,17 +135,14 @@ bool writeBlackAndWhiteLooks(const QString& folder, QString* error)
     }
     const QDir dir(folder);
     for (const Look& look : kLooks) {
-        const ProfilePtr profile = lookProfile(look);
         const QString path = dir.filePath(QString::fromLatin1(look.fileName));
-        QString reason;
+        const ProfilePtr profile = lookProfile(look);
         if (!profile) {
             *error = QStringLiteral("cannot make %1").arg(path);
             return false;
         }
-        if (saveProfile(profile.get(), path, &reason) != SaveResult::Saved) {
-            *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+        if (!saveReferenceProfile(profile.get(), path, error))
             return false;
-        }
     }
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace quarzel::icc {
 
@@ -9,11 +8,9 @@ namespace quarzel::icc {
 // drop the colour of the image and give its grey a tone of their own.
 // "Standard BW.icc" keeps lightness and leaves the grey neutral, "Sepia
 // Tone.icc" warms it, "Cold Tone.icc" cools it, "High Contrast.icc" steepens
-// the lightness curve around the mid tones.
-QStringList blackAndWhiteLookNames();
-
-// Writes the four looks into a folder, each file whole or not at all;
-// answers false with a reason on the first failure.
+// the lightness curve around the mid tones. Writes the four looks into a
+// folder, each file whole or not at all; answers false with a reason on the
+// first failure.
 bool writeBlackAndWhiteLooks(const QString& folder, QString* error);
 
 } // namespace quarzel::icc
