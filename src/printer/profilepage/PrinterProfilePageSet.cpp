@@ -40,7 +40,12 @@ void PrinterProfilePageSet::registerModels()
     F::registerRecord(F::Record::ProfileSettings, [] { return new ProfileSettingsInfo; });
     F::registerRecord(F::Record::ChartDefinition, [] { return new TestChartInfo; });
     F::registerRecord(F::Record::OBC, [] { return new OBCInfo; });
-    F::registerRecord(F::Record::Lighting, [] { return new RecordHolder<LightingInfo>; });
+    // Prints are looked at under D50 until the lighting page chooses another light.
+    F::registerRecord(F::Record::Lighting, [] {
+        auto* lighting = new RecordHolder<LightingInfo>;
+        lighting->record = KcCT::ViewingIlluminant(1);
+        return lighting;
+    });
     // The chart and the profile settings share the factory's extra inks.
     F::registerRecordSetUp([](F& f) {
         PlusNColorInfo* plusN = held<PlusNColorInfo>(f, F::Record::PlusNColors);
