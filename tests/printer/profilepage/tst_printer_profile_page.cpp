@@ -32,8 +32,10 @@
 #include "workflow/WorkflowModel.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/ScriptedAnswerer.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,6 +218,9 @@ private slots:
     void profilesFromFiles_data();
     void profilesFromFiles();
     void hotFolderRemoval();
+    void hotFolderAddition_data();
+    void hotFolderAddition();
+    void followUpWorkflows();
     void readiness();
     void mainWindowShowsThePage();
 
@@ -581,6 +586,70 @@ void TestPrinterProfilePage::hotFolderRemoval()
     QVERIFY(!model.isHotFolderEnabled());
     QVERIFY(!page.ui().btnHotFolferMinus->isEnabled());
     QVERIFY(!page.ui().hotFolderWarning->isVisible());
+}
+
+void TestPrinterProfilePage::hotFolderAddition_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("writable") << true;
+    QTest::newRow("read-only") << false;
+}
+
+void TestPrinterProfilePage::hotFolderAddition()
+{
+    QFETCH(bool, writable);
+    // No file can be made in /proc, whoever runs the test.
+    const QString folder = writable ? m_home.filePath(QStringLiteral("proofs")) : QStringLiteral("/proc");
+    QVERIFY(QDir().mkpath(folder));
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    ScriptedAnswerer dialogs;
+    dialogs.onDialog = [&folder](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(folder);
+        dialog->setResult(QDialog::Accepted);
+    };
+    os::RecordingMessageBoxAnswerer answers;
+    page.ui().btnHotFolferPlus->click();
+    QCOMPARE(dialogs.dialogsRun, 1);
+    if (writable) {
+        QVERIFY(answers.requests().isEmpty());
+        QVERIFY(model.hotFolders().contains(folder));
+        QCOMPARE(model.getHotFolderPath(), folder);
+        QCOMPARE(page.ui().cbHotFolder->currentText(), folder);
+    } else {
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(
+            answers.requests().first().text,
+            QStringLiteral("The selected folder is not writable. Profile can not be saved to this folder."));
+        QVERIFY(!model.hotFolders().contains(folder));
+        QCOMPARE(model.getHotFolderPath(), m_hotFolder);
+    }
+}
+
+void TestPrinterProfilePage::followUpWorkflows()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    QSignalSpy follow(&page, &PrinterIccProfileView::sgStartIterativeProfileWithProfileName);
+    os::RecordingMessageBoxAnswerer answers;
+    // Without a profile there is nothing to follow up.
+    page.onIterativeProfileClicked();
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().text, QStringLiteral("No profile to load."));
+    QVERIFY(follow.isEmpty());
+    const QString profile = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    model.loadProfile(profile);
+    page.onIterativeProfileClicked();
+    page.onReferixProofClicked();
+    QCOMPARE(follow.size(), 2);
+    QCOMPARE(follow.at(0).at(0).toString(), profile);
+    QCOMPARE(follow.at(0).at(1).value<eWorkflowType>(), eWorkflowType::PrinterProfileOptimization);
+    QCOMPARE(follow.at(1).at(1).value<eWorkflowType>(), eWorkflowType::ReferixProof);
 }
 
 void TestPrinterProfilePage::readiness()
