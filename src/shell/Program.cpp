@@ -118,9 +118,9 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
+    PrinterProfilePageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     AssetsModel::registerMaker();
-    PrinterProfilePageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();

@@ -10,17 +10,6 @@
 
 namespace {
 
-// A display step's page, made by the program's display page set; without a set the step says that
-// its page is not available.
-PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), const char* title)
-{
-    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
-        DisplayPageSet* set = DisplayPageSet::instance();
-        return set ? (set->*make)(parent)
-                   : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
-    };
-}
-
 // The printer profile step's page; without the printer records the step says that its page is not
 // available.
 PageRegistry::Maker printerProfilePage()
@@ -29,6 +18,17 @@ PageRegistry::Maker printerProfilePage()
         QWidget* page = PrinterProfilePageSet::makePage(parent, models);
         return page ? page
                     : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
+    };
+}
+
+// A display step's page, made by the program's display page set; without a set the step says that
+// its page is not available.
+PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), const char* title)
+{
+    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        return set ? (set->*make)(parent)
+                   : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
     };
 }
 
