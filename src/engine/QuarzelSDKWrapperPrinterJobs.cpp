@@ -27,6 +27,7 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
+#include "services/patches/PatchUtilities.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -275,6 +276,7 @@ bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const P
             buildPath = unlooked->fileName();
             unlooked->close();
         }
+        PatchUtilities::logPatchData(patches, chart.colorSpace(), Customization::measurementLogFileName());
         // The build works on a copy: the page's chart stays as measured.
         TestChartInfo work;
         work = chart;
@@ -456,6 +458,7 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
             KcCxf3ProcessFileParamsSetSelectedColorGroupName(process, group.uniString(), nullptr);
             KcCxf3ProcessFileParamsSetSelectedColorSpecName(process, spec.uniString(), nullptr);
         }
+        PatchUtilities::logPatchData(patches, chart.colorSpace(), Customization::measurementLogFileName());
         EngineString source(sourceProfilePath);
         EngineString destination(destinationPath);
         Owned<_KcProfile> profile(KcProfileCreateOptimizedAdv(

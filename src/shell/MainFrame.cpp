@@ -8,6 +8,7 @@
 #include "assets/WorkflowAssetView.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "display/calibration/QuitDisplayHandler.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
@@ -25,6 +26,7 @@
 #include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
+#include "shell/PowerAwareApplication.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/NativeMessageBox.h"
@@ -231,6 +233,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     m_helpTimer->setInterval(500);
     qApp->installEventFilter(this);
     wireSignals();
+    wireQuitDisplayHandler();
     bindLogChannels();
     m_printerLister = defaultPrinterLister();
     fillColorSpaceSelector();
@@ -257,6 +260,19 @@ MainFrame::~MainFrame()
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = nullptr;
     environment.workflowTypeChanging = nullptr;
+}
+
+void MainFrame::wireQuitDisplayHandler()
+{
+    if (!m_displayModels || !m_displayModels->profileOptionsInfo())
+        return;
+    m_quitDisplayHandler = std::make_unique<QuitDisplayHandler>(m_displayModels->profileOptionsInfo());
+    connect(qApp, &QCoreApplication::aboutToQuit, m_quitDisplayHandler.get(),
+            &QuitDisplayHandler::aboutToQuit);
+    connect(m_quitDisplayHandler.get(), &QuitDisplayHandler::sgReleaseKeepAwake, this, [] {
+        if (PowerAwareApplication* application = PowerAwareApplication::instance())
+            application->allowSleep();
+    });
 }
 
 void MainFrame::addSharedModel(const QString& name, QObject* model)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "os/GammaRamp.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QObject>
@@ -52,10 +51,7 @@ signals:
 
 private:
     bool nativeWhiteAndLuminance() const;
-    void putBackTableBefore(int display);
 
     DisplayProfileOptionsInfo* m_options;
     DisplayMeasurementInfo* m_measurements;
-    // The video-card table the display showed when the run began.
-    os::GammaRamp m_tableBefore;
 };

@@ -84,6 +84,15 @@ QString mainLogTail()
     return QString::fromUtf8(file.readAll()).right(1500);
 }
 
+// How many patch lists the builds wrote to the measurement log.
+int loggedPatchLists()
+{
+    QFile file(loggerForFile(Customization::measurementLogFileName())->filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(file.readAll()).count(QStringLiteral("---------- Logging Data"));
+}
+
 constexpr int kM0 = 0;
 constexpr int kBands = 36; // 380 to 730 nm
 
@@ -257,10 +266,12 @@ void TestPrinterProfileCreation::initTestCase()
 void TestPrinterProfileCreation::printerProfileOnTheWorker()
 {
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
+    const int logged = loggedPatchLists();
     const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
         t.startPrinterProfile(&chart_, &settings_, &lighting_, built_);
     });
     QVERIFY2(o.result, qPrintable(mainLogTail()));
+    QCOMPARE(loggedPatchLists(), logged + 1);
     QCOMPARE(o.status, 0);
     QVERIFY(o.lastError.isEmpty());
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
@@ -427,10 +438,12 @@ void TestPrinterProfileCreation::optimisation()
     WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)
         ->setMeasurementCondition(1, KcCT::kIlluminationM2);
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
+    const int logged = loggedPatchLists();
     const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization), [&](CreateProfileThread& t) {
         t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
     });
     QVERIFY2(done.result, qPrintable(mainLogTail()));
+    QCOMPARE(loggedPatchLists(), logged + 1);
     QCOMPARE(done.status, 0);
     QVERIFY(QFile::exists(path));
 
