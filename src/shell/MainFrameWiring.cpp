@@ -194,9 +194,7 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
          SLOT(onInitializeData(bool))},
-        // A new printer on a chart page makes the next profile name a new default.
-        {"TestChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
-         SLOT(onPrinterNameChanged())},
+        // A new printer on the two-chart page makes the next profile name a new default.
         {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
          SLOT(onPrinterNameChanged())},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
