@@ -465,8 +465,14 @@ void MainFrame::wireSignals()
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
         m_wiringObjects.insert(QStringLiteral("assetView"), m_form->_assetView);
     }
-    for (QWidget* page : m_pages->madePages())
+    for (QWidget* page : m_pages->madePages()) {
         m_wiringObjects.insert(page->objectName(), page);
+        // A page's own model takes part under its name too.
+        for (QObject* child : page->children()) {
+            if (child->objectName().endsWith(QLatin1String("Model")))
+                m_wiringObjects.insert(child->objectName(), child);
+        }
+    }
     publishSharedModels();
     const bool clientPrinter = Customization::instance()->isClientPrinterEdition();
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {

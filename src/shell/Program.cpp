@@ -20,6 +20,7 @@
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -118,6 +119,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
+    PrinterProfilePageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     AssetsModel::registerMaker();
     MeasurementModel::registerMaker();

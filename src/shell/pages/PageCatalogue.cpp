@@ -3,6 +3,7 @@
 #include "display/steps/DisplayPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 
@@ -12,6 +13,17 @@
 #include <QtGlobal>
 
 namespace {
+
+// The printer profile step's page; without the printer records the step says that its page is not
+// available.
+PageRegistry::Maker printerProfilePage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = PrinterProfilePageSet::makePage(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
+    };
+}
 
 // A display step's page, made by the program's display page set; without a set the step says that
 // its page is not available.
@@ -65,7 +77,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, nullptr},
         {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
-        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, nullptr},
+        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
         {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},

@@ -5,6 +5,7 @@
 // workflow file, the printer parameters filled from settings and read back.
 #include "CgatsChart.h"
 #include "GreyLook.h"
+#include "KeepStandard.h"
 #include "TemporaryHome.h"
 
 #include "printer/profilecreation/CmykPlusNProfile.h"
@@ -21,7 +22,6 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
-#include "cxf/CalibrationQuestion.h"
 #include "cxf/Cxf3OBCProfileFile.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfWrapper.h"
@@ -161,18 +161,6 @@ template <class Start> Outcome run(int type, Start start, int stopAt = 0, bool o
     o.lastError = thread.lastError();
     return o;
 }
-
-// Answers the calibration-standard question as the chart was measured.
-class KeepStandard : public CalibrationQuestion
-{
-public:
-    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
-    {
-        declared = request.declared < 0 ? 1 : request.declared;
-        importAs = declared;
-        return true;
-    }
-};
 
 // The coordinates of a patch's measurement under the condition, in the
 // space (12 spectral, 1 L*a*b*); empty without one.
