@@ -208,6 +208,7 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
     if (!m_cxfWrapper->deSerializeTestChartInfoFromCxf(text, *m_chartInfo, int(WorkflowModel::workflowType()),
                                                        kChartAttributeVersion))
         return false;
+    refreshExtraInkDisplayColors(false);
     m_chartInfo->setTitle(title);
     if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOptimization) {
         emit sgUpdateColorGroupsView(m_chartInfo->spotCount() > 0, m_chartInfo->imageCount() > 0);
