@@ -275,8 +275,8 @@ void TestSaveTestChart::wedgeChartsKeepTheirOwnFormat_data()
         << QStringList{QStringLiteral("q_1_3.tif"), QStringLiteral("q_3_3.tif")} << QByteArray("II*");
     QTest::newRow("no EPS of this wedge")
         << 3 << QStringLiteral("w.eps") << 2 << QStringList() << QByteArray();
-    QTest::newRow("no table for this wedge")
-        << 4 << QStringLiteral("w.tif") << 0 << QStringList() << QByteArray();
+    QTest::newRow("TIFF") << 4 << QStringLiteral("w.tif") << 0 << QStringList{QStringLiteral("w.tif")}
+                          << QByteArray("II*");
     QTest::newRow("unknown wedge") << 6 << QStringLiteral("w.tif") << 0 << QStringList() << QByteArray();
 }
 
