@@ -9,6 +9,7 @@
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -41,7 +42,8 @@ bool isStripReader(int device)
 } // namespace
 
 TestChartModel::TestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf, TestChartInfo* chart)
-    : m_chart(chart), m_wrapper(wrapper), m_cxf(cxf)
+    : m_chart(chart), m_wrapper(wrapper), m_cxf(cxf),
+      m_detectWedge(&ControlWedgeCatalogue::detectControlWedge)
 {
 }
 

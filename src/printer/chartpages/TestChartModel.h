@@ -142,7 +142,8 @@ public:
     static double roundToDecimals(double value, double decimals);
 
     // The control wedge a QA chart's patches form for an instrument, -1 for
-    // none; without a detector QA charts load as they are.
+    // none; the catalogue of known wedges unless another is set, and without
+    // a detector QA charts load as they are.
     using WedgeDetector = std::function<int(const KcCT::PatchList_t& patches, int device)>;
     void setControlWedgeDetector(WedgeDetector detector) { m_detectWedge = std::move(detector); }
 

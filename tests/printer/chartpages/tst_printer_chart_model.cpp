@@ -7,6 +7,7 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
 
@@ -46,6 +47,7 @@ private slots:
     void paperAndMargins();
     void txfRoundTripAndCgatsSave();
     void refusedFilesKeepTheChart();
+    void qaChartsAreRecognisedAsWedges();
     void geometryRules_data();
     void geometryRules();
     void fitKeepsThePageProportions();
@@ -179,6 +181,31 @@ void TestPrinterChartModel::refusedFilesKeepTheChart()
     QCOMPARE(chart.currentPatches().size(), 0);
     m_environment.type = 6;
     QCOMPARE(model.saveChartImages(QStringLiteral("/tmp/unused"), 0), 0);
+}
+
+// In printer QA a loaded chart is matched against the known control wedges:
+// the wedge's own patches load and announce the wedge, others are refused.
+void TestPrinterChartModel::qaChartsAreRecognisedAsWedges()
+{
+    TestChartInfo wedgeChart;
+    wedgeChart.setColorSpace(1);
+    wedgeChart.setMeasurementDevice(1);
+    wedgeChart.setCorePatches(ControlWedgeCatalogue::wedgePatches(6));
+    QCOMPARE(wedgeChart.currentPatches().size(), 46);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(wedgeChart, 2);
+    TestChartInfo chart;
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    QSignalSpy dropped(&model, &TestChartModel::sgControlWedgeLayoutDropped);
+    m_environment.type = 13;
+    QCOMPARE(model.loadTestChartCxf(text, QStringLiteral("Wedge")), int(TestChartModel::Loaded));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped.first().first().toInt(), 6);
+    QCOMPARE(chart.currentPatches().size(), 46);
+
+    const QString other = CxfWrapper::instance()->serializeTestChartInfoToCxf(m_chart, 2);
+    QCOMPARE(model.loadTestChartCxf(other, QStringLiteral("Chart")), int(TestChartModel::NoControlWedge));
+    QCOMPARE(chart.currentPatches().size(), 46);
+    m_environment.type = 6;
 }
 
 // One row a rule: the chart's device, mode, legacy switch and display unit
