@@ -14,11 +14,11 @@
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "engine/TestChartWrapper.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -139,7 +139,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     showSplashMessage(splash, QObject::tr("Loading user interface..."), alignment, colour);
     MainFrame::setDefaultPrinterLister([] {
         QList<MainFrame::PrinterEntry> entries;
-        for (const PrinterListUtil::Printer& printer : PrinterListUtil::getInstance()->printers())
+        for (const PrinterInfo& printer : PrinterListUtil::getInstance()->getPrinters())
             entries.append({printer.printerName, printer.isCMYK});
         return entries;
     });
