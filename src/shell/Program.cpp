@@ -19,6 +19,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -52,6 +53,7 @@ struct RunObjects
     std::unique_ptr<DeviceSDKWrapper> devices;
     std::unique_ptr<TestChartWrapper> chartWrapper;
     std::unique_ptr<ModelFactory> modelFactory;
+    std::unique_ptr<TavikChartPageSet> tavikPages;
     std::unique_ptr<DisplayMeasurementInfo> displayMeasurement;
     std::unique_ptr<DisplayQAReferenceInfo> displayQAReference;
     std::unique_ptr<DisplayUniformityInfo> displayUniformity;
@@ -69,6 +71,7 @@ struct RunObjects
         down = true;
         setMainWindow(nullptr);
         mainFrame.reset();
+        tavikPages.reset();
         displayPages.reset();
         displayModelFactory.reset();
         modelFactory.reset();
@@ -118,8 +121,11 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
+    objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();
+    TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
+    objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
