@@ -1,4 +1,5 @@
 #include "printer/tavikpages/TavikTestChartView.h"
+#include "support/MeasuredFirstChart.h"
 
 #include "assets/FileUtilities.h"
 #include "assets/ListSelectionDialog.h"
@@ -60,25 +61,6 @@ QVector<os::PrinterList::Printer> scriptedQueues()
     return {queue(kRgbQueue, QStringLiteral("Office Inkjet"), false),
             queue(kCmykQueue, QStringLiteral("Proof PS"), true),
             queue(kClientQueue, QStringLiteral("Quillon Q700"), false)};
-}
-
-// A first chart of 50 CMYK patches printed on the reference printer and
-// measured, from which the second chart is computed.
-PatchList_t measuredFirstChart()
-{
-    const quarzel::icc::ReferencePrinter printer(4);
-    PatchList_t patches;
-    for (int i = 0; i < 50; ++i) {
-        const QVector<double> d{double(i % 5) * 25, double(i / 5 % 5) * 25, double(i / 25) * 60,
-                                i % 7 * 10.0};
-        const double amounts[4] = {d[0] / 100, d[1] / 100, d[2] / 100, d[3] / 100};
-        const std::array<double, 3> lab = printer.lab(amounts);
-        Patch patch;
-        patch.setTargetColor(CmykColorValue(d));
-        patch.addMeasurement(kIlluminationM2, new LabColorValue(lab[0], lab[1], lab[2], 1, 0));
-        patches.append(patch);
-    }
-    return patches;
 }
 
 // Answers the session dialogs: the save dialog takes the planned path, the
