@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
 
-const char* const uprightText =
+// The invariant preamble: the two forms differ only in how the image is placed in the printable area.
+const char* const preambleHead =
     "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n"
     "% Start of invariant data preamble. The following code is identical\n"
     "%  regardless of image size.\n"
@@ -47,91 +49,20 @@ const char* const uprightText =
     "\n"
     "  % Center the image in the printable area of the page.\n"
     "\n"
-    "  LLx LLy translate\n"
-    "  URx LLx sub ImageWidth  72 mul sub 2 div\n"
-    "  URy LLy sub ImageHeight 72 mul sub 2 div\n"
-    "  translate\n"
-    "\n"
-    "  % Scale the image to the desired size.\n"
-    "\n"
-    "  ImageWidth 72 mul ImageHeight 72 mul scale\n"
-    "\n"
-    "  % Build the image dictionary and render the image\n"
-    "\n"
-    "  <<\n"
-    "     /ImageType 1\n"
-    "     /Width  ImagePixelWidth\n"
-    "     /Height ImagePixelHeight\n"
-    "     /ImageMatrix  [ImagePixelWidth 0 0 ImagePixelHeight neg 0 ImagePixelHeight]\n"
-    "     /MultipleDataSources false\n"
-    "     /DataSource {currentfile ImageString readhexstring pop}\n"
-    "     /BitsPerComponent 8\n"
-    "     /Decode [0 1 0 1 0 1 0 1]\n"
-    "     /Interpolate false\n"
-    "  >> image\n"
-    "\n"
-    "  % Put graphic system back into original state.\n"
-    "\n"
-    "  TheImageState restore\n"
-    "} def\n"
-    "\n"
-    "\n"
-    "currentdict end /TheImageDict exch def\n"
-    "\n"
-    "% End of userdict\n"
-    "\n"
-    "end % userdict\n"
-    "\n"
-    "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n"
-    "% End of invariant data section.\n"
-    "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n"
-    "\n"
-    "userdict /TheImageDict get begin    % Get into correct context\n";
+    "  LLx LLy translate\n";
 
-const char* const rotatedText =
-    "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n"
-    "% Start of invariant data preamble. The following code is identical\n"
-    "%  regardless of image size.\n"
-    "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n"
-    "\n"
-    "\n"
-    "userdict begin\n"
-    "\n"
-    "100 dict begin\n"
-    "\n"
-    "% Define command to render the image.\n"
-    "\n"
-    "/BeginImage {\n"
-    "\n"
-    "  % Get graphic system into known state\n"
-    "\n"
-    "  save /TheImageState exch def\n"
-    "  initgraphics\n"
-    "\n"
-    "  % Get page image area\n"
-    "\n"
-    "  newpath clippath pathbbox\n"
-    "  /URy exch def\n"
-    "  /URx exch def\n"
-    "  /LLy exch def\n"
-    "  /LLx exch def\n"
-    "\n"
-    "  % Set the color space to CMYK data\n"
-    "\n"
-    "  /DeviceCMYK setcolorspace\n"
-    "\n"
-    "  % Create string to buffer image raster.\n"
-    "\n"
-    "  /ImageString ImagePixelWidth 4 mul string def\n"
-    "\n"
-    "  % Center the image in the printable area of the page.\n"
-    "\n"
-    "  LLx LLy translate\n"
-    "  URx LLx sub ImageHeight 72 mul sub 2 div\n"
-    "  URy LLy sub ImageWidth 72 mul sub 2 div\n"
-    "  translate\n"
-    "  ImageHeight 72 mul 0 translate\n"
-    "  90 rotate\n"
+const char* const uprightPlacement = "  URx LLx sub ImageWidth  72 mul sub 2 div\n"
+                                     "  URy LLy sub ImageHeight 72 mul sub 2 div\n"
+                                     "  translate\n";
+
+// Turned a quarter: the image's width runs up the page.
+const char* const rotatedPlacement = "  URx LLx sub ImageHeight 72 mul sub 2 div\n"
+                                     "  URy LLy sub ImageWidth 72 mul sub 2 div\n"
+                                     "  translate\n"
+                                     "  ImageHeight 72 mul 0 translate\n"
+                                     "  90 rotate\n";
+
+const char* const preambleTail =
     "\n"
     "  % Scale the image to the desired size.\n"
     "\n"
@@ -516,22 +447,24 @@ double CTiffImage::heightInches() const
 
 const char* CTiffImage::uprightPreamble()
 {
-    return uprightText;
+    static const std::string text = std::string(preambleHead) + uprightPlacement + preambleTail;
+    return text.c_str();
 }
 
 const char* CTiffImage::rotatedPreamble()
 {
-    return rotatedText;
+    static const std::string text = std::string(preambleHead) + rotatedPlacement + preambleTail;
+    return text.c_str();
 }
 
 int CTiffImage::writePostScript(double, double, FILE* out, void*, bool preamble)
 {
-    return writePage(uprightText, out, preamble);
+    return writePage(uprightPreamble(), out, preamble);
 }
 
 int CTiffImage::writePostScriptRotated(double, double, FILE* out, void*, bool preamble)
 {
-    return writePage(rotatedText, out, preamble);
+    return writePage(rotatedPreamble(), out, preamble);
 }
 
 int CTiffImage::writePage(const char* preambleText, FILE* out, bool preamble)

@@ -16,6 +16,7 @@
 #include "printer/printing/CTiffImage.h"
 #include "printer/printing/PrintPageFiles.h"
 #include "printer/printing/TestChartPrint.h"
+#include "support/FixedChartEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <QImage>
@@ -29,13 +30,6 @@
 #include <cstring>
 
 namespace {
-
-class WorkflowEnvironment : public ChartEnvironment
-{
-public:
-    int workflowType() const override { return 6; }
-    bool isSimpleEdition() const override { return false; }
-};
 
 constexpr int kCmykVariable = 14;
 
@@ -163,7 +157,7 @@ private:
     void acceptPrintDialog(const std::function<void(QPrinter&)>& fill = {});
 
     TemporaryHome m_home;
-    WorkflowEnvironment m_environment;
+    FixedChartEnvironment m_environment;
     QScopedPointer<QTemporaryDir> m_folder;
     int m_dialogs = 0;
 };
@@ -319,6 +313,14 @@ void TestChartPrinting::aQueueGetsTheJobRawThroughArguments()
     QVERIFY(submitted.startsWith("%!PS-Adobe-3.0\n"));
     QVERIFY(submitted.contains(page));
     QVERIFY(submitted.endsWith("%%EOF\n"));
+    // A queue that does not take the job is a failed document, not a printed one.
+    QVERIFY(job.showPrintDialog(false, QStringLiteral("Proof")) == 1);
+    job.device()->setSubmitProgram(QStringLiteral("false"));
+    QVERIFY(job.startDocument());
+    QVERIFY(job.loadTiffFile(path(QStringLiteral("page.tif"))));
+    QVERIFY(job.printPage());
+    QVERIFY(!job.endDocument(false));
+
     QCOMPARE(os::RawPrintJob::dscText(QStringLiteral("A (chart)\nfor\r\"x\"")),
              QByteArray("A chartfor\"x\""));
 }

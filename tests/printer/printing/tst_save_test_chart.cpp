@@ -11,18 +11,12 @@
 #include "printer/printing/SaveTestChart.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/PalvixSettings.h"
+#include "support/FixedChartEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <QtTest>
 
 namespace {
-
-class WorkflowEnvironment : public ChartEnvironment
-{
-public:
-    int workflowType() const override { return 6; }
-    bool isSimpleEdition() const override { return false; }
-};
 
 constexpr int kCmykVariable = 14;
 
@@ -60,7 +54,7 @@ private:
     void answerDialogWith(const QStringList& answers);
 
     TemporaryHome m_home;
-    WorkflowEnvironment m_environment;
+    FixedChartEnvironment m_environment;
     TestChartWrapper m_wrapper;
     TestChartInfo m_chart;
     QScopedPointer<QTemporaryDir> m_folder;
