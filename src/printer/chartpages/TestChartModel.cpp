@@ -11,10 +11,10 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <QDir>
 #include <QFile>
@@ -343,12 +343,12 @@ bool TestChartModel::relayoutChart()
 
 int TestChartModel::defaultPaperFormat()
 {
-    return QLocale::system().country() == QLocale::UnitedStates ? 24 : 2;
+    return Utilities::usesMetricUnits() ? 2 : 24;
 }
 
 int TestChartModel::defaultDimensionUnit()
 {
-    return QLocale::system().country() == QLocale::UnitedStates ? 0 : 2;
+    return Utilities::usesMetricUnits() ? 2 : 0;
 }
 
 void TestChartModel::prepareForWorkflow()
