@@ -17,6 +17,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/printing/CPrintCMYKImage.h"
+#include "printer/printing/SaveTestChart.h"
 #include "printer/printing/TestChartPrint.h"
 #include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
@@ -164,6 +165,8 @@ private slots:
     void sessionIsSavedWithTheNextStepAndLoadedBack();
     void returnInPaperDescriptionIsSwallowed();
     void printingMarksTheStepOnlyWithPages();
+    void savingOffersTheChartsName_data();
+    void savingOffersTheChartsName();
 
 private:
     std::unique_ptr<TavikTestChartView> makePage(eWorkflowStep step, bool clientPrinter = false);
@@ -542,6 +545,8 @@ void TestTavikChartPage::returnInPaperDescriptionIsSwallowed()
 {
     const auto page = makePage(eWorkflowStep::EasyModePrinterSelect);
     page->show();
+    // A chart without pages still counts one.
+    QCOMPARE(page->findChild<QLabel*>("_pageLabel")->text(), QStringLiteral("Page 1 of 1"));
     auto* edit = page->findChild<QLineEdit*>("lineEditPaperDescription");
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("Matte"));
@@ -597,6 +602,35 @@ void TestTavikChartPage::printingMarksTheStepOnlyWithPages()
     QCOMPARE(marks.count(), 1);
     QCOMPARE(marks.first().at(0).value<eWorkflowStep>(), eWorkflowStep::EasyModePrinterSelect);
     QVERIFY(marks.first().at(1).toBool());
+}
+
+void TestTavikChartPage::savingOffersTheChartsName_data()
+{
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first chart") << eWorkflowStep::EasyModePrinterSelect << "First Test Chart.tif";
+    QTest::newRow("second chart") << eWorkflowStep::SecondChartPrint << "Second Test Chart.tif";
+}
+
+// Saving offers the chart's own name and lets Next glow, but leaves the step as it was.
+void TestTavikChartPage::savingOffersTheChartsName()
+{
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QString, name);
+    const auto page = makePage(step);
+    QString offered;
+    const SaveTestChart::SaveDialog before =
+        SaveTestChart::setSaveDialog([&offered](const QString&, const QString& start, const QString&) {
+            offered = start;
+            return QString();
+        });
+    QSignalSpy marks(page.get(), &TavikTestChartView::sgWorkflowStepSetGreen);
+    QSignalSpy glow(page.get(), &TavikTestChartView::sgGlowNext);
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on__btnSaveTestChart_clicked"));
+    SaveTestChart::setSaveDialog(before);
+    QVERIFY2(offered.endsWith(QLatin1Char('/') + name), qPrintable(offered));
+    QCOMPARE(glow.count(), 1);
+    QCOMPARE(marks.count(), 0);
 }
 
 QTEST_MAIN(TestTavikChartPage)
