@@ -188,6 +188,9 @@ void TestTavikChartPage::initTestCase()
     QVERIFY(m_home.isValid());
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         qputenv(name, m_home.path().toUtf8());
+    // A temporary folder of the test's own, so that the print jobs' folders can be counted.
+    QVERIFY(QDir().mkpath(m_home.path() + QStringLiteral("/tmp")));
+    qputenv("TMPDIR", (m_home.path() + QStringLiteral("/tmp")).toUtf8());
     QCoreApplication::setApplicationName(QStringLiteral("Appname"));
     ProductImages::registerResources();
     ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
