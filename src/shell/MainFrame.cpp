@@ -17,8 +17,11 @@
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
 #include "os/KnownFolders.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartEnums.h"
+#include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
@@ -498,6 +501,10 @@ void MainFrame::publishSharedModels()
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
+    }
+    if (TavikChartPageSet* tavik = TavikChartPageSet::instance()) {
+        publish("TestChartModel", tavik->chartModel());
+        publish("TavikPatchSetModel", tavik->patchSetModel());
     }
     if (m_displayModels) {
         publish("DisplayMeasureQAPatchesModel", m_displayModels->qaPatchesModel());

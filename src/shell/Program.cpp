@@ -21,6 +21,7 @@
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -54,6 +55,7 @@ struct RunObjects
     std::unique_ptr<DeviceSDKWrapper> devices;
     std::unique_ptr<TestChartWrapper> chartWrapper;
     std::unique_ptr<ModelFactory> modelFactory;
+    std::unique_ptr<TavikChartPageSet> tavikPages;
     std::unique_ptr<DisplayMeasurementInfo> displayMeasurement;
     std::unique_ptr<DisplayQAReferenceInfo> displayQAReference;
     std::unique_ptr<DisplayUniformityInfo> displayUniformity;
@@ -71,6 +73,7 @@ struct RunObjects
         down = true;
         setMainWindow(nullptr);
         mainFrame.reset();
+        tavikPages.reset();
         displayPages.reset();
         displayModelFactory.reset();
         modelFactory.reset();
@@ -121,9 +124,12 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     PrinterProfilePageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
+    objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();
     MeasurementModel::registerMaker();
+    TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
+    objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();

@@ -49,7 +49,7 @@ public slots:
     void enterWorkflow(bool initialize) { record("enterWorkflow", {initialize}); }
     void resetCalibration(bool initialize) { record("resetCalibration", {initialize}); }
     void reset() { record("reset"); }
-    void adaptToWorkflow() { record("adaptToWorkflow"); }
+    void prepareForWorkflow() { record("prepareForWorkflow"); }
     void markForUpdate() { record("markForUpdate"); }
     void clear() { record("clear"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
@@ -677,7 +677,7 @@ void TestMainFrame::typeSwitchResetsItsModels_data()
                              << eWorkflowStep::DisplayProfileOptions;
     QTest::newRow("printer profiling") << "btnPrinterProfiling" << 2
                                        << QStringList{"PatchSetModel.enterWorkflow(0)",
-                                                      "TestChartModel.adaptToWorkflow()",
+                                                      "TestChartModel.prepareForWorkflow()",
                                                       "MeasurementModel.markForUpdate()",
                                                       "MeasurementModel.resetCalibration(0)",
                                                       "OBCParametersModel.clear()",
