@@ -10,7 +10,7 @@ packages=(
   libqwt-qt5-dev libtiff-dev zlib1g-dev libmagickwand-6.q16-dev
   liblcms2-dev liblcms2-utils libgl1-mesa-dev libglu1-mesa-dev
   libbenchmark-dev icc-profiles-free clang libclang-rt-14-dev
-  ghostscript
+  ghostscript qt5-image-formats-plugins
   xvfb xauth dbus-daemon
 )
 

@@ -479,6 +479,54 @@ void drawPictures()
 
 } // namespace
 
+// The chart pages: the chart icon, the two colour-space pictures, the page arrows and the second
+// chart's "being made" and "cannot be made" pictures.
+void drawChartPageIcons()
+{
+    const QList<QColor> inks{QColor(0x00, 0xAE, 0xEF), QColor(0xEC, 0x00, 0x8C), QColor(0xFF, 0xF2, 0x00),
+                             QColor(0x23, 0x1F, 0x20)};
+    const QList<QColor> lights{QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0x1E, 0x88, 0xE5)};
+    write("Testchart-icon-16x16.png", {16, 16},
+          [inks](QPainter& p, QSizeF s) { patchGrid(p, QRectF(0, 0, s.width(), s.height()), 3, 3, inks); });
+    const auto rgb = [lights](QPainter& p, QSizeF s) {
+        const qreal r = s.width() * 0.28;
+        const QPointF centres[] = {{s.width() / 2, s.height() * 0.36},
+                                   {s.width() * 0.34, s.height() * 0.64},
+                                   {s.width() * 0.66, s.height() * 0.64}};
+        p.setPen(Qt::NoPen);
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(lights[i]);
+            p.drawEllipse(centres[i], r, r);
+        }
+    };
+    const auto cmyk = [inks](QPainter& p, QSizeF s) {
+        patchGrid(p, QRectF(s.width() * 0.1, s.height() * 0.1, s.width() * 0.8, s.height() * 0.8), 2, 2,
+                  inks);
+    };
+    write("RGB.png", {16, 16}, rgb);
+    write("CMYK.png", {16, 16}, cmyk);
+    write("Nqg2style/Tintorra/RGB.png", {48, 48}, rgb);
+    write("Nqg2style/Tintorra/CMYK.png", {48, 48}, cmyk);
+    for (bool forward : {false, true}) {
+        const QString name = forward ? "Right" : "Left";
+        write("Nqg2style/minibuttons/" + name + "-arrow-14x14.png", {14, 14},
+              [forward](QPainter& p, QSizeF s) { chevron(p, s, forward, kLight); });
+        write("Nqg2style/minibuttons/" + name + "-arrow-disabled-14x14.png", {14, 14},
+              [forward](QPainter& p, QSizeF s) { chevron(p, s, forward, QColor(0x70, 0x70, 0x70)); });
+    }
+    write("Nqg2style/workflowbuttons/Profile-icon-75x75.png", {75, 75}, [inks](QPainter& p, QSizeF s) {
+        patchGrid(p, QRectF(14, 14, s.width() - 28, s.height() - 28), 3, 3, inks);
+        circularArrow(p, QRectF(5, 5, s.width() - 10, s.height() - 10), kAccent, 4, 30);
+    });
+    write("Nqg2style/Profile-icon-NoGen-75x75.png", {75, 75}, [](QPainter& p, QSizeF s) {
+        patchGrid(p, QRectF(14, 14, s.width() - 28, s.height() - 28), 3, 3,
+                  {QColor(0x60, 0x60, 0x60), QColor(0x80, 0x80, 0x80)});
+        p.setPen(roundPen(kMid, 4));
+        p.drawLine(QPointF(10, s.height() - 10), QPointF(s.width() - 10, 10));
+    });
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -493,6 +541,7 @@ int main(int argc, char** argv)
     drawSlider();
     drawSmallIcons();
     drawPictures();
+    drawChartPageIcons();
     std::printf("%d pictures written\n", gWritten);
     return 0;
 }

@@ -40,6 +40,7 @@ ProfilesDirectory::ProfilesDirectory()
 {
     const QString app = applicationProfilesFolder();
     const QString workspace = workspaceProfilesFolder();
+    KcCT::ReferenceProfiles::setExtraInkFolder(workspace);
     m_labProfile = KcCT::ReferenceProfiles::labProfilePath();
     m_srgbProfile = KcCT::ReferenceProfiles::srgbProfilePath();
     m_cmykProfile = KcCT::ReferenceProfiles::cmykProfilePath();

@@ -218,6 +218,19 @@ bool PatchVec::kcMeasurements(int condition, int colorSpace, QVector<KcColorRef>
     return true;
 }
 
+bool PatchVec::kcMeasurementsAt(int measurementIndex, int colorSpace, QVector<KcColorRef>& out)
+{
+    for (Patch& patch : m_patches) {
+        MeasuredColorValue* measurement = nullptr;
+        ColorValue* value = nullptr;
+        if (measurementIndex < 0 || !patch.measuredColor(unsigned(measurementIndex), measurement) ||
+            !measurement->getColorValue(colorSpace, value))
+            return false;
+        out.append(value->kcUpdate());
+    }
+    return true;
+}
+
 bool PatchVec::kcSetMeasurements(int condition, const KcColorRef* colours, int count)
 {
     for (int i = 0; i < m_patches.size(); ++i) {

@@ -39,6 +39,9 @@ public:
     bool kcSetTargets(const KcColorRef* colours, int count);
     bool kcAddTargets(const KcColorRef* colours, int count);
     bool kcMeasurements(int condition, int colorSpace, QVector<KcColorRef>& out);
+    // Each patch's measurement at that index in the colour space; false at the
+    // first patch that lacks either.
+    bool kcMeasurementsAt(int measurementIndex, int colorSpace, QVector<KcColorRef>& out);
     bool kcSetMeasurements(int condition, const KcColorRef* colours, int count);
     bool kcAddMeasurements(int condition, const KcColorRef* colours, int count);
     bool kcAddCombinedMeasurements(const KcColorRef* colours, int count);

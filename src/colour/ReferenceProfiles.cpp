@@ -6,12 +6,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace KcCT {
 
 namespace {
 
 QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& extraInkFolder()
 {
     static QString folder;
     return folder;
@@ -55,7 +62,14 @@ QString ReferenceProfiles::cmykProfilePath(int extraInks)
 {
     if (extraInks <= 0)
         return inFolder(QStringLiteral("CMYK-Profile.icc"));
-    return inFolder(QStringLiteral("CMYK_%1-Profile.icc").arg(extraInks));
+    const QString name = QStringLiteral("CMYK_%1-Profile.icc").arg(extraInks);
+    const QString own = extraInkFolder().isEmpty() ? QString() : QDir(extraInkFolder()).filePath(name);
+    return !own.isEmpty() && QFileInfo::exists(own) ? own : inFolder(name);
+}
+
+void ReferenceProfiles::setExtraInkFolder(const QString& folder)
+{
+    extraInkFolder() = folder;
 }
 
 QString ReferenceProfiles::labPreviewProfilePath()

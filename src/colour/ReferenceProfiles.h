@@ -17,7 +17,11 @@ public:
     static QString labProfilePath();
     static QString srgbProfilePath();
     // extraInks 0 gives the CMYK profile, 1 to 4 the CMYK+1 to CMYK+4 profiles.
+    // Those four are made anew from the user's extra inks in a writable folder
+    // (the program's folder may be read-only); a copy there wins, so screen
+    // colours follow the inks.
     static QString cmykProfilePath(int extraInks = 0);
+    static void setExtraInkFolder(const QString& folder);
     // The print preview's pair: the L*a*b* profile images are taken to, and
     // the CMYK printer the preview separates for.
     static QString labPreviewProfilePath();

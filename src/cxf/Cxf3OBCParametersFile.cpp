@@ -4,6 +4,7 @@
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
+#include "cxf/CxfWrapper.h"
 
 #include "KcColor.h"
 #include "KcUniString.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+constexpr int kObcWorkflow = 8;
+constexpr int kChartAttributeVersion = 8;
+
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
@@ -35,6 +39,61 @@ bool hasCondition(const KcCT::Patch& patch, int condition)
 } // namespace
 
 Cxf3OBCParametersFile::Cxf3OBCParametersFile(LogStream* log) : Cxf3MeasurementFile1_1(log) {}
+
+bool Cxf3OBCParametersFile::load(TestChartInfo& chart, OBCInfo& obc, int workflowType)
+{
+    if (!read()) {
+        return false;
+    }
+    const QString text = fileText();
+    if (text.isEmpty()) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Cxf3OBCParametersFile::loadFromProfile(): No CxF measurement data."));
+        return false;
+    }
+    KcCT::PatchList_t patches;
+    KcCT::PatchList_t grays;
+    QMap<QString, QString> attributes;
+    int standard = chart.measurementCalibration();
+    if (!CxfWrapper::instance()->deSerializeOBCDataFromCxf(text, patches, grays, attributes, standard, false,
+                                                           kObcWorkflow)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("deSerializeOBCDataFromCxf() failed."));
+        return false;
+    }
+    attributes_ = attributes;
+    applyToOBCModel(chart, obc, patches, grays, standard, workflowType);
+    return true;
+}
+
+void Cxf3OBCParametersFile::applyToOBCModel(TestChartInfo& chart, OBCInfo& obc,
+                                            const KcCT::PatchList_t& patches, const KcCT::PatchList_t& grays,
+                                            int standard, int workflowType)
+{
+    chart.reset();
+    chart.setCorePatches(patches);
+    chart.setTitle(name());
+    chart.readAttributes(attributes_, workflowType, kChartAttributeVersion);
+    chart.setMeasurementCalibration(standard, workflowType);
+    grayPatches_ = grays;
+    obc.clear();
+    obc.setGrayPatches(grays);
+    obc.fromAttributeMap(attributes_);
+    obc.setGrayChartType(chart.measurementDevice() == 1 || chart.measurementDevice() == 3 ? 1 : 0);
+}
+
+bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, const OBCInfo& obc)
+{
+    // The brightener text goes through the document, so the file is
+    // written whole or not at all.
+    const QString text =
+        CxfWrapper::instance()->serializeOBCDataToCxf(chart, obc.getGrayPatches(), obc.toAttributeMap());
+    return !text.isEmpty() && readString(text);
+}
+
+bool Cxf3OBCParametersFile::saveOBCFile(TestChartInfo& chart, const OBCInfo& obc)
+{
+    return saveOBCMeasurements(chart, obc) && write();
+}
 
 bool Cxf3OBCParametersFile::loadGrayTargets(KcCT::PatchList_t& grays)
 {
@@ -51,7 +110,9 @@ bool Cxf3OBCParametersFile::loadGrayTargets(KcCT::PatchList_t& grays)
     return added;
 }
 
-bool Cxf3OBCParametersFile::load(TestChartInfo& chart, OBCInfo& obc, int workflowType)
+Cxf3OBCParametersFile1_1::Cxf3OBCParametersFile1_1(LogStream* log) : Cxf3OBCParametersFile(log) {}
+
+bool Cxf3OBCParametersFile1_1::load(TestChartInfo& chart, OBCInfo& obc, int workflowType)
 {
     TestChartInfo work;
     work = chart;
@@ -80,7 +141,7 @@ bool Cxf3OBCParametersFile::load(TestChartInfo& chart, OBCInfo& obc, int workflo
         return false;
     }
     // Everything was read: chart and settings take it over.
-    grayPatches_ = grays;
+    grayPatches() = grays;
     chart = work;
     obc.clear();
     obc.setGrayPatches(grays);
@@ -89,7 +150,7 @@ bool Cxf3OBCParametersFile::load(TestChartInfo& chart, OBCInfo& obc, int workflo
     return true;
 }
 
-bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, const OBCInfo& obc)
+bool Cxf3OBCParametersFile1_1::saveOBCMeasurements(TestChartInfo& chart, const OBCInfo& obc)
 {
     try {
         if (!saveMeasurements(chart, {})) {
@@ -130,13 +191,6 @@ bool Cxf3OBCParametersFile::saveOBCMeasurements(TestChartInfo& chart, const OBCI
     }
     return false;
 }
-
-bool Cxf3OBCParametersFile::saveOBCFile(TestChartInfo& chart, const OBCInfo& obc)
-{
-    return saveOBCMeasurements(chart, obc) && write();
-}
-
-Cxf3OBCParametersFile1_1::Cxf3OBCParametersFile1_1(LogStream* log) : Cxf3OBCParametersFile(log) {}
 
 Cxf3OBCParametersFile* createOBCParametersFile(const QString& name, int version)
 {

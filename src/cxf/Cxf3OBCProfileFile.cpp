@@ -3,6 +3,7 @@
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfFactory.h"
 #include "cxf/CxfNames.h"
+#include "cxf/CxfWrapper.h"
 #include "cxf/ProfileBuildEngine.h"
 
 #include "KcMap.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kConditionM0 = 0;
 constexpr int kConditionM2 = 2;
 constexpr int kSpectral = 12;
+constexpr int kCmykChart = 1;
 
 struct Releaser
 {
@@ -58,24 +60,56 @@ bool Cxf3OBCProfileFile::saveProfile(TestChartInfo&, const ProfileSettingsInfo&,
     return false;
 }
 
-// Version 1.0 workflows were written in a format of earlier releases that
-// this one neither reads nor writes.
-bool Cxf3OBCProfileFile::loadWorkflow(TestChartInfo&, OBCInfo&, ProfileSettingsInfo&,
-                                      KcCT::ViewingIlluminant&, QMap<QString, QString>&)
+bool Cxf3OBCProfileFile::loadWorkflow(TestChartInfo& chart, OBCInfo& obc, ProfileSettingsInfo& settings,
+                                      KcCT::ViewingIlluminant& lighting, QMap<QString, QString>& attributes,
+                                      PrinterQAInfo& qa)
 {
-    logError(TINTORRA_LOG_LOCATION,
-             QStringLiteral("Cxf3OBCParametersFile::loadWorkflow(): v1.0 workflow files are not supported."));
+    if (!engine()) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("No colour engine to read the profile parameters."));
+        return false;
+    }
+    workflowFlag_ = true;
+    if (!read()) {
+        return false;
+    }
+    const QString text = fileText();
+    if (text.isEmpty()) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Cxf3OBCParametersFile::loadWorkflow(): No CxF data."));
+        return false;
+    }
+    CxfWrapper* wrapper = CxfWrapper::instance();
+    if (wrapper->deserializePrinterWorkflowFromCxf(*engine(), text, chart, obc, settings, lighting,
+                                                   int(WorkflowModel::workflowType()), attributes)) {
+        chart.setTitle(name());
+        return true;
+    }
+    logError(
+        TINTORRA_LOG_LOCATION,
+        QStringLiteral("Cxf3OBCParametersFile::loadWorkflow(): deserializePrinterWorkflowFromCxf() failed."));
+    if (wrapper->deSerializePrinterQAWorkflowFromCxf(text, qa, attributes)) {
+        chart.setColorSpace(kCmykChart);
+        return true;
+    }
+    logError(TINTORRA_LOG_LOCATION, QStringLiteral("Cxf3OBCParametersFile::loadWorkflow(): "
+                                                   "deSerializePrinterQAWorkflowFromCxf() failed."));
     return false;
 }
 
-bool Cxf3OBCProfileFile::saveWorkflow(TestChartInfo&, const OBCInfo&, const ProfileSettingsInfo&,
-                                      const KcCT::ViewingIlluminant&, const QMap<QString, QString>&)
+bool Cxf3OBCProfileFile::saveWorkflow(TestChartInfo& chart, const OBCInfo& obc,
+                                      const ProfileSettingsInfo& settings,
+                                      const KcCT::ViewingIlluminant& lighting,
+                                      const QMap<QString, QString>& attributes)
 {
-    logError(
-        TINTORRA_LOG_LOCATION,
-        QStringLiteral("Cxf3OBCProfileFile::saveWorkflow(%1): writing v1.0 workflow files is not supported.")
-            .arg(filePath()));
-    return false;
+    if (!engine()) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("No colour engine to fill the profile parameters."));
+        return false;
+    }
+    const QString text = CxfWrapper::instance()->serializePrinterWorkflowToCxf(
+        *engine(), chart, obc, settings, lighting, attributes);
+    // The text goes through the document, which writes it whole or not at
+    // all.
+    return !text.isEmpty() && readString(text) && write();
 }
 
 Cxf3OBCProfileFile1_1::Cxf3OBCProfileFile1_1(LogStream* log) : Cxf3OBCProfileFile(log) {}
@@ -200,7 +234,7 @@ bool Cxf3OBCProfileFile1_1::saveWorkflow(TestChartInfo& chart, const OBCInfo& ob
 
 bool Cxf3OBCProfileFile1_1::loadWorkflow(TestChartInfo& chart, OBCInfo& obc, ProfileSettingsInfo& settings,
                                          KcCT::ViewingIlluminant& lighting,
-                                         QMap<QString, QString>& attributes)
+                                         QMap<QString, QString>& attributes, PrinterQAInfo&)
 {
     if (!engine()) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("No colour engine to read the profile parameters."));
@@ -238,7 +272,7 @@ bool Cxf3OBCProfileFile1_1::loadWorkflow(TestChartInfo& chart, OBCInfo& obc, Pro
     }
     KcCT::ViewingIlluminant readLighting = lighting;
     if (!engine()->readViewIlluminant(params.get(), readLighting) ||
-        !engine()->readPrinterParams(params.get(), settings)) {
+        !engine()->readPrinterParams(params.get(), settings, true)) {
         return false;
     }
     settings.fromAttributeMap(read, true);

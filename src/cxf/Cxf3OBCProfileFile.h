@@ -8,6 +8,7 @@
 #include <QString>
 
 class OBCInfo;
+class PrinterQAInfo;
 class ProfileBuildEngine;
 class ProfileSettingsInfo;
 
@@ -16,8 +17,9 @@ class ViewingIlluminant;
 }
 
 // The file of a printer profiling workflow, and the builder of printer
-// profiles compensated for optical brighteners. Version 1.0 files came from
-// earlier releases: they are neither written nor built here.
+// profiles compensated for optical brighteners. Version 1.0 files hold the
+// workflow as one printer-workflow text (or a print-QA text); they are read
+// and written, but build no profiles.
 class Cxf3OBCProfileFile : public Cxf3OBCParametersFile1_1
 {
 public:
@@ -30,9 +32,11 @@ public:
                              const KcCT::ViewingIlluminant& lighting, const OBCInfo& obc,
                              KcProgressControlRef progress, int* status);
     // The workflow back into the records; the chart and the brightener
-    // settings are handed over only when read whole.
+    // settings are handed over only when read whole. A version 1.0 file
+    // holding a print-QA workflow fills the print-QA record instead.
     virtual bool loadWorkflow(TestChartInfo& chart, OBCInfo& obc, ProfileSettingsInfo& settings,
-                              KcCT::ViewingIlluminant& lighting, QMap<QString, QString>& attributes);
+                              KcCT::ViewingIlluminant& lighting, QMap<QString, QString>& attributes,
+                              PrinterQAInfo& qa);
     // The workflow written whole to the file path.
     virtual bool saveWorkflow(TestChartInfo& chart, const OBCInfo& obc, const ProfileSettingsInfo& settings,
                               const KcCT::ViewingIlluminant& lighting,
@@ -56,7 +60,8 @@ public:
                      const KcCT::ViewingIlluminant& lighting, const OBCInfo& obc,
                      KcProgressControlRef progress, int* status) override;
     bool loadWorkflow(TestChartInfo& chart, OBCInfo& obc, ProfileSettingsInfo& settings,
-                      KcCT::ViewingIlluminant& lighting, QMap<QString, QString>& attributes) override;
+                      KcCT::ViewingIlluminant& lighting, QMap<QString, QString>& attributes,
+                      PrinterQAInfo& qa) override;
     bool saveWorkflow(TestChartInfo& chart, const OBCInfo& obc, const ProfileSettingsInfo& settings,
                       const KcCT::ViewingIlluminant& lighting,
                       const QMap<QString, QString>& attributes) override;

@@ -263,9 +263,37 @@ bool Cxf3PatchSetFile1_1::loadChart(TestChartInfo& chart)
     KcCT::PatchList_t patches;
     if (!grouped && found.contains(CxfNames::kTarget) &&
         readObjectTypeTargets(CxfNames::kTarget, space, patches)) {
-        chart.setPatches(patches, PatchCollection::Core);
+        setTargetGroups(chart, patches);
     }
     return true;
+}
+
+// The "Target" group holds the chart's patches in its flat order; the group
+// sizes the file's attributes name split it back, so that a two-chart
+// profile gives its first and second chart again. Sizes that do not add up
+// leave every patch in the core group.
+void Cxf3PatchSetFile1_1::setTargetGroups(TestChartInfo& chart, const KcCT::PatchList_t& patches)
+{
+    QMap<QString, QString> attributes;
+    getCustomAttributes(attributes);
+    const std::pair<const char*, QString> counted[] = {{"numberCorePatches", PatchCollection::Core},
+                                                       {"numberImagePatches", PatchCollection::Image},
+                                                       {"numberSecondaryPatches", PatchCollection::Secondary},
+                                                       {"numberSpotPatches", PatchCollection::Spot}};
+    int total = 0;
+    for (const auto& [key, group] : counted) {
+        total += qMax(0, attributes.value(QLatin1String(key)).toInt());
+    }
+    if (total != patches.size()) {
+        chart.setPatches(patches, PatchCollection::Core);
+        return;
+    }
+    int start = 0;
+    for (const auto& [key, group] : counted) {
+        const int size = qMax(0, attributes.value(QLatin1String(key)).toInt());
+        chart.setPatches(patches.mid(start, size), group);
+        start += size;
+    }
 }
 
 KcProfileParamsRef createChartPrinterParams(const TestChartInfo& chart)

@@ -65,6 +65,7 @@ public:
 private:
     bool addGroupColors(const QString& objectType, KcCT::PatchList_t& patches, KcProfileParamsRef params,
                         int colorSpace);
+    void setTargetGroups(TestChartInfo& chart, const KcCT::PatchList_t& patches);
 };
 
 // A patch-set file of the version the file carries (2 or 3), or null; the

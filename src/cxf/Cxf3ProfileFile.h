@@ -86,5 +86,5 @@ Cxf3ProfileFile* openProfileFileFromProfile(const QString& profilePath, int& ver
 // the file at path.
 bool createProfileWithDocument(KcStreamHandle document, const QVector<KcColorRef>& targets,
                                const QVector<KcColorRef>& measurements, const QString& path,
-                               KcProfileParamsRef params, KcNameValueMapRef meta, KcProgressControlRef progress,
-                               int* status, LogStream* log);
+                               KcProfileParamsRef params, KcNameValueMapRef meta,
+                               KcProgressControlRef progress, int* status, LogStream* log);

@@ -1,7 +1,9 @@
 #include "cxf/CxfFile.h"
 
+#include "cxf/CalibrationQuestion.h"
 #include "cxf/CxfIO.h"
 #include "cxf/CxfText.h"
+#include "cxf/CxfWrapper.h"
 
 #include "KcColor.h"
 #include "KcUniString.h"
@@ -371,6 +373,31 @@ int calibrationStandardFromName(const QString& text)
         }
     }
     return 0;
+}
+
+bool CxfFile::chooseCalibrationStandard(const QString& prompt, int& standard)
+{
+    QStringList objectTypes;
+    getObjectTypes(objectTypes);
+    for (const QString& objectType : objectTypes) {
+        const int named = calibrationStandardFromName(getCalibrationStandard(objectType));
+        if (named != 0) {
+            standard = named;
+            return true;
+        }
+    }
+    CalibrationQuestionRequest request;
+    request.prompt = prompt;
+    request.declared = 0;
+    request.choices = *CalibrationStandardNames::instance().names(1);
+    request.choices.remove(0);
+    int declared = 0;
+    int importAs = -1;
+    if (!CxfWrapper::instance()->askCalibrationQuestion(request, declared, importAs)) {
+        return false;
+    }
+    standard = declared;
+    return true;
 }
 
 bool declareAndConvertCalibration(KcCT::PatchList_t& patches, int declared, int target)

@@ -44,6 +44,9 @@ public:
     bool getDeviceIllumination(const QString& id, int& value);
     bool getDeviceFilterType(const QString& id, int& value);
     QString getCalibrationStandard(const QString& objectType);
+    // The standard of the first object type whose declared standard is
+    // known; without one the user declares it. False when cancelled.
+    bool chooseCalibrationStandard(const QString& prompt, int& standard);
 
     KcStreamHandle document() const { return document_; }
 

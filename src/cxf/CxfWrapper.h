@@ -8,14 +8,25 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 // The suite's translator between its records and CxF3 text. It keeps no
 // state between calls; pages reach it through the one process-wide object.
 class TestChartInfo;
 class CalibrationQuestion;
+struct CalibrationQuestionRequest;
+class DisplayProfileOptionsInfo;
+class OBCInfo;
+class PrinterQAInfo;
+class ProfileBuildEngine;
+class ProfileSettingsInfo;
 namespace KcCT {
 class MeasuredColorValue;
-}
+class ViewingIlluminant;
+} // namespace KcCT
 
 class CxfWrapper : public QObject
 {
@@ -94,6 +105,68 @@ public:
     bool writeUVinclUVexclMeasurementsToCxf(KcStreamHandle stream, KcCT::PatchList_t& patches,
                                             KcNameValueMapRef map, KcProfileParamsRef params, QString& error);
 
+    // A printer profiling workflow as one text: the chart's current patches
+    // (targets, and M2 with its calibration standard when measured), the
+    // profile settings, the light, the brightener data and the attributes.
+    // Empty on failure.
+    QString serializePrinterWorkflowToCxf(ProfileBuildEngine& engine, TestChartInfo& chart,
+                                          const OBCInfo& obc, const ProfileSettingsInfo& settings,
+                                          const KcCT::ViewingIlluminant& lighting,
+                                          const QMap<QString, QString>& attributes);
+    // Reads such a text back; the records change only when all of it was
+    // read: the chart's "Core" group, its attributes and standard, the grey
+    // patches, the settings, the light and the attribute map.
+    bool deserializePrinterWorkflowFromCxf(ProfileBuildEngine& engine, const QString& text,
+                                           TestChartInfo& chart, OBCInfo& obc, ProfileSettingsInfo& settings,
+                                           KcCT::ViewingIlluminant& lighting, int workflowType,
+                                           QMap<QString, QString>& attributes);
+    // The profile settings (".sxf") and the viewing light (".lxf") alone as
+    // text, and back; empty or false on failure.
+    QString serializeProfileSettingsToCxf(ProfileBuildEngine& engine, const ProfileSettingsInfo& settings);
+    QString serializeLightingToCxf(ProfileBuildEngine& engine, const KcCT::ViewingIlluminant& lighting);
+    bool deSerializeProfileSettingsFromCxf(ProfileBuildEngine& engine, const QString& text,
+                                           ProfileSettingsInfo& settings, bool resetWhitePoint);
+    bool deSerializeLightingFromCxf(ProfileBuildEngine& engine, const QString& text,
+                                    KcCT::ViewingIlluminant& lighting);
+
+    // The brightener data: the chart's patches and the grey chart, each with
+    // targets, M0 and M2, the attributes and the M0 calibration standard.
+    // Empty on failure.
+    QString serializeOBCDataToCxf(TestChartInfo& chart, const KcCT::PatchList_t& grays,
+                                  const QMap<QString, QString>& attributes);
+    // Appends the patches of such a text to the lists after the calibration
+    // check (standard: the file's in, the patches' out); nothing changes on
+    // failure. A cancelled question raises CalibrationCanceled.
+    bool deSerializeOBCDataFromCxf(const QString& text, KcCT::PatchList_t& measured, KcCT::PatchList_t& grays,
+                                   QMap<QString, QString>& attributes, int& standard, bool anchor,
+                                   int workflowType);
+    // The control wedge and the reference chart of a print-QA workflow, with
+    // targets and M2; empty on failure.
+    QString serializePrinterQAWorkflowToCxf(const PrinterQAInfo& qa,
+                                            const QMap<QString, QString>& attributes);
+    // False only when the text cannot be read; each patch list is replaced
+    // only when its targets and measurements were both read.
+    bool deSerializePrinterQAWorkflowFromCxf(const QString& text, PrinterQAInfo& qa,
+                                             QMap<QString, QString>& attributes);
+
+    // Appends the colours of the document's "Measurement" group; the handles
+    // become the caller's, released with KcColorRelease.
+    bool readMeasurementColors(KcStreamHandle document, QVector<KcColorRef>& colors);
+    // One new patch per colour whose targets are the colour, its L*a*b*
+    // value (for a spectrum) and its device value through the profile; a
+    // colour that cannot be converted is logged and left out. Always true.
+    bool colorsToDeviceFromKcColorRef(const QVector<KcColorRef>& colors, const QString& profilePath,
+                                      KcCT::PatchList_t& patches);
+    bool colorsToDeviceFromColorArray(const KcColorRef* colors, int count, const QString& profilePath,
+                                      KcCT::PatchList_t& patches);
+    // The spectral (else L*a*b*) colours of every group of a CxF3 file as
+    // device patches through the profile, appended only when the whole file
+    // was read and gave at least one patch.
+    bool readMeasurementsFromCxfFile(const QString& profilePath, const QString& cxfPath,
+                                     KcCT::PatchList_t& patches);
+    // Asks which of the colour groups to import; false when cancelled.
+    bool selectMeasurementDataType(const QStringList& groups, QString& selected);
+
     // An ambient-light reading as CxF text: its spectrum, else its Yxy value
     // (with the luminance and the illuminance), else its XYZ value as Yxy.
     bool serializeAmbientMeasurementToCxf(const KcCT::MeasuredColorValue& measured, QString& text);
@@ -107,8 +180,18 @@ public:
     // logging.
     KcProfileParamsRef unmarshalProfileParamsFromCxf(const QString& text);
     KcProfileParamsRef deSerializeDisplayProfileParamsFromCxf(const QString& text);
+    // The display options' parameters as text, always with the options' own
+    // white point and gamma targets: the hardware-calibrated flag is off
+    // while build makes them (the options' createDisplayParams for the
+    // workflow kind, which lives above this library) and restored
+    // afterwards. Empty on failure.
+    QString serializeDisplayProfileOptionsToCxf(DisplayProfileOptionsInfo& options,
+                                                const std::function<KcProfileParamsRef()>& build);
     // The display parameters of the CxF data a profile carries; null without.
     KcProfileParamsRef deSerializeDisplayProfileParamsFromProfile(const QString& profilePath);
+
+    // The question with the arrow cursor; false when the user cancelled it.
+    bool askCalibrationQuestion(const CalibrationQuestionRequest& request, int& declared, int& importAs);
 
     // Installs who answers the question (null: the dialog) and returns the
     // one installed before.

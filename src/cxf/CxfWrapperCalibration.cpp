@@ -205,6 +205,13 @@ bool CxfWrapper::checkCalibrationStandard(KcStreamHandle stream, const QString& 
     return false;
 }
 
+bool CxfWrapper::askCalibrationQuestion(const CalibrationQuestionRequest& request, int& declared,
+                                        int& importAs)
+{
+    ArrowCursor arrow;
+    return question().ask(request, declared, importAs);
+}
+
 QString CxfWrapper::importedKindName(bool anchor, int workflowKind)
 {
     if (anchor && workflowKind == 7) {

@@ -1,6 +1,7 @@
 #include "cxf/CxfWrapper.h"
 
 #include "cxf/Cxf3PatchSetFile.h"
+#include "cxf/CxfCallResources.h"
 #include "cxf/CxfFile.h"
 #include "cxf/CxfText.h"
 
@@ -50,31 +51,6 @@ bool conditionHandles(const KcCT::PatchList_t& patches, int condition, QVector<K
     out = QVector<KcColorRef>(handles.begin(), handles.end());
     return true;
 }
-
-// The engine objects of one call, released on every path.
-struct CallResources
-{
-    KcStreamHandle document = nullptr;
-    KcNameValueMapRef map = nullptr;
-    KcProfileParamsRef params = nullptr;
-    KcUniStringRef error = nullptr;
-
-    CallResources() = default;
-    CallResources(const CallResources&) = delete;
-    CallResources& operator=(const CallResources&) = delete;
-    ~CallResources()
-    {
-        int status = 0;
-        if (document) {
-            KcCxf3CloseStream(document, &status);
-        }
-        KcNameValueMapRelease(map);
-        if (params) {
-            KcProfilePrinterParamsRelease(params);
-        }
-        KcUniStringRelease(error);
-    }
-};
 
 } // namespace
 
@@ -150,7 +126,7 @@ QString CxfWrapper::serializeTestChartInfoToCxf(TestChartInfo& chart, int kind)
 {
     mainLog()->info(QStringLiteral("Starting CxfWrapper::serializeTestChartInfoToCxf(TestChartInfo& info)"));
     try {
-        CallResources call;
+        CxfCallResources call;
         call.params = createChartPrinterParams(chart);
         KcCT::PatchList_t patches = chart.cachedPatches();
         if (patches.isEmpty()) {

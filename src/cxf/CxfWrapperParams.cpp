@@ -13,6 +13,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
@@ -217,6 +218,20 @@ KcProfileParamsRef CxfWrapper::unmarshalProfileParamsFromCxf(const QString& text
 KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromCxf(const QString& text)
 {
     return unmarshalProfileParamsFromCxf(text);
+}
+
+QString CxfWrapper::serializeDisplayProfileOptionsToCxf(DisplayProfileOptionsInfo& options,
+                                                        const std::function<KcProfileParamsRef()>& build)
+{
+    const bool hardwareCalibrated = options.hardwareCalibrated();
+    options.setHardwareCalibrated(false);
+    QString text;
+    if (KcProfileParamsRef params = build()) {
+        text = marshalProfileParamsToCxf(params);
+        KcProfileDisplayParamsRelease(params);
+    }
+    options.setHardwareCalibrated(hardwareCalibrated);
+    return text;
 }
 
 KcProfileParamsRef CxfWrapper::deSerializeDisplayProfileParamsFromProfile(const QString& profilePath)

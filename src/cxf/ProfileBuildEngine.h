@@ -4,7 +4,12 @@
 #include "KcPrinterParams.h"
 #include "colour/Patch.h"
 
+#include <QMap>
+#include <QString>
+
+class OBCInfo;
 class ProfileSettingsInfo;
+class TestChartInfo;
 
 namespace KcCT {
 class ViewingIlluminant;
@@ -32,7 +37,17 @@ public:
     virtual bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches,
                                              const KcCT::PatchList_t& grayPatches, const int* grayIndices,
                                              int grayIndexCount, KcCT::PatchList_t& corrected) = 0;
-    // The parameters back into the records, for a workflow file read back.
-    virtual bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings) = 0;
+    // New parameters the caller releases, or null: from the settings alone,
+    // or for a workflow text from the settings, the light, the chart's and
+    // the extra attributes and the brightener data.
+    virtual KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings) = 0;
+    virtual KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                          const KcCT::ViewingIlluminant& illuminant,
+                                                          const TestChartInfo& chart, const OBCInfo& obc,
+                                                          const QMap<QString, QString>& extra) = 0;
+    // The parameters back into the records, for a workflow file read back;
+    // the record changes only when everything was read.
+    virtual bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
+                                   bool resetWhitePoint) = 0;
     virtual bool readViewIlluminant(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant) = 0;
 };

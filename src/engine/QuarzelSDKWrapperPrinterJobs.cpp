@@ -27,6 +27,7 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
+#include "services/patches/PatchUtilities.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -146,10 +147,23 @@ public:
         return QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(patches, grayPatches, grayIndices,
                                                                           grayIndexCount, corrected);
     }
-    bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings) override
+    KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings) override
     {
-        return QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(params,
-                                                                                              settings, true);
+        return QuarzelSDKWrapper::instance()->createPrinterParams(settings);
+    }
+    KcProfileParamsRef createPrinterProfileParams(const ProfileSettingsInfo& settings,
+                                                  const KcCT::ViewingIlluminant& illuminant,
+                                                  const TestChartInfo& chart, const OBCInfo& obc,
+                                                  const QMap<QString, QString>& extra) override
+    {
+        return QuarzelSDKWrapper::instance()->createPrinterProfileParams(settings, illuminant, chart, obc,
+                                                                         extra);
+    }
+    bool readPrinterParams(KcProfileParamsRef params, ProfileSettingsInfo& settings,
+                           bool resetWhitePoint) override
+    {
+        return QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(
+            params, settings, resetWhitePoint);
     }
     bool readViewIlluminant(KcProfileParamsRef params, KcCT::ViewingIlluminant& illuminant) override
     {
@@ -275,6 +289,7 @@ bool QuarzelSDKWrapper::createPrinterProfile(const QString& profilePath, const P
             buildPath = unlooked->fileName();
             unlooked->close();
         }
+        PatchUtilities::logPatchData(patches, chart.colorSpace(), Customization::measurementLogFileName());
         // The build works on a copy: the page's chart stays as measured.
         TestChartInfo work;
         work = chart;
@@ -456,6 +471,7 @@ bool QuarzelSDKWrapper::optimizePrinterProfile(const QString& destinationPath,
             KcCxf3ProcessFileParamsSetSelectedColorGroupName(process, group.uniString(), nullptr);
             KcCxf3ProcessFileParamsSetSelectedColorSpecName(process, spec.uniString(), nullptr);
         }
+        PatchUtilities::logPatchData(patches, chart.colorSpace(), Customization::measurementLogFileName());
         EngineString source(sourceProfilePath);
         EngineString destination(destinationPath);
         Owned<_KcProfile> profile(KcProfileCreateOptimizedAdv(

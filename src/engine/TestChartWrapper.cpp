@@ -4,8 +4,10 @@
 #include "KcColor.h"
 #include "KcMap.h"
 #include "KcUniString.h"
+#include "base/Exception.h"
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
+#include "cxf/Cxf3MeasurementFile.h"
 #include "engine/EngineString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -18,9 +20,11 @@
 #include "services/Customization.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QImage>
 
 #include <locale>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -602,7 +606,7 @@ bool TestChartWrapper::isInkLimitValid(int colorSpace, int inkLimit)
 
 KcColorRef* TestChartWrapper::createChartWithExtraInks(int engineChartType, KcInkLimitRef limit,
                                                        int darkLightRatio, int patchCount, int& count,
-                                                       TestChartInfo& chart)
+                                                       TestChartInfo& chart, Linearization* linearization)
 {
     count = 0;
     if (engineChartType < 13 || engineChartType > 18) {
@@ -623,8 +627,17 @@ KcColorRef* TestChartWrapper::createChartWithExtraInks(int engineChartType, KcIn
         }
         inks.append(colour);
     }
-    KcColorRef* colours = KcChartCreateAdv(engineChartType, limit, n ? inks.data() : nullptr, n, 3,
-                                           darkLightRatio, patchCount, &count, &st);
+    const int channels = engineChartType == 18 ? 3 : 4 + n;
+    const int linearizationCount = linearization ? linearization->targets.size() : 0;
+    KcColorRef* colours = nullptr;
+    if (linearization && linearizationCount > 7 * channels) {
+        colours = KcChartCreateAdvWithLinearization(
+            engineChartType, limit, n ? inks.data() : nullptr, n, darkLightRatio, patchCount, &count,
+            linearization->targets.data(), linearization->spectra.data(), linearizationCount, &st);
+    } else {
+        colours = KcChartCreateAdv(engineChartType, limit, n ? inks.data() : nullptr, n, 3, darkLightRatio,
+                                   patchCount, &count, &st);
+    }
     for (KcColorRef made : inks) {
         KcColorRelease(made);
     }
@@ -673,9 +686,22 @@ int TestChartWrapper::generatePatchSet(int chartType, int darkLightRatio, int pa
         return 0;
     }
     const int engineType = TestChartEnums::toEngineChartType(chartType);
+    const bool extraInks = chartType >= 13 && chartType <= 18;
     int count = 0;
     KcColorRef* colours = nullptr;
-    if (chartType >= 13 && chartType <= 18) {
+    if (usesLinearization(chart)) {
+        // The file's patches own the engine colours of the arrays until the chart is made.
+        KcCT::PatchList_t filePatches;
+        Linearization linearization;
+        if (!readLinearization(chart, space, filePatches, linearization)) {
+            KcInkLimitRelease(limit);
+            return 0;
+        }
+        // A fixed chart has no form shaped by a linearization: it is not made.
+        if (extraInks)
+            colours = createChartWithExtraInks(engineType, limit, darkLightRatio, patchCount, count, chart,
+                                               &linearization);
+    } else if (extraInks) {
         colours = createChartWithExtraInks(engineType, limit, darkLightRatio, patchCount, count, chart);
     } else {
         colours = KcChartCreate(engineType, limit, &count, &st);
@@ -695,6 +721,44 @@ int TestChartWrapper::generatePatchSet(int chartType, int darkLightRatio, int pa
         chart.setColorSpace(resultSpace);
     }
     return made;
+}
+
+bool TestChartWrapper::usesLinearization(const TestChartInfo& chart) const
+{
+    const QString name = chart.linearMeasurements();
+    return chart.colorSpace() == 1 && !name.isEmpty() && name != tr("None");
+}
+
+bool TestChartWrapper::readLinearization(const TestChartInfo& chart, int engineColorSpace,
+                                         KcCT::PatchList_t& patches, Linearization& out)
+{
+    const QString folder = m_linearizationFolder ? m_linearizationFolder(chart.colorSpace()) : QString();
+    const QString name = chart.linearMeasurements();
+    const QString path = folder + name + QStringLiteral(".rxf");
+    QMap<QString, QString> attributes;
+    // The name comes from chart files, so it may only name a file of the folder. A missing file is
+    // only logged: the file reader would put a box in front of the user.
+    const bool plainName = !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    bool loaded = false;
+    if (plainName && QFileInfo::exists(path)) {
+        try {
+            int version = 0;
+            const std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFile(path, version));
+            loaded = file && file->loadPatches(patches, attributes);
+        } catch (const Exception&) {
+            loaded = false;
+        }
+    }
+    if (!loaded) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("TestChartWrapper::generatePatchSet(): CxF load() failed."));
+        return false;
+    }
+    if (attributes.value(QStringLiteral("numLinearSteps")).toInt() <= 0 || patches.isEmpty())
+        return false;
+    KcCT::PatchVec vector(patches);
+    return vector.kcTargets(engineColorSpace, out.targets) &&
+           vector.kcMeasurementsAt(0, kKcColorSpaceSpectral, out.spectra);
 }
 
 int TestChartWrapper::getLinearizationPatchSet(int steps, TestChartInfo& chart)

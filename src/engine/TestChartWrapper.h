@@ -2,11 +2,15 @@
 
 #include "KcBlackGeneration.h"
 #include "KcTestChart.h"
+#include "colour/Patch.h"
 #include "printer/charts/ScandorTestChartInfo.h"
 
 #include <QObject>
+#include <QVector>
+
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 class OBCInfo;
 class TestChartInfo;
@@ -73,6 +77,10 @@ public:
 
     // Patch sets made by the engine into the definition's "Core" patches.
     int generatePatchSet(int chartType, int darkLightRatio, int patchCount, TestChartInfo& chart);
+    // The folder (ending in "/") of the saved printer linearizations of a chart
+    // colour space; a CMYK chart naming one there is shaped by its measurements.
+    using LinearizationFolder = std::function<QString(int colorSpace)>;
+    void setLinearizationFolder(LinearizationFolder folder) { m_linearizationFolder = std::move(folder); }
     int getLinearizationPatchSet(int steps, TestChartInfo& chart);
     static bool isInkLimitValid(int colorSpace, int inkLimit);
     bool setGrayChartLayout(int grayChartType);
@@ -99,7 +107,21 @@ private:
     bool renderPage(int page, int width, int height);
     QPixmap bitmapPixmap() const;
     void writeLayoutBack(TestChartInfo& chart);
+    // Linearization arrays, when given, shape the chart once they hold more
+    // than seven patches per channel.
+    struct Linearization
+    {
+        QVector<KcColorRef> targets;
+        QVector<KcColorRef> spectra;
+    };
     KcColorRef* createChartWithExtraInks(int engineChartType, KcInkLimitRef limit, int darkLightRatio,
-                                         int patchCount, int& count, TestChartInfo& chart);
+                                         int patchCount, int& count, TestChartInfo& chart,
+                                         Linearization* linearization = nullptr);
     int storeCorePatches(KcColorRef* colours, int count, TestChartInfo& chart, const char* failure);
+    bool usesLinearization(const TestChartInfo& chart) const;
+    // The chart's saved linearization read into arrays; false when unusable.
+    bool readLinearization(const TestChartInfo& chart, int engineColorSpace, KcCT::PatchList_t& patches,
+                           Linearization& out);
+
+    LinearizationFolder m_linearizationFolder;
 };

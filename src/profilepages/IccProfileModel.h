@@ -76,10 +76,10 @@ public:
     const QString& profileFileName() const { return m_profileFileName; }
 
 public slots:
-    void onProfilingThreadFinished(bool profileCreationResult, int kcStatus);
+    virtual void onProfilingThreadFinished(bool profileCreationResult, int kcStatus);
 
 protected slots:
-    void onTestChartInfoUpdated();
+    virtual void onTestChartInfoUpdated();
 
 signals:
     void sgProfileCreationFinish(bool result, QString lastError, int kcStatus);

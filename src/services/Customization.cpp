@@ -767,6 +767,16 @@ bool Customization::offersRemotePrintingWorkflow() const
     return false;
 }
 
+bool Customization::showTavikChartSizeChoice() const
+{
+    return false;
+}
+
+bool Customization::showTavikUnitChoice() const
+{
+    return false;
+}
+
 bool Customization::spareSwitchG() const
 {
     return false;

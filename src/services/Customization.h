@@ -165,6 +165,9 @@ public:
     virtual bool offersPaperSizeChoice() const;
     virtual int imagesSliderMinimum() const;
     virtual bool offersRemotePrintingWorkflow() const;
+    // The Tavik chart page's chart-size and unit choices.
+    virtual bool showTavikChartSizeChoice() const;
+    virtual bool showTavikUnitChoice() const;
     virtual bool spareSwitchG() const;
     virtual bool spareSwitchH() const;
     virtual bool restrictsLuminanceTargets() const;

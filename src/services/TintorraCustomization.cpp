@@ -207,6 +207,11 @@ bool TintorraCustomization::offersRemotePrintingWorkflow() const
     return true;
 }
 
+bool TintorraCustomization::showTavikUnitChoice() const
+{
+    return true;
+}
+
 int TintorraCustomization::splashMessageColor() const
 {
     return Qt::black;

@@ -46,6 +46,7 @@ public:
     bool offersPaperSizeChoice() const override;
     int imagesSliderMinimum() const override;
     bool offersRemotePrintingWorkflow() const override;
+    bool showTavikUnitChoice() const override;
     int splashMessageColor() const override;
     void refreshDisplayControllers(int unused = 0) override;
     bool showsModeSwitch() const override;

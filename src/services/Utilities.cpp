@@ -372,6 +372,24 @@ bool Utilities::isValidProfileFileName(QString& name)
     return valid && name.size() == before;
 }
 
+QString Utilities::cleanProfileFileName(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    const bool profileSuffix = suffix.compare(QLatin1String("icc"), Qt::CaseInsensitive) == 0 ||
+                               suffix.compare(QLatin1String("icm"), Qt::CaseInsensitive) == 0;
+    QString base = name;
+    isValidProfileFileName(base);
+    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
+    base.replace(dots, QStringLiteral("."));
+    while (base.startsWith(QLatin1Char('.')) || base.startsWith(QLatin1Char(' ')))
+        base.remove(0, 1);
+    while (base.endsWith(QLatin1Char('.')) || base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    if (base.isEmpty())
+        return QString();
+    return profileSuffix ? base + QLatin1Char('.') + suffix : base;
+}
+
 QSize Utilities::scaleToFit(int boxWidth, int boxHeight, int width, int height)
 {
     const double sourceAspect = height > 0 ? double(width) / height : 1.0;

@@ -77,6 +77,10 @@ public:
     // the instrument layer.
     static void setOculanLongCycleProbe(std::function<bool()> probe);
     static bool isValidProfileFileName(QString& name);
+    // The name made safe to be a file name in a profile folder: the rule
+    // above applied, every run of dots made one, leading dots dropped, and a
+    // trailing ".icc" or ".icm" kept. Empty when nothing usable remains.
+    static QString cleanProfileFileName(const QString& name);
     static QSize scaleToFit(int boxWidth, int boxHeight, int width, int height);
     static QWidget* screenWidget();
     static QRect screenGeometry();

@@ -8,6 +8,7 @@
 #include "assets/WorkflowAssetView.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "display/calibration/QuitDisplayHandler.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
@@ -16,8 +17,11 @@
 #include "logging/Logger.h"
 #include "logging/MultiLogger.h"
 #include "os/KnownFolders.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartEnums.h"
+#include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
@@ -25,6 +29,7 @@
 #include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
+#include "shell/PowerAwareApplication.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/NativeMessageBox.h"
@@ -231,6 +236,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     m_helpTimer->setInterval(500);
     qApp->installEventFilter(this);
     wireSignals();
+    wireQuitDisplayHandler();
     bindLogChannels();
     m_printerLister = defaultPrinterLister();
     fillColorSpaceSelector();
@@ -257,6 +263,19 @@ MainFrame::~MainFrame()
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = nullptr;
     environment.workflowTypeChanging = nullptr;
+}
+
+void MainFrame::wireQuitDisplayHandler()
+{
+    if (!m_displayModels || !m_displayModels->profileOptionsInfo())
+        return;
+    m_quitDisplayHandler = std::make_unique<QuitDisplayHandler>(m_displayModels->profileOptionsInfo());
+    connect(qApp, &QCoreApplication::aboutToQuit, m_quitDisplayHandler.get(),
+            &QuitDisplayHandler::aboutToQuit);
+    connect(m_quitDisplayHandler.get(), &QuitDisplayHandler::sgReleaseKeepAwake, this, [] {
+        if (PowerAwareApplication* application = PowerAwareApplication::instance())
+            application->allowSleep();
+    });
 }
 
 void MainFrame::addSharedModel(const QString& name, QObject* model)
@@ -449,8 +468,14 @@ void MainFrame::wireSignals()
         m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
         m_wiringObjects.insert(QStringLiteral("assetView"), m_form->_assetView);
     }
-    for (QWidget* page : m_pages->madePages())
+    for (QWidget* page : m_pages->madePages()) {
         m_wiringObjects.insert(page->objectName(), page);
+        // A page's own model takes part under its name too.
+        for (QObject* child : page->children()) {
+            if (child->objectName().endsWith(QLatin1String("Model")))
+                m_wiringObjects.insert(child->objectName(), child);
+        }
+    }
     publishSharedModels();
     const bool clientPrinter = Customization::instance()->isClientPrinterEdition();
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
@@ -476,6 +501,10 @@ void MainFrame::publishSharedModels()
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
+    }
+    if (TavikChartPageSet* tavik = TavikChartPageSet::instance()) {
+        publish("TestChartModel", tavik->chartModel());
+        publish("TavikPatchSetModel", tavik->patchSetModel());
     }
     if (m_displayModels) {
         publish("DisplayMeasureQAPatchesModel", m_displayModels->qaPatchesModel());
@@ -1097,6 +1126,12 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);
+    // The printer measuring page serves both charts and is told which one it shows.
+    const bool measuringStep =
+        step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
+    if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0)
+        QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection,
+                                  Q_ARG(int, step == eWorkflowStep::Measurement ? 1 : 2));
     const PageRegistry::Entry* entry = m_pages->entry(step);
     if (!entry || (!page && !chartStep)) {
         m_pageStep = eWorkflowStep::Unknown;

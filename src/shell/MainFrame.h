@@ -20,6 +20,7 @@ class LandingsView;
 class LogMessageObserver;
 class ModelFactory;
 class PageRegistry;
+class QuitDisplayHandler;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -212,6 +213,9 @@ private:
     void followPointerOverSwitches(const QPoint& globalPos);
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
+    // At quit during a display workflow the display gets its profile and
+    // tables back and the keep-awake request goes.
+    void wireQuitDisplayHandler();
     QString workflowFileDialog(bool save);
     StepRules::Edition edition() const;
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
@@ -221,6 +225,7 @@ private:
     std::unique_ptr<PageRegistry> m_pages;
     ModelFactory* m_modelFactory;
     DisplayModelFactory* m_displayModels;
+    std::unique_ptr<QuitDisplayHandler> m_quitDisplayHandler;
     QList<LogMessageObserver*> m_observers;
     QHash<QString, QObject*> m_wiringObjects;
     QStringList m_failedWirings;

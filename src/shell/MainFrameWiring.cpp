@@ -73,7 +73,7 @@ const QList<Group>& groups()
          "workflowView",
          SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool)),
          true},
-        {{"PrinterProfileSettingsModel", "ReferixProofModel"},
+        {{"PrinterProfileSettingsModel", "ReferixProofModel", "PrinterIccProfileModel"},
          SIGNAL(sgWorkflowButtonPressed(eWorkflowStep)),
          "mainFrame",
          SLOT(onWorkflowButtonPressed(eWorkflowStep)),
@@ -184,6 +184,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"MeasurementWidgetForm", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
+         SLOT(onEnableWorkflowButton(int, bool))},
         {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
          SLOT(onLockUI(bool))},
@@ -192,6 +194,11 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateWriteProtection(bool, bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
+        {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
+         SLOT(onInitializeData(bool))},
+        // A new printer on the two-chart page makes the next profile name a new default.
+        {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
+         SLOT(onPrinterNameChanged())},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
          SLOT(onMeasurementsDone(bool))},
         // The asset tree, its information panel and the saved-workflow pane.
@@ -213,6 +220,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"mainFrame", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        {"PrinterIccProfileView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},

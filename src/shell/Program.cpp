@@ -14,11 +14,14 @@
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/TestChartWrapper.h"
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "engine/TestChartWrapper.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -52,6 +55,7 @@ struct RunObjects
     std::unique_ptr<DeviceSDKWrapper> devices;
     std::unique_ptr<TestChartWrapper> chartWrapper;
     std::unique_ptr<ModelFactory> modelFactory;
+    std::unique_ptr<TavikChartPageSet> tavikPages;
     std::unique_ptr<DisplayMeasurementInfo> displayMeasurement;
     std::unique_ptr<DisplayQAReferenceInfo> displayQAReference;
     std::unique_ptr<DisplayUniformityInfo> displayUniformity;
@@ -69,6 +73,7 @@ struct RunObjects
         down = true;
         setMainWindow(nullptr);
         mainFrame.reset();
+        tavikPages.reset();
         displayPages.reset();
         displayModelFactory.reset();
         modelFactory.reset();
@@ -117,9 +122,14 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     QuarzelSDKWrapper::instance();
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
+    PrinterProfilePageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
+    objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();
+    MeasurementModel::registerMaker();
+    TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
+    objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());
     DisplayProfileOptionsInfo* displayOptions = DisplayProfileOptionsInfo::getInstance();
     objects.displayMeasurement = std::make_unique<DisplayMeasurementInfo>();
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
@@ -139,7 +149,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     showSplashMessage(splash, QObject::tr("Loading user interface..."), alignment, colour);
     MainFrame::setDefaultPrinterLister([] {
         QList<MainFrame::PrinterEntry> entries;
-        for (const PrinterListUtil::Printer& printer : PrinterListUtil::getInstance()->printers())
+        for (const PrinterInfo& printer : PrinterListUtil::getInstance()->getPrinters())
             entries.append({printer.printerName, printer.isCMYK});
         return entries;
     });

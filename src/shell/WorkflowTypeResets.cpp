@@ -35,7 +35,7 @@ const QList<Call>& printerCalls()
 {
     static const QList<Call> calls = {
         {"PatchSetModel", "enterWorkflow", A::Initialize, nullptr},
-        {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+        {"TestChartModel", "prepareForWorkflow", A::None, nullptr},
         {"MeasurementModel", "markForUpdate", A::None, nullptr},
         {"MeasurementModel", "resetCalibration", A::Initialize, nullptr},
         {"OBCParametersModel", "clear", A::None, nullptr},
@@ -80,7 +80,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
     case T::PrinterProfileEasy:
         return {
             {"PatchSetModel", "enterWorkflow", A::True, nullptr},
-            {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+            {"TestChartModel", "prepareForWorkflow", A::None, nullptr},
             {"MeasurementModel", "markForUpdate", A::None, nullptr},
             {"PrinterProfileSettingsModel", "resetProfileSettings", A::None, nullptr},
             {"PrinterProfileSettingsModel", "setColorSpace", A::TypeAndDevice, nullptr},
@@ -95,7 +95,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
             {"PatchSetModel", "enterWorkflow", A::True, nullptr},
             {"PatchWedgeView", "enterWorkflow", A::None, nullptr},
             {"PatchWedgeView", "fillWedgeTypes", A::None, nullptr},
-            {"TestChartModel", "adaptToWorkflow", A::None, nullptr},
+            {"TestChartModel", "prepareForWorkflow", A::None, nullptr},
             {"MeasurementModel", "markForUpdate", A::None, nullptr},
             {"MeasurementModel", "resetCalibration", A::Initialize, nullptr},
             {"QAReportView", "prepareForPrinterQA", A::None, nullptr},

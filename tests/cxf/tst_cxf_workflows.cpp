@@ -9,6 +9,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>
@@ -63,6 +64,7 @@ private slots:
     void init();
     void qaWorkflowRoundTrip();
     void qaWorkflowWithoutPatches();
+    void obcParametersRoundTrip_data();
     void obcParametersRoundTrip();
     void obcParametersNeedM0AndM2();
 
@@ -150,8 +152,19 @@ void TestCxfWorkflows::qaWorkflowWithoutPatches()
     QVERIFY(!old->loadWorkflow(loaded, attributes, referenceChart));
 }
 
+void TestCxfWorkflows::obcParametersRoundTrip_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("1.0: one brightener text") << 2;
+    QTest::newRow("1.1") << 3;
+}
+
 void TestCxfWorkflows::obcParametersRoundTrip()
 {
+    QFETCH(int, version);
+    // Classifying a file reports an unreadable one through the running
+    // workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, ColorSpaceCMYK);
     TestChartInfo chart;
     chart.setColorSpace(1);
@@ -162,13 +175,16 @@ void TestCxfWorkflows::obcParametersRoundTrip()
     obc.setN8Index(2);
     obc.setGrayPatches(measuredPatches(2, {0, 2}, 5));
     const QString file = path(QStringLiteral("paper.oxf"));
-    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, 3));
+    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, version));
     QVERIFY(writer->saveOBCFile(chart, obc));
 
     TestChartInfo loadedChart;
     OBCInfo loaded;
-    std::unique_ptr<Cxf3OBCParametersFile> reader(createOBCParametersFile(file, 3));
+    int found = -1;
+    std::unique_ptr<Cxf3OBCParametersFile> reader(openOBCParametersFile(file, found));
+    QCOMPARE(found, version);
     QVERIFY(reader->load(loadedChart, loaded, 8));
+    QCOMPARE(loadedChart.measurementCalibration(), 1);
     QCOMPARE(loadedChart.allPatches().size(), 4);
     QCOMPARE(spectrumIn(loadedChart.allPatches()[3], 0), spectrumOf(3, 0));
     QCOMPARE(loaded.title(), QStringLiteral("Satin 240"));

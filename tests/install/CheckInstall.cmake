@@ -12,7 +12,8 @@ if(NOT count EQUAL 1)
 endif()
 get_filename_component(folder ${programs} DIRECTORY)
 foreach(expected
-    ${folder}/Profiles/sRGB-Profile.icc ${folder}/Help/en/DisplayProfileOptions.htm
+    ${folder}/Profiles/sRGB-Profile.icc "${folder}/Profiles/BlackAndWhite/Sepia Tone.icc"
+    ${folder}/Help/en/DisplayProfileOptions.htm
     ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
     ${folder}/displayTechTypes.xml ${folder}/CalibrationTestCharts/small_orig.txt ${folder}/libquarzel.so
     ${PREFIX}/bin/tintorra ${PREFIX}/share/applications/tintorra.desktop

@@ -2,6 +2,12 @@
 // pages with Next, Back and Home, the refusal without a display, and the rules behind them.
 #include "assets/AssetsModel.h"
 #include "base/CheckedConnect.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
@@ -43,7 +49,7 @@ public slots:
     void enterWorkflow(bool initialize) { record("enterWorkflow", {initialize}); }
     void resetCalibration(bool initialize) { record("resetCalibration", {initialize}); }
     void reset() { record("reset"); }
-    void adaptToWorkflow() { record("adaptToWorkflow"); }
+    void prepareForWorkflow() { record("prepareForWorkflow"); }
     void markForUpdate() { record("markForUpdate"); }
     void clear() { record("clear"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
@@ -161,6 +167,7 @@ private slots:
     void calibrationManagementKeepsTheWorkflow();
     void loadedWorkflowRefreshesItsModel_data();
     void loadedWorkflowRefreshesItsModel();
+    void quitDuringADisplayWorkflowPutsTheTableBack();
 
 private:
     QTemporaryDir m_home;
@@ -193,6 +200,28 @@ void TestMainFrame::init()
 void TestMainFrame::cleanup()
 {
     m_window.reset();
+}
+
+// Another program's table was on the display when a display run began;
+// quitting the program puts it back.
+void TestMainFrame::quitDuringADisplayWorkflowPutsTheTableBack()
+{
+    DisplayProfileOptionsInfo options;
+    options.setDisplayIndex(0);
+    DisplayMeasurementInfo measurement;
+    DisplayQAReferenceInfo qaReference;
+    DisplayUniformityInfo uniformity;
+    DisplayModelFactory displayModels(&options, &measurement, &qaReference, &uniformity);
+    m_window = std::make_unique<MainFrame>(m_factory.get(), &displayModels);
+    os::GammaRamp foreign = os::GammaRamp::identity(256);
+    foreign.red[200] = 1000;
+    os::GammaTables::reset({{0, foreign}});
+    QVERIFY(os::GammaTables::load(0, os::GammaRamp::identity(256)));
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, ColorSpaceRGB);
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(os::GammaTables::current(0) == foreign);
+    m_window.reset();
+    os::GammaTables::reset();
 }
 
 void TestMainFrame::startsOnLandingPage()
@@ -648,7 +677,7 @@ void TestMainFrame::typeSwitchResetsItsModels_data()
                              << eWorkflowStep::DisplayProfileOptions;
     QTest::newRow("printer profiling") << "btnPrinterProfiling" << 2
                                        << QStringList{"PatchSetModel.enterWorkflow(0)",
-                                                      "TestChartModel.adaptToWorkflow()",
+                                                      "TestChartModel.prepareForWorkflow()",
                                                       "MeasurementModel.markForUpdate()",
                                                       "MeasurementModel.resetCalibration(0)",
                                                       "OBCParametersModel.clear()",

@@ -1,7 +1,9 @@
+#include "icc/BlackAndWhiteLooks.h"
 #include "icc/ReferenceProfiles.h"
 #include "preview/PreviewProfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -15,7 +17,9 @@ int main(int argc, char* argv[])
     }
     QString error;
     if (!quarzel::icc::writeReferenceProfiles(args.at(1), &error) ||
-        !quarzel::preview::writePreviewProfiles(args.at(1), &error)) {
+        !quarzel::preview::writePreviewProfiles(args.at(1), &error) ||
+        !quarzel::icc::writeBlackAndWhiteLooks(QDir(args.at(1)).filePath(QStringLiteral("BlackAndWhite")),
+                                               &error)) {
         err << "mkrefprofiles: " << error << "\n";
         return 1;
     }

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
+
+#include <optional>
 
 namespace os {
 
@@ -91,7 +95,38 @@ void takeLine(PpdFacts& facts, const QString& line)
         facts.modelName = value;
 }
 
+QMutex injectedLock;
+
+// The stand-in list of a test; unset on the real system.
+std::optional<QVector<PrinterList::Printer>>& injected()
+{
+    static std::optional<QVector<PrinterList::Printer>> printers;
+    return printers;
+}
+
 } // namespace
+
+QVector<PrinterList::Printer> PrinterList::systemPrinters()
+{
+    {
+        QMutexLocker locker(&injectedLock);
+        if (injected())
+            return *injected();
+    }
+    return PrinterList().describe(QPrinterInfo::availablePrinterNames());
+}
+
+void PrinterList::injectPrinters(const QVector<Printer>& printers)
+{
+    QMutexLocker locker(&injectedLock);
+    injected() = printers;
+}
+
+void PrinterList::clearInjectedPrinters()
+{
+    QMutexLocker locker(&injectedLock);
+    injected().reset();
+}
 
 PrinterList::PrinterList(const QString& ppdFolder, const QString& deviceListProgram)
     : m_ppdFolder(ppdFolder.isEmpty() ? defaultPpdFolder() : ppdFolder),

@@ -45,8 +45,11 @@ KC_API void KcProfileGetColorDataFromAtoB(KcUniStringRef path, KcColorRef** targ
  * device values (RGB 0-255, CMYK or CMYK+N 0-100), measurements their
  * reflectance spectra or L*a*b* (D50). The profile has A2B0-2 from a
  * smoothed fit of the measurements, B2A0-2 from its inversion under the ink
- * limit, black and extra-ink generation of params, the gamut tag, the meta
- * map and, when params enable it, the document in the private CxF tag. It
+ * limit, black and extra-ink generation of params, the gamut tag, 'chad'
+ * (version 4: the adaptation from the measurements' light to D50) or 'bkpt'
+ * (version 2), 8-bit tables when params ask for them (lut8Type in version
+ * 2), the meta map and, when params enable it, the document in the private
+ * CxF tag. It
  * is written whole at path and answered opened (new). Statuses: 27 too few
  * patches, 127 replicates that disagree, 128 a degenerate gamut, 129 no
  * paper patch, 130 and 131 paper darker than other patches, 53 stopped (no
@@ -58,8 +61,11 @@ KC_API KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColo
 
 /* The printer profile at source refined by n new measurements (taking the
  * source's embedded measurements, else samples of its A2B table, with the
- * new ones weighted where they overlap), written to destination. params
- * and processParams may be null: the source's settings are kept. */
+ * new ones weighted where they overlap), written to destination. The
+ * embedded measurements are the CxF data's "Target" group with the group
+ * processParams select by role key (without processParams "Measurement";
+ * with parameters that select none, as for a brightener-corrected source,
+ * the A2B samples). params may be null: the source's settings are kept. */
 KC_API KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
                                                 const KcColorRef* measurements, KcUniStringRef destination,
                                                 int n, KcProfileParamsRef params,

@@ -19,6 +19,7 @@
 #include "KcMaths.h"
 #include "KcPreview.h"
 #include "KcPrinterBuild.h"
+#include "KcPrinterFinder.h"
 #include "KcPrinterParams.h"
 #include "KcProgress.h"
 #include "KcStatus.h"

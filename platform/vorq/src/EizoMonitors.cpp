@@ -1,5 +1,8 @@
 #include "vorq_EizoIF.h"
 
+#include "EizoAdjustment.h"
+
+#include "CorvaneSim.h"
 #include "os/DisplayList.h"
 
 #include <QByteArray>
@@ -53,10 +56,56 @@ struct Monitors
     }
 };
 
+void linkToWorld(const std::map<int, vorqsim::MonitorState>& before,
+                 const std::map<int, vorqsim::MonitorState>& now);
+
 Monitors& monitors()
 {
     static Monitors shared;
+    // Monitors the environment names stand in front of their displays
+    // from the start.
+    static const bool linked = (linkToWorld({}, shared.states), true);
+    Q_UNUSED(linked)
     return shared;
+}
+
+// The monitor's electronics between the video card and the panel: its own
+// table (interpolated between the 256 entries), the RGB gains and the
+// backlight.
+CorvaneSim::Display::MonitorStage monitorStage(int display, const std::array<double, 3>& signal)
+{
+    QMutexLocker locker(&monitors().lock);
+    auto found = monitors().states.find(display);
+    if (found == monitors().states.end())
+        return {signal, 1.0};
+    const vorqsim::MonitorState& state = found->second;
+    std::array<double, 3> drive{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double at = std::clamp(signal[c], 0.0, 1.0) * 255.0;
+        const std::size_t i = std::min<std::size_t>(254, std::size_t(at));
+        const double t = at - double(i);
+        const double value =
+            (state.table[256 * c + i] * (1.0 - t) + state.table[256 * c + i + 1] * t) / 65535.0;
+        drive[c] = value * state.gains[c] / 100.0;
+    }
+    return {drive, vorqsim::backlightAt(state.brightness)};
+}
+
+// Puts each monitor in front of its display of the simulated world, and
+// takes the electronics of displays no longer EIZO monitors away.
+void linkToWorld(const std::map<int, vorqsim::MonitorState>& before,
+                 const std::map<int, vorqsim::MonitorState>& now)
+{
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    for (const auto& entry : before) {
+        if (!now.count(entry.first))
+            world.display(entry.first).setMonitorElectronics(nullptr);
+    }
+    for (const auto& entry : now) {
+        const int display = entry.first;
+        world.display(display).setMonitorElectronics(
+            [display](const std::array<double, 3>& signal) { return monitorStage(display, signal); });
+    }
 }
 
 // FNV-1a over the record without its checksum field.
@@ -139,6 +188,26 @@ public:
         }
     }
 
+    bool PreCalibrate(CGenericCalibrator* calibrator, short index, double targetLuminance, double whiteX,
+                      double whiteY) override
+    {
+        if (!m_initialised || !calibrator) {
+            m_error = eEIZOIF_ERROR(EIZOIF_FAIL | (m_initialised ? 0u : unsigned(EIZOIF_NOT_INITIALISED)));
+            return false;
+        }
+        if (!withMonitor(index, [](vorqsim::MonitorState&) { return true; })) {
+            m_error = eEIZOIF_ERROR(EIZOIF_FAIL | EIZOIF_NO_MONITOR);
+            return false;
+        }
+        // The monitor is read and set between measurements only: the
+        // program's instruments read it while a measurement is taken.
+        vorqsim::EizoAdjustment adjustment(
+            [index] { return vorqsim::monitorState(index); },
+            [index](const vorqsim::MonitorState& state) { vorqsim::setMonitorState(index, state); });
+        m_error = eEIZOIF_ERROR(adjustment.run(*calibrator, targetLuminance, whiteX, whiteY));
+        return (m_error & EIZOIF_FAIL) == 0;
+    }
+
     eEIZOIF_ERROR GetError() override { return m_error; }
 
     bool SaveSettings(short index, Kc_EIZO_SETTINGS* settings) override
@@ -219,13 +288,20 @@ namespace vorqsim {
 
 void setEizoDisplays(const std::array<bool, 8>& displays)
 {
-    QMutexLocker locker(&monitors().lock);
-    monitors().states.clear();
-    for (int id = 0; id < int(displays.size()); ++id) {
-        if (displays[std::size_t(id)]) {
-            monitors().states[id] = freshMonitor();
+    std::map<int, MonitorState> before;
+    std::map<int, MonitorState> now;
+    {
+        QMutexLocker locker(&monitors().lock);
+        before = monitors().states;
+        monitors().states.clear();
+        for (int id = 0; id < int(displays.size()); ++id) {
+            if (displays[std::size_t(id)]) {
+                monitors().states[id] = freshMonitor();
+            }
         }
+        now = monitors().states;
     }
+    linkToWorld(before, now);
 }
 
 MonitorState monitorState(int display)

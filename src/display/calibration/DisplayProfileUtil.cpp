@@ -6,6 +6,7 @@
 #include "engine/Profile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/GammaTables.h"
 #include "services/Customization.h"
 
 #include <QFileInfo>
@@ -93,12 +94,24 @@ bool DisplayProfileUtil::extractDisplayLuts(const QString& profilePath, QVector<
     return true;
 }
 
-bool DisplayProfileUtil::setLutsFromProfile(const QString& profilePath, int displayIndex)
+bool DisplayProfileUtil::isOwnProfile(const QString& profilePath)
 {
     Profile profile;
-    if (!profile.open(profilePath) ||
-        !profile.hasMetaDataValue(QStringLiteral("CreatorApp"),
-                                  Customization::instance()->productShortName())) {
+    return profile.open(profilePath) &&
+           profile.hasMetaDataValue(QStringLiteral("CreatorApp"),
+                                    Customization::instance()->productShortName());
+}
+
+void DisplayProfileUtil::keepForeignCalibration(const QString& profilePath, bool restored)
+{
+    if (!restored || !isOwnProfile(profilePath)) {
+        os::GammaTables::restoreStartingTables();
+    }
+}
+
+bool DisplayProfileUtil::setLutsFromProfile(const QString& profilePath, int displayIndex)
+{
+    if (!isOwnProfile(profilePath)) {
         return true;
     }
     QVector<quint16> table;

@@ -20,6 +20,12 @@ public:
     static bool extractLutData(const QString& profilePath, QVector<quint16>& table);
     // The table the monitor loads into its own tables.
     static bool extractDisplayLuts(const QString& profilePath, QVector<quint16>& table);
+    // Whether this product made the profile (its "CreatorApp").
+    static bool isOwnProfile(const QString& profilePath);
+    // A display whose profile is not one of ours (or that has none, or
+    // whose profile failed to restore) gets back the table it had when this
+    // program first changed it, so a calibration of another tool survives.
+    static void keepForeignCalibration(const QString& profilePath, bool restored);
     // Loads the table of a profile this product made; any other profile
     // leaves the video card as it is and counts as done.
     static bool setLutsFromProfile(const QString& profilePath, int displayIndex);

@@ -1,8 +1,8 @@
 #include "display/calibration/QuitDisplayHandler.h"
 
+#include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/RestoreDisplayProfile.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
-#include "engine/Profile.h"
 #include "logging/Logger.h"
 #include "os/GammaTables.h"
 #include "services/Customization.h"
@@ -16,13 +16,6 @@ namespace {
 bool isDisplayWorkflow(int type)
 {
     return type >= 1 && type <= 4;
-}
-
-bool madeByThisProduct(const QString& path)
-{
-    Profile profile;
-    return profile.open(path) && profile.hasMetaDataValue(QStringLiteral("CreatorApp"),
-                                                          Customization::instance()->productShortName());
 }
 
 } // namespace
@@ -52,9 +45,7 @@ void QuitDisplayHandler::aboutToQuit()
     }
     QString error;
     const bool installed = restoreOriginalDisplayProfile(profile, m_options->displayIndex(), false, error);
-    if (!madeByThisProduct(profile)) {
-        os::GammaTables::restoreStartingTables();
-    }
+    DisplayProfileUtil::keepForeignCalibration(profile, true);
     loggerForFile(Customization::displayLogFileName())
         ->info(QStringLiteral("Installing and Loading profile with name [ %1 ] with result [%2]")
                    .arg(profile)

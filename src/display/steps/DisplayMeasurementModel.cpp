@@ -12,7 +12,6 @@
 #include "assets/ProfilesDirectory.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
-#include "os/GammaTables.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -40,7 +39,6 @@ void DisplayMeasurementModel::onStartMeasure(bool keepAmbientSmartControl)
 {
     const int display = m_options->displayIndex();
     m_options->setPreviousProfilePath(ProfilesDirectory::getInstance()->displayProfilePath(display));
-    m_tableBefore = os::GammaTables::current(display);
     DisplayProfileUtil::setLinearLuts(display);
     displayLog()->info(QStringLiteral("DisplayMeasurementModel::onStartMeasure ==========="));
     m_measurements->clearAllMeasurements();
@@ -62,14 +60,13 @@ void DisplayMeasurementModel::onMeasurementsDone(bool success)
     const int display = m_options->displayIndex();
     EizoUtil::getInstance()->saveSettings(display, false);
     QString errors;
-    if (!restoreOriginalDisplayProfile(before, display, true, errors)) {
+    const bool restored = restoreOriginalDisplayProfile(before, display, true, errors);
+    if (!restored) {
         displayLog()->error(TINTORRA_LOG_LOCATION, errors);
         displayLog()->info(QStringLiteral("Setting linear luts..."));
         DisplayProfileUtil::setLinearLuts(display);
     }
-    // A profile without a table of this suite leaves the card as the run left it; the display gets
-    // back the table it showed before the run.
-    putBackTableBefore(display);
+    DisplayProfileUtil::keepForeignCalibration(before, restored);
     displayLog()->info(
         QStringLiteral("DisplayMeasurementModel::onMeasurementsDone(%1): check success =================")
             .arg(flag));
@@ -78,15 +75,6 @@ void DisplayMeasurementModel::onMeasurementsDone(bool success)
     } else {
         m_measurements->clearAllMeasurements();
     }
-}
-
-void DisplayMeasurementModel::putBackTableBefore(int display)
-{
-    if (m_tableBefore.red.isEmpty()) {
-        return;
-    }
-    DisplayProfileUtil::setLuts(display, m_tableBefore.red + m_tableBefore.green + m_tableBefore.blue);
-    m_tableBefore = os::GammaRamp();
 }
 
 bool DisplayMeasurementModel::nativeWhiteAndLuminance() const

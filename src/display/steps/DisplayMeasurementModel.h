@@ -1,7 +1,6 @@
 #pragma once
 
 #include "colour/Patch.h"
-#include "os/GammaRamp.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QObject>
@@ -59,10 +58,7 @@ private:
     bool nativeWhiteAndLuminance() const;
     void animateLoadedSteps();
     void onLoaded(const QString& path);
-    void putBackTableBefore(int display);
 
     DisplayProfileOptionsInfo* m_options;
     DisplayMeasurementInfo* m_measurements;
-    // The video-card table the display showed when the run began.
-    os::GammaRamp m_tableBefore;
 };

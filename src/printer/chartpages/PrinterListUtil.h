@@ -1,35 +1,39 @@
 #pragma once
 
-#include "os/PrinterList.h"
+#include "printer/chartpages/PrinterInfo.h"
 
+#include <QList>
+#include <QMap>
 #include <QStringList>
-#include <QVector>
-#include <functional>
 
-// The installed printers, learnt once per process: the chart pages and the main window's
-// colour-space selector take their printer lists from here, and ask it which printers are CMYK.
+// The installed printers, learnt once per process from the colour engine's printer finder: the
+// chart pages and the main window's colour-space selector take their printer lists from here,
+// the client-printer pages their client printers and addresses.
 class PrinterListUtil
 {
 public:
-    using Printer = os::PrinterList::Printer;
-    using NameSource = std::function<QStringList()>;
-
-    // The process-wide list over the system's print queues; made on first use, never deleted.
+    // The process-wide list; made on first use, never deleted.
     static PrinterListUtil* getInstance();
+    // A list of its own (tests); it enumerates like the process-wide one.
+    PrinterListUtil() = default;
 
-    PrinterListUtil(NameSource names, os::PrinterList system);
-
-    // Searched on the first call and kept; a search that finds nothing is repeated next time.
-    QVector<Printer> printers();
-    // Asked afresh from the queue's driver description, so it is right even for a queue
-    // installed after the list was made.
+    // A copy of the cache, enumerated first while the cache is empty.
+    QList<PrinterInfo> getPrinters();
+    QStringList getPrinterNames();
+    QStringList getClientPrinterNames();
+    // By name; of two with one name the later one.
+    QMap<QString, PrinterInfo> getClientPrinters();
+    // Of the first printer of exactly that name; empty when there is none.
+    QString getIPAddress(const QString& printerName);
+    // Asked afresh of the engine: right even for a queue installed after the list was made.
     bool isCMYKPrinter(const QString& printerName) const;
 
-    // The queue names the print-support module lists.
-    static QStringList systemPrinterNames();
+    static bool isClientPrinterDriver(const QString& driverName);
+    // Fresh and unchecked: every name the finder lists.
+    static QStringList enumeratePrinterNames();
 
 private:
-    NameSource m_names;
-    os::PrinterList m_system;
-    QVector<Printer> m_cache;
+    void enumerate();
+
+    QList<PrinterInfo> m_cache;
 };

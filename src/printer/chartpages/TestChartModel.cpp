@@ -7,8 +7,14 @@
 #include "logging/Logger.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/PaperFormats.h"
+#include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QDateTime>
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +42,8 @@ bool isStripReader(int device)
 } // namespace
 
 TestChartModel::TestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf, TestChartInfo* chart)
-    : m_chart(chart), m_wrapper(wrapper), m_cxf(cxf)
+    : m_chart(chart), m_wrapper(wrapper), m_cxf(cxf),
+      m_detectWedge(&ControlWedgeCatalogue::detectControlWedge)
 {
 }
 
@@ -98,6 +105,26 @@ void TestChartModel::setPrinterName(const QString& name)
 {
     if (!name.isNull())
         m_chart->setPrinterName(name);
+}
+
+QString TestChartModel::sessionName() const
+{
+    return m_chart->sessionFile();
+}
+
+void TestChartModel::setSessionName(const QString& name)
+{
+    m_chart->setSessionFile(name);
+}
+
+bool TestChartModel::hasActiveSession() const
+{
+    return m_chart->hasActiveSession();
+}
+
+void TestChartModel::setHasActiveSession(bool on)
+{
+    m_chart->setHasActiveSession(on);
 }
 
 QString TestChartModel::paperDescription() const
@@ -312,6 +339,78 @@ int TestChartModel::saveChartImages(const QString& basePath, int imageFormat)
 bool TestChartModel::relayoutChart()
 {
     return m_wrapper->layoutChart(*m_chart) != 0;
+}
+
+int TestChartModel::defaultPaperFormat()
+{
+    return Utilities::usesMetricUnits() ? 2 : 24;
+}
+
+int TestChartModel::defaultDimensionUnit()
+{
+    return Utilities::usesMetricUnits() ? 2 : 0;
+}
+
+void TestChartModel::prepareForWorkflow()
+{
+    m_chart->setColorSpace(WorkflowModel::colorSpace());
+    m_wrapper->layoutChart(*m_chart);
+    setUseDefaultPatchLayout(m_chart->usePatchSettingDefaults(), false);
+    switch (WorkflowModel::workflowType()) {
+    case eWorkflowType::PrinterProfileEasy: {
+        m_chart->setUsePatchSettingDefaults(true);
+        m_chart->setUsePaperFormat(true);
+        // 5 mm in the chart's own unit, so the margins are 5 mm either way.
+        const double margin = m_chart->dimensionUnit() == 0 ? 5.0 / 25.4 : 5.0;
+        m_chart->setPrintMarginTopInUnit(margin);
+        m_chart->setPrintMarginBottomInUnit(margin);
+        m_chart->setPrintMarginLeftInUnit(margin);
+        m_chart->setPrintMarginRightInUnit(margin);
+        setUseDefaultPatchLayout(true, true);
+        m_chart->setDimensionUnit(defaultDimensionUnit());
+        setPaperFormat(defaultPaperFormat());
+        break;
+    }
+    case eWorkflowType::PrinterProfileOBC:
+        m_chart->setMeasurementDevice(5);
+        m_chart->setUseLegacyTestChart(false);
+        break;
+    default:
+        break;
+    }
+    m_chartSaved = false;
+}
+
+void TestChartModel::setTavikChart(int chart)
+{
+    m_tavikChart = chart;
+    const ChartEnvironment* environment = ChartEnvironment::current();
+    if (environment->isClientPrinterEdition() || environment->isSimpleEdition())
+        emit sgUpdateMetaInfo(chartTitle());
+}
+
+QString TestChartModel::chartTitle() const
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const eWorkflowStep step = WorkflowModel::workflowStep();
+    const bool second =
+        step == eWorkflowStep::SecondChartMeasurement || step == eWorkflowStep::SecondChartPrint;
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    switch (type) {
+    case eWorkflowType::StralePrinterProfile:
+        return (second ? tr("Source Profile: %1, %2 Second Test Chart (%3)")
+                       : tr("Source Profile: %1, %2 Test Chart (%3)"))
+            .arg(m_chart->printerName(), clientPrinterChartSizeNames().value(m_tavikChart), now);
+    case eWorkflowType::TavikPrinterProfile:
+        return (second ? tr("Target Profile: %1, %2 Second Test Chart (%3)")
+                       : tr("Target Profile: %1, %2 Test Chart (%3)"))
+            .arg(m_chart->printerName(), tavikChartSizeNames().value(m_tavikChart), now);
+    case eWorkflowType::PrinterProfileOptimization:
+        return tr("Optimize Profile: %1, Test Chart (%2) ")
+            .arg(QFileInfo(m_chart->optimizeProfile()).fileName(), now);
+    default:
+        return QString();
+    }
 }
 
 void TestChartModel::onTestChartInfoUpdated()

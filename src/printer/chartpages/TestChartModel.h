@@ -54,6 +54,11 @@ public:
     QString title() const;
     QString printerName() const;
     void setPrinterName(const QString& name);
+    // The saved session the chart belongs to, and whether the data save workflow is on.
+    QString sessionName() const;
+    void setSessionName(const QString& name);
+    bool hasActiveSession() const;
+    void setHasActiveSession(bool on);
     QString paperDescription() const;
     void setPaperDescription(const QString& text);
     int paperFormat() const;
@@ -75,7 +80,15 @@ public:
     // The chart a profile carries, named after the profile's file name.
     int loadChartFromProfile(const QString& profilePath);
     int tavikChart() const { return m_tavikChart; }
-    void setTavikChart(int chart) { m_tavikChart = chart; }
+    // Stores the chart size choice; in the simple and client-printer editions
+    // the chart's title line follows it (sgUpdateMetaInfo).
+    void setTavikChart(int chart);
+    // The title line of the chart for the current workflow: printer, chart
+    // size and the time it was made; empty for workflows without one.
+    QString chartTitle() const;
+    // A4 and millimetres where the system measures in metres, else Letter and inches.
+    static int defaultPaperFormat();
+    static int defaultDimensionUnit();
     bool saveTestChart(const QString& path, const QString& selectedFilter);
     int saveChartImages(const QString& basePath, int imageFormat);
     bool relayoutChart();
@@ -129,7 +142,8 @@ public:
     static double roundToDecimals(double value, double decimals);
 
     // The control wedge a QA chart's patches form for an instrument, -1 for
-    // none; without a detector QA charts load as they are.
+    // none; the catalogue of known wedges unless another is set, and without
+    // a detector QA charts load as they are.
     using WedgeDetector = std::function<int(const KcCT::PatchList_t& patches, int device)>;
     void setControlWedgeDetector(WedgeDetector detector) { m_detectWedge = std::move(detector); }
 
@@ -141,8 +155,11 @@ signals:
     void sgUpdateColorGroupsView(bool showSpotColors, bool showImageColors);
     void sgControlWedgeLayoutDropped(int wedge, KcCT::PatchList_t& patches);
     void sgAnimateUpdate(int step);
+    void sgUpdateMetaInfo(const QString& title);
 
 public slots:
+    // Readies the shared chart for the printer workflow the user switched to.
+    void prepareForWorkflow();
     void onTestChartInfoUpdated();
     void onUpdateViewAndControls();
     void onCheckForSaved();

@@ -336,6 +336,7 @@ void PatchSetModel::setChartTitle(int count)
 
 void PatchSetModel::onTestChartInfoUpdated()
 {
+    refreshExtraInkDisplayColors(false);
     emit sgUpdateView();
     m_requestedPatchCount = m_chartInfo->coreCount();
 }

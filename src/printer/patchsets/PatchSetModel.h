@@ -100,6 +100,9 @@ public:
     void setExtraInkColor(int channel, const PlusNColor& color);
     bool isStoredExtraInkColor(int channel) const;
     KcCT::Patch extraInkPatch(int channel) const;
+    // Makes the screen profile of the chart's extra inks anew from their
+    // colours and renews the screen colours of the patches.
+    void refreshExtraInkDisplayColors(bool emitSignal);
     bool readExtraInkColorsFromProfile(const QString& path, QList<PlusNColor>& list) const;
 
     // The folder of this model's thumbnails, private to the process.
@@ -107,6 +110,7 @@ public:
 
 public slots:
     void onTestChartInfoUpdated();
+    void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
 
 signals:

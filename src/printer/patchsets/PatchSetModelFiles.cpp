@@ -208,6 +208,7 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
     if (!m_cxfWrapper->deSerializeTestChartInfoFromCxf(text, *m_chartInfo, int(WorkflowModel::workflowType()),
                                                        kChartAttributeVersion))
         return false;
+    refreshExtraInkDisplayColors(false);
     m_chartInfo->setTitle(title);
     if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOptimization) {
         emit sgUpdateColorGroupsView(m_chartInfo->spotCount() > 0, m_chartInfo->imageCount() > 0);
@@ -217,6 +218,26 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
     emit sgUpdateView();
     return true;
 }
+
+namespace {
+
+// The group holding the device values of a measured group. The importer
+// splits a foreign object that carries device values with its measurements
+// into the device group and "<group>_spec" or "<group>_Lab"; any other
+// measured group holds its own targets.
+QString targetGroupOf(CxfFile& file, const QString& measured)
+{
+    QStringList devices;
+    if (!file.findLabOrSpectralObjectTypes({5, 9, 13, 14, 15, 16}, devices))
+        return measured;
+    for (const QString& group : devices) {
+        if (group == measured || measured.startsWith(group + QLatin1Char('_')))
+            return group;
+    }
+    return measured;
+}
+
+} // namespace
 
 bool PatchSetModel::importCxfPatches(const QString& path)
 {
@@ -231,8 +252,13 @@ bool PatchSetModel::importCxfPatches(const QString& path)
     QStringList types;
     if (!m_cxfFile->findLabOrSpectralObjectTypes({1, 12}, types) || types.isEmpty())
         return false;
+    // A file holding several kinds of measurement data imports the one the
+    // user picks.
+    QString chosen = types.first();
+    if (types.size() > 1 && !m_cxfWrapper->selectMeasurementDataType(types, chosen))
+        return false;
     KcCT::PatchList_t patches;
-    if (!m_cxfFile->getTargetColors(types.first(),
+    if (!m_cxfFile->getTargetColors(targetGroupOf(*m_cxfFile, chosen),
                                     TestChartEnums::toEngineColorSpace(WorkflowModel::colorSpace()), patches))
         return false;
     m_chartInfo->setPatches(patches, importGroup());

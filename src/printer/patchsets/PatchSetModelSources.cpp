@@ -4,6 +4,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "colour/ColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/PatchVec.h"
 #include "cxf/Cxf3MeasurementFile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
@@ -14,6 +15,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
+#include "printer/profilecreation/CmykPlusNProfile.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -31,6 +33,9 @@ namespace {
 
 constexpr int kThumbnailHeight = 80;
 constexpr int kDefaultImageColorCount = 20;
+// The chart colour spaces CMYK + 1 to CMYK + 4.
+constexpr int kFirstExtraInkColorSpace = 2;
+constexpr int kLastExtraInkColorSpace = 5;
 // The anchor chart's attributes are written by this version, so all sets apply.
 constexpr int kChartAttributeVersion = 8;
 
@@ -303,6 +308,33 @@ KcCT::Patch PatchSetModel::extraInkPatch(int channel) const
     KcCT::Patch patch;
     patch.setTargetColor(m_chartInfo->extraInkColor(channel).lab());
     return patch;
+}
+
+void PatchSetModel::refreshExtraInkDisplayColors(bool emitSignal)
+{
+    const int colorSpace = m_chartInfo->colorSpace();
+    if (colorSpace < kFirstExtraInkColorSpace || colorSpace > kLastExtraInkColorSpace)
+        return;
+    // Paper white, C, M, Y and K of the standard printer the screen colours
+    // of the extra-ink charts are shown through, then the user's inks.
+    static const double kPrimaries[][3] = {{95, 0, 0}, {60, -57, -36}, {53, 72, -52}, {94, 4, 79}, {5, 0, 1}};
+    KcCT::PatchList_t solids;
+    for (const auto& lab : kPrimaries) {
+        KcCT::Patch patch;
+        patch.setTargetColor(KcCT::LabColorValue(lab[0], lab[1], lab[2], 1, 0));
+        solids.append(patch);
+    }
+    for (int ink = 1; ink <= colorSpace - 1; ++ink)
+        solids.append(extraInkPatch(ink));
+    // A profile that could not be made leaves the previous one, so the
+    // screen colours stay as they were; nothing to tell the user.
+    QString ignored;
+    CmykPlusNProfile::create(solids, &ignored);
+    KcCT::ColorValue::clearDisplayTransforms({TestChartEnums::toEngineColorSpace(colorSpace)});
+    KcCT::PatchVec(m_chartInfo->currentPatches()).updateDisplayRGB();
+    KcCT::PatchVec(m_chartInfo->allPatches()).updateDisplayRGB();
+    if (emitSignal)
+        emit sgUpdateColorPatchesView();
 }
 
 bool PatchSetModel::readExtraInkColorsFromProfile(const QString& path, QList<PlusNColor>& list) const

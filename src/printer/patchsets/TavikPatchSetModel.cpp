@@ -94,9 +94,13 @@ void TavikPatchSetModel::updateForWorkflowType(bool reinitialize)
 {
     if (!reinitialize && !m_typeChangePending)
         return;
+    // The chart starts afresh for the workflow's colour space, on the printer already chosen.
     const QString title = chartInfo()->title();
+    const QString printer = chartInfo()->printerName();
     resetChartKeepingColorSpace();
     chartInfo()->setTitle(title);
+    chartInfo()->setPrinterName(printer);
+    chartInfo()->setColorSpace(WorkflowModel::colorSpace());
     resetToDefaults();
     chartInfo()->loadExtraInkColors();
     m_typeChangePending = false;
@@ -165,7 +169,7 @@ int TavikPatchSetModel::generatePatches()
     return result;
 }
 
-void TavikPatchSetModel::setSecondChartState(int state)
+void TavikPatchSetModel::changeSecondChartState(int state)
 {
     m_secondChartState = state;
     emit sgWorkflowStepSetGreen(eWorkflowStep::SecondChartPrint, state == 1);
@@ -174,7 +178,7 @@ void TavikPatchSetModel::setSecondChartState(int state)
 bool TavikPatchSetModel::createSecondChart()
 {
     if (!chartInfo()->coreHasMeasurements()) {
-        setSecondChartState(-1);
+        changeSecondChartState(-1);
         return false;
     }
     if (chartInfo()->hasSecondaryPatches()) {
@@ -187,8 +191,9 @@ bool TavikPatchSetModel::createSecondChart()
         // A request cancelled while its work still runs becomes the live one again.
         if (m_secondChartCancelled) {
             m_secondChartCancelled = false;
-            setSecondChartState(0);
+            changeSecondChartState(0);
             emit sgRunProgressTimer(true);
+            emit sgUpdateView();
         }
         return true;
     }
@@ -199,7 +204,7 @@ bool TavikPatchSetModel::createSecondChart()
     }
     const QString path = temporaryProfilePath();
     if (path.isEmpty()) {
-        setSecondChartState(-1);
+        changeSecondChartState(-1);
         showPatchSetCritical(tr("The temporary profile for the second chart could not be created."));
         return false;
     }
@@ -210,7 +215,7 @@ bool TavikPatchSetModel::createSecondChart()
     connect(m_profileThread.get(), &CreateProfileThread::sgProfilingThreadFinished, this,
             &TavikPatchSetModel::onFinshedICCProfileCreation, Qt::QueuedConnection);
     m_profileThread->startPrinterProfile(chartInfo(), m_profileSettings.get(), m_lighting.get(), path);
-    setSecondChartState(0);
+    changeSecondChartState(0);
     emit sgRunProgressTimer(true);
     emit sgUpdateView();
     return true;
@@ -228,7 +233,7 @@ void TavikPatchSetModel::onFinshedICCProfileCreation(bool result, int status)
         // Without the profile no second chart can follow: say so instead of
         // leaving the page calculating forever.
         emit sgRunProgressTimer(false);
-        setSecondChartState(-1);
+        changeSecondChartState(-1);
         removeTemporaryProfile();
         showPatchSetCritical(tr("The temporary profile for the second chart could not be created."));
         return;
@@ -245,7 +250,7 @@ void TavikPatchSetModel::startSecondChartThread(const QString& profilePath)
     if (!profilePath.isEmpty())
         m_secondChartThread->setProfilePath(profilePath);
     m_secondChartThread->start();
-    setSecondChartState(0);
+    changeSecondChartState(0);
     emit sgRunProgressTimer(true);
     emit sgUpdateView();
 }
@@ -260,10 +265,10 @@ void TavikPatchSetModel::onSecondChartThreadFinished(bool success)
         if (success) {
             chartInfo()->setSecondaryPatches(m_secondChartThread->secondChart());
             layoutChart();
-            setSecondChartState(1);
+            changeSecondChartState(1);
             emit sgUpdateView();
         } else {
-            setSecondChartState(-1);
+            changeSecondChartState(-1);
         }
     }
     removeTemporaryProfile();
@@ -279,7 +284,7 @@ void TavikPatchSetModel::cancelSecondChart()
     // The engine work cannot be interrupted; the request is only marked so
     // that its result is dropped when it arrives, and the page never waits.
     m_secondChartCancelled = m_secondChartThread || m_profileThread;
-    setSecondChartState(-1);
+    changeSecondChartState(-1);
     emit sgRunProgressTimer(false);
 }
 

@@ -42,6 +42,8 @@ public:
     int chartType() const { return m_chartType; }
     int currentPatchCount() const { return m_patchCount; }
     int secondChartState() const { return m_secondChartState; }
+    // A loaded chart whose second chart exists; the step marks follow from the page.
+    void setSecondChartState(int state) { m_secondChartState = state; }
     void startSecondChartThread(const QString& profilePath = QString());
     // The folder of the calibration chart files; the program's own by default.
     void setCalibrationChartFolder(const QString& folder) { m_calibrationFolder = folder; }
@@ -57,7 +59,7 @@ private slots:
     void onSecondChartThreadFinished(bool success);
 
 private:
-    void setSecondChartState(int state);
+    void changeSecondChartState(int state);
     QString temporaryProfilePath();
     void removeTemporaryProfile();
 

@@ -22,20 +22,6 @@ constexpr int kMissingRecord = 28;
 // Status of a kind whose builder is not part of this build.
 constexpr int kNotAvailable = 45;
 
-bool isPrinterKind(int type)
-{
-    switch (eWorkflowType(type)) {
-    case eWorkflowType::PrinterProfileEasy:
-    case eWorkflowType::PrinterProfilePro:
-    case eWorkflowType::StralePrinterProfile:
-    case eWorkflowType::TavikBWPrinterProfile:
-    case eWorkflowType::TavikPrinterProfile:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The display and projector kinds.
 bool isDisplayKind(int type)
 {
@@ -56,6 +42,20 @@ bool isOtherBuiltKind(int type)
 }
 
 } // namespace
+
+bool CreateProfileThread::isPrinterKind(int type)
+{
+    switch (eWorkflowType(type)) {
+    case eWorkflowType::PrinterProfileEasy:
+    case eWorkflowType::PrinterProfilePro:
+    case eWorkflowType::StralePrinterProfile:
+    case eWorkflowType::TavikBWPrinterProfile:
+    case eWorkflowType::TavikPrinterProfile:
+        return true;
+    default:
+        return false;
+    }
+}
 
 CreateProfileThread::CreateProfileThread(int workflowType, int workflowStep)
     : workflowType_(workflowType), workflowStep_(workflowStep)

@@ -24,6 +24,9 @@ class CreateProfileThread : public QThread
 public:
     CreateProfileThread(int workflowType, int workflowStep);
 
+    // The kinds whose profile is built from a measured chart by the printer branch.
+    static bool isPrinterKind(int type);
+
     void startPrinterProfile(TestChartInfo* chart, ProfileSettingsInfo* settings, LightingInfo* lighting,
                              const QString& profilePath);
     void startOBCProfile(TestChartInfo* chart, ProfileSettingsInfo* settings, LightingInfo* lighting,

@@ -1,13 +1,29 @@
 #include "shell/pages/PageRegistry.h"
 
 #include "display/steps/DisplayPageSet.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
 #include "shell/pages/UnavailablePage.h"
+#include "workflow/ModelFactory.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <QtGlobal>
 
 namespace {
+
+// The printer profile step's page; without the printer records the step says that its page is not
+// available.
+PageRegistry::Maker printerProfilePage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = PrinterProfilePageSet::makePage(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
+    };
+}
 
 // A display step's page, made by the program's display page set; without a set the step says that
 // its page is not available.
@@ -17,6 +33,21 @@ PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), cons
         DisplayPageSet* set = DisplayPageSet::instance();
         return set ? (set->*make)(parent)
                    : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
+// The printer measuring host: one page for the first and the second chart's step, over the factory's
+// measurement model; without that model the step says that its page is not available.
+PageRegistry::Maker printerMeasurementPage(const char* title)
+{
+    return [title](QWidget* parent, ModelFactory* models) -> QWidget* {
+        static QPointer<MeasurementWidgetForm> host;
+        auto* model = models ? qobject_cast<MeasurementModel*>(models->measurementModel()) : nullptr;
+        if (!model)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+        if (!host)
+            host = new MeasurementWidgetForm(model, parent);
+        return host;
     };
 }
 
@@ -36,13 +67,17 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::EasyModePrinterSelect, QT_TRANSLATE_NOOP("MainFrame", "Printer"), true, none, nullptr},
         {S::PatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, nullptr},
         {S::TestChart, QT_TRANSLATE_NOOP("MainFrame", "Test Chart"), false, {}, nullptr},
-        {S::Measurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), false, {}, nullptr},
+        {S::Measurement,
+         QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
+         false,
+         {},
+         printerMeasurementPage("Measurement")},
         {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly, nullptr},
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, nullptr},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, nullptr},
         {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
-        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, nullptr},
+        {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
         {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
@@ -85,7 +120,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          QT_TRANSLATE_NOOP("MainFrame", "Measure Second Chart"),
          false,
          {},
-         nullptr},
+         printerMeasurementPage("Measure Second Chart")},
         {S::SecondChartPrint, QT_TRANSLATE_NOOP("MainFrame", "Print Second Chart"), false, {}, nullptr},
         {S::ManageProfiles, QT_TRANSLATE_NOOP("MainFrame", "Manage Profiles"), false, {}, nullptr},
         {S::DeviceLinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},

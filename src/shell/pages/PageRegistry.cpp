@@ -71,16 +71,17 @@ void PageRegistry::makeAvailablePages(QWidget* parent)
     }
 }
 
+// One page may serve several steps (the measuring host shows both charts), so each is listed once.
 QList<QWidget*> PageRegistry::madePages() const
 {
     QList<QWidget*> pages;
-    for (const QPointer<QWidget>& page : m_pages) {
-        if (page)
+    const auto add = [&pages](const QPointer<QWidget>& page) {
+        if (page && !pages.contains(page.data()))
             pages.append(page);
-    }
-    for (const QPointer<QWidget>& page : m_chartPages) {
-        if (page)
-            pages.append(page);
-    }
+    };
+    for (const QPointer<QWidget>& page : m_pages)
+        add(page);
+    for (const QPointer<QWidget>& page : m_chartPages)
+        add(page);
     return pages;
 }

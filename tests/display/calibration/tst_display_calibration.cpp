@@ -5,6 +5,7 @@
 #include "display/calibration/CalibrationFixtures.h"
 #include "display/calibration/DDCBlockedDisplays.h"
 #include "display/calibration/DisplayProfileUtil.h"
+#include "display/calibration/DisplayTechnologyInfo.h"
 #include "display/calibration/DisplayTechnologyTables.h"
 #include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsErrorView.h"
@@ -14,12 +15,14 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
 
+#include "CorvaneSim.h"
 #include "assets/FileUtilities.h"
 #include "os/DisplayList.h"
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "services/Customization.h"
 #include "vorq_EizoIF.h"
+#include "vorq_GenericCalibrator.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDialogButtonBox>
@@ -37,6 +40,51 @@ using calibrationtest::asRamp;
 using calibrationtest::buildProfile;
 using calibrationtest::foreignProfile;
 using calibrationtest::ramp;
+
+// The program's side of an automatic adjustment: each measurement the
+// library asks for reads the white shown on display 0 of the simulated
+// world; a refusing calibrator stops the run at its first measurement.
+class WorldCalibrator : public CGenericCalibrator
+{
+public:
+    explicit WorldCalibrator(bool refuse = false) : m_refuse(refuse) {}
+
+    bool measureColor(double* yxy, int) override
+    {
+        ++measurements;
+        if (m_refuse)
+            return false;
+        const CorvaneSim::Xyz xyz = CorvaneSim::World::instance().measureScreenAt(0, QPoint(), false).xyz;
+        const double sum = xyz.x + xyz.y + xyz.z;
+        yxy[0] = xyz.y;
+        yxy[1] = xyz.x / sum;
+        yxy[2] = xyz.y / sum;
+        return true;
+    }
+    bool beginSession(int) override { return true; }
+    bool prepareDisplay() override { return true; }
+    bool prepareInstrument() override { return true; }
+    bool selectDisplay(int) override { return true; }
+    bool setPatchColour(int) override { return true; }
+    bool reportProgress(int) override { return true; }
+    bool reportStep(int, int) override { return true; }
+    bool askUser(int) override { return true; }
+    int timeoutSeconds() override { return 10; }
+
+    int measurements = 0;
+
+private:
+    bool m_refuse;
+};
+
+// Y, x, y of the white display 0 of the world shows now.
+std::array<double, 3> shownWhite()
+{
+    WorldCalibrator calibrator;
+    std::array<double, 3> yxy{};
+    calibrator.measureColor(yxy.data(), 0);
+    return yxy;
+}
 
 } // namespace
 
@@ -77,8 +125,13 @@ private slots:
     void restore();
     void eizoRecords();
     void eizoInternalTables();
+    void eizoAdjustment_data();
+    void eizoAdjustment();
+    void eizoTablesReachTheInstruments();
     void quit_data();
     void quit();
+    void foreignCalibrationKept_data();
+    void foreignCalibrationKept();
     void blockedDisplays_data();
     void blockedDisplays();
     void technologyTables();
@@ -236,6 +289,92 @@ void TestDisplayCalibration::eizoInternalTables()
     QCOMPARE(QVector<quint16>(table.begin(), table.end()), expected);
 }
 
+void TestDisplayCalibration::eizoAdjustment_data()
+{
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<double>("whiteX");
+    QTest::addColumn<double>("whiteY");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<uint>("bits");
+    QTest::newRow("D65 at 120 cd/m2") << 120.0 << 0.3127 << 0.3290 << false << true << 0u;
+    QTest::newRow("native white at 100 cd/m2") << 100.0 << -1.0 << -1.0 << false << true << 0u;
+    // Beyond the backlight: the brightest the monitor gives, and the bit.
+    QTest::newRow("too bright a target")
+        << 1000.0 << 0.3127 << 0.3290 << false << true << uint(EIZOIF_MAX_LUMINANCE_TOO_LOW);
+    QTest::newRow("measurement refused") << 120.0 << 0.3127 << 0.3290 << true << false << uint(EIZOIF_FAIL);
+}
+
+// A warm native white at 160 cd/m2, adjusted by the monitor's own brightness
+// and gains through measurements of the simulated world.
+void TestDisplayCalibration::eizoAdjustment()
+{
+    QFETCH(double, luminance);
+    QFETCH(double, whiteX);
+    QFETCH(double, whiteY);
+    QFETCH(bool, refuse);
+    QFETCH(bool, result);
+    QFETCH(uint, bits);
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.reset(5);
+    world.setScreenSource([](int, QPoint) { return QColor(Qt::white); });
+    world.display(0).setWhite(QPointF(0.3300, 0.3450), 160.0);
+    vorqsim::setEizoDisplays({true});
+    Cvorq_EizoIF_base* library = Cvorq_EizoIF_win::getInstance();
+    WorldCalibrator calibrator(refuse);
+    QVERIFY(!library->PreCalibrate(&calibrator, 0, luminance, whiteX, whiteY));
+    QCOMPARE(library->GetError(), eEIZOIF_ERROR(EIZOIF_FAIL | EIZOIF_NOT_INITIALISED));
+    QVERIFY(library->EizoIF_Init());
+    QVERIFY(!library->PreCalibrate(&calibrator, 1, luminance, whiteX, whiteY));
+    QCOMPARE(calibrator.measurements, 0);
+
+    QCOMPARE(library->PreCalibrate(&calibrator, 0, luminance, whiteX, whiteY), result);
+    QCOMPARE(uint(library->GetError()), bits);
+    library->EizoIF_CleanUp();
+    const std::array<double, 3> white = shownWhite();
+    const vorqsim::MonitorState state = vorqsim::monitorState(0);
+    if (refuse) {
+        QCOMPARE(state.brightness, 50);
+        QCOMPARE(state.gains, (std::array<int, 3>{100, 100, 100}));
+    } else if (bits == EIZOIF_MAX_LUMINANCE_TOO_LOW) {
+        QCOMPARE(state.brightness, 100);
+    } else {
+        QVERIFY2(std::abs(white[0] - luminance) < 0.02 * luminance, qPrintable(QString::number(white[0])));
+    }
+    if (result && whiteX > 0.0) {
+        QVERIFY2(std::abs(white[1] - whiteX) < 0.003 && std::abs(white[2] - whiteY) < 0.003,
+                 qPrintable(QStringLiteral("%1, %2").arg(white[1]).arg(white[2])));
+    }
+    if (whiteX < 0.0)
+        QCOMPARE(state.gains, (std::array<int, 3>{100, 100, 100}));
+    vorqsim::setEizoDisplays({});
+}
+
+// The monitor's own table stands between the video card and the panel:
+// half drive in it shows as the panel's tone curve at half drive, and the
+// display's own light is back once the monitor is gone.
+void TestDisplayCalibration::eizoTablesReachTheInstruments()
+{
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.reset(5);
+    world.setScreenSource([](int, QPoint) { return QColor(Qt::white); });
+    const double native = shownWhite()[0];
+    vorqsim::setEizoDisplays({true});
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
+    std::array<unsigned short, 256> half{};
+    for (int i = 0; i < 256; ++i)
+        half[std::size_t(i)] = static_cast<unsigned short>(i * 257 / 2);
+    Cvorq_EizoIF_base* library = Cvorq_EizoIF_win::getInstance();
+    QVERIFY(library->SetInternalLUTs(0, half.data(), half.data(), half.data()));
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
+    QVERIFY(library->CommitSettings(0));
+    const double srgbHalf = std::pow((0.5 + 0.055) / 1.055, 2.4);
+    QVERIFY2(std::abs(shownWhite()[0] - srgbHalf * native) < 0.04 * srgbHalf * native,
+             qPrintable(QStringLiteral("%1 of %2").arg(shownWhite()[0]).arg(native)));
+    vorqsim::setEizoDisplays({});
+    QVERIFY(std::abs(shownWhite()[0] - native) < 0.01 * native);
+}
+
 void TestDisplayCalibration::quit_data()
 {
     QTest::addColumn<int>("workflowType");
@@ -286,6 +425,31 @@ void TestDisplayCalibration::quit()
     QCOMPARE(os::GammaTables::current(0) == os::GammaRamp::identity(256), workflowType > 4);
 }
 
+void TestDisplayCalibration::foreignCalibrationKept_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("startingTableBack");
+    QTest::newRow("own profile restored") << "ours.icc" << true << false;
+    QTest::newRow("own profile not restored") << "ours.icc" << false << true;
+    QTest::newRow("profile of another program") << "foreign.icc" << true << true;
+    QTest::newRow("no profile") << QString() << false << true;
+}
+
+// The end of a measuring run: another tool's table comes back unless the
+// display got a profile of ours again, whose table then stays.
+void TestDisplayCalibration::foreignCalibrationKept()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, restored);
+    QFETCH(bool, startingTableBack);
+    os::GammaTables::reset({{0, asRamp(ramp(1.2))}});
+    QVERIFY(DisplayProfileUtil::setLuts(0, ramp(2.0)));
+    DisplayProfileUtil::keepForeignCalibration(profile.isEmpty() ? QString() : m_work.filePath(profile),
+                                               restored);
+    QCOMPARE(os::GammaTables::current(0), asRamp(ramp(startingTableBack ? 1.2 : 2.0)));
+}
+
 void TestDisplayCalibration::blockedDisplays_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -334,6 +498,24 @@ void TestDisplayCalibration::technologyTables()
     QCOMPARE(chromaticAdaptationFromEngine(1), -1);
     QCOMPARE(chromaticAdaptationNames().value(3), QString("CMCCAT2000"));
     QCOMPARE(perceptualTypeNames().value(1), QString("Colorful"));
+
+    // A generic matrix names its technology, as the table has it; another
+    // keeps the name the descriptor had.
+    DisplayTechnologyInfo info({}, {}, {}, {}, {});
+    info.setMatrixName("Generic Type 20");
+    QCOMPARE(info.genericType(), 20);
+    QCOMPARE(info.name(), QString("Projector (RGBW Filter Wheel"));
+    info.setMatrixName("Vendor Panel Matrix");
+    QCOMPARE(info.genericType(), 0);
+    QCOMPARE(info.name(), QString("Projector (RGBW Filter Wheel"));
+    const DisplayTechnologyInfo copy = info;
+    QCOMPARE(copy.matrixName(), QString("Vendor Panel Matrix"));
+    const QList<DisplayTechnologyInfo> list = {DisplayTechnologyInfo({}, {}, {}, {}, "Generic Type 3"), copy,
+                                               DisplayTechnologyInfo({}, {}, {}, {}, "panel two")};
+    QCOMPARE(list[0].name(), QString());
+    QCOMPARE(list[0].genericType(), 3);
+    QCOMPARE(DisplayTechnologyInfo::indexOfMatrix(list, "PANEL"), 1);
+    QCOMPARE(DisplayTechnologyInfo::indexOfMatrix(list, "CRT"), -1);
 }
 
 void TestDisplayCalibration::tablePlot()

@@ -396,9 +396,16 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     QTest::qWait(50);
     QCOMPARE(done.count(), 1);
     QVERIFY(!m_step->isRunHeld());
-    QCOMPARE(asTable(os::GammaTables::current(0)), earlierTable);
+    // The display keeps the profile it had, with that profile's table where it is one of ours;
+    // nothing new was installed.
+    QVector<quint16> expected = earlierTable;
+    QVector<quint16> vcgt;
+    if (DisplayProfileUtil::isOwnProfile(profileBefore) &&
+        DisplayProfileUtil::extractLutData(profileBefore, vcgt)) {
+        expected = vcgt.mid(0, 768);
+    }
+    QCOMPARE(asTable(os::GammaTables::current(0)), expected);
     QVERIFY(!m_measurements.hasCompleteMeasurements(0));
-    // The display keeps the profile it had; nothing new was installed.
     QCOMPARE(os::DisplayProfiles::profilePath(0), profileBefore);
 }
 

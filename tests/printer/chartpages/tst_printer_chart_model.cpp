@@ -7,7 +7,9 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "support/TemporaryHome.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QtTest>
 
@@ -17,8 +19,9 @@ class WorkflowEnvironment : public ChartEnvironment
 {
 public:
     int workflowType() const override { return type; }
-    bool isSimpleEdition() const override { return false; }
+    bool isSimpleEdition() const override { return simple; }
     int type = 6;
+    bool simple = false;
 };
 
 constexpr int kCmykVariable = 14;
@@ -44,9 +47,14 @@ private slots:
     void paperAndMargins();
     void txfRoundTripAndCgatsSave();
     void refusedFilesKeepTheChart();
+    void qaChartsAreRecognisedAsWedges();
     void geometryRules_data();
     void geometryRules();
     void fitKeepsThePageProportions();
+    void prepareForWorkflow_data();
+    void prepareForWorkflow();
+    void chartTitle_data();
+    void chartTitle();
 
 private:
     TemporaryHome m_home;
@@ -175,6 +183,31 @@ void TestPrinterChartModel::refusedFilesKeepTheChart()
     QCOMPARE(model.saveChartImages(QStringLiteral("/tmp/unused"), 0), 0);
 }
 
+// In printer QA a loaded chart is matched against the known control wedges:
+// the wedge's own patches load and announce the wedge, others are refused.
+void TestPrinterChartModel::qaChartsAreRecognisedAsWedges()
+{
+    TestChartInfo wedgeChart;
+    wedgeChart.setColorSpace(1);
+    wedgeChart.setMeasurementDevice(1);
+    wedgeChart.setCorePatches(ControlWedgeCatalogue::wedgePatches(6));
+    QCOMPARE(wedgeChart.currentPatches().size(), 46);
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(wedgeChart, 2);
+    TestChartInfo chart;
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    QSignalSpy dropped(&model, &TestChartModel::sgControlWedgeLayoutDropped);
+    m_environment.type = 13;
+    QCOMPARE(model.loadTestChartCxf(text, QStringLiteral("Wedge")), int(TestChartModel::Loaded));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped.first().first().toInt(), 6);
+    QCOMPARE(chart.currentPatches().size(), 46);
+
+    const QString other = CxfWrapper::instance()->serializeTestChartInfoToCxf(m_chart, 2);
+    QCOMPARE(model.loadTestChartCxf(other, QStringLiteral("Chart")), int(TestChartModel::NoControlWedge));
+    QCOMPARE(chart.currentPatches().size(), 46);
+    m_environment.type = 6;
+}
+
 // One row a rule: the chart's device, mode, legacy switch and display unit
 // (2 mm, 0 inch), whether printer QA runs, the quantity and what it gives.
 void TestPrinterChartModel::geometryRules_data()
@@ -296,6 +329,97 @@ void TestPrinterChartModel::fitKeepsThePageProportions()
     const QSize letter = model.fitPageSize(850, 1100);
     QCOMPARE(letter.height(), 1100);
     QVERIFY(std::abs(letter.width() - 850) <= 1);
+}
+
+void TestPrinterChartModel::prepareForWorkflow_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("defaults");
+    QTest::newRow("basic printer profile") << eWorkflowType::PrinterProfileEasy << 1 << true;
+    QTest::newRow("brightener profile") << eWorkflowType::PrinterProfileOBC << 5 << false;
+    QTest::newRow("advanced profile") << eWorkflowType::PrinterProfilePro << 1 << false;
+}
+
+// Entering a printer workflow takes the workflow's colour space; the basic
+// workflow starts from the default paper, unit and 5 mm margins, the
+// brightener workflow from the strip reader; every switch forgets the save.
+void TestPrinterChartModel::prepareForWorkflow()
+{
+    QFETCH(eWorkflowType, type);
+    QFETCH(int, device);
+    QFETCH(bool, defaults);
+    TestChartInfo chart(m_chart);
+    chart.setMeasurementDevice(1);
+    chart.setDimensionUnit(0);
+    chart.setPaperFormat(17);
+    chart.setUseLegacyTestChart(true);
+    chart.setBarCodeEnabled(true);
+    chart.setPrintMarginTopInUnit(1.0);
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    // A strip-reader chart with its barcode counts as saved.
+    chart.setMeasurementDevice(5);
+    model.onCheckForSaved();
+    chart.setMeasurementDevice(1);
+    QVERIFY(model.chartSaved());
+    WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+
+    model.prepareForWorkflow();
+
+    QCOMPARE(chart.colorSpace(), 1);
+    QCOMPARE(chart.measurementDevice(), device);
+    QVERIFY(!model.chartSaved());
+    QCOMPARE(chart.useLegacyTestChart(), type != eWorkflowType::PrinterProfileOBC);
+    if (defaults) {
+        QCOMPARE(model.dimensionUnit(), TestChartModel::defaultDimensionUnit());
+        QCOMPARE(model.paperFormat(), TestChartModel::defaultPaperFormat());
+        QVERIFY(chart.usePatchSettingDefaults());
+        QVERIFY(std::abs(chart.printMarginTop() - 5.0) < 1e-9);
+    } else {
+        QCOMPARE(model.paperFormat(), 17);
+    }
+}
+
+void TestPrinterChartModel::chartTitle_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("first chart") << eWorkflowType::TavikPrinterProfile << eWorkflowStep::EasyModePrinterSelect
+                                 << "Target Profile: Proof, Medium (default) Test Chart (";
+    QTest::newRow("second chart") << eWorkflowType::TavikPrinterProfile << eWorkflowStep::SecondChartPrint
+                                  << "Target Profile: Proof, Medium (default) Second Test Chart (";
+    QTest::newRow("client printer") << eWorkflowType::StralePrinterProfile
+                                    << eWorkflowStep::SecondChartMeasurement
+                                    << "Source Profile: Proof, Large Second Test Chart (";
+    QTest::newRow("optimization") << eWorkflowType::PrinterProfileOptimization << eWorkflowStep::PatchSet
+                                  << "Optimize Profile: Shop.icc, Test Chart (";
+    QTest::newRow("other workflows") << eWorkflowType::PrinterProfilePro << eWorkflowStep::TestChart << "";
+}
+
+void TestPrinterChartModel::chartTitle()
+{
+    QFETCH(eWorkflowType, type);
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QString, start);
+    TestChartInfo chart(m_chart);
+    chart.setPrinterName(QStringLiteral("Proof"));
+    chart.setOptimizeProfile(QStringLiteral("/profiles/Shop.icc"));
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+    WorkflowModel::setWorkflowStep(step);
+    QSignalSpy titles(&model, &TestChartModel::sgUpdateMetaInfo);
+    model.setTavikChart(2);
+    QCOMPARE(model.tavikChart(), 2);
+    QCOMPARE(titles.count(), 0);
+    m_environment.simple = true;
+    model.setTavikChart(2);
+    m_environment.simple = false;
+    QCOMPARE(titles.count(), 1);
+    const QString title = titles.first().first().toString();
+    QVERIFY2(start.isEmpty() ? title.isEmpty() : title.startsWith(start), qPrintable(title));
+    if (!start.isEmpty())
+        QVERIFY(title.contains(QString::number(QDate::currentDate().year())));
 }
 
 QTEST_MAIN(TestPrinterChartModel)

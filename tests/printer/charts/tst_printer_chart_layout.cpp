@@ -3,7 +3,12 @@
 // line, page images written back into the definition, page files and the
 // strip-reader layout.
 #include "chart/Placement.h"
+#include "colour/CmykColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "engine/TestChartWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/ColorDifferenceTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
@@ -11,8 +16,12 @@
 #include "printer/lighting/OBCInfo.h"
 #include "support/ChartSheet.h"
 #include "support/TemporaryHome.h"
+#include "workflow/WorkFlow.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -49,6 +58,50 @@ void makeChart(TestChartWrapper& wrapper, TestChartInfo& chart, int type, int pa
     QVERIFY(wrapper.generatePatchSet(type, 50, patches, chart) > 0);
 }
 
+// A saved printer linearization of `steps` steps per ink, measured on a printer
+// whose inks darken the paper non-linearly: each ink absorbs its own band.
+bool writeLinearization(TestChartWrapper& wrapper, const QString& path, int steps)
+{
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setTestChartType(-1);
+    if (wrapper.getLinearizationPatchSet(steps, chart) <= 0)
+        return false;
+    KcCT::PatchList_t patches = chart.corePatches();
+    for (KcCT::Patch& patch : patches) {
+        KcCT::ColorValue* target = nullptr;
+        if (!patch.targetColor(9, target) || !target)
+            return false;
+        const QVector<double> ink = target->coordinates();
+        QVector<double> reflectance(36);
+        for (int i = 0; i < 36; ++i) {
+            const double nm = 380.0 + 10.0 * i;
+            const double bands[4] = {nm > 580 ? 0.85 : 0.1, nm > 480 && nm < 600 ? 0.85 : 0.1,
+                                     nm < 500 ? 0.85 : 0.05, 0.9};
+            double r = 0.9;
+            for (int c = 0; c < 4; ++c)
+                r *= 1.0 - bands[c] * std::pow(ink[c] / 100.0, 0.6);
+            reflectance[i] = r;
+        }
+        patch.addMeasurement(KcCT::kIlluminationM2, new KcCT::SpectralColorValue(reflectance, 0));
+    }
+    chart.setCorePatches(patches);
+    std::unique_ptr<Cxf3MeasurementFile> file(createMeasurementFile(path, false, 3));
+    auto* writer = dynamic_cast<Cxf3MeasurementFile1_1*>(file.get());
+    return writer &&
+           writer->saveAndWrite(chart, {{QStringLiteral("numLinearSteps"), QString::number(steps)}});
+}
+
+QList<QVector<double>> cmykTargets(TestChartInfo& chart)
+{
+    QList<QVector<double>> values;
+    for (const KcCT::Patch& patch : chart.corePatches()) {
+        KcCT::ColorValue* target = nullptr;
+        values << (patch.targetColor(9, target) && target ? target->coordinates() : QVector<double>());
+    }
+    return values;
+}
+
 } // namespace
 
 class TestPrinterChartLayout : public QObject
@@ -70,6 +123,7 @@ private slots:
     void savedPagesMakeAPrintedSheet();
     void nameTables();
     void greyChart();
+    void linearizationShapesVariableCharts();
 
 private:
     TemporaryHome m_home;
@@ -322,6 +376,50 @@ void TestPrinterChartLayout::greyChart()
         QCOMPARE(wrapper.printMarginLeft(), 0.5);
         QVERIFY(wrapper.numberOfPages() >= 1);
     }
+}
+
+// A CMYK variable chart naming a saved linearization of more than 28 patches
+// is shaped by it; a smaller one, an RGB chart and a missing file are not, and
+// a fixed chart with a linearization named is not made at all.
+void TestPrinterChartLayout::linearizationShapesVariableCharts()
+{
+    TemporaryHome home;
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    // Measurement files are read within a printer workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    os::RecordingMessageBoxAnswerer answers;
+    TestChartWrapper wrapper;
+    const QString folder = home.path() + QStringLiteral("/Linearizations/");
+    QVERIFY(QDir().mkpath(folder));
+    wrapper.setLinearizationFolder([folder](int) { return folder; });
+    QVERIFY(writeLinearization(wrapper, folder + QStringLiteral("Fine.rxf"), 11));
+    QVERIFY(writeLinearization(wrapper, folder + QStringLiteral("Coarse.rxf"), 7));
+
+    const auto generate = [&wrapper](const QString& linearization, int type, int count) {
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setTestChartType(type);
+        chart.setInkLimit(300);
+        chart.setLinearMeasurements(linearization);
+        const int made = wrapper.generatePatchSet(type, 50, count, chart);
+        return qMakePair(made, cmykTargets(chart));
+    };
+    const auto plain = generate(QString(), kCmykVariable, 200);
+    QCOMPARE(plain.first, 200);
+    QCOMPARE(generate(QStringLiteral("None"), kCmykVariable, 200).second, plain.second);
+    // 25 patches are no more than seven per ink: the chart is made as without one.
+    QCOMPARE(generate(QStringLiteral("Coarse"), kCmykVariable, 200).second, plain.second);
+    const auto shaped = generate(QStringLiteral("Fine"), kCmykVariable, 200);
+    QCOMPARE(shaped.first, 200);
+    QVERIFY(shaped.second != plain.second);
+    for (const QVector<double>& cmyk : shaped.second)
+        QVERIFY(cmyk.size() == 4 && cmyk[0] + cmyk[1] + cmyk[2] + cmyk[3] <= 300.0 + 1e-6);
+
+    QCOMPARE(generate(QStringLiteral("Missing"), kCmykVariable, 200).first, 0);
+    QCOMPARE(generate(QStringLiteral("../Linearizations/Fine"), kCmykVariable, 200).first, 0);
+    QCOMPARE(generate(QStringLiteral("Fine"), kIt874, 1617).first, 0);
+    // Failures go to the log only.
+    QVERIFY(answers.requests().isEmpty());
 }
 
 QTEST_MAIN(TestPrinterChartLayout)

@@ -1,10 +1,13 @@
 #include "printer/patchsets/PatchScramble.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "support/ComboDialogAnswer.h"
 #include "support/TemporaryHome.h"
 
 #include "KcProfile.h"
 #include "KcUniString.h"
 #include "colour/CmykColorValue.h"
+#include "colour/FiveColorValue.h"
+#include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineText.h"
@@ -287,6 +290,28 @@ private slots:
         QCOMPARE(chart.title(), QStringLiteral("printer.icc"));
     }
 
+    void cxfWithSeveralKindsAsksWhichOne()
+    {
+        // The chart's spectra and its L*a*b* values are two kinds of
+        // measurement data: the user picks one, or cancels the import.
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        const QString path = m_home.filePath(QStringLiteral("chart.cxf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"), path));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(cmykPatches(5));
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QStringList offered;
+        answerComboDialog(offered, 1, false);
+        QVERIFY(!model.loadPatchSetFile(path));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Patch spec"), QStringLiteral("Patch Lab")}));
+        QCOMPARE(chart.coreCount(), 5);
+        answerComboDialog(offered, 1, true);
+        QVERIFY(model.loadPatchSetFile(path));
+        QCOMPARE(chart.currentPatches().size(), 3);
+    }
+
     void loadRefusesMissingAndProfileWithoutChart()
     {
         TestChartInfo chart;
@@ -343,6 +368,54 @@ private slots:
         QCOMPARE(chart.imagePath(), path);
         for (const Patch& patch : chart.imagePatches())
             QVERIFY(cyanOf(patch) >= 0.0);
+    }
+
+    // The solid of the extra ink is shown on screen as the ink's own colour,
+    // through the profile made anew from it: each applied ink renews the
+    // cached screen colours of the chart.
+    void extraInkDisplayColoursFollowTheInk()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(2));
+        TestChartInfo chart;
+        chart.setColorSpace(2);
+        Patch solid;
+        solid.setTargetColor(FiveColorValue(QVector<double>{0, 0, 0, 0, 100}));
+        chart.setPatches({solid}, PatchCollection::Core);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QSignalSpy views(&model, &PatchSetModel::sgUpdateColorPatchesView);
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        cmsHTRANSFORM toSrgb =
+            cmsCreateTransform(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+        const QVector<cmsCIELab> inks{{62, 38, 55}, {55, -45, 20}, {45, 30, -40}};
+        for (const cmsCIELab& ink : inks) {
+            PlusNColor colour = model.extraInkColor(1);
+            colour.setLab(LabColorValue(ink.L, ink.a, ink.b, 1, 0));
+            model.setExtraInkColor(1, colour);
+            model.refreshExtraInkDisplayColors(true);
+            ColorValue* shown = nullptr;
+            QVERIFY(chart.currentPatches().first().targetColor(kKcColorSpaceCMYKPlus1, shown));
+            const QColor screen = shown->displayRGB(0);
+            quint8 rgb[3] = {0, 0, 0};
+            cmsDoTransform(toSrgb, &ink, rgb, 1);
+            const QString text = QStringLiteral("%1,%2,%3 for %4,%5,%6")
+                                     .arg(screen.red())
+                                     .arg(screen.green())
+                                     .arg(screen.blue())
+                                     .arg(rgb[0])
+                                     .arg(rgb[1])
+                                     .arg(rgb[2]);
+            QVERIFY2(std::abs(screen.red() - rgb[0]) <= 2 && std::abs(screen.green() - rgb[1]) <= 2 &&
+                         std::abs(screen.blue() - rgb[2]) <= 2,
+                     qPrintable(text));
+        }
+        QCOMPARE(views.count(), inks.size());
+        cmsDeleteTransform(toSrgb);
+        cmsCloseProfile(srgb);
+        cmsCloseProfile(lab);
+        chart.setColorSpace(1);
+        model.refreshExtraInkDisplayColors(true);
+        QCOMPARE(views.count(), inks.size());
     }
 
     void removalsFollowTheInitializeFlag()

@@ -5,6 +5,7 @@
 // workflow file, the printer parameters filled from settings and read back.
 #include "CgatsChart.h"
 #include "GreyLook.h"
+#include "KeepStandard.h"
 #include "TemporaryHome.h"
 
 #include "printer/profilecreation/CmykPlusNProfile.h"
@@ -21,7 +22,6 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
-#include "cxf/CalibrationQuestion.h"
 #include "cxf/Cxf3OBCProfileFile.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfWrapper.h"
@@ -33,6 +33,7 @@
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -82,6 +83,15 @@ QString mainLogTail()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).right(1500);
+}
+
+// How many patch lists the builds wrote to the measurement log.
+int loggedPatchLists()
+{
+    QFile file(loggerForFile(Customization::measurementLogFileName())->filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(file.readAll()).count(QStringLiteral("---------- Logging Data"));
 }
 
 constexpr int kM0 = 0;
@@ -151,18 +161,6 @@ template <class Start> Outcome run(int type, Start start, int stopAt = 0, bool o
     o.lastError = thread.lastError();
     return o;
 }
-
-// Answers the calibration-standard question as the chart was measured.
-class KeepStandard : public CalibrationQuestion
-{
-public:
-    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
-    {
-        declared = request.declared < 0 ? 1 : request.declared;
-        importAs = declared;
-        return true;
-    }
-};
 
 // The coordinates of a patch's measurement under the condition, in the
 // space (12 spectral, 1 L*a*b*); empty without one.
@@ -269,10 +267,12 @@ void TestPrinterProfileCreation::initTestCase()
 void TestPrinterProfileCreation::printerProfileOnTheWorker()
 {
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
+    const int logged = loggedPatchLists();
     const Outcome o = run(int(eWorkflowType::PrinterProfilePro), [&](CreateProfileThread& t) {
         t.startPrinterProfile(&chart_, &settings_, &lighting_, built_);
     });
     QVERIFY2(o.result, qPrintable(mainLogTail()));
+    QCOMPARE(loggedPatchLists(), logged + 1);
     QCOMPARE(o.status, 0);
     QVERIFY(o.lastError.isEmpty());
     QCOMPARE(QuarzelSDKWrapper::instance()->getBuildProgress(), -1);
@@ -439,10 +439,12 @@ void TestPrinterProfileCreation::optimisation()
     WorkFlow::switchTo(eWorkflowType::PrinterProfileOptimization)
         ->setMeasurementCondition(1, KcCT::kIlluminationM2);
     const QString path = dir_.filePath(QStringLiteral("optimised.icc"));
+    const int logged = loggedPatchLists();
     const Outcome done = run(int(eWorkflowType::PrinterProfileOptimization), [&](CreateProfileThread& t) {
         t.startPrinterProfile(&chart_, &settings_, &lighting_, path);
     });
     QVERIFY2(done.result, qPrintable(mainLogTail()));
+    QCOMPARE(loggedPatchLists(), logged + 1);
     QCOMPARE(done.status, 0);
     QVERIFY(QFile::exists(path));
 
@@ -575,7 +577,8 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     ProfileSettingsInfo settingsBack;
     KcCT::ViewingIlluminant lightBack;
     QMap<QString, QString> attributes;
-    QVERIFY2(reader->loadWorkflow(chartBack, obcBack, settingsBack, lightBack, attributes),
+    PrinterQAInfo qa;
+    QVERIFY2(reader->loadWorkflow(chartBack, obcBack, settingsBack, lightBack, attributes, qa),
              qPrintable(mainLogTail()));
     QCOMPARE(chartBack.allPatches().size(), 256);
     QVERIFY(near(measuredIn(chartBack.allPatches().at(7), kM0, 12),
@@ -596,13 +599,54 @@ void TestPrinterProfileCreation::obcWorkflowRoundTrip()
     QCOMPARE(lightBack.daylightTemperature(), 6500.0);
     QCOMPARE(attributes.value(QStringLiteral("Step")), QStringLiteral("9"));
 
-    // Version 1.0 workflows are neither written nor built here.
-    std::unique_ptr<Cxf3OBCProfileFile> old(
-        createOBCProfileFile(dir_.filePath(QStringLiteral("old.cxf")), 2));
+    // Version 1.0 workflows are read and written as one workflow text, but
+    // build no profiles.
+    const QString oldPath = dir_.filePath(QStringLiteral("old.cxf"));
+    std::unique_ptr<Cxf3OBCProfileFile> old(createOBCProfileFile(oldPath, 2));
     old->setBuildEngine(engine);
-    QVERIFY(!old->saveWorkflow(chart, obc, settings, light, {}));
+    QVERIFY(old->saveWorkflow(chart, obc, settings, light, {{QStringLiteral("Step"), QStringLiteral("7")}}));
     int status = 0;
     QVERIFY(!old->saveProfile(chart, settings, light, obc, nullptr, &status));
+    std::unique_ptr<Cxf3OBCProfileFile> oldReader(openOBCProfileFile(oldPath, version));
+    QVERIFY(oldReader);
+    QCOMPARE(version, 2);
+    oldReader->setBuildEngine(engine);
+    TestChartInfo oldChart;
+    OBCInfo oldObc;
+    ProfileSettingsInfo oldSettings;
+    KcCT::ViewingIlluminant oldLight;
+    QVERIFY2(oldReader->loadWorkflow(oldChart, oldObc, oldSettings, oldLight, attributes, qa),
+             qPrintable(mainLogTail()));
+    QCOMPARE(oldChart.corePatches().size(), 256);
+    QVERIFY(near(measuredIn(oldChart.corePatches().at(7), kM0, 12),
+                 measuredIn(chart.corePatches().at(7), kM0, 12), 1e-4));
+    QCOMPARE(oldObc.getGrayPatches().size(), 76);
+    QCOMPARE(oldObc.title(), QStringLiteral("Satin 240"));
+    QCOMPARE(oldSettings.getSaturation(), 70.0);
+    QCOMPARE(oldSettings.getInkLimit(), 310.0);
+    QCOMPARE(oldLight.daylightTemperature(), 6500.0);
+    QCOMPARE(attributes.value(QStringLiteral("Step")), QStringLiteral("7"));
+    QCOMPARE(oldChart.title(), QStringLiteral("old"));
+
+    // A version 1.0 print-QA workflow fills the print-QA record instead.
+    PrinterQAInfo wedge;
+    wedge.setControlWedgePatches(chart.corePatches().mid(0, 12));
+    const QString qaText = CxfWrapper::instance()->serializePrinterQAWorkflowToCxf(wedge, {});
+    QVERIFY(!qaText.isEmpty());
+    const QString qaPath = dir_.filePath(QStringLiteral("qa.cxf"));
+    QFile qaFile(qaPath);
+    QVERIFY(qaFile.open(QIODevice::WriteOnly));
+    qaFile.write(qaText.toUtf8());
+    qaFile.close();
+    std::unique_ptr<Cxf3OBCProfileFile> qaReader(openOBCProfileFile(qaPath, version));
+    QVERIFY(qaReader);
+    QCOMPARE(version, 2);
+    qaReader->setBuildEngine(engine);
+    TestChartInfo qaChart;
+    qaChart.setColorSpace(0);
+    QVERIFY(qaReader->loadWorkflow(qaChart, oldObc, oldSettings, oldLight, attributes, qa));
+    QCOMPARE(qa.controlWedgePatches().size(), 12);
+    QCOMPARE(qaChart.colorSpace(), 1);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
 }
 

@@ -1,4 +1,5 @@
 #include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/ControlWedgeTables.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/CmykColorValue.h"
@@ -66,6 +67,9 @@ private slots:
         QTest::addColumn<QVector<double>>("last");
         QTest::newRow("0") << 0 << 54 << QVector<double>{100, 0, 0, 60} << QVector<double>{80, 70, 70, 100};
         QTest::newRow("2") << 2 << 84 << QVector<double>{100, 0, 0, 0} << QVector<double>{0, 0, 100, 80};
+        QTest::newRow("3") << 3 << 1650 << QVector<double>{10, 0, 0, 100} << QVector<double>{10, 80, 100, 40};
+        QTest::newRow("4") << 4 << 1617 << QVector<double>{70, 40, 30, 0} << QVector<double>{85, 100, 20, 0};
+        QTest::newRow("5") << 5 << 300 << QVector<double>{0, 0, 0, 0} << QVector<double>{75, 50, 75, 50};
         QTest::newRow("6") << 6 << 46 << QVector<double>{100, 0, 0, 0} << QVector<double>{100, 85, 85, 0};
         QTest::newRow("7") << 7 << 46 << QVector<double>{100, 0, 0, 0} << QVector<double>{100, 85, 85, 0};
         QTest::newRow("9") << 9 << 72 << QVector<double>{100, 0, 0, 0} << QVector<double>{70, 0, 0, 80};
@@ -107,6 +111,30 @@ private slots:
         }
         QCOMPARE(ControlWedgeCatalogue::cmykTable(13).at(863), (QVector<double>{100, 0, 0, 0}));
         QCOMPARE(ControlWedgeCatalogue::cmykTable(14).at(1665), (QVector<double>{0, 100, 0, 0}));
+        QCOMPARE(ControlWedgeCatalogue::cmykTable(4).mid(0, 4),
+                 ControlWedgeCatalogue::cmykTable(14).mid(1617, 4));
+    }
+
+    // The quality reports label a wedge's grey-balance patches by colour, so
+    // each label's colour must be a patch of the wedge with that patch count.
+    void greyBalanceLabelsNameWedgePatches_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("1650") << 3;
+        QTest::newRow("1617") << 4;
+        QTest::newRow("300") << 5;
+    }
+    void greyBalanceLabelsNameWedgePatches()
+    {
+        QFETCH(int, type);
+        const QVector<QVector<double>>& table = ControlWedgeCatalogue::cmykTable(type);
+        QSet<QString> keys;
+        for (const QVector<double>& row : table)
+            keys.insert(ControlWedgeTables::g7Key(row[0], row[1], row[2], row[3]));
+        const QMap<QString, QString> labels = ControlWedgeTables::g7PatchLabelsForCount(table.size());
+        QVERIFY(!labels.isEmpty());
+        for (const QString& key : labels.keys())
+            QVERIFY2(keys.contains(key), qPrintable(key));
     }
 
     void detection_data()
@@ -130,6 +158,10 @@ private slots:
         QTest::newRow("46 second order") << 7 << 2 << false << 7;
         QTest::newRow("1674") << 13 << 2 << false << 13;
         QTest::newRow("1680") << 14 << 2 << true << 14;
+        QTest::newRow("1650") << 3 << 2 << false << 3;
+        QTest::newRow("1617 shuffled") << 4 << 7 << true << 4;
+        QTest::newRow("300") << 5 << 2 << false << 5;
+        QTest::newRow("300 shuffled") << 5 << 7 << true << 5;
     }
     void detection()
     {

@@ -1,4 +1,5 @@
 // CxF3 documents, printer parameters and the marshal pairs at the C boundary.
+#include "CxfCoreOrder.h"
 #include "KcColor.h"
 #include "KcCxf3.h"
 #include "KcCxf3Marshal.h"
@@ -148,62 +149,6 @@ QByteArray coreDocument(const QByteArray& resources)
 QByteArray oneObject(const QByteArray& object)
 {
     return coreDocument("<cc:ObjectCollection>" + object + "</cc:ObjectCollection>");
-}
-
-// The order in which the CxF3 core schema's sequences hold an element's
-// children (those the engine writes).
-const QMap<QString, QStringList>& schemaSequences()
-{
-    static const QMap<QString, QStringList> sequences{
-        {"CxF", {"FileInformation", "Resources"}},
-        {"FileInformation", {"Creator", "CreationDate", "Description", "Comment", "Tag"}},
-        {"Resources",
-         {"ObjectCollection", "ColorSpecificationCollection", "ProfileCollection", "CustomResources"}},
-        {"Object", {"CreationDate", "Comment", "ColorValues", "DeviceColorValues", "TagCollection"}},
-        {"ColorSpecification", {"TristimulusSpec", "MeasurementSpec"}},
-        {"TristimulusSpec", {"Illuminant", "Observer", "Method"}},
-        {"MeasurementSpec",
-         {"MeasurementType", "GeometryChoice", "WavelengthRange", "CalibrationStandard", "Device"}},
-        {"Device", {"Model", "SerialNumber", "DeviceFilter", "DeviceIllumination"}},
-        {"ColorCIELab", {"L", "A", "B"}},
-        {"ColorCIEXYZ", {"X", "Y", "Z"}},
-        {"ColorCIExyY", {"x", "y", "Y"}},
-        {"ColorRGB", {"R", "G", "B"}},
-        {"ColorCMYK", {"Cyan", "Magenta", "Yellow", "Black"}},
-        {"ColorCMYKPlusN", {"Cyan", "Magenta", "Yellow", "Black", "SpotColor"}},
-        {"SpotColor", {"SpotColorName", "Percentage"}}};
-    return sequences;
-}
-
-// Empty when every core element's children follow the schema's order,
-// else the first element out of order.
-QString outOfSchemaOrder(const QByteArray& text)
-{
-    QXmlStreamReader xml(text);
-    QList<QPair<QString, int>> open; // element and the position of its last child
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            open.removeLast();
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        const QString name = xml.name().toString();
-        if (!open.isEmpty() && xml.namespaceUri() == kCore) {
-            const auto sequence = schemaSequences().find(open.last().first);
-            if (sequence != schemaSequences().end()) {
-                const int position = sequence->indexOf(name);
-                if (position < 0 || position < open.last().second) {
-                    return open.last().first + "/" + name;
-                }
-                open.last().second = position;
-            }
-        }
-        open.append({name, 0});
-    }
-    return xml.hasError() ? xml.errorString() : QString();
 }
 
 QString lastError()
@@ -394,7 +339,7 @@ void TestQuarzelCxf::writtenLayout()
     QVERIFY(text.contains("<cc:EmissiveSpectrum"));
     QVERIFY(text.contains("<cc:DeviceColorValues>"));
     QVERIFY(text.contains("Increment=\"5\""));
-    QCOMPARE(outOfSchemaOrder(text), QString());
+    QCOMPARE(cxfcore::outOfSchemaOrder(text), QString());
     int status = 0;
     KcCxf3CloseStream(doc, &status);
 }
@@ -630,7 +575,7 @@ void TestQuarzelCxf::ambientPair()
     KcUniStringRef text = KcAmbientDataMarshalToCxf3(1, &reading, params, nullptr, &status);
     QCOMPARE(status, 0);
     QVERIFY(text);
-    QCOMPARE(outOfSchemaOrder(qstr(text).toUtf8()), QString());
+    QCOMPARE(cxfcore::outOfSchemaOrder(qstr(text).toUtf8()), QString());
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     KcColorRef* colors = nullptr;
     int count = 0;
@@ -745,7 +690,7 @@ void TestQuarzelCxf::measurementSets()
 
     // Measurement sets carry the ColorSpecification's deeper parts (calibration
     // standard, device), which must keep the schema's order too.
-    QCOMPARE(outOfSchemaOrder(text), QString());
+    QCOMPARE(cxfcore::outOfSchemaOrder(text), QString());
     KcStreamHandle reader = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3ReadStream(reader, text.constData(), &status));
     KcUniStringRef readId = KcCxf3GetMeasurementID(reader, group, &status);
@@ -1086,6 +1031,23 @@ void TestQuarzelCxf::obcDataPair()
     for (int i = 0; i < 6; ++i) {
         KcReleaseChart(out[i], i < 3 ? count : grayCount);
     }
+    // Measurements are handed out by the targets' count: a text whose
+    // UV-included group holds one colour more is refused, handing out nothing.
+    KcStreamHandle uneven = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3AddOBCData(uneven, 3, inks.data(), m0.data(), m2.data(), 1, grays.data(), grayM0.data(),
+                             grayM2.data(), nullptr, nullptr, nullptr, &status));
+    addGroup(uneven, QStringLiteral("UVMeasurement"), {m0.front()});
+    KcUniStringRef unevenText = str(QString::fromUtf8(written(uneven)));
+    KcCxf3CloseStream(uneven, &status);
+    KcStreamHandle unevenReader = KcCxf3OpenStream(&status);
+    KcOBCDataUnMarshalFromCxf3(unevenReader, unevenText, &count, &out[0], &out[1], &out[2], &grayCount,
+                               &out[3], &out[4], &out[5], nullptr, nullptr, &status);
+    QCOMPARE(status, int(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH));
+    for (KcColorRef* colors : out) {
+        QVERIFY(!colors);
+    }
+    KcCxf3CloseStream(unevenReader, &status);
+    KcUniStringRelease(unevenText);
     // A missing array is refused before anything is stored.
     KcStreamHandle empty = KcCxf3OpenStream(&status);
     QVERIFY(!KcCxf3AddOBCData(empty, 3, inks.data(), nullptr, m2.data(), 1, grays.data(), grayM0.data(),

@@ -7,6 +7,9 @@
 
 #include "KcBlackGeneration.h"
 #include "KcColor.h"
+#include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
+#include "KcIlluminant.h"
 #include "KcPrinterBuild.h"
 #include "KcPrinterParams.h"
 #include "KcProgress.h"
@@ -147,6 +150,104 @@ cgats::Chart srgbChart(bool random)
     return chart;
 }
 
+// The chart of referenceChart as reflectance spectra, 380-730 nm at 10 nm,
+// of a subtractive printer: each ink a smooth absorption band, its amount
+// scaling the optical density on a near-white paper.
+cgats::Chart spectralChart()
+{
+    cgats::Chart chart = referenceChart(4, 300);
+    chart.spectral = true;
+    chart.spectralStart = 380.0;
+    chart.spectralInterval = 10.0;
+    const double centre[4] = {620.0, 540.0, 440.0, 550.0};
+    const double width[4] = {60.0, 45.0, 40.0, 400.0};
+    const double density[4] = {1.4, 1.3, 1.1, 1.8};
+    chart.measurement.clear();
+    for (const auto& d : chart.device) {
+        std::vector<double> spectrum;
+        for (int i = 0; i < 36; ++i) {
+            const double nm = 380.0 + 10.0 * i;
+            double od = 0.0;
+            for (int c = 0; c < 4; ++c)
+                od += d[std::size_t(c)] / 100.0 * density[c] *
+                      std::exp(-0.5 * std::pow((nm - centre[c]) / width[c], 2.0));
+            spectrum.push_back((0.88 + 0.04 * (nm - 380.0) / 350.0) * std::pow(10.0, -od));
+        }
+        chart.measurement.push_back(spectrum);
+    }
+    return chart;
+}
+
+// The first bytes of a tag as stored: its type signature and, for the
+// table types of version 4, the precision of the colour table.
+QByteArray rawTag(const QString& path, cmsTagSignature tag)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QByteArray bytes;
+    if (profile) {
+        const cmsUInt32Number size = cmsReadRawTag(profile, tag, nullptr, 0);
+        bytes.resize(int(size));
+        cmsReadRawTag(profile, tag, bytes.data(), size);
+        cmsCloseProfile(profile);
+    }
+    return bytes;
+}
+
+int clutPrecision(const QByteArray& lutAtoB)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(lutAtoB.constData());
+    const quint32 offset = quint32(b[24]) << 24 | quint32(b[25]) << 16 | quint32(b[26]) << 8 | b[27];
+    return int(offset) + 16 < lutAtoB.size() ? b[offset + 16] : -1;
+}
+
+cmsUInt32Number deviceFormat(int channels)
+{
+    return channels == 4 ? TYPE_CMYK_DBL
+                         : (COLORSPACE_SH(PT_MCH5 + channels - 5) | CHANNELS_SH(cmsUInt32Number(channels)) |
+                            BYTES_SH(0) | FLOAT_SH(1));
+}
+
+// The colorimetric forward table's colour of device values (0-100).
+cmsCIELab printedColour(const QString& path, const std::vector<double>& device)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE pcs = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM out = cmsCreateTransform(profile, deviceFormat(int(device.size())), pcs, TYPE_Lab_DBL,
+                                           INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsCIELab printed{};
+    cmsDoTransform(out, device.data(), &printed, 1);
+    cmsDeleteTransform(out);
+    cmsCloseProfile(pcs);
+    cmsCloseProfile(profile);
+    return printed;
+}
+
+// One PCS colour through the inverse table of the intent, then printed:
+// the device values it took and their colour.
+cmsCIELab roundTrip(const QString& path, const cmsCIELab& lab, int channels, std::vector<double>& device,
+                    cmsUInt32Number intent = INTENT_RELATIVE_COLORIMETRIC)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE pcs = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM in = cmsCreateTransform(pcs, TYPE_Lab_DBL, profile, deviceFormat(channels), intent, 0);
+    device.assign(std::size_t(channels), 0.0);
+    cmsDoTransform(in, &lab, device.data(), 1);
+    cmsDeleteTransform(in);
+    cmsCloseProfile(pcs);
+    cmsCloseProfile(profile);
+    return printedColour(path, device);
+}
+
+// Small tables, for builds that check settings rather than accuracy.
+KcProfileParamsRef smallParams(int colorSpace)
+{
+    int status = 0;
+    KcProfileParamsRef params = paramsFor(colorSpace);
+    KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, 1, &status);
+    KcProfilePrinterParamsSetTableSizeBToAWithEnum(params, 1, &status);
+    return params;
+}
+
 } // namespace
 
 class TestQuarzelPrinterBuild : public QObject
@@ -165,6 +266,12 @@ private slots:
     void refusals();
     void stopFromAnotherThread();
     void optimisation();
+    void optimisationFromEmbeddedMeasurements();
+    void profileTags_data();
+    void profileTags();
+    void neutralizeGray();
+    void automaticBlack();
+    void preserveGamut();
     void abstractLook();
     void cleanupTestCase();
 
@@ -471,6 +578,248 @@ void TestQuarzelPrinterBuild::optimisation()
         chartprofile::summarise(chartprofile::forwardErrors(shifted, fograProfile_, onNew)).mean;
     const double after = chartprofile::summarise(chartprofile::forwardErrors(shifted, path, onNew)).mean;
     QVERIFY2(after < 0.5 * before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+void TestQuarzelPrinterBuild::optimisationFromEmbeddedMeasurements()
+{
+    // The source's tables come from one printing, its CxF data holds
+    // another that prints 3 b* yellower: the refit follows the measurements
+    // the profile carries, not its tables.
+    const cgats::Chart printed = referenceChart(4, 400);
+    cgats::Chart carried = printed;
+    for (std::size_t i = 1; i < carried.measurement.size(); ++i)
+        carried.measurement[i][2] += 3.0;
+    int status = 0;
+    std::vector<KcColorRef> targets;
+    std::vector<KcColorRef> measured;
+    std::vector<KcColorRef> carriedMeasured;
+    for (std::size_t i = 0; i < printed.device.size(); ++i) {
+        targets.push_back(KcColorCreate(printed.device[i].data(), 4, 9, nullptr, &status));
+        measured.push_back(KcColorCreate(printed.measurement[i].data(), 3, 1, nullptr, &status));
+        carriedMeasured.push_back(KcColorCreate(carried.measurement[i].data(), 3, 1, nullptr, &status));
+    }
+    KcStreamHandle document = KcCxf3OpenStream(&status);
+    KcUniStringRef error = nullptr;
+    QVERIFY(KcCxf3AddData(document, int(targets.size()), carriedMeasured.data(), targets.data(), nullptr,
+                          &error, &status));
+    KcProfileParamsRef params = smallParams(9);
+    KcProfilePrinterParamsSetEnableCxfData(params, true, &status);
+    const QString source = dir_.filePath(QStringLiteral("carrying.icc"));
+    KcProfileRef built =
+        KcCxf3CreateProfileAdv(document, targets.data(), measured.data(), enginetest::Text(source),
+                               int(targets.size()), params, nullptr, nullptr, &status);
+    QCOMPARE(status, 0);
+    KcProfileRelease(built);
+
+    // Two new patches, as the carried printing measured them.
+    const QString path = dir_.filePath(QStringLiteral("refit.icc"));
+    KcProfileRef refit =
+        KcProfileCreateOptimizedAdv(enginetest::Text(source), targets.data() + 1, carriedMeasured.data() + 1,
+                                    enginetest::Text(path), 2, params, nullptr, nullptr, nullptr, &status);
+    QCOMPARE(status, 0);
+    KcProfileRelease(refit);
+    const double before = chartprofile::summarise(chartprofile::forwardErrors(carried, source, all)).mean;
+    const double after = chartprofile::summarise(chartprofile::forwardErrors(carried, path, all)).mean;
+    QVERIFY2(before > 1.5 && after < 0.6, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        KcColorRelease(targets[i]);
+        KcColorRelease(measured[i]);
+        KcColorRelease(carriedMeasured[i]);
+    }
+    KcUniStringRelease(error);
+    KcCxf3CloseStream(document, &status);
+    KcProfilePrinterParamsRelease(params);
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::profileTags_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("underD65");
+    QTest::newRow("v4, 16 bits, spectra under D65") << 4 << 16 << true;
+    QTest::newRow("v4, 8 bits, L*a*b*") << 4 << 8 << false;
+    QTest::newRow("v2, 16 bits") << 2 << 16 << false;
+    QTest::newRow("v2, 8 bits") << 2 << 8 << false;
+}
+
+void TestQuarzelPrinterBuild::profileTags()
+{
+    QFETCH(int, version);
+    QFETCH(int, bits);
+    QFETCH(bool, underD65);
+    int status = 0;
+    KcProfileParamsRef params = smallParams(9);
+    KcProfilePrinterParamsSetProfileVersion(params, version, &status);
+    KcProfilePrinterParamsSetTableBitDepth(params, bits, &status);
+    KcIlluminantRef d65 = KcIlluminantCreateForStandard(kKcIlluminantD65, &status);
+    KcViewingEnvironmentRef light = KcViewingEnvironmentCreateWithIlluminant(d65, &status);
+    if (underD65)
+        KcProfilePrinterParamsSetViewIlluminant(params, light, &status);
+    QCOMPARE(status, 0);
+    const cgats::Chart chart = underD65 ? spectralChart() : referenceChart(4, 300);
+    const QString path = dir_.filePath(QStringLiteral("tags-%1-%2.icc").arg(version).arg(bits));
+    QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
+    KcViewingEnvironmentRelease(light);
+    KcIlluminantRelease(d65);
+    KcProfilePrinterParamsRelease(params);
+
+    // Table types as ICC.1 names them: lut8Type 'mft1', lut16Type 'mft2',
+    // lutAtoBType 'mAB ' with the colour table's precision in bytes.
+    const QByteArray a2b = rawTag(path, cmsSigAToB1Tag);
+    const QByteArray b2a = rawTag(path, cmsSigBToA1Tag);
+    if (version == 2) {
+        const QByteArray type = bits == 8 ? "mft1" : "mft2";
+        QCOMPARE(a2b.left(4), type);
+        QCOMPARE(b2a.left(4), type);
+    } else {
+        QCOMPARE(a2b.left(4), QByteArray("mAB "));
+        QCOMPARE(clutPrecision(a2b), bits / 8);
+    }
+
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    const auto* chad = static_cast<const double*>(cmsReadTag(profile, cmsSigChromaticAdaptationTag));
+    const auto* bkpt = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, cmsSigMediaBlackPointTag));
+    const auto* wtpt = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, cmsSigMediaWhitePointTag));
+    if (version == 4) {
+        QVERIFY(chad);
+        QVERIFY(!cmsIsTag(profile, cmsSigMediaBlackPointTag));
+        // Bradford from the D65 white to D50 (Lindbloom's published matrix);
+        // measurements already in D50 L*a*b* need none.
+        const double bradford[3][3] = {{1.0478112, 0.0228866, -0.0501270},
+                                       {0.0295424, 0.9904844, -0.0170491},
+                                       {-0.0092345, 0.0150436, 0.7521316}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const double expected = underD65 ? bradford[r][c] : (r == c ? 1.0 : 0.0);
+                QVERIFY2(std::abs(chad[3 * r + c] - expected) < 1e-3,
+                         qPrintable(QStringLiteral("chad[%1][%2] = %3, expected %4")
+                                        .arg(r)
+                                        .arg(c)
+                                        .arg(chad[3 * r + c])
+                                        .arg(expected)));
+            }
+    } else {
+        QVERIFY(!chad);
+        QVERIFY(bkpt && wtpt);
+        // The black point is the darkest colour of the forward table, all
+        // inks solid, on the absolute scale of the media white.
+        const cmsCIELab darkest = printedColour(path, {100.0, 100.0, 100.0, 100.0});
+        const cmsCIEXYZ relative = {bkpt->X * cmsD50_XYZ()->X / wtpt->X, bkpt->Y / wtpt->Y,
+                                    bkpt->Z * cmsD50_XYZ()->Z / wtpt->Z};
+        cmsCIELab black;
+        cmsXYZ2Lab(nullptr, &black, &relative);
+        QVERIFY2(std::abs(black.L - darkest.L) < 0.5 && std::abs(black.a - darkest.a) < 0.5 &&
+                     std::abs(black.b - darkest.b) < 0.5,
+                 qPrintable(QStringLiteral("bkpt L* %1, table %2").arg(black.L).arg(darkest.L)));
+    }
+    cmsCloseProfile(profile);
+    if (!chart.spectral) {
+        const auto errors = chartprofile::summarise(chartprofile::forwardErrors(chart, path, all));
+        QVERIFY2(errors.mean < (bits == 8 ? 1.5 : 1.0), qPrintable(QString::number(errors.mean)));
+    }
+    // Both tables read with the PCS encoding they were written in.
+    std::vector<double> device;
+    const cmsCIELab colour = {50.0, 10.0, -10.0};
+    const cmsCIELab printed = roundTrip(path, colour, 4, device);
+    QVERIFY2(cmsDeltaE(&colour, &printed) < 1.5, qPrintable(QString::number(cmsDeltaE(&colour, &printed))));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::neutralizeGray()
+{
+    // A slightly warm grey prints as it is at 50 and moves onto the grey
+    // axis at 100, in the perceptual intent only.
+    const cgats::Chart chart = referenceChart(4, 300);
+    QVector<double> chroma;
+    for (double amount : {50.0, 100.0}) {
+        int status = 0;
+        // The large inverse tables: near the grey axis their nodes lie 8 a*
+        // or b* apart.
+        KcProfileParamsRef params = paramsFor(9);
+        KcProfilePrinterParamsSetTableSizeAToBWithEnum(params, 1, &status);
+        KcProfilePrinterParamsSetNeutralizeGray(params, amount, &status);
+        const QString path = dir_.filePath(QStringLiteral("neutral-%1.icc").arg(amount));
+        QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
+        KcProfilePrinterParamsRelease(params);
+        const cmsCIELab warm = {60.0, 2.0, 3.0};
+        std::vector<double> cmyk;
+        const cmsCIELab printed = roundTrip(path, warm, 4, cmyk, INTENT_PERCEPTUAL);
+        chroma << std::hypot(printed.a, printed.b);
+        std::vector<double> device;
+        const cmsCIELab colorimetric = roundTrip(path, warm, 4, device);
+        QVERIFY2(std::hypot(colorimetric.a - 2.0, colorimetric.b - 3.0) < 1.0,
+                 qPrintable(QStringLiteral("%1 %2").arg(colorimetric.a).arg(colorimetric.b)));
+    }
+    QVERIFY2(chroma[0] > 2.5 && chroma[1] < 0.6 * chroma[0],
+             qPrintable(QStringLiteral("C* %1 at 50, %2 at 100").arg(chroma[0]).arg(chroma[1])));
+}
+
+void TestQuarzelPrinterBuild::automaticBlack()
+{
+    // Automatic black takes the most K that still reaches each colour:
+    // more than the curve on the neutral axis, the colour unchanged.
+    const cgats::Chart chart = referenceChart(4, 400);
+    std::vector<std::vector<double>> greys(2);
+    for (int type : {0, 1}) {
+        int status = 0;
+        KcProfileParamsRef params = smallParams(9);
+        KcBlackGenerationRef black =
+            KcBlackGenerationCreate(false, false, 50.0, nullptr, nullptr, 0, 2, &status);
+        KcBlackGenerationSetBlackType(black, type, &status);
+        KcProfilePrinterParamsSetBlackGeneration(params, black, &status);
+        QCOMPARE(status, 0);
+        const QString path = dir_.filePath(QStringLiteral("black-type-%1.icc").arg(type));
+        QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
+        KcBlackGenerationRelease(black);
+        KcProfilePrinterParamsRelease(params);
+        for (double l : {80.0, 60.0, 40.0}) {
+            std::vector<double> device;
+            const cmsCIELab grey = {l, 0.0, 0.0};
+            const cmsCIELab printed = roundTrip(path, grey, 4, device);
+            QVERIFY2(cmsDeltaE(&grey, &printed) < 1.0, qPrintable(QStringLiteral("L* %1").arg(l)));
+            greys[std::size_t(type)].push_back(device[3]);
+        }
+    }
+    for (std::size_t i = 0; i < greys[0].size(); ++i)
+        QVERIFY2(greys[1][i] > greys[0][i] + 5.0,
+                 qPrintable(QStringLiteral("K %1 automatic, %2 curve").arg(greys[1][i]).arg(greys[0][i])));
+}
+
+void TestQuarzelPrinterBuild::preserveGamut()
+{
+    // Orange may take at most 30 % by its curve; preserving the gamut
+    // still reaches its solid, which the process inks alone miss.
+    const cgats::Chart chart = referenceChart(5, 500);
+    const double fractions[] = {0.0, 0.3};
+    const double positions[] = {0.0, 100.0};
+    std::vector<double> error;
+    std::vector<double> ink;
+    for (bool preserve : {false, true}) {
+        int status = 0;
+        KcProfileParamsRef params = smallParams(13);
+        KcInkGenerationRef g = KcInkGenerationCreate(50.0, 50.0, preserve, fractions, positions, 2, &status);
+        KcProfilePrinterParamsSetExtraColorInkGeneration(params, g, 1, &status);
+        KcInkGenerationRelease(g);
+        QCOMPARE(status, 0);
+        const QString path = dir_.filePath(QStringLiteral("orange-%1.icc").arg(preserve));
+        QCOMPARE(chartprofile::build(chart, path, params, nullptr, all), 0);
+        KcProfilePrinterParamsRelease(params);
+        const cmsCIELab orange = printedColour(path, {0.0, 0.0, 0.0, 0.0, 100.0});
+        std::vector<double> device;
+        const cmsCIELab printed = roundTrip(path, orange, 5, device);
+        error.push_back(cmsCIE2000DeltaE(&orange, &printed, 1, 1, 1));
+        ink.push_back(device[4]);
+    }
+    QVERIFY2(ink[0] < 35.0 && ink[1] > 80.0 && error[1] < 1.5 && error[1] < error[0] - 0.5,
+             qPrintable(QStringLiteral("dE00 %1 -> %2, orange %3 -> %4")
+                            .arg(error[0])
+                            .arg(error[1])
+                            .arg(ink[0])
+                            .arg(ink[1])));
+    QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
 }
 
 void TestQuarzelPrinterBuild::abstractLook()

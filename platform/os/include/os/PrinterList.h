@@ -45,6 +45,12 @@ public:
     // The host of a network device address; empty for local devices and bad addresses.
     static QString hostOfDevice(const QString& deviceUri);
 
+    // The queues the system lists now (the print-support module's names, described). A list
+    // a test injects stands in for them process-wide, for the engine and the suite alike.
+    static QVector<Printer> systemPrinters();
+    static void injectPrinters(const QVector<Printer>& printers);
+    static void clearInjectedPrinters();
+
 private:
     QHash<QString, QString> deviceAddresses() const;
 

@@ -192,6 +192,21 @@ void handGroup(const CxfDocument& document, const char* group, KcColorRef** out,
     }
 }
 
+// Measurements handed out beside targets are read by the targets' count, so
+// a group of measurements holding another number of colours is refused.
+void requireOneEach(const CxfDocument& document, const char* targets,
+                    std::initializer_list<const char*> measured)
+{
+    const std::size_t count = document.colorsIfAny(QString::fromLatin1(targets)).size();
+    for (const char* group : measured) {
+        const QString name = QString::fromLatin1(group);
+        if (document.hasGroup(name) && document.colorsIfAny(name).size() != count) {
+            fail(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH,
+                 std::string(group) + " holds another number of colours than " + targets);
+        }
+    }
+}
+
 void fillAttributes(const CxfDocument& document, NameValueMap* map)
 {
     if (map && document.attributes) {
@@ -770,6 +785,8 @@ void KcOBCDataUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRef text, in
         if (!d.hasGroup(QStringLiteral("Target"))) {
             fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no measured chart");
         }
+        requireOneEach(d, "Target", {"UVMeasurement", "VISMeasurement"});
+        requireOneEach(d, "GrayTarget", {"M0_Gray", "M2_Gray"});
         handGroup(d, "Target", inks, count);
         handGroup(d, "UVMeasurement", m0);
         handGroup(d, "VISMeasurement", m2);
@@ -821,6 +838,8 @@ void KcPrinterQAWorkflowUnMarshalFromCxf3(KcStreamHandle document, KcUniStringRe
         if (!d.hasGroup(QStringLiteral("ControlWedgeTarget"))) {
             fail(PR_COLORGROUP_ID_NOT_FOUND, "the text holds no control wedge");
         }
+        requireOneEach(d, "ControlWedgeTarget", {"ControlWedgeMeasurement"});
+        requireOneEach(d, "ReferenceTarget", {"ReferenceMeasurement"});
         handGroup(d, "ControlWedgeTarget", wedgeTargets, wedgeCount);
         handGroup(d, "ControlWedgeMeasurement", wedgeM2);
         handGroup(d, "ReferenceTarget", referenceTargets, referenceCount);

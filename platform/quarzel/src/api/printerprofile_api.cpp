@@ -10,7 +10,10 @@
 #include "core/NameValueMap.h"
 #include "core/ProgressControl.h"
 #include "core/UniString.h"
+#include "cxf/CxfDocument.h"
+#include "cxf/ProcessFileParams.h"
 #include "icc/IccProfile.h"
+#include "icc/PrivateTags.h"
 #include "icc/ReferencePrinter.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -69,6 +72,79 @@ std::vector<Color*> colorsOf(const KcColorRef* array, int n, const char* what)
     return resolveArray<Color>(array, n, what);
 }
 
+constexpr int kLabSpace = 1;
+constexpr int kSpectralSpace = 12;
+
+// The group of measurements an optimisation reads from the source's CxF
+// data: the one the process parameters select by its role, else their M2
+// group, else the engine's own "Measurement". An OBC source's parameters
+// select none, as its stored measurements are not brightener-corrected.
+QString measurementGroupOf(const quarzel::cxf::ProcessFileParams* process)
+{
+    if (!process)
+        return QStringLiteral("Measurement");
+    if (process->selectedColorGroupName.isEmpty())
+        return {};
+    const QString named = process->groupName(process->selectedColorGroupName.toLatin1().constData());
+    return named.isEmpty() ? process->selectedColorGroupName : named;
+}
+
+// The source profile's own measured chart from its CxF data: the "Target"
+// group and the selected measurement group, patch for patch. Empty when the
+// profile carries no such pair in its colour space with spectra or L*a*b*.
+void embeddedChart(cmsHPROFILE profile, const quarzel::cxf::ProcessFileParams* process, int colorSpace,
+                   std::vector<Ref<Color>>& targets, std::vector<Ref<Color>>& measured)
+{
+    const QString group = measurementGroupOf(process);
+    if (group.isEmpty() || !cmsIsTag(profile, quarzel::icc::kCxfTag))
+        return;
+    const Ref<quarzel::cxf::CxfDocument> document = makeRef<quarzel::cxf::CxfDocument>();
+    try {
+        document->read(quarzel::icc::readCxf(profile).toUtf8());
+    } catch (const Error&) {
+        return; // a damaged tag: the profile's tables still serve
+    }
+    const QString target = QStringLiteral("Target");
+    if (!document->hasGroup(target) || !document->hasGroup(group))
+        return;
+    std::vector<Ref<Color>> t = document->colors(target);
+    std::vector<Ref<Color>> m = document->colors(group);
+    const bool usable =
+        !t.empty() && t.size() == m.size() &&
+        std::all_of(t.begin(), t.end(),
+                    [&](const Ref<Color>& c) {
+                        return c->space() == colorSpace || (colorSpace == 9 && c->space() == 17);
+                    }) &&
+        std::all_of(m.begin(), m.end(), [](const Ref<Color>& c) {
+            return c->space() == kLabSpace || c->space() == kSpectralSpace;
+        });
+    if (usable) {
+        targets = std::move(t);
+        measured = std::move(m);
+    }
+}
+
+// Without measurements of its own, the source's forward table sampled, back
+// on the absolute scale of the new measurements through its media white.
+void sampledChart(const QString& sourceFile, cmsHPROFILE profile, std::vector<Ref<Color>>& targets,
+                  std::vector<Ref<Color>>& measured)
+{
+    std::vector<Ref<Color>> sampledLab;
+    quarzel::printer::OptimizedTarget::sampleForwardTable(sourceFile, targets, sampledLab);
+    const auto* white = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, cmsSigMediaWhitePointTag));
+    const quarzel::maths::Vec3 d50 = quarzel::maths::kIccD50White;
+    const quarzel::maths::Vec3 media =
+        white ? quarzel::maths::Vec3{white->X * 100.0, white->Y * 100.0, white->Z * 100.0} : d50;
+    for (const Ref<Color>& sample : sampledLab) {
+        const auto& rel = sample->coordinates();
+        quarzel::maths::Vec3 xyz = quarzel::maths::labToXyz({rel[0], rel[1], rel[2]}, d50);
+        for (int c = 0; c < 3; ++c)
+            xyz[std::size_t(c)] *= media[std::size_t(c)] / d50[std::size_t(c)];
+        const quarzel::maths::Vec3 lab = quarzel::maths::xyzToLab(xyz, d50);
+        measured.push_back(Color::create(kLabSpace, {lab[0], lab[1], lab[2]}));
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -98,7 +174,8 @@ KcProfileRef KcCxf3CreateProfileAdv(KcStreamHandle document, const KcColorRef* t
 KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef* targets,
                                          const KcColorRef* measurements, KcUniStringRef destination, int n,
                                          KcProfileParamsRef params, KcProgressControlRef progress,
-                                         KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef, int* status)
+                                         KcNameValueMapRef meta, KcCxf3ProcessFileParamsRef processParams,
+                                         int* status)
 {
     return guardedCall("KcProfileCreateOptimizedAdv", status, KcProfileRef(nullptr), [&] {
         const QString sourceFile = resolve<UniString>(source, "source").toQString();
@@ -109,16 +186,17 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
             params ? quarzel::api::printerParamsOf(params).copy() : makeRef<PrinterParams>();
         const Ref<quarzel::icc::IccProfile> original = quarzel::icc::IccProfile::open(sourceFile);
         p->colorSpace = quarzel::icc::colorSpaceOf(cmsGetColorSpace(original->handle()));
-        // The source's forward table, back on the absolute scale of the new
-        // measurements through its media white.
-        std::vector<Ref<Color>> sampledDevice;
-        std::vector<Ref<Color>> sampledLab;
-        quarzel::printer::OptimizedTarget::sampleForwardTable(sourceFile, sampledDevice, sampledLab);
-        const auto* white =
-            static_cast<const cmsCIEXYZ*>(cmsReadTag(original->handle(), cmsSigMediaWhitePointTag));
-        const quarzel::maths::Vec3 d50 = quarzel::maths::kIccD50White;
-        const quarzel::maths::Vec3 media =
-            white ? quarzel::maths::Vec3{white->X * 100.0, white->Y * 100.0, white->Z * 100.0} : d50;
+        // The source's own measurements where its CxF data holds them, else
+        // samples of its forward table; new measurements replace old ones of
+        // the same device values.
+        std::vector<Ref<Color>> oldTargets;
+        std::vector<Ref<Color>> oldMeasured;
+        const quarzel::cxf::ProcessFileParams* process =
+            processParams ? &resolve<quarzel::cxf::ProcessFileParams>(processParams, "process parameters")
+                          : nullptr;
+        embeddedChart(original->handle(), process, p->colorSpace, oldTargets, oldMeasured);
+        if (oldTargets.empty())
+            sampledChart(sourceFile, original->handle(), oldTargets, oldMeasured);
         std::vector<Color*> allTargets = colorsOf(targets, n, "targets");
         std::vector<Color*> allMeasured = colorsOf(measurements, n, "measurements");
         std::set<std::vector<long>> fresh;
@@ -128,21 +206,14 @@ KcProfileRef KcProfileCreateOptimizedAdv(KcUniStringRef source, const KcColorRef
                 key.push_back(std::lround(v * 100.0));
             fresh.insert(key);
         }
-        std::vector<Ref<Color>> keep;
-        for (std::size_t i = 0; i < sampledDevice.size(); ++i) {
+        for (std::size_t i = 0; i < oldTargets.size(); ++i) {
             std::vector<long> key;
-            for (double v : sampledDevice[i]->coordinates())
+            for (double v : oldTargets[i]->coordinates())
                 key.push_back(std::lround(v * 100.0));
             if (fresh.count(key))
                 continue;
-            const auto& rel = sampledLab[i]->coordinates();
-            quarzel::maths::Vec3 xyz = quarzel::maths::labToXyz({rel[0], rel[1], rel[2]}, d50);
-            for (int c = 0; c < 3; ++c)
-                xyz[std::size_t(c)] *= media[std::size_t(c)] / d50[std::size_t(c)];
-            const quarzel::maths::Vec3 lab = quarzel::maths::xyzToLab(xyz, d50);
-            keep.push_back(Color::create(1, {lab[0], lab[1], lab[2]}));
-            allTargets.push_back(sampledDevice[i].get());
-            allMeasured.push_back(keep.back().get());
+            allTargets.push_back(oldTargets[i].get());
+            allMeasured.push_back(oldMeasured[i].get());
         }
         const auto chart = quarzel::printer::measureChart(allTargets, allMeasured, *p);
         const double full = p->colorSpace == 5 ? 255.0 : 100.0;

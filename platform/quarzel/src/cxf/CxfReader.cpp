@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "cxf/CxfLayout.h"
 #include "printer/BlackGeneration.h"
+#include "printer/InkGeneration.h"
 #include "printer/InkLimit.h"
 
 #include <QXmlStreamReader>
@@ -457,6 +458,9 @@ private:
                 xml_.skipCurrentElement();
             } else if (isOwn(QStringLiteral("BlackGeneration"))) {
                 p.blackGeneration = readBlackGeneration();
+            } else if (isOwn(QStringLiteral("InkGeneration"))) {
+                const int ink = intAttribute("Ink", 1, 1, int(p.inkGenerations.size()));
+                p.inkGenerations[std::size_t(ink - 1)] = readInkGeneration();
             } else if (isOwn(QStringLiteral("ViewIlluminant"))) {
                 p.viewEnvironment = core::makeRef<maths::ViewingEnvironment>(readViewIlluminant());
             } else {
@@ -487,6 +491,27 @@ private:
             return black;
         } catch (const core::Error& e) {
             refuse(std::string("black generation: ") + e.what());
+        }
+        return {};
+    }
+
+    core::Ref<printer::InkGeneration> readInkGeneration()
+    {
+        const double neutralAmount = doubleAttribute("NeutralAmount", 50.0);
+        const double hueLikeness = doubleAttribute("HueLikeness", 50.0);
+        const bool preserveGamut = attribute("PreserveGamut") == QLatin1String("true");
+        std::vector<printer::InkGeneration::Point> points;
+        while (xml_.readNextStartElement()) {
+            if (isOwn(QStringLiteral("Point"))) {
+                points.push_back({doubleAttribute("Fraction", 0.0), doubleAttribute("Position", 0.0)});
+            }
+            xml_.skipCurrentElement();
+        }
+        try {
+            return core::makeRef<printer::InkGeneration>(neutralAmount, hueLikeness, preserveGamut,
+                                                         std::move(points));
+        } catch (const core::Error& e) {
+            refuse(std::string("ink generation: ") + e.what());
         }
         return {};
     }

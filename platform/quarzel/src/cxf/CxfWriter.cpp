@@ -4,6 +4,7 @@
 #include "cxf/CxfDocument.h"
 #include "cxf/CxfLayout.h"
 #include "printer/BlackGeneration.h"
+#include "printer/InkGeneration.h"
 #include "printer/InkLimit.h"
 
 #include <QDateTime>
@@ -380,6 +381,11 @@ private:
         if (p.blackGeneration) {
             writeBlackGeneration(*p.blackGeneration);
         }
+        for (std::size_t i = 0; i < p.inkGenerations.size(); ++i) {
+            if (p.inkGenerations[i]) {
+                writeInkGeneration(int(i) + 1, *p.inkGenerations[i]);
+            }
+        }
         if (p.viewEnvironment) {
             writeViewIlluminant(p.viewEnvironment->illuminant());
         }
@@ -404,6 +410,23 @@ private:
             own(QStringLiteral("Point"));
             xml_.writeAttribute(QStringLiteral("K"), number(point.K));
             xml_.writeAttribute(QStringLiteral("L"), number(point.L));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    // One extra ink's generation, numbered 1 to 4 as the parameters name it.
+    void writeInkGeneration(int ink, const printer::InkGeneration& generation)
+    {
+        own(QStringLiteral("InkGeneration"));
+        xml_.writeAttribute(QStringLiteral("Ink"), QString::number(ink));
+        xml_.writeAttribute(QStringLiteral("NeutralAmount"), number(generation.neutralAmount()));
+        xml_.writeAttribute(QStringLiteral("HueLikeness"), number(generation.hueLikeness()));
+        writeFlag("PreserveGamut", generation.preserveGamut());
+        for (const printer::InkGeneration::Point& point : generation.points()) {
+            own(QStringLiteral("Point"));
+            xml_.writeAttribute(QStringLiteral("Fraction"), number(point.fraction));
+            xml_.writeAttribute(QStringLiteral("Position"), number(point.position));
             xml_.writeEndElement();
         }
         xml_.writeEndElement();

@@ -24,4 +24,13 @@ using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
 using TransformPtr = std::unique_ptr<void, TransformDeleter>;
 using PipelinePtr = std::unique_ptr<cmsPipeline, PipelineFreer>;
 
+// Writes an English text tag (description, copyright) of the program's own profiles.
+inline bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
+{
+    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
+    const bool ok = mlu && cmsMLUsetASCII(mlu, "en", "US", text) && cmsWriteTag(profile, tag, mlu);
+    cmsMLUfree(mlu);
+    return ok;
+}
+
 } // namespace quarzel::icc

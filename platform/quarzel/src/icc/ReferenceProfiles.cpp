@@ -109,14 +109,6 @@ PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int gridPoint
     return pipeline;
 }
 
-bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
-{
-    cmsMLU* mlu = cmsMLUalloc(cmsGetProfileContextID(profile), 1);
-    const bool ok = mlu && cmsMLUsetASCII(mlu, "en", "US", text) && cmsWriteTag(profile, tag, mlu);
-    cmsMLUfree(mlu);
-    return ok;
-}
-
 ProfilePtr printerProfile(int inks)
 {
     const ReferencePrinter printer(inks);
@@ -149,22 +141,6 @@ ProfilePtr printerProfile(int inks)
     return profile;
 }
 
-bool saveReferenceProfile(cmsHPROFILE profile, const QString& path, QString* error)
-{
-    QString reason;
-    switch (saveProfile(profile, path, &reason)) {
-    case SaveResult::Saved:
-        return true;
-    case SaveResult::NotSerialised:
-        *error = QStringLiteral("cannot encode %1").arg(path);
-        return false;
-    case SaveResult::NotWritten:
-        break;
-    }
-    *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
-    return false;
-}
-
 // The neutral "before" of a display whose video-card tables are linear: the
 // sRGB primaries and D65 white with gamma 1.0 curves.
 ProfilePtr linearDisplayProfile()
@@ -183,6 +159,22 @@ ProfilePtr linearDisplayProfile()
 }
 
 } // namespace
+
+bool saveReferenceProfile(cmsHPROFILE profile, const QString& path, QString* error)
+{
+    QString reason;
+    switch (saveProfile(profile, path, &reason)) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::NotSerialised:
+        *error = QStringLiteral("cannot encode %1").arg(path);
+        return false;
+    case SaveResult::NotWritten:
+        break;
+    }
+    *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
+}
 
 QStringList referenceProfileNames()
 {

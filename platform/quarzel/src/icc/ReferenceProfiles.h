@@ -16,4 +16,8 @@ bool writeReferenceProfiles(const QString& folder, QString* error);
 
 QStringList referenceProfileNames();
 
+// Saves one of the program's own profiles whole or not at all; false with a
+// reason otherwise.
+bool saveReferenceProfile(void* profile, const QString& path, QString* error);
+
 } // namespace quarzel::icc

@@ -16,6 +16,7 @@ namespace {
 
 using icc::PipelinePtr;
 using icc::ProfilePtr;
+using icc::setText;
 
 constexpr cmsCIEXYZ kD50 = {0.9642, 1.0, 0.8249};
 constexpr int kGridPoints = 17;
@@ -86,14 +87,6 @@ PipelinePtr table(int inputs, int outputs, cmsSAMPLER16 sampler, void* cargo)
         return nullptr;
     }
     return pipeline;
-}
-
-bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
-{
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    const bool ok = mlu && cmsMLUsetASCII(mlu, "en", "US", text) && cmsWriteTag(profile, tag, mlu);
-    cmsMLUfree(mlu);
-    return ok;
 }
 
 ProfilePtr labPreviewProfile()

@@ -62,11 +62,15 @@ public:
         }
         maths::Vec3 scaledWhite = maths::scaled(white, 0.01);
         maths::Vec3 result = maths::scaled(xyz, 0.01);
-        const maths::Mat3 adapt = maths::adaptationMatrix(method_, scaledWhite, kD50);
-        return maths::operator*(adapt, result);
+        adaptation_ = maths::adaptationMatrix(method_, scaledWhite, kD50);
+        return maths::operator*(adaptation_, result);
     }
 
+    // The adaptation of the last spectrum, identity before any.
+    const maths::Mat3& adaptation() const { return adaptation_; }
+
 private:
+    mutable maths::Mat3 adaptation_{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
     const maths::Illuminant* light_ = nullptr;
     maths::AdaptationMethod method_ = maths::AdaptationMethod::Bradford;
 };
@@ -183,6 +187,7 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
         core::fail(KC_BUILD_WHITE_DARKER_THAN_BLACK, "the paper is the darkest patch");
 
     chart.paperXYZ = paperXyz;
+    chart.adaptation = colorimeter.adaptation();
     double lMin = 100.0, lMax = 0.0, aMin = 1e9, aMax = -1e9, bMin = 1e9, bMax = -1e9;
     for (const auto& [key, members] : groups) {
         std::vector<maths::Vec3> labs;

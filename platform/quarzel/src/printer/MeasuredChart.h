@@ -19,6 +19,9 @@ struct MeasuredChart
     std::vector<std::vector<double>> device;
     std::vector<maths::Vec3> lab;
     maths::Vec3 paperXYZ{0.9642, 1.0, 0.8249};
+    // The adaptation from the white the patches were measured under to D50
+    // (the 'chad' tag): identity for L*a*b* data and D50 light.
+    maths::Mat3 adaptation{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
 
     // The device value of bare paper: no ink, or RGB white.
     std::vector<double> paper() const;

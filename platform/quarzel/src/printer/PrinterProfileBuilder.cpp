@@ -6,6 +6,7 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
+#include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
 #include "printer/Separator.h"
 
@@ -31,6 +32,11 @@ constexpr int kChromaSteps = 7;
 constexpr double kReachable = 0.5;
 // Solver iterations of a typical fit over all its levels, for progress.
 constexpr double kFitIterationsBound = 1200.0;
+// Chroma below which the neutralize-grey setting pulls colours onto the
+// grey axis, fully at the axis and fading out toward this chroma.
+constexpr double kNeutralChroma = 20.0;
+// Entries of an 8-bit table's input curves.
+constexpr int kLut8CurveEntries = 256;
 
 struct ContextFreer
 {
@@ -96,6 +102,11 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
     double chromaScale = 1.0;
     if (intent == Intent::Saturation)
         chromaScale += (params.saturation - 50.0) / 100.0;
+    // Settings above 50 pull near-neutral colours onto the grey axis, so
+    // the print's greys stay clean of a cast; 50 and below leave them.
+    const double neutralize = std::clamp((params.neutralizeGray - 50.0) / 50.0, 0.0, 1.0);
+    const double nearGrey = std::max(0.0, 1.0 - std::hypot(lab[1], lab[2]) / kNeutralChroma);
+    chromaScale *= 1.0 - neutralize * nearGrey;
     return {L, lab[1] * chromaScale, lab[2] * chromaScale};
 }
 
@@ -176,11 +187,18 @@ private:
 };
 
 // limits is needed by the perceptual and saturation intents only.
+// 16-bit tables of version 2 carry the legacy L*a*b* encoding; version 4
+// and 8-bit tables of either version the one where 0xFF (0xFFFF) is L* 100.
+bool legacyLab(const params::PrinterParams& params)
+{
+    return params.profileVersion != 4 && params.tableBitDepth != 8;
+}
+
 InverseTables invert(const Separator& separator, const params::PrinterParams& params, int channels, int n,
                      Intent intent, const ChromaLimits* limits, core::ProgressControl* progress, double from,
                      double to)
 {
-    const bool v4 = params.profileVersion == 4;
+    const bool v4 = !legacyLab(params);
     InverseTables tables;
     tables.device.assign(std::size_t(n) * n * n * std::size_t(channels), 0);
     tables.gamut.assign(std::size_t(n) * n * n, 0);
@@ -241,7 +259,8 @@ int copyNode(const cmsUInt16Number[], cmsUInt16Number out[], void* cargo)
 }
 
 icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int points,
-                               const std::vector<cmsUInt16Number>& values, cmsToneCurve* const* inputCurves)
+                               const std::vector<cmsUInt16Number>& values, cmsToneCurve* const* inputCurves,
+                               bool eightBit)
 {
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
     if (!pipeline)
@@ -260,20 +279,22 @@ icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int poin
         !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
                                 cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)))
         core::fail(PR_ICC_ERROR, "lcms2 refused a pipeline stage");
+    // lut8Type in version 2, 8-bit colour tables in version 4.
+    cmsPipelineSetSaveAs8bitsFlag(pipeline.get(), eightBit ? TRUE : FALSE);
     return pipeline;
 }
 
-std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool v4)
+std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool legacy)
 {
     const Lattice& lattice = model.lattice();
     std::vector<cmsUInt16Number> values(lattice.nodeCount() * 3);
     for (std::size_t k = 0; k < lattice.nodeCount(); ++k) {
         const maths::Vec3& lab = lattice.nodes()[k];
         cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
-        if (v4)
-            cmsFloat2LabEncoded(&values[k * 3], &pcs);
-        else
+        if (legacy)
             cmsFloat2LabEncodedV2(&values[k * 3], &pcs);
+        else
+            cmsFloat2LabEncoded(&values[k * 3], &pcs);
     }
     return values;
 }
@@ -319,9 +340,52 @@ bool setText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
     return ok;
 }
 
+// A shaper resampled linearly to the entries a table type takes.
+std::vector<cmsUInt16Number> shaperTable(const std::vector<double>& shaper, int entries)
+{
+    std::vector<cmsUInt16Number> table(static_cast<std::size_t>(entries));
+    const double last = double(shaper.size() - 1);
+    for (int e = 0; e < entries; ++e) {
+        const double at = last * e / double(entries - 1);
+        const std::size_t i = std::min(shaper.size() - 2, std::size_t(at));
+        const double t = at - double(i);
+        const double v = shaper[i] * (1.0 - t) + shaper[i + 1] * t;
+        table[std::size_t(e)] = cmsUInt16Number(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0));
+    }
+    return table;
+}
+
+// Version 4 records how the measurements were adapted to D50 ('chad');
+// version 2 the media black point ('bkpt'), absolute D50 XYZ.
+bool writeAdaptationOrBlack(cmsHPROFILE profile, const MeasuredChart& chart, bool v4,
+                            const maths::Vec3& mediaBlack)
+{
+    if (v4) {
+        // lcms2 takes the matrix as nine doubles, row by row.
+        double chad[9];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                chad[3 * r + c] = chart.adaptation[std::size_t(r)][std::size_t(c)];
+        return cmsWriteTag(profile, cmsSigChromaticAdaptationTag, chad);
+    }
+    const cmsCIEXYZ black = {mediaBlack[0], mediaBlack[1], mediaBlack[2]};
+    return cmsWriteTag(profile, cmsSigMediaBlackPointTag, &black);
+}
+
+// The darkest neutral of the separation as absolute D50 XYZ (Y of a
+// perfect diffuser 1): media-relative L*a*b* scaled back by the paper.
+maths::Vec3 mediaBlackPoint(const ForwardModel& model, const Separator& separator, const MeasuredChart& chart)
+{
+    const maths::Vec3 lab = model.lab(separator.darkest().data());
+    const maths::Vec3 d50 = maths::kIccD50White;
+    const maths::Vec3 relative = maths::labToXyz({std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]}, d50);
+    return {relative[0] / d50[0] * chart.paperXYZ[0], relative[1] / d50[1] * chart.paperXYZ[1],
+            relative[2] / d50[2] * chart.paperXYZ[2]};
+}
+
 void writeProfile(const MeasuredChart& chart, const params::PrinterParams& params, const ForwardModel& model,
-                  const InverseTables (&inverse)[3], int inversePoints, const core::NameValueMap* meta,
-                  const QString& cxfText, const QString& path)
+                  const InverseTables (&inverse)[3], int inversePoints, const maths::Vec3& mediaBlack,
+                  const core::NameValueMap* meta, const QString& cxfText, const QString& path)
 {
     ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
@@ -336,12 +400,12 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     cmsSetPCS(h, cmsSigLabData);
     cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
 
+    const bool eightBit = params.tableBitDepth == 8;
+    const int curveEntries = eightBit ? kLut8CurveEntries : ForwardModel::kShaperEntries;
     std::vector<cmsToneCurve*> curves;
     for (int c = 0; c < chart.channels; ++c) {
-        std::vector<cmsUInt16Number> table(ForwardModel::kShaperEntries);
-        for (int e = 0; e < ForwardModel::kShaperEntries; ++e)
-            table[std::size_t(e)] = cmsUInt16Number(std::lround(model.shaper(c)[std::size_t(e)] * 65535.0));
-        curves.push_back(cmsBuildTabulatedToneCurve16(ctx, ForwardModel::kShaperEntries, table.data()));
+        const std::vector<cmsUInt16Number> table = shaperTable(model.shaper(c), curveEntries);
+        curves.push_back(cmsBuildTabulatedToneCurve16(ctx, cmsUInt32Number(curveEntries), table.data()));
     }
     const auto freeCurves = [&] {
         for (cmsToneCurve* curve : curves)
@@ -349,8 +413,8 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     };
     icc::PipelinePtr a2b;
     try {
-        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(), forwardTable(model, v4),
-                            curves.data());
+        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(),
+                            forwardTable(model, legacyLab(params)), curves.data(), eightBit);
     } catch (...) {
         freeCurves();
         throw;
@@ -360,17 +424,20 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     const cmsTagSignature a2bTags[3] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag};
     for (int i = 0; i < 3; ++i) {
         const icc::PipelinePtr b2a =
-            tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device, nullptr);
+            tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device, nullptr, eightBit);
         if (!cmsWriteTag(h, a2bTags[i], a2b.get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
             core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
     }
-    const icc::PipelinePtr gamut = tablePipeline(ctx, 3, 1, inversePoints, inverse[1].gamut, nullptr);
+    const icc::PipelinePtr gamut =
+        tablePipeline(ctx, 3, 1, inversePoints, inverse[1].gamut, nullptr, eightBit);
     const cmsCIEXYZ white = {chart.paperXYZ[0], chart.paperXYZ[1], chart.paperXYZ[2]};
     const QString description = QFileInfo(path).completeBaseName();
     if (!cmsWriteTag(h, cmsSigGamutTag, gamut.get()) || !cmsWriteTag(h, cmsSigMediaWhitePointTag, &white) ||
         !setText(h, cmsSigProfileDescriptionTag, description) ||
         !setText(h, cmsSigCopyrightTag, QStringLiteral("No copyright, use freely")))
         core::fail(PR_ICC_ERROR, "lcms2 refused a tag");
+    if (!writeAdaptationOrBlack(h, chart, v4, mediaBlack))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the adaptation or black point tag");
     if (v4 && chart.channels > 4 && !writeColorants(h, chart, params, model))
         core::fail(PR_ICC_ERROR, "lcms2 refused the colorant table");
 
@@ -451,7 +518,8 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
                0.79),
         invert(separator, params, chart.channels, points, Intent::Saturation, &limits, progress, 0.79, 0.95)};
     checkStop(progress);
-    writeProfile(chart, params, model, inverse, points, meta, cxfText, path);
+    writeProfile(chart, params, model, inverse, points, mediaBlackPoint(model, separator, chart), meta,
+                 cxfText, path);
     advance(progress, 1.0);
 }
 

@@ -18,6 +18,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kBlackRelease = 0.2;
 // Penalty weight of black leaving its curve, in squared L*a*b* per unit K.
 constexpr double kBlackPull = 2.0;
+// Automatic black: bisection steps over K, and the error (dE76) more black
+// may add before the colour counts as lost.
+constexpr int kAutomaticSteps = 7;
+constexpr double kAutomaticTolerance = 0.3;
+// An improvement (dE76) worth leaving the curve's black for.
+constexpr double kWorthwhile = 0.1;
+// Share of an extra ink's chroma from which preserving its gamut lifts it.
+constexpr double kPreserveFrom = 0.6;
 
 double hueOf(const maths::Vec3& lab)
 {
@@ -109,6 +117,7 @@ Separator::Separator(const ForwardModel& model, const params::PrinterParams& par
             dark[3] = k;
     }
     blackL_ = std::max(0.0, model.lab(dark.data())[0]);
+    darkest_ = dark;
 }
 
 double Separator::blackTarget(const maths::Vec3& lab) const
@@ -136,9 +145,15 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
         const double range = std::max(1.0, g.hueRangeDegrees());
         double share = 0.0;
         if (d < range) {
-            const double position = 100.0 * std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
-            share = (1.0 - d / range) * g.fractionAt(position) *
-                    std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
+            const double reach = std::min(1.0, chroma / inkChroma_[std::size_t(j - 4)]);
+            const double closeness = 1.0 - d / range;
+            share = closeness * g.fractionAt(100.0 * reach) * reach;
+            // Preserving the gamut lifts the share smoothly to the whole ink
+            // toward the ink's own solid, which the curve alone may cap.
+            if (g.preserveGamut()) {
+                const double t = std::clamp((reach - kPreserveFrom) / (1.0 - kPreserveFrom), 0.0, 1.0);
+                share += (1.0 - share) * closeness * t * t * (3.0 - 2.0 * t);
+            }
         }
         // Near the grey axis the ink may take at most its neutral amount.
         const double neutralCap =
@@ -253,21 +268,52 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     std::vector<bool> free(std::size_t(channels_), false);
     free[0] = free[1] = free[2] = true;
     std::vector<double> fixedK = device;
-    const double capCmy = std::max(0.0, cap_ - extra - kAim);
-    double error = solve(lab, fixedK, free, capCmy, 0.0, 0.0);
+    double error = solve(lab, fixedK, free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0);
     const BlackGeneration* bg = params_.blackGeneration.get();
+    if (bg && bg->separation() == BlackGeneration::Automatic)
+        error = raiseBlack(lab, fixedK, extra, error);
     const bool mayRelease = !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
     if (error > kBlackRelease && mayRelease) {
+        // Black leaves the amount chosen so far only as far as it must.
         std::vector<double> freeK = fixedK;
         free[3] = true;
-        const double released = solve(lab, freeK, free, std::max(0.0, cap_ - extra), kAim, kBlackPull);
-        if (released + 0.1 < error) {
+        const double released = solve(lab, freeK, free, std::max(0.0, cap_ - extra), fixedK[3], kBlackPull);
+        if (released + kWorthwhile < error) {
             fixedK = freeK;
             error = released;
         }
     }
     device = fixedK;
     return error;
+}
+
+double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const
+{
+    // The most black with which cyan, magenta and yellow, within what the
+    // limit leaves them, still reach the colour: bisection, the reachable
+    // amounts forming one interval above the curve's black.
+    std::vector<bool> free(std::size_t(channels_), false);
+    free[0] = free[1] = free[2] = true;
+    const double allowed = error + kAutomaticTolerance;
+    double lo = x[3];
+    double hi = std::clamp(cap_ - extra, lo, 1.0);
+    std::vector<double> best = x;
+    double bestError = error;
+    for (int step = 0; step < kAutomaticSteps && hi - lo > 1e-3; ++step) {
+        const double k = 0.5 * (lo + hi);
+        std::vector<double> trial = best;
+        trial[3] = k;
+        const double e = solve(lab, trial, free, std::max(0.0, cap_ - extra - k), 0.0, 0.0);
+        if (e <= allowed) {
+            lo = k;
+            best = trial;
+            bestError = e;
+        } else {
+            hi = k;
+        }
+    }
+    x = best;
+    return bestError;
 }
 
 } // namespace quarzel::printer

@@ -8,8 +8,9 @@
 namespace quarzel::printer {
 
 // Device values for PCS colours by inverting the forward model under the
-// ink limit, with black fixed first by the black generation and extra inks
-// by their ink generation; the remaining inks are solved by projected,
+// ink limit, with black fixed first by the black generation (the automatic
+// method raising it to the most that still reaches the colour) and extra
+// inks by their ink generation; the remaining inks are solved by projected,
 // damped Gauss-Newton steps that minimise the L*a*b* error. Colours outside
 // the gamut thus land on the nearest reachable colour. Safe to use from many
 // threads at once.
@@ -22,8 +23,10 @@ public:
     // on return; answers the remaining dE76.
     double separate(const maths::Vec3& lab, std::vector<double>& device) const;
 
-    // L* of the darkest neutral the printer lays down within the limit.
+    // L* of the darkest neutral the printer lays down within the limit, and
+    // its device values.
     double blackL() const { return blackL_; }
+    const std::vector<double>& darkest() const { return darkest_; }
     // Total ink allowed, in solid-ink units (4.0 = 400 %).
     double inkCap() const { return cap_; }
     // K (0..1) the black generation asks for at this colour.
@@ -33,6 +36,8 @@ private:
     double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
                  double blackAim, double blackWeight) const;
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
+    // Automatic black: the most K that still reaches the colour.
+    double raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const;
 
     const ForwardModel& model_;
     const params::PrinterParams& params_;
@@ -40,6 +45,7 @@ private:
     int channels_;
     double cap_;
     double blackL_ = 0.0;
+    std::vector<double> darkest_;
     std::vector<double> inkHue_;
     std::vector<double> inkChroma_;
 };

@@ -1,0 +1,190 @@
+#include "os/RawPrintJob.h"
+
+#include "OsLog.h"
+#include "os/PrinterList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace os {
+
+namespace {
+
+// Long enough for a scheduler to take a large job; a hung one must not hold the program forever.
+constexpr int submitTimeoutMs = 60000;
+
+// Points of the whole sheet, always upright: a page wider than tall turns itself.
+QSize uprightPoints(const QPageLayout& layout)
+{
+    const QSize points = layout.pageSize().sizePoints();
+    return points.width() > points.height() ? points.transposed() : points;
+}
+
+} // namespace
+
+RawPrintJob::RawPrintJob(const QString& printerName, const QPageLayout& layout)
+    : m_printerName(printerName), m_layout(layout)
+{
+}
+
+RawPrintJob::~RawPrintJob()
+{
+    abortDocument();
+}
+
+QSizeF RawPrintJob::pageSizeMillimetres() const
+{
+    const QSizeF size = m_layout.pageSize().size(QPageSize::Millimeter);
+    return size.width() > size.height() ? size.transposed() : size;
+}
+
+void RawPrintJob::setSpoolOnly(const QString& jobPath)
+{
+    m_keepPath = jobPath;
+}
+
+bool RawPrintJob::supportsPostScript() const
+{
+    if (isSpoolOnly())
+        return true;
+    for (const PrinterList::Printer& printer : PrinterList::systemPrinters())
+        if (printer.printerName == m_printerName)
+            return printer.isPostScript;
+    return PrinterList().describeOne(m_printerName).isPostScript;
+}
+
+bool RawPrintJob::startDocument(const QString& title)
+{
+    abortDocument();
+    m_error.clear();
+    m_pages = 0;
+    if (isSpoolOnly()) {
+        m_file = std::make_unique<QSaveFile>(m_keepPath);
+    } else {
+        m_folder = std::make_unique<QTemporaryDir>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("tintorra-job-XXXXXX")));
+        if (!m_folder->isValid())
+            return fail(QStringLiteral("no private spool folder: %1").arg(m_folder->errorString()));
+        m_file = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("job.ps")));
+    }
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("cannot write the job file %1: %2")
+                        .arg(m_file->fileName(), m_file->errorString()));
+    const QSize points = uprightPoints(m_layout);
+    const QByteArray size = QByteArray::number(points.width()) + ' ' + QByteArray::number(points.height());
+    return write("%!PS-Adobe-3.0\n%%Title: " + dscText(title) +
+                 "\n%%Creator: Tintorra\n%%LanguageLevel: 2\n"
+                 "%%Pages: (atend)\n%%BoundingBox: 0 0 " +
+                 size +
+                 "\n%%EndComments\n"
+                 "%%BeginSetup\n<< /PageSize [" +
+                 size + "] >> setpagedevice\n%%EndSetup\n");
+}
+
+bool RawPrintJob::startPage()
+{
+    if (!m_file || m_inPage)
+        return fail(QStringLiteral("no document to start a page in"));
+    ++m_pages;
+    m_inPage = true;
+    const QByteArray number = QByteArray::number(m_pages);
+    return write("%%Page: " + number + ' ' + number + "\n/TintorraPageState save def\n");
+}
+
+bool RawPrintJob::passThrough(const QByteArray& record)
+{
+    if (!m_inPage || record.size() < 2)
+        return fail(QStringLiteral("pass-through outside a page"));
+    const int count = quint8(record.at(0)) | (quint8(record.at(1)) << 8);
+    if (count < 1 || count > maxRecordData || count != record.size() - 2)
+        return fail(QStringLiteral("malformed pass-through record"));
+    return write(record.mid(2));
+}
+
+bool RawPrintJob::endPage()
+{
+    if (!m_inPage)
+        return fail(QStringLiteral("no page to end"));
+    m_inPage = false;
+    return write("\nTintorraPageState restore\nshowpage\n");
+}
+
+bool RawPrintJob::endDocument()
+{
+    if (!m_file)
+        return fail(QStringLiteral("no document to end"));
+    if (m_inPage && !endPage())
+        return false;
+    if (!write("%%Trailer\n%%Pages: " + QByteArray::number(m_pages) + "\n%%EOF\n"))
+        return false;
+    bool written = true;
+    if (auto* saveFile = qobject_cast<QSaveFile*>(m_file.get()))
+        written = saveFile->commit();
+    else
+        m_file->close();
+    const QString path = m_file->fileName();
+    m_file.reset();
+    if (!written)
+        return fail(QStringLiteral("cannot finish the job file %1").arg(path));
+    const bool submitted = isSpoolOnly() || submit(path);
+    m_folder.reset();
+    return submitted;
+}
+
+void RawPrintJob::abortDocument()
+{
+    if (auto* saveFile = qobject_cast<QSaveFile*>(m_file.get()))
+        saveFile->cancelWriting();
+    m_file.reset();
+    m_folder.reset();
+    m_inPage = false;
+}
+
+QStringList RawPrintJob::submitArguments(const QString& printerName, const QString& file)
+{
+    return {QStringLiteral("-d"),  printerName,          QStringLiteral("-o"),
+            QStringLiteral("raw"), QStringLiteral("--"), file};
+}
+
+QByteArray RawPrintJob::dscText(const QString& text)
+{
+    QString line = text;
+    for (const QChar c : {QLatin1Char('\n'), QLatin1Char('\r'), QLatin1Char('('), QLatin1Char(')')})
+        line.remove(c);
+    return line.toUtf8();
+}
+
+bool RawPrintJob::write(const QByteArray& bytes)
+{
+    if (!m_file || m_file->write(bytes) != bytes.size())
+        return fail(QStringLiteral("cannot write the job file"));
+    return true;
+}
+
+bool RawPrintJob::fail(const QString& reason)
+{
+    m_error = reason;
+    qCWarning(lcOs) << "Print job for" << m_printerName << "failed:" << reason;
+    return false;
+}
+
+bool RawPrintJob::submit(const QString& file)
+{
+    QProcess process;
+    process.start(m_submitProgram, submitArguments(m_printerName, file), QIODevice::ReadOnly);
+    if (!process.waitForFinished(submitTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        const QString output = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        process.kill();
+        process.waitForFinished(submitTimeoutMs);
+        return fail(QStringLiteral("%1 did not take the job: %2 %3")
+                        .arg(m_submitProgram, process.errorString(), output));
+    }
+    qCInfo(lcOs) << "Job submitted to" << m_printerName;
+    return true;
+}
+
+} // namespace os

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "colour/MeasuredColorValue.h"
+#include "ui_MeasurementForm.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class MeasurementModel;
+class PatchGridScene;
+class TestChartInfo;
+class WorkFlow;
+namespace CorvaneDevice {
+class DeviceStatusControlBase;
+}
+
+// The printer measuring page without its instrument: the chart page by page in a patch grid, the
+// measuring options and conditions, the page buttons and the stacked connection, calibration and
+// instructions pages. Each instrument's view derives from it, hands in its status panel, scene and
+// panels, drives its instrument and stores the readings through the model.
+class MeasurementViewBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MeasurementViewBase(MeasurementModel* model, CorvaneDevice::DeviceStatusControlBase* statusWidget,
+                        PatchGridScene* scene, QWidget* instructionsWidget, QWidget* calibrationWidget);
+    ~MeasurementViewBase() override;
+
+    // Replaces the model pointer; the connections stay as they are.
+    void setModel(MeasurementModel* model) { m_model = model; }
+    MeasurementModel* model() const { return m_model; }
+    void connectModel();
+    void disconnectModel();
+    bool isModelConnected() const { return m_modelConnected; }
+    void setChartIndex(bool twoChartWorkflow, int chart);
+    int chartIndex() const { return m_chartIndex; }
+    int currentPage() const { return m_currentPage; }
+    PatchGridScene* scene() const { return m_scene; }
+    Ui::MeasurementForm& form() { return ui; }
+
+    // 3 spot, 1 single scan, 2 dual scan, 0 none checked.
+    int selectedMeasurementMode() const;
+    bool canGoBack() const;
+    bool canGoForward() const;
+    int pageCount() const;
+
+    virtual void registerDeviceListener();
+    virtual void unregisterDeviceListener();
+    virtual QString decodeError(int responseCode);
+    // The order check over the finished run; false, after telling the user, when readings are questionable.
+    virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);
+    virtual bool supportsDualScan();
+
+signals:
+    void sgUpdateDeviceView();
+    void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgRebuildAssetView(eWorkflowType type);
+    void sgEnableIterativeWorkflow(bool enable);
+    void sgMeasurementInProgress(bool inProgress);
+    void sgEnableWorkflowButton(int btn, bool enable);
+
+public slots:
+    virtual void onUpdateIllumination(KcCT::eIlluminationMode selected);
+    virtual void onUpdateView();
+    virtual void onDrawPatchesAndUpdateUI();
+
+protected slots:
+    virtual void on__pageForwardButton_clicked();
+    virtual void on__pageBackButton_clicked();
+    virtual void on_calibrateButton_clicked();
+    virtual void on_measureButton_clicked();
+    virtual void on_cancelButton_clicked();
+    virtual void on_btnStraleCalibration_clicked();
+
+private slots:
+    void on_instrumentButton_clicked(bool checked);
+    void on_printerButton_clicked(bool checked);
+    void on_paperButton_clicked(bool checked);
+    void on_averagingButton_clicked(bool checked);
+    void on_btnMeasurementConditions_clicked(bool checked);
+    void onUpdateIlluminationMode(TestChartInfo& tci);
+    void on_illuminationWidget_sgActiveIllumination(KcCT::eIlluminationMode iMode);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    void advanceToNextRow();
+    void setPage(int page);
+    void showConnectionPage();
+    void showStartPage(bool calibrated);
+    void showMeasurementPageIfGuided();
+    void resetToKcGA();
+    void drawPage();
+    QRectF chartRect() const;
+    void fitChart();
+
+    Ui::MeasurementForm ui;
+    MeasurementModel* m_model;
+    CorvaneDevice::DeviceStatusControlBase* m_statusWidget;
+    QWidget* m_calibrationWidget;
+    int m_currentPage = 1;
+    bool m_deviceReady = false;
+    PatchGridScene* m_scene;
+    bool m_modelConnected = false;
+    int m_chartIndex = 0;
+
+private:
+    void initControls();
+    void applyShowRules();
+    void applyStraleRules(const QMap<int, QString>& instrumentNames);
+    QString instrumentName(const QMap<int, QString>& names) const;
+    void updatePageButtons();
+
+    QPointer<WorkFlow> m_connectedWorkflow;
+};

@@ -1,0 +1,3 @@
+#include "printer/measurepages/PixmapItem.h"
+
+PixmapItem::PixmapItem(const QPixmap& pixmap, QGraphicsItem* parent) : QGraphicsPixmapItem(pixmap, parent) {}

@@ -1,0 +1,368 @@
+#include "printer/profilepage/PrinterIccProfileModel.h"
+
+#include "assets/StringsFactory.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profilecreation/CreateProfileThread.h"
+#include "printer/profilepage/PrinterProfileBuild.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "services/Customization.h"
+#include "services/Utilities.h"
+#include "services/WorkflowSettings.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTime>
+
+namespace {
+
+constexpr int kStopped = 53;
+constexpr int kConditionM0 = 0;
+constexpr int kConditionM2 = 2;
+constexpr int kCmykDevice = 1;
+
+int currentType()
+{
+    return int(WorkflowModel::workflowType());
+}
+
+QString noneText()
+{
+    return StringsFactory::instance()->none;
+}
+
+// The kinds whose build the profile build's stop command ends: every
+// printer build from a measured chart, the two-chart kinds included.
+bool stopsProfileBuild(int type)
+{
+    return CreateProfileThread::isPrinterKind(type) || type == int(eWorkflowType::PrinterProfileOBC);
+}
+
+// A file copied through a temporary file beside it, so that a look in the
+// folder is whole or absent.
+bool copyWhole(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    QSaveFile out(destination);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+}
+
+} // namespace
+
+PrinterIccProfileModel::PrinterIccProfileModel(TestChartInfo* chart, ProfileSettingsInfo* settings,
+                                               LightingInfo* lighting, OBCInfo* obc,
+                                               PlusNColorInfo* plusNColors)
+    : m_chart(chart), m_settings(settings), m_lighting(lighting), m_obc(obc), m_plusNColors(plusNColors)
+{
+    connect(m_chart, &TestChartInfo::sgTestChartUpdated, this,
+            &PrinterIccProfileModel::onTestChartInfoUpdated);
+}
+
+QString PrinterIccProfileModel::programLooksFolder()
+{
+    return QDir(KcCT::ReferenceProfiles::folder()).filePath(QStringLiteral("BlackAndWhite"));
+}
+
+void PrinterIccProfileModel::clearProfileName()
+{
+    m_settings->setProfileFilename(QString());
+}
+
+// Every name becomes a plain file name before any folder is joined to it.
+void PrinterIccProfileModel::setProfileName(const QString& name)
+{
+    m_settings->setProfileFilename(Utilities::cleanProfileFileName(name));
+}
+
+QString PrinterIccProfileModel::profileName() const
+{
+    QString name = m_settings->getProfileFilename();
+    if (name.isEmpty()) {
+        name = defaultProfileName();
+        m_settings->setProfileFilename(name);
+    }
+    return name;
+}
+
+QString PrinterIccProfileModel::defaultProfileName() const
+{
+    auto* self = const_cast<PrinterIccProfileModel*>(this);
+    const QLocale::Language language = QLocale().language();
+    QString name;
+    if (language == QLocale::Chinese || language == QLocale::Japanese) {
+        name = self->getDefaultProfileName(tr("Chart %1 Patches").arg(m_chart->patchCount()));
+    } else {
+        name = QStringLiteral("%1_%2_%3_%4.icm")
+                   .arg(m_chart->printerName(), m_chart->paperDescription(),
+                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+                        QTime::currentTime().toString(QStringLiteral("HHmm")));
+    }
+    const QString clean = Utilities::cleanProfileFileName(name);
+    return clean.isEmpty() ? Utilities::cleanProfileFileName(self->getDefaultProfileName(QString())) : clean;
+}
+
+const QString& PrinterIccProfileModel::blackAndWhiteStyle() const
+{
+    return m_settings->getBWStyleName();
+}
+
+bool PrinterIccProfileModel::profileExists(const QString& name)
+{
+    const QString clean = Utilities::cleanProfileFileName(name);
+    return !clean.isEmpty() && IccProfileModel::profileExists(clean);
+}
+
+bool PrinterIccProfileModel::isDataComplete() const
+{
+    if (m_chart->currentPatches().isEmpty())
+        return false;
+    if (currentType() != int(eWorkflowType::PrinterProfileOBC))
+        return m_chart->hasMeasurementsOfCondition(m_chart->selectedMeasurementCondition());
+    return m_chart->hasMeasurementsOfCondition(kConditionM0) &&
+           m_chart->hasMeasurementsOfCondition(kConditionM2) && m_obc && !m_obc->grayPatchList().isEmpty() &&
+           m_obc->hasN8Index();
+}
+
+bool PrinterIccProfileModel::validateProfileSettings(QString& message)
+{
+    if (currentType() != int(eWorkflowType::PrinterProfileOptimization))
+        return true;
+    const QString path = m_chart->optimizeProfile();
+    if (QFileInfo::exists(path))
+        return true;
+    loggerForFile(Customization::mainLogFileName())
+        ->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not find profile path [%1] for optimization. Perhaps the internal name no "
+                           "longer matches the real file name on disk.")
+                .arg(path));
+    message =
+        tr("The selected profile \"%1\" could not be found on your computer.\nPlease go back and select a "
+           "valid profile on the Patch Set page.")
+            .arg(QFileInfo(path).fileName());
+    return false;
+}
+
+void PrinterIccProfileModel::createProfile(const QString& name)
+{
+    QString clean = Utilities::cleanProfileFileName(name);
+    if (clean.isEmpty())
+        clean = profileName();
+    if (m_settings->getColorSpace() == -1)
+        m_settings->setColorSpace(m_chart->colorSpace());
+    m_cancelRequested = false;
+    IccProfileModel::createProfile(clean);
+    auto* build = static_cast<PrinterProfileBuild*>(profilingThread());
+    if (!build)
+        return;
+    if (currentType() == int(eWorkflowType::PrinterProfileOBC))
+        build->startOBCProfile(m_chart, m_settings, m_lighting, m_obc, tempProfilePath());
+    else
+        build->startPrinterProfile(m_chart, m_settings, m_lighting, tempProfilePath());
+}
+
+ProfileBuild* PrinterIccProfileModel::makeProfileBuild(int workflowType, int workflowStep)
+{
+    return new PrinterProfileBuild(workflowType, workflowStep);
+}
+
+// A stop reaches the build of every printer kind; a build that still
+// finishes after it counts as stopped, so that nothing the user stopped is
+// copied out.
+void PrinterIccProfileModel::cancelProfileCreation()
+{
+    ProfileBuild* build = profilingThread();
+    if (!build || !isCreatingProfile())
+        return;
+    m_cancelRequested = true;
+    const int type = currentType();
+    if (type == int(eWorkflowType::PrinterProfileOptimization))
+        build->cancelOptimization();
+    else if (stopsProfileBuild(type))
+        build->cancelBuild();
+}
+
+void PrinterIccProfileModel::onProfilingThreadFinished(bool profileCreationResult, int kcStatus)
+{
+    const bool cancelled = m_cancelRequested;
+    m_cancelRequested = false;
+    if (cancelled)
+        IccProfileModel::onProfilingThreadFinished(false, kStopped);
+    else
+        IccProfileModel::onProfilingThreadFinished(profileCreationResult, kcStatus);
+    emit sgProfileSaved(cancelled ? kStopped : kcStatus);
+}
+
+void PrinterIccProfileModel::onTestChartInfoUpdated()
+{
+    if (isCreatingProfile())
+        return;
+    m_settings->setProfileFilename(Utilities::cleanProfileFileName(m_chart->title()));
+    IccProfileModel::onTestChartInfoUpdated();
+}
+
+QString PrinterIccProfileModel::getHotFolderPath() const
+{
+    return WorkflowSettings::instance()->lastHotFolderSelected();
+}
+
+bool PrinterIccProfileModel::isHotFolderEnabled() const
+{
+    return getHotFolderPath() != noneText();
+}
+
+int PrinterIccProfileModel::measuredPatchCount() const
+{
+    return m_chart->currentPatches().size();
+}
+
+bool PrinterIccProfileModel::hasMeasurements() const
+{
+    return m_chart->hasMeasurements();
+}
+
+KcCT::PatchList_t PrinterIccProfileModel::measuredPatches() const
+{
+    return m_chart->currentPatches();
+}
+
+bool PrinterIccProfileModel::isCxfIncluded() const
+{
+    return m_settings->getEnableCxfData();
+}
+
+void PrinterIccProfileModel::setCxfIncluded(bool on)
+{
+    m_settings->setEnableCxfData(on);
+}
+
+int PrinterIccProfileModel::profileVersionIndex() const
+{
+    return m_settings->getProfileVersion() != 2 ? 1 : 0;
+}
+
+void PrinterIccProfileModel::setProfileVersion(const QString& text)
+{
+    const int version = text == getProfileVersionNames().value(1) ? 4 : 2;
+    m_settings->setProfileVersion(version);
+    const Customization* c = Customization::instance();
+    QSettings(c->organizationName(), c->applicationName())
+        .setValue(QStringLiteral("PrinterProfileVersion"), version);
+}
+
+void PrinterIccProfileModel::setBWStyle(int index)
+{
+    const QStringList styles = bwStyles();
+    m_settings->setBWStyleName(styles.value(qBound(0, index, styles.size() - 1)));
+}
+
+void PrinterIccProfileModel::copyProgramLooks() const
+{
+    const QDir program(programLooksFolder());
+    const QString folder = WorkspaceUtilities::bwProfilesPath();
+    for (const QString& look : program.entryList({QStringLiteral("*.icc")}, QDir::Files)) {
+        const QString target = folder + look;
+        if (!QFileInfo::exists(target) && !copyWhole(program.filePath(look), target))
+            loggerForFile(Customization::mainLogFileName())
+                ->error(TINTORRA_LOG_LOCATION,
+                        QStringLiteral("Could not copy the look %1 to %2.").arg(look, folder));
+    }
+}
+
+QStringList PrinterIccProfileModel::bwStyles()
+{
+    if (m_bwStyleProfiles.isEmpty()) {
+        copyProgramLooks();
+        const QDir folder(WorkspaceUtilities::bwProfilesPath());
+        m_bwStyleProfiles =
+            folder.entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files, QDir::Unsorted);
+        m_bwStyleProfiles << noneText();
+    }
+    return m_bwStyleProfiles;
+}
+
+QString PrinterIccProfileModel::getChartTitle() const
+{
+    return m_chart->title();
+}
+
+void PrinterIccProfileModel::setChartTitle(const QString& title)
+{
+    m_chart->setTitle(title);
+}
+
+void PrinterIccProfileModel::setWorkflowType(eWorkflowType type, int device)
+{
+    onWorkflowTypeChanged(int(type), device);
+}
+
+void PrinterIccProfileModel::onWorkflowTypeChanged(int, int device)
+{
+    resetProfile();
+    if (m_initializeData)
+        clearProfileName();
+    if (currentType() != int(eWorkflowType::PrinterProfileEasy))
+        return;
+    m_settings->setDefaults(true);
+    m_settings->setExtraInkInfo(m_plusNColors, false);
+    m_settings->setColorSpace(device);
+    if (device == kCmykDevice) {
+        m_settings->setUseMaximumBlack(true);
+        m_settings->setUseIntelligentBlack(true);
+        m_settings->setInkLimit(400.0);
+    } else {
+        m_settings->setInkLimit(300.0);
+    }
+}
+
+QStringList PrinterIccProfileModel::hotFolders() const
+{
+    return WorkflowSettings::instance()->hotFolders();
+}
+
+void PrinterIccProfileModel::selectHotFolder(const QString& folder)
+{
+    WorkflowSettings::instance()->setLastHotFolderSelected(folder);
+    updateReadyToMakeProfile();
+}
+
+void PrinterIccProfileModel::addHotFolder(const QString& folder)
+{
+    selectHotFolder(folder);
+    QStringList folders = hotFolders();
+    folders.append(folder);
+    WorkflowSettings::instance()->setHotFolders(folders);
+    emit sgUpdateView();
+}
+
+void PrinterIccProfileModel::removeHotFolder(const QString& folder)
+{
+    QStringList folders = hotFolders();
+    folders.removeAll(folder);
+    WorkflowSettings::instance()->setHotFolders(folders);
+    selectHotFolder(folders.value(0, noneText()));
+    emit sgUpdateView();
+}
+
+void PrinterIccProfileModel::onInitializeData(bool ok)
+{
+    m_initializeData = ok;
+}
+
+void PrinterIccProfileModel::onPrinterNameChanged()
+{
+    clearProfileName();
+}

@@ -1,0 +1,77 @@
+// Printing and saving the pages of the Tavik chart page, and the second chart's progress.
+#include "printer/tavikpages/TavikTestChartView.h"
+
+#include "ui_TavikTestChartForm.h"
+
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/patchsets/TavikPatchSetModel.h"
+#include "printer/printing/PrintPageFiles.h"
+#include "printer/printing/SaveTestChart.h"
+#include "printer/printing/TestChartPrint.h"
+#include "services/Utilities.h"
+#include "widgets/NativeMessageBox.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+TavikTestChartView::~TavikTestChartView() = default;
+
+void TavikTestChartView::createChartPrinter()
+{
+    if (!m_chartPrinter)
+        m_chartPrinter = std::make_unique<TestChartPrint>();
+}
+
+void TavikTestChartView::onResetTestChartPrinter(bool forSourceProfile)
+{
+    if (forSourceProfile != m_clientPrinterMode)
+        m_chartPrinter.reset();
+    m_clientPrinterMode = forSourceProfile;
+    createChartPrinter();
+}
+
+QStringList TavikTestChartView::writePrintImages(PrintPageFiles& pages)
+{
+    if (pages.write(*m_chartModel))
+        return pages.files();
+    const QString single = QDir::toNativeSeparators(pages.folder() + QStringLiteral("/Nqchart.tif"));
+    NativeMessageBox::showNativeInformation(this, tr("Error"), tr("Unable to save images to %1.").arg(single),
+                                            QMessageBox::Ok, QMessageBox::Ok);
+    return {};
+}
+
+// The pages go to a folder of this job's own, which only this user can read
+// and which is gone once the pages were handed to the printer.
+bool TavikTestChartView::printChart(const QString& printerName)
+{
+    createChartPrinter();
+    PrintPageFiles pages;
+    const QStringList files = writePrintImages(pages);
+    if (files.isEmpty()) {
+        NativeMessageBox::showNativeWarning(nullptr, QCoreApplication::applicationName(),
+                                            tr("Could not save images"), QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    m_chartPrinter->print(files, WorkflowModel::colorSpace(), false, printerName);
+    return true;
+}
+
+// The step is done, and Next glows, only once pages were written and printing began.
+void TavikTestChartView::on__btnPrint_clicked()
+{
+    const bool started = printChart(m_chartModel->printerName());
+    Utilities::resetWidgetHighlight(m_form->_btnPrint);
+    if (!started)
+        return;
+    emit sgGlowNext(true);
+    emit sgWorkflowStepSetGreen(WorkflowModel::workflowStep(), true);
+}
+
+void TavikTestChartView::on__btnSaveTestChart_clicked()
+{
+    const QString name = isSecondChartPage() ? tr("Second Test Chart.tif") : tr("First Test Chart.tif");
+    SaveTestChart(m_chartModel).saveWithDialog(name);
+    emit sgGlowNext(true);
+    Utilities::resetWidgetHighlight(m_form->_btnSaveTestChart);
+}

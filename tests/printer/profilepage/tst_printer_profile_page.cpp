@@ -1,0 +1,705 @@
+// The printer profile step with real builds on the worker: charts of two
+// groups measured on a spectral printer model, the page's create with its
+// one-second progress, the stop, the hot-folder copy, the profile judged
+// with lcms2 (ink limit at every node of the inverse table, colour errors
+// against the printer model), the embedded measurements read back, the
+// black-and-white looks and the names made safe before any path is built.
+#include "ChartSheet.h"
+#include "KeepStandard.h"
+#include "TemporaryHome.h"
+
+#include "assets/StringsFactory.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3ProfileFile.h"
+#include "cxf/CxfWrapper.h"
+#include "printer/charts/PlusNColorInfo.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profilepage/PrinterIccProfileModel.h"
+#include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "profilepages/IccProfileForm.h"
+#include "services/WorkflowSettings.h"
+#include "shell/WorkflowTypeResets.h"
+#include "shell/pages/PageRegistry.h"
+#include "workflow/ModelFactory.h"
+#include "workflow/WorkflowModel.h"
+
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/ScriptedAnswerer.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+constexpr int kM2 = 2;
+constexpr double kInkLimit = 300.0;
+
+// The printer: the spectral model of the printed sheets.
+QVector<double> printed(const QVector<double>& cmyk)
+{
+    return ChartSheet::reflectance(cmyk[0] / 100.0, cmyk[1] / 100.0, cmyk[2] / 100.0, cmyk[3] / 100.0);
+}
+
+KcCT::Patch measuredPatch(const QVector<double>& cmyk)
+{
+    KcCT::Patch patch;
+    patch.addTargetColor(KcCT::CmykColorValue(cmyk));
+    patch.addMeasurement(kM2, new KcCT::SpectralColorValue(printed(cmyk), 1));
+    return patch;
+}
+
+// The first chart: a five-level grid of the inks within the ink limit.
+KcCT::PatchList_t coreChart()
+{
+    KcCT::PatchList_t patches;
+    const double levels[] = {0, 25, 50, 75, 100};
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels)
+                    if (c + m + y + k <= kInkLimit)
+                        patches.append(measuredPatch({c, m, y, k}));
+    return patches;
+}
+
+// The second chart: device values drawn from a seeded generator, as the
+// optimised chart adds patches between the grid's.
+KcCT::PatchList_t secondaryChart(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> amount(0.0, 100.0);
+    KcCT::PatchList_t patches;
+    while (patches.size() < count) {
+        const QVector<double> cmyk{amount(random), amount(random), amount(random), amount(random)};
+        if (std::accumulate(cmyk.begin(), cmyk.end(), 0.0) <= kInkLimit)
+            patches.append(measuredPatch(cmyk));
+    }
+    return patches;
+}
+
+cmsCIELab labOf(const QVector<double>& spectrum)
+{
+    KcCT::LabColorValue lab;
+    KcCT::SpectralColorValue(spectrum, 1).convertTo(lab, 1, 0);
+    const QVector<double> v = lab.coordinates();
+    return {v[0], v[1], v[2]};
+}
+
+// The largest total ink over the nodes of a table's grid: every node's
+// value taken through the stages that follow the grid. 0 for a table
+// without a grid.
+double worstNodeInk(const cmsPipeline* table)
+{
+    if (!table || cmsPipelineOutputChannels(table) != 4)
+        return 0.0;
+    cmsPipeline* after = cmsPipelineDup(table);
+    cmsStage* grid = nullptr;
+    while (!grid && cmsPipelineStageCount(after) > 0) {
+        cmsStage* stage = nullptr;
+        cmsPipelineUnlinkStage(after, cmsAT_BEGIN, &stage);
+        if (cmsStageType(stage) == cmsSigCLutElemType)
+            grid = stage;
+        else
+            cmsStageFree(stage);
+    }
+    struct Cargo
+    {
+        cmsPipeline* after;
+        double worst;
+    } cargo{after, 0.0};
+    if (grid)
+        cmsStageSampleCLut16bit(
+            grid,
+            [](const cmsUInt16Number[], cmsUInt16Number out[], void* data) -> int {
+                auto* c = static_cast<Cargo*>(data);
+                cmsFloat32Number node[4];
+                for (int i = 0; i < 4; ++i)
+                    node[i] = cmsFloat32Number(out[i] / 65535.0);
+                cmsFloat32Number inks[4] = {0, 0, 0, 0};
+                cmsPipelineEvalFloat(node, inks, c->after);
+                c->worst = std::max(c->worst, 100.0 * double(inks[0] + inks[1] + inks[2] + inks[3]));
+                return TRUE;
+            },
+            &cargo, SAMPLER_INSPECT);
+    if (grid)
+        cmsStageFree(grid);
+    cmsPipelineFree(after);
+    return cargo.worst;
+}
+
+using Form = IccProfileForm;
+
+// The page exposes its designer form to the test as the base page does.
+class Page : public PrinterIccProfileView
+{
+public:
+    using PrinterIccProfileView::PrinterIccProfileView;
+    const Form& ui() const { return form(); }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        chart.setExtraInkColorInfo(&plusN, false);
+        chart.setColorSpace(1);
+        chart.setSelectedMeasurementCondition(kM2);
+        chart.setPrinterName(QStringLiteral("Proof Printer"));
+        chart.setPaperDescription(QStringLiteral("Semi Matte"));
+        settings.setDefaults(true);
+        settings.setColorSpace(1);
+        settings.setInkLimit(kInkLimit);
+        // The large tables keep the build on the worker for several ticks of the page's timer.
+        settings.setAtoBTableSize(2);
+        settings.setBtoATableSize(2);
+        settings.setEnableCxfData(true);
+        lighting = KcCT::ViewingIlluminant(1);
+    }
+
+    PlusNColorInfo plusN;
+    TestChartInfo chart;
+    ProfileSettingsInfo settings;
+    LightingInfo lighting;
+    OBCInfo obc;
+};
+
+// A picture of the page for the documentation, when a folder is named for it.
+void keepPicture(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+QStringList captions(const os::RecordingMessageBoxAnswerer& answers)
+{
+    QStringList out;
+    for (const os::MessageBoxRequest& request : answers.requests())
+        out << request.caption;
+    return out;
+}
+
+} // namespace
+
+class TestPrinterProfilePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void createsTheProfileWithProgress();
+    void stoppedBuildReportsACancel();
+    void progressStartsOnlyWithABuild();
+    void namesAreMadeSafe_data();
+    void namesAreMadeSafe();
+    void blackAndWhiteLooks();
+    void blackAndWhitePrintTakesItsLook();
+    void profilesFromFiles_data();
+    void profilesFromFiles();
+    void hotFolderRemoval();
+    void hotFolderAddition_data();
+    void hotFolderAddition();
+    void followUpWorkflows();
+    void readiness();
+    void mainWindowShowsThePage();
+
+private:
+    TemporaryHome m_home;
+    KeepStandard m_keepStandard;
+    QString m_hotFolder;
+};
+
+void TestPrinterProfilePage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    CxfWrapper::setCalibrationQuestion(&m_keepStandard);
+    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
+    QVERIFY(QDir().mkpath(m_hotFolder));
+}
+
+void TestPrinterProfilePage::init()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(1));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::IccProfile);
+    WorkflowSettings* prefs = WorkflowSettings::instance();
+    prefs->setSaveToSystemFolder(false);
+    prefs->setSaveToUserFolder(false);
+    prefs->setHotFolders({StringsFactory::instance()->none, m_hotFolder});
+    prefs->setLastHotFolderSelected(m_hotFolder);
+    for (const QString& file : QDir(m_hotFolder).entryList(QDir::Files))
+        QFile::remove(QDir(m_hotFolder).filePath(file));
+}
+
+void TestPrinterProfilePage::createsTheProfileWithProgress()
+{
+    Fixture f;
+    f.chart.setCorePatches(coreChart());
+    f.chart.setSecondaryPatches(secondaryChart(150, 25));
+    const int coreCount = f.chart.coreCount();
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.resize(1076, 788);
+    page.show();
+    QVERIFY(model.isReadyToMakeProfile());
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    QSignalSpy progress(&page, &IccProfileView::sgUpdateProgressValue);
+    QSignalSpy meta(&page, &IccProfileView::sgUpdateMetaInfo);
+    QSignalSpy green(&page, &PrinterIccProfileView::sgWorkflowStepSetGreen);
+    page.ui().profileNameLineEdit->setText(QStringLiteral("Proof_SemiMatte.icm"));
+    page.ui().createProfileButton->click();
+    QVERIFY(page.isProgressTimerRunning());
+    QVERIFY(page.ui().cancelProfileButton->isVisible());
+    QVERIFY(finished.wait(600000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(finished.first().at(2).toInt(), 0);
+    QVERIFY(!page.isProgressTimerRunning());
+    QCOMPARE(green.last().at(1).toBool(), true);
+    // Each tick of the build shows its share done, which never falls back.
+    QVector<int> values;
+    for (const QList<QVariant>& tick : progress)
+        if (tick.at(0).toInt() >= 0)
+            values << tick.at(0).toInt();
+    QVERIFY2(!values.isEmpty(), "no progress tick during the build");
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(values.last() <= 100);
+    QCOMPARE(meta.first().at(0).toString(), QStringLiteral("%1%").arg(values.first()));
+    QCOMPARE(progress.last().at(0).toInt(), -1);
+    QVERIFY(captions(answers).contains(QStringLiteral("Profile Created")));
+
+    // The profile lies in the hot folder under the name typed.
+    const QString path = QDir(m_hotFolder).filePath(QStringLiteral("Proof_SemiMatte.icm"));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(model.profilePath(), path);
+    QCOMPARE(page.ui().profileNameLineEdit->text(), QStringLiteral("Proof_SemiMatte.icm"));
+    QCOMPARE(model.getChartTitle(), QStringLiteral("Proof_SemiMatte"));
+    QCOMPARE(page.ui().profileViewStackedWidget->currentWidget(), page.ui().optionsPage);
+    QVERIFY(!page.ui().createProfileButton->isEnabled());
+
+    // The page shows the gamut of the measurements the profile carries, and
+    // they are both charts' under their groups.
+    QCOMPARE(page.gamutList().size(), 1);
+    keepPicture(&page, "printer-profile-page.png");
+    int version = 0;
+    std::unique_ptr<Cxf3ProfileFile> file(openProfileFileFromProfile(path, version));
+    QVERIFY(file);
+    TestChartInfo back;
+    QVERIFY(file->load(back, int(eWorkflowType::TavikPrinterProfile)));
+    QCOMPARE(back.coreCount(), coreCount);
+    QCOMPARE(back.secondaryCount(), 150);
+    QVERIFY(back.hasMeasurementsOfCondition(kM2));
+
+    // lcms2 opens and evaluates it.
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    QCOMPARE(cmsGetColorSpace(profile), cmsSigCmykData);
+    QCOMPARE(cmsGetDeviceClass(profile), cmsSigOutputClass);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
+    cmsHTRANSFORM inverse =
+        cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
+    QVERIFY(forward && inverse);
+
+    // The ink limit holds at every node of the inverse tables.
+    QVERIFY(cmsIsTag(profile, cmsSigBToA0Tag));
+    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag}) {
+        if (!cmsIsTag(profile, tag))
+            continue;
+        const double worst = worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, tag)));
+        QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
+    }
+
+    // Colour errors of the forward table against the printer on device
+    // values it never measured.
+    std::mt19937 random(2025);
+    std::uniform_real_distribution<double> amount(0.0, 100.0);
+    std::vector<double> errors;
+    while (errors.size() < 1000) {
+        const QVector<double> cmyk{amount(random), amount(random), amount(random), amount(random)};
+        if (std::accumulate(cmyk.begin(), cmyk.end(), 0.0) > kInkLimit)
+            continue;
+        const cmsCIELab truth = labOf(printed(cmyk));
+        cmsCIELab modelled;
+        cmsDoTransform(forward, cmyk.constData(), &modelled, 1);
+        errors.push_back(cmsCIE2000DeltaE(&truth, &modelled, 1, 1, 1));
+    }
+    std::sort(errors.begin(), errors.end());
+    const double mean = std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    const double p95 = errors[std::size_t(0.95 * double(errors.size()))];
+    qInfo("dE00 against the printer model on %d fresh device values: mean %.2f, 95th percentile %.2f",
+          int(errors.size()), mean, p95);
+    QVERIFY2(mean < 1.0 && p95 < 2.0, qPrintable(QStringLiteral("mean %1 p95 %2").arg(mean).arg(p95)));
+    cmsDeleteTransform(forward);
+    cmsDeleteTransform(inverse);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+}
+
+void TestPrinterProfilePage::stoppedBuildReportsACancel()
+{
+    Fixture f;
+    f.chart.setCorePatches(coreChart());
+    f.chart.setSecondaryPatches(secondaryChart(50, 7));
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    QSignalSpy saved(&model, &PrinterIccProfileModel::sgProfileSaved);
+    page.ui().profileNameLineEdit->setText(QStringLiteral("stopped"));
+    page.ui().createProfileButton->click();
+    QVERIFY(model.isCreatingProfile());
+    page.ui().cancelProfileButton->click();
+    QVERIFY(!page.isProgressTimerRunning());
+    QVERIFY(finished.wait(600000));
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(2).toInt(), 53);
+    QCOMPARE(saved.first().at(0).toInt(), 53);
+    QVERIFY(!captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(QDir(m_hotFolder).entryList(QDir::Files).isEmpty());
+    QVERIFY(model.profilePath().isEmpty());
+    QVERIFY(page.ui().createProfileButton->isVisible() && page.ui().createProfileButton->isEnabled());
+    QVERIFY(!page.ui().cancelProfileButton->isVisible());
+    QCOMPARE(page.ui().profileViewStackedWidget->currentWidget(), page.ui().profileNotGenPage);
+}
+
+void TestPrinterProfilePage::progressStartsOnlyWithABuild()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    os::RecordingMessageBoxAnswerer answers;
+    // Without measurements the base refuses the build, and no timer runs.
+    QVERIFY(!model.isReadyToMakeProfile());
+    QMetaObject::invokeMethod(&page, "on_createProfileButton_clicked");
+    QVERIFY(!page.isProgressTimerRunning());
+    QVERIFY(!model.isCreatingProfile());
+    // A tick outside the kinds that report progress shows nothing but 0.
+    WorkflowModel::setWorkflowType(eWorkflowType::StralePrinterProfile, TestChartColorSpace(1));
+    QSignalSpy progress(&page, &IccProfileView::sgUpdateProgressValue);
+    QSignalSpy meta(&page, &IccProfileView::sgUpdateMetaInfo);
+    page.onTimeout();
+    QCOMPARE(progress.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(meta.takeFirst().at(0).toString(), QStringLiteral("0%"));
+}
+
+void TestPrinterProfilePage::namesAreMadeSafe_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "Proof_Semi.icc"
+                           << "Proof_Semi.icc";
+    QTest::newRow("parent folders") << "../../etc/passwd"
+                                    << "etcpasswd";
+    QTest::newRow("dots inside") << "a..b...c.icm"
+                                 << "a.b.c.icm";
+    QTest::newRow("absolute") << "/tmp/x/../y"
+                              << "tmpx.y";
+    QTest::newRow("back slashes") << "C:\\Users\\p.icm"
+                                  << "CUsersp.icm";
+    QTest::newRow("too long") << QString(70, QLatin1Char('n')) + ".icm"
+                              << QString(60, QLatin1Char('n')) + ".icm";
+}
+
+void TestPrinterProfilePage::namesAreMadeSafe()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    model.setProfileName(typed);
+    QCOMPARE(model.profileName(), stored);
+    // The build's temporary path is the build folder and the plain name.
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    os::RecordingMessageBoxAnswerer answers;
+    model.createProfile(typed);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(QFileInfo(model.tempProfilePath()).fileName(), model.profileFileName());
+    QVERIFY(!model.profileFileName().contains(QLatin1Char('/')));
+    QVERIFY(!model.tempProfilePath().contains(QLatin1String("..")));
+    QVERIFY(model.profileFileName().startsWith(QFileInfo(stored).completeBaseName()));
+}
+
+void TestPrinterProfilePage::blackAndWhiteLooks()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikBWPrinterProfile, TestChartColorSpace(1));
+    Fixture f;
+    f.chart.setCorePatches(coreChart());
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    // The program's four looks reach the workspace's folder, then "None".
+    QStringList styles = model.bwStyles();
+    QCOMPARE(styles.size(), 5);
+    QCOMPARE(styles.last(), StringsFactory::instance()->none);
+    styles.removeLast();
+    styles.sort();
+    QCOMPARE(styles,
+             (QStringList{"Cold Tone.icc", "High Contrast.icc", "Sepia Tone.icc", "Standard BW.icc"}));
+    Page page(&model);
+    page.show();
+    QVERIFY(page.ui().styleSelectionCb->isVisible());
+    QCOMPARE(page.ui().styleSelectionCb->count(), 5);
+    QCOMPARE(page.ui().styleSelectionCb->currentText(), QStringLiteral("Standard BW"));
+    QCOMPARE(f.settings.getBWStyleName(), QStringLiteral("Standard BW.icc"));
+
+    // Each look is an abstract L*a*b* profile with its own grey.
+    const auto through = [](const QString& look, cmsCIELab in) {
+        const QString path = WorkspaceUtilities::bwProfilesPath() + look;
+        cmsHPROFILE abstract = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+        cmsCIELab out{-1, -1, -1};
+        if (!abstract || cmsGetDeviceClass(abstract) != cmsSigAbstractClass)
+            return out;
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        cmsHPROFILE chain[3] = {lab, abstract, lab};
+        cmsHTRANSFORM t = cmsCreateMultiprofileTransform(chain, 3, TYPE_Lab_DBL, TYPE_Lab_DBL,
+                                                         INTENT_RELATIVE_COLORIMETRIC, 0);
+        if (t) {
+            cmsDoTransform(t, &in, &out, 1);
+            cmsDeleteTransform(t);
+        }
+        cmsCloseProfile(lab);
+        cmsCloseProfile(abstract);
+        return out;
+    };
+    const cmsCIELab red{50, 60, 40};
+    const cmsCIELab standard = through(QStringLiteral("Standard BW.icc"), red);
+    QVERIFY(std::abs(standard.L - 50) < 1 && std::hypot(standard.a, standard.b) < 1);
+    const cmsCIELab sepia = through(QStringLiteral("Sepia Tone.icc"), red);
+    QVERIFY(sepia.b > 8 && sepia.a > 0);
+    const cmsCIELab cold = through(QStringLiteral("Cold Tone.icc"), red);
+    QVERIFY(cold.b < -5);
+    const cmsCIELab contrast = through(QStringLiteral("High Contrast.icc"), cmsCIELab{25, 0, 0});
+    QVERIFY(contrast.L < 22 && std::hypot(contrast.a, contrast.b) < 1);
+    const cmsCIELab white = through(QStringLiteral("Sepia Tone.icc"), cmsCIELab{100, 0, 0});
+    QVERIFY(std::abs(white.L - 100) < 1 && std::hypot(white.a, white.b) < 1);
+
+    // Outside the black-and-white kind the box stays hidden.
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikPrinterProfile, TestChartColorSpace(1));
+    page.onUpdateView();
+    QVERIFY(!page.ui().styleSelectionCb->isVisible());
+}
+
+void TestPrinterProfilePage::blackAndWhitePrintTakesItsLook()
+{
+    // The black-and-white kind builds with the look chosen on the page: a
+    // saturated colour comes out grey, and the ink limit still holds.
+    WorkflowModel::setWorkflowType(eWorkflowType::TavikBWPrinterProfile, TestChartColorSpace(1));
+    Fixture f;
+    f.settings.setAtoBTableSize(0);
+    f.settings.setBtoATableSize(0);
+    f.chart.setCorePatches(coreChart());
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    QCOMPARE(f.settings.getBWStyleName(), QStringLiteral("Standard BW.icc"));
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(&model, &IccProfileModel::sgProfileCreationFinish);
+    page.ui().profileNameLineEdit->setText(QStringLiteral("grey.icc"));
+    page.ui().createProfileButton->click();
+    QVERIFY(finished.wait(600000));
+    QCOMPARE(finished.first().at(2).toInt(), 0);
+    const QString path = QDir(m_hotFolder).filePath(QStringLiteral("grey.icc"));
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    const double worst = worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, cmsSigBToA0Tag)));
+    QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toInk = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);
+    cmsHTRANSFORM back =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    QVERIFY(toInk && back);
+    const cmsCIELab red{50, 45, 30};
+    double cmyk[4] = {0, 0, 0, 0};
+    cmsCIELab printedRed;
+    cmsDoTransform(toInk, &red, cmyk, 1);
+    cmsDoTransform(back, cmyk, &printedRed, 1);
+    QVERIFY2(std::hypot(printedRed.a, printedRed.b) < 4.0,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(printedRed.L).arg(printedRed.a).arg(printedRed.b)));
+    cmsDeleteTransform(toInk);
+    cmsDeleteTransform(back);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+}
+
+void TestPrinterProfilePage::profilesFromFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no profile") << QStringLiteral(TINTORRA_BIN_DIR "/Profiles/missing.icc")
+                                << "Unsupported profile type.";
+    // A profile of another maker gives its gamut from its forward table.
+    QTest::newRow("another maker's") << QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc")
+                                     << QString();
+}
+
+void TestPrinterProfilePage::profilesFromFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    os::RecordingMessageBoxAnswerer answers;
+    QCOMPARE(page.loadProfileFromFile(path, true), message.isEmpty());
+    QCOMPARE(page.gamutList().size(), message.isEmpty() ? 1 : 0);
+    if (message.isEmpty())
+        return;
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().caption, QStringLiteral("Profile loading error"));
+    QCOMPARE(answers.requests().first().text, message);
+}
+
+void TestPrinterProfilePage::hotFolderRemoval()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    QCOMPARE(page.ui().cbHotFolder->currentText(), m_hotFolder);
+    QVERIFY(page.ui().btnHotFolferMinus->isEnabled());
+    page.ui().btnHotFolferMinus->click();
+    QCOMPARE(model.hotFolders(), QStringList{StringsFactory::instance()->none});
+    QVERIFY(!model.isHotFolderEnabled());
+    QVERIFY(!page.ui().btnHotFolferMinus->isEnabled());
+    QVERIFY(!page.ui().hotFolderWarning->isVisible());
+}
+
+void TestPrinterProfilePage::hotFolderAddition_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("writable") << true;
+    QTest::newRow("read-only") << false;
+}
+
+void TestPrinterProfilePage::hotFolderAddition()
+{
+    QFETCH(bool, writable);
+    // No file can be made in /proc, whoever runs the test.
+    const QString folder = writable ? m_home.filePath(QStringLiteral("proofs")) : QStringLiteral("/proc");
+    QVERIFY(QDir().mkpath(folder));
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    page.show();
+    ScriptedAnswerer dialogs;
+    dialogs.onDialog = [&folder](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(folder);
+        dialog->setResult(QDialog::Accepted);
+    };
+    os::RecordingMessageBoxAnswerer answers;
+    page.ui().btnHotFolferPlus->click();
+    QCOMPARE(dialogs.dialogsRun, 1);
+    if (writable) {
+        QVERIFY(answers.requests().isEmpty());
+        QVERIFY(model.hotFolders().contains(folder));
+        QCOMPARE(model.getHotFolderPath(), folder);
+        QCOMPARE(page.ui().cbHotFolder->currentText(), folder);
+    } else {
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(
+            answers.requests().first().text,
+            QStringLiteral("The selected folder is not writable. Profile can not be saved to this folder."));
+        QVERIFY(!model.hotFolders().contains(folder));
+        QCOMPARE(model.getHotFolderPath(), m_hotFolder);
+    }
+}
+
+void TestPrinterProfilePage::followUpWorkflows()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    Page page(&model);
+    QSignalSpy follow(&page, &PrinterIccProfileView::sgStartIterativeProfileWithProfileName);
+    os::RecordingMessageBoxAnswerer answers;
+    // Without a profile there is nothing to follow up.
+    page.onIterativeProfileClicked();
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().text, QStringLiteral("No profile to load."));
+    QVERIFY(follow.isEmpty());
+    const QString profile = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
+    model.loadProfile(profile);
+    page.onIterativeProfileClicked();
+    page.onReferixProofClicked();
+    QCOMPARE(follow.size(), 2);
+    QCOMPARE(follow.at(0).at(0).toString(), profile);
+    QCOMPARE(follow.at(0).at(1).value<eWorkflowType>(), eWorkflowType::PrinterProfileOptimization);
+    QCOMPARE(follow.at(1).at(1).value<eWorkflowType>(), eWorkflowType::ReferixProof);
+}
+
+void TestPrinterProfilePage::readiness()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    QVERIFY(!model.isDataComplete());
+    KcCT::PatchList_t unmeasured = coreChart();
+    for (KcCT::Patch& patch : unmeasured)
+        patch.clearMeasurements();
+    f.chart.setCorePatches(unmeasured);
+    QVERIFY(!model.isDataComplete());
+    f.chart.setCorePatches(coreChart());
+    QVERIFY(model.isDataComplete());
+    // The chart's printer and paper name the profile.
+    model.clearProfileName();
+    QVERIFY(model.profileName().startsWith(QStringLiteral("Proof Printer_Semi Matte_")));
+    // An optical-brightener build needs both conditions and the grey chart.
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
+    QVERIFY(!model.isDataComplete());
+}
+
+void TestPrinterProfilePage::mainWindowShowsThePage()
+{
+    // The profile step's page comes from the factory's records, and the
+    // kind resets of the main window reach its model by name.
+    PrinterProfilePageSet::registerModels();
+    ModelFactory factory(nullptr, nullptr);
+    PageRegistry pages(&factory);
+    QWidget host;
+    auto* page = qobject_cast<PrinterIccProfileView*>(pages.page(eWorkflowStep::IccProfile, &host));
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("PrinterIccProfileView"));
+    auto* model = page->findChild<PrinterIccProfileModel*>(QStringLiteral("PrinterIccProfileModel"));
+    QVERIFY(model);
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(factory.record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(settings);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1));
+    settings->setInkLimit(250.0);
+    const QStringList refused = WorkflowTypeResets::apply(
+        eWorkflowType::PrinterProfileEasy, TestChartColorSpace(1), true,
+        [&](const QString& name) -> QObject* {
+            return name == QLatin1String("PrinterIccProfileModel") ? model : nullptr;
+        });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    // The easy kind's CMYK defaults.
+    QCOMPARE(settings->getInkLimit(), 400.0);
+    QVERIFY(settings->getUseMaximumBlack());
+}
+
+QTEST_MAIN(TestPrinterProfilePage)
+#include "tst_printer_profile_page.moc"
