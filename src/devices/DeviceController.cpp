@@ -424,10 +424,17 @@ bool DeviceController::onlineReported()
     return m_onlineReported;
 }
 
+// A listener may move the state on from inside its handler; the move tells every listener the
+// new state itself, so the rest of them are not told the old one afterwards. Otherwise two
+// listeners that each advance on a state would keep answering each other's stale news.
 void DeviceController::notifyStateChanged()
 {
-    for (IDeviceControllerListener* listener : listeners())
-        listener->deviceControllerDidChangeState(this, state());
+    const int notified = state();
+    for (IDeviceControllerListener* listener : listeners()) {
+        if (state() != notified)
+            return;
+        listener->deviceControllerDidChangeState(this, notified);
+    }
 }
 
 void DeviceController::failWith(int errorCode)

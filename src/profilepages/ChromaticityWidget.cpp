@@ -7,6 +7,7 @@
 #include "services/Customization.h"
 #include "widgets/ReflectionContainerWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -86,6 +87,13 @@ ChromaticityWidget::ChromaticityWidget(QWidget* parent) : QWidget(parent)
     m_xyPictureLabel->setAlignment(Qt::AlignCenter);
     m_uvPictureLabel = new QLabel;
     m_uvPictureLabel->setAlignment(Qt::AlignCenter);
+    // The pictures follow the space the labels are given; they never decide it, so a picture
+    // rendered while the page was still small cannot keep the diagram small.
+    for (QLabel* label : {m_xyPictureLabel, m_uvPictureLabel}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        label->setMinimumSize(1, 1);
+        label->installEventFilter(this);
+    }
     m_imageXy->setWidget(m_xyPictureLabel);
     m_imageUv->setWidget(m_uvPictureLabel);
     const bool hidden = Customization::instance()->isTintorraEdition();
@@ -157,14 +165,16 @@ void ChromaticityWidget::buildForm()
     top->addWidget(selector);
     top->addItem(new QSpacerItem(18, 298, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    m_lblLuminance = new QLabel(QStringLiteral("Luminance Label - DO NOT TRANSLATE"));
+    // The two lines stay empty until an owner gives them their texts: a page that shows the diagram
+    // before its first reading shows no placeholder.
+    m_lblLuminance = new QLabel;
     m_lblLuminance->setObjectName(QStringLiteral("lblLuminance"));
     m_lblLuminance->setLayoutDirection(Qt::RightToLeft);
     m_lblLuminance->setStyleSheet(QStringLiteral("gray_text"));
     m_lblLuminance->setAlignment(Qt::AlignCenter);
     m_lumLabelWidget = centredLine(this, m_lblLuminance, "lumLabelWidget");
     column->addWidget(m_lumLabelWidget);
-    m_lblWhitePoint = new QLabel(QStringLiteral("WhitePoint Label - DO NOT TRANSLATE"));
+    m_lblWhitePoint = new QLabel;
     m_lblWhitePoint->setObjectName(QStringLiteral("lblWhitePoint"));
     m_lblWhitePoint->setStyleSheet(QStringLiteral("gray_text"));
     m_lblWhitePoint->setAlignment(Qt::AlignCenter);
@@ -394,6 +404,16 @@ void ChromaticityWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     refresh();
+}
+
+// The picture areas are laid out after this widget's own resize, and again whenever their page
+// is first shown; each time the pictures are rendered for the size the areas then have.
+bool ChromaticityWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_xyPictureLabel || watched == m_uvPictureLabel)) {
+        refresh();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QPixmap ChromaticityWidget::xyPicture() const

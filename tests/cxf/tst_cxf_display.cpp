@@ -7,6 +7,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "colour/XYZColorValue.h"
+#include "cxf/AmbientMeasurementFile.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
@@ -73,6 +74,7 @@ private slots:
     void targetsOnlyCode();
     void documentWithoutParametersLeavesRecord();
     void ambientReadingRoundTrip();
+    void ambientMeasurementFile();
     void profileParamsText();
 
 private:
@@ -186,6 +188,31 @@ void TestCxfDisplay::ambientReadingRoundTrip()
     QVERIFY(!CxfWrapper::instance()->serializeAmbientMeasurementToCxf(none, text));
     QVERIFY(text.isEmpty());
     QVERIFY(!CxfWrapper::instance()->deSerializeAttributesFromCxf(QStringLiteral("<x/>"), read, luminance));
+}
+
+void TestCxfDisplay::ambientMeasurementFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Room.cxf"));
+    KcCT::MeasuredColorValue first(4, nullptr);
+    first.addColorValue(new KcCT::XYZColorValue(96.42, 100.0, 82.49));
+    KcCT::MeasuredColorValue second(4, nullptr);
+    second.addColorValue(new KcCT::XYZColorValue(95.047, 100.0, 108.883));
+    // A second save replaces the first whole.
+    QVERIFY(saveAmbientMeasurementToCxfFile(first, path));
+    QVERIFY(saveAmbientMeasurementToCxfFile(second, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString expected;
+    QVERIFY(CxfWrapper::instance()->serializeAmbientMeasurementToCxf(second, expected));
+    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+    file.close();
+    // Nothing to describe, or nowhere to write: false, and the file there stays as it was.
+    KcCT::MeasuredColorValue none(4, nullptr);
+    QVERIFY(!saveAmbientMeasurementToCxfFile(none, path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+    QVERIFY(!saveAmbientMeasurementToCxfFile(second, folder.filePath(QStringLiteral("missing/Room.cxf"))));
 }
 
 void TestCxfDisplay::profileParamsText()

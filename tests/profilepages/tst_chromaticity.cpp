@@ -78,6 +78,9 @@ void TestChromaticity::luminance()
 void TestChromaticity::whitePoint()
 {
     ChromaticityWidget widget;
+    // Before any owner gives them texts, the two lines show nothing.
+    QCOMPARE(widget.whitePointText(), QString());
+    QCOMPARE(widget.luminanceText(), QString());
     widget.setWhitePoint(0.313, 0.329, Qt::black);
     QCOMPARE(widget.whitePointText(), QStringLiteral("White Point: x: 0.313  y: 0.329"));
     widget.findChild<QRadioButton*>(QStringLiteral("btnUPrimeVPrime"))->setChecked(true);

@@ -14,6 +14,8 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -54,7 +56,11 @@ void BaseDeviceView::startPage()
 void BaseDeviceView::placeOnMeasuredScreen()
 {
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-    setGeometry(Utilities::screenGeometry());
+    // Without the main window the program's screen is the primary one. The stand-in rectangle the
+    // utilities answer then would leave the page at its own small size wherever no window manager
+    // carries out the full-screen state, and the instrument would read the window beside it.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    setGeometry(Utilities::screenWidget() || !primary ? Utilities::screenGeometry() : primary->geometry());
     setWindowState(Qt::WindowFullScreen);
 }
 

@@ -1,14 +1,23 @@
 #include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayPatchMeasureDelegate.h"
 
 #include "CorvaneDevice.h"
+#include "assets/WorkspaceUtilities.h"
+#include "cxf/AmbientMeasurementFile.h"
 #include "devices/DeviceController.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/TavikDeviceController.h"
 #include "profilepages/ChromaticityWidget.h"
+#include "services/Customization.h"
+#include "widgets/ModalAnswerer.h"
+#include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -106,7 +115,7 @@ void DeviceDisplayMeasurementBase::preparePanel()
 {
     m_save->setEnabled(m_measurementValid);
     m_keep->setEnabled(m_measurementValid);
-    m_save->setVisible(!m_inWorkflowType3);
+    m_save->setVisible(!m_inWorkflowType3 && (!m_delegate || m_delegate->isSaveAllowed()));
     m_deviceStack->show();
     m_measurement.clear();
     connectDevice();
@@ -159,13 +168,14 @@ void DeviceDisplayMeasurementBase::wireButtons(bool on)
     using Base = DeviceDisplayMeasurementBase;
     if (!on) {
         for (QPushButton* widget :
-             {m_measure, m_keep, m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
+             {m_measure, m_keep, m_save, m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
             widget->disconnect(this);
         }
         return;
     }
     connect(m_measure, &QPushButton::clicked, this, &Base::onTakeMeasurement);
     connect(m_keep, &QPushButton::clicked, this, &Base::onKeepMeasurementClicked);
+    connect(m_save, &QPushButton::clicked, this, &Base::onSave);
     for (QPushButton* widget : {m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
         connect(widget, &QPushButton::clicked, this, &Base::onCancel);
     }
@@ -226,10 +236,74 @@ void DeviceDisplayMeasurementBase::onTakeMeasurement()
     }
 }
 
+void DeviceDisplayMeasurementBase::setMeasureDelegate(DisplayPatchMeasureDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+bool DeviceDisplayMeasurementBase::acceptsReading(KcCT::ColorValue* yxy) const
+{
+    return m_delegate && m_delegate->acceptsMeasurement(yxy);
+}
+
 void DeviceDisplayMeasurementBase::onKeepMeasurementClicked()
 {
     emit sgGlowNext(true);
-    emit sgMeasurementKept(m_measurement, m_isWhite);
+    if (m_delegate) {
+        emit m_delegate->sgKeepMeasurement(m_measurement);
+    } else {
+        emit sgMeasurementKept(m_measurement, m_isWhite);
+    }
+    disconnectDevice();
+}
+
+// The name is checked like every workspace file name, and an existing file is replaced only when
+// the user says so.
+bool DeviceDisplayMeasurementBase::askSavePath(QString& path)
+{
+    const QString caption = Customization::instance()->applicationName();
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(tr("Save Measurement As:"));
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(QString());
+    if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) !=
+        QDialog::Accepted) {
+        return false;
+    }
+    const QString name = dialog.textValue();
+    if (name.isEmpty()) {
+        return false;
+    }
+    QString message;
+    if (!WorkspaceUtilities::checkFileName(name, message)) {
+        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), caption, message, QMessageBox::Ok,
+                                            QMessageBox::Ok);
+        return false;
+    }
+    path = measurementFolder() + name + QStringLiteral(".cxf");
+    return !QFileInfo::exists(path) ||
+           NativeMessageBox::showNativeQuestion(
+               QApplication::activeWindow(), caption,
+               tr("%1 already exists.\nDo you want to replace it?").arg(path),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DeviceDisplayMeasurementBase::onSave()
+{
+    QString path;
+    if (!askSavePath(path)) {
+        return;
+    }
+    m_savedFileName = path;
+    if (!saveAmbientMeasurementToCxfFile(m_measurement, path)) {
+        m_savedFileName.clear();
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            tr("Error saving %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    emit sgSavedMeasurements(m_savedFileName, m_isWhite);
     disconnectDevice();
 }
 

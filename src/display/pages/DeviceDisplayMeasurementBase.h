@@ -8,6 +8,7 @@
 #include <string>
 
 class ChromaticityWidget;
+class DisplayPatchMeasureDelegate;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -40,6 +41,12 @@ public:
     virtual bool isAmbientModeAvailable() const = 0;
     virtual void deviceOnline(CorvaneDevice::DeviceController* controller);
     virtual void refreshImages() {}
+    // The folder, with a trailing separator when not empty, Save As writes in.
+    virtual QString measurementFolder() const = 0;
+
+    void setMeasureDelegate(DisplayPatchMeasureDelegate* delegate);
+    DisplayPatchMeasureDelegate* measureDelegate() const { return m_delegate; }
+    const QString& savedFileName() const { return m_savedFileName; }
 
     // What a host calls on the Measurement step.
     void attachDevice() { connectDevice(); }
@@ -76,11 +83,14 @@ signals:
 protected slots:
     virtual void onTakeMeasurement();
     virtual void onKeepMeasurementClicked();
+    virtual void onSave();
     virtual void onCancel();
 
 protected:
     void deviceOffline();
     void setMeasurementValid(bool valid);
+    // The delegate's verdict on a reading given as Y, x, y; without a delegate nothing is kept.
+    bool acceptsReading(KcCT::ColorValue* yxy) const;
     KcCT::MeasuredColorValue& heldMeasurement() { return m_measurement; }
 
     QStackedWidget* deviceStack() const { return m_deviceStack; }
@@ -99,12 +109,15 @@ protected:
 
 private:
     void wireButtons(bool on);
+    bool askSavePath(QString& path);
 
     bool m_inWorkflowType3;
     bool m_isWhite;
     bool m_measurementValid = false;
     bool m_connected = false;
     std::string m_deviceName;
+    DisplayPatchMeasureDelegate* m_delegate = nullptr;
+    QString m_savedFileName;
     KcCT::MeasuredColorValue m_measurement;
     CorvaneDevice::DeviceStatusControlBase* m_status;
     QStackedWidget* m_deviceStack;

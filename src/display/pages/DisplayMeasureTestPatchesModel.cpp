@@ -394,14 +394,21 @@ void DisplayMeasureTestPatchesModel::startProfileCreation()
         std::make_unique<CreateProfileThread>(workflowType(), int(WorkflowModel::workflowStep()));
     connect(m_profileThread.get(), &CreateProfileThread::sgProfilingThreadFinished, this,
             &DisplayMeasureTestPatchesModel::onProfilingThreadFinished, Qt::QueuedConnection);
+    QString cxf;
+    if (!displayMeasurementCxf(*m_measurementInfo, *m_options, workflowType(), cxf)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to serialize DisplayInfo"));
+        m_profilingStatus = kSerialiseFailed;
+        emit sgProfilingDone(m_profilingStatus);
+        return;
+    }
     // The trial profile lives in a folder of this run only, never under a name another user could
     // have placed in the shared temporary folder.
     m_profileFolder = std::make_unique<QTemporaryDir>();
     const QString name =
         m_options->profileName().isEmpty() ? QStringLiteral("tmpKcProfile") : m_options->profileName();
     m_profilePath = m_profileFolder->path() + QDir::separator() + Profile::profileFileName(name);
-    m_profileThread->startDisplayProfile(m_options->displayProfileObject(workflowType()),
-                                         displayMeasurementCxf(), m_profilePath, false);
+    m_profileThread->startDisplayProfile(m_options->displayProfileObject(workflowType()), cxf, m_profilePath,
+                                         false);
 }
 
 bool DisplayMeasureTestPatchesModel::writeMonitorTables(int display) const

@@ -243,7 +243,7 @@ void TavikDisplayMeasurement::onStateReadyToMeasure(CorvaneDevice::TavikDeviceCo
 void TavikDisplayMeasurement::deviceControllerDidReceiveMeasurement(
     CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
 {
-    if (!tavik(controller) || list.empty()) {
+    if (!tavik(controller) || list.empty() || !measureDelegate()) {
         return;
     }
     KcCT::MeasuredColorValue& value = heldMeasurement();
@@ -276,6 +276,13 @@ void TavikDisplayMeasurement::deviceControllerDidReceiveMeasurement(
     const QVector<double>& c = yxy.coordinates();
     chromaticity()->setLuminance(c.value(0));
     chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
+    if (!acceptsReading(&yxy)) {
+        value.clear();
+        value.setMeasurementCondition(kEmissive);
+        setMeasurementValid(false);
+        measureButton()->setEnabled(true);
+        return;
+    }
     if (!value.getColorValue(kYxy, found)) {
         value.addColorValue(new KcCT::YxyColorValue(yxy));
     }

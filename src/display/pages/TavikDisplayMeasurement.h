@@ -26,6 +26,8 @@ public:
     void resetDeviceState() override;
     void setProjectorMode(bool on) override;
     bool isAmbientModeAvailable() const override { return true; }
+    // A saved reading goes to the current folder.
+    QString measurementFolder() const override { return QString(); }
     void deviceOnline(CorvaneDevice::DeviceController* controller) override;
 
     virtual std::string requiredMode() const;

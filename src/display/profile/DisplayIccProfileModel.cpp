@@ -3,24 +3,31 @@
 
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/calibration/LutsErrorView.h"
+#include "display/calibration/RestoreDisplayProfile.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/AmbientMonitorTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/profile/DisplayProfileBuild.h"
 
+#include "assets/ProfilesDirectory.h"
 #include "colour/UVPrimeColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceProfileRecordManager.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/KnownFolders.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
 #include "services/Utilities.h"
+#include "widgets/ConfirmationMessage.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -29,6 +36,7 @@
 namespace {
 
 constexpr int kNativeLuminance = 3;
+constexpr int kDisplayDevice = 0;
 constexpr int kSerialiseFailed = 53;
 
 Logger* displayLog()
@@ -39,6 +47,20 @@ Logger* displayLog()
 int workflowType()
 {
     return int(WorkflowModel::workflowType());
+}
+
+QString fixed3(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+const QMap<int, QString>& illuminantNames()
+{
+    static const QMap<int, QString> names{{0, DisplayIccProfileModel::tr("CIE Illuminant D50")},
+                                          {1, DisplayIccProfileModel::tr("CIE Illuminant D55")},
+                                          {2, DisplayIccProfileModel::tr("CIE Illuminant D65")},
+                                          {3, DisplayIccProfileModel::tr("CIE Illuminant D75")}};
+    return names;
 }
 
 } // namespace
@@ -92,10 +114,11 @@ ProfileBuild* DisplayIccProfileModel::makeProfileBuild(int type, int step)
 
 void DisplayIccProfileModel::createProfile(const QString& name)
 {
+    clearPreviewCache();
     IccProfileModel::createProfile(name);
     auto* build = qobject_cast<DisplayProfileBuild*>(profilingThread());
-    const QString cxf = displayMeasurementCxf();
-    if (!build || cxf.isEmpty()) {
+    QString cxf;
+    if (!build || !displayMeasurementCxf(*m_measurements, *m_options, workflowType(), cxf)) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to serialize DisplayInfo"));
         NativeMessageBox::showNativeCritical(
             QApplication::activeWindow(), Customization::instance()->applicationName(),
@@ -103,6 +126,9 @@ void DisplayIccProfileModel::createProfile(const QString& name)
         onProfilingThreadFinished(false, kSerialiseFailed);
         return;
     }
+    const int display = m_options->displayIndex();
+    m_options->setPreviousProfilePath(ProfilesDirectory::getInstance()->displayProfilePath(display));
+    QuarzelSDKWrapper::instance()->cacheBeforeProfile(display);
     build->start(m_options->displayProfileObject(workflowType()), cxf, tempProfilePath(),
                  m_options->profileCreated());
 }
@@ -167,6 +193,7 @@ void DisplayIccProfileModel::setProfileVersion(const QString& text)
 
 bool DisplayIccProfileModel::installAndActivateProfile()
 {
+    clearPreviewCache();
     m_installError.clear();
     const QString path = profilePath();
     if (!path.isEmpty()) {
@@ -193,13 +220,19 @@ void DisplayIccProfileModel::recordInstalledProfile()
     const QString& display = m_options->displayName();
     records->setDisplayValue(QStringLiteral("ProfileCreatedDate"),
                              QDateTime::currentDateTime().toString(Qt::ISODate), display);
+    saveReminderSettings();
     records->setDisplayValue(QStringLiteral("ProfileFilename"), QFileInfo(profilePath()).fileName(), display);
     records->sync();
 }
 
 QString DisplayIccProfileModel::luminanceText(double luminance)
 {
-    return QStringLiteral("%1 cd/m").arg(luminance) + QChar(0x00B2);
+    return luminanceText(QString::number(luminance));
+}
+
+QString DisplayIccProfileModel::luminanceText(const QString& number)
+{
+    return QStringLiteral("%1 cd/m").arg(number) + QChar(0x00B2);
 }
 
 void DisplayIccProfileModel::resetResults()
@@ -246,6 +279,94 @@ bool DisplayIccProfileModel::computeResults()
     return true;
 }
 
+double DisplayIccProfileModel::achievedBlackLuminance() const
+{
+    return m_options->measuredBlackResult().Y();
+}
+
+bool DisplayIccProfileModel::targetWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const
+{
+    whitePoint = QStringLiteral("CCT: %1K").arg(m_notAvailable);
+    xy = QStringLiteral("x: %2, y: %3").arg(m_notAvailable, m_notAvailable);
+    uv = QStringLiteral("u': %2, v': %3").arg(m_notAvailable, m_notAvailable);
+    const int kind = m_options->whitePointType();
+    const QList<double> yxy = m_options->whitePointValues();
+    const QString native = tr("Native");
+    if (kind == WhitePointNative) {
+        xy = QStringLiteral("x: %2, y: %3").arg(native, native);
+        uv = QStringLiteral("u': %2, v': %3").arg(native, native);
+    } else {
+        const QList<double> storedUv = m_options->whiteUv();
+        if (yxy.size() == 3) {
+            xy = QStringLiteral("x: %2, y: %3").arg(fixed3(yxy.at(1)), fixed3(yxy.at(2)));
+        }
+        if (storedUv.size() == 2) {
+            uv = QStringLiteral("u': %2, v': %3").arg(fixed3(storedUv.at(0)), fixed3(storedUv.at(1)));
+        }
+    }
+    switch (kind) {
+    case WhitePointDaylightTemperature:
+        whitePoint = QStringLiteral("CT: %1K").arg(m_options->colorTemperature());
+        return true;
+    case WhitePointCieIlluminant:
+        whitePoint = QStringLiteral("CCT: %1K").arg(illuminantNames().value(m_options->illuminantIndex()));
+        return true;
+    case WhitePointNative:
+        whitePoint = QStringLiteral("CCT: %1").arg(native);
+        return true;
+    case WhitePointXy:
+    case WhitePointUvPrime:
+    case WhitePointStoredMeasurement:
+    case WhitePointMeasuredSource:
+        break;
+    default:
+        return false;
+    }
+    if (yxy.size() != 3) {
+        return true;
+    }
+    KcCT::XYZColorValue xyz;
+    if (!KcCT::YxyColorValue(yxy.at(0), yxy.at(1), yxy.at(2)).convertTo(xyz)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Error converting Yxy white point to XYZ."));
+        return false;
+    }
+    double kelvin = 0.0;
+    if (!xyz.colorTemperature(kelvin)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Error computing color temperature of XYZ white point."));
+        return false;
+    }
+    whitePoint = QStringLiteral("CCT: %1K").arg(std::lround(kelvin));
+    return true;
+}
+
+bool DisplayIccProfileModel::targetWhiteXy(QList<double>& xy) const
+{
+    xy = m_options->whitePointValues().mid(1, 2);
+    return xy.size() == 2;
+}
+
+QString DisplayIccProfileModel::targetBlackPointText() const
+{
+    switch (m_options->contrastRatioType()) {
+    case 0:
+        return tr("Native");
+    case 1:
+    case 4:
+        return luminanceText(fixed3(m_options->customBlackLuminance()));
+    case 2:
+        return tr("ISO");
+    case 3:
+        return tr("From profile");
+    case 5:
+        return luminanceText(fixed3(m_options->measuredBlackLuminance()));
+    default:
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown Contrast Ratio type."));
+        return QString();
+    }
+}
+
 QString DisplayIccProfileModel::targetLuminanceText() const
 {
     if (m_options->luminanceSourceType() == kNativeLuminance) {
@@ -277,6 +398,80 @@ bool DisplayIccProfileModel::extractProfileLuts(double red[256], double green[25
     return true;
 }
 
+bool DisplayIccProfileModel::previousProfileExists() const
+{
+    return !m_options->previousProfilePath().isEmpty() && QFileInfo::exists(m_options->previousProfilePath());
+}
+
+bool DisplayIccProfileModel::applyBeforeProfile()
+{
+    QString path = QuarzelSDKWrapper::instance()->cachedBeforeProfilePath();
+    if (!QFileInfo::exists(path) && previousProfileExists()) {
+        path = m_options->previousProfilePath();
+    }
+    QString error;
+    const int display = m_options->displayIndex();
+    if (restoreOriginalDisplayProfile(path, display, true, error)) {
+        return true;
+    }
+    displayLog()->error(TINTORRA_LOG_LOCATION, error);
+    displayLog()->info(QStringLiteral("Setting linear luts..."));
+    return DisplayProfileUtil::setLinearLuts(display);
+}
+
+bool DisplayIccProfileModel::applyAfterProfile()
+{
+    const QString path = profilePath();
+    if (path.isEmpty()) {
+        return true;
+    }
+    QString error;
+    if (restoreOriginalDisplayProfile(path, m_options->displayIndex(), false, error)) {
+        return true;
+    }
+    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"), error, QMessageBox::Ok,
+                                            QMessageBox::Ok);
+    return false;
+}
+
+QPixmap DisplayIccProfileModel::transformImage(const QString& imagePath, bool after, bool linear)
+{
+    if (after && !m_afterPixmap.isNull() && m_afterImagePath == imagePath) {
+        return m_afterPixmap;
+    }
+    if (!after && !m_beforePixmap.isNull() && m_beforeImagePath == imagePath) {
+        return m_beforePixmap;
+    }
+    ProfilesDirectory* profiles = ProfilesDirectory::getInstance();
+    const QString destination =
+        linear ? profiles->linearProfilePath() : profiles->displayProfilePath(m_options->displayIndex());
+    const QString folder = os::KnownFolders::processTempPath();
+    if (folder.isEmpty()) {
+        return QPixmap();
+    }
+    const QString output =
+        folder + QDir::separator() + QStringLiteral("transformed_image.") + QFileInfo(imagePath).suffix();
+    const QPixmap pixmap =
+        QuarzelSDKWrapper::instance()->transformImageToPixmap(imagePath, output, destination);
+    if (pixmap.isNull()) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            after ? QStringLiteral("Error transform AFTER image from Quarzel")
+                                  : QStringLiteral("Error transform BEFORE image from Quarzel"));
+        return pixmap;
+    }
+    (after ? m_afterPixmap : m_beforePixmap) = pixmap;
+    (after ? m_afterImagePath : m_beforeImagePath) = imagePath;
+    return pixmap;
+}
+
+void DisplayIccProfileModel::clearPreviewCache()
+{
+    m_beforePixmap = QPixmap();
+    m_afterPixmap = QPixmap();
+    m_beforeImagePath.clear();
+    m_afterImagePath.clear();
+}
+
 QString DisplayIccProfileModel::profileTitle() const
 {
     return m_options->currentName();
@@ -300,4 +495,87 @@ void DisplayIccProfileModel::onDisplayMeasurementsUpdated(const QString& title)
         setProfileName(title);
     }
     onTestChartInfoUpdated();
+}
+
+DisplayIccProfileModel::DisplayReminderRecord& DisplayIccProfileModel::ensureDisplayRecord()
+{
+    const QString& display = m_options->displayName();
+    auto found = m_displayRecords.find(display);
+    if (found != m_displayRecords.end()) {
+        return found.value();
+    }
+    const DeviceProfileRecord stored =
+        DeviceProfileRecordManager::instance()->record(kDisplayDevice, display);
+    DisplayReminderRecord record;
+    if (ambientMonitorIntervalNames().contains(stored.ambientLightPeriod)) {
+        record.ambientCheckInterval = stored.ambientLightPeriod;
+    }
+    record.reminderWeeks = stored.reminder / 7;
+    record.ambientMonitoringMode = stored.ambientMonitoringMode == -1 ? 1 : stored.ambientMonitoringMode;
+    return m_displayRecords.insert(display, record).value();
+}
+
+int DisplayIccProfileModel::reminderWeeks()
+{
+    return ensureDisplayRecord().reminderWeeks;
+}
+
+void DisplayIccProfileModel::setReminderWeeks(int weeks)
+{
+    ensureDisplayRecord().reminderWeeks = weeks;
+}
+
+QString DisplayIccProfileModel::ambientMonitoringModeName()
+{
+    return ambientMonitorModeNames().value(ensureDisplayRecord().ambientMonitoringMode);
+}
+
+void DisplayIccProfileModel::setAmbientMonitoringMode(int code)
+{
+    ensureDisplayRecord().ambientMonitoringMode = code;
+}
+
+int DisplayIccProfileModel::ambientCheckInterval()
+{
+    return ensureDisplayRecord().ambientCheckInterval;
+}
+
+void DisplayIccProfileModel::setAmbientCheckInterval(int code)
+{
+    ensureDisplayRecord().ambientCheckInterval = code;
+}
+
+void DisplayIccProfileModel::saveReminderSettings()
+{
+    const DisplayReminderRecord& record = ensureDisplayRecord();
+    const int days = record.reminderWeeks * 7;
+    const bool ambientOffered =
+        supportsAmbientMonitoring() && Customization::instance()->showsAmbientLightOptions();
+    const int mode = ambientOffered && ambientMonitorModeNames().contains(record.ambientMonitoringMode)
+                         ? record.ambientMonitoringMode
+                         : 0;
+    DeviceProfileRecordManager* records = DeviceProfileRecordManager::instance();
+    const QString& display = m_options->displayName();
+    records->setDisplayValue(QStringLiteral("Reminder"), days, display);
+    records->setDisplayValue(QStringLiteral("AmbientMonitoringMode"), mode, display);
+    records->setDisplayValue(QStringLiteral("PerformAmbientLightPeriod"), record.ambientCheckInterval,
+                             display);
+    records->sync();
+    Customization* c = Customization::instance();
+    QSettings store(c->organizationName(), c->applicationName());
+    if (mode > 0 || days > 0) {
+        ConfirmationMessage question(
+            tr("The Profile Reminder function requires the Tintorra Tray application to run continuously in "
+               "the background. Enabling this feature will launch the Tray and configure it to launch "
+               "automatically at system startup."),
+            QString(), Utilities::screenWidget(), QMessageBox::Ok | QMessageBox::Cancel);
+        question.setWindowTitle(c->applicationName());
+        const int answer = question.exec();
+        if (answer == 0 || answer == 5 || answer == QMessageBox::Ok) {
+            store.setValue(QStringLiteral("LaunchTrayAtStartup"), true);
+            Utilities::instance()->startTrayProgram();
+        }
+        return;
+    }
+    store.setValue(QStringLiteral("LaunchTrayAtStartup"), false);
 }

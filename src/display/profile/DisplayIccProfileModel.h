@@ -2,6 +2,8 @@
 
 #include "profilepages/IccProfileModel.h"
 
+#include <QMap>
+#include <QPixmap>
 #include <QStringList>
 
 class DisplayMeasurementInfo;
@@ -48,11 +50,33 @@ public:
     double achievedLuminance() const { return m_luminanceValue; }
     QString achievedLuminanceText() const { return m_luminance; }
     QString achievedContrastText() const { return m_contrast; }
+    double achievedBlackLuminance() const;
+    bool targetWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const;
+    bool targetWhiteXy(QList<double>& xy) const;
     QString targetLuminanceText() const;
     QString targetContrastText() const;
+    // The target black as the results show it, by the kind of contrast asked for.
+    QString targetBlackPointText() const;
     bool extractProfileLuts(double red[256], double green[256], double blue[256]) const;
+
+    // The before/after comparison: the display is switched between the
+    // profile it had before calibration and the new one, and the image is
+    // shown as converted for the side that is active.
+    bool applyBeforeProfile();
+    bool applyAfterProfile();
+    bool previousProfileExists() const;
+    QPixmap transformImage(const QString& imagePath, bool after, bool linear);
+    void clearPreviewCache();
     QString profileTitle() const;
     void setProfileTitle(const QString& title);
+
+    // The re-profiling reminder and ambient-light choices of the current display.
+    int reminderWeeks();
+    void setReminderWeeks(int weeks);
+    QString ambientMonitoringModeName();
+    void setAmbientMonitoringMode(int code);
+    int ambientCheckInterval();
+    void setAmbientCheckInterval(int code);
 
 public slots:
     void onDisplayNameChanged(const QString& displayName);
@@ -62,8 +86,18 @@ protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;
 
 private:
+    struct DisplayReminderRecord
+    {
+        int ambientCheckInterval = 4;
+        int reminderWeeks = 0;
+        int ambientMonitoringMode = 1;
+    };
+
     void recordInstalledProfile();
+    DisplayReminderRecord& ensureDisplayRecord();
+    void saveReminderSettings();
     static QString luminanceText(double luminance);
+    static QString luminanceText(const QString& number);
 
     DisplayProfileOptionsInfo* m_options;
     DisplayMeasurementInfo* m_measurements;
@@ -77,4 +111,9 @@ private:
     QString m_luminance;
     QString m_contrast;
     QString m_installError;
+    QMap<QString, DisplayReminderRecord> m_displayRecords;
+    QPixmap m_beforePixmap;
+    QString m_beforeImagePath;
+    QPixmap m_afterPixmap;
+    QString m_afterImagePath;
 };

@@ -6,11 +6,14 @@
 #include "display/calibration/RestoreDisplayProfile.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayMeasurementCxf.h"
+#include "display/params/DisplayProfileWrapper.h"
 
 #include "assets/ProfilesDirectory.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
 
@@ -187,4 +190,51 @@ void DisplayMeasurementModel::onPageShown()
     emit sgDDC(ddc, isDDCLocked());
     const bool preCal = updatePerformPreCal();
     emit sgPreCal(preCal, isPreCalLocked());
+}
+
+bool DisplayMeasurementModel::saveMeasurements(const QString& path)
+{
+    return saveDisplayMeasurements(*m_options, *m_measurements, path, true);
+}
+
+void DisplayMeasurementModel::animateLoadedSteps()
+{
+    for (eWorkflowStep step : {eWorkflowStep::DisplayProfileOptions, eWorkflowStep::DisplayProfileSettings,
+                               eWorkflowStep::MonitorPatchSet, eWorkflowStep::DisplayMeasurement}) {
+        emit sgAnimateUpdate(step);
+    }
+}
+
+bool DisplayMeasurementModel::loadMeasurements(const QString& path)
+{
+    animateLoadedSteps();
+    if (!loadDisplayMeasurements(path, *m_options, *m_measurements, int(eWorkflowStep::DisplayMeasurement))) {
+        return false;
+    }
+    onLoaded(path);
+    return true;
+}
+
+bool DisplayMeasurementModel::loadMeasurementsFromProfile(const QString& path)
+{
+    // A missing profile is only reported: the steps do not animate for it.
+    if (QFileInfo::exists(path)) {
+        animateLoadedSteps();
+    }
+    if (!loadDisplayMeasurementsFromProfile(path, *m_options, *m_measurements,
+                                            int(eWorkflowStep::DisplayMeasurement))) {
+        return false;
+    }
+    onLoaded(path);
+    return true;
+}
+
+void DisplayMeasurementModel::onLoaded(const QString& path)
+{
+    const QString title = QFileInfo(path).completeBaseName();
+    emit sgUpdateIndependentTitleString(title);
+    m_options->setMeasurementTitle(title);
+    emit sgDisplayMeasurementsUpdated(title);
+    emit sgUpdateView();
+    DisplayProfileWrapper::setMeasurements(*m_options, *m_measurements, int(WorkflowModel::workflowType()));
 }

@@ -38,6 +38,11 @@ public:
     bool fastModeOn() const;
     void setFastModeOn(bool on);
 
+    // Display and projector measurement files, and the measurements a display profile of ours carries.
+    bool saveMeasurements(const QString& path);
+    bool loadMeasurements(const QString& path);
+    bool loadMeasurementsFromProfile(const QString& path);
+
 public slots:
     virtual void onPageShown();
 
@@ -51,6 +56,8 @@ signals:
 
 private:
     bool nativeWhiteAndLuminance() const;
+    void animateLoadedSteps();
+    void onLoaded(const QString& path);
 
     DisplayProfileOptionsInfo* m_options;
     DisplayMeasurementInfo* m_measurements;

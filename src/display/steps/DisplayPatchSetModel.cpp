@@ -2,6 +2,7 @@
 
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayMeasurementCxf.h"
 #include "display/params/DisplayProfileWrapper.h"
 
 #include "assets/ProfilesDirectory.h"
@@ -9,6 +10,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 DisplayPatchSetModel::DisplayPatchSetModel(DisplayProfileOptionsInfo* options,
                                            DisplayMeasurementInfo* measurements)
@@ -87,4 +89,36 @@ void DisplayPatchSetModel::onWorkflowTypeChanged(bool initData)
 {
     WorkflowSettings::instance()->setNeedToClearCalibration(true);
     emit sgWorkflowChanged(WorkflowModel::workflowType(), initData);
+}
+
+bool DisplayPatchSetModel::savePatchSet(const QString& path)
+{
+    return saveDisplayMeasurements(*m_options, *m_measurements, path, false);
+}
+
+bool DisplayPatchSetModel::loadPatchSet(const QString& path)
+{
+    emit sgAnimateUpdate(eWorkflowStep::MonitorPatchSet);
+    if (!loadDisplayMeasurements(path, *m_options, *m_measurements, int(eWorkflowStep::MonitorPatchSet))) {
+        return false;
+    }
+    onLoaded(path);
+    return true;
+}
+
+bool DisplayPatchSetModel::loadPatchSetFromProfile(const QString& path)
+{
+    emit sgAnimateUpdate(eWorkflowStep::MonitorPatchSet);
+    if (!loadDisplayMeasurementsFromProfile(path, *m_options, *m_measurements,
+                                            int(eWorkflowStep::MonitorPatchSet))) {
+        return false;
+    }
+    onLoaded(path);
+    return true;
+}
+
+void DisplayPatchSetModel::onLoaded(const QString& path)
+{
+    m_title = QFileInfo(path).completeBaseName();
+    emit sgSetPageTitle(m_title);
 }

@@ -32,6 +32,9 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
     void onWorkflowTypeChanged(bool initData);
+    bool savePatchSet(const QString& path);
+    bool loadPatchSet(const QString& path);
+    bool loadPatchSetFromProfile(const QString& path);
 
 signals:
     void sgWorkflowChanged(eWorkflowType workflow, bool initData);
@@ -39,6 +42,8 @@ signals:
     void sgSetPageTitle(QString pageTitle);
 
 private:
+    void onLoaded(const QString& path);
+
     DisplayProfileOptionsInfo* m_options;
     DisplayMeasurementInfo* m_measurements;
     QString m_title;

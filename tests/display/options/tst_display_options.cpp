@@ -1,3 +1,4 @@
+#include "display/options/AmbientMonitorTables.h"
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "support/TemporaryHome.h"
@@ -216,6 +217,21 @@ private slots:
         QCOMPARE(WorkflowSettings::instance()->calibrationPreset(), 3);
         DisplayProfileOptionsInfo::setFastModeOn(true);
         QVERIFY(WorkflowSettings::instance()->fastModeOn());
+    }
+
+    // The ambient monitoring choices keep the numbers the tray program reads back.
+    void ambientMonitorTables()
+    {
+        QCOMPARE(QMetaType::type("AmbientMonitorIntervals"), 0);
+        const QMap<int, QString> intervals = ambientMonitorIntervalNames();
+        QVERIFY(QMetaType::type("AmbientMonitorIntervals") != 0);
+        QCOMPARE(intervals.keys(), QList<int>({2, 3, 4}));
+        QCOMPARE(intervals.value(4), QStringLiteral("60 minutes"));
+        const QMap<int, QString> modes = ambientMonitorModeNames();
+        QCOMPARE(modes.keys(), QList<int>({0, 1, 2}));
+        // A mode is found by its exact text only.
+        QCOMPARE(modes.key(QStringLiteral("On (automatic)"), 0), 1);
+        QCOMPARE(modes.key(QStringLiteral("on (automatic)"), 0), 0);
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/steps/DisplayPatchSetModel.h"
@@ -29,16 +30,20 @@
 #include "os/DisplayProfiles.h"
 #include "os/GammaTables.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
 #include "services/DeviceSettings.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +82,20 @@ void keepPicture(QWidget* widget, const char* name)
     }
 }
 
+// Answers every modal dialog with Cancel and counts them.
+class CancelEveryDialog : public ModalAnswerer
+{
+public:
+    CancelEveryDialog() { install(this); }
+    ~CancelEveryDialog() override { install(nullptr); }
+    int runModal(QDialog*, const std::function<int()>&) override
+    {
+        ++asked;
+        return QMessageBox::Cancel;
+    }
+    int asked = 0;
+};
+
 QVector<quint16> asTable(const os::GammaRamp& ramp)
 {
     return ramp.red + ramp.green + ramp.blue;
@@ -95,9 +114,12 @@ private slots:
     void profileFromStartToInstallation();
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
+    void secondPageSetHearsReplugging();
 
 private:
     DialUnit* plugAndCalibrate();
+    void checkResultsPage(QWidget* page, DisplayIccProfileModel* model);
+    void checkMeasurementFiles(const QString& profilePath);
     void startRun();
     DisplayInstructionPageView* instructionPage() const;
 
@@ -190,6 +212,10 @@ void TestDisplayRun::startRun()
     m_step->preCalCheckBox()->setChecked(false);
     QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
     QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
+    // On a real X server the windows are mapped a while after they are shown; a click before then
+    // reaches nothing.
+    QVERIFY(QTest::qWaitForWindowExposed(instructionPage()));
+    QVERIFY(QTest::qWaitForWindowExposed(instructionPage()->indicatorWindow()));
 }
 
 DisplayInstructionPageView* TestDisplayRun::instructionPage() const
@@ -241,9 +267,15 @@ void TestDisplayRun::profileFromStartToInstallation()
     page->show();
     QVERIFY(model->isDataComplete());
     QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    // A reminder every week; the question whether the tray may start is answered Cancel.
+    auto* reminder = page->findChild<QComboBox*>(QStringLiteral("cbProfileReminder"));
+    reminder->setCurrentIndex(1);
+    QMetaObject::invokeMethod(reminder, "activated", Q_ARG(int, 1));
+    CancelEveryDialog cancel;
     QVERIFY(profileView->onCreateAndSaveProfile());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
     QCOMPARE(finished.first().value(0).toBool(), true);
+    QCOMPARE(cancel.asked, 1);
 
     const QString installed = os::DisplayProfiles::profilePath(0);
     QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
@@ -256,7 +288,70 @@ void TestDisplayRun::profileFromStartToInstallation()
     QVERIFY2(std::abs(model->achievedLuminance() / 120.0 - 1.0) < 0.02,
              qPrintable(QString::number(model->achievedLuminance())));
     QCOMPARE(profileView->achievedWhitePointText(), model->achievedWhitePointText());
+    checkResultsPage(profileView, model);
     keepPicture(page.get(), "display-profile-results.png");
+    checkMeasurementFiles(installed);
+}
+
+// What the results page shows beside the numbers: the black reached, the ratio, the version, and
+// none of the diagram's own placeholder lines.
+void TestDisplayRun::checkResultsPage(QWidget* page, DisplayIccProfileModel* model)
+{
+    const QString black = QString::number(m_options->measuredBlackResult().Y(), 'f', 3);
+    QVERIFY(m_options->measuredBlackResult().Y() > 0.0);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblAchievedBlackPoint"))->text(),
+             black + QStringLiteral(" cd/m") + QChar(0x00B2));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblAchievedContrastRatio"))->text(),
+             model->achievedContrastText() + QStringLiteral(" : 1"));
+    QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("versionComboBox"))->currentText(),
+             QStringLiteral("Version 4 (default)"));
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        QVERIFY2(!(label->isVisible() && label->text().contains(QStringLiteral("DO NOT TRANSLATE"))),
+                 qPrintable(label->objectName()));
+    }
+    // The weekly reminder is recorded in days; the cancelled question left the tray setting unwritten.
+    QSettings store(Customization::instance()->organizationName(),
+                    Customization::instance()->applicationName());
+    QCOMPARE(
+        store.value(QStringLiteral("Devices/Displays/%1/Reminder").arg(m_options->displayName())).toInt(), 7);
+    QVERIFY(!store.contains(QStringLiteral("LaunchTrayAtStartup")));
+}
+
+// The readings travel inside the profile, in a measurement file and in a patch set file.
+void TestDisplayRun::checkMeasurementFiles(const QString& profilePath)
+{
+    const int first = m_measurements.getDisplayMeasurements(0).size();
+    const int second = m_measurements.getDisplayMeasurements(1).size();
+    auto steps = std::unique_ptr<DisplayMeasurementModel>(
+        static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel()));
+    m_measurements.deleteAllMeasurements();
+    QVERIFY(steps->loadMeasurementsFromProfile(profilePath));
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), first);
+    QCOMPARE(m_measurements.getDisplayMeasurements(1).size(), second);
+    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+
+    const QString measurementFile = m_home.filePath(QStringLiteral("Office.dmxf"));
+    QVERIFY(steps->saveMeasurements(measurementFile));
+    m_measurements.deleteAllMeasurements();
+    QSignalSpy titles(steps.get(), &DisplayMeasurementModel::sgDisplayMeasurementsUpdated);
+    QVERIFY(steps->loadMeasurements(measurementFile));
+    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+    QCOMPARE(titles.count(), 1);
+    QCOMPARE(titles.first().first().toString(), QStringLiteral("Office"));
+    // A file that is not a measurement file changes nothing.
+    QVERIFY(!steps->loadMeasurements(profilePath));
+    QVERIFY(m_measurements.hasCompleteMeasurements(0));
+
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+    const QString patchSetFile = m_home.filePath(QStringLiteral("Studio.dptf"));
+    QVERIFY(patchSets->savePatchSet(patchSetFile));
+    m_measurements.deleteAllMeasurements();
+    QVERIFY(patchSets->loadPatchSet(patchSetFile));
+    QCOMPARE(patchSets->title(), QStringLiteral("Studio"));
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), first);
+    // A patch set carries the patches, not the readings.
+    QVERIFY(!m_measurements.hasCompleteMeasurements(0));
 }
 
 void TestDisplayRun::failedRunRestoresTheDisplay_data()
@@ -312,6 +407,33 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     QCOMPARE(asTable(os::GammaTables::current(0)), expected);
     QVERIFY(!m_measurements.hasCompleteMeasurements(0));
     QCOMPARE(os::DisplayProfiles::profilePath(0), profileBefore);
+}
+
+// A second set of pages beside the first, both listening to the one dial: unplugged and plugged
+// again, the dial reaches the second set's step as it does the first's.
+void TestDisplayRun::secondPageSetHearsReplugging()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QVERIFY(pages.deviceFactory()->readyControllers().empty());
+    m_dial = plugAndCalibrate();
+    settle();
+    QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
+    QTRY_VERIFY(step->startButton()->isEnabled());
+    m_dial->unplug();
+    settle();
+    QVERIFY(pages.deviceFactory()->readyControllers().empty());
+    QTRY_VERIFY(!step->startButton()->isEnabled());
+    m_dial = plugAndCalibrate();
+    settle();
+    QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
+    QCOMPARE(int(m_pages->deviceFactory()->readyControllers().size()), 1);
+    QTRY_VERIFY(step->startButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDisplayRun)

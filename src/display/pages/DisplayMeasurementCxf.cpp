@@ -1,0 +1,96 @@
+#include "display/pages/DisplayMeasurementCxf.h"
+
+#include "cxf/Cxf3DisplayMeasurementFile.h"
+#include "cxf/CxfWrapper.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "logging/ColorToolsLogger.h"
+#include "logging/LogLocation.h"
+#include "logging/LogStream.h"
+#include "workflow/WorkflowModel.h"
+
+#include "KcDisplayParams.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+using ParamsHolder = std::unique_ptr<_KcProfileParams, void (*)(KcProfileParamsRef)>;
+
+ParamsHolder freshParams(DisplayProfileOptionsInfo& options, int workflowType)
+{
+    return ParamsHolder(options.createDisplayParams(workflowType),
+                        [](KcProfileParamsRef p) { KcProfileDisplayParamsRelease(p); });
+}
+
+LogStream* displayChannel()
+{
+    return KcCT::ColorToolsLogger::stream(1);
+}
+
+// The document read into scratch records first, so a document that does not read whole, or whose
+// parameters do not fit the options, leaves both records as they were.
+bool loadRead(Cxf3DisplayMeasurementFile& file, DisplayProfileOptionsInfo& options,
+              DisplayMeasurementInfo& measurements, int step)
+{
+    ParamsHolder params = freshParams(options, int(WorkflowModel::workflowType()));
+    if (!params) {
+        return false;
+    }
+    DisplayMeasurementInfo scratch;
+    QMap<QString, QString> attributes;
+    if (!file.loadDisplayData(scratch, params.get(), step, attributes) ||
+        !options.readFromProfileParams(params.get(), step)) {
+        return false;
+    }
+    measurements.deleteAllMeasurements();
+    for (int kind = 0; kind < 4; ++kind) {
+        measurements.addDisplayMeasurement(kind, scratch.getDisplayMeasurements(kind));
+    }
+    measurements.setFlareMeasurements(scratch.flareMeasurements());
+    return true;
+}
+
+} // namespace
+
+bool displayMeasurementCxf(const DisplayMeasurementInfo& measurements, DisplayProfileOptionsInfo& options,
+                           int workflowType, QString& text)
+{
+    text.clear();
+    ParamsHolder params = freshParams(options, workflowType);
+    if (!params) {
+        return false;
+    }
+    Cxf3DisplayMeasurementFile file(displayChannel());
+    return file.saveToString(measurements, params.get(), text, true);
+}
+
+bool saveDisplayMeasurements(DisplayProfileOptionsInfo& options, const DisplayMeasurementInfo& measurements,
+                             const QString& path, bool includeMeasurements)
+{
+    ParamsHolder params = freshParams(options, int(WorkflowModel::workflowType()));
+    Cxf3DisplayMeasurementFile file(displayChannel());
+    return file.saveWithAttributes(measurements, params.get(), {}, path, includeMeasurements);
+}
+
+bool loadDisplayMeasurements(const QString& path, DisplayProfileOptionsInfo& options,
+                             DisplayMeasurementInfo& measurements, int step)
+{
+    Cxf3DisplayMeasurementFile file(displayChannel());
+    return file.readFile(path) && loadRead(file, options, measurements, step);
+}
+
+bool loadDisplayMeasurementsFromProfile(const QString& profilePath, DisplayProfileOptionsInfo& options,
+                                        DisplayMeasurementInfo& measurements, int step)
+{
+    if (!QFileInfo::exists(profilePath)) {
+        displayChannel()->error(TINTORRA_LOG_LOCATION,
+                                QStringLiteral("Profile not found - %1").arg(profilePath));
+        return false;
+    }
+    const QString text = CxfWrapper::instance()->getCxfDataFromProfile(profilePath);
+    Cxf3DisplayMeasurementFile file(displayChannel());
+    return !text.isEmpty() && file.readString(text) && loadRead(file, options, measurements, step);
+}

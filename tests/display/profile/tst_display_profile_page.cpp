@@ -1,0 +1,274 @@
+// The display profile page's own texts and views: the targets and results of each kind, the
+// page's controls as the display side sets them, and the before/after image's rules.
+#include "display/calibration/DisplayProfileUtil.h"
+#include "display/calibration/LutsPlot.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/profile/DisplayIccProfileModel.h"
+#include "display/profile/DisplayIccProfileView.h"
+#include "support/TemporaryHome.h"
+
+#include "colour/XYZColorValue.h"
+#include "os/KnownFolders.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "profilepages/ChromaticityWidget.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QColorSpace>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The page with its drop handler in reach, as the window system would call it.
+class DropTarget : public DisplayIccProfileView
+{
+public:
+    using DisplayIccProfileView::DisplayIccProfileView;
+    using DisplayIccProfileView::dropEvent;
+};
+
+int kelvinOf(const QString& text)
+{
+    return text.mid(5, text.size() - 6).toInt();
+}
+
+} // namespace
+
+class TestDisplayProfilePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void targetWhitePoint_data();
+    void targetWhitePoint();
+    void targetBlackPoint_data();
+    void targetBlackPoint();
+    void achievedResults_data();
+    void achievedResults();
+    void pageControls();
+    void dropsOnlyLocalTiffOnTheImageArea_data();
+    void dropsOnlyLocalTiffOnTheImageArea();
+    void previewImagesAreConvertedOncePerSide();
+
+private:
+    TemporaryHome m_home;
+    DisplayProfileOptionsInfo* m_options = nullptr;
+    DisplayMeasurementInfo m_measurements;
+};
+
+void TestDisplayProfilePage::initTestCase()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    m_options = DisplayProfileOptionsInfo::getInstance();
+}
+
+void TestDisplayProfilePage::init()
+{
+    m_options->setDefaults(1);
+}
+
+void TestDisplayProfilePage::targetWhitePoint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("whitePoint");
+    QTest::addColumn<QString>("xy");
+    // A daylight temperature is shown as asked, an illuminant by its name inside the format.
+    // Daylight of 5000 K: x 0.3457, y 0.3585.
+    QTest::newRow("daylight 5000 K") << 0 << true << "CT: 5000K"
+                                     << "x: 0.346, y: 0.359";
+    QTest::newRow("illuminant D65") << 3 << true << "CCT: CIE Illuminant D65K"
+                                    << "x: 0.313, y: 0.329";
+    QTest::newRow("native") << 4 << true << "CCT: Native"
+                            << "x: Native, y: Native";
+    // D65 (x 0.3127, y 0.3290): a correlated colour temperature of 6504 K.
+    QTest::newRow("chromaticity") << 1 << true << "CCT: 6504K"
+                                  << "x: 0.313, y: 0.329";
+    QTest::newRow("unknown kind") << 7 << false << "CCT: n/aK"
+                                  << "x: 0.313, y: 0.329";
+}
+
+void TestDisplayProfilePage::targetWhitePoint()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, ok);
+    QFETCH(QString, whitePoint);
+    QFETCH(QString, xy);
+    m_options->setWhitePointType(kind);
+    m_options->setIlluminantIndex(2);
+    m_options->setColorTemperature(5000);
+    m_options->setWhitePointYxy(1.0, 0.3127, 0.3290);
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    QString cct;
+    QString xyText;
+    QString uvText;
+    QCOMPARE(model.targetWhitePointTexts(cct, xyText, uvText), ok);
+    QCOMPARE(cct, whitePoint);
+    QCOMPARE(xyText, xy);
+}
+
+void TestDisplayProfilePage::targetBlackPoint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QString unit = QStringLiteral(" cd/m") + QChar(0x00B2);
+    QTest::newRow("native") << 0 << "Native";
+    QTest::newRow("ratio") << 1 << "0.250" + unit;
+    QTest::newRow("ISO") << 2 << "ISO";
+    QTest::newRow("from profile") << 3 << "From profile";
+    QTest::newRow("typed black") << 4 << "0.250" + unit;
+    QTest::newRow("measured black") << 5 << "0.600" + unit;
+    QTest::newRow("unknown") << 9 << "";
+}
+
+void TestDisplayProfilePage::targetBlackPoint()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    m_options->setContrastRatioType(kind);
+    m_options->setCustomBlackLuminance(0.25);
+    m_options->setMeasuredBlackLuminance(0.6);
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    QCOMPARE(model.targetBlackPointText(), text);
+}
+
+void TestDisplayProfilePage::achievedResults_data()
+{
+    QTest::addColumn<double>("blackY");
+    QTest::addColumn<QString>("contrast");
+    QTest::newRow("black 0.5 cd/m2") << 0.5 << "240";
+    // No light at all has no ratio to show.
+    QTest::newRow("black of no light") << 0.0 << "n/a";
+}
+
+void TestDisplayProfilePage::achievedResults()
+{
+    QFETCH(double, blackY);
+    QFETCH(QString, contrast);
+    // D65 scaled to 120 cd/m2 (CIE 15: X 95.047, Y 100, Z 108.883 for Y 100).
+    m_options->setMeasuredWhiteResult(KcCT::XYZColorValue(95.047 * 1.2, 120.0, 108.883 * 1.2));
+    m_options->setMeasuredBlackResult(KcCT::XYZColorValue(0.95047 * blackY, blackY, 1.08883 * blackY));
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    QVERIFY(model.computeResults());
+    // D65's correlated colour temperature is 6504 K.
+    QVERIFY2(std::abs(kelvinOf(model.achievedWhitePointText()) - 6504) <= 1,
+             qPrintable(model.achievedWhitePointText()));
+    QCOMPARE(model.achievedWhiteXyText(), QStringLiteral("x: 0.313, y: 0.329"));
+    QCOMPARE(model.achievedWhiteUvText(), QStringLiteral("u': 0.198, v': 0.468"));
+    QCOMPARE(model.achievedLuminanceText(), QStringLiteral("120 cd/m") + QChar(0x00B2));
+    QCOMPARE(model.achievedContrastText(), contrast);
+    QCOMPARE(model.achievedBlackLuminance(), blackY);
+}
+
+void TestDisplayProfilePage::pageControls()
+{
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    DisplayIccProfileView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* version = view.findChild<QComboBox*>(QStringLiteral("versionComboBox"));
+    QCOMPARE(version->count(), 2);
+    QCOMPARE(version->currentData().toInt(), model.profileVersionIndex());
+    // The diagram's own luminance and white-point lines are the form's placeholders: never shown here.
+    auto* chromaticity = view.findChild<ChromaticityWidget*>();
+    QVERIFY(!chromaticity->findChild<QWidget*>(QStringLiteral("lumLabelWidget"))->isVisible());
+    QVERIFY(!chromaticity->findChild<QWidget*>(QStringLiteral("wpLabelWidget"))->isVisible());
+    QVERIFY(!view.findChild<QPushButton*>(QStringLiteral("gamutButton"))->isVisible());
+    QVERIFY(qobject_cast<LutsPlot*>(view.findChild<QWidget*>(QStringLiteral("lutsWidget"))));
+    auto* images = view.findChild<QComboBox*>(QStringLiteral("cbPreviewImages"));
+    QCOMPARE(images->itemText(images->count() - 1), QStringLiteral("Custom..."));
+    auto* reminder = view.findChild<QComboBox*>(QStringLiteral("cbProfileReminder"));
+    QCOMPARE(reminder->count(), 5);
+    QCOMPARE(reminder->currentIndex(), model.reminderWeeks());
+    reminder->setCurrentIndex(2);
+    QMetaObject::invokeMethod(reminder, "activated", Q_ARG(int, 2));
+    QCOMPARE(model.reminderWeeks(), 2);
+}
+
+void TestDisplayProfilePage::dropsOnlyLocalTiffOnTheImageArea_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("onImageArea");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("PNG refused") << "file:///tmp/picture.png" << true << 1;
+    QTest::newRow("remote TIFF refused") << "http://example.org/picture.tif" << true << 1;
+    // An accepted name reaches the conversion; the missing file shows the drop area again.
+    QTest::newRow("capital TIFF accepted") << "file:///tmp/no-such-picture.TIFF" << true << 0;
+    QTest::newRow("another view ignores drops") << "file:///tmp/picture.png" << false << 0;
+}
+
+void TestDisplayProfilePage::dropsOnlyLocalTiffOnTheImageArea()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, onImageArea);
+    QFETCH(int, boxes);
+    os::RecordingMessageBoxAnswerer answerer;
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    DropTarget view(&model);
+    auto* views = view.findChild<QStackedWidget*>(QStringLiteral("viewStackedWidget"));
+    views->setCurrentWidget(view.findChild<QWidget*>(onImageArea ? QStringLiteral("customImagePage")
+                                                                 : QStringLiteral("resultsPage")));
+    QMimeData data;
+    data.setUrls({QUrl(url)});
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    view.dropEvent(&drop);
+    QCOMPARE(answerer.requests().size(), boxes);
+    if (onImageArea) {
+        QCOMPARE(views->currentWidget()->objectName(), QStringLiteral("customImagePage"));
+    }
+}
+
+// The display's own profile converts the image; each side keeps its last picture for the same image
+// until a new profile comes, so switching back and forth does not convert again.
+void TestDisplayProfilePage::previewImagesAreConvertedOncePerSide()
+{
+    const QString systemSrgb = QStringLiteral("/usr/share/color/icc/sRGB.icc");
+    if (!QFileInfo::exists(systemSrgb)) {
+        QSKIP("No sRGB profile installed on this machine.");
+    }
+    QString error;
+    QVERIFY2(DisplayProfileUtil::installDisplayProfile(systemSrgb, 0, error), qPrintable(error));
+    QTemporaryDir folder;
+    QImage image(4, 3, QImage::Format_RGB888);
+    image.fill(QColor(200, 40, 30));
+    image.setColorSpace(QColorSpace::SRgb);
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    const QString other = folder.filePath(QStringLiteral("other.png"));
+    QVERIFY(image.save(photo) && image.save(other));
+    const QString converted =
+        os::KnownFolders::processTempPath() + QDir::separator() + QStringLiteral("transformed_image.png");
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    const auto convertsAgain = [&](const QString& path, bool after) {
+        QFile::remove(converted);
+        const QPixmap pixmap = model.transformImage(path, after, false);
+        return !pixmap.isNull() && pixmap.size() == QSize(4, 3) && QFileInfo::exists(converted);
+    };
+    QVERIFY(convertsAgain(photo, true));
+    QVERIFY(!convertsAgain(photo, true));
+    QVERIFY(convertsAgain(photo, false));
+    QVERIFY(!convertsAgain(photo, false));
+    QVERIFY(convertsAgain(other, true));
+    model.clearPreviewCache();
+    QVERIFY(convertsAgain(other, true));
+    // An image without an embedded profile gives no picture.
+    QImage plain(2, 2, QImage::Format_RGB888);
+    plain.fill(Qt::green);
+    const QString untagged = folder.filePath(QStringLiteral("plain.png"));
+    QVERIFY(plain.save(untagged));
+    QVERIFY(model.transformImage(untagged, true, false).isNull());
+}
+
+QTEST_MAIN(TestDisplayProfilePage)
+#include "tst_display_profile_page.moc"
