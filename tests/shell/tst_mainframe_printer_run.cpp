@@ -363,6 +363,16 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     for (const char* later :
          {"_measurementButton", "_secondChartPrintButton", "_secondChartMeasureButton", "_iccProfileButton"})
         QVERIFY2(!stepGreen(later), later);
+
+    // Home and the colour-printer button again: a new run, without the last run's second chart.
+    window()->onHomeButtonClicked();
+    QCOMPARE(window()->currentPage(), static_cast<QWidget*>(window()->landingsView()));
+    colourPrint->click();
+    QCOMPARE(window()->currentPage(), static_cast<QWidget*>(firstPage));
+    QCOMPARE(patchSets->secondChartState(), -1);
+    QCOMPARE(m_chart->secondaryCount(), 0);
+    QCOMPARE(m_chart->patchCount(), 100);
+    QVERIFY(!qobject_cast<MeasurementModel*>(m_factory->measurementModel())->hasAllMeasurements());
 }
 
 void TestMainFramePrinterRun::buildProfile()
