@@ -7,6 +7,7 @@
 #include "CorvaneSim.h"
 #include "support/ChartSheet.h"
 #include "support/KeepStandard.h"
+#include "support/PrintedDialChart.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
 
@@ -75,14 +76,6 @@ QVector<os::PrinterList::Printer> cmykQueue()
 void settle()
 {
     World::instance().settle();
-}
-
-QStringList captions(const os::RecordingMessageBoxAnswerer& answers)
-{
-    QStringList out;
-    for (const os::MessageBoxRequest& request : answers.requests())
-        out << request.caption;
-    return out;
 }
 
 } // namespace
@@ -214,19 +207,11 @@ void TestMainFramePrinterRun::printChart(TavikTestChartView* page, const QString
     QVERIFY(text.trimmed().endsWith("%%EOF"));
 }
 
-// The printed chart's pages as the sheet the instrument slides over: the pages the chart generator
-// draws for the chart as it stands, through the seeded spectral printer model.
+// The printed chart's pages as the sheet the instrument slides over, through the seeded spectral
+// printer model.
 std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterRun::sheetOfThePrintedChart(const QString& name)
 {
-    const int pages = m_wrapper->numberOfPages();
-    const QString base = m_home.filePath(name);
-    if (pages <= 0 || m_wrapper->saveBitmapFiles(base, 0) != pages)
-        return std::nullopt;
-    QStringList files;
-    for (int page = 1; page <= pages; ++page)
-        files << (pages == 1 ? base + QStringLiteral(".tif")
-                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return ChartSheet::fromPages(files, ChartSheet::patchMap(*m_wrapper, *m_chart));
+    return PrintedDialChart::savedSheet(*m_wrapper, *m_chart, m_home.path(), name);
 }
 
 // Every column of every page; the first chart with an upward strip and a strip read error.
@@ -290,14 +275,7 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     next();
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
     QVERIFY(measuringView());
-    m_dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
-    settle();
-    m_dial->turnDial(QStringLiteral("WhiteTile"));
-    settle();
-    m_dial->pressButton();
-    settle();
-    m_dial->turnDial(QStringLiteral("Substrate"));
-    settle();
+    m_dial = PrintedDialChart::plugCalibrateAndTurn(*firstSheet);
     measureChart(*firstSheet, true);
     if (QTest::currentTestFailed())
         return;
@@ -400,7 +378,7 @@ void TestMainFramePrinterRun::buildProfile()
     QVERIFY(finished.wait(120000));
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(finished.first().at(2).toInt(), 53);
-    QVERIFY(!captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(!answers.captions().contains(QStringLiteral("Profile Created")));
     QVERIFY(QDir(m_hotFolder).entryList(QDir::Files).isEmpty());
     QVERIFY(!stepButton->isProgressWheelRunning());
     QVERIFY(window()->workflowView()->isEnabled());
@@ -414,7 +392,7 @@ void TestMainFramePrinterRun::buildProfile()
     QVERIFY(finished.wait(120000));
     QCOMPARE(finished.first().at(0).toBool(), true);
     QCOMPARE(finished.first().at(2).toInt(), 0);
-    QVERIFY(captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(answers.captions().contains(QStringLiteral("Profile Created")));
     QVERIFY(stepButton->isGreen());
     QVERIFY(!stepButton->isProgressWheelRunning());
     QCOMPARE(progress.last().at(0).toInt(), -1);

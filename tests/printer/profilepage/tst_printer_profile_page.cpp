@@ -138,14 +138,6 @@ void keepPicture(QWidget* widget, const char* name)
         widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
-QStringList captions(const os::RecordingMessageBoxAnswerer& answers)
-{
-    QStringList out;
-    for (const os::MessageBoxRequest& request : answers.requests())
-        out << request.caption;
-    return out;
-}
-
 } // namespace
 
 class TestPrinterProfilePage : public QObject
@@ -235,7 +227,7 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
     QVERIFY(values.last() <= 100);
     QCOMPARE(meta.first().at(0).toString(), QStringLiteral("%1%").arg(values.first()));
     QCOMPARE(progress.last().at(0).toInt(), -1);
-    QVERIFY(captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(answers.captions().contains(QStringLiteral("Profile Created")));
 
     // The profile lies in the hot folder under the name typed.
     const QString path = QDir(m_hotFolder).filePath(QStringLiteral("Proof_SemiMatte.icm"));
@@ -316,7 +308,7 @@ void TestPrinterProfilePage::stoppedBuildReportsACancel()
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(finished.first().at(2).toInt(), 53);
     QCOMPARE(saved.first().at(0).toInt(), 53);
-    QVERIFY(!captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(!answers.captions().contains(QStringLiteral("Profile Created")));
     QVERIFY(QDir(m_hotFolder).entryList(QDir::Files).isEmpty());
     QVERIFY(model.profilePath().isEmpty());
     QVERIFY(page.ui().createProfileButton->isVisible() && page.ui().createProfileButton->isEnabled());
