@@ -450,6 +450,7 @@ void MainFrame::wireSignals()
                        {QStringLiteral("workflowView"), m_workflowView},
                        {QStringLiteral("workflowModel"), m_workflowModel},
                        {QStringLiteral("iccProfileButton"), m_workflowView->iccProfileButton()},
+                       {QStringLiteral("secondChartPrintButton"), m_workflowView->secondChartPrintButton()},
                        {QStringLiteral("landingsView"), m_landingsView},
                        {QStringLiteral("helpTimer"), m_helpTimer},
                        {QStringLiteral("helpButton"), m_helpButton},

@@ -213,6 +213,11 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onUpdateProgressValue(int))},
         {"PrinterIccProfileView", SIGNAL(sgUpdateMetaInfo(QString)), "iccProfileButton",
          SLOT(onUpdateMetaInfo(QString))},
+        {"PrinterIccProfileView", SIGNAL(sgEnableIterativeWorkflow(bool)), "workflowView",
+         SLOT(onEnableIterativeWorkflow(bool))},
+        // The second chart's computation turns the wheel of its print step.
+        {"TavikPatchSetModel", SIGNAL(sgRunProgressTimer(bool)), "secondChartPrintButton",
+         SLOT(onRunProgressTimer(bool))},
         // A new printer on the two-chart page makes the next profile name a new default.
         {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
          SLOT(onPrinterNameChanged())},

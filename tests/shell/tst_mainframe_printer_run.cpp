@@ -296,11 +296,16 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     auto* patchSets =
         qobject_cast<TavikPatchSetModel*>(window()->wiringObject(QStringLiteral("TavikPatchSetModel")));
     QVERIFY(patchSets);
+    WorkflowButton* secondChartStep = window()->workflowView()->secondChartPrintButton();
     if (patchSets->secondChartState() != 1) {
         QSignalSpy computed(patchSets, &TavikPatchSetModel::sgSecondChartThreadFinished);
-        QVERIFY(computed.wait(60000));
+        // The page asks for the chart shortly after it shows; the step's wheel turns meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(patchSets->secondChartState() != -1, 10000);
+        QVERIFY(patchSets->secondChartState() == 1 || secondChartStep->isProgressWheelRunning());
+        QVERIFY(computed.count() > 0 || computed.wait(60000));
     }
     QCOMPARE(patchSets->secondChartState(), 1);
+    QVERIFY(!secondChartStep->isProgressWheelRunning());
     printChart(secondPage, m_home.filePath(QStringLiteral("second.ps")));
     if (QTest::currentTestFailed())
         return;
