@@ -5,7 +5,6 @@
 // again), the second chart computed, printed and measured, and the profile page's build: a stopped
 // one first, then the profile, judged with lcms2 against the printer model.
 #include "CorvaneSim.h"
-#include "support/ChartSheet.h"
 #include "support/KeepStandard.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterProfileJudge.h"
@@ -20,7 +19,6 @@
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -48,7 +46,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QtTest>
 
 #include <lcms2.h>
