@@ -427,13 +427,8 @@ void TestMainFramePrinterRun::buildProfile()
     QVERIFY(profile);
     QCOMPARE(cmsGetColorSpace(profile), cmsSigCmykData);
     QVERIFY(cmsIsTag(profile, cmsSigBToA0Tag));
-    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag}) {
-        if (!cmsIsTag(profile, tag))
-            continue;
-        const double worst =
-            PrinterProfileJudge::worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, tag)));
-        QVERIFY2(worst > 0.0 && worst <= inkLimit + 0.5, qPrintable(QString::number(worst)));
-    }
+    const double worst = PrinterProfileJudge::worstInverseTableInk(profile);
+    QVERIFY2(worst > 0.0 && worst <= inkLimit + 0.5, qPrintable(QString::number(worst)));
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     cmsHTRANSFORM forward =
         cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);

@@ -73,6 +73,17 @@ inline double worstNodeInk(const cmsPipeline* table)
     return cargo.worst;
 }
 
+// The largest total ink over the nodes of all the profile's inverse tables.
+inline double worstInverseTableInk(cmsHPROFILE profile)
+{
+    double worst = 0.0;
+    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag}) {
+        if (cmsIsTag(profile, tag))
+            worst = std::max(worst, worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, tag))));
+    }
+    return worst;
+}
+
 struct Errors
 {
     int count = 0;

@@ -265,13 +265,8 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
 
     // The ink limit holds at every node of the inverse tables.
     QVERIFY(cmsIsTag(profile, cmsSigBToA0Tag));
-    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag}) {
-        if (!cmsIsTag(profile, tag))
-            continue;
-        const double worst =
-            PrinterProfileJudge::worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, tag)));
-        QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
-    }
+    const double worst = PrinterProfileJudge::worstInverseTableInk(profile);
+    QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
 
     // Colour errors of the forward table against the printer on device
     // values it never measured.
