@@ -449,6 +449,8 @@ void MainFrame::wireSignals()
     m_wiringObjects = {{QStringLiteral("mainFrame"), this},
                        {QStringLiteral("workflowView"), m_workflowView},
                        {QStringLiteral("workflowModel"), m_workflowModel},
+                       {QStringLiteral("iccProfileButton"), m_workflowView->iccProfileButton()},
+                       {QStringLiteral("secondChartPrintButton"), m_workflowView->secondChartPrintButton()},
                        {QStringLiteral("landingsView"), m_landingsView},
                        {QStringLiteral("helpTimer"), m_helpTimer},
                        {QStringLiteral("helpButton"), m_helpButton},

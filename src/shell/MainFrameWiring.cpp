@@ -196,6 +196,28 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
          SLOT(onInitializeData(bool))},
+        // The patch-set models follow the chart as the chart and measuring pages change or load it.
+        {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel",
+         SLOT(onTestChartInfoUpdated())},
+        {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "TavikPatchSetModel",
+         SLOT(onTestChartInfoUpdated())},
+        {"MeasurementModel", SIGNAL(sgWorkflowLoaded()), "PatchSetModel", SLOT(onWorkflowLoaded())},
+        {"MeasurementModel", SIGNAL(sgWorkflowLoaded()), "TavikPatchSetModel", SLOT(onWorkflowLoaded())},
+        {"TestChartModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel", SLOT(onTestChartInfoUpdated())},
+        {"TestChartModel", SIGNAL(sgTestChartInfoUpdated()), "TavikPatchSetModel",
+         SLOT(onTestChartInfoUpdated())},
+        // The profile page's build shows its progress on the profile step's button.
+        {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "iccProfileButton",
+         SLOT(onRunProgressTimer(bool))},
+        {"PrinterIccProfileView", SIGNAL(sgUpdateProgressValue(int)), "iccProfileButton",
+         SLOT(onUpdateProgressValue(int))},
+        {"PrinterIccProfileView", SIGNAL(sgUpdateMetaInfo(QString)), "iccProfileButton",
+         SLOT(onUpdateMetaInfo(QString))},
+        {"PrinterIccProfileView", SIGNAL(sgEnableIterativeWorkflow(bool)), "workflowView",
+         SLOT(onEnableIterativeWorkflow(bool))},
+        // The second chart's computation turns the wheel of its print step.
+        {"TavikPatchSetModel", SIGNAL(sgRunProgressTimer(bool)), "secondChartPrintButton",
+         SLOT(onRunProgressTimer(bool))},
         // A new printer on the two-chart page makes the next profile name a new default.
         {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
          SLOT(onPrinterNameChanged())},
@@ -283,7 +305,8 @@ const QStringList& MainFrameWiring::pageObjectNames()
                            "DisplayQAMeasurementModel",
                            "assetsModel",
                            "LinearizationView",
-                           "ReferixProofModel"};
+                           "ReferixProofModel",
+                           "TestChartModel"};
         for (const Group& group : groups()) {
             for (const char* page : group.pages)
                 all << QLatin1String(page);

@@ -118,12 +118,12 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
         };
     case T::StralePrinterCalibration:
         // The client printer's chart page and chart model are not part of this product.
-        return {{"TavikPatchSetModel", "enterWorkflowType", A::Type, nullptr}};
+        return {{"TavikPatchSetModel", "prepareForWorkflowType", A::None, nullptr}};
     case T::StralePrinterProfile:
     case T::TavikPrinterProfile:
     case T::TavikBWPrinterProfile:
         return {
-            {"TavikPatchSetModel", "enterWorkflowType", A::Type, nullptr},
+            {"TavikPatchSetModel", "prepareForWorkflowType", A::None, nullptr},
             {"PrinterIccProfileView", "onResetView", A::None, nullptr},
         };
     case T::SpotColorEditor:

@@ -725,7 +725,7 @@ void TestMainFrame::resetOfAModelWithoutTheSlotIsRefused()
     const QStringList refused = WorkflowTypeResets::apply(
         eWorkflowType::TavikPrinterProfile, ColorSpaceCMYK, true,
         [found](const QString& name) { return name == "TavikPatchSetModel" ? found : nullptr; });
-    QCOMPARE(refused, QStringList{"TavikPatchSetModel::enterWorkflowType"});
+    QCOMPARE(refused, QStringList{"TavikPatchSetModel::prepareForWorkflowType"});
 }
 
 void TestMainFrame::doubleClickedAssetOpensInThePageOfItsKind()

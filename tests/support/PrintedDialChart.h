@@ -20,6 +20,24 @@ namespace PrintedDialChart {
 constexpr int kCmykVariable = 14;
 constexpr int kOwnInstrument = 11;
 
+// The pages the chart generator draws for the chart as it stands, saved as images under `name` in
+// `folder` and read back as the printed sheet; nothing when a page cannot be saved or read.
+inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrapper, TestChartInfo& chart,
+                                                          const QString& folder,
+                                                          const QString& name = QStringLiteral("chart"))
+{
+    const int pages = wrapper.numberOfPages();
+    const QString base = QDir(folder).filePath(name);
+    if (pages <= 0 || wrapper.saveBitmapFiles(base, 0) != pages)
+        return std::nullopt;
+    // A chart of one page is saved without page numbers.
+    QStringList files;
+    for (int page = 1; page <= pages; ++page)
+        files << (pages == 1 ? base + QStringLiteral(".tif")
+                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
+    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper, chart));
+}
+
 inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, TestChartInfo& chart,
                                                      MeasurementModel& model, int patches,
                                                      const QString& folder)
@@ -32,17 +50,8 @@ inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, 
     chart.setMeasurementDevice(kOwnInstrument);
     model.layoutChart();
     // The chart page records the page count when it draws the pages.
-    const int pages = wrapper.numberOfPages();
-    chart.setNumberPatchPages(pages);
-    const QString base = QDir(folder).filePath(QStringLiteral("chart"));
-    if (wrapper.saveBitmapFiles(base, 0) != pages)
-        return std::nullopt;
-    // A chart of one page is saved without page numbers.
-    QStringList files;
-    for (int page = 1; page <= pages; ++page)
-        files << (pages == 1 ? base + QStringLiteral(".tif")
-                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper, chart));
+    chart.setNumberPatchPages(wrapper.numberOfPages());
+    return savedSheet(wrapper, chart, folder);
 }
 
 // The instrument as the user readies it: plugged, the dial on the white tile, the button pressed

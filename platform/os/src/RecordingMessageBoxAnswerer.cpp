@@ -27,6 +27,14 @@ QList<MessageBoxRequest> RecordingMessageBoxAnswerer::requests() const
     return m_requests;
 }
 
+QStringList RecordingMessageBoxAnswerer::captions() const
+{
+    QStringList out;
+    for (const MessageBoxRequest& request : requests())
+        out << request.caption;
+    return out;
+}
+
 QMessageBox::StandardButton RecordingMessageBoxAnswerer::answer(const MessageBoxRequest& request)
 {
     QMutexLocker locker(&m_lock);

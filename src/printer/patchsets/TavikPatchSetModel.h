@@ -30,7 +30,8 @@ public:
     int generatePatches() override;
     void setupForColorSpace() override;
     void initializePatchSet(int count) override;
-    virtual void prepareForWorkflowType();
+    // The main window calls it as a workflow kind of the two-chart family is entered.
+    Q_INVOKABLE virtual void prepareForWorkflowType();
     virtual bool createSecondChart();
     virtual void cancelSecondChart();
     virtual void loadCalibrationChart(int size);

@@ -6,6 +6,7 @@
 // black-and-white looks and the names made safe before any path is built.
 #include "ChartSheet.h"
 #include "KeepStandard.h"
+#include "PrinterProfileJudge.h"
 #include "TemporaryHome.h"
 
 #include "assets/StringsFactory.h"
@@ -54,11 +55,7 @@ namespace {
 constexpr int kM2 = 2;
 constexpr double kInkLimit = 300.0;
 
-// The printer: the spectral model of the printed sheets.
-QVector<double> printed(const QVector<double>& cmyk)
-{
-    return ChartSheet::reflectance(cmyk[0] / 100.0, cmyk[1] / 100.0, cmyk[2] / 100.0, cmyk[3] / 100.0);
-}
+using PrinterProfileJudge::printed;
 
 KcCT::Patch measuredPatch(const QVector<double>& cmyk)
 {
@@ -95,56 +92,6 @@ KcCT::PatchList_t secondaryChart(int count, unsigned seed)
             patches.append(measuredPatch(cmyk));
     }
     return patches;
-}
-
-cmsCIELab labOf(const QVector<double>& spectrum)
-{
-    KcCT::LabColorValue lab;
-    KcCT::SpectralColorValue(spectrum, 1).convertTo(lab, 1, 0);
-    const QVector<double> v = lab.coordinates();
-    return {v[0], v[1], v[2]};
-}
-
-// The largest total ink over the nodes of a table's grid: every node's
-// value taken through the stages that follow the grid. 0 for a table
-// without a grid.
-double worstNodeInk(const cmsPipeline* table)
-{
-    if (!table || cmsPipelineOutputChannels(table) != 4)
-        return 0.0;
-    cmsPipeline* after = cmsPipelineDup(table);
-    cmsStage* grid = nullptr;
-    while (!grid && cmsPipelineStageCount(after) > 0) {
-        cmsStage* stage = nullptr;
-        cmsPipelineUnlinkStage(after, cmsAT_BEGIN, &stage);
-        if (cmsStageType(stage) == cmsSigCLutElemType)
-            grid = stage;
-        else
-            cmsStageFree(stage);
-    }
-    struct Cargo
-    {
-        cmsPipeline* after;
-        double worst;
-    } cargo{after, 0.0};
-    if (grid)
-        cmsStageSampleCLut16bit(
-            grid,
-            [](const cmsUInt16Number[], cmsUInt16Number out[], void* data) -> int {
-                auto* c = static_cast<Cargo*>(data);
-                cmsFloat32Number node[4];
-                for (int i = 0; i < 4; ++i)
-                    node[i] = cmsFloat32Number(out[i] / 65535.0);
-                cmsFloat32Number inks[4] = {0, 0, 0, 0};
-                cmsPipelineEvalFloat(node, inks, c->after);
-                c->worst = std::max(c->worst, 100.0 * double(inks[0] + inks[1] + inks[2] + inks[3]));
-                return TRUE;
-            },
-            &cargo, SAMPLER_INSPECT);
-    if (grid)
-        cmsStageFree(grid);
-    cmsPipelineFree(after);
-    return cargo.worst;
 }
 
 using Form = IccProfileForm;
@@ -189,14 +136,6 @@ void keepPicture(QWidget* widget, const char* name)
     const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
     if (!folder.isEmpty())
         widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
-}
-
-QStringList captions(const os::RecordingMessageBoxAnswerer& answers)
-{
-    QStringList out;
-    for (const os::MessageBoxRequest& request : answers.requests())
-        out << request.caption;
-    return out;
 }
 
 } // namespace
@@ -288,7 +227,7 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
     QVERIFY(values.last() <= 100);
     QCOMPARE(meta.first().at(0).toString(), QStringLiteral("%1%").arg(values.first()));
     QCOMPARE(progress.last().at(0).toInt(), -1);
-    QVERIFY(captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(answers.captions().contains(QStringLiteral("Profile Created")));
 
     // The profile lies in the hot folder under the name typed.
     const QString path = QDir(m_hotFolder).filePath(QStringLiteral("Proof_SemiMatte.icm"));
@@ -326,32 +265,17 @@ void TestPrinterProfilePage::createsTheProfileWithProgress()
 
     // The ink limit holds at every node of the inverse tables.
     QVERIFY(cmsIsTag(profile, cmsSigBToA0Tag));
-    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag}) {
-        if (!cmsIsTag(profile, tag))
-            continue;
-        const double worst = worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, tag)));
-        QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
-    }
+    const double worst = PrinterProfileJudge::worstInverseTableInk(profile);
+    QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
 
     // Colour errors of the forward table against the printer on device
     // values it never measured.
-    std::mt19937 random(2025);
-    std::uniform_real_distribution<double> amount(0.0, 100.0);
-    std::vector<double> errors;
-    while (errors.size() < 1000) {
-        const QVector<double> cmyk{amount(random), amount(random), amount(random), amount(random)};
-        if (std::accumulate(cmyk.begin(), cmyk.end(), 0.0) > kInkLimit)
-            continue;
-        const cmsCIELab truth = labOf(printed(cmyk));
-        cmsCIELab modelled;
-        cmsDoTransform(forward, cmyk.constData(), &modelled, 1);
-        errors.push_back(cmsCIE2000DeltaE(&truth, &modelled, 1, 1, 1));
-    }
-    std::sort(errors.begin(), errors.end());
-    const double mean = std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
-    const double p95 = errors[std::size_t(0.95 * double(errors.size()))];
+    const PrinterProfileJudge::Errors errors =
+        PrinterProfileJudge::errorsAgainstPrinter(forward, kInkLimit, 1000, 2025);
+    const double mean = errors.mean;
+    const double p95 = errors.p95;
     qInfo("dE00 against the printer model on %d fresh device values: mean %.2f, 95th percentile %.2f",
-          int(errors.size()), mean, p95);
+          errors.count, mean, p95);
     QVERIFY2(mean < 1.0 && p95 < 2.0, qPrintable(QStringLiteral("mean %1 p95 %2").arg(mean).arg(p95)));
     cmsDeleteTransform(forward);
     cmsDeleteTransform(inverse);
@@ -379,7 +303,7 @@ void TestPrinterProfilePage::stoppedBuildReportsACancel()
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(finished.first().at(2).toInt(), 53);
     QCOMPARE(saved.first().at(0).toInt(), 53);
-    QVERIFY(!captions(answers).contains(QStringLiteral("Profile Created")));
+    QVERIFY(!answers.captions().contains(QStringLiteral("Profile Created")));
     QVERIFY(QDir(m_hotFolder).entryList(QDir::Files).isEmpty());
     QVERIFY(model.profilePath().isEmpty());
     QVERIFY(page.ui().createProfileButton->isVisible() && page.ui().createProfileButton->isEnabled());
@@ -525,7 +449,8 @@ void TestPrinterProfilePage::blackAndWhitePrintTakesItsLook()
     const QString path = QDir(m_hotFolder).filePath(QStringLiteral("grey.icc"));
     cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     QVERIFY(profile);
-    const double worst = worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, cmsSigBToA0Tag)));
+    const double worst =
+        PrinterProfileJudge::worstNodeInk(static_cast<cmsPipeline*>(cmsReadTag(profile, cmsSigBToA0Tag)));
     QVERIFY2(worst > 0.0 && worst <= kInkLimit + 0.5, qPrintable(QString::number(worst)));
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     cmsHTRANSFORM toInk = cmsCreateTransform(lab, TYPE_Lab_DBL, profile, TYPE_CMYK_DBL, INTENT_PERCEPTUAL, 0);

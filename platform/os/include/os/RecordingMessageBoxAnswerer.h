@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QStringList>
 
 namespace os {
 
@@ -18,6 +19,8 @@ public:
 
     void planAnswer(QMessageBox::StandardButton button);
     QList<MessageBoxRequest> requests() const;
+    // The captions of the boxes asked, in order.
+    QStringList captions() const;
 
     QMessageBox::StandardButton answer(const MessageBoxRequest& request) override;
 
