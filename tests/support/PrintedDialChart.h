@@ -42,7 +42,7 @@ inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, 
     for (int page = 1; page <= pages; ++page)
         files << (pages == 1 ? base + QStringLiteral(".tif")
                              : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper, chart));
+    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper));
 }
 
 // The instrument as the user readies it: plugged, the dial on the white tile, the button pressed
