@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void init();
     void theDialScansTheSavedChart();
+    void theSpectrophotometerAndTheTableTakeIt();
     void badSheetsChangeNothing_data();
     void badSheetsChangeNothing();
     void theSeedRepeatsThePrint();
@@ -160,6 +161,45 @@ void TestScenarioSheets::theDialScansTheSavedChart()
                                     .arg(380 + 10 * band)
                                     .arg(readings[i][band])
                                     .arg(expected[i][band])));
+}
+
+void TestScenarioSheets::theSpectrophotometerAndTheTableTakeIt()
+{
+    const QString name = QStringLiteral("scenario-others.json");
+    writeFile(name, R"({"units": [{"model": "Oculan", "calibrated": true}, {"model": "Tablix"}],
+        "sheets": [{"pages": ["chart.tif"], "patchMap": "chart.csv",
+                    "under": [{"unit": 0}, {"unit": 1, "offset": [30, 40], "angle": 0}]}]})");
+    QFile::setPermissions(m_dir.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString error;
+    QVERIFY2(World::instance().loadScenario(m_dir.filePath(name), &error), qPrintable(error));
+    World::instance().settle();
+    CorvaneSim::OculanUnit* oculan = nullptr;
+    CorvaneSim::TablixUnit* table = nullptr;
+    for (CorvaneSim::Unit* unit : World::instance().units()) {
+        oculan = oculan ? oculan : dynamic_cast<CorvaneSim::OculanUnit*>(unit);
+        table = table ? table : dynamic_cast<CorvaneSim::TablixUnit*>(unit);
+    }
+    QVERIFY(oculan && table);
+    // The table lays the patches out as the map does, from the offset.
+    const QRectF first = m_places.first().rect;
+    QCOMPARE(table->patchCentre(0, 0), QPointF(30, 40) + QPointF(first.width(), first.height()) / 2);
+
+    KcRelease(KcDeviceSendSetModeCommand(oculan->device(), kKcDeviceModeScanningReflectance));
+    World::instance().settle();
+    KcDeviceCommandResponseRef last = nullptr;
+    KcDeviceCenterRef center = KcDeviceCenterGetDistributedCenter();
+    KcDeviceCenterRegisterCommandResponseObserver(center, &last, nullptr, &onResponse, true);
+    oculan->scanRow(0, QStringLiteral("forward"));
+    World::instance().settle();
+    KcDeviceCenterUnregisterCommandResponseObserver(center, &last, nullptr);
+    QVERIFY(last);
+    QCOMPARE(KcDeviceCommandResponseGetCode(last), 0);
+    int columns = 0;
+    for (const TestChartWrapper::PatchPlace& place : m_places)
+        columns += place.page == 1 && place.row == 0;
+    QVERIFY(columns > 1);
+    QCOMPARE(spectra(last).size(), columns);
+    KcRelease(last);
 }
 
 void TestScenarioSheets::badSheetsChangeNothing_data()
