@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using CorvaneSim::DialUnit;
 using CorvaneSim::World;
@@ -45,6 +46,23 @@ void onResponse(void* context, KcDeviceCommandResponseRef response)
     if (*last)
         KcRelease(*last);
     *last = static_cast<KcDeviceCommandResponseRef>(KcRetain(response));
+}
+
+// The last response of one scanning pass: its code (-1 for none) and its spectra.
+int scan(const std::function<void()>& pass, QVector<QVector<double>>& readings)
+{
+    KcDeviceCommandResponseRef last = nullptr;
+    KcDeviceCenterRef center = KcDeviceCenterGetDistributedCenter();
+    KcDeviceCenterRegisterCommandResponseObserver(center, &last, nullptr, &onResponse, true);
+    pass();
+    World::instance().settle();
+    KcDeviceCenterUnregisterCommandResponseObserver(center, &last, nullptr);
+    if (!last)
+        return -1;
+    readings = spectra(last);
+    const int code = KcDeviceCommandResponseGetCode(last);
+    KcRelease(last);
+    return code;
 }
 
 } // namespace
@@ -126,16 +144,8 @@ void TestScenarioSheets::theDialScansTheSavedChart()
         dial = dial ? dial : dynamic_cast<DialUnit*>(unit);
     QVERIFY(dial);
 
-    KcDeviceCommandResponseRef last = nullptr;
-    KcDeviceCenterRef center = KcDeviceCenterGetDistributedCenter();
-    KcDeviceCenterRegisterCommandResponseObserver(center, &last, nullptr, &onResponse, true);
-    dial->scanColumn(1, QStringLiteral("down"));
-    World::instance().settle();
-    KcDeviceCenterUnregisterCommandResponseObserver(center, &last, nullptr);
-    QVERIFY(last);
-    QCOMPARE(KcDeviceCommandResponseGetCode(last), 0);
-    const QVector<QVector<double>> readings = spectra(last);
-    KcRelease(last);
+    QVector<QVector<double>> readings;
+    QCOMPARE(scan([dial] { dial->scanColumn(1, QStringLiteral("down")); }, readings), 0);
 
     // The patches of the second column, top first, printed from their device values.
     CorvaneSim::PrinterModel printer;
@@ -186,20 +196,13 @@ void TestScenarioSheets::theSpectrophotometerAndTheTableTakeIt()
 
     KcRelease(KcDeviceSendSetModeCommand(oculan->device(), kKcDeviceModeScanningReflectance));
     World::instance().settle();
-    KcDeviceCommandResponseRef last = nullptr;
-    KcDeviceCenterRef center = KcDeviceCenterGetDistributedCenter();
-    KcDeviceCenterRegisterCommandResponseObserver(center, &last, nullptr, &onResponse, true);
-    oculan->scanRow(0, QStringLiteral("forward"));
-    World::instance().settle();
-    KcDeviceCenterUnregisterCommandResponseObserver(center, &last, nullptr);
-    QVERIFY(last);
-    QCOMPARE(KcDeviceCommandResponseGetCode(last), 0);
+    QVector<QVector<double>> readings;
+    QCOMPARE(scan([oculan] { oculan->scanRow(0, QStringLiteral("forward")); }, readings), 0);
     int columns = 0;
     for (const TestChartWrapper::PatchPlace& place : m_places)
         columns += place.page == 1 && place.row == 0;
     QVERIFY(columns > 1);
-    QCOMPARE(spectra(last).size(), columns);
-    KcRelease(last);
+    QCOMPARE(readings.size(), columns);
 }
 
 void TestScenarioSheets::badSheetsChangeNothing_data()
