@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,21 @@ public:
     // Writes every page (0 TIFF, 1 PDF, 2 EPS); the number of files, 0 on failure.
     virtual int saveBitmapFiles(const QString& basePath, int imageFormat);
     virtual bool optionEnabled(int option) const;
+
+    // Where one patch of the laid-out chart lies: page from 1, row and column from 0, rectangle in
+    // millimetres from the paper's top-left corner, as the saved pages paint it.
+    struct PatchPlace
+    {
+        int page = 0;
+        int row = 0;
+        int column = 0;
+        QRectF rect;
+    };
+    // Every patch in colour order; empty when the chart is not laid out.
+    QVector<PatchPlace> patchPlaces();
+    // Writes the patch map beside the saved pages, whole or not at all: a header line
+    // "page,row,column,x_mm,y_mm,w_mm,h_mm", then one line per patch.
+    bool savePatchMap(const QString& path);
     // TIFF pages of later saves: 0 uncompressed, 1 LZW.
     bool setTiffCompression(int compression);
 

@@ -208,7 +208,7 @@ void TestMainFramePrinterRun::printChart(TavikTestChartView* page, const QString
 // printer model.
 std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterRun::sheetOfThePrintedChart(const QString& name)
 {
-    return PrintedDialChart::savedSheet(*m_wrapper, *m_chart, m_home.path(), name);
+    return PrintedDialChart::savedSheet(*m_wrapper, m_home.path(), name);
 }
 
 // Every column of every page; the first chart with an upward strip and a strip read error.

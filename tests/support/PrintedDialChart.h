@@ -22,8 +22,7 @@ constexpr int kOwnInstrument = 11;
 
 // The pages the chart generator draws for the chart as it stands, saved as images under `name` in
 // `folder` and read back as the printed sheet; nothing when a page cannot be saved or read.
-inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrapper, TestChartInfo& chart,
-                                                          const QString& folder,
+inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrapper, const QString& folder,
                                                           const QString& name = QStringLiteral("chart"))
 {
     const int pages = wrapper.numberOfPages();
@@ -35,7 +34,7 @@ inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrap
     for (int page = 1; page <= pages; ++page)
         files << (pages == 1 ? base + QStringLiteral(".tif")
                              : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper, chart));
+    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper));
 }
 
 inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, TestChartInfo& chart,
@@ -51,7 +50,7 @@ inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, 
     model.layoutChart();
     // The chart page records the page count when it draws the pages.
     chart.setNumberPatchPages(wrapper.numberOfPages());
-    return savedSheet(wrapper, chart, folder);
+    return savedSheet(wrapper, folder);
 }
 
 // The instrument as the user readies it: plugged, the dial on the white tile, the button pressed

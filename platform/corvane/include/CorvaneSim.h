@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -218,6 +219,47 @@ private:
     KcDeviceCommandRef m_heldCancel = nullptr;
 };
 
+// Where one patch of a chart lies: page from 1, row and column from 0, rectangle in millimetres
+// from the paper's top-left corner.
+struct PatchPlace
+{
+    int page = 0;
+    int row = 0;
+    int column = 0;
+    QRectF rect;
+};
+
+// A patch map file: a header line "page,row,column,x_mm,y_mm,w_mm,h_mm", then one line per patch.
+struct CORVANE_SIM_EXPORT PatchMapFile
+{
+    static const char* header();
+    // Nothing, with the line at fault, for a file that is unreadable, too large or not a patch map.
+    static std::optional<QVector<PatchPlace>> read(const QString& path, QString& error);
+    static std::optional<QVector<PatchPlace>> parse(const QByteArray& text, QString& error);
+};
+
+// The printer of a sheet: device values (0-1) into reflectance spectra, 36 values 380-730 nm. Paper
+// with a blue brightener lift, cyan, magenta, yellow and black transmittances, 15 % dot gain at mid
+// tone, a Yule-Nielsen factor of 1.8; an RGB printer prints the complement as CMY.
+class CORVANE_SIM_EXPORT PrinterModel
+{
+public:
+    enum class Kind
+    {
+        Cmyk,
+        Rgb
+    };
+    Kind kind = Kind::Cmyk;
+    // The paper's brightener lift at 445 nm, a reflectance factor.
+    double brightener = 0.05;
+    // Relative print variation per patch (standard deviation), drawn from the seed in map order.
+    double noise = 0;
+    unsigned seed = 0;
+
+    QVector<double> cmyk(double c, double m, double y, double k) const;
+    QVector<double> rgb(double r, double g, double b) const;
+};
+
 // A printed chart as the instruments see it: per page, rows of patches, each a reflectance
 // spectrum of 36 values from 380 to 730 nm.
 class CORVANE_SIM_EXPORT PrintedSheet
@@ -227,6 +269,11 @@ public:
     using Page = QVector<QVector<Patch>>;
 
     static PrintedSheet fromSpectra(const QVector<Page>& pages);
+    // The sheet a printer made of saved page images (TIFF, 8 bits, RGB or separated CMYK, in page
+    // order): the device values at each mapped patch centre printed. Nothing, with a reason, when
+    // a page cannot be read, does not match the printer's kind, or a patch lies off its page.
+    static std::optional<PrintedSheet> fromPages(const QStringList& pages, const QVector<PatchPlace>& map,
+                                                 const PrinterModel& printer, QString& error);
     int pageCount() const { return m_pages.size(); }
     int rows(int page) const;
     int columns(int page, int row) const;
@@ -242,6 +289,7 @@ class CORVANE_SIM_EXPORT DialUnit : public Unit
 {
 public:
     DialUnit(World& world, const QString& model, const QString& serialNumber);
+    static bool isModel(const QString& model);
     // "WhiteTile", "Substrate", "Projector" or "Ambient"; one notice with the position, the mode
     // list and the mode.
     void turnDial(const QString& position);

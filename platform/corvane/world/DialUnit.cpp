@@ -127,6 +127,11 @@ Reading DialUnit::reflectiveReading(const QVector<double>& reflectance)
     return reading;
 }
 
+bool DialUnit::isModel(const QString& model)
+{
+    return model == QLatin1String("ColorTavik") || model == QLatin1String("Tintorra");
+}
+
 void DialUnit::placeOnSheet(const PrintedSheet& sheet, int page)
 {
     m_sheet = sheet;

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <cmath>
+
 #include <unistd.h>
 
 namespace CorvaneSim {
@@ -74,6 +76,7 @@ bool Scenario::read(const QString& path, QString& error)
         error = file.errorString();
         return false;
     }
+    m_folder = info.absoluteDir();
     return parse(file.read(maximumBytes), error);
 }
 
@@ -88,7 +91,8 @@ bool Scenario::parse(const QByteArray& json, QString& error)
         return false;
     }
     QJsonObject root = document.object();
-    if (!onlyKeys(root, {"timeScale", "room", "displays", "units"}, QStringLiteral("scenario"), error))
+    if (!onlyKeys(root, {"timeScale", "room", "displays", "units", "sheets"}, QStringLiteral("scenario"),
+                  error))
         return false;
     if (root.contains("timeScale")) {
         if (!root.value("timeScale").isDouble() || root.value("timeScale").toDouble() < 0) {
@@ -99,7 +103,7 @@ bool Scenario::parse(const QByteArray& json, QString& error)
     }
     if (root.contains("room") && !parseRoom(root.value("room").toObject(), error))
         return false;
-    for (const char* list : {"displays", "units"}) {
+    for (const char* list : {"displays", "units", "sheets"}) {
         if (root.contains(list) && !root.value(list).isArray()) {
             error = QStringLiteral("%1: a list").arg(QLatin1String(list));
             return false;
@@ -121,6 +125,104 @@ bool Scenario::parse(const QByteArray& json, QString& error)
         if (!parseUnit(entry.toObject(), error))
             return false;
     }
+    // After the units: a sheet names the units it lies under.
+    const QJsonArray sheets = root.value("sheets").toArray();
+    for (int i = 0; i < sheets.size(); ++i) {
+        if (!sheets[i].isObject() || !parseSheet(sheets[i].toObject(), error)) {
+            error = QStringLiteral("sheet %1: %2")
+                        .arg(i)
+                        .arg(sheets[i].isObject() ? error : QStringLiteral("an object"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Scenario::parsePrinter(const QJsonObject& object, PrinterModel& printer, QString& error)
+{
+    if (!onlyKeys(object, {"kind", "seed", "brightener", "noise"}, QStringLiteral("printer"), error))
+        return false;
+    const QString kind = object.value("kind").toString(QStringLiteral("cmyk"));
+    const double seed = object.value("seed").toDouble(0);
+    printer.brightener = object.value("brightener").toDouble(printer.brightener);
+    printer.noise = object.value("noise").toDouble(printer.noise);
+    if ((kind != QLatin1String("cmyk") && kind != QLatin1String("rgb")) || seed < 0 || seed > 4294967295.0 ||
+        seed != std::floor(seed) || printer.brightener < 0 || printer.brightener > 0.14 ||
+        printer.noise < 0 || printer.noise > 0.1) {
+        error =
+            QStringLiteral("printer: kind \"cmyk\" or \"rgb\", a whole seed of at least 0, brightener 0 to "
+                           "0.14, noise 0 to 0.1");
+        return false;
+    }
+    printer.kind = kind == QLatin1String("rgb") ? PrinterModel::Kind::Rgb : PrinterModel::Kind::Cmyk;
+    printer.seed = unsigned(seed);
+    return true;
+}
+
+bool Scenario::parsePlace(const QJsonObject& object, int pages, SheetSetup::Place& place,
+                          QString& error) const
+{
+    if (!onlyKeys(object, {"unit", "page", "offset", "angle"}, QStringLiteral("under"), error))
+        return false;
+    const int unit = object.value("unit").toInt(-1);
+    const int page = object.value("page").toInt(1);
+    QVector<double> offset{20, 20};
+    if (unit < 0 || unit >= m_units.size()) {
+        error = QStringLiteral("under: \"unit\", the index of one of the scenario's units");
+        return false;
+    }
+    const QString& model = m_units[unit].model;
+    const bool table = model == QLatin1String("Tablix");
+    if (!table && !DialUnit::isModel(model) && model != QLatin1String("Oculan")) {
+        error = QStringLiteral("under: a %1 takes no sheet").arg(model);
+        return false;
+    }
+    if (page < 1 || page > pages || (object.contains("page") && !object.value("page").isDouble()) ||
+        (object.contains("offset") && (!table || !numbers(object.value("offset"), 2, offset))) ||
+        (object.contains("angle") && (!table || !object.value("angle").isDouble()))) {
+        error =
+            QStringLiteral("under: a page of the sheet (from 1); an offset [x, y] and angle only on a table");
+        return false;
+    }
+    place = {unit, page - 1, QPointF(offset[0], offset[1]), object.value("angle").toDouble()};
+    return true;
+}
+
+bool Scenario::parseSheet(const QJsonObject& object, QString& error)
+{
+    if (!onlyKeys(object, {"pages", "patchMap", "printer", "under"}, QStringLiteral("sheet"), error))
+        return false;
+    QStringList pages;
+    for (const QJsonValue& page : object.value("pages").toArray())
+        pages << (page.isString() && !page.toString().isEmpty() ? m_folder.absoluteFilePath(page.toString())
+                                                                : QString());
+    if (pages.isEmpty() || pages.contains(QString()) || !object.value("patchMap").isString() ||
+        !object.value("under").isArray() ||
+        (object.contains("printer") && !object.value("printer").isObject())) {
+        error = QStringLiteral(
+            "\"pages\" (a list of page image files), \"patchMap\" (a file) and \"under\" (a list) "
+            "expected");
+        return false;
+    }
+    SheetSetup setup;
+    for (const QJsonValue& entry : object.value("under").toArray()) {
+        SheetSetup::Place place;
+        if (!parsePlace(entry.toObject(), pages.size(), place, error))
+            return false;
+        setup.under.append(place);
+    }
+    PrinterModel printer;
+    if (!parsePrinter(object.value("printer").toObject(), printer, error))
+        return false;
+    auto map = PatchMapFile::read(m_folder.absoluteFilePath(object.value("patchMap").toString()), error);
+    if (!map)
+        return false;
+    auto sheet = PrintedSheet::fromPages(pages, *map, printer, error);
+    if (!sheet)
+        return false;
+    setup.sheet = *sheet;
+    setup.map = *map;
+    m_sheets.append(setup);
     return true;
 }
 
@@ -261,8 +363,10 @@ void Scenario::apply(World& world) const
     }
     for (const DisplaySetup& display : m_displays)
         applyDisplay(world.display(display.id), display.settings);
+    QVector<Unit*> units;
     for (const UnitSetup& setup : m_units) {
         Unit* unit = world.plug(setup.model, setup.options);
+        units.append(unit);
         for (auto it = setup.attributes.begin(); it != setup.attributes.end(); ++it)
             unit->setAttribute(it.key(), it.value());
         if (auto* dial = dynamic_cast<DialUnit*>(unit); dial && !setup.dial.isEmpty())
@@ -271,6 +375,30 @@ void Scenario::apply(World& world) const
             unit->setLaunchError(setup.launchError);
         for (const UnitSetup::Fault& fault : setup.faults)
             unit->failNext(fault.command, fault.code, fault.times);
+    }
+    for (const SheetSetup& sheet : m_sheets)
+        applySheet(sheet, units);
+}
+
+void Scenario::applySheet(const SheetSetup& setup, const QVector<Unit*>& units)
+{
+    for (const SheetSetup::Place& place : setup.under) {
+        Unit* unit = units[place.unit];
+        if (auto* dial = dynamic_cast<DialUnit*>(unit)) {
+            dial->placeOnSheet(setup.sheet, place.page);
+        } else if (auto* oculan = dynamic_cast<OculanUnit*>(unit)) {
+            oculan->placeOnSheet(setup.sheet, place.page);
+        } else if (auto* table = dynamic_cast<TablixUnit*>(unit)) {
+            // The table spaces the patches evenly: those of the page's first patch.
+            QSizeF patch(10, 10);
+            for (const PatchPlace& p : setup.map)
+                if (p.page == place.page + 1) {
+                    patch = p.rect.size();
+                    break;
+                }
+            table->placeSheet(setup.sheet, place.page, place.offset, place.angle, patch.width(),
+                              patch.height());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "CorvaneSim.h"
 
+#include <QDir>
 #include <QJsonObject>
 
 namespace CorvaneSim {
@@ -38,10 +39,28 @@ private:
         };
         QVector<Fault> faults;
     };
+    // A printed sheet lying under units of this scenario, each at one of its pages.
+    struct SheetSetup
+    {
+        PrintedSheet sheet;
+        QVector<PatchPlace> map;
+        struct Place
+        {
+            int unit; // index in the scenario's units
+            int page; // from 0
+            QPointF offset;
+            double angle;
+        };
+        QVector<Place> under;
+    };
 
     bool parseDisplay(const QJsonObject& object, QString& error);
     bool parseUnit(const QJsonObject& object, QString& error);
     bool parseRoom(const QJsonObject& object, QString& error);
+    bool parseSheet(const QJsonObject& object, QString& error);
+    static bool parsePrinter(const QJsonObject& object, PrinterModel& printer, QString& error);
+    bool parsePlace(const QJsonObject& object, int pages, SheetSetup::Place& place, QString& error) const;
+    static void applySheet(const SheetSetup& setup, const QVector<Unit*>& units);
     static void applyDisplay(Display& display, const QJsonObject& settings);
 
     double m_timeScale = -1;
@@ -50,6 +69,9 @@ private:
     QPointF m_roomXy;
     QVector<DisplaySetup> m_displays;
     QVector<UnitSetup> m_units;
+    QVector<SheetSetup> m_sheets;
+    // Relative page and patch map paths start from the scenario's folder.
+    QDir m_folder;
 };
 
 } // namespace CorvaneSim

@@ -26,11 +26,6 @@ constexpr double luminanceNoiseSigma = 0.002;
 // A unit reads a 9 x 9-pixel disc under its aperture.
 constexpr int apertureRadius = 4;
 
-bool isDialModel(const QString& model)
-{
-    return model == QLatin1String("ColorTavik") || model == QLatin1String("Tintorra");
-}
-
 QColor averageDisc(const QImage& image)
 {
     double sum[3] = {0, 0, 0};
@@ -135,7 +130,7 @@ Unit* World::plug(const QString& model, const PlugOptions& options)
 {
     QString serial = options.serialNumber.isEmpty() ? QString::number(m_nextSerial++) : options.serialNumber;
     std::unique_ptr<Unit> unit;
-    if (isDialModel(model))
+    if (DialUnit::isModel(model))
         unit = std::make_unique<DialUnit>(*this, model, serial);
     else if (model == QLatin1String("Oculan"))
         unit = std::make_unique<OculanUnit>(*this, model, serial);

@@ -56,6 +56,12 @@ KC_API void KcChartGeneratorSetGamutWarning(KcTestChartGeneratorRef gen, const i
 KC_API void KcTestChartGeneratorSetTiffCompression(KcTestChartGeneratorRef gen, int compression, int* status);
 
 KC_API int KcTestChartGeneratorGetNumberOfPages(KcTestChartGeneratorRef gen, int* status);
+KC_API int KcTestChartGeneratorGetPatchCount(KcTestChartGeneratorRef gen, int* status);
+/* Where patch k (from 0, in colour order) lies: its page (from 1), row and
+ * column (from 0) and its rectangle in millimetres from the paper's top-left
+ * corner (x, y, width, height), as the saved pages paint it. */
+KC_API void KcTestChartGeneratorGetPatchPlace(KcTestChartGeneratorRef gen, int k, int* page, int* row,
+                                              int* column, double rectMm[4], int* status);
 KC_API int KcTestChartGeneratorGetStripCount(KcTestChartGeneratorRef gen, int* status);
 KC_API int KcTestChartGeneratorGetNumberPatchRows(KcTestChartGeneratorRef gen, int* status);
 KC_API int KcTestChartGeneratorGetMaximumNumberPatchRows(KcTestChartGeneratorRef gen, int* status);

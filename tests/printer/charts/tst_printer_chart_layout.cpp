@@ -317,7 +317,7 @@ void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
     QStringList files;
     for (int page = 1; page <= pages; ++page)
         files << dir.filePath(QStringLiteral("sheet_%1_%2.tif").arg(page).arg(pages));
-    const auto map = ChartSheet::patchMap(wrapper, chart);
+    const auto map = ChartSheet::patchMap(wrapper);
     QCOMPARE(map.size(), 120);
     const auto sheet = ChartSheet::fromPages(files, map);
     QVERIFY(sheet);

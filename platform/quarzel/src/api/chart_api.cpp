@@ -417,6 +417,34 @@ int KcTestChartGeneratorGetNumberOfPages(KcTestChartGeneratorRef g, int* status)
                        [](TestChartGenerator&, const chart::ChartLayout& l) { return l.pages; });
 }
 
+int KcTestChartGeneratorGetPatchCount(KcTestChartGeneratorRef g, int* status)
+{
+    return layoutQuery("KcTestChartGeneratorGetPatchCount", g, status,
+                       [](TestChartGenerator&, const chart::ChartLayout& l) { return int(l.places.size()); });
+}
+
+void KcTestChartGeneratorGetPatchPlace(KcTestChartGeneratorRef g, int k, int* page, int* row, int* column,
+                                       double rectMm[4], int* status)
+{
+    guardedCall("KcTestChartGeneratorGetPatchPlace", status, [&] {
+        if (!page || !row || !column || !rectMm) {
+            fail(PR_BAD_PARAMETER, "patch place outputs missing");
+        }
+        const chart::ChartLayout& l = gen(g).layout();
+        if (k < 0 || k >= int(l.places.size())) {
+            fail(PR_BAD_PARAMETER, "no patch of that number");
+        }
+        const chart::PatchPlace& place = l.places[std::size_t(k)];
+        *page = place.page;
+        *row = place.row;
+        *column = place.column;
+        rectMm[0] = l.originX + place.column * l.patchWidth;
+        rectMm[1] = l.originY + place.row * l.patchHeight;
+        rectMm[2] = l.patchWidth;
+        rectMm[3] = l.patchHeight;
+    });
+}
+
 int KcTestChartGeneratorGetStripCount(KcTestChartGeneratorRef g, int* status)
 {
     return layoutQuery("KcTestChartGeneratorGetStripCount", g, status,
