@@ -832,6 +832,26 @@ void CGATSFile::writeDataFormat(QByteArray& out, const QList<QByteArray>& names)
     out += "\nEND_DATA_FORMAT\n\n";
 }
 
+QByteArray CGATSFile::quoted(const QString& text)
+{
+    return '"' + text.toUtf8() + '"';
+}
+
+bool CGATSFile::isLocated(const PatchLocation& location)
+{
+    return location.page() != -1 && location.row() != -1 && location.column() != -1;
+}
+
+bool CGATSFile::writeDeviceValues(QByteArray& out, const Patch& patch, bool periodSeparator)
+{
+    ColorValue* target = nullptr;
+    if (!patch.firstTargetColor(target))
+        return false;
+    for (double value : target->coordinates())
+        appendFixed(out, value, 2, 8, periodSeparator);
+    return true;
+}
+
 bool CGATSFile::writeCalibrationStandard(QByteArray& out, int standard) const
 {
     const auto& names = calibrationStandardNames();

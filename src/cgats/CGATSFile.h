@@ -81,6 +81,8 @@ public:
     // a comma replaces the point unless periodSeparator.
     static void appendFixed(QByteArray& out, double value, int decimals, int width,
                             bool periodSeparator = true);
+    // The values of a patch's first target colour, two decimals each; false when it has none.
+    static bool writeDeviceValues(QByteArray& out, const KcCT::Patch& patch, bool periodSeparator = true);
     // The L*a*b* of a patch's measurement of a condition: from its spectrum under the
     // illuminant and observer, else as stored. False when it has neither; throws
     // Exception when the spectrum cannot be converted.
@@ -106,6 +108,10 @@ protected:
     static bool deviceFieldNames(const KcCT::Patch& first, QList<QByteArray>& names);
     // The NUMBER_OF_FIELDS line and the data-format block, each name followed by a tab.
     static void writeDataFormat(QByteArray& out, const QList<QByteArray>& names);
+    // The text in double quotes, as UTF-8.
+    static QByteArray quoted(const QString& text);
+    // Whether the location names a page, row and column.
+    static bool isLocated(const KcCT::PatchLocation& location);
     void fail(const QString& message);
     void logError(const QString& location, const QString& message) const;
     void logInfo(const QString& message) const;

@@ -22,11 +22,6 @@ using namespace KcCT;
 
 namespace {
 
-QByteArray quoted(const QString& text)
-{
-    return '"' + text.toUtf8() + '"';
-}
-
 QString conditionSource(int condition)
 {
     switch (condition) {
@@ -254,8 +249,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
     if (o.WriteSampleID)
         out += QByteArray::number(location.sampleId() > 0 ? location.sampleId() : position) + '\t';
     if (o.WriteSAMPLE_NAME) {
-        const bool located = location.page() != -1 && location.row() != -1 && location.column() != -1;
-        if (o.WriteSAMPLE_NAMELocationCode && located && chart.numberPatchColumns() > 0) {
+        if (o.WriteSAMPLE_NAMELocationCode && isLocated(location) && chart.numberPatchColumns() > 0) {
             out +=
                 locationCode(location.column(), location.row(), chart.numberPatchColumns()).toUtf8() + '\t';
         } else {
@@ -269,14 +263,8 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
                    '\t';
         }
     }
-    if (o.WriteInkColorValues) {
-        ColorValue* target = nullptr;
-        if (!patch.firstTargetColor(target))
-            return false;
-        for (double value : target->coordinates()) {
-            appendFixed(out, value, 2, 8, period);
-        }
-    }
+    if (o.WriteInkColorValues && !writeDeviceValues(out, patch, period))
+        return false;
     const bool wantsLab = o.WriteXYZ || o.WritexyY || o.WriteLab || o.WriteLch;
     LabColorValue lab;
     SpectralColorValue* spectrum = nullptr;

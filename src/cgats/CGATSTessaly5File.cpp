@@ -15,11 +15,6 @@ using namespace KcCT;
 
 namespace {
 
-QByteArray quoted(const QString& text)
-{
-    return '"' + text.toUtf8() + '"';
-}
-
 QString sourceText(int condition)
 {
     static const QStringList filters = {QStringLiteral("no"), QStringLiteral("D50"), QStringLiteral("UVcut")};
@@ -27,11 +22,6 @@ QString sourceText(int condition)
         return QString();
     return QStringLiteral("Illumination=D50\tObserverAngle=2") + QChar(0xB0) +
            QStringLiteral("\tWhiteBase=Abs\tFilter=") + filters.at(condition);
-}
-
-bool isLocated(const PatchLocation& location)
-{
-    return location.page() != -1 && location.row() != -1 && location.column() != -1;
 }
 
 } // namespace
@@ -173,13 +163,8 @@ bool CGATSTessaly5File::writeCGATSFieldData(QByteArray& out, TestChartInfo& char
                                      .toUtf8();
                 out += '\t';
             }
-            if (options.WriteInkColorValues) {
-                ColorValue* target = nullptr;
-                if (!patch.firstTargetColor(target))
-                    return false;
-                for (double value : target->coordinates())
-                    appendFixed(out, value, 2, 8);
-            }
+            if (options.WriteInkColorValues && !writeDeviceValues(out, patch))
+                return false;
             LabColorValue lab;
             SpectralColorValue* spectrum = nullptr;
             const bool haveLab = rowLab(patch, condition, 1, 0, lab, spectrum);

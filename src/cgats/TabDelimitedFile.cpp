@@ -111,13 +111,8 @@ bool TabDelimitedFile::writeTabDelimitedData(QByteArray& out, TestChartInfo& cha
                     .arg(TINTORRA_LOG_LOCATION));
         const int condition = chart.selectedMeasurementCondition();
         for (const Patch& patch : patches) {
-            if (info.inks) {
-                ColorValue* target = nullptr;
-                if (!patch.firstTargetColor(target))
-                    return false;
-                for (double value : target->coordinates())
-                    CGATSFile::appendFixed(out, value, 2, 8);
-            }
+            if (info.inks && !CGATSFile::writeDeviceValues(out, patch))
+                return false;
             MeasuredColorValue* measurement = nullptr;
             const bool measured = patch.measuredColor(condition, measurement);
             if (info.lab) {
