@@ -344,9 +344,10 @@ void DisplayController::onMonitorTimeout()
 
 // Monitor commands -------------------------------------------------------
 
-bool DisplayController::setBacklight(double value)
+bool DisplayController::sendLevelAndVerify(const QString& tag, double value, SendLevel send,
+                                           const std::function<bool(double&)>& readBack, const char* readName,
+                                           unsigned short clampFloor)
 {
-    const QString tag = QString("sendBrightnessAndVerify(%1)").arg(general(value));
     // The monitor takes whole levels; what it is sent is what it must answer.
     const unsigned short sent = static_cast<unsigned short>(static_cast<long long>(value) & 0xFFFF);
     for (int attempt = 0; attempt < m_retryCount; ++attempt) {
@@ -354,66 +355,15 @@ bool DisplayController::setBacklight(double value)
             log()->message(QString("%1 retry --------------").arg(tag));
         }
         try {
-            if (!test_sendBackLight(sent)) {
-                throw CalException(QString("%1 failed.\n").arg(tag));
-            }
-            if (readCommandsEnabled()) {
-                if (m_connection) {
-                    m_connection->waitDelay(ZevedOreibrator::DELAY_READ_BACK);
-                }
-                double received = -1.0;
-                if (!getBacklight(received)) {
-                    throw CalException(QString("%1: receiveBrightnessAndRetry() failed.\n").arg(tag));
-                }
-                if (received != double(sent)) {
-                    throw CalException(QString("%1 failed. expected %2, received %3.\n")
-                                           .arg(tag, general(sent), general(received)));
-                }
-            }
-            return true;
-        } catch (const CalException& e) {
-            log()->message(e.message());
-        }
-    }
-    return false;
-}
-
-bool DisplayController::getBacklight(double& value)
-{
-    for (int attempt = 0; attempt < m_retryCount; ++attempt) {
-        unsigned short v = 0;
-        if (receiveBacklight(v)) {
-            value = v;
-            return true;
-        }
-        log()->message("receiveBrightnessAndRetry() retry --------------");
-    }
-    return false;
-}
-
-bool DisplayController::setContrast(double value)
-{
-    const QString tag = QString("sendContrastAndVerify(%1)").arg(general(value));
-    if (!isUsingContrastAdjustment()) {
-        log()->message("Error Setting Contrast - Contrast setting not supported by this display");
-        return false;
-    }
-    const unsigned short sent = static_cast<unsigned short>(static_cast<long long>(value) & 0xFFFF);
-    for (int attempt = 0; attempt < m_retryCount; ++attempt) {
-        if (attempt > 0) {
-            log()->message(QString("%1 retry --------------").arg(tag));
-        }
-        try {
-            if (!test_sendContrast(sent)) {
+            if (!(this->*send)(sent)) {
                 throw CalException(QString("%1 failed.\n").arg(tag));
             }
             if (readCommandsEnabled()) {
                 double received = -1.0;
-                if (!contrast(received)) {
-                    throw CalException(QString("%1: receiveContrast() failed.\n").arg(tag));
+                if (!readBack(received)) {
+                    throw CalException(QString("%1: %2 failed.\n").arg(tag, readName));
                 }
-                // Monitors clamp contrast at 25.
-                const bool clamped = sent < 25 && received == 25.0;
+                const bool clamped = sent < clampFloor && received == double(clampFloor);
                 if (received != double(sent) && !clamped) {
                     throw CalException(QString("%1 failed. expected %2, received %3.\n")
                                            .arg(tag, general(sent), general(received)));
@@ -427,21 +377,59 @@ bool DisplayController::setContrast(double value)
     return false;
 }
 
+bool DisplayController::receiveLevel(ReceiveLevel receive, const char* retryText, double& value)
+{
+    for (int attempt = 0; attempt < m_retryCount; ++attempt) {
+        unsigned short v = 0;
+        if ((this->*receive)(v)) {
+            value = v;
+            return true;
+        }
+        log()->message(retryText);
+    }
+    return false;
+}
+
+bool DisplayController::setBacklight(double value)
+{
+    const QString tag = QString("sendBrightnessAndVerify(%1)").arg(general(value));
+    const auto readBack = [this](double& received) {
+        if (m_connection) {
+            m_connection->waitDelay(ZevedOreibrator::DELAY_READ_BACK);
+        }
+        return getBacklight(received);
+    };
+    return sendLevelAndVerify(tag, value, &DisplayController::test_sendBackLight, readBack,
+                              "receiveBrightnessAndRetry()", 0);
+}
+
+bool DisplayController::getBacklight(double& value)
+{
+    return receiveLevel(&DisplayController::receiveBacklight,
+                        "receiveBrightnessAndRetry() retry --------------", value);
+}
+
+bool DisplayController::setContrast(double value)
+{
+    const QString tag = QString("sendContrastAndVerify(%1)").arg(general(value));
+    if (!isUsingContrastAdjustment()) {
+        log()->message("Error Setting Contrast - Contrast setting not supported by this display");
+        return false;
+    }
+    // Monitors clamp contrast at 25.
+    const auto readBack = [this](double& received) { return contrast(received); };
+    return sendLevelAndVerify(tag, value, &DisplayController::test_sendContrast, readBack,
+                              "receiveContrast()", 25);
+}
+
 bool DisplayController::contrast(double& value)
 {
     if (!isUsingContrastAdjustment()) {
         log()->message("Error Receiving Contrast - Contrast setting not supported by this display");
         return false;
     }
-    for (int attempt = 0; attempt < m_retryCount; ++attempt) {
-        unsigned short v = 0;
-        if (receiveContrast(v)) {
-            value = v;
-            return true;
-        }
-        log()->message("receiveContrastAndRetry() retry --------------");
-    }
-    return false;
+    return receiveLevel(&DisplayController::receiveContrast, "receiveContrastAndRetry() retry --------------",
+                        value);
 }
 
 bool DisplayController::faultTolerantWrite(const ByteVector_t& command, const QString& name, bool withDelay,

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class CalibrationState;
@@ -275,8 +276,17 @@ protected:
     bool notYetImplemented(const char* location);
 
 private:
+    using SendLevel = bool (DisplayController::*)(unsigned short);
+    using ReceiveLevel = bool (DisplayController::*)(unsigned short&);
+
     DisplayColorSpace* space();
     bool startOperation(int operation);
+    // Sends a monitor level and, where reads are on, checks the monitor's answer,
+    // which may sit at clampFloor for a level below it.
+    bool sendLevelAndVerify(const QString& tag, double value, SendLevel send,
+                            const std::function<bool(double&)>& readBack, const char* readName,
+                            unsigned short clampFloor);
+    bool receiveLevel(ReceiveLevel receive, const char* retryText, double& value);
 
     CalibrateThread m_thread;
     DisplayConnection* m_connection = nullptr;
