@@ -1,5 +1,8 @@
 #include "devices/DeviceStatusControlBase.h"
 
+#include "devices/DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
 #include "services/Customization.h"
 
 #include <QCoreApplication>
@@ -188,6 +191,23 @@ void DeviceStatusControlBase::showCalibrationBadge(int status)
         setCalibrationStatus(tr("Device not calibrated"), notCalibratedPixmap);
     else if (status == 1)
         setCalibrationStatus(tr("Device ready"), calibratedPixmap);
+}
+
+void DeviceStatusControlBase::showIlluminationFilter(DeviceController* controller, const char* panel)
+{
+    int mode = controller->illuminationMode();
+    if (mode == 0) {
+        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
+    } else if (mode == 2) {
+        setFilterPixmaps(QPixmap(), uvCutPixmap);
+    } else {
+        setFilterPixmaps(QPixmap(), QPixmap());
+        loggerForFile(Customization::mainLogFileName())
+            ->error(TINTORRA_LOG_LOCATION,
+                    QStringLiteral("%1::deviceBecameReady(): Unsupported illumination mode %2.")
+                        .arg(QLatin1String(panel))
+                        .arg(mode));
+    }
 }
 
 void DeviceStatusControlBase::deviceModeChanged(DeviceController*) {}

@@ -57,6 +57,9 @@ protected:
     void showNotFoundPage(const QString& notFound, bool hidePageNumber);
     // The calibration badge for a status -1, 0 or 1; any other value changes nothing.
     void showCalibrationBadge(int status);
+    // The filter picture from the instrument's illumination mode: 0 UV included, 2 UV cut; any
+    // other mode shows none and is logged under the panel's name.
+    void showIlluminationFilter(DeviceController* controller, const char* panel);
 
     QPixmap calibratedPixmap;
     QPixmap notCalibratedPixmap;

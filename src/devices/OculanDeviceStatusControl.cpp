@@ -2,9 +2,6 @@
 
 #include "devices/DeviceNames.h"
 #include "devices/OculanGen2DeviceController.h"
-#include "logging/LogLocation.h"
-#include "logging/Logger.h"
-#include "services/Customization.h"
 
 #include <QCoreApplication>
 
@@ -95,19 +92,7 @@ void OculanDeviceStatusControl::calibrationStatusChanged(DeviceController* contr
 
 void OculanDeviceStatusControl::deviceBecameReady(DeviceController* controller)
 {
-    int mode = controller->illuminationMode();
-    if (mode == 0) {
-        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
-    } else if (mode == 2) {
-        setFilterPixmaps(QPixmap(), uvCutPixmap);
-    } else {
-        setFilterPixmaps(QPixmap(), QPixmap());
-        loggerForFile(Customization::mainLogFileName())
-            ->error(TINTORRA_LOG_LOCATION,
-                    QStringLiteral(
-                        "OculanDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
-                        .arg(mode));
-    }
+    showIlluminationFilter(controller, "OculanDeviceStatusControl");
 }
 
 void OculanDeviceStatusControl::updateModeImages(DeviceController* controller)

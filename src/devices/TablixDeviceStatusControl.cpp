@@ -2,8 +2,6 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
-#include "logging/Logger.h"
-#include "services/Customization.h"
 
 namespace CorvaneDevice {
 
@@ -65,19 +63,7 @@ void TablixDeviceStatusControl::measurementStarted(DeviceController*)
 
 void TablixDeviceStatusControl::deviceBecameReady(DeviceController* controller)
 {
-    int mode = controller->illuminationMode();
-    if (mode == 0) {
-        setFilterPixmaps(QPixmap(), uvIncludedPixmap);
-    } else if (mode == 2) {
-        setFilterPixmaps(QPixmap(), uvCutPixmap);
-    } else {
-        setFilterPixmaps(QPixmap(), QPixmap());
-        loggerForFile(Customization::mainLogFileName())
-            ->error(QStringLiteral("TablixDeviceStatusControl, line 180"),
-                    QStringLiteral(
-                        "TablixDeviceStatusControl::deviceBecameReady(): Unsupported illumination mode %1.")
-                        .arg(mode));
-    }
+    showIlluminationFilter(controller, "TablixDeviceStatusControl");
 }
 
 void TablixDeviceStatusControl::showModeImages(const std::string& mode)
