@@ -35,15 +35,17 @@ void MeasurementConditionWidget::updateFromTestChart(TestChartInfo& chart)
 void MeasurementConditionWidget::setMeasurementCalibration(int standard)
 {
     m_measurementCalibration = standard;
-    const QString name = longName(standard);
-    m_form->_calibrationLbl->setText(name.isEmpty() ? tr("?") : name);
-    m_hasData = true;
-    onUpdateWidget();
+    showStandard(standard);
 }
 
 void MeasurementConditionWidget::setReferenceCalibration(int standard)
 {
     m_referenceCalibration = standard;
+    showStandard(standard);
+}
+
+void MeasurementConditionWidget::showStandard(int standard)
+{
     const QString name = longName(standard);
     m_form->_calibrationLbl->setText(name.isEmpty() ? tr("?") : name);
     m_hasData = true;

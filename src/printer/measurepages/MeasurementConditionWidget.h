@@ -32,6 +32,8 @@ public slots:
 
 private:
     static QString longName(int standard);
+    // Names the standard just set on the label and refreshes the warning.
+    void showStandard(int standard);
 
     Ui::MeasurementConditionWidget* m_form;
     int m_measurementCalibration = -1;

@@ -56,6 +56,17 @@ void measuredChart(TestChartInfo& chart, int n)
     chart.setMeasurementCalibration(1, 6);
 }
 
+// A measured 20-patch chart, its places given, saved as spectral CGATS files.
+bool savedAsCgats(TestChartInfo& chart, const QString& file)
+{
+    measuredChart(chart, 20);
+    MeasurementModel model(nullptr, &chart);
+    model.assignPatchLocations();
+    CGATSOptionsInfo options;
+    options.SelectedCGATSVersion = kCGATSVersionPalvixSpectral;
+    return model.saveAsCgats(file, options);
+}
+
 bool sameSpectra(const KcCT::PatchList_t& a, const KcCT::PatchList_t& b, int condition, double tolerance)
 {
     if (a.size() != b.size())
@@ -219,13 +230,8 @@ void TestMeasurementFiles::printQATakesOnlyWedges()
 void TestMeasurementFiles::cgatsSavedAndLoaded()
 {
     TestChartInfo chart;
-    measuredChart(chart, 20);
-    MeasurementModel model(nullptr, &chart);
-    model.assignPatchLocations();
     const QString file = path(QStringLiteral("run.txt"));
-    CGATSOptionsInfo options;
-    options.SelectedCGATSVersion = kCGATSVersionPalvixSpectral;
-    QVERIFY(model.saveAsCgats(file, options));
+    QVERIFY(savedAsCgats(chart, file));
     const QString m0 = CGATSFile::conditionFilePath(file, 0);
     const QString m2 = CGATSFile::conditionFilePath(file, 2);
     QVERIFY(QFile::exists(m0));
@@ -266,13 +272,8 @@ void TestMeasurementFiles::cgatsSavedAndLoaded()
 void TestMeasurementFiles::cancelledCgatsLeavesTheChart()
 {
     TestChartInfo chart;
-    measuredChart(chart, 20);
-    MeasurementModel model(nullptr, &chart);
-    model.assignPatchLocations();
     const QString file = path(QStringLiteral("cmyk.txt"));
-    CGATSOptionsInfo options;
-    options.SelectedCGATSVersion = kCGATSVersionPalvixSpectral;
-    QVERIFY(model.saveAsCgats(file, options));
+    QVERIFY(savedAsCgats(chart, file));
 
     // An RGB workflow with a measured chart of its own.
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceRGB);
