@@ -102,18 +102,10 @@ ProfilePtr lookProfile(const Look& look)
     cmsSetDeviceClass(h, cmsSigAbstractClass);
     cmsSetColorSpace(h, cmsSigLabData);
     cmsSetPCS(h, cmsSigLabData);
-    PipelinePtr pipeline(cmsPipelineAlloc(nullptr, 3, 3));
-    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, kGridPoints, 3, 3, nullptr);
     ToneOf tone = look.tone;
-    const bool sampled = clut && cmsStageSampleCLut16bit(clut, sampleLook, &tone, 0);
-    if (!pipeline || !sampled ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr)) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr))) {
-        if (clut && !sampled)
-            cmsStageFree(clut);
+    const PipelinePtr pipeline = tablePipeline(nullptr, 3, 3, kGridPoints, sampleLook, &tone);
+    if (!pipeline)
         return nullptr;
-    }
     const cmsCIEXYZ* d50 = cmsD50_XYZ();
     if (!cmsWriteTag(h, cmsSigAToB0Tag, pipeline.get()) || !cmsWriteTag(h, cmsSigMediaWhitePointTag, d50) ||
         !setText(h, cmsSigProfileDescriptionTag, look.description) ||

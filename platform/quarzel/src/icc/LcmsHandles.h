@@ -33,4 +33,30 @@ inline bool setText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)
     return ok;
 }
 
+// A colour table of gridPoints a side filled by the sampler, between identity
+// curves: the shape the lutAtoB and lutBtoA tag types need. Null when lcms2
+// refuses any part of it.
+inline PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int gridPoints,
+                                 cmsSAMPLER16 sampler, void* cargo)
+{
+    PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
+    if (!pipeline)
+        return nullptr;
+    cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(gridPoints), cmsUInt32Number(inputs),
+                                            cmsUInt32Number(outputs), nullptr);
+    if (!clut)
+        return nullptr;
+    if (!cmsStageSampleCLut16bit(clut, sampler, cargo, 0)) {
+        cmsStageFree(clut);
+        return nullptr;
+    }
+    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
+                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
+                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)))
+        return nullptr;
+    return pipeline;
+}
+
 } // namespace quarzel::icc

@@ -87,28 +87,6 @@ int sampleInverse(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo
     return TRUE;
 }
 
-// Identity curves around the table, the shape the lutAtoB/lutBtoA tag types need.
-PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int gridPoints, cmsSAMPLER16 sampler,
-                          void* cargo)
-{
-    PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
-    if (!pipeline)
-        return nullptr;
-    cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(gridPoints), cmsUInt32Number(inputs),
-                                            cmsUInt32Number(outputs), nullptr);
-    if (!clut || !cmsStageSampleCLut16bit(clut, sampler, cargo, 0)) {
-        cmsStageFree(clut);
-        return nullptr;
-    }
-    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)))
-        return nullptr;
-    return pipeline;
-}
-
 ProfilePtr printerProfile(int inks)
 {
     const ReferencePrinter printer(inks);

@@ -17,6 +17,7 @@ namespace {
 using icc::PipelinePtr;
 using icc::ProfilePtr;
 using icc::setText;
+using icc::tablePipeline;
 
 constexpr cmsCIEXYZ kD50 = {0.9642, 1.0, 0.8249};
 constexpr int kGridPoints = 17;
@@ -68,27 +69,6 @@ int sampleInverse(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo
     return TRUE;
 }
 
-PipelinePtr table(int inputs, int outputs, cmsSAMPLER16 sampler, void* cargo)
-{
-    PipelinePtr pipeline(cmsPipelineAlloc(nullptr, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
-    cmsStage* clut = pipeline ? cmsStageAllocCLut16bit(nullptr, kGridPoints, cmsUInt32Number(inputs),
-                                                       cmsUInt32Number(outputs), nullptr)
-                              : nullptr;
-    if (!clut || !cmsStageSampleCLut16bit(clut, sampler, cargo, 0)) {
-        cmsStageFree(clut);
-        return nullptr;
-    }
-    // lutAtoB and lutBtoA tables need curves on both sides of the grid.
-    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(nullptr, cmsUInt32Number(inputs), nullptr)) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                cmsStageAllocToneCurves(nullptr, cmsUInt32Number(outputs), nullptr))) {
-        return nullptr;
-    }
-    return pipeline;
-}
-
 ProfilePtr labPreviewProfile()
 {
     ProfilePtr profile(cmsCreateLab4Profile(nullptr));
@@ -113,8 +93,8 @@ ProfilePtr cmykPreviewProfile()
     cmsSetColorSpace(h, cmsSigCmykData);
     cmsSetPCS(h, cmsSigLabData);
     cmsSetHeaderRenderingIntent(h, INTENT_PERCEPTUAL);
-    const PipelinePtr a2b = table(4, 3, sampleForward, &cargo);
-    const PipelinePtr b2a = table(3, 4, sampleInverse, &cargo);
+    const PipelinePtr a2b = tablePipeline(nullptr, 4, 3, kGridPoints, sampleForward, &cargo);
+    const PipelinePtr b2a = tablePipeline(nullptr, 3, 4, kGridPoints, sampleInverse, &cargo);
     if (!a2b || !b2a || !cmsWriteTag(h, cmsSigAToB0Tag, a2b.get()) ||
         !cmsWriteTag(h, cmsSigBToA0Tag, b2a.get()) ||
         !cmsWriteTag(h, cmsSigMediaWhitePointTag, &cargo.paper) ||

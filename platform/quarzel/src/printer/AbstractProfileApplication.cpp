@@ -68,19 +68,11 @@ void applyAbstractProfile(const QString& abstract, const QString& source, const 
             ctx, chain, 3, TYPE_Lab_16, deviceFormat, cmsUInt32Number(intent), cmsFLAGS_NOCACHE));
         if (!transform)
             core::fail(PR_ICC_ERROR, "lcms2 cannot chain the abstract and the printer profile");
-        icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, 3, cmsUInt32Number(channels)));
-        cmsStage* clut =
-            cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), 3, cmsUInt32Number(channels), nullptr);
         Cargo cargo{static_cast<cmsHTRANSFORM>(transform.get()), v2};
-        if (!pipeline || !clut || !cmsStageSampleCLut16bit(clut, sampleThrough, &cargo, 0)) {
-            cmsStageFree(clut);
+        const icc::PipelinePtr pipeline = icc::tablePipeline(ctx, 3, channels, points, sampleThrough, &cargo);
+        if (!pipeline)
             core::fail(PR_ICC_ERROR, "lcms2 refused a colour table");
-        }
-        if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(ctx, 3, nullptr)) ||
-            !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
-            !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
-                                    cmsStageAllocToneCurves(ctx, cmsUInt32Number(channels), nullptr)) ||
-            !cmsWriteTag(printer.get(), tags[intent], pipeline.get()))
+        if (!cmsWriteTag(printer.get(), tags[intent], pipeline.get()))
             core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
         if (progress)
             progress->advanceToFraction((intent + 1) / 3.0);
