@@ -4,19 +4,17 @@
 // hot folder.
 #include "ChartSheet.h"
 #include "KeepStandard.h"
+#include "MainWindowTestSetup.h"
 #include "TemporaryHome.h"
 
 #include "assets/StringsFactory.h"
 #include "colour/CmykColorValue.h"
-#include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
-#include "cxf/CxfWrapper.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
-#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "workflow/ModelFactory.h"
@@ -73,12 +71,7 @@ private:
 void TestMainFramePrinterProfile::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
-    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
-    qRegisterMetaType<eWorkflowStep>();
-    qRegisterMetaType<eWorkflowType>();
-    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-    CxfWrapper::setCalibrationQuestion(&m_keepStandard);
+    prepareMainWindowTest(&m_keepStandard);
     PrinterProfilePageSet::registerModels();
 }
 

@@ -6,12 +6,12 @@
 // one first, then the profile, judged with lcms2 against the printer model.
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
+#include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/StringsFactory.h"
-#include "colour/ReferenceProfiles.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
@@ -33,7 +33,6 @@
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/tavikpages/TavikTestChartView.h"
-#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
@@ -111,12 +110,7 @@ private:
 void TestMainFramePrinterRun::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
-    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
-    qRegisterMetaType<eWorkflowStep>();
-    qRegisterMetaType<eWorkflowType>();
-    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-    CxfWrapper::setCalibrationQuestion(&m_keepStandard);
+    prepareMainWindowTest(&m_keepStandard);
     os::PrinterList::injectPrinters(cmykQueue());
     // The instruments answer at once and the marker jumps, so the run waits on nothing but its work.
     World::instance().setTimeScale(0);
