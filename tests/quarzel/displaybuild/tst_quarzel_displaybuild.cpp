@@ -173,6 +173,26 @@ void TestQuarzelDisplayBuild::buildAndSave()
     const double error = meanPredictionError(profile, 0, white, 100, 42);
     QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
 
+    // Black and the first grey steps of the grid come back at the luminance
+    // measured, relative to the white, in both kinds of profile.
+    cmsHPROFILE xyzSpace = cmsCreateXYZProfile();
+    cmsHTRANSFORM toXyz =
+        cmsCreateTransform(profile, TYPE_RGB_DBL, xyzSpace, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsCloseProfile(xyzSpace);
+    QVERIFY(toXyz);
+    for (double drive : {0.0, 32.0, 48.0, 64.0}) {
+        const double in[3] = {drive / 255.0, drive / 255.0, drive / 255.0};
+        cmsCIEXYZ predicted;
+        cmsDoTransform(toXyz, in, &predicted, 1);
+        const double seen = measure({drive, drive, drive})[1] / white[1];
+        QVERIFY2(std::abs(predicted.Y - seen) <= 0.05 * seen,
+                 qPrintable(QStringLiteral("grey %1: Y %2 predicted, %3 measured (of white 1)")
+                                .arg(drive)
+                                .arg(predicted.Y, 0, 'g', 4)
+                                .arg(seen, 0, 'g', 4)));
+    }
+    cmsDeleteTransform(toXyz);
+
     auto* meta = static_cast<cmsHANDLE>(cmsReadTag(profile, cmsSigMetaTag));
     QVERIFY(meta);
     QCOMPARE(QString::fromWCharArray(cmsDictGetEntryList(meta)->Value), QString("Tintorra"));

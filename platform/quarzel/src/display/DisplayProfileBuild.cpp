@@ -230,6 +230,21 @@ double DisplayProfileBuild::curveInverse(int channel, double u) const noexcept
     return 0.5 * (low + high);
 }
 
+// The tone curves start at the black's share, so drive 0 reaches the table
+// between its first two nodes: the nodes below that share continue the
+// channels' light linearly (down to none at node 0), so that interpolating
+// there gives the measured black and not a blend with a node held at it.
+Vec3 DisplayProfileBuild::tableColour(const Vec3& u) const
+{
+    Vec3 t{};
+    Vec3 light{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        t[k] = curveInverse(int(k), u[k]);
+        light[k] = u[k] * (1.0 + blackShare_[k]) - blackShare_[k];
+    }
+    return plus(plus(black_, primaries_ * light), residual(t));
+}
+
 Vec3 DisplayProfileBuild::connection(const Vec3& xyz) const
 {
     return adaptation_ * maths::scaled(xyz, 1.0 / white_[1]);
@@ -277,18 +292,15 @@ void DisplayProfileBuild::sampleTables(core::ProgressControl* progress)
         for (int b = 0; b < kTableNodes; ++b) {
             for (int c = 0; c < kTableNodes; ++c, index += 3) {
                 const cmsUInt16Number in[3] = {level(a), level(b), level(c)};
-                Vec3 t{};
-                for (int k = 0; k < 3; ++k) {
-                    t[std::size_t(k)] = curveInverse(k, in[k] / 65535.0);
-                }
-                const cmsCIEXYZ pcs = cieXyz(connection(predicted(t)));
+                const Vec3 u = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
+                const cmsCIEXYZ pcs = cieXyz(connection(tableColour(u)));
                 cmsFloat2XYZEncoded(&forwardTable_[index], &pcs);
                 cmsCIEXYZ xyz;
                 cmsXYZEncoded2Float(&xyz, in);
-                const Vec3 u = levelsFor({xyz.X, xyz.Y, xyz.Z});
+                const Vec3 levels = levelsFor({xyz.X, xyz.Y, xyz.Z});
                 for (int k = 0; k < 3; ++k) {
                     backwardTable_[index + std::size_t(k)] =
-                        cmsUInt16Number(std::lround(u[std::size_t(k)] * 65535.0));
+                        cmsUInt16Number(std::lround(levels[std::size_t(k)] * 65535.0));
                 }
             }
         }

@@ -55,6 +55,8 @@ private:
     maths::Vec3 connection(const maths::Vec3& xyz) const;
     double curve(int channel, double t) const noexcept;
     double curveInverse(int channel, double u) const noexcept;
+    // The colour a forward-table node holds for the tone curves' outputs u.
+    maths::Vec3 tableColour(const maths::Vec3& u) const;
     maths::Vec3 levelsFor(const maths::Vec3& connectionXyz) const;
     void sampleTables(core::ProgressControl* progress);
     // A2B0 and B2A0 over the tone curves, for the table profile.
