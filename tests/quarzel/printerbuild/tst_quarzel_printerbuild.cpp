@@ -16,6 +16,7 @@
 #include "KcStatus.h"
 #include "icc/ReferencePrinter.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/PerceptualChecks.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -269,6 +270,8 @@ private slots:
     void optimisationFromEmbeddedMeasurements();
     void profileTags_data();
     void profileTags();
+    void perceptualBlack_data();
+    void perceptualBlack();
     void neutralizeGray();
     void automaticBlack();
     void preserveGamut();
@@ -726,6 +729,35 @@ void TestQuarzelPrinterBuild::profileTags()
     const cmsCIELab printed = roundTrip(path, colour, 4, device);
     QVERIFY2(cmsDeltaE(&colour, &printed) < 1.5, qPrintable(QString::number(cmsDeltaE(&colour, &printed))));
     QVERIFY2(lcmsMessages.isEmpty(), qPrintable(lcmsMessages.join('\n')));
+}
+
+void TestQuarzelPrinterBuild::perceptualBlack_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("intent");
+    QTest::newRow("v4 perceptual") << 4 << int(INTENT_PERCEPTUAL);
+    QTest::newRow("v4 saturation") << 4 << int(INTENT_SATURATION);
+    QTest::newRow("v2 perceptual") << 2 << int(INTENT_PERCEPTUAL);
+}
+
+// Solid black, paper and a grey ramp come back through lcms2's perceptual
+// and saturation intents where the tables mean them.
+void TestQuarzelPrinterBuild::perceptualBlack()
+{
+    QFETCH(int, version);
+    QFETCH(int, intent);
+    int status = 0;
+    KcProfileParamsRef params = paramsFor(9);
+    KcProfilePrinterParamsSetProfileVersion(params, version, &status);
+    KcInkLimitRef limit = KcInkLimitCreate(9, 300, &status);
+    KcProfilePrinterParamsSetInkLimit(params, limit, &status);
+    const QString path = dir_.filePath(QStringLiteral("black-%1.icc").arg(version));
+    if (!QFile::exists(path))
+        QCOMPARE(chartprofile::build(fogra_, path, params, nullptr, all), 0);
+    KcInkLimitRelease(limit);
+    KcProfilePrinterParamsRelease(params);
+    const auto miss = enginetest::perceptualMiss(path, cmsUInt32Number(intent));
+    QVERIFY2(miss.deltaE < 1.0, qPrintable(miss.where));
 }
 
 void TestQuarzelPrinterBuild::neutralizeGray()

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
+#include "icc/PerceptualBlack.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
 #include "maths/Conversions.h"
@@ -21,8 +22,6 @@ namespace quarzel::printer {
 
 namespace {
 
-// L* of the perceptual reference medium's black in version 4 (ICC.1:2010).
-constexpr double kV4PerceptualBlack = 3.1373;
 constexpr double kGamutTolerance = 1.0;
 // Chroma of the perceptual reference medium's gamut, the share of the
 // printer's chroma kept unchanged, and the bisection of the printer's chroma.
@@ -86,19 +85,37 @@ template <class Body> void parallelFor(int count, Body body)
         t.join();
 }
 
+double contrastCurve(double L, double contrast)
+{
+    const double t = (L - 50.0) / 50.0;
+    return std::clamp(L + contrast * 50.0 * t * (1.0 - t * t), 0.0, 100.0);
+}
+
+// The contrast curve is monotonic over 0..100 for settings 0..100, so
+// bisection inverts it.
+double contrastCurveInverse(double L, double contrast)
+{
+    double lo = 0.0;
+    double hi = 100.0;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (contrastCurve(mid, contrast) < L ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
 // Where a PCS colour is aimed for an intent: colorimetric as it is,
-// perceptual with the reference medium's black scaled onto the printer's
-// black and the contrast setting, saturation also with chroma raised.
+// perceptual with the black of the version's perceptual tables moved onto
+// the printer's black and the contrast setting, saturation also with
+// chroma raised.
 maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterParams& params, double blackL)
 {
     if (intent == Intent::Colorimetric)
         return lab;
-    const double sourceBlack = params.profileVersion == 4 ? kV4PerceptualBlack : 0.0;
-    double L = std::clamp((lab[0] - sourceBlack) / (100.0 - sourceBlack), 0.0, 1.0) * 100.0;
-    const double contrast = (params.contrast - 50.0) / 100.0;
-    const double t = (L - 50.0) / 50.0;
-    L = std::clamp(L + contrast * 50.0 * t * (1.0 - t * t), 0.0, 100.0);
-    L = blackL + (100.0 - blackL) * L / 100.0;
+    const maths::Vec3 none{};
+    maths::Vec3 full = icc::moveBlack(lab, icc::perceptualBlack(params.profileVersion), none);
+    full[0] = contrastCurve(std::clamp(full[0], 0.0, 100.0), (params.contrast - 50.0) / 100.0);
+    const maths::Vec3 aim = icc::moveBlack(full, none, icc::neutralBlack(blackL));
     double chromaScale = 1.0;
     if (intent == Intent::Saturation)
         chromaScale += (params.saturation - 50.0) / 100.0;
@@ -107,7 +124,19 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
     const double neutralize = std::clamp((params.neutralizeGray - 50.0) / 50.0, 0.0, 1.0);
     const double nearGrey = std::max(0.0, 1.0 - std::hypot(lab[1], lab[2]) / kNeutralChroma);
     chromaScale *= 1.0 - neutralize * nearGrey;
-    return {L, lab[1] * chromaScale, lab[2] * chromaScale};
+    return {aim[0], aim[1] * chromaScale, aim[2] * chromaScale};
+}
+
+// What the perceptual and saturation A2B tables answer for a printed
+// colour: the inverse of aimOf's black and contrast, so the printer's black
+// reads as the black of the version's perceptual tables and the paper as
+// the PCS white.
+maths::Vec3 perceptualOf(const maths::Vec3& printed, const params::PrinterParams& params, double blackL)
+{
+    const maths::Vec3 none{};
+    maths::Vec3 full = icc::moveBlack(printed, icc::neutralBlack(blackL), none);
+    full[0] = contrastCurveInverse(std::clamp(full[0], 0.0, 100.0), (params.contrast - 50.0) / 100.0);
+    return icc::moveBlack(full, none, icc::perceptualBlack(params.profileVersion));
 }
 
 // Largest chroma the printer reaches at this lightness and hue: bisection
@@ -284,12 +313,17 @@ icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int poin
     return pipeline;
 }
 
-std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, bool legacy)
+// The forward table of an intent: the lattice as it is for colorimetric,
+// through perceptualOf for the perceptual and saturation intents.
+std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, const params::PrinterParams& params,
+                                          bool colorimetric, double blackL)
 {
+    const bool legacy = legacyLab(params);
     const Lattice& lattice = model.lattice();
     std::vector<cmsUInt16Number> values(lattice.nodeCount() * 3);
     for (std::size_t k = 0; k < lattice.nodeCount(); ++k) {
-        const maths::Vec3& lab = lattice.nodes()[k];
+        const maths::Vec3 lab =
+            colorimetric ? lattice.nodes()[k] : perceptualOf(lattice.nodes()[k], params, blackL);
         cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
         if (legacy)
             cmsFloat2LabEncodedV2(&values[k * 3], &pcs);
@@ -385,7 +419,7 @@ maths::Vec3 mediaBlackPoint(const ForwardModel& model, const Separator& separato
 
 void writeProfile(const MeasuredChart& chart, const params::PrinterParams& params, const ForwardModel& model,
                   const InverseTables (&inverse)[3], int inversePoints, const maths::Vec3& mediaBlack,
-                  const core::NameValueMap* meta, const QString& cxfText, const QString& path)
+                  double blackL, const core::NameValueMap* meta, const QString& cxfText, const QString& path)
 {
     ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
@@ -411,10 +445,12 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
         for (cmsToneCurve* curve : curves)
             cmsFreeToneCurve(curve);
     };
-    icc::PipelinePtr a2b;
+    // A2B1 colorimetric; A2B0 and A2B2 share the perceptual black.
+    icc::PipelinePtr a2b[2];
     try {
-        a2b = tablePipeline(ctx, chart.channels, 3, model.lattice().points(),
-                            forwardTable(model, legacyLab(params)), curves.data(), eightBit);
+        for (int i = 0; i < 2; ++i)
+            a2b[i] = tablePipeline(ctx, chart.channels, 3, model.lattice().points(),
+                                   forwardTable(model, params, i == 1, blackL), curves.data(), eightBit);
     } catch (...) {
         freeCurves();
         throw;
@@ -425,7 +461,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     for (int i = 0; i < 3; ++i) {
         const icc::PipelinePtr b2a =
             tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device, nullptr, eightBit);
-        if (!cmsWriteTag(h, a2bTags[i], a2b.get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
+        if (!cmsWriteTag(h, a2bTags[i], a2b[i == 1 ? 1 : 0].get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
             core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
     }
     const icc::PipelinePtr gamut =
@@ -518,8 +554,8 @@ void buildPrinterProfile(const MeasuredChart& chart, const params::PrinterParams
                0.79),
         invert(separator, params, chart.channels, points, Intent::Saturation, &limits, progress, 0.79, 0.95)};
     checkStop(progress);
-    writeProfile(chart, params, model, inverse, points, mediaBlackPoint(model, separator, chart), meta,
-                 cxfText, path);
+    writeProfile(chart, params, model, inverse, points, mediaBlackPoint(model, separator, chart),
+                 separator.blackL(), meta, cxfText, path);
     advance(progress, 1.0);
 }
 
