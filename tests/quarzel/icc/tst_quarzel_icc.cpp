@@ -8,6 +8,7 @@
 #include "KcTransform.h"
 #include "KcUniString.h"
 #include "quarzel/EngineText.h"
+#include "quarzel/PerceptualChecks.h"
 #include "quarzel/ProfileFixtures.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,8 @@ private slots:
     void transformAgreesWithLcms();
     void writtenProfilesReadCleanly_data();
     void writtenProfilesReadCleanly();
+    void referencePrintersCarryEveryIntent_data();
+    void referencePrintersCarryEveryIntent();
 
 private:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -469,6 +472,53 @@ void TestQuarzelIcc::writtenProfilesReadCleanly()
     cmsCloseProfile(profile);
     cmsDeleteContext(context);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
+}
+
+void TestQuarzelIcc::referencePrintersCarryEveryIntent_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"CMYK-Profile.icc", "CMYK_1-Profile.icc", "CMYK_2-Profile.icc",
+                             "CMYK_3-Profile.icc", "CMYK_4-Profile.icc", "cmykPreview.icc"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The reference printers are output profiles as other colour management
+// expects them: tables for every intent both ways, a gamut tag that passes
+// the paper and flags a colour no ink mix reaches, and perceptual tables
+// that put solid black, paper and greys where they mean them.
+void TestQuarzelIcc::referencePrintersCarryEveryIntent()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + file;
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    for (cmsUInt32Number intent = 0; intent <= 3; ++intent) {
+        QVERIFY2(cmsIsIntentSupported(profile, intent, LCMS_USED_AS_INPUT),
+                 qPrintable(QString::number(intent)));
+        QVERIFY2(cmsIsIntentSupported(profile, intent, LCMS_USED_AS_OUTPUT),
+                 qPrintable(QString::number(intent)));
+    }
+    auto* gamut = static_cast<cmsPipeline*>(cmsReadTag(profile, cmsSigGamutTag));
+    QVERIFY(gamut);
+    // The tag's input is the encoded PCS L*a*b*, 0..1.
+    const auto outside = [gamut](double L, double a, double b) {
+        const cmsFloat32Number in[3] = {cmsFloat32Number(L / 100.0), cmsFloat32Number((a + 128.0) / 255.0),
+                                        cmsFloat32Number((b + 128.0) / 255.0)};
+        cmsFloat32Number out[1] = {};
+        cmsPipelineEvalFloat(in, out, gamut);
+        return out[0];
+    };
+    QVERIFY2(outside(100.0, 0.0, 0.0) < 0.25f, qPrintable(QString::number(outside(100.0, 0.0, 0.0))));
+    QVERIFY2(outside(50.0, 0.0, 0.0) < 0.25f, qPrintable(QString::number(outside(50.0, 0.0, 0.0))));
+    QVERIFY2(outside(90.0, 0.0, -100.0) > 0.5f, qPrintable(QString::number(outside(90.0, 0.0, -100.0))));
+    const bool fourInks = cmsGetColorSpace(profile) == cmsSigCmykData;
+    cmsCloseProfile(profile);
+    if (fourInks) {
+        for (cmsUInt32Number intent : {INTENT_PERCEPTUAL, INTENT_SATURATION}) {
+            const auto miss = enginetest::perceptualMiss(path, intent);
+            QVERIFY2(miss.deltaE < 1.0, qPrintable(miss.where));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelIcc)
