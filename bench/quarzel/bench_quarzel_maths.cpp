@@ -1,16 +1,25 @@
 // CIEDE2000 pairs and 36-value reflectance spectra to L*a*b* per second,
 // through the C interface (engine colours, status, handle checks) and
-// through the internal C++ functions the entry points call.
+// through the internal C++ functions the entry points call. First it prints
+// the small C calls beside lcms2's same calls in this process: XYZ to
+// L*a*b*, one double colour through a transform (against lcms2's one-pixel
+// and its buffer call) and CIEDE2000.
 #include "KcColor.h"
 #include "KcMaths.h"
+#include "KcTransform.h"
 #include "maths/ColorDifference.h"
 #include "maths/Colorimetry.h"
 #include "maths/Conversions.h"
 
 #include <benchmark/benchmark.h>
+#include <lcms2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,6 +120,146 @@ void spectrumToLabInCpp(benchmark::State& state)
 }
 BENCHMARK(spectrumToLabInCpp);
 
+double threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+// Best nanoseconds per call of each side over alternating rounds, in thread
+// CPU time, so that other work on the machine weighs on neither.
+template <class Engine, class Peer> void printRatio(const char* what, Engine engine, Peer peer)
+{
+    constexpr int kCalls = 200000;
+    constexpr int kRounds = 15;
+    double engineNs = 1e300;
+    double peerNs = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        double start = threadNanoseconds();
+        for (int i = 0; i < kCalls; ++i)
+            engine(i);
+        engineNs = std::min(engineNs, (threadNanoseconds() - start) / kCalls);
+        start = threadNanoseconds();
+        for (int i = 0; i < kCalls; ++i)
+            peer(i);
+        peerNs = std::min(peerNs, (threadNanoseconds() - start) / kCalls);
+    }
+    std::printf("%-44s engine %7.1f ns, lcms2 %7.1f ns, ratio %.2f\n", what, engineNs, peerNs,
+                engineNs / peerNs);
+}
+
+void smallCallRatios()
+{
+    const auto& labs = samples().labs;
+    int status = 0;
+    std::vector<KcColorRef> xyz;
+    std::vector<KcColorRef> lab;
+    std::vector<cmsCIEXYZ> xyzPlain;
+    std::vector<cmsCIELab> labPlain;
+    for (const auto& v : labs) {
+        const quarzel::maths::Vec3 x = quarzel::maths::labToXyz(v, quarzel::maths::kIccD50White);
+        xyz.push_back(KcColorCreate(x.data(), 3, kKcColorSpaceXYZ, nullptr, &status));
+        lab.push_back(KcColorCreate(v.data(), 3, kKcColorSpaceLab, nullptr, &status));
+        xyzPlain.push_back({x[0] / 100.0, x[1] / 100.0, x[2] / 100.0});
+        labPlain.push_back({v[0], v[1], v[2]});
+    }
+    const std::size_t n = labs.size();
+    double sink = 0.0;
+    double out[4] = {};
+    printRatio(
+        "XYZ to L*a*b* (KcConvertColor, cmsXYZ2Lab)",
+        [&](int i) {
+            KcColorRef c = KcConvertColor(xyz[std::size_t(i) % n], kKcColorSpaceLab, &status);
+            KcColorGetCoordinates(c, out, &status);
+            KcColorRelease(c);
+            sink += out[0];
+        },
+        [&](int i) {
+            cmsCIELab l;
+            cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
+            sink += l.L;
+        });
+    std::vector<quarzel::maths::Vec3> xyzVectors;
+    for (const auto& x : xyzPlain)
+        xyzVectors.push_back({x.X * 100.0, x.Y * 100.0, x.Z * 100.0});
+    printRatio(
+        "XYZ to L*a*b*, the C++ under it (xyzToLab)",
+        [&](int i) {
+            sink += quarzel::maths::xyzToLab(xyzVectors[std::size_t(i) % n], quarzel::maths::kIccD50White)[0];
+        },
+        [&](int i) {
+            cmsCIELab l;
+            cmsXYZ2Lab(cmsD50_XYZ(), &l, &xyzPlain[std::size_t(i) % n]);
+            sink += l.L;
+        });
+    printRatio(
+        "CIEDE2000 (KcCalculateDeltaE2000)",
+        [&](int i) {
+            const std::size_t k = std::size_t(i) % (n - 1);
+            sink += KcCalculateDeltaE2000(lab[k], lab[k + 1], 1.0, 1.0, 1.0, &status);
+        },
+        [&](int i) {
+            const std::size_t k = std::size_t(i) % (n - 1);
+            sink += cmsCIE2000DeltaE(&labPlain[k], &labPlain[k + 1], 1.0, 1.0, 1.0);
+        });
+
+    const std::string srgbPath = TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc";
+    const std::string cmykPath = TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc";
+    const std::wstring srgbWide(srgbPath.begin(), srgbPath.end());
+    const std::wstring cmykWide(cmykPath.begin(), cmykPath.end());
+    KcTransformRef transform =
+        KcTransformCreateHandleFromTwoProfiles(srgbWide.c_str(), cmykWide.c_str(), 1, &status);
+    cmsHPROFILE s = cmsOpenProfileFromFile(srgbPath.c_str(), "r");
+    cmsHPROFILE d = cmsOpenProfileFromFile(cmykPath.c_str(), "r");
+    cmsHTRANSFORM t =
+        cmsCreateTransform(s, TYPE_RGB_DBL, d, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    if (!transform || !t) {
+        std::printf("no transform: build the reference profiles first\n");
+        return;
+    }
+    constexpr int kPixels = 256;
+    std::vector<KcColorRef> rgb;
+    std::vector<double> rgbPlain;
+    for (int i = 0; i < kPixels; ++i) {
+        const double v[3] = {double(i), double((i * 37) % 256), double((i * 91) % 256)};
+        rgb.push_back(KcColorCreate(v, 3, kKcColorSpaceRGB, nullptr, &status));
+        for (double c : v)
+            rgbPlain.push_back(c / 255.0);
+    }
+    const auto engineColour = [&](int i) {
+        KcColorRef c = KcTransformDoTransform(transform, rgb[std::size_t(i % kPixels)], &status);
+        KcColorGetCoordinates(c, out, &status);
+        KcColorRelease(c);
+        sink += out[0];
+    };
+    printRatio("one colour sRGB to CMYK, double (one pixel)", engineColour, [&](int i) {
+        cmsDoTransform(t, &rgbPlain[std::size_t(i % kPixels) * 3], out, 1);
+        sink += out[0];
+    });
+    std::vector<double> cmyk(std::size_t(kPixels) * 4);
+    printRatio("one colour sRGB to CMYK, double (buffer)", engineColour, [&](int i) {
+        if (i % kPixels == 0)
+            cmsDoTransform(t, rgbPlain.data(), cmyk.data(), kPixels);
+        sink += cmyk[std::size_t(i % kPixels) * 4];
+    });
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    KcTransformRelease(transform);
+    for (auto* list : {&xyz, &lab, &rgb})
+        for (KcColorRef c : *list)
+            KcColorRelease(c);
+    if (sink == 0.123)
+        std::printf(" ");
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    smallCallRatios();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

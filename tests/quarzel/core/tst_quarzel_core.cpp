@@ -119,6 +119,7 @@ private slots:
     void spectralRange();
     void copiesColourDeeply();
     void userMapsByName();
+    void reusedColoursStartAsNew();
     void releaseChartFreesEveryColour();
     void resolvesHandleArrays_data();
     void resolvesHandleArrays();
@@ -554,6 +555,42 @@ void TestQuarzelCore::copiesColourDeeply()
     KcNameValueMapRelease(location);
     KcUniStringRelease(name);
     KcColorRelease(copy);
+}
+
+// The small calls reuse this thread's released colours: a released one
+// answers as released, and one handed out again carries nothing of before.
+void TestQuarzelCore::reusedColoursStartAsNew()
+{
+    using quarzel::core::Color;
+    int st = -1;
+    const double lab[3] = {50, 10, -10};
+    Color* used = Color::create(kKcColorSpaceLab, lab, 3).detach();
+    used->setEmissive(true);
+    used->setWhitePoint({95.0, 100.0, 108.0});
+    KcNameValueMapRef map = KcNameValueMapCreate(&st);
+    addValue(map, "Row", "1");
+    KcUniStringRef name = str("Location");
+    auto* handle = reinterpret_cast<KcColorRef>(static_cast<quarzel::core::Object*>(used));
+    KcColorAddUserMap(handle, name, map, &st);
+    KcColorRelease(handle);
+    {
+        RefusalLog refusals;
+        KcColorGetColorSpace(handle, &st);
+        QCOMPARE(st, int(PR_INVALID_HANDLE));
+    }
+
+    const std::vector<double> spectrum(36, 0.5);
+    quarzel::core::Ref<Color> fresh = Color::create(kKcColorSpaceSpectral, spectrum.data(), 36);
+    QCOMPARE(fresh->space(), int(kKcColorSpaceSpectral));
+    QCOMPARE(fresh->coordinates(), spectrum);
+    QCOMPARE(fresh->spectralStart(), 380.0);
+    QCOMPARE(fresh->spectralInterval(), 10.0);
+    QVERIFY(!fresh->isEmissive());
+    QVERIFY(!fresh->whitePoint());
+    QVERIFY(!fresh->userMap(u"Location"));
+    QCOMPARE(fresh->referenceCount(), 1);
+    KcNameValueMapRelease(map);
+    KcUniStringRelease(name);
 }
 
 void TestQuarzelCore::userMapsByName()

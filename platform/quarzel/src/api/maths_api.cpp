@@ -46,7 +46,7 @@ KcColorRef newColour(int space, std::vector<double> values)
 
 KcColorRef newColour(int space, const Vec3& v)
 {
-    return newColour(space, std::vector<double>{v[0], v[1], v[2]});
+    return toHandle<KcColorRef>(Color::create(space, v.data(), 3).detach());
 }
 
 // XYZ with Y = 100 of a colour given as XYZ, Lab (ICC D50), LCh or Yxy.

@@ -9,8 +9,74 @@
 
 namespace quarzel::core {
 
+namespace {
+
+// Released colours each thread keeps for reuse, so the small calls that
+// hand out a new colour per call neither allocate nor free.
+class ReleasedColours
+{
+public:
+    static constexpr std::size_t kCapacity = 256;
+
+    ReleasedColours() { state() = State::Open; }
+    ~ReleasedColours()
+    {
+        state() = State::Closed;
+        for (Color* c : kept_)
+            delete c;
+    }
+    ReleasedColours(const ReleasedColours&) = delete;
+    ReleasedColours& operator=(const ReleasedColours&) = delete;
+
+    enum class State
+    {
+        None,
+        Open,
+        Closed
+    };
+    // Trivial, so it can be read while the thread's storage is torn down.
+    static State& state()
+    {
+        thread_local State current = State::None;
+        return current;
+    }
+    static ReleasedColours& forThisThread()
+    {
+        thread_local ReleasedColours colours;
+        return colours;
+    }
+
+    Color* take()
+    {
+        if (kept_.empty())
+            return nullptr;
+        Color* c = kept_.back();
+        kept_.pop_back();
+        return c;
+    }
+    bool keep(Color* c)
+    {
+        if (kept_.size() >= kCapacity)
+            return false;
+        if (kept_.capacity() == 0)
+            kept_.reserve(kCapacity);
+        kept_.push_back(c);
+        return true;
+    }
+
+private:
+    std::vector<Color*> kept_;
+};
+
+} // namespace
+
 Color::Color(int space, std::vector<double> coordinates)
     : Object(kKind), space_(space), coordinates_(std::move(coordinates))
+{
+    setDefaultSpectralRange();
+}
+
+void Color::setDefaultSpectralRange()
 {
     if (colorspaces::isSpectral(space_)) {
         spectralStart_ = colorspaces::defaultSpectralStart(int(coordinates_.size()));
@@ -22,6 +88,38 @@ Ref<Color> Color::create(int space, std::vector<double> coordinates)
 {
     colorspaces::checkCoordinateCount(space, int(coordinates.size()));
     return Ref<Color>::adopt(new Color(space, std::move(coordinates)));
+}
+
+Ref<Color> Color::create(int space, const double* values, int count)
+{
+    colorspaces::checkCoordinateCount(space, count);
+    Color* reused = ReleasedColours::state() == ReleasedColours::State::Closed
+                        ? nullptr
+                        : ReleasedColours::forThisThread().take();
+    if (!reused)
+        return Ref<Color>::adopt(new Color(space, std::vector<double>(values, values + count)));
+    reused->revive();
+    reused->space_ = space;
+    reused->coordinates_.assign(values, values + count);
+    reused->setDefaultSpectralRange();
+    return Ref<Color>::adopt(reused);
+}
+
+// Kept colours lose everything a caller set, so a reused one is as new.
+void Color::destroy() noexcept
+{
+    if (ReleasedColours::state() != ReleasedColours::State::Open) {
+        delete this;
+        return;
+    }
+    markReleased();
+    spectralStart_ = 0.0;
+    spectralInterval_ = 0.0;
+    emissive_ = false;
+    whitePoint_.reset();
+    userMaps_.clear();
+    if (!ReleasedColours::forThisThread().keep(this))
+        delete this;
 }
 
 void Color::setCoordinates(const double* values)

@@ -24,6 +24,9 @@ public:
 
     // Throws Error when the count does not fit the space.
     static Ref<Color> create(int space, std::vector<double> coordinates);
+    // The same from count values, without allocating when a released colour
+    // of this thread can be reused: the small calls' results.
+    static Ref<Color> create(int space, const double* values, int count);
 
     int space() const noexcept { return space_; }
     const std::vector<double>& coordinates() const noexcept { return coordinates_; }
@@ -51,9 +54,11 @@ public:
 
 private:
     Color(int space, std::vector<double> coordinates);
+    void setDefaultSpectralRange();
     void requireSpectral() const;
+    void destroy() noexcept override;
 
-    const int space_;
+    int space_;
     std::vector<double> coordinates_;
     double spectralStart_ = 0.0;
     double spectralInterval_ = 0.0;

@@ -19,8 +19,24 @@ void Object::retain() noexcept
 void Object::release() noexcept
 {
     if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete this;
+        destroy();
     }
+}
+
+void Object::destroy() noexcept
+{
+    delete this;
+}
+
+void Object::markReleased() noexcept
+{
+    magic_.store(0, std::memory_order_relaxed);
+}
+
+void Object::revive() noexcept
+{
+    references_.store(1, std::memory_order_relaxed);
+    magic_.store(kMagic, std::memory_order_relaxed);
 }
 
 int Object::referenceCount() const noexcept

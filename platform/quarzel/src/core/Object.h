@@ -35,6 +35,12 @@ public:
 protected:
     explicit Object(Kind kind) noexcept;
     virtual ~Object();
+    // Called when the last reference goes: deletes the object, unless its
+    // kind keeps released objects for reuse.
+    virtual void destroy() noexcept;
+    // A kept object reads as released until it is handed out again.
+    void markReleased() noexcept;
+    void revive() noexcept;
 
 private:
     static constexpr std::uint32_t kMagic = 0x4b634f62;

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <lcms2.h>
+
+#include <array>
 #include <vector>
 
 using namespace quarzel;
@@ -79,9 +82,10 @@ KcColorRef KcTransformDoTransform(KcTransformRef transform, KcColorRef colour, i
         const Color& c = resolve<Color>(colour, "colour");
         if (c.space() != t.sourceSpace())
             fail(PR_COLORSPACE_MISMATCH, "colour is not in the source profile's colour space");
-        std::vector<double> result(std::size_t(t.destinationChannels()));
+        std::array<double, cmsMAXCHANNELS> result{};
         t.apply(c.coordinates().data(), int(c.coordinates().size()), result.data());
-        return toHandle<KcColorRef>(Color::create(t.destinationSpace(), std::move(result)).detach());
+        return toHandle<KcColorRef>(
+            Color::create(t.destinationSpace(), result.data(), t.destinationChannels()).detach());
     });
 }
 
