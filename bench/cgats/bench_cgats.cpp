@@ -1,23 +1,30 @@
 // Reads the CGATS files named on the command line and prints, for each, its
 // patch count, the fields found and the time the read took. Without files it
-// writes and reads a 10,000-patch chart with 36-value spectra, XYZ and L*a*b*.
+// writes and reads a 10,000-patch chart with 36-value spectra, XYZ and L*a*b*,
+// and beside it lcms2's writer on the same values: time and size, and whether
+// lcms2's reader takes the values written.
 #include "cgats/CGATSFile.h"
 #include "cgats/CGATSOptionsInfo.h"
 #include "cgats/CGATSPalvixCustomFile.h"
 #include "cgats/CGATSVersion.h"
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "printer/charts/TestChartInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -103,6 +110,76 @@ void fillChart(TestChartInfo& chart, int count)
     chart.setCorePatches(patches);
 }
 
+// lcms2's writer on the values lcms2's reader takes from our file: the
+// median time of cmsIT8SaveToFile and the file's size; -1 when it fails.
+double lcmsWrite(const QString& source, const QString& target, qint64& bytes, int& sets)
+{
+    cmsHANDLE in = cmsIT8LoadFromFile(nullptr, source.toLocal8Bit().constData());
+    if (!in)
+        return -1.0;
+    char** names = nullptr;
+    const int fields = cmsIT8EnumDataFormat(in, &names);
+    sets = int(cmsIT8GetPropertyDbl(in, "NUMBER_OF_SETS"));
+    cmsHANDLE out = cmsIT8Alloc(nullptr);
+    cmsIT8SetSheetType(out, "CGATS.17");
+    cmsIT8SetPropertyDbl(out, "NUMBER_OF_FIELDS", fields);
+    cmsIT8SetPropertyDbl(out, "NUMBER_OF_SETS", sets);
+    for (int f = 0; f < fields; ++f)
+        cmsIT8SetDataFormat(out, f, names[f]);
+    for (int row = 0; row < sets; ++row) {
+        for (int f = 0; f < fields; ++f) {
+            if (std::strncmp(names[f], "SAMPLE_", 7) == 0)
+                cmsIT8SetDataRowCol(out, row, f, cmsIT8GetDataRowCol(in, row, f));
+            else
+                cmsIT8SetDataRowColDbl(out, row, f, cmsIT8GetDataRowColDbl(in, row, f));
+        }
+    }
+    cmsIT8Free(in);
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool saved = cmsIT8SaveToFile(out, target.toLocal8Bit().constData());
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (!saved) {
+            cmsIT8Free(out);
+            return -1.0;
+        }
+    }
+    cmsIT8Free(out);
+    bytes = QFileInfo(target).size();
+    return median(times);
+}
+
+// The largest difference between a spectral value lcms2's reader takes from
+// the file and the value written (the file's 0-1 or 0-100 scale); -1 when
+// lcms2 refuses the file.
+double lcmsSpectralDifference(const QString& path, TestChartInfo& chart)
+{
+    cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, path.toLocal8Bit().constData());
+    if (!it8)
+        return -1.0;
+    const int first = cmsIT8FindDataFormat(it8, "SPECTRAL_NM380");
+    const int sets = int(cmsIT8GetPropertyDbl(it8, "NUMBER_OF_SETS"));
+    double scale = 1.0;
+    for (int row = 0; row < sets && first >= 0; ++row)
+        scale = std::max(scale, cmsIT8GetDataRowColDbl(it8, row, first) > 1.5 ? 100.0 : 1.0);
+    double worst = first < 0 ? 1e9 : 0.0;
+    const PatchList_t patches = chart.corePatches();
+    for (int row = 0; row < sets && first >= 0 && row < patches.size(); ++row) {
+        MeasuredColorValue* measured = nullptr;
+        ColorValue* spectrum = nullptr;
+        if (!patches.at(row).measuredColor(kIlluminationM1, measured) ||
+            !measured->getColorValue(kKcColorSpaceSpectral, spectrum))
+            continue;
+        for (int w = 0; w < 36; ++w)
+            worst = std::max(worst, std::fabs(cmsIT8GetDataRowColDbl(it8, row, first + w) / scale -
+                                              spectrum->coordinates().at(w)));
+    }
+    cmsIT8Free(it8);
+    return worst;
+}
+
 int writeAndReadLargeChart()
 {
     QTemporaryDir folder;
@@ -123,14 +200,23 @@ int writeAndReadLargeChart()
         }
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::printf("write: 10000 patches (device values, XYZ, L*a*b*, 36-value spectrum) in %.1f ms\n",
-                median(times));
+    const QString written = CGATSFile::conditionFilePath(path, kIlluminationM1);
+    const double ours = median(times);
+    const qint64 ourBytes = QFileInfo(written).size();
+    qint64 peerBytes = 0;
+    int peerSets = 0;
+    const double peer = lcmsWrite(written, folder.filePath(QStringLiteral("lcms.txt")), peerBytes, peerSets);
+    std::printf(
+        "write: 10000 patches (device values, XYZ, L*a*b*, 36-value spectrum): ours %.1f ms, %.2f MB; "
+        "lcms2 cmsIT8SaveToFile %.1f ms, %.2f MB; time ratio %.2f, size ratio %.2f\n",
+        ours, ourBytes / 1e6, peer, peerBytes / 1e6, ours / peer, double(ourBytes) / double(peerBytes));
+    std::printf("lcms2 reads our file: %d sets, largest spectral difference from the data %.2g\n", peerSets,
+                lcmsSpectralDifference(written, chart));
     int patches = 0;
     CGATSHeaderInfo header;
-    const QString written = CGATSFile::conditionFilePath(path, kIlluminationM1);
     const double read = timeRead(written, patches, header);
     std::printf("read: %d patches (%s) in %.1f ms\n", patches, qPrintable(fieldsOf(header)), read);
-    return read < 0 ? 1 : 0;
+    return read < 0 || peer < 0 ? 1 : 0;
 }
 
 } // namespace
@@ -138,6 +224,9 @@ int writeAndReadLargeChart()
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The reference profiles the measured colours convert through, where
+    // the build puts them.
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     const QStringList files = application.arguments().mid(1);
     if (files.isEmpty())
         return writeAndReadLargeChart();

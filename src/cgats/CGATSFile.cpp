@@ -188,14 +188,17 @@ QString CGATSFile::locationCode(int column, int row, int columns)
     return code + QString::number(row + 1);
 }
 
-void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int width, bool periodSeparator)
+namespace {
+
+// value with a fixed number of decimals into digits; its length.
+int formatFixed(char* digits, std::size_t room, double value, int decimals, bool periodSeparator)
 {
     static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    char digits[400];
     int length = 0;
     if (decimals >= 0 && decimals <= 9 && std::fabs(value) < 1e9) {
         // Digits from the rounded integer: the common case, without the general formatter.
         auto n = std::uint64_t(std::nearbyint(std::fabs(value) * scales[decimals]));
+        const bool negative = std::signbit(value) && n > 0;
         char reversed[32];
         int count = 0;
         for (int i = 0; i < decimals; ++i, n /= 10)
@@ -206,23 +209,48 @@ void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int wid
             reversed[count++] = char('0' + n % 10);
             n /= 10;
         } while (n > 0);
-        if (std::signbit(value))
+        if (negative)
             reversed[count++] = '-';
         while (count > 0)
             digits[length++] = reversed[--count];
     } else {
-        const auto result =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        const auto result = std::to_chars(digits, digits + room, value, std::chars_format::fixed, decimals);
         length = result.ec == std::errc() ? int(result.ptr - digits) : 0;
         if (!periodSeparator)
             std::replace(digits, digits + length, '.', ',');
     }
+    return length;
+}
+
+} // namespace
+
+void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int width, bool periodSeparator)
+{
+    char digits[400];
+    const int length = formatFixed(digits, sizeof digits, value, decimals, periodSeparator);
     char field[448];
     const int pad = qMax(0, width - length);
     std::memset(field, ' ', size_t(pad));
     std::memcpy(field + pad, digits, size_t(length));
     field[pad + length] = '\t';
     out.append(field, pad + length + 1);
+}
+
+void CGATSFile::appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator)
+{
+    char digits[401];
+    int length = formatFixed(digits, sizeof digits - 1, value, decimals, periodSeparator);
+    const char separator = periodSeparator ? '.' : ',';
+    if (std::find(digits, digits + length, separator) != digits + length) {
+        while (length > 0 && digits[length - 1] == '0')
+            --length;
+        if (length > 0 && digits[length - 1] == separator)
+            --length;
+    }
+    if (length == 2 && digits[0] == '-' && digits[1] == '0')
+        digits[0] = '0', length = 1;
+    digits[length++] = '\t';
+    out.append(digits, length);
 }
 
 bool CGATSFile::rowLab(const Patch& patch, int condition, int illuminant, int observer, LabColorValue& lab,
@@ -842,13 +870,17 @@ bool CGATSFile::isLocated(const PatchLocation& location)
     return location.page() != -1 && location.row() != -1 && location.column() != -1;
 }
 
-bool CGATSFile::writeDeviceValues(QByteArray& out, const Patch& patch, bool periodSeparator)
+bool CGATSFile::writeDeviceValues(QByteArray& out, const Patch& patch, bool periodSeparator, bool compact)
 {
     ColorValue* target = nullptr;
     if (!patch.firstTargetColor(target))
         return false;
-    for (double value : target->coordinates())
-        appendFixed(out, value, 2, 8, periodSeparator);
+    for (double value : target->coordinates()) {
+        if (compact)
+            appendCompact(out, value, 2, periodSeparator);
+        else
+            appendFixed(out, value, 2, 8, periodSeparator);
+    }
     return true;
 }
 

@@ -81,8 +81,13 @@ public:
     // a comma replaces the point unless periodSeparator.
     static void appendFixed(QByteArray& out, double value, int decimals, int width,
                             bool periodSeparator = true);
-    // The values of a patch's first target colour, two decimals each; false when it has none.
-    static bool writeDeviceValues(QByteArray& out, const KcCT::Patch& patch, bool periodSeparator = true);
+    // The same rounding without padding or trailing zeros: as few characters
+    // as the value needs at that precision.
+    static void appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator = true);
+    // The values of a patch's first target colour, two decimals each, padded
+    // or compact; false when it has none.
+    static bool writeDeviceValues(QByteArray& out, const KcCT::Patch& patch, bool periodSeparator = true,
+                                  bool compact = false);
     // The L*a*b* of a patch's measurement of a condition: from its spectrum under the
     // illuminant and observer, else as stored. False when it has neither; throws
     // Exception when the spectrum cannot be converted.

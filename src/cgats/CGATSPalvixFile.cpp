@@ -263,7 +263,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
                    '\t';
         }
     }
-    if (o.WriteInkColorValues && !writeDeviceValues(out, patch, period))
+    if (o.WriteInkColorValues && !writeDeviceValues(out, patch, period, true))
         return false;
     const bool wantsLab = o.WriteXYZ || o.WritexyY || o.WriteLab || o.WriteLch;
     LabColorValue lab;
@@ -280,21 +280,21 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
         if (o.WriteXYZ) {
             // The colour values hold XYZ on the 0-100 scale.
             for (double value : c)
-                appendFixed(out, o.Use0_1Scale ? value / 100.0 : value, o.Use0_1Scale ? 5 : 3, 8, period);
+                appendCompact(out, o.Use0_1Scale ? value / 100.0 : value, o.Use0_1Scale ? 5 : 3, period);
         }
         if (o.WritexyY) {
             const double sum = c.at(0) + c.at(1) + c.at(2);
             if (sum <= 0.0)
                 raise(TINTORRA_LOG_LOCATION, "error converting XYZ to xyY");
             for (double value : {c.at(0) / sum, c.at(1) / sum, c.at(1) / 100.0}) {
-                appendFixed(out, value, 5, 8, period);
+                appendCompact(out, value, 5, period);
             }
         }
     }
     const QVector<double>& labValues = lab.coordinates();
     if (o.WriteLab) {
         for (double value : labValues) {
-            appendFixed(out, value, 2, 8, period);
+            appendCompact(out, value, 2, period);
         }
     }
     if (o.WriteLch) {
@@ -304,7 +304,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
         if (!o.WriteLab)
             writeValue(out, QByteArray::number(labValues.at(0), 'g', 6), period);
         for (int i = 1; i <= 2; ++i) {
-            appendFixed(out, lch.coordinates().at(i), 2, 8, period);
+            appendCompact(out, lch.coordinates().at(i), 2, period);
         }
     }
     if (o.WriteSpectrum) {
@@ -315,7 +315,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
             values = values.mid(2, 31);
         const double scale = o.Use0_1Scale ? 1.0 : 100.0;
         for (double value : qAsConst(values)) {
-            appendFixed(out, value * scale, 4, 10, period);
+            appendCompact(out, value * scale, 4, period);
         }
     }
     if (o.WriteDensity) {
@@ -340,7 +340,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
                 visual.value0() - p(paperVisual.value0()), selected.value2() - p(paperSelected.value2()),
                 selected.value1() - p(paperSelected.value1()), selected.value0() - p(paperSelected.value0())};
         for (double value : qAsConst(densities)) {
-            appendFixed(out, value, 2, 8, period);
+            appendCompact(out, value, 2, period);
         }
     }
     return true;

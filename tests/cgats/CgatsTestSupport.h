@@ -89,4 +89,17 @@ inline int lcmsSetCount(const QString& path)
     return sets;
 }
 
+// lcms2's own CGATS parser: the value of a field in a row (from 0), NaN
+// when it refuses the file or finds no such field.
+inline double lcmsValue(const QString& path, int row, const char* field)
+{
+    cmsHANDLE it8 = cmsIT8LoadFromFile(nullptr, path.toLocal8Bit().constData());
+    if (!it8)
+        return std::nan("");
+    const int column = cmsIT8FindDataFormat(it8, field);
+    const double value = column < 0 ? std::nan("") : cmsIT8GetDataRowColDbl(it8, row, column);
+    cmsIT8Free(it8);
+    return value;
+}
+
 } // namespace CgatsTest

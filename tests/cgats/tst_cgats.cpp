@@ -220,6 +220,19 @@ void TestCgats::writersRoundTrip()
     const QString written = path(QStringLiteral("round%1_M1.txt").arg(version));
     QVERIFY(QFileInfo::exists(written));
     QCOMPARE(lcmsSetCount(written), 30);
+    if (!comma) {
+        // lcms2's reader takes the values as written.
+        QCOMPARE(lcmsValue(written, 3, "CMYK_C"), 75.0);
+        QCOMPARE(lcmsValue(written, 3, "CMYK_Y"), 20.5);
+        if (version == 0)
+            QVERIFY(qAbs(lcmsValue(written, 3, "SPECTRAL_NM500") - spectrum(3).at(12)) < 1e-4);
+    }
+    if (version <= 2) {
+        // The own dialects write each number in as few characters as its
+        // precision needs: no padding.
+        const QByteArray data = dataBlock(readText(written));
+        QVERIFY(!data.contains("\t ") && !data.contains("\n "));
+    }
 
     CGATSOptionsInfo readOptions;
     std::unique_ptr<CGATSFile> reader(openCgatsFileForReading(written, readOptions));
@@ -282,7 +295,7 @@ void TestCgats::ownSpectralHeaderLines()
         lines.at(12).startsWith("SAMPLE_ID\tSAMPLE_NAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\tSPECTRAL_NM380\t"));
     QVERIFY(lines.at(12).endsWith("SPECTRAL_NM730\t"));
     QCOMPARE(lines.at(15), QByteArray("NUMBER_OF_SETS\t2"));
-    QVERIFY(lines.at(17).startsWith("1\tA1\t    0.00\t   10.00\t   20.50\t    0.00\t    0."));
+    QVERIFY(lines.at(17).startsWith("1\tA1\t0\t10\t20.5\t0\t"));
     QCOMPARE(lines.last(), QByteArray());
     QCOMPARE(lines.at(lines.size() - 2), QByteArray("END_DATA"));
 }
@@ -306,7 +319,7 @@ void TestCgats::extraInksSurviveRoundTrip()
     QVERIFY(text.contains("\"\nPLUS_1_COLOR\t\"Deep Orange|"));
     QVERIFY(text.contains("\nPLUS_2_COLOR\t\"Green|"));
     QVERIFY(text.contains("\"\n\n\nNUMBER_OF_FIELDS\t14\n"));
-    QVERIFY(text.contains("\t 0.19699\t 0.18419\t 0.08508\t"));
+    QVERIFY(text.contains("\t0.19699\t0.18419\t0.08508\t"));
     QVERIFY(text.contains("6CLR_1\t6CLR_2\t6CLR_3\t6CLR_4\t6CLR_5\t6CLR_6\t"));
     QCOMPARE(lcmsSetCount(file), 1);
     CGATSPalvixSpectralFile reader;
