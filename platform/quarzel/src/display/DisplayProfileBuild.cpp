@@ -5,6 +5,7 @@
 #include "icc/LcmsHandles.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
+#include "maths/Bisection.h"
 #include "maths/ChromaticAdaptation.h"
 #include "maths/Conversions.h"
 
@@ -221,13 +222,7 @@ double DisplayProfileBuild::curve(int channel, double t) const noexcept
 
 double DisplayProfileBuild::curveInverse(int channel, double u) const noexcept
 {
-    double low = 0.0;
-    double high = 1.0;
-    for (int i = 0; i < 32; ++i) {
-        const double middle = 0.5 * (low + high);
-        (curve(channel, middle) < u ? low : high) = middle;
-    }
-    return 0.5 * (low + high);
+    return maths::invertIncreasing([this, channel](double t) { return curve(channel, t); }, u, 0.0, 1.0, 32);
 }
 
 // The tone curves start at the black's share, so drive 0 reaches the table

@@ -7,6 +7,7 @@
 #include "icc/PerceptualBlack.h"
 #include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
+#include "maths/Bisection.h"
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
 #include "printer/Separator.h"
@@ -95,13 +96,8 @@ double contrastCurve(double L, double contrast)
 // bisection inverts it.
 double contrastCurveInverse(double L, double contrast)
 {
-    double lo = 0.0;
-    double hi = 100.0;
-    for (int i = 0; i < 40; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (contrastCurve(mid, contrast) < L ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    return maths::invertIncreasing([contrast](double x) { return contrastCurve(x, contrast); }, L, 0.0, 100.0,
+                                   40);
 }
 
 // Where a PCS colour is aimed for an intent: colorimetric as it is,
