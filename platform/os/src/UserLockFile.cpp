@@ -1,6 +1,6 @@
 #include "os/UserLockFile.h"
 
-#include "OsLog.h"
+#include "os/KnownFolders.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -35,27 +34,12 @@ UserLockFile::~UserLockFile()
     unlock();
 }
 
-bool UserLockFile::prepareFolder() const
-{
-    const QByteArray folder = QFile::encodeName(m_folder);
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        return false;
-    }
-    struct stat info;
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 0077) != 0) {
-        qCWarning(lcOs) << "The lock folder is not private to this user:" << m_folder;
-        return false;
-    }
-    return true;
-}
-
 UserLockFile::Attempt UserLockFile::attempt()
 {
     if (isLocked()) {
         return Attempt::Taken;
     }
-    if (m_path.isEmpty() || !prepareFolder()) {
+    if (m_path.isEmpty() || !KnownFolders::ensurePrivateFolder(m_folder)) {
         return Attempt::Unusable;
     }
     const int fd =

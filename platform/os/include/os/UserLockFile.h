@@ -33,7 +33,6 @@ private:
         Unusable
     };
     Attempt attempt();
-    bool prepareFolder() const;
 
     QString m_folder;
     QString m_path;
