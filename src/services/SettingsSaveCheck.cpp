@@ -6,7 +6,9 @@
 #include "services/Customization.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QSettings>
@@ -26,12 +28,24 @@ bool firstFailureOf(const QString& fileName)
     return true;
 }
 
+// A store keeps the first error it ever met, also one of reading it before this save, so an error
+// is believed only when the file was not written now: missing, no file, not writable, or older than
+// the save (by more than coarse file times could hide).
+bool saved(const QSettings& settings, const QDateTime& started)
+{
+    if (settings.status() == QSettings::NoError)
+        return true;
+    const QFileInfo file(settings.fileName());
+    return file.isFile() && file.isWritable() && file.lastModified() >= started.addSecs(-2);
+}
+
 } // namespace
 
 bool SettingsSaveCheck::save(QSettings& settings)
 {
+    const QDateTime started = QDateTime::currentDateTime();
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (saved(settings, started))
         return true;
     const QString fileName = settings.fileName();
     loggerForFile(Customization::mainLogFileName())

@@ -1,5 +1,6 @@
 // The plug-in channel against a peer that misbehaves: frames that arrive in pieces, a peer that
 // stops reading, frames that are no message, and answer codes that are no whole number.
+#include "CoderBytes.h"
 #include "CorvaneDevice.h"
 #include "src/PluginChannel.h"
 
@@ -19,14 +20,6 @@
 using namespace corvane;
 
 namespace {
-
-QByteArray encoded(KcTypeRef root)
-{
-    KcDataRef data = KcCoderCopyEncodedDataWithRootObject(root);
-    QByteArray bytes(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data)));
-    KcRelease(data);
-    return bytes;
-}
 
 QByteArray framed(const QByteArray& payload)
 {
@@ -212,16 +205,14 @@ void TestCorvaneChannel::responseCodesThatAreNoWholeNumberFail()
 {
     QFETCH(double, code);
     QFETCH(int, expected);
-    KcDictionaryRef encoded = KcDictionaryCreate();
+    KcDictionaryRef message = KcDictionaryCreate();
     KcNumberRef number = KcNumberCreateWithDouble(code);
-    KcDictionarySetObjectForKey(encoded, number, KcConstStringCreateWithCString("code"));
-    KcDataRef bytes = KcCoderCopyEncodedDataWithRootObject(encoded);
-    KcTypeRef frame = KcCoderCopyDecodedObjectFromData(bytes);
-    KcRelease(bytes);
+    KcDictionarySetObjectForKey(message, number, KcConstStringCreateWithCString("code"));
+    KcTypeRef frame = decoded(encoded(message));
     QVERIFY(frame);
     Ref<__KcDeviceCommandResponse> response = channel::decodeResponse(*static_cast<KcDictionaryRef>(frame));
     QCOMPARE(KcDeviceCommandResponseGetCode(response.get()), expected);
-    for (KcTypeRef object : {KcTypeRef(encoded), KcTypeRef(number), frame})
+    for (KcTypeRef object : {KcTypeRef(message), KcTypeRef(number), frame})
         KcRelease(object);
 }
 

@@ -1,4 +1,5 @@
 // Values, the coder and the calibration-standard conversion of the device library.
+#include "CoderBytes.h"
 #include "CorvaneDevice.h"
 #include "CorvaneDevicePlugin.h"
 #include "CorvaneStandard.h"
@@ -16,22 +17,6 @@ namespace {
 // Read while this program's static objects are built, as the suite reads the library's constants.
 const std::string earlyConstant = KcStringGetCString(kKcDeviceCommandMeasure);
 const KcStringRef earlyInterned = KcConstStringCreateWithCString("SensorPosition");
-
-QByteArray encoded(KcTypeRef root)
-{
-    KcDataRef data = KcCoderCopyEncodedDataWithRootObject(root);
-    QByteArray bytes(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data)));
-    KcRelease(data);
-    return bytes;
-}
-
-KcTypeRef decoded(const QByteArray& bytes)
-{
-    KcDataRef data = KcDataCreate(bytes.constData(), size_t(bytes.size()));
-    KcTypeRef root = KcCoderCopyDecodedObjectFromData(data);
-    KcRelease(data);
-    return root;
-}
 
 } // namespace
 

@@ -17,11 +17,16 @@ PluginChannel::~PluginChannel()
     close();
 }
 
+// The notifiers may be the very ones whose signal is being handled, so they go once it has returned.
 void PluginChannel::close()
 {
-    delete m_notifier;
+    for (QSocketNotifier* notifier : {m_notifier, m_writeNotifier}) {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
     m_notifier = nullptr;
-    delete m_writeNotifier;
     m_writeNotifier = nullptr;
     if (m_fd >= 0)
         ::close(m_fd);
