@@ -16,7 +16,8 @@ class GlobalLock
 public:
     explicit GlobalLock(const std::string& sourceText);
     ~GlobalLock();
-    // Waits without a time-out; false when the lock cannot be had at all.
+    // Waits without a time-out while another process holds the lock; false at once when the lock
+    // cannot be had at all (its folder unusable).
     bool take();
     void release();
     bool held() const { return m_held; }

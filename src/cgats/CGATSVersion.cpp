@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -123,6 +124,16 @@ QString upgradeCgatsLineEndings(const QString& path, const QString& folder)
         return QString();
     }
     return copyPath;
+}
+
+bool withUpgradedCgatsLineEndings(const QString& path, const std::function<void(const QString& copy)>& use)
+{
+    const QTemporaryDir folder;
+    const QString copy = folder.isValid() ? upgradeCgatsLineEndings(path, folder.path()) : QString();
+    if (copy.isEmpty())
+        return false;
+    use(copy);
+    return true;
 }
 
 QMap<int, QString> cgatsSaveFilters(bool labPresent, bool spectralPresent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMap>
 #include <QString>
 
@@ -32,6 +34,10 @@ CGATSFile* openCgatsFileForReading(const QString& path, CGATSOptionsInfo& option
 CGATSFile* openCgatsFileForWriting(const QString& path, CGATSOptionsInfo& options);
 // A copy of the file in folder with every CR line end made LF; empty on failure.
 QString upgradeCgatsLineEndings(const QString& path, const QString& folder);
+// Hands use a copy of the file with every CR line end made LF, made in a private folder that goes
+// with the call, so no other user can plant or read anything under its name; false when no copy
+// could be made.
+bool withUpgradedCgatsLineEndings(const QString& path, const std::function<void(const QString& copy)>& use);
 // The file-dialog filters of the CGATS save choices, by dialect.
 QMap<int, QString> cgatsSaveFilters(bool labPresent, bool spectralPresent);
 // The scanner page's target type of a reference kind; -1 when it has none.

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -80,10 +79,10 @@ int CGATSWrapper::load(const QString& path, TestChartInfo& chart)
     const int status = m_file->load(path, chart, nullptr);
     if (status != CGATSFile::kCarriageReturnsOnly)
         return status;
-    // The repaired copy lives in a private folder that goes with this call.
-    const QTemporaryDir folder;
-    const QString copy = folder.isValid() ? upgradeCgatsLineEndings(path, folder.path()) : QString();
-    return copy.isEmpty() ? CGATSFile::kError : m_file->load(copy, chart, nullptr);
+    int repaired = CGATSFile::kError;
+    withUpgradedCgatsLineEndings(path,
+                                 [&](const QString& copy) { repaired = m_file->load(copy, chart, nullptr); });
+    return repaired;
 }
 
 bool CGATSWrapper::saveWithFilter(const QString& path, TestChartInfo& chart, const QString& filter)

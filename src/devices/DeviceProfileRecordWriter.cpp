@@ -1,10 +1,19 @@
 #include "devices/DeviceProfileRecordWriter.h"
 
+#include "services/SettingsSaveCheck.h"
+
 #include <QSettings>
 
 DeviceProfileRecordWriter::DeviceProfileRecordWriter(QSettings* settings) : m_settings(settings) {}
 
 DeviceProfileRecordWriter::~DeviceProfileRecordWriter() = default;
+
+// Records are saved soon after they are written; the user is told when the store cannot be saved.
+void DeviceProfileRecordWriter::store(const QString& key, const QVariant& value)
+{
+    m_settings->setValue(key, value);
+    SettingsSaveCheck::saveSoon(*m_settings);
+}
 
 bool DeviceProfileRecordWriter::beginGroup(const QString& name)
 {
@@ -25,17 +34,17 @@ QStringList DeviceProfileRecordWriter::childGroups() const
 
 void DeviceProfileRecordWriter::setValue(const QString& key, const QVariant& value)
 {
-    m_settings->setValue(key, value);
+    store(key, value);
 }
 
 void DeviceProfileRecordWriter::setDouble(const QString& key, double value)
 {
-    m_settings->setValue(key, QVariant(value));
+    store(key, QVariant(value));
 }
 
 void DeviceProfileRecordWriter::setInt(const QString& key, int value)
 {
-    m_settings->setValue(key, QVariant(value));
+    store(key, QVariant(value));
 }
 
 void DeviceProfileRecordWriter::setFlagText(const QString& key, bool value)
@@ -50,12 +59,12 @@ void DeviceProfileRecordWriter::setDateTime(const QString& key, const QDateTime&
 
 void DeviceProfileRecordWriter::setString(const QString& key, const QString& value)
 {
-    m_settings->setValue(key, QVariant(value));
+    store(key, QVariant(value));
 }
 
 void DeviceProfileRecordWriter::setBool(const QString& key, bool value)
 {
-    m_settings->setValue(key, QVariant(value));
+    store(key, QVariant(value));
 }
 
 void DeviceProfileRecordWriter::remove(const QString& key)

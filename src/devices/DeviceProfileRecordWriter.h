@@ -46,5 +46,7 @@ public:
     virtual void sync();
 
 private:
+    void store(const QString& key, const QVariant& value);
+
     std::unique_ptr<QSettings> m_settings;
 };

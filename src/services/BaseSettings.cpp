@@ -1,6 +1,7 @@
 #include "services/BaseSettings.h"
 
 #include "os/KnownFolders.h"
+#include "services/SettingsSaveCheck.h"
 
 #include <QSettings>
 
@@ -25,6 +26,12 @@ void BaseSettings::open()
 void BaseSettings::writeMissing(const QString& key, const QVariant& value)
 {
     if (!settings->contains(key)) {
-        settings->setValue(key, value);
+        write(key, value);
     }
+}
+
+void BaseSettings::write(const QString& key, const QVariant& value)
+{
+    settings->setValue(key, value);
+    SettingsSaveCheck::saveSoon(*settings);
 }

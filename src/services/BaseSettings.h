@@ -24,6 +24,8 @@ protected:
     void open();
     // Writes value under key only when the file does not hold the key yet.
     void writeMissing(const QString& key, const QVariant& value);
+    // Writes value under key and saves the file soon, telling the user when it cannot be saved.
+    void write(const QString& key, const QVariant& value);
 
     std::unique_ptr<QSettings> settings;
     QString fileName;

@@ -1,6 +1,7 @@
 #include "services/PalvixSettings.h"
 
 #include "os/KnownFolders.h"
+#include "services/SettingsSaveCheck.h"
 #include "services/WorkflowState.h"
 
 #include <QDir>
@@ -137,9 +138,15 @@ PalvixSettings::PalvixSettings()
     for (const auto& start : {qMakePair(QStringLiteral("Last Device Selection Index"), 0),
                               qMakePair(QStringLiteral("Scanner Target Type"), -1)}) {
         if (!contains(start.first)) {
-            setValue(start.first, start.second);
+            store(start.first, start.second);
         }
     }
+}
+
+void PalvixSettings::store(const QString& key, const QVariant& value)
+{
+    setValue(key, value);
+    SettingsSaveCheck::saveSoon(*this);
 }
 
 QString PalvixSettings::updateServer() const
@@ -154,7 +161,7 @@ QString PalvixSettings::scannerTargetPath(const QString& defaultPath) const
 
 void PalvixSettings::setScannerTargetPath(const QString& path)
 {
-    setValue(QStringLiteral("Scanner Target Path"), path);
+    store(QStringLiteral("Scanner Target Path"), path);
 }
 
 QString PalvixSettings::saveImagePath() const
@@ -167,7 +174,7 @@ QString PalvixSettings::saveImagePath() const
 
 void PalvixSettings::setSaveImagePath(const QString& path)
 {
-    setValue(QStringLiteral("Save Image Path"), path);
+    store(QStringLiteral("Save Image Path"), path);
 }
 
 QString PalvixSettings::workflowNodeKey(int nodeKind)
@@ -187,7 +194,7 @@ bool PalvixSettings::workflowNodeVisible(int nodeKind) const
 
 void PalvixSettings::setWorkflowNodeVisible(int nodeKind, bool visible)
 {
-    setValue(workflowNodeKey(nodeKind), visible);
+    store(workflowNodeKey(nodeKind), visible);
 }
 
 int PalvixSettings::lastDeviceSelectionIndex() const
@@ -197,7 +204,7 @@ int PalvixSettings::lastDeviceSelectionIndex() const
 
 void PalvixSettings::setLastDeviceSelectionIndex(int value)
 {
-    setValue(QStringLiteral("Last Device Selection Index"), value);
+    store(QStringLiteral("Last Device Selection Index"), value);
 }
 
 QString PalvixSettings::lastDeviceSelection() const
@@ -207,7 +214,7 @@ QString PalvixSettings::lastDeviceSelection() const
 
 void PalvixSettings::setLastDeviceSelection(const QString& value)
 {
-    setValue(QStringLiteral("Last Device Selection"), value);
+    store(QStringLiteral("Last Device Selection"), value);
 }
 
 int PalvixSettings::scannerTargetType() const
@@ -217,7 +224,7 @@ int PalvixSettings::scannerTargetType() const
 
 void PalvixSettings::setScannerTargetType(int value)
 {
-    setValue(QStringLiteral("Scanner Target Type"), value);
+    store(QStringLiteral("Scanner Target Type"), value);
 }
 
 QString PalvixSettings::selectedDensityType() const
@@ -227,7 +234,7 @@ QString PalvixSettings::selectedDensityType() const
 
 void PalvixSettings::setSelectedDensityType(const QString& value)
 {
-    setValue(QStringLiteral("Selected Density Type"), value);
+    store(QStringLiteral("Selected Density Type"), value);
 }
 
 bool PalvixSettings::includeDensity() const
@@ -237,7 +244,7 @@ bool PalvixSettings::includeDensity() const
 
 void PalvixSettings::setIncludeDensity(bool value)
 {
-    setValue(QStringLiteral("Include Density"), value);
+    store(QStringLiteral("Include Density"), value);
 }
 
 bool PalvixSettings::minusPaper() const
@@ -247,7 +254,7 @@ bool PalvixSettings::minusPaper() const
 
 void PalvixSettings::setMinusPaper(bool value)
 {
-    setValue(QStringLiteral("Minus Paper"), value);
+    store(QStringLiteral("Minus Paper"), value);
 }
 
 bool PalvixSettings::uniformityCalibration() const
@@ -257,7 +264,7 @@ bool PalvixSettings::uniformityCalibration() const
 
 void PalvixSettings::setUniformityCalibration(bool value)
 {
-    setValue(QStringLiteral("Uniformity Calibration"), value);
+    store(QStringLiteral("Uniformity Calibration"), value);
 }
 
 bool PalvixSettings::displayProfilingMenu() const
@@ -267,7 +274,7 @@ bool PalvixSettings::displayProfilingMenu() const
 
 void PalvixSettings::setDisplayProfilingMenu(bool value)
 {
-    setValue(QStringLiteral("DisplayProfilingMenu"), value);
+    store(QStringLiteral("DisplayProfilingMenu"), value);
 }
 
 bool PalvixSettings::projectorProfilingMenu() const
@@ -277,7 +284,7 @@ bool PalvixSettings::projectorProfilingMenu() const
 
 void PalvixSettings::setProjectorProfilingMenu(bool value)
 {
-    setValue(QStringLiteral("ProjectorProfilingMenu"), value);
+    store(QStringLiteral("ProjectorProfilingMenu"), value);
 }
 
 bool PalvixSettings::printerProfilingMenu() const
@@ -287,7 +294,7 @@ bool PalvixSettings::printerProfilingMenu() const
 
 void PalvixSettings::setPrinterProfilingMenu(bool value)
 {
-    setValue(QStringLiteral("PrinterProfilingMenu"), value);
+    store(QStringLiteral("PrinterProfilingMenu"), value);
 }
 
 bool PalvixSettings::scannerProfilingMenu() const
@@ -297,7 +304,7 @@ bool PalvixSettings::scannerProfilingMenu() const
 
 void PalvixSettings::setScannerProfilingMenu(bool value)
 {
-    setValue(QStringLiteral("ScannerProfilingMenu"), value);
+    store(QStringLiteral("ScannerProfilingMenu"), value);
 }
 
 bool PalvixSettings::toolsMenu() const
@@ -307,7 +314,7 @@ bool PalvixSettings::toolsMenu() const
 
 void PalvixSettings::setToolsMenu(bool value)
 {
-    setValue(QStringLiteral("ToolsMenu"), value);
+    store(QStringLiteral("ToolsMenu"), value);
 }
 
 bool PalvixSettings::remotePrintingEnabled() const
@@ -317,7 +324,7 @@ bool PalvixSettings::remotePrintingEnabled() const
 
 void PalvixSettings::setRemotePrintingEnabled(bool value)
 {
-    setValue(QStringLiteral("Remote Printing Enabled"), value);
+    store(QStringLiteral("Remote Printing Enabled"), value);
 }
 
 QString PalvixSettings::remotePrinterName() const
@@ -327,7 +334,7 @@ QString PalvixSettings::remotePrinterName() const
 
 void PalvixSettings::setRemotePrinterName(const QString& value)
 {
-    setValue(QStringLiteral("Remote Printer Name"), value);
+    store(QStringLiteral("Remote Printer Name"), value);
 }
 
 QString PalvixSettings::localPrinterName() const
@@ -337,7 +344,7 @@ QString PalvixSettings::localPrinterName() const
 
 void PalvixSettings::setLocalPrinterName(const QString& value)
 {
-    setValue(QStringLiteral("Local Printer Name"), value);
+    store(QStringLiteral("Local Printer Name"), value);
 }
 
 QString PalvixSettings::referix24ReferenceFile(const QString& defaultFile)
@@ -357,7 +364,7 @@ QString PalvixSettings::corvaneReflectiveReferenceFile(const QString& defaultFil
 
 void PalvixSettings::setCorvaneReflectiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Corvane Reflective Reference File"), file);
+    store(QStringLiteral("Corvane Reflective Reference File"), file);
 }
 
 QString PalvixSettings::corvaneTransmissiveReferenceFile(const QString& defaultFile)
@@ -367,7 +374,7 @@ QString PalvixSettings::corvaneTransmissiveReferenceFile(const QString& defaultF
 
 void PalvixSettings::setCorvaneTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Corvane Transmissive Reference File"), file);
+    store(QStringLiteral("Corvane Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::kodakReflectiveReferenceFile(const QString& defaultFile)
@@ -377,7 +384,7 @@ QString PalvixSettings::kodakReflectiveReferenceFile(const QString& defaultFile)
 
 void PalvixSettings::setKodakReflectiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Kodak Reflective Reference File"), file);
+    store(QStringLiteral("Kodak Reflective Reference File"), file);
 }
 
 QString PalvixSettings::kodak4x5TransmissiveReferenceFile(const QString& defaultFile)
@@ -387,7 +394,7 @@ QString PalvixSettings::kodak4x5TransmissiveReferenceFile(const QString& default
 
 void PalvixSettings::setKodak4x5TransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Kodak 4x5 Transmissive Reference File"), file);
+    store(QStringLiteral("Kodak 4x5 Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::kodak35mmTransmissiveReferenceFile(const QString& defaultFile)
@@ -397,7 +404,7 @@ QString PalvixSettings::kodak35mmTransmissiveReferenceFile(const QString& defaul
 
 void PalvixSettings::setKodak35mmTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Kodak 35mm Transmissive Reference File"), file);
+    store(QStringLiteral("Kodak 35mm Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::harrowickReflectiveReferenceFile(const QString& defaultFile)
@@ -407,7 +414,7 @@ QString PalvixSettings::harrowickReflectiveReferenceFile(const QString& defaultF
 
 void PalvixSettings::setHarrowickReflectiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Harrowick Reflective Reference File"), file);
+    store(QStringLiteral("Harrowick Reflective Reference File"), file);
 }
 
 QString PalvixSettings::harrowick4x5TransmissiveReferenceFile(const QString& defaultFile)
@@ -417,7 +424,7 @@ QString PalvixSettings::harrowick4x5TransmissiveReferenceFile(const QString& def
 
 void PalvixSettings::setHarrowick4x5TransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Harrowick 4x5 Transmissive Reference File"), file);
+    store(QStringLiteral("Harrowick 4x5 Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::harrowick35mmTransmissiveReferenceFile(const QString& defaultFile)
@@ -427,7 +434,7 @@ QString PalvixSettings::harrowick35mmTransmissiveReferenceFile(const QString& de
 
 void PalvixSettings::setHarrowick35mmTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Harrowick 35mm Transmissive Reference File"), file);
+    store(QStringLiteral("Harrowick 35mm Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::laserSoftReflectiveReferenceFile(const QString& defaultFile)
@@ -437,7 +444,7 @@ QString PalvixSettings::laserSoftReflectiveReferenceFile(const QString& defaultF
 
 void PalvixSettings::setLaserSoftReflectiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("LaserSoft Reflective Reference File"), file);
+    store(QStringLiteral("LaserSoft Reflective Reference File"), file);
 }
 
 QString PalvixSettings::laserSoft4x5TransmissiveReferenceFile(const QString& defaultFile)
@@ -447,7 +454,7 @@ QString PalvixSettings::laserSoft4x5TransmissiveReferenceFile(const QString& def
 
 void PalvixSettings::setLaserSoft4x5TransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("LaserSoft 4x5 Transmissive Reference File"), file);
+    store(QStringLiteral("LaserSoft 4x5 Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::laserSoft35mmTransmissiveReferenceFile(const QString& defaultFile)
@@ -457,7 +464,7 @@ QString PalvixSettings::laserSoft35mmTransmissiveReferenceFile(const QString& de
 
 void PalvixSettings::setLaserSoft35mmTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("LaserSoft 35mm Transmissive Reference File"), file);
+    store(QStringLiteral("LaserSoft 35mm Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::brellowReflectiveReferenceFile(const QString& defaultFile)
@@ -467,7 +474,7 @@ QString PalvixSettings::brellowReflectiveReferenceFile(const QString& defaultFil
 
 void PalvixSettings::setBrellowReflectiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Brellow VJX Reflective Reference File"), file);
+    store(QStringLiteral("Brellow VJX Reflective Reference File"), file);
 }
 
 QString PalvixSettings::brellowTransmissiveReferenceFile(const QString& defaultFile)
@@ -477,7 +484,7 @@ QString PalvixSettings::brellowTransmissiveReferenceFile(const QString& defaultF
 
 void PalvixSettings::setBrellowTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Brellow VJX Transmissive Reference File"), file);
+    store(QStringLiteral("Brellow VJX Transmissive Reference File"), file);
 }
 
 QString PalvixSettings::brellow35mmTransmissiveReferenceFile(const QString& defaultFile)
@@ -487,5 +494,5 @@ QString PalvixSettings::brellow35mmTransmissiveReferenceFile(const QString& defa
 
 void PalvixSettings::setBrellow35mmTransmissiveReferenceFile(const QString& file)
 {
-    setValue(QStringLiteral("Brellow VJX Transmissive 35mm Reference File"), file);
+    store(QStringLiteral("Brellow VJX Transmissive 35mm Reference File"), file);
 }

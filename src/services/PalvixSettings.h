@@ -89,4 +89,6 @@ public:
 
 private:
     PalvixSettings();
+    // Writes the value and saves the store soon, telling the user when it cannot be saved.
+    void store(const QString& key, const QVariant& value);
 };

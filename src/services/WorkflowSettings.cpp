@@ -128,11 +128,6 @@ bool WorkflowSettings::flag(const QString& key, bool defaultValue) const
     return settings->value(key, defaultValue).toBool();
 }
 
-void WorkflowSettings::write(const QString& key, const QVariant& value)
-{
-    settings->setValue(key, value);
-}
-
 QStringList WorkflowSettings::nonEmptyList(const QString& key) const
 {
     QStringList names = settings->value(key).toStringList();

@@ -144,7 +144,6 @@ private:
     QString text(const QString& key, const QString& defaultValue) const;
     int number(const QString& key, int defaultValue) const;
     bool flag(const QString& key, bool defaultValue) const;
-    void write(const QString& key, const QVariant& value);
     QStringList nonEmptyList(const QString& key) const;
     bool sixNumbers(const QString& key, double* values[6]) const;
     bool setSixNumbers(const QString& key, const double values[6]);

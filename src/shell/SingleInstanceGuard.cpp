@@ -1,5 +1,7 @@
 #include "shell/SingleInstanceGuard.h"
 
+#include "os/KnownFolders.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,19 +9,36 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 const int kConnectTimeout = 2000;
 
+// The user's runtime folder; without one, a folder of the user's own in the temporary folder, used
+// only when it is private, so no one else can plant or read the lock and the socket. Empty when
+// there is no such folder.
+QString privateFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+    const QString own = QDir::temp().filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    return os::KnownFolders::ensurePrivateFolder(own) ? own : QString();
+}
+
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key), m_folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+    : QObject(parent), m_key(key), m_folder(privateFolder())
 {
-    if (m_folder.isEmpty())
-        m_folder = QDir::tempPath();
-    QDir().mkpath(m_folder);
+    if (m_folder.isEmpty()) {
+        // Running unguarded is better than refusing to start.
+        qWarning("No private folder for the single-instance lock; running without the guard");
+        m_primary = true;
+        return;
+    }
     m_primary = becomePrimary();
     if (!m_primary)
         askPrimaryToActivate();

@@ -8,7 +8,8 @@
 class QLocalServer;
 
 // Makes sure one instance of the program runs per user and installation. The first instance holds a lock
-// file and listens on a local socket, both in the per-user runtime folder; a later instance finds the lock
+// file and listens on a local socket, both in the per-user runtime folder (or, without one, a private folder
+// of the user's in the temporary folder); a later instance finds the lock
 // taken, asks the first one to come to the front and reports that it is not the primary. The request
 // carries a fixed word and nothing else, so another process can at most raise the window.
 class SingleInstanceGuard : public QObject

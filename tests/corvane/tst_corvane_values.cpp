@@ -1,11 +1,15 @@
 // Values, the coder and the calibration-standard conversion of the device library.
+#include "CoderBytes.h"
 #include "CorvaneDevice.h"
+#include "CorvaneDevicePlugin.h"
 #include "CorvaneStandard.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -13,22 +17,6 @@ namespace {
 // Read while this program's static objects are built, as the suite reads the library's constants.
 const std::string earlyConstant = KcStringGetCString(kKcDeviceCommandMeasure);
 const KcStringRef earlyInterned = KcConstStringCreateWithCString("SensorPosition");
-
-QByteArray encoded(KcTypeRef root)
-{
-    KcDataRef data = KcCoderCopyEncodedDataWithRootObject(root);
-    QByteArray bytes(static_cast<const char*>(KcDataGetBytes(data)), int(KcDataGetLength(data)));
-    KcRelease(data);
-    return bytes;
-}
-
-KcTypeRef decoded(const QByteArray& bytes)
-{
-    KcDataRef data = KcDataCreate(bytes.constData(), size_t(bytes.size()));
-    KcTypeRef root = KcCoderCopyDecodedObjectFromData(data);
-    KcRelease(data);
-    return root;
-}
 
 } // namespace
 
@@ -44,7 +32,12 @@ private slots:
     void doubleTextRoundTrip_data();
     void doubleTextRoundTrip();
     void equality();
+    void doubleNumbersHoldTheirWholePart_data();
+    void doubleNumbersHoldTheirWholePart();
+    void manifestNumbersStayWholeOnlyInRange_data();
+    void manifestNumbersStayWholeOnlyInRange();
     void coderRoundTrip();
+    void decodedDictionaryOfManyKeys();
     void coderRejectsMalformed_data();
     void coderRejectsMalformed();
     void badHandlesAnswerNothing();
@@ -147,6 +140,68 @@ void TestCorvaneValues::equality()
         KcRelease(object);
 }
 
+void TestCorvaneValues::doubleNumbersHoldTheirWholePart_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("whole");
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    QTest::newRow("fraction toward zero") << -2.75 << qint64(-2);
+    QTest::newRow("largest below 2^63") << 9223372036854774784.0 << qint64(9223372036854774784);
+    QTest::newRow("2^63") << 9223372036854775808.0 << highest;
+    QTest::newRow("-2^63") << -9223372036854775808.0 << lowest;
+    QTest::newRow("1e300") << 1e300 << highest;
+    QTest::newRow("-9.3e18") << -9.3e18 << lowest;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << highest;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << lowest;
+    QTest::newRow("nan") << std::nan("") << qint64(0);
+}
+
+// A double's whole part is held at the ends of the range; a NaN has none.
+void TestCorvaneValues::doubleNumbersHoldTheirWholePart()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, whole);
+    KcNumberRef number = KcNumberCreateWithDouble(value);
+    QCOMPARE(qint64(KcNumberGetIntValue(number)), whole);
+    QCOMPARE(std::isnan(KcNumberGetDoubleValue(number)), std::isnan(value));
+    if (!std::isnan(value))
+        QCOMPARE(KcNumberGetDoubleValue(number), value);
+    KcRelease(number);
+}
+
+void TestCorvaneValues::manifestNumbersStayWholeOnlyInRange_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<char>("tag");
+    QTest::newRow("whole") << QByteArray("12") << 'i';
+    QTest::newRow("negative whole") << QByteArray("-4660") << 'i';
+    QTest::newRow("fraction") << QByteArray("0.5") << 'f';
+    QTest::newRow("1e300") << QByteArray("1e300") << 'f';
+    QTest::newRow("-9.3e18") << QByteArray("-9.3e18") << 'f';
+    QTest::newRow("2^63") << QByteArray("9223372036854775808") << 'f';
+}
+
+// A manifest's number is whole (encoded 'i') only when an int64_t holds it.
+void TestCorvaneValues::manifestNumbersStayWholeOnlyInRange()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(char, tag);
+    const QString plugin = m_home.filePath(QStringLiteral("numbers.kcdevice"));
+    QFile manifest(plugin + QStringLiteral(".json"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write("{\"Number\": " + json + "}");
+    manifest.close();
+    KcStringRef path = KcStringCreateWithCString(plugin.toUtf8().constData(), 0);
+    KcLibraryRef library = KcLibraryCreate(path);
+    KcTypeRef value = KcLibraryCopyPropertyForKey(library, KcConstStringCreateWithCString("Number"));
+    QVERIFY(value);
+    QCOMPARE(encoded(value).at(0), tag);
+    QCOMPARE(KcNumberGetDoubleValue(static_cast<KcNumberRef>(value)), json.toDouble());
+    for (KcTypeRef object : {KcTypeRef(path), KcTypeRef(library), value})
+        KcRelease(object);
+}
+
 void TestCorvaneValues::coderRoundTrip()
 {
     KcDictionaryRef root = KcDictionaryCreate();
@@ -174,6 +229,46 @@ void TestCorvaneValues::coderRoundTrip()
     for (KcTypeRef object : {KcTypeRef(root), KcTypeRef(list), KcTypeRef(type), KcTypeRef(ratio),
                              KcTypeRef(flag), KcTypeRef(raw), back})
         KcRelease(object);
+}
+
+// A frame's dictionary of many keys, one given twice: found by key, the later value winning, and
+// its keys the frame's own, not constants kept for the life of the process.
+void TestCorvaneValues::decodedDictionaryOfManyKeys()
+{
+    const int count = 5000;
+    QByteArray bytes("m", 1);
+    const quint32 pairs = count + 1;
+    bytes.append(reinterpret_cast<const char*>(&pairs), 4);
+    auto key = [](int i) { return QByteArray("key-") + QByteArray::number(i); };
+    auto pair = [&key](int i, int value) {
+        const QByteArray text = key(i);
+        const quint32 length = quint32(text.size());
+        const qint64 number = value;
+        return QByteArray("s", 1) + QByteArray(reinterpret_cast<const char*>(&length), 4) + text +
+               QByteArray("i", 1) + QByteArray(reinterpret_cast<const char*>(&number), 8);
+    };
+    for (int i = 0; i < count; ++i)
+        bytes += pair(i, i);
+    bytes += pair(17, -1);
+    auto dictionary = static_cast<KcDictionaryRef>(decoded(bytes));
+    QVERIFY(dictionary);
+    QCOMPARE(KcDictionaryGetCount(dictionary), long(count));
+    auto valueOf = [dictionary, &key](int i) {
+        KcStringRef name = KcStringCreateWithCString(key(i).constData(), 0);
+        auto number = static_cast<KcNumberRef>(KcDictionaryGetValueForKey(dictionary, name));
+        KcRelease(name);
+        return number ? KcNumberGetIntValue(number) : INT64_MIN;
+    };
+    QCOMPARE(valueOf(0), int64_t(0));
+    QCOMPARE(valueOf(17), int64_t(-1));
+    QCOMPARE(valueOf(count - 1), int64_t(count - 1));
+    QCOMPARE(valueOf(count), INT64_MIN);
+    KcArrayRef keys = KcDictionaryCopyKeys(dictionary);
+    auto first = static_cast<KcStringRef>(KcArrayGetValueAtIndex(keys, 0));
+    QCOMPARE(KcStringGetCString(first), "key-0");
+    QVERIFY(first != KcConstStringCreateWithCString("key-0"));
+    KcRelease(keys);
+    KcRelease(dictionary);
 }
 
 void TestCorvaneValues::coderRejectsMalformed_data()

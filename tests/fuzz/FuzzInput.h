@@ -8,19 +8,26 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
+// Every file of a run lives in one private folder, removed with everything in
+// it when the run ends, so a harness leaves nothing in the temporary folder.
+inline QString fuzzFolder()
+{
+    static const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tintorra-fuzz-XXXXXX")));
+    return folder.path();
+}
+
 // The engine's readers open files by path: each input goes to a file of this
-// process's own, overwritten by the next input and removed at the end.
+// run's own, overwritten by the next input and removed after it.
 class FuzzInput
 {
 public:
     FuzzInput(const std::uint8_t* data, std::size_t size, const char* suffix)
-        : m_path(QDir::temp().filePath(QStringLiteral("tintorra-fuzz-%1%2")
-                                           .arg(QCoreApplication::applicationPid())
-                                           .arg(QLatin1String(suffix))))
+        : m_path(QDir(fuzzFolder()).filePath(QStringLiteral("input%1").arg(QLatin1String(suffix))))
     {
         QFile file(m_path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -47,9 +54,7 @@ private:
 // A path beside the input for what a reader writes.
 inline QString fuzzOutputPath(const char* suffix)
 {
-    return QDir::temp().filePath(QStringLiteral("tintorra-fuzz-%1-out%2")
-                                     .arg(QCoreApplication::applicationPid())
-                                     .arg(QLatin1String(suffix)));
+    return QDir(fuzzFolder()).filePath(QStringLiteral("output%1").arg(QLatin1String(suffix)));
 }
 
 // One application object for the whole run: Qt's image plug-ins and text

@@ -6,6 +6,10 @@ field it is about. Run from this folder; the files are committed.
 The other seeds are the engine's own output: the reference profiles that
 tools/mkrefprofiles writes, and CxF3 documents written by KcCxf3WriteStream.
 
+`make_inputs.py corvane` writes the plug-in channel's seed frames and its
+reproducers: dictionaries of 40 000 keys, numbers that are NaN, infinite or
+beyond 2^63, a frame cut in half, an array of booleans as a frame's root.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -220,8 +224,63 @@ def cxf_reproducers():
               re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
 
 
+def coded(value):
+    """The plug-in coder's encoding of a Python value (str, bytes, bool, int, float, list, dict)."""
+    if isinstance(value, bool):
+        return b'b' + bytes([int(value)])
+    if isinstance(value, int):
+        return b'i' + struct.pack('<q', value)
+    if isinstance(value, float):
+        return b'f' + struct.pack('<d', value)
+    if isinstance(value, str):
+        raw = value.encode()
+        return b's' + struct.pack('<I', len(raw)) + raw
+    if isinstance(value, bytes):
+        return b'd' + struct.pack('<I', len(value)) + value
+    if isinstance(value, list):
+        return b'a' + struct.pack('<I', len(value)) + b''.join(coded(v) for v in value)
+    return b'm' + struct.pack('<I', len(value)) + b''.join(coded(k) + coded(v) for k, v in value.items())
+
+
+def frame(message):
+    payload = coded(message)
+    return struct.pack('<I', len(payload)) + payload
+
+
+def response(code):
+    return {'type': 'response', 'response': {
+        'command': {'name': 'Measure', 'arguments': {'Mode': 'Emission'}, 'path': 'sim:usb/1', 'device': 'D',
+                    'receipt': 'r1'},
+        'code': code, 'message': '', 'source': 'D',
+        'measurements': [{'mode': 'Emission', 'colours': [
+            {'space': 'XYZ', 'values': ['95.0', '100.0', '108.9'], 'attributes': {}, 'first': '', 'last': ''}]}]}}
+
+
+def corvane_inputs():
+    seeds = 'corpus/fuzz_corvane_frame'
+    post = {'type': 'post', 'path': 'sim:usb/1', 'properties': {
+        'name': 'Doravo', 'serial': '12', 'mode': 'Emission', 'modes': ['Emission', 'Ambient'], 'available': 1,
+        'connected': 1, 'enabled': 1, 'software': 0, 'calibration': 2, 'attributes': {'AIOModeSupported': True}}}
+    write(seeds, 'post.bin', frame(post))
+    write(seeds, 'response_then_query.bin',
+          frame(response(0)) + frame({'type': 'query', 'path': 'sim:usb/1', 'kind': 'screen'}))
+    write(seeds, 'coder_value.bin', coded({'Type': -3, 'Ratio': 0.125, 'Keys': ['a', b'\0\1'], 'AIO': True}))
+    bad = 'regressions/fuzz_corvane_frame'
+    write(bad, 'code_nan.bin', frame(response(float('nan'))))
+    write(bad, 'code_infinity.bin', frame(response(float('inf'))))
+    write(bad, 'code_1e300.bin', frame(response(1e300)))
+    write(bad, 'code_minus_9.3e18.bin', frame(response(-9.3e18)))
+    write(bad, 'keys_40000.bin', frame({'type': 'post', 'attributes': {'k%d' % i: True for i in range(40000)}}))
+    write(bad, 'half_frame.bin', frame(post)[:40])
+    booleans = 1 << 16
+    write(bad, 'booleans_root.bin', struct.pack('<I', 5 + 2 * booleans) + b'a' + struct.pack('<I', booleans) +
+          b'b\1' * booleans)
+
+
 if __name__ == '__main__':
     if sys.argv[1:] == ['cxf']:
         cxf_reproducers()
+    elif sys.argv[1:] == ['corvane']:
+        corvane_inputs()
     else:
         main()

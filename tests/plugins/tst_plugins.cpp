@@ -7,6 +7,10 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace CorvaneSim;
 
@@ -83,6 +87,7 @@ private slots:
     void clientKillCommandsAreRefused();
     void systemNames_data();
     void systemNames();
+    void lockInAnUnusableFolderIsRefusedAtOnce();
     void entryExitCodes();
     void attachRetriesOnceAfterAPause();
     void attachFailureEndsWithRestartCode();
@@ -301,6 +306,24 @@ void PluginTest::systemNames()
     QFETCH(QString, source);
     QFETCH(QString, name);
     QCOMPARE(QString::fromStdString(CorvaneDevice::GlobalLock::systemName(source.toStdString())), name);
+}
+
+// A lock folder open to others can never be used: taking the lock answers false instead of
+// waiting for ever. A helper thread takes it, so a wait shows as a failure, not a hung test.
+void PluginTest::lockInAnUnusableFolderIsRefusedAtOnce()
+{
+    const QByteArray folder = QFile::encodeName(m_home.path() + "/corvane");
+    QVERIFY(QDir().mkpath(QString::fromLocal8Bit(folder)));
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    auto lock = std::make_shared<CorvaneDevice::GlobalLock>("sim:usb/unusable");
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> taken = answer->get_future();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not private to this user"));
+    std::thread([lock, answer] { answer->set_value(lock->take()); }).detach();
+    const bool answered = taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ::chmod(folder.constData(), 0700);
+    QVERIFY(answered);
+    QVERIFY(!taken.get());
 }
 
 void PluginTest::entryExitCodes()

@@ -1,9 +1,11 @@
 #include "ServicesTestEnvironment.h"
 
 #include "os/KnownFolders.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/DeviceSettings.h"
 #include "services/PalvixSettings.h"
 #include "services/Settings.h"
+#include "services/SettingsSaveCheck.h"
 #include "services/WorkflowSettings.h"
 #include "services/WorkflowState.h"
 
@@ -47,6 +49,8 @@ private slots:
     void displayDeviceKind_data();
     void displayDeviceKind();
     void editionAnswersItsOwnInstrument();
+    void unsavedSettingsAreReportedOnce_data();
+    void unsavedSettingsAreReportedOnce();
 
 private:
     QString workflowFile() const { return os::KnownFolders::workspaceRoot() + "KcNqG2WorkflowSettings.ini"; }
@@ -415,6 +419,39 @@ void tst_Settings::editionAnswersItsOwnInstrument()
     settings->adoptConnectedDevice("Oculan");
     QCOMPARE(changed.count(), 0);
     QCOMPARE(settings->displayDeviceType(), 11);
+}
+
+void tst_Settings::unsavedSettingsAreReportedOnce_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("workspace settings") << "workflow";
+    QTest::newRow("platform store") << "platform";
+}
+
+// A settings file that cannot be written (here a folder stands in its place, as a full or read-only
+// disk would refuse it) is reported to the user once, however many values are written after.
+void tst_Settings::unsavedSettingsAreReportedOnce()
+{
+    QFETCH(QString, store);
+    const bool workflow = store == QLatin1String("workflow");
+    const QString file = workflow ? workflowFile() : PalvixSettings::instance()->fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    os::RecordingMessageBoxAnswerer boxes;
+    for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        if (workflow)
+            WorkflowSettings::instance()->setLastTestChart(6, name);
+        else
+            PalvixSettings::instance()->setLastDeviceSelection(name);
+    }
+    QTRY_COMPARE(boxes.requests().size(), 1);
+    if (workflow)
+        WorkflowSettings::instance()->setLastTestChart(6, QStringLiteral("d"));
+    QCoreApplication::processEvents();
+    const QList<os::MessageBoxRequest> shown = boxes.requests();
+    QVERIFY(QDir(file).removeRecursively());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, SettingsSaveCheck::message(file));
 }
 
 QTEST_MAIN(tst_Settings)

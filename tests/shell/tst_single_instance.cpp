@@ -2,6 +2,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
@@ -9,11 +13,16 @@ class TestSingleInstance : public QObject
 private:
     QTemporaryDir m_runtime;
 
-    QProcess* startProbe(const QString& key)
+    // With a temporary folder given, the probe has that one and no runtime folder.
+    QProcess* startProbe(const QString& key, const QString& temp = QString())
     {
         auto* probe = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        if (!temp.isEmpty()) {
+            environment.remove("XDG_RUNTIME_DIR");
+            environment.insert("TMPDIR", temp);
+        }
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         probe->setProcessEnvironment(environment);
         probe->start(QStringLiteral(TINTORRA_INSTANCE_PROBE), {key});
@@ -84,7 +93,54 @@ private slots:
         next->kill();
         next->waitForFinished();
     }
+
+    void withoutARuntimeFolderTheGuardStaysPrivate_data();
+    void withoutARuntimeFolderTheGuardStaysPrivate();
 };
+
+// Without a runtime folder the lock and the socket go to a private folder of the user's in the
+// temporary folder, never under predictable names in the shared folder itself; a folder planted
+// under that name and open to others is not used.
+void TestSingleInstance::withoutARuntimeFolderTheGuardStaysPrivate_data()
+{
+    QTest::addColumn<bool>("planted");
+    QTest::newRow("nothing planted") << false;
+    QTest::newRow("open folder planted") << true;
+}
+
+void TestSingleInstance::withoutARuntimeFolderTheGuardStaysPrivate()
+{
+    QFETCH(bool, planted);
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    const QString own = shared.filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    if (planted) {
+        QVERIFY(QDir().mkdir(own));
+        QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+    }
+    // A plain file where the runtime folder would be made leaves the program without one.
+    const QString runtime =
+        QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    QFile plain(shared.filePath(runtime));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QProcess* first = startProbe("probe-e", shared.path());
+    QVERIFY(waitForLine(first, "ready"));
+    const QStringList names =
+        QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QCOMPARE(names, (QStringList{runtime, QFileInfo(own).fileName()}));
+    if (planted) {
+        QVERIFY(QDir(own).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+    } else {
+        QCOMPARE(QFileInfo(own).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+        QProcess* second = startProbe("probe-e", shared.path());
+        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(!second->readAllStandardOutput().contains("ready"));
+        QVERIFY(waitForLine(first, "activated"));
+    }
+    first->kill();
+    first->waitForFinished();
+}
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
 #include "tst_single_instance.moc"

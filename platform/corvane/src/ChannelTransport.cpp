@@ -13,8 +13,8 @@ HardwareInfo hardwareOf(const __KcDictionary& message)
 {
     HardwareInfo info;
     info.path = channel::textOf(message, "path");
-    info.vendor = static_cast<int>(channel::numberOf(message, "vendor"));
-    info.product = static_cast<int>(channel::numberOf(message, "product"));
+    info.vendor = channel::intOf(message, "vendor");
+    info.product = channel::intOf(message, "product");
     info.deviceClass = channel::textOf(message, "class");
     info.serialNumber = channel::textOf(message, "serial");
     return info;

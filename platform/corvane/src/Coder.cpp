@@ -196,7 +196,7 @@ private:
             ObjectRef element = value(depth + 1);
             if (!element)
                 return {};
-            result->set(static_cast<__KcString*>(key.get())->view(), element.get());
+            result->set(StringRef(static_cast<__KcString*>(key.take())), element.get());
         }
         return ObjectRef(result.take());
     }

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane {
@@ -127,6 +129,7 @@ struct __KcString : corvane::Object
     size_t length;
     bool owned = false;
     std::string view() const { return std::string(text, length); }
+    std::string_view textView() const { return std::string_view(text, length); }
 };
 
 struct __KcNumber : corvane::Object
@@ -155,10 +158,21 @@ struct __KcArray : corvane::Object
 struct __KcDictionary : corvane::Object
 {
     __KcDictionary() : Object(corvane::Kind::Dictionary, false) {}
-    // Insertion order is kept so that encoded dictionaries and key lists are reproducible.
+    // Insertion order is kept so that encoded dictionaries and key lists are reproducible. Read it
+    // freely; change it only through set() and assign(), which keep the index.
     std::vector<std::pair<corvane::Ref<__KcString>, corvane::Ref<corvane::Object>>> entries;
-    corvane::Object* find(const std::string& key) const;
-    void set(const std::string& key, corvane::Object* value);
+    corvane::Object* find(std::string_view key) const;
+    void set(std::string_view key, corvane::Object* value);
+    // Takes the key object itself, so a decoded key is not made twice.
+    void set(corvane::Ref<__KcString> key, corvane::Object* value);
+    void assign(const __KcDictionary& source);
+
+private:
+    // Past a few entries keys are found by hash: a frame may hold a million of them. The views
+    // point into the key strings, which the entries keep alive and which never change.
+    static constexpr size_t kIndexedFrom = 8;
+    void reindex();
+    std::unordered_map<std::string_view, size_t> m_index;
 };
 
 struct __KcData : corvane::Object
@@ -177,4 +191,7 @@ const std::string& emptyText();
 Ref<__KcDictionary> copyDictionary(const __KcDictionary* source);
 bool equalObjects(const Object* a, const Object* b);
 void logBadArgument(const char* function);
+// Whether a double is a whole number an int64_t holds, decided without converting it: converting a
+// NaN, an infinity or a number beyond the range is undefined.
+bool isWholeInt64(double value);
 } // namespace corvane

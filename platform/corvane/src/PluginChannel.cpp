@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <climits>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,15 +17,27 @@ PluginChannel::~PluginChannel()
     close();
 }
 
+// The notifiers may be the very ones whose signal is being handled, so they go once it has returned.
 void PluginChannel::close()
 {
-    delete m_notifier;
+    for (QSocketNotifier* notifier : {m_notifier, m_writeNotifier}) {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
     m_notifier = nullptr;
+    m_writeNotifier = nullptr;
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_outgoing.clear();
+    m_sent = 0;
 }
 
+// Queues the frame and writes what the socket takes now; the rest follows when the socket is
+// writable again, so a peer that stops reading never holds up this thread. One whose backlog
+// outgrows kMaxPendingBytes has stopped for good, and the channel ends.
 bool PluginChannel::send(const __KcDictionary& message)
 {
     if (m_fd < 0)
@@ -32,74 +45,137 @@ bool PluginChannel::send(const __KcDictionary& message)
     Ref<__KcData> data(const_cast<__KcData*>(KcCoderCopyEncodedDataWithRootObject(&message)));
     if (!data || data->bytes.size() > kMaxFrameBytes)
         return false;
+    if (m_outgoing.size() - m_sent + 4 + data->bytes.size() > kMaxPendingBytes) {
+        KcLogWithLevel(kKcLogError, "the plug-in channel's peer stopped reading; the channel ends\n");
+        close();
+        QMetaObject::invokeMethod(this, &PluginChannel::ended, Qt::QueuedConnection);
+        return false;
+    }
     const uint32_t length = static_cast<uint32_t>(data->bytes.size());
-    std::string frame(4, '\0');
     for (int i = 0; i < 4; ++i)
-        frame[i] = static_cast<char>((length >> (8 * i)) & 0xff);
-    frame += data->bytes;
-    size_t written = 0;
-    while (written < frame.size()) {
-        const ssize_t n = ::send(m_fd, frame.data() + written, frame.size() - written, MSG_NOSIGNAL);
+        m_outgoing += static_cast<char>((length >> (8 * i)) & 0xff);
+    m_outgoing += data->bytes;
+    flush();
+    return m_fd >= 0;
+}
+
+void PluginChannel::flush()
+{
+    while (m_fd >= 0 && m_sent < m_outgoing.size()) {
+        const ssize_t n =
+            ::send(m_fd, m_outgoing.data() + m_sent, m_outgoing.size() - m_sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0) {
+            close();
+            return;
+        }
+        m_sent += static_cast<size_t>(n);
+    }
+    if (m_fd < 0)
+        return;
+    if (m_sent == m_outgoing.size()) {
+        m_outgoing.clear();
+        m_sent = 0;
+    }
+    const bool pending = !m_outgoing.empty();
+    if (pending && !m_writeNotifier) {
+        m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
+        connect(m_writeNotifier, &QSocketNotifier::activated, this, &PluginChannel::flush);
+    }
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(pending);
+}
+
+// Waits until everything queued has gone, for the blocking receive.
+void PluginChannel::flushWaiting()
+{
+    while (m_fd >= 0 && !m_outgoing.empty()) {
+        pollfd ready{m_fd, POLLOUT, 0};
+        if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
+            close();
+            return;
+        }
+        flush();
+    }
+}
+
+// Appends what the socket holds, at most a few chunks, never waiting unless asked to; false when
+// the peer ended or the socket broke.
+bool PluginChannel::readAvailable(bool wait)
+{
+    constexpr int kChunksPerCall = 16;
+    for (int i = 0; i < kChunksPerCall; ++i) {
+        char chunk[65536];
+        const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, wait && i == 0 ? 0 : MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) {
+            --i;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
         if (n <= 0)
             return false;
-        written += static_cast<size_t>(n);
+        m_buffer.append(chunk, static_cast<size_t>(n));
     }
     return true;
 }
 
-// One frame out of the buffer, reading more as needed; false when the channel ended or broke the
-// protocol, after which it is closed.
-bool PluginChannel::readFrame(bool wait, Ref<__KcDictionary>* message)
+// One whole frame out of the buffer when it holds one. A frame beyond the limit, or one whose root
+// is no dictionary (told by its first byte, before anything is decoded), or that does not decode,
+// breaks the protocol and closes the channel.
+bool PluginChannel::takeFrame(Ref<__KcDictionary>* message)
 {
-    while (m_fd >= 0) {
-        if (m_buffer.size() >= 4) {
-            uint32_t length = 0;
-            for (int i = 0; i < 4; ++i)
-                length |= static_cast<uint32_t>(static_cast<unsigned char>(m_buffer[i])) << (8 * i);
-            if (length > kMaxFrameBytes) {
-                close();
-                return false;
-            }
-            if (m_buffer.size() >= 4 + size_t(length)) {
-                Ref<__KcData> data(new __KcData(m_buffer.substr(4, length)));
-                m_buffer.erase(0, 4 + size_t(length));
-                Ref<Object> decoded(
-                    static_cast<Object*>(const_cast<void*>(KcCoderCopyDecodedObjectFromData(data.get()))));
-                if (!decoded || decoded->kind != Kind::Dictionary) {
-                    close();
-                    return false;
-                }
-                *message = Ref<__KcDictionary>(static_cast<__KcDictionary*>(decoded.take()));
-                return true;
-            }
-        }
-        if (!wait) {
-            pollfd ready{m_fd, POLLIN, 0};
-            if (::poll(&ready, 1, 0) <= 0)
-                return false;
-        }
-        char chunk[65536];
-        const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            close();
-            return false;
-        }
-        m_buffer.append(chunk, static_cast<size_t>(n));
-        wait = true;
+    const size_t available = m_buffer.size() - m_consumed;
+    if (available < 4)
+        return false;
+    const char* head = m_buffer.data() + m_consumed;
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i)
+        length |= static_cast<uint32_t>(static_cast<unsigned char>(head[i])) << (8 * i);
+    if (length > kMaxFrameBytes || (available > 4 && head[4] != 'm')) {
+        close();
+        return false;
     }
-    return false;
+    if (available < 4 + size_t(length))
+        return false;
+    Ref<__KcData> data(new __KcData(std::string(head + 4, length)));
+    m_consumed += 4 + size_t(length);
+    Ref<Object> decoded(
+        static_cast<Object*>(const_cast<void*>(KcCoderCopyDecodedObjectFromData(data.get()))));
+    if (!decoded || decoded->kind != Kind::Dictionary) {
+        close();
+        return false;
+    }
+    *message = Ref<__KcDictionary>(static_cast<__KcDictionary*>(decoded.take()));
+    return true;
+}
+
+// Drops the frames already handed out, so the buffer holds at most the frame still arriving.
+void PluginChannel::compactBuffer()
+{
+    m_buffer.erase(0, m_consumed);
+    m_consumed = 0;
 }
 
 Ref<__KcDictionary> PluginChannel::receive()
 {
+    flushWaiting();
     Ref<__KcDictionary> message;
-    if (!readFrame(true, &message))
-        return {};
-    return message;
+    while (m_fd >= 0) {
+        if (takeFrame(&message)) {
+            compactBuffer();
+            return message;
+        }
+        if (m_fd < 0)
+            break;
+        compactBuffer();
+        if (!readAvailable(true))
+            close();
+    }
+    return {};
 }
 
 void PluginChannel::startReading(std::function<void(Ref<__KcDictionary>)> handler)
@@ -111,15 +187,19 @@ void PluginChannel::startReading(std::function<void(Ref<__KcDictionary>)> handle
     connect(m_notifier, &QSocketNotifier::activated, this, &PluginChannel::onReadable);
 }
 
+// Takes what has arrived without waiting: a partial frame stays in the buffer until the rest comes,
+// so one slow or stalled plug-in holds up nothing else of the event loop.
 void PluginChannel::onReadable()
 {
+    const bool open = readAvailable(false);
     Ref<__KcDictionary> message;
-    bool any = false;
-    while (readFrame(!any, &message)) {
-        any = true;
+    while (m_fd >= 0 && takeFrame(&message)) {
         m_handler(message);
-        if (m_fd < 0)
-            break;
+    }
+    if (m_fd >= 0) {
+        compactBuffer();
+        if (!open)
+            close();
     }
     if (m_fd < 0)
         emit ended();
@@ -145,10 +225,17 @@ std::string type(const __KcDictionary& message)
     return textOf(message, "type");
 }
 
-int64_t numberOf(const __KcDictionary& dictionary, const char* key)
+int intOf(const __KcDictionary& dictionary, const char* key, int fallback)
 {
     Object* value = dictionary.find(key);
-    return value && value->kind == Kind::Number ? static_cast<__KcNumber*>(value)->intValue : 0;
+    if (!value || value->kind != Kind::Number)
+        return fallback;
+    auto* number = static_cast<__KcNumber*>(value);
+    if (number->type == __KcNumber::Type::Double && !isWholeInt64(number->doubleValue))
+        return fallback;
+    if (number->intValue < INT_MIN || number->intValue > INT_MAX)
+        return fallback;
+    return static_cast<int>(number->intValue);
 }
 
 void setText(__KcDictionary& dictionary, const char* key, const std::string& value)
@@ -194,11 +281,11 @@ DeviceProperties decodeProperties(const __KcDictionary& d)
         for (auto& mode : static_cast<__KcArray*>(modes)->values)
             if (mode && mode->kind == Kind::String)
                 properties.modes.push_back(static_cast<__KcString*>(mode.get())->view());
-    properties.available = numberOf(d, "available") != 0;
-    properties.connected = numberOf(d, "connected") != 0;
-    properties.enabled = numberOf(d, "enabled") != 0;
-    properties.softwareMeasureAvailable = numberOf(d, "software") != 0;
-    properties.calibrationStatus = static_cast<int>(numberOf(d, "calibration"));
+    properties.available = intOf(d, "available") != 0;
+    properties.connected = intOf(d, "connected") != 0;
+    properties.enabled = intOf(d, "enabled") != 0;
+    properties.softwareMeasureAvailable = intOf(d, "software") != 0;
+    properties.calibrationStatus = intOf(d, "calibration");
     Object* attributes = d.find("attributes");
     properties.attributes = copyDictionary(attributes && attributes->kind == Kind::Dictionary
                                                ? static_cast<__KcDictionary*>(attributes)
@@ -335,7 +422,8 @@ Ref<__KcDeviceCommandResponse> decodeResponse(const __KcDictionary& d)
     Ref<__KcDeviceCommandResponse> response(new __KcDeviceCommandResponse);
     if (auto* command = member<__KcDictionary>(d, "command", Kind::Dictionary))
         response->command = decodeCommand(*command);
-    response->code = static_cast<int>(numberOf(d, "code"));
+    // A code that is no whole number of the range is no answer the plug-in meant: never success.
+    response->code = intOf(d, "code", kKcDeviceErrorInternal);
     response->message = makeString(textOf(d, "message"));
     if (auto* data = member<__KcData>(d, "data", Kind::Data))
         response->data = Ref<__KcData>::retain(data);

@@ -27,7 +27,7 @@ ObjectRef fromJson(const QJsonValue& value)
         return ObjectRef(const_cast<__KcNumber*>(KcNumberCreateWithBool(value.toBool())));
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<int64_t>(number)))
+        if (isWholeInt64(number))
             return ObjectRef(const_cast<__KcNumber*>(KcNumberCreateWithInt(static_cast<int64_t>(number))));
         return ObjectRef(const_cast<__KcNumber*>(KcNumberCreateWithDouble(number)));
     }

@@ -161,29 +161,92 @@ Ref<__KcDictionary> copyDictionary(const __KcDictionary* source)
 {
     Ref<__KcDictionary> copy(new __KcDictionary);
     if (source)
-        copy->entries = source->entries;
+        copy->assign(*source);
     return copy;
+}
+
+namespace {
+
+// 2^63, the first double past the int64_t range; -2^63 is its first value.
+constexpr double kInt64End = 9223372036854775808.0;
+
+// The whole part toward zero, held at the ends of the range; a NaN has none and reads as 0.
+int64_t wholePart(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= kInt64End)
+        return INT64_MAX;
+    if (value < -kInt64End)
+        return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
+} // namespace
+
+bool isWholeInt64(double value)
+{
+    return value >= -kInt64End && value < kInt64End && std::trunc(value) == value;
 }
 
 } // namespace corvane
 
-Object* __KcDictionary::find(const std::string& key) const
+Object* __KcDictionary::find(std::string_view key) const
 {
+    if (!m_index.empty()) {
+        auto found = m_index.find(key);
+        return found == m_index.end() ? nullptr : entries[found->second].second.get();
+    }
     for (auto& entry : entries)
-        if (entry.first->view() == key)
+        if (entry.first->textView() == key)
             return entry.second.get();
     return nullptr;
 }
 
-void __KcDictionary::set(const std::string& key, Object* value)
+void __KcDictionary::set(std::string_view key, Object* value)
 {
-    for (auto& entry : entries) {
-        if (entry.first->view() == key) {
-            entry.second = ObjectRef::retain(value);
+    set(makeString(std::string(key)), value);
+}
+
+// Keys are held like any other value, so a frame's keys go with its dictionaries.
+void __KcDictionary::set(StringRef key, Object* value)
+{
+    const std::string_view text = key->textView();
+    if (!m_index.empty()) {
+        auto found = m_index.find(text);
+        if (found != m_index.end()) {
+            entries[found->second].second = ObjectRef::retain(value);
             return;
         }
+    } else {
+        for (auto& entry : entries) {
+            if (entry.first->textView() == text) {
+                entry.second = ObjectRef::retain(value);
+                return;
+            }
+        }
     }
-    entries.emplace_back(StringRef::retain(internString(key)), ObjectRef::retain(value));
+    entries.emplace_back(std::move(key), ObjectRef::retain(value));
+    if (!m_index.empty())
+        m_index.emplace(text, entries.size() - 1);
+    else if (entries.size() >= kIndexedFrom)
+        reindex();
+}
+
+void __KcDictionary::assign(const __KcDictionary& source)
+{
+    entries = source.entries;
+    m_index.clear();
+    if (entries.size() >= kIndexedFrom)
+        reindex();
+}
+
+void __KcDictionary::reindex()
+{
+    m_index.clear();
+    m_index.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        m_index.emplace(entries[i].first->textView(), i);
 }
 
 namespace {
@@ -444,7 +507,7 @@ KcNumberRef KcNumberCreateWithInt(int64_t value)
 
 KcNumberRef KcNumberCreateWithDouble(double value)
 {
-    return new __KcNumber(__KcNumber::Type::Double, static_cast<int64_t>(std::trunc(value)), value);
+    return new __KcNumber(__KcNumber::Type::Double, wholePart(value), value);
 }
 
 KcNumberRef KcNumberCreateWithBool(int value)

@@ -1,9 +1,16 @@
 #include "os/KnownFolders.h"
 
+#include "OsLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace os {
 
@@ -54,6 +61,21 @@ QStringList KnownFolders::systemColorProfileFolders()
 bool KnownFolders::ensureFolderExists(const QString& path)
 {
     return QDir().mkpath(path);
+}
+
+bool KnownFolders::ensurePrivateFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(path);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat info;
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+        (info.st_mode & 0077) != 0) {
+        qCWarning(lcOs) << "The folder is not private to this user:" << path;
+        return false;
+    }
+    return true;
 }
 
 } // namespace os

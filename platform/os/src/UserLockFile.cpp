@@ -1,6 +1,6 @@
 #include "os/UserLockFile.h"
 
-#include "OsLog.h"
+#include "os/KnownFolders.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -8,9 +8,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -34,49 +34,41 @@ UserLockFile::~UserLockFile()
     unlock();
 }
 
-bool UserLockFile::prepareFolder() const
-{
-    const QByteArray folder = QFile::encodeName(m_folder);
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        return false;
-    }
-    struct stat info;
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 0077) != 0) {
-        qCWarning(lcOs) << "The lock folder is not private to this user:" << m_folder;
-        return false;
-    }
-    return true;
-}
-
-bool UserLockFile::tryLock()
+UserLockFile::Attempt UserLockFile::attempt()
 {
     if (isLocked()) {
-        return true;
+        return Attempt::Taken;
     }
-    if (m_path.isEmpty() || !prepareFolder()) {
-        return false;
+    if (m_path.isEmpty() || !KnownFolders::ensurePrivateFolder(m_folder)) {
+        return Attempt::Unusable;
     }
     const int fd =
         ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return false;
+        return Attempt::Unusable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return busy ? Attempt::Busy : Attempt::Unusable;
     }
     m_fd = fd;
-    return true;
+    return Attempt::Taken;
 }
 
+bool UserLockFile::tryLock()
+{
+    return attempt() == Attempt::Taken;
+}
+
+// Only another holder is waited for: a lock that cannot be used at all stays so.
 bool UserLockFile::lock(int timeoutMs)
 {
     const int pollMs = 10;
     QElapsedTimer waited;
     waited.start();
-    while (!tryLock()) {
-        if (waited.elapsed() >= timeoutMs) {
+    for (Attempt result = attempt(); result != Attempt::Taken; result = attempt()) {
+        if (result == Attempt::Unusable || waited.elapsed() >= timeoutMs) {
             return false;
         }
         QThread::msleep(pollMs);

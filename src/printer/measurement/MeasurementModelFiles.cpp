@@ -25,7 +25,6 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -217,9 +216,9 @@ int MeasurementModel::loadCgatsFile(const QString& path)
     case CGATSFile::kCarriageReturnsOnly: {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Upgrading CGATS file with <CR> line endings: \n\n%1.").arg(path));
-        const QString copy = upgradeCgatsLineEndings(path, QDir::tempPath());
-        if (!copy.isEmpty() && QFileInfo::exists(copy))
-            return loadCgatsFile(copy);
+        int repaired = 0;
+        if (withUpgradedCgatsLineEndings(path, [&](const QString& copy) { repaired = loadCgatsFile(copy); }))
+            return repaired;
         NativeMessageBox::showNativeWarning(
             QApplication::activeWindow(), applicationName(),
             tr("Cannot load CGATS file %1").arg(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")),

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -220,9 +221,11 @@ bool CPrintCMYKImage::startDocument()
     if (!CPrintImage::startDocument())
         return false;
     m_spoolCopy.reset();
+    // The copy is written whole or not at all: it replaces the file under its name only when the
+    // document ends complete, and never follows what is planted there.
     if (!m_spoolOnly && !m_spoolCopyPath.isEmpty()) {
-        m_spoolCopy = std::make_unique<QFile>(m_spoolCopyPath);
-        if (!m_spoolCopy->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_spoolCopy = std::make_unique<QSaveFile>(m_spoolCopyPath);
+        if (!m_spoolCopy->open(QIODevice::WriteOnly)) {
             m_spoolCopy.reset();
             return false;
         }
@@ -294,8 +297,9 @@ bool CPrintCMYKImage::printPage()
 
 bool CPrintCMYKImage::endDocument(bool abort)
 {
+    const bool copied = !m_spoolCopy || (!abort && !pageError() && m_spoolCopy->commit());
     m_spoolCopy.reset();
-    const bool result = CPrintImage::endDocument(abort);
+    const bool result = CPrintImage::endDocument(abort) && copied;
     removeOwnedPostScriptFile();
     m_postScriptFile.clear();
     m_pageFolder.reset();

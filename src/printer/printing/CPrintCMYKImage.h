@@ -9,6 +9,7 @@
 #include <memory>
 
 class CTiffImage;
+class QSaveFile;
 class QTemporaryDir;
 
 // Prints CMYK chart pages so that nothing alters their ink values: each TIFF page becomes a
@@ -58,7 +59,7 @@ private:
 
     QString m_postScriptFile;
     QString m_spoolCopyPath;
-    std::unique_ptr<QFile> m_spoolCopy;
+    std::unique_ptr<QSaveFile> m_spoolCopy;
     bool m_spoolOnly = false;
     bool m_ownsPostScriptFile = false;
     QByteArray m_prologue;

@@ -253,14 +253,29 @@ void TestMeasurementFiles::cgatsSavedAndLoaded()
     QByteArray text = original.readAll();
     original.close();
     text.replace('\n', '\r');
-    const QString crOnly = path(QStringLiteral("cr-only.txt"));
+    const QString name = QStringLiteral("cr-only-%1.txt").arg(QCoreApplication::applicationPid());
+    const QString crOnly = path(name);
     QFile cr(crOnly);
     QVERIFY(cr.open(QIODevice::WriteOnly));
     cr.write(text);
     cr.close();
+    // Another user's link under the file's name in the shared temporary folder is never followed.
+    const QString victim = path(QStringLiteral("victim.txt"));
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("keep");
+    kept.close();
+    const QString planted = QDir::temp().filePath(name);
+    QVERIFY(QFile::link(victim, planted));
     TestChartInfo fromCr;
     MeasurementModel crReader(nullptr, &fromCr);
-    QCOMPARE(crReader.loadCgatsFile(crOnly), 0);
+    const int crCode = crReader.loadCgatsFile(crOnly);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray victimText = kept.readAll();
+    kept.close();
+    QFile::remove(planted);
+    QCOMPARE(crCode, 0);
+    QCOMPARE(victimText, QByteArray("keep"));
     QVERIFY(sameSpectra(fromCr.currentPatches(), chart.currentPatches(), 2, 1e-4));
 
     const int boxes = m_boxes.requests().size();

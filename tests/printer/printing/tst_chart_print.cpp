@@ -320,6 +320,11 @@ void TestChartPrinting::aQueueGetsTheJobRawThroughArguments()
     QVERIFY(job.loadTiffFile(path(QStringLiteral("page.tif"))));
     QVERIFY(job.printPage());
     QVERIFY(!job.endDocument(false));
+    // A document given up before its end leaves the last whole copy as it was.
+    QVERIFY(job.showPrintDialog(false, QStringLiteral("Proof")) == 1);
+    QVERIFY(job.startDocument());
+    job.endDocument(true);
+    QCOMPARE(readAll(path(QStringLiteral("copy.ps"))), page);
 
     QCOMPARE(os::RawPrintJob::dscText(QStringLiteral("A (chart)\nfor\r\"x\"")),
              QByteArray("A chartfor\"x\""));

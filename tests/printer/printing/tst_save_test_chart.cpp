@@ -118,6 +118,14 @@ void TestSaveTestChart::everyPageIsSavedInEachFormat()
     TestChartModel model(&m_wrapper, CxfWrapper::instance(), &m_chart);
     QVERIFY(!model.pagePixmap(1, 100, 140).isNull());
     answerDialogWith({path(QStringLiteral("chart.") + suffix)});
+    // A link planted under a name a page might be written through is never followed.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("keep");
+    kept.close();
+    QVERIFY(QFile::link(victim, path(QStringLiteral("chart_1_3.") + suffix + QStringLiteral(".part"))));
     os::RecordingMessageBoxAnswerer boxes;
     SaveTestChart saver(&model);
     saver.saveWithDialog(QStringLiteral("CMYK: 3/3"));
@@ -128,6 +136,7 @@ void TestSaveTestChart::everyPageIsSavedInEachFormat()
         const QString file = path(QStringLiteral("chart_%1_3.").arg(page) + suffix);
         QVERIFY2(head(file, magic.size()) == magic, qPrintable(file));
     }
+    QCOMPARE(head(victim, 5), QByteArray("keep"));
     QVERIFY(!QFile::exists(path(QStringLiteral("chart.") + suffix)));
     QCOMPARE(PalvixSettings::instance()->saveImagePath(), m_folder->path());
 }

@@ -28,6 +28,10 @@ public:
     static QStringList systemColorProfileFolders();
     // True when the folder exists or could be created with all missing parents.
     static bool ensureFolderExists(const QString& path);
+    // Makes the folder (mode 0700, its parent must exist) and answers whether it is this user's
+    // alone: a real folder, not a link, owned by this user and closed to everyone else. One that is
+    // not is left as found and answers false.
+    static bool ensurePrivateFolder(const QString& path);
 };
 
 } // namespace os

@@ -19,14 +19,20 @@ public:
     UserLockFile& operator=(const UserLockFile&) = delete;
 
     bool tryLock();
-    // Waits up to timeoutMs for another holder to let go.
+    // Waits up to timeoutMs for another holder to let go; false at once when the lock cannot be used.
     bool lock(int timeoutMs);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
     QString filePath() const { return m_path; }
 
 private:
-    bool prepareFolder() const;
+    enum class Attempt
+    {
+        Taken,
+        Busy,
+        Unusable
+    };
+    Attempt attempt();
 
     QString m_folder;
     QString m_path;

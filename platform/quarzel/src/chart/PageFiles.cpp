@@ -14,8 +14,8 @@
 #include <tiffio.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace quarzel::chart {
 
@@ -120,20 +120,30 @@ private:
     std::vector<unsigned char> line_;
 };
 
-void commit(const QString& temporary, const QString& path)
+// Page files go through QSaveFile: a unique file beside the page, renamed over it only once whole,
+// so nothing is opened under a fixed or guessable name and no half page is ever left.
+void commit(QSaveFile& file, const QString& path)
 {
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        core::fail(PR_FILE_WRITE_ERROR, "cannot rename the page file to " + path.toStdString());
+    if (!file.commit()) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
     }
 }
 
 void writeTiff(PageRaster& raster, const QString& path, int compression)
 {
-    const QString temporary = path + QStringLiteral(".part");
-    TIFF* tif = TIFFOpen(QFile::encodeName(temporary).constData(), "w");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+    }
+    // libtiff closes the descriptor it is given; the save file keeps its own.
+    const int fd = ::dup(file.handle());
+    TIFF* tif = fd < 0 ? nullptr : TIFFFdOpen(fd, QFile::encodeName(path).constData(), "w");
     if (!tif) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + temporary.toStdString());
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        file.cancelWriting();
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
     const int n = raster.samples();
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(raster.width()));
@@ -159,10 +169,10 @@ void writeTiff(PageRaster& raster, const QString& path, int compression)
     }
     TIFFClose(tif);
     if (!ok) {
-        QFile::remove(temporary);
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + temporary.toStdString());
+        file.cancelWriting();
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
     }
-    commit(temporary, path);
+    commit(file, path);
 }
 
 // PostScript RunLengthDecode data: literal runs and repeats of up to 128.
@@ -301,17 +311,18 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
     encoder.finish(text);
     text += "grestore\nshowpage\n%%EOF\n";
     file.write(text.data(), qint64(text.size()));
-    if (!file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
-    }
+    commit(file, path);
 }
 
 void writePdf(TestChartGenerator& generator, int page, const QString& path)
 {
     const ChartLayout& l = generator.layout();
-    const QString temporary = path + QStringLiteral(".part");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+    }
     {
-        QPdfWriter writer(temporary);
+        QPdfWriter writer(&file);
         writer.setResolution(kFileResolution);
         writer.setPageSize(QPageSize(QSizeF(l.paperWidth, l.paperHeight), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -319,13 +330,13 @@ void writePdf(TestChartGenerator& generator, int page, const QString& path)
         writer.setCreator(QStringLiteral("Quarzel chart generator"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            QFile::remove(temporary);
-            core::fail(PR_FILE_CREATE_ERROR, "cannot create " + temporary.toStdString());
+            file.cancelWriting();
+            core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
         }
         PagePainter(generator, kPixelsPerMm).paint(painter, page);
         painter.end();
     }
-    commit(temporary, path);
+    commit(file, path);
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+// Scenario files of the simulated world, read and, when valid, applied: the
+// world is set up, its events run out, and it is reset for the next input.
+#include "FuzzInput.h"
+
+#include "CorvaneSim.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The world's displays stand on the screens of a GUI application.
+    static int argc = 1;
+    static char name[] = "tintorra-fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", fuzzFolder().toUtf8());
+    static QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    // Whatever the world keeps goes to the run's own folder.
+    qputenv("XDG_DATA_HOME", fuzzFolder().toUtf8());
+    qputenv("XDG_CONFIG_HOME", fuzzFolder().toUtf8());
+    CorvaneSim::World::instance().setTimeScale(0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const FuzzInput input(data, size, ".json");
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.reset(1);
+    QString error;
+    if (world.loadScenario(input.path(), &error))
+        world.settle();
+    world.reset(1);
+    return 0;
+}
