@@ -8,12 +8,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KcCT;
+
+// The program's style sheets, compiled into the widgets library.
+static void initStyleSheets()
+{
+    Q_INIT_RESOURCE(tintorra_style);
+}
 
 namespace {
 
@@ -43,6 +50,7 @@ private slots:
     void extraInkRows();
     void labelsOfTheLastPatchAreBlanked();
     void tenDegreeObserverChangesLab();
+    void viewerBesideTheDetailTable();
 
 private:
     QString text(const char* name) const { return m_viewer->findChild<QLabel*>(name)->text(); }
@@ -186,6 +194,50 @@ void TestAnalysisViewer::tenDegreeObserverChangesLab()
     QCOMPARE(m_viewer->observer(), 1);
     QVERIFY(text("_labelM2a_val") != before);
     QCOMPARE(text("_labelM2RED_val"), density);
+}
+
+// The viewer beside the detail table, as the data analysis page holds them; with a folder named in
+// TINTORRA_SCREENSHOTS a picture of both in the program's look is kept there for the documentation.
+void TestAnalysisViewer::viewerBesideTheDetailTable()
+{
+    QWidget window;
+    window.resize(1180, 820);
+    auto* layout = new QHBoxLayout(&window);
+    fixtures::DetailTable table;
+    PatchList_t a;
+    PatchList_t b;
+    for (int i = 0; i < 24; ++i) {
+        const QVector<double> cmyk{double(i % 4) * 33, double(i / 4 % 3) * 50, double(i % 5) * 25, 0};
+        a.append(fixtures::spectralPatch(cmyk, fixtures::redSpectrum(1.0 - i * 0.03)));
+        b.append(fixtures::spectralPatch(cmyk, fixtures::redSpectrum(0.98 - i * 0.03)));
+    }
+    QVERIFY(table.build(a, b));
+    table.control.showDeltaE(kDeltaE2000, true, &table.analysis);
+    table.control.showDeltaH(true, &table.analysis);
+    table.control.setDeviceColorMode(1);
+    table.control.showDeviceColor(true);
+    table.control.showLab(true);
+    layout->addWidget(&table.control, 3);
+    layout->addWidget(m_viewer.get(), 2);
+    m_viewer->showPatch(a.at(5));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(table.model()->columnCount(), 11);
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        initStyleSheets();
+        QFile style(QStringLiteral(":/stylesheet_Tintorra.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        window.setStyleSheet(QString::fromUtf8(style.readAll()) +
+                             QStringLiteral("QTreeView#_measurementDetailControl { background-color: black; "
+                                            "color: rgb(220, 220, 220); }"));
+        QTest::qWait(200);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/patch-viewer-detail-table.png")));
+    }
+    layout->removeWidget(&table.control);
+    layout->removeWidget(m_viewer.get());
+    table.control.setParent(nullptr);
+    m_viewer->setParent(nullptr);
 }
 
 QTEST_MAIN(TestAnalysisViewer)
