@@ -83,6 +83,8 @@ private slots:
     void primariesTakeTheLargestMean();
     void standardsYieldTheirRows_data();
     void standardsYieldTheirRows();
+    void reportTextsMatchTheComputation_data();
+    void reportTextsMatchTheComputation();
     void highlightsTheHighestTenth();
     void tiesAskForTheWarning();
 };
@@ -328,6 +330,28 @@ void TestAnalysisStatistics::standardsYieldTheirRows()
     DifferenceTable failing({0.5, 1.0, 1.2, 0.8, 1.1, 0.3, 60.0, 0.7, 1.4, 0.9, 0.6, 1.3}, targets);
     statistics.update(failing.model());
     QVERIFY(!statistics.overallPass());
+}
+
+void TestAnalysisStatistics::reportTextsMatchTheComputation_data()
+{
+    QTest::addColumn<int>("wedge");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    const QChar delta(0x2206);
+    QTest::newRow("hue over all patches") << 0 << 16 << QStringLiteral("Average %1H, all patches").arg(delta);
+    QTest::newRow("paper") << 8 << 2 << QStringLiteral("%1E, Paper White").arg(delta);
+    QTest::newRow("ISO 12642-2 maximum") << 13 << 11 << QStringLiteral("Maximum %1E, ISO12642-2").arg(delta);
+    QTest::newRow("lowest 90%") << 11 << 6 << QStringLiteral("Average %1E of the lowest 90%").arg(delta);
+    QTest::newRow("no description") << 0 << 20 << QStringLiteral("All patches:");
+}
+
+void TestAnalysisStatistics::reportTextsMatchTheComputation()
+{
+    QFETCH(int, wedge);
+    QFETCH(int, id);
+    QualityStatistics statistics;
+    statistics.selectPrinterQAStandard(wedge);
+    QTEST(statistics.currentStandard()->getTolerance(id)->getLabel(), "text");
 }
 
 void TestAnalysisStatistics::highlightsTheHighestTenth()
