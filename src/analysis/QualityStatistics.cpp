@@ -110,6 +110,29 @@ int columnOfId(int id)
     return (id >= 14 && id <= 19) ? 3 : 2;
 }
 
+// The means of the lowest 90 % and of the highest 10 % (ids 6 and 7), without limits.
+void addLowestAndHighestTenth(StandardCriteria& s)
+{
+    s.addTolerance(6, make<DeltaETolerance>("Of the lowest 90%:", "Average %1E of the lowest 90%", 0, false,
+                                            {threshold()}));
+    s.addTolerance(7, make<DeltaETolerance>("Of the highest 10%:", "Average %1E of the highest 10%", 0, false,
+                                            {threshold()}));
+}
+
+// The standard deviations of all patches, the lowest 90 % and the highest 10 % (ids 20 to 22).
+void addDeviations(StandardCriteria& s)
+{
+    s.addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
+    s.addTolerance(21, make<Tolerance>("Of the lowest 90%:", "", 0, false, {threshold()}));
+    s.addTolerance(22, make<Tolerance>("Of the highest 10%:", "", 0, false, {threshold()}));
+}
+
+Tolerance* lowestNinetyMaximum()
+{
+    return make<DeltaETolerance>("Of the lowest 90%:", "Maximum %1E of the lowest 90%", 0, false,
+                                 {threshold()});
+}
+
 } // namespace
 
 QualityStatistics::QualityStatistics() : m_highlightFilter(new ThresholdProxyModel)
@@ -152,17 +175,11 @@ void QualityStatistics::initIso12647Standard(int type)
         9, make<DeltaETolerance>("Primaries:", "Maximum %1E, Primaries", 5.0, true, {targets(kPrimaries)}));
     s->addTolerance(5, make<DeltaETolerance>("Outer gamut:", "Average %1E, Outer Gamut", ide ? 3.0 : 4.0,
                                              true, {cmykList<OuterGamutProxyModel>(kOuterGamutList)}));
-    s->addTolerance(6, make<DeltaETolerance>("Of the lowest 90%:", "Average %1E of the lowest 90%", 0, false,
-                                             {threshold()}));
-    s->addTolerance(7, make<DeltaETolerance>("Of the highest 10%:", "Average %1E of the highest 10%", 0,
-                                             false, {threshold()}));
-    s->addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
-    s->addTolerance(21, make<Tolerance>("Of the lowest 90%:", "", 0, false, {threshold()}));
-    s->addTolerance(22, make<Tolerance>("Of the highest 10%:", "", 0, false, {threshold()}));
+    addLowestAndHighestTenth(*s);
+    addDeviations(*s);
     s->addTolerance(8, make<DeltaETolerance>("All patches:", "Maximum %1E, all patches", ide ? 5.0 : 6.0,
                                              true, {threshold()}));
-    s->addTolerance(13, make<DeltaETolerance>("Of the lowest 90%:", "Maximum %1E of the lowest 90%", 0, false,
-                                              {threshold()}));
+    s->addTolerance(13, lowestNinetyMaximum());
     s->addTolerance(16, make<Tolerance>("All patches:", "Average %1H, all patches", 1.5, true, {}));
     s->addTolerance(17, make<Tolerance>("Primaries:", "Maximum %1H, Primaries", ide ? 1.5 : 2.5, true,
                                         {targets(kPrimaries)}));
@@ -220,10 +237,7 @@ void QualityStatistics::initJapanColor54Standard()
     s->addTolerance(1, make<JapanDeltaETolerance>("All patches:", "Average %1E, All patches", 3.0, true, {}));
     s->addTolerance(2,
                     make<JapanDeltaETolerance>("Paper:", "Average %1E, Paper", 0, false, {targets(kPaper)}));
-    s->addTolerance(6, make<DeltaETolerance>("Of the lowest 90%:", "Average %1E of the lowest 90%", 0, false,
-                                             {threshold()}));
-    s->addTolerance(7, make<DeltaETolerance>("Of the highest 10%:", "Average %1E of the highest 10%", 0,
-                                             false, {threshold()}));
+    addLowestAndHighestTenth(*s);
     s->addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
     s->addTolerance(8, make<JapanDeltaETolerance>("All patches:", "Maximum %1E, All patches", 6.0, true, {}));
     s->addTolerance(9, make<JapanDeltaETolerance>("Primaries:", "Maximum %1E, Primaries", 5.0, true,
@@ -236,16 +250,10 @@ void QualityStatistics::initDisplayQualityStandard()
     auto* s = new StandardCriteria;
     s->setName(translated("Display Quality"));
     s->addTolerance(1, make<DeltaETolerance>("All patches:", "Average %1E, all patches", 15.0, true, {}));
-    s->addTolerance(6, make<DeltaETolerance>("Of the lowest 90%:", "Average %1E of the lowest 90%", 0, false,
-                                             {threshold()}));
-    s->addTolerance(7, make<DeltaETolerance>("Of the highest 10%:", "Average %1E of the highest 10%", 0,
-                                             false, {threshold()}));
-    s->addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
-    s->addTolerance(21, make<Tolerance>("Of the lowest 90%:", "", 0, false, {threshold()}));
-    s->addTolerance(22, make<Tolerance>("Of the highest 10%:", "", 0, false, {threshold()}));
+    addLowestAndHighestTenth(*s);
+    addDeviations(*s);
     s->addTolerance(8, make<DeltaETolerance>("All patches:", "Maximum %1E, all patches", 50.0, true, {}));
-    s->addTolerance(13, make<DeltaETolerance>("Of the lowest 90%:", "Maximum %1E of the lowest 90%", 0, false,
-                                              {threshold()}));
+    s->addTolerance(13, lowestNinetyMaximum());
     addStandard(kDisplayQuality, s, {{1, 1}, {5, 6}, {6, 7}, {7, 20}, {8, 21}, {9, 22}, {10, 8}, {11, 13}});
 }
 
