@@ -208,13 +208,16 @@ bool DataAnalysisModel::loadCgatsFile(const QString& path, DataSetType set)
             QStringLiteral("user canceled declaring measurements in CGATS file: %1").arg(path));
         return false;
     }
-    if (status == CGATSFile::kCarriageReturnsOnly && !m_upgradeFolder) {
-        // One retry through a copy with line feeds; the copy lives as long as the model.
-        m_upgradeFolder = std::make_unique<QTemporaryDir>();
+    if (status == CGATSFile::kCarriageReturnsOnly && !m_upgrading) {
+        // One retry through a copy with line feeds, which the set then names; the copies live in a
+        // private folder as long as the model.
+        if (!m_upgradeFolder)
+            m_upgradeFolder = std::make_unique<QTemporaryDir>();
         const QString upgraded = upgradeCgatsLineEndings(path, m_upgradeFolder->path());
+        m_upgrading = true;
         const bool loaded =
             !upgraded.isEmpty() && QFileInfo::exists(upgraded) && loadCgatsFile(upgraded, set);
-        m_upgradeFolder.reset();
+        m_upgrading = false;
         return loaded;
     }
     if (status != CGATSFile::kLoaded) {

@@ -96,6 +96,7 @@ private:
     QMap<int, IlluminationModeList> m_choices;
     LabDataMapper m_converterA{false, 3};
     LabDataMapper m_converterB{false, 3};
-    // The line-feed copy of a CGATS file with carriage returns only, while it is read.
+    // The line-feed copies of CGATS files with carriage returns only.
     std::unique_ptr<QTemporaryDir> m_upgradeFolder;
+    bool m_upgrading = false;
 };
