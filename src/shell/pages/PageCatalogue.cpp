@@ -1,5 +1,6 @@
 #include "shell/pages/PageRegistry.h"
 
+#include "analysis/DataComparePages.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -48,6 +49,14 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
         if (!host)
             host = new MeasurementWidgetForm(model, parent);
         return host;
+    };
+}
+
+// A data set page of the compare tool.
+PageRegistry::Maker dataSetPage(DataSetType set)
+{
+    return [set](QWidget* parent, ModelFactory* models) -> QWidget* {
+        return DataComparePages::makeDataSetPage(set, parent, models);
     };
 }
 
@@ -112,9 +121,9 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::ProjectorQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Measurement"), true, none,
          nullptr},
         {S::DataSetA, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,
-         nullptr},
+         dataSetPage(kDataSetA)},
         {S::DataSetB, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,
-         nullptr},
+         dataSetPage(kDataSetB)},
         {S::Comparison, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, none, nullptr},
         {S::SecondChartMeasurement,
          QT_TRANSLATE_NOOP("MainFrame", "Measure Second Chart"),

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "analysis/DataAnalysisModel.h"
+#include "analysis/MeasurementDetailControl.h"
+#include "analysis/MeasurementDetailModel.h"
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
+#include "colour/SpectralColorValue.h"
+
+#include <QStandardItemModel>
+
+#include <cmath>
+
+#include <memory>
+
+namespace fixtures {
+
+inline KcCT::Patch cmykPatch(const QVector<double>& cmyk)
+{
+    KcCT::Patch patch;
+    patch.setTargetColor(KcCT::CmykColorValue(cmyk));
+    return patch;
+}
+
+inline KcCT::Patch labPatch(const QVector<double>& cmyk, double L, double a, double b,
+                            int condition = KcCT::kIlluminationM2)
+{
+    KcCT::Patch patch = cmykPatch(cmyk);
+    patch.addMeasurement(condition, new KcCT::LabColorValue(L, a, b, 1, 0));
+    return patch;
+}
+
+inline KcCT::Patch spectralPatch(const QVector<double>& cmyk, const QVector<double>& reflectance,
+                                 int condition = KcCT::kIlluminationM2)
+{
+    KcCT::Patch patch = cmykPatch(cmyk);
+    patch.addMeasurement(condition, new KcCT::SpectralColorValue(reflectance, 1));
+    return patch;
+}
+
+// A reddish reflectance of 36 values, 380-730 nm, scaled.
+inline QVector<double> redSpectrum(double scale = 1.0)
+{
+    QVector<double> r;
+    for (int i = 0; i < 36; ++i)
+        r.append(scale * (0.05 + 0.8 / (1.0 + std::exp(-(380.0 + 10 * i - 590.0) / 15.0))));
+    return r;
+}
+
+// The detail table of two data sets with its data-analysis model, as the data analysis page holds it.
+struct DetailTable
+{
+    DataAnalysisModel analysis{nullptr, nullptr, nullptr};
+    MeasurementDetailControl control;
+
+    bool build(const KcCT::PatchList_t& a, const KcCT::PatchList_t& b)
+    {
+        analysis.getDataSetA() = a;
+        analysis.getDataSetB() = b;
+        return control.setMeasurements({a, b});
+    }
+    MeasurementDetailModel* model() const { return control.detailModel(); }
+    double cell(int row, int column) const { return model()->index(row, column).data().toDouble(); }
+};
+
+// A one-column model of numbers in column 2, as the statistics read a detail table.
+inline std::unique_ptr<QStandardItemModel> deltaEColumn(const QVector<double>& values)
+{
+    auto model = std::make_unique<QStandardItemModel>(values.size(), 4);
+    for (int i = 0; i < values.size(); ++i)
+        model->setData(model->index(i, 2), values.at(i));
+    return model;
+}
+
+} // namespace fixtures

@@ -1,0 +1,156 @@
+#include "AnalysisFixtures.h"
+
+#include "analysis/AnnotationData.h"
+#include "analysis/DataComparePatchGrid.h"
+#include "analysis/PatchCompareItem.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace KcCT;
+
+namespace {
+
+Patch placed(int page, int row, int column)
+{
+    Patch patch = fixtures::labPatch({double(column), double(row), 0, 0}, 50, 0, 0);
+    patch.location().setPage(page);
+    patch.location().setRow(row);
+    patch.location().setColumn(column);
+    return patch;
+}
+
+QList<Patch*> pointers(PatchList_t& list)
+{
+    QList<Patch*> out;
+    for (Patch& p : list)
+        out.append(&p);
+    return out;
+}
+
+} // namespace
+
+class TestAnalysisGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageRects_data();
+    void pageRects();
+    void badLocationFallsBackToColumns();
+    void gridLayouts_data();
+    void gridLayouts();
+    void emptyModelKeepsTheScene();
+    void hoverAndAnnotations();
+};
+
+void TestAnalysisGrid::pageRects_data()
+{
+    QTest::addColumn<PatchList_t>("patches");
+    QTest::addColumn<QVector<QRect>>("rects");
+    QTest::newRow("two pages") << PatchList_t{placed(1, 0, 2), placed(2, 1, 4)}
+                               << QVector<QRect>{QRect(0, 0, 75, 25), QRect(125, 0, 125, 50)};
+    QTest::newRow("page 2 empty") << PatchList_t{placed(1, 0, 1), placed(3, 0, 0)}
+                                  << QVector<QRect>{QRect(0, 0, 50, 25), QRect(100, 0, 0, 0),
+                                                    QRect(150, 0, 25, 25)};
+}
+
+void TestAnalysisGrid::pageRects()
+{
+    QFETCH(PatchList_t, patches);
+    QVector<QRect> rects;
+    QVERIFY(DataComparePatchGrid::computePageRects(pointers(patches), rects, false));
+    QTEST(rects, "rects");
+}
+
+void TestAnalysisGrid::badLocationFallsBackToColumns()
+{
+    PatchList_t patches;
+    for (int i = 0; i < 10; ++i)
+        patches.append(placed(i == 4 ? 0 : 1, 0, i));
+    fixtures::DetailTable table;
+    QVERIFY(table.build(patches, patches));
+    DataComparePatchGrid grid;
+    QRectF bounds;
+    grid.drawPatches(pointers(patches), table.model(), &table.analysis, 2, DataComparePatchGrid::kChartPages,
+                     0, bounds);
+    QCOMPARE(bounds.size(), QSizeF(100, 100));
+    QCOMPARE(grid.items().size(), 10);
+}
+
+void TestAnalysisGrid::gridLayouts_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QPointF>("lastPosition");
+    QTest::addColumn<QSizeF>("bounds");
+    QTest::newRow("rows of 4") << int(DataComparePatchGrid::kRows) << 4 << QPointF(25, 50)
+                               << QSizeF(100, 100);
+    QTest::newRow("columns of 3") << int(DataComparePatchGrid::kColumns) << 3 << QPointF(75, 0)
+                                  << QSizeF(100, 100);
+    QTest::newRow("chart") << int(DataComparePatchGrid::kChartPages) << 0 << QPointF()
+                           << QSizeF(175 + 125 - 1, 25);
+}
+
+void TestAnalysisGrid::gridLayouts()
+{
+    QFETCH(int, layout);
+    QFETCH(int, value);
+    PatchList_t patches;
+    for (int i = 0; i < 10; ++i)
+        patches.append(placed(i < 5 ? 1 : 2, 0, i % 5));
+    fixtures::DetailTable table;
+    QVERIFY(table.build(patches, patches));
+    DataComparePatchGrid grid;
+    QRectF bounds;
+    grid.drawPatches(pointers(patches), table.model(), &table.analysis, 2, layout, value, bounds);
+    QList<QGraphicsItem*> items = grid.items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 10);
+    if (layout == DataComparePatchGrid::kChartPages)
+        QCOMPARE(items.at(6)->pos(), QPointF(175 + 25, 0));
+    else
+        QTEST(items.last()->pos(), "lastPosition");
+    QTEST(bounds.size(), "bounds");
+}
+
+void TestAnalysisGrid::emptyModelKeepsTheScene()
+{
+    DataComparePatchGrid grid;
+    grid.addRect(0, 0, 5, 5);
+    QStandardItemModel empty;
+    QRectF bounds(0, 0, 9, 9);
+    grid.drawPatches({}, &empty, nullptr, 2, DataComparePatchGrid::kRows, 3, bounds);
+    QCOMPARE(bounds.size(), QSizeF(0, 0));
+    QCOMPARE(grid.items().size(), 1);
+}
+
+void TestAnalysisGrid::hoverAndAnnotations()
+{
+    PatchList_t patches{placed(1, 0, 0), placed(1, 0, 1)};
+    fixtures::DetailTable table;
+    QVERIFY(table.build(patches, patches));
+    DataComparePatchGrid grid;
+    QRectF bounds;
+    grid.drawPatches(pointers(patches), table.model(), &table.analysis, 2, DataComparePatchGrid::kRows, 2,
+                     bounds);
+    QSignalSpy hover(&grid, &DataComparePatchGrid::sgPatchMouseHover);
+    QSignalSpy exit(&grid, &DataComparePatchGrid::sgPatchMouseExit);
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setScenePos(QPointF(30, 10));
+    QCoreApplication::sendEvent(&grid, &move);
+    QCOMPARE(hover.count(), 1);
+    QCOMPARE(hover.first().at(1).toInt(), 1);
+    move.setScenePos(QPointF(300, 300));
+    QCoreApplication::sendEvent(&grid, &move);
+    QCOMPARE(exit.count(), 1);
+    table.model()->index(1, 0).data(Qt::UserRole + 1).value<AnnotationData*>()->setColor(Qt::red);
+    grid.onModelAnnotationsChanged();
+    int marked = 0;
+    for (QGraphicsItem* item : grid.items())
+        marked += static_cast<PatchCompareItem*>(item)->hasAnnotation();
+    QCOMPARE(marked, 1);
+}
+
+QTEST_MAIN(TestAnalysisGrid)
+#include "tst_analysis_grid.moc"
