@@ -14,10 +14,12 @@ namespace quarzel::camera {
 namespace {
 
 constexpr double kMinimumScore = 0.6;
-constexpr int kCoarseLongSide = 320;
+constexpr int kCoarseLongSide = 440;
 constexpr int kSmallestTemplate = 5;
 constexpr double kClippedShare = 0.05;
 constexpr double kFourSidedShare = 0.85;
+constexpr int kPeaksPerScale = 4;
+constexpr int kCandidates = 24;
 
 struct Grey
 {
@@ -154,6 +156,83 @@ double vertex(double before, double at, double after)
 
 } // namespace
 
+namespace {
+
+struct Candidate
+{
+    Peak peak;
+    double scale;
+    int size;
+};
+
+// The best few peaks of one scale's score map, each the best within a
+// template's width of itself.
+void collectPeaks(const Grey& image, const Integrals& integrals, const Template& t, double scale,
+                  std::vector<Candidate>& out)
+{
+    const int w = image.width - t.grey.width + 1;
+    const int h = image.height - t.grey.height + 1;
+    if (w <= 0 || h <= 0)
+        return;
+    std::vector<double> scores(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            scores[std::size_t(y) * std::size_t(w) + std::size_t(x)] = correlation(image, integrals, t, x, y);
+    const int radius = std::max(t.grey.width, t.grey.height);
+    for (int k = 0; k < kPeaksPerScale; ++k) {
+        const auto best = std::max_element(scores.begin(), scores.end());
+        if (*best <= 0.0)
+            return;
+        const int index = int(best - scores.begin());
+        const Peak peak{index % w, index / w, *best};
+        out.push_back({peak, scale, radius});
+        for (int y = std::max(0, peak.y - radius); y < std::min(h, peak.y + radius + 1); ++y)
+            for (int x = std::max(0, peak.x - radius); x < std::min(w, peak.x + radius + 1); ++x)
+                scores[std::size_t(y) * std::size_t(w) + std::size_t(x)] = -2.0;
+    }
+}
+
+struct FineMatch
+{
+    Peak peak;
+    Template pattern;
+    int width = 0;
+    int height = 0;
+};
+
+// The full-size match near a coarse candidate; the scale is refined between
+// the coarse steps too, so the box fits marks drawn at any size.
+FineMatch refine(const Grey& full, const Integrals& integrals, const QImage& pattern,
+                 const Candidate& candidate, double reduction)
+{
+    const int cx = int(std::lround(candidate.peak.x * reduction));
+    const int cy = int(std::lround(candidate.peak.y * reduction));
+    const int reach = int(std::ceil(reduction)) * 2 + 2;
+    FineMatch best;
+    double bestScale = candidate.scale;
+    auto tryScale = [&](double scale) {
+        const int sw = int(std::lround(pattern.width() * scale));
+        const int sh = int(std::lround(pattern.height() * scale));
+        if (sw < kSmallestTemplate || sh < kSmallestTemplate || sw >= full.width || sh >= full.height)
+            return;
+        Template t = templateOf(pattern, sw, sh);
+        const Peak peak = bestIn(full, integrals, t, cx - reach, cy - reach, cx + reach, cy + reach);
+        if (peak.score > best.peak.score) {
+            best = {peak, std::move(t), sw, sh};
+            bestScale = scale;
+        }
+    };
+    for (int step = -4; step <= 4; ++step)
+        tryScale(candidate.scale * std::pow(2.0, step / 16.0));
+    const double around = bestScale;
+    for (int step = -2; step <= 2; ++step)
+        if (step != 0)
+            tryScale(around * std::pow(2.0, step / 64.0));
+    return best;
+}
+
+} // namespace
+
 MatchBox findPattern(const QString& imagePath, const QString& patternPath)
 {
     const QImage image = readImage(imagePath);
@@ -164,69 +243,43 @@ MatchBox findPattern(const QString& imagePath, const QString& patternPath)
                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const Integrals coarseIntegrals(coarse);
 
-    Peak best;
-    double bestScale = 1.0;
+    // The reduced image only proposes places; the full image decides.
+    std::vector<Candidate> candidates;
     for (int step = -8; step <= 8; ++step) {
         const double scale = std::pow(2.0, step / 8.0);
         const int w = int(std::lround(pattern.width() * scale / reduction));
         const int h = int(std::lround(pattern.height() * scale / reduction));
         if (w < kSmallestTemplate || h < kSmallestTemplate || w >= coarse.width || h >= coarse.height)
             continue;
-        const Peak peak =
-            bestIn(coarse, coarseIntegrals, templateOf(pattern, w, h), 0, 0, coarse.width, coarse.height);
-        if (peak.score > best.score) {
-            best = peak;
-            bestScale = scale;
-        }
+        collectPeaks(coarse, coarseIntegrals, templateOf(pattern, w, h), scale, candidates);
     }
-    if (best.score < kMinimumScore * 0.8)
-        core::fail(KC_PATTERN_NOT_FOUND, "the pattern was not found");
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.peak.score > b.peak.score; });
+    if (candidates.size() > std::size_t(kCandidates))
+        candidates.resize(std::size_t(kCandidates));
 
-    // At full size the scale is refined between the coarse steps too, so the
-    // box fits marks drawn at any size.
     const Integrals fullIntegrals(full);
-    const int cx = int(std::lround(best.x * reduction));
-    const int cy = int(std::lround(best.y * reduction));
-    const int reach = int(std::ceil(reduction)) * 2 + 2;
-    Peak fine;
-    Template t;
-    int w = 0;
-    int h = 0;
-    double fineScale = bestScale;
-    auto tryScale = [&](double scale) {
-        const int sw = int(std::lround(pattern.width() * scale));
-        const int sh = int(std::lround(pattern.height() * scale));
-        if (sw < kSmallestTemplate || sh < kSmallestTemplate || sw >= full.width || sh >= full.height)
-            return;
-        Template candidate = templateOf(pattern, sw, sh);
-        const Peak peak =
-            bestIn(full, fullIntegrals, candidate, cx - reach, cy - reach, cx + reach, cy + reach);
-        if (peak.score > fine.score) {
-            fine = peak;
-            t = std::move(candidate);
-            w = sw;
-            h = sh;
-            fineScale = scale;
-        }
-    };
-    for (int step = -4; step <= 4; ++step)
-        tryScale(bestScale * std::pow(2.0, step / 16.0));
-    const double around = fineScale;
-    for (int step = -2; step <= 2; ++step)
-        if (step != 0)
-            tryScale(around * std::pow(2.0, step / 64.0));
-    if (fine.score < kMinimumScore)
+    FineMatch fine;
+    for (const Candidate& candidate : candidates) {
+        FineMatch match = refine(full, fullIntegrals, pattern, candidate, reduction);
+        if (match.peak.score > fine.peak.score)
+            fine = std::move(match);
+    }
+    if (fine.peak.score < kMinimumScore)
         core::fail(KC_PATTERN_NOT_FOUND, "the pattern was not found");
+    const int w = fine.width;
+    const int h = fine.height;
     auto scoreAt = [&](int x, int y) {
         if (x < 0 || y < 0 || x > full.width - w || y > full.height - h)
-            return fine.score;
-        return correlation(full, fullIntegrals, t, x, y);
+            return fine.peak.score;
+        return correlation(full, fullIntegrals, fine.pattern, x, y);
     };
-    const double dx = vertex(scoreAt(fine.x - 1, fine.y), fine.score, scoreAt(fine.x + 1, fine.y));
-    const double dy = vertex(scoreAt(fine.x, fine.y - 1), fine.score, scoreAt(fine.x, fine.y + 1));
-    const double x = fine.x + dx;
-    const double y = fine.y + dy;
-    return {{x, y}, {x + w, y + h}, fine.score};
+    const Peak& p = fine.peak;
+    const double dx = vertex(scoreAt(p.x - 1, p.y), p.score, scoreAt(p.x + 1, p.y));
+    const double dy = vertex(scoreAt(p.x, p.y - 1), p.score, scoreAt(p.x, p.y + 1));
+    const double x = p.x + dx;
+    const double y = p.y + dy;
+    return {{x, y}, {x + w, y + h}, p.score};
 }
 
 std::array<KcPoint, 4> findTargetField(const QString& imagePath, const std::array<KcPoint, 4>& area)
