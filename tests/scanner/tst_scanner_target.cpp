@@ -102,6 +102,8 @@ void TestScannerTarget::initTestCase()
 
 void TestScannerTarget::init()
 {
+    // One answerer at a time: each puts back the one it found when it goes.
+    m_answerer.reset();
     m_answerer = std::make_unique<os::RecordingMessageBoxAnswerer>();
     WorkFlow::switchTo(eWorkflowType(kScannerWorkflow));
     QVERIFY(ScannerProfileWorkflow::current());
