@@ -265,10 +265,13 @@ QList<QPoint> TargetImage::toPoints(const QList<QPointF>& points)
     return out;
 }
 
-void TargetImage::warnInvalidCropPoints() const
+bool TargetImage::checkedPatchGrid(QList<QPoint>& quads)
 {
+    if (hasRectangularCropPoints() && patchGrid(quads))
+        return true;
     if (ScannerProfileWorkflow* wf = ScannerProfileWorkflow::current())
         wf->showWarning(tr("The crop points are not valid. Please try again."));
+    return false;
 }
 
 void TargetImage::setDrawnQuads(const QList<QPoint>& patchQuads, const QList<QPoint>& rampQuads)
@@ -363,10 +366,8 @@ bool TargetImage::extractPatches()
         return false;
     OverrideCursor wait(Qt::WaitCursor);
     QList<QPoint> quads;
-    if (!hasRectangularCropPoints() || !patchGrid(quads)) {
-        warnInvalidCropPoints();
+    if (!checkedPatchGrid(quads))
         return false;
-    }
     removeUnmatchedQuads(quads, 4);
     QList<QPoint> corners = m_cropPoints;
     QList<QColor> colors = imageColorExtraction(corners, kFieldColumns, kFieldRows);

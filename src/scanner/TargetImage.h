@@ -108,7 +108,9 @@ protected:
     // loads the kind's reference; false when no patch list can be made.
     bool handOverPatches(const QList<QColor>& colors);
     void setDrawnQuads(const QList<QPoint>& patchQuads, const QList<QPoint>& rampQuads);
-    void warnInvalidCropPoints() const;
+    // The field's outlines when the crop points form a near rectangle; warns
+    // and answers false otherwise.
+    bool checkedPatchGrid(QList<QPoint>& quads);
     static QList<QPoint> toPoints(const QList<QPointF>& points);
 
     const QString m_transmissiveSuffix;

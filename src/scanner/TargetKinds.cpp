@@ -150,10 +150,8 @@ bool ReferixTargetImage::extractPatches()
         return false;
     OverrideCursor wait(Qt::WaitCursor);
     QList<QPoint> quads;
-    if (!hasRectangularCropPoints() || !patchGrid(quads)) {
-        warnInvalidCropPoints();
+    if (!checkedPatchGrid(quads))
         return false;
-    }
     QList<QPoint> corners = cropPoints();
     const QList<QColor> colors = imageColorExtraction(corners, columns(), rows());
     if (colors.size() != rows() * columns() || !handOverPatches(colors))
@@ -212,10 +210,8 @@ bool BrellowVJXReflectiveImage::extractPatches()
         return false;
     OverrideCursor wait(Qt::WaitCursor);
     QList<QPoint> quads;
-    if (!hasRectangularCropPoints() || !patchGrid(quads)) {
-        warnInvalidCropPoints();
+    if (!checkedPatchGrid(quads))
         return false;
-    }
     QList<QPoint> corners = cropPoints();
     const QList<QColor> colors = imageColorExtraction(corners, kVjxColumns, kVjxRows);
     if (colors.size() != kVjxRows * kVjxColumns)
