@@ -37,7 +37,7 @@ install(TARGETS ${shipped_programs} ${shipped_libraries}
   RUNTIME DESTINATION ${TINTORRA_INSTALL_DIR}
   LIBRARY DESTINATION ${TINTORRA_INSTALL_DIR})
 
-install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations ${CMAKE_BINARY_DIR}/bin/IT8
   DESTINATION ${TINTORRA_INSTALL_DIR} OPTIONAL)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/Video
   DESTINATION ${TINTORRA_INSTALL_DIR}/Help)

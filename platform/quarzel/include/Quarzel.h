@@ -15,6 +15,7 @@
 #include "KcGamut.h"
 #include "KcIlluminant.h"
 #include "KcImage.h"
+#include "KcInputProfile.h"
 #include "KcMap.h"
 #include "KcMaths.h"
 #include "KcPreview.h"

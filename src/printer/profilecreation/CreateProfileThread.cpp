@@ -8,6 +8,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "scanner/ScannerProfileWorkflow.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowTypes.h"
@@ -28,18 +29,13 @@ bool isDisplayKind(int type)
     return type >= 1 && type <= 4;
 }
 
-// The device-link, scanner and camera kinds.
-bool isOtherBuiltKind(int type)
+// The scanner and camera kinds.
+bool isScannerKind(int type)
 {
-    switch (type) {
-    case 16:
-    case 17:
-    case 20:
-        return true;
-    default:
-        return false;
-    }
+    return type == 16 || type == 17;
 }
+
+constexpr int kDeviceLink = 20;
 
 } // namespace
 
@@ -109,6 +105,8 @@ void CreateProfileThread::startLinkProfile(LinkProfileInfo* linkInfo, const QStr
 void CreateProfileThread::startScannerProfile(const QString& profilePath)
 {
     profilePath_ = profilePath;
+    if (ScannerProfileWorkflow* workflow = ScannerProfileWorkflow::current())
+        scannerBuild_ = workflow->prepareScannerBuild(profilePath, this);
     start(QThread::InheritPriority);
 }
 
@@ -124,7 +122,9 @@ void CreateProfileThread::run()
         result = runOptimization(&status);
     else if (isDisplayKind(workflowType_))
         result = runDisplayProfile();
-    else if (isOtherBuiltKind(workflowType_))
+    else if (isScannerKind(workflowType_))
+        result = scannerBuild_ && scannerBuild_(&status);
+    else if (workflowType_ == kDeviceLink)
         result = runUnavailable(&status);
     emit sgProfilingThreadFinished(result, status);
 }

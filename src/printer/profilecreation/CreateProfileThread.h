@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class LightingInfo;
 class LinkProfileInfo;
 class OBCInfo;
@@ -34,6 +36,8 @@ public:
     void startDisplayProfile(KcDisplayProfileObjectRef displayProfileObject, const QString& cxfData,
                              const QString& profilePath, bool alreadyBuilt);
     void startLinkProfile(LinkProfileInfo* linkInfo, const QString& profilePath);
+    // Takes the scanner workflow's snapshot now, on the calling thread; the
+    // build posts its results back to the workflow.
     void startScannerProfile(const QString& profilePath);
 
     // The optimisation branch's explanation of a refusal; empty otherwise.
@@ -71,4 +75,5 @@ private:
     KcDisplayProfileObjectRef displayProfileObject_ = nullptr;
     QString displayCxfData_;
     QString lastError_;
+    std::function<bool(int*)> scannerBuild_;
 };

@@ -1,0 +1,134 @@
+#include "scanner/ImageProcessor.h"
+
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "scanner/ScannerLog.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <mutex>
+
+#include <wand/MagickWand.h>
+
+namespace {
+
+// The library is set up once per process and torn down at its end.
+void initialiseMagick()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MagickWandGenesis();
+        std::atexit([] { MagickWandTerminus(); });
+    });
+}
+
+void logError(const QString& location, const QString& text)
+{
+    scannerLog()->error(location, text);
+}
+
+} // namespace
+
+ImageProcessor::ImageProcessor(const QString& path)
+{
+    if (!path.isEmpty())
+        openImage(path);
+}
+
+ImageProcessor::~ImageProcessor()
+{
+    if (m_wand)
+        DestroyMagickWand(m_wand);
+}
+
+void ImageProcessor::openImage(const QString& path)
+{
+    initialiseMagick();
+    if (m_wand)
+        DestroyMagickWand(m_wand);
+    m_pixels.clear();
+    m_pixelsFailed = false;
+    m_wand = NewMagickWand();
+    if (MagickReadImage(m_wand, path.toUtf8().constData()) == MagickFalse)
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Error could not open image with name : %1").arg(path));
+}
+
+int ImageProcessor::width() const
+{
+    return m_wand ? int(MagickGetImageWidth(m_wand)) : 0;
+}
+
+int ImageProcessor::height() const
+{
+    return m_wand ? int(MagickGetImageHeight(m_wand)) : 0;
+}
+
+bool ImageProcessor::loadPixels()
+{
+    if (!m_pixels.empty())
+        return true;
+    if (m_pixelsFailed || !m_wand)
+        return false;
+    m_pixelWidth = width();
+    m_pixelHeight = height();
+    if (m_pixelWidth <= 0 || m_pixelHeight <= 0) {
+        m_pixelsFailed = true;
+        return false;
+    }
+    m_pixels.resize(std::size_t(m_pixelWidth) * std::size_t(m_pixelHeight) * 3);
+    if (MagickExportImagePixels(m_wand, 0, 0, size_t(m_pixelWidth), size_t(m_pixelHeight), "RGB", ShortPixel,
+                                m_pixels.data()) == MagickFalse) {
+        m_pixels.clear();
+        m_pixelsFailed = true;
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error Getting pixel color from image."));
+        return false;
+    }
+    return true;
+}
+
+QColor ImageProcessor::getPixelColor(const QPoint& point)
+{
+    const int w = m_pixels.empty() ? width() : m_pixelWidth;
+    const int h = m_pixels.empty() ? height() : m_pixelHeight;
+    if (point.x() < 0 || point.y() < 0 || point.x() >= w || point.y() >= h) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Pixel out of range."));
+        return {};
+    }
+    if (!loadPixels())
+        return {};
+    const std::size_t i = (std::size_t(point.y()) * std::size_t(m_pixelWidth) + std::size_t(point.x())) * 3;
+    QColor colour;
+    colour.setRgbF(m_pixels[i] / 65535.0, m_pixels[i + 1] / 65535.0, m_pixels[i + 2] / 65535.0, 1.0);
+    return colour;
+}
+
+bool ImageProcessor::rotateImage(double degrees)
+{
+    if (!m_wand)
+        return false;
+    PixelWand* background = NewPixelWand();
+    const bool rotated = MagickRotateImage(m_wand, background, degrees) != MagickFalse;
+    DestroyPixelWand(background);
+    m_pixels.clear();
+    m_pixelsFailed = false;
+    if (!rotated)
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Error rotating image."));
+    return rotated;
+}
+
+bool ImageProcessor::getResolution(double& x, double& y) const
+{
+    return m_wand && MagickGetImageResolution(m_wand, &x, &y) == MagickTrue;
+}
+
+bool ImageProcessor::isCompressed() const
+{
+    return m_wand && MagickGetImageCompression(m_wand) != NoCompression;
+}
+
+bool ImageProcessor::writeImage(const QString& path) const
+{
+    return m_wand && MagickWriteImage(m_wand, path.toUtf8().constData()) == MagickTrue;
+}

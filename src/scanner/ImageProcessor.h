@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct _MagickWand;
+
+// The one place that touches the pixels of a scanned target: one image opened
+// through MagickWand. Pixels are read from the image once, in bulk, on the
+// first pixel query after an open or rotation, so sampling a whole target
+// costs one library call. GUI thread only.
+class ImageProcessor
+{
+public:
+    explicit ImageProcessor(const QString& path);
+    ~ImageProcessor();
+    ImageProcessor(const ImageProcessor&) = delete;
+    ImageProcessor& operator=(const ImageProcessor&) = delete;
+
+    void openImage(const QString& path);
+    // Invalid when the point lies outside the image or the image has no pixels.
+    QColor getPixelColor(const QPoint& point);
+    bool rotateImage(double degrees);
+    bool getResolution(double& x, double& y) const;
+    bool isCompressed() const;
+    bool writeImage(const QString& path) const;
+    int width() const;
+    int height() const;
+
+    bool isFullAreaGrid() const { return m_fullAreaGrid; }
+    void setFullAreaGrid(bool fullAreaGrid) { m_fullAreaGrid = fullAreaGrid; }
+
+private:
+    bool loadPixels();
+
+    _MagickWand* m_wand = nullptr;
+    bool m_fullAreaGrid = false;
+    std::vector<std::uint16_t> m_pixels; // RGB rows, empty until first read
+    int m_pixelWidth = 0;
+    int m_pixelHeight = 0;
+    bool m_pixelsFailed = false;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "scanner/TargetImage.h"
+
+// The constants of one target kind.
+struct TargetKind
+{
+    int typeId;
+    const char* displayName; // translated in the TargetImage context
+    const char* standardWord;
+    bool transmissive;
+    const char* standardTail; // after the kind suffix, may be empty
+    int resolution;
+    int engine264;   // engine kind for 264 patches
+    int engineOther; // for any other count
+    int auxiliary;
+    int margin;
+    int height;
+    int tolerance;
+};
+
+// The kind of a type id, or null.
+const TargetKind* targetKind(int typeId);
+
+// A target kind that keeps the base's IT8 layout and only supplies constants
+// (the maker's own IT8 targets, Kodak, Harrowick and LaserSoft).
+class IT8TargetImage : public TargetImage
+{
+public:
+    IT8TargetImage(const QString& fileName, const TargetKind& kind);
+
+    int targetType() const override { return m_kind.typeId; }
+    const QString& targetName() const override { return m_name; }
+    const QString& standardName() const override { return m_standardName; }
+    int recommendedResolution() const override { return m_kind.resolution; }
+    int engineTargetType(int patchCount) const override
+    {
+        return patchCount == 264 ? m_kind.engine264 : m_kind.engineOther;
+    }
+    int auxiliaryValue() const override { return m_kind.auxiliary; }
+    int grayRampMargin() const override { return m_kind.margin; }
+    int grayRampHeight() const override { return m_kind.height; }
+    int grayRampTolerance() const override { return m_kind.tolerance; }
+
+protected:
+    const TargetKind& m_kind;
+
+private:
+    const QString m_name;
+    const QString m_standardName;
+};
+
+// The two Referix targets: no crop marks and no grey ramp; the whole target
+// is recognised and its grid fitted edge to edge.
+class ReferixTargetImage : public IT8TargetImage
+{
+public:
+    ReferixTargetImage(const QString& fileName, const TargetKind& kind);
+
+    bool autoCrop() override;
+    bool extractPatches() override;
+    bool patchGrid(QList<QPoint>& quads) override;
+    QList<QColor> imageColorExtraction(QList<QPoint>& corners, int columns, int rows) override;
+
+private:
+    int rows() const { return m_kind.typeId == 0 ? 4 : 10; }
+    int columns() const { return m_kind.typeId == 0 ? 6 : 14; }
+};
+
+// The VJX targets: 22 rows of 29 cells without a grey ramp, some cells
+// without a patch; the crop marks sit 13 pixels outside the outer cells.
+class BrellowVJXReflectiveImage : public IT8TargetImage
+{
+public:
+    BrellowVJXReflectiveImage(const QString& fileName, const TargetKind& kind);
+
+    bool extractPatches() override;
+    // The outlines of the cells that carry a patch.
+    bool patchGrid(QList<QPoint>& quads) override;
+    QList<QColor> imageColorExtraction(QList<QPoint>& corners, int columns, int rows) override;
+    static bool hasPatch(int row, int column);
+};

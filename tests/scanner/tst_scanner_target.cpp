@@ -1,0 +1,418 @@
+#include "DrawnTarget.h"
+#include "logging/Logger.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "scanner/ScannerLog.h"
+#include "scanner/ScannerProfileWorkflow.h"
+#include "scanner/TargetImage.h"
+#include "support/TemporaryHome.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+namespace {
+
+constexpr int kScannerWorkflow = 16;
+
+QString scannerLogText()
+{
+    QFile file(scannerLog()->filePath());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QPointF mapped(const QTransform& t, const QPointF& p)
+{
+    return t.map(p);
+}
+
+// A mild perspective: the page seen from a little below and to the left.
+QTransform perspective(const drawn::It8Page& page)
+{
+    const QSizeF s = page.size();
+    QTransform t;
+    QTransform::quadToQuad(QPolygonF({QPointF(0, 0), QPointF(s.width(), 0), QPointF(s.width(), s.height()),
+                                      QPointF(0, s.height())}),
+                           QPolygonF({QPointF(12, 6), QPointF(s.width() - 4, 0),
+                                      QPointF(s.width(), s.height()), QPointF(0, s.height() - 8)}),
+                           t);
+    return t;
+}
+
+QTransform halfTurn(const drawn::It8Page& page)
+{
+    QTransform t;
+    t.translate(page.size().width(), page.size().height());
+    t.rotate(180);
+    return t;
+}
+
+} // namespace
+
+class TestScannerTarget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cropPoints_data();
+    void cropPoints();
+    void rectangles_data();
+    void rectangles();
+    void autoCropFindsMarks_data();
+    void autoCropFindsMarks();
+    void autoCropOnBlankImage();
+    void extractsIt8Targets_data();
+    void extractsIt8Targets();
+    void upsideDownScanFailsTheRamp();
+    void extractsOtherLayouts_data();
+    void extractsOtherLayouts();
+    void grayRampStatus_data();
+    void grayRampStatus();
+    void removesUnmatchedBlock();
+    void kinds();
+    void rotatesIntoPrivateFolder();
+
+private:
+    QString save(const QImage& image, const QString& name);
+
+    TemporaryHome m_home;
+    QTemporaryDir m_dir;
+    std::unique_ptr<os::RecordingMessageBoxAnswerer> m_answerer;
+};
+
+QString TestScannerTarget::save(const QImage& image, const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+void TestScannerTarget::initTestCase()
+{
+    ScannerProfileWorkflow::registerMaker();
+}
+
+void TestScannerTarget::init()
+{
+    // One answerer at a time: each puts back the one it found when it goes.
+    m_answerer.reset();
+    m_answerer = std::make_unique<os::RecordingMessageBoxAnswerer>();
+    WorkFlow::switchTo(eWorkflowType(kScannerWorkflow));
+    QVERIFY(ScannerProfileWorkflow::current());
+}
+
+void TestScannerTarget::cropPoints_data()
+{
+    QTest::addColumn<QList<QPoint>>("given");
+    QTest::addColumn<bool>("four");
+    QTest::addColumn<QList<QPoint>>("expected");
+    const QList<QPoint> sorted{{10, 10}, {290, 12}, {8, 190}, {300, 200}};
+    QTest::newRow("in order") << sorted << true << sorted;
+    QTest::newRow("bottom-right, top-left, bottom-left, top-right")
+        << QList<QPoint>{{300, 200}, {10, 10}, {8, 190}, {290, 12}} << true << sorted;
+    QTest::newRow("x = -1") << QList<QPoint>{{-1, 10}, {290, 12}, {8, 190}, {300, 200}} << false
+                            << QList<QPoint>();
+    QTest::newRow("five points") << (sorted + QList<QPoint>{{150, 100}}) << false << QList<QPoint>();
+    QTest::newRow("three points") << sorted.mid(0, 3) << false << QList<QPoint>();
+}
+
+void TestScannerTarget::cropPoints()
+{
+    QFETCH(QList<QPoint>, given);
+    QFETCH(bool, four);
+    QFETCH(QList<QPoint>, expected);
+    QImage blank(300, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    std::unique_ptr<TargetImage> image(TargetImage::create(save(blank, QStringLiteral("blank.tif")), 2));
+    QCOMPARE(image->setCropPoints(given), four);
+    QCOMPARE(image->cropPoints(), expected);
+    if (given.size() == 5)
+        QVERIFY(
+            scannerLogText().contains(QStringLiteral("Error adding track points. point x [150] y [100]")));
+}
+
+void TestScannerTarget::rectangles_data()
+{
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<bool>("rectangular");
+    QTest::newRow("axis-parallel") << QList<QPoint>{{0, 0}, {400, 0}, {0, 300}, {400, 300}} << true;
+    // Top-left angle of 87 degrees: the left edge leans right by tan(3 deg).
+    const int lean = int(std::lround(300 * std::tan(3.0 * M_PI / 180)));
+    QTest::newRow("87 degree parallelogram")
+        << QList<QPoint>{{0, 0}, {400, 0}, {lean, 300}, {400 + lean, 300}} << false;
+    QTest::newRow("left longer than the diagonal")
+        << QList<QPoint>{{0, 0}, {10, 0}, {0, 300}, {10, 300}} << true;
+    QTest::newRow("empty") << QList<QPoint>() << false;
+}
+
+void TestScannerTarget::rectangles()
+{
+    QFETCH(QList<QPoint>, points);
+    QFETCH(bool, rectangular);
+    QImage blank(500, 400, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    std::unique_ptr<TargetImage> image(TargetImage::create(save(blank, QStringLiteral("r.tif")), 2));
+    QCOMPARE(image->isRectangular(points), rectangular);
+}
+
+void TestScannerTarget::autoCropFindsMarks_data()
+{
+    QTest::addColumn<bool>("halfTurned");
+    QTest::newRow("upright") << false;
+    QTest::newRow("upside down") << true;
+}
+
+void TestScannerTarget::autoCropFindsMarks()
+{
+    QFETCH(bool, halfTurned);
+    const drawn::It8Page page;
+    const QTransform view = halfTurned ? halfTurn(page) : QTransform();
+    std::unique_ptr<TargetImage> image(
+        TargetImage::create(save(drawn::drawIt8(page, view), QStringLiteral("it8.tif")), 2));
+    QSignalSpy done(image.get(), &TargetImage::sgAutoCropComplete);
+    QVERIFY(image->autoCrop());
+    QCOMPARE(done.count(), 1);
+    QVERIFY(image->hasFourCropPoints());
+    for (int c = 0; c < 4; ++c) {
+        // A half turn brings each corner's mark to the opposite corner.
+        const QPointF expected = mapped(view, page.cropPoint(halfTurned ? 3 - c : c));
+        const QPoint found = image->cropPoints().at(c);
+        QVERIFY2(qAbs(found.x() - expected.x()) <= 1.5 && qAbs(found.y() - expected.y()) <= 1.5,
+                 qPrintable(QStringLiteral("corner %1: %2, %3").arg(c).arg(found.x()).arg(found.y())));
+    }
+}
+
+void TestScannerTarget::autoCropOnBlankImage()
+{
+    QImage blank(600, 400, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    std::unique_ptr<TargetImage> image(TargetImage::create(save(blank, QStringLiteral("blank.tif")), 4));
+    QSignalSpy done(image.get(), &TargetImage::sgAutoCropComplete);
+    QVERIFY(!image->autoCrop());
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!image->hasFourCropPoints());
+    const QString log = scannerLogText();
+    QVERIFY(log.contains(QStringLiteral("Failed to get top left crop point. Error code: 14")));
+    QVERIFY(log.contains(QStringLiteral("Autocrop failed on image. Target=Kodak Reflective, File=")));
+}
+
+void TestScannerTarget::extractsIt8Targets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inPerspective");
+    QTest::addColumn<int>("patchCount");
+    QTest::newRow("maker's reflective, upright") << 2 << false << 288;
+    QTest::newRow("LaserSoft, in perspective") << 10 << true << 288;
+    QTest::newRow("Kodak") << 4 << false << 264;
+}
+
+void TestScannerTarget::extractsIt8Targets()
+{
+    QFETCH(int, type);
+    QFETCH(bool, inPerspective);
+    QFETCH(int, patchCount);
+    const drawn::It8Page page;
+    const QTransform view = inPerspective ? perspective(page) : QTransform();
+    std::unique_ptr<TargetImage> image(
+        TargetImage::create(save(drawn::drawIt8(page, view), QStringLiteral("it8.tif")), type));
+    QList<QPoint> corners;
+    for (int c = 0; c < 4; ++c)
+        corners.append(mapped(view, page.cropPoint(c)).toPoint());
+    QVERIFY(image->setCropPoints(corners));
+    QVERIFY(image->extractPatches());
+    ScannerProfileWorkflow* wf = ScannerProfileWorkflow::current();
+    QCOMPARE(wf->patches().size(), patchCount);
+    QCOMPARE(image->patchQuads().size(), (patchCount - 24) * 4);
+    QVERIFY(wf->hasScanColors());
+    // The drawn colours in the order of the list: the field without the
+    // unmatched block for the Kodak kinds, then the ramp.
+    QList<std::array<double, 3>> drawnColours;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 22; ++c)
+            if (patchCount == 288 || !(r < 8 && c >= 19))
+                drawnColours.append(scanmodel::fieldRgb(r, c));
+    for (int s = 0; s < 24; ++s)
+        drawnColours.append({scanmodel::rampLevel(s), scanmodel::rampLevel(s), scanmodel::rampLevel(s)});
+    for (int i = 0; i < patchCount; ++i) {
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(wf->patches()[i].firstTargetColor(value));
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(qAbs(value->coordinates().value(c) - drawnColours[i][std::size_t(c)]) <= 1.0,
+                     qPrintable(QStringLiteral("patch %1 channel %2").arg(i).arg(c)));
+    }
+}
+
+void TestScannerTarget::upsideDownScanFailsTheRamp()
+{
+    const drawn::It8Page page;
+    std::unique_ptr<TargetImage> image(
+        TargetImage::create(save(drawn::drawIt8(page, halfTurn(page)), QStringLiteral("turned.tif")), 2));
+    QVERIFY(image->autoCrop());
+    image->setGrayRampStatus(TargetImage::kNoFinding);
+    QVERIFY(!image->extractPatches());
+    QCOMPARE(image->grayRampStatus(), int(TargetImage::kUpsideDown));
+    QVERIFY(ScannerProfileWorkflow::current()->patches().isEmpty());
+}
+
+void TestScannerTarget::extractsOtherLayouts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("Referix 24") << 0 << 4 << 6;
+    QTest::newRow("Referix SG") << 1 << 10 << 14;
+    QTest::newRow("VJX") << 13 << 22 << 29;
+}
+
+void TestScannerTarget::extractsOtherLayouts()
+{
+    QFETCH(int, type);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    const bool vjx = type == 13;
+    // The VJX grid is inset half a cell inside corners 13 pixels outside the
+    // crop points; the Referix grids run edge to edge, a little beyond.
+    const QRectF area = vjx ? QRectF(60, 60, 900, 690) : QRectF(100, 100, 600, 400);
+    const double u0 = vjx ? 0.5 / (columns + 1) : -0.01;
+    const double u1 = vjx ? (columns + 0.5) / (columns + 1) : 1.01;
+    const double v0 = vjx ? 0.5 / (rows + 1) : -0.01;
+    const double v1 = vjx ? (rows + 0.5) / (rows + 1) : 1.02;
+    auto colour = [&](int index) {
+        if (vjx && index == 0)
+            return QColor(250, 250, 250);
+        if (vjx && index == rows * columns - 1)
+            return QColor(10, 10, 10);
+        return drawn::modelColour(index);
+    };
+    const QImage drawnImage = drawn::drawGrid(QSize(1000, 800), area, rows, columns, u0, u1, v0, v1, colour);
+    std::unique_ptr<TargetImage> image(
+        TargetImage::create(save(drawnImage, QStringLiteral("grid.tif")), type));
+    const int inset = vjx ? 13 : 0;
+    const QRect crop = area.toRect().adjusted(inset, inset, -inset, -inset);
+    QVERIFY(
+        image->setCropPoints({crop.topLeft(), QPoint(crop.right() + 1, crop.top()),
+                              QPoint(crop.left(), crop.bottom() + 1), crop.bottomRight() + QPoint(1, 1)}));
+    QVERIFY(image->extractPatches());
+    ScannerProfileWorkflow* wf = ScannerProfileWorkflow::current();
+    QCOMPARE(wf->patches().size(), rows * columns);
+    QCOMPARE(image->patchQuads().size(), (vjx ? 540 : rows * columns) * 4);
+    for (int i = 0; i < rows * columns; ++i) {
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(wf->patches()[i].firstTargetColor(value));
+        QVERIFY2(qAbs(value->coordinates().value(1) - colour(i).green()) <= 1.0,
+                 qPrintable(QString::number(i)));
+    }
+}
+
+void TestScannerTarget::grayRampStatus_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("last");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<int>("status");
+    const QColor dark(10, 10, 10);
+    QTest::newRow("205 passes") << QColor(205, 205, 205) << dark << true << 2;
+    QTest::newRow("204 upside down") << QColor(204, 204, 204) << dark << false << 0;
+    QTest::newRow("180 low contrast") << QColor(180, 180, 180) << dark << false << 3;
+    QTest::newRow("reversed") << dark << QColor(250, 250, 250) << false << 1;
+    QTest::newRow("colourful first") << QColor(255, 180, 255) << dark << false << 0;
+}
+
+void TestScannerTarget::grayRampStatus()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, last);
+    QFETCH(bool, passes);
+    QFETCH(int, status);
+    std::unique_ptr<TargetImage> image(TargetImage::create(QString(), 10)); // tolerance 50
+    QList<QColor> grays;
+    grays << first;
+    for (int i = 0; i < 22; ++i)
+        grays << QColor(128, 128, 128);
+    grays << last;
+    QCOMPARE(image->checkGrayRamp(grays), passes);
+    QCOMPARE(image->grayRampStatus(), status);
+    QVERIFY(!image->checkGrayRamp(grays.mid(1)));
+}
+
+void TestScannerTarget::removesUnmatchedBlock()
+{
+    std::unique_ptr<TargetImage> image(TargetImage::create(QString(), 10));
+    KcCT::PatchList_t patches;
+    for (int i = 0; i < 264; ++i) {
+        patches.append(KcCT::Patch());
+        patches.last().setIndex(i);
+    }
+    image->removeUnmatchedPatches(patches, 1);
+    QCOMPARE(patches.size(), 240);
+    QList<int> left;
+    for (const KcCT::Patch& p : patches)
+        left.append(p.index());
+    for (int gone : {19, 20, 21, 41, 42, 43, 173, 174, 175})
+        QVERIFY(!left.contains(gone));
+    QVERIFY(left.contains(18) && left.contains(176) && left.contains(195));
+    // The LaserSoft kinds keep every colour of the field; the Kodak kinds do not.
+    QList<QColor> colours;
+    for (int i = 0; i < 264; ++i)
+        colours.append(QColor(i % 256, 0, 0));
+    image->removeUnmatchedColors(colours, 1);
+    QCOMPARE(colours.size(), 264);
+    std::unique_ptr<TargetImage> kodak(TargetImage::create(QString(), 5));
+    kodak->removeUnmatchedColors(colours, 1);
+    QCOMPARE(colours.size(), 240);
+}
+
+void TestScannerTarget::kinds()
+{
+    QVERIFY(!TargetImage::create(QString(), 16));
+    QVERIFY(!TargetImage::create(QString(), -1));
+    QVERIFY(scannerLogText().contains(QStringLiteral("Unsupported target type: -1.")));
+    QCOMPARE(TargetImage::targetNameForType(9), QStringLiteral("Harrowick Transparency 35mm"));
+    QCOMPARE(TargetImage::targetNameForType(16), QString());
+    QCOMPARE(TargetImage::standardNameForType(4), QStringLiteral("IT8.7/2 (reflective), Q60"));
+    QCOMPARE(TargetImage::standardNameForType(13), QStringLiteral("VJX  (reflective)"));
+    QList<int> order;
+    for (const TargetImage* prototype : TargetImage::allTargets())
+        order.append(prototype->targetType());
+    QCOMPARE(order, (QList<int>{0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 7, 9, 8, 10, 12, 11}));
+    const QList<TargetImage*>& all = TargetImage::allTargets();
+    auto kind = [&](int type) {
+        return *std::find_if(all.begin(), all.end(),
+                             [type](TargetImage* t) { return t->targetType() == type; });
+    };
+    QCOMPARE(kind(2)->engineTargetType(264), 7);
+    QCOMPARE(kind(2)->engineTargetType(288), 10);
+    QCOMPARE(kind(2)->engineTargetType(240), 10);
+    QCOMPARE(kind(4)->engineTargetType(288), 7);
+    QCOMPARE(kind(0)->engineTargetType(24), 0);
+    QCOMPARE(kind(14)->engineTargetType(638), 11);
+    QCOMPARE(kind(6)->grayRampHeight(), 85);
+    QCOMPARE(kind(15)->recommendedResolution(), 800);
+}
+
+void TestScannerTarget::rotatesIntoPrivateFolder()
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString path = save(picture, QStringLiteral("scan.tif"));
+    std::unique_ptr<TargetImage> image(TargetImage::create(path, 2));
+    QVERIFY(image->rotate(90));
+    QVERIFY(image->rotate(90));
+    const QFileInfo working(image->workingFile());
+    QCOMPARE(working.fileName(), QStringLiteral("Rotated_Rotated_scan.tif"));
+    QCOMPARE(QFile::permissions(working.path()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+             QFile::Permissions());
+    QCOMPARE(image->fileName(), path);
+    QCOMPARE(image->pixmap()->size(), QSize(300, 200));
+}
+
+QTEST_MAIN(TestScannerTarget)
+#include "tst_scanner_target.moc"
