@@ -59,10 +59,15 @@ bool PrintSender::isPositiveReply(const QByteArray& reply)
 
 void PrintSender::saveToFile(const QString& text, const QString& fileName)
 {
+    saveBytesToFile(QTextCodec::codecForLocale()->fromUnicode(text), fileName);
+}
+
+void PrintSender::saveBytesToFile(const QByteArray& bytes, const QString& fileName)
+{
     QSaveFile file(FileUtilities::instance()->userDataPath() + fileName);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(QTextCodec::codecForLocale()->fromUnicode(text));
+    file.write(bytes);
     file.commit();
 }
 

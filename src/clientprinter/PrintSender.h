@@ -37,6 +37,8 @@ public:
     bool sendToPrinter(QString host, const QString& postscript, const QString& copyName, bool replyExpected);
     // Writes the text to the file of that name in the user-data folder, in the local 8-bit encoding.
     void saveToFile(const QString& text, const QString& fileName);
+    // The same for bytes that are kept as they are.
+    void saveBytesToFile(const QByteArray& bytes, const QString& fileName);
 
     // The address typed into the dialog and confirmed; empty before.
     QString confirmedAddress() const;

@@ -2,6 +2,7 @@
 // receive it, the custom-colour and removal jobs with their name check, the
 // calibration download made from measured patches, and the colour-correction
 // downloads made from device links that lcms2 wrote.
+#include "ClientPrinterFixtures.h"
 #include "clientprinter/LinkProfileReader.h"
 #include "clientprinter/VCDUtil.h"
 #include "colour/ColorValue.h"
@@ -62,20 +63,6 @@ QString vcdTemplate(const QString& space, const QString& encode, const QString& 
                           "true  0 startjob pop true  setglobal\n"
                           "  (init/late/**FILENAME**.ps) run\n"
                           "false 0 startjob pop false setglobal");
-}
-
-KcCT::Patch patch(const QVector<double>& cmyk, const QList<QPair<int, QVector<double>>>& labByCondition)
-{
-    KcCT::Patch p;
-    KcCT::ColorValue* target = KcCT::ColorValue::create(9);
-    target->setCoordinates(cmyk);
-    p.addTargetColor(target);
-    for (const auto& measured : labByCondition) {
-        KcCT::ColorValue* lab = KcCT::ColorValue::create(1);
-        lab->setCoordinates(measured.second);
-        p.addMeasurement(measured.first, lab);
-    }
-    return p;
 }
 
 } // namespace
@@ -218,15 +205,16 @@ void TestJobTemplates::calibrationDownload_data()
     QTest::addColumn<KcCT::PatchList_t>("patches");
     QTest::addColumn<bool>("made");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("M0") << KcCT::PatchList_t{patch({0, 50, 100, 0}, Measured{{0, {50, 10, -5}}})} << true
+    QTest::newRow("M0") << KcCT::PatchList_t{cmykPatch({0, 50, 100, 0}, Measured{{0, {50, 10, -5}}})} << true
                         << "[ 255.000 0.000 127.500 0.000 ] [ 50.0 10.0 -5.0 ]\r\n";
-    QTest::newRow("M0 before M2")
-        << KcCT::PatchList_t{patch({5, 0, 12.75, 100}, Measured{{2, {90, 0, 0}}, {0, {95.04, -0.26, 2.35}}})}
-        << true << "[ 32.513 12.750 0.000 255.000 ] [ 95.0 -0.3 2.4 ]\r\n";
-    QTest::newRow("M2 alone") << KcCT::PatchList_t{patch({0, 0, 0, 0}, Measured{{2, {100, 0, 0}}})} << true
-                              << "[ 0.000 0.000 0.000 0.000 ] [ 100.0 0.0 0.0 ]\r\n";
-    QTest::newRow("M1 only") << KcCT::PatchList_t{patch({0, 0, 0, 0}, Measured{{1, {100, 0, 0}}})} << false
-                             << QString();
+    QTest::newRow("M0 before M2") << KcCT::PatchList_t{cmykPatch(
+                                         {5, 0, 12.75, 100},
+                                         Measured{{2, {90, 0, 0}}, {0, {95.04, -0.26, 2.35}}})}
+                                  << true << "[ 32.513 12.750 0.000 255.000 ] [ 95.0 -0.3 2.4 ]\r\n";
+    QTest::newRow("M2 alone") << KcCT::PatchList_t{cmykPatch({0, 0, 0, 0}, Measured{{2, {100, 0, 0}}})}
+                              << true << "[ 0.000 0.000 0.000 0.000 ] [ 100.0 0.0 0.0 ]\r\n";
+    QTest::newRow("M1 only") << KcCT::PatchList_t{cmykPatch({0, 0, 0, 0}, Measured{{1, {100, 0, 0}}})}
+                             << false << QString();
     QTest::newRow("no patches") << KcCT::PatchList_t{} << false << QString();
 }
 
