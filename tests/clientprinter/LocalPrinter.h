@@ -27,6 +27,12 @@ public:
     bool closeAfterReply = true;
     QList<QByteArray> jobs;
 
+    // Whether the job of that connection has arrived whole.
+    bool hasWholeJob(int index) const
+    {
+        return index < jobs.size() && jobs.at(index).endsWith("\x1b%-12345X");
+    }
+
 private:
     void onNewConnection()
     {
@@ -34,6 +40,9 @@ private:
             const int index = jobs.size();
             jobs.append(QByteArray());
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, index] {
+                // A connection from before the jobs were cleared is left alone.
+                if (index >= jobs.size())
+                    return;
                 jobs[index] += socket->readAll();
                 if (jobs[index].endsWith("\x1b%-12345X"))
                     reply(socket);
