@@ -1,5 +1,7 @@
 #include "shell/pages/PageRegistry.h"
 
+#include "clientprinter/ManageCalibrations.h"
+#include "clientprinter/ManageProfiles.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -49,6 +51,12 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
             host = new MeasurementWidgetForm(model, parent);
         return host;
     };
+}
+
+// A client-printer page that needs no page model.
+template <class Page> PageRegistry::Maker clientPrinterPage()
+{
+    return [](QWidget* parent, ModelFactory*) -> QWidget* { return new Page(parent); };
 }
 
 } // namespace
@@ -122,7 +130,11 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          printerMeasurementPage("Measure Second Chart")},
         {S::SecondChartPrint, QT_TRANSLATE_NOOP("MainFrame", "Print Second Chart"), false, {}, nullptr},
-        {S::ManageProfiles, QT_TRANSLATE_NOOP("MainFrame", "Manage Profiles"), false, {}, nullptr},
+        {S::ManageProfiles,
+         QT_TRANSLATE_NOOP("MainFrame", "Manage Profiles"),
+         false,
+         {},
+         clientPrinterPage<ManageProfiles>()},
         {S::DeviceLinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},
         {S::DeviceLinkProfileSettings,
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
@@ -146,7 +158,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          true,
          {true, true, false},
          nullptr},
-        {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none, nullptr},
+        {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none,
+         clientPrinterPage<ManageCalibrations>()},
         {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none, nullptr},
     };
 }
