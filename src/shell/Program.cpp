@@ -4,6 +4,7 @@
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "clientprinter/SpotColorEditorModel.h"
 #include "clientprinter/TavikMeasurementModel.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceSDKWrapper.h"
@@ -129,6 +130,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     AssetsModel::registerMaker();
     MeasurementModel::registerMaker();
     TavikMeasurementModel::registerMaker();
+    SpotColorEditorModel::registerMaker();
     TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());

@@ -2,6 +2,8 @@
 
 #include "clientprinter/ManageCalibrations.h"
 #include "clientprinter/ManageProfiles.h"
+#include "clientprinter/SpotColorEditorMeasurementView.h"
+#include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -57,6 +59,20 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
 template <class Page> PageRegistry::Maker clientPrinterPage()
 {
     return [](QWidget* parent, ModelFactory*) -> QWidget* { return new Page(parent); };
+}
+
+// The spot colour editor's page over the factory's spot model, which the page keeps.
+PageRegistry::Maker spotColorEditorPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* model =
+            models ? qobject_cast<SpotColorEditorModel*>(models->createSpotColorEditorModel()) : nullptr;
+        if (!model)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Measurement"), parent);
+        auto* page = new SpotColorEditorMeasurementView(model, parent);
+        model->setParent(page);
+        return page;
+    };
 }
 
 } // namespace
@@ -160,6 +176,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          nullptr},
         {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none,
          clientPrinterPage<ManageCalibrations>()},
-        {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none, nullptr},
+        {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none,
+         spotColorEditorPage()},
     };
 }
