@@ -39,8 +39,10 @@ void StraleCalTestChartView::fillMeasurementDeviceList()
     QComboBox* box = form()->cbMeasurementDevices;
     box->clear();
     const MeasurementDeviceMap_t names = measurementDeviceNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        box->addItem(it.value());
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (int(it.key()) > 0)
+            box->addItem(it.value());
+    }
     const int tavik = box->findText(names.value(MeasurementDevice(kColorTavik)), Qt::MatchExactly);
     box->setCurrentIndex(qMax(0, tavik));
 }

@@ -4,6 +4,7 @@
 // spool with the calibration prolog.
 #include "ClientPrinterFixtures.h"
 #include "LocalPrinter.h"
+#include "ScreenshotSupport.h"
 #include "assets/FileUtilities.h"
 #include "clientprinter/PrintSender.h"
 #include "clientprinter/StraleCalTestChartModel.h"
@@ -49,6 +50,7 @@ private:
 void TestCalibrationChartPage::initTestCase()
 {
     Customization::setInstance(&edition);
+    loadProgramStyleForScreenshots();
     ChartEnvironment::setCurrent(&environment);
     KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     os::PrinterList::Printer hall;
@@ -96,6 +98,8 @@ void TestCalibrationChartPage::printsReferencePageThenChart()
     QCOMPARE(model.printerName(), QStringLiteral("Hall"));
     QCOMPARE(model.chartSize(), 0);
 
+    QTest::qWait(20);
+    keepScreenshot(&page, "client-printer-calibration-chart.png");
     QTemporaryDir spool;
     page.createChartPrinter();
     page.chartPrinter()->cmykImage()->setSpoolCopy(spool.filePath("job.ps"), true);

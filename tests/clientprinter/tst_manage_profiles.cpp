@@ -4,6 +4,7 @@
 #include "ClientPrinterFixtures.h"
 #include "LocalAttributeServer.h"
 #include "LocalPrinter.h"
+#include "ScreenshotSupport.h"
 #include "assets/FileUtilities.h"
 #include "clientprinter/ManageProfiles.h"
 #include "clientprinter/PrintSender.h"
@@ -51,6 +52,7 @@ private:
 void TestManageProfiles::initTestCase()
 {
     Customization::setInstance(&edition);
+    loadProgramStyleForScreenshots();
     os::PrinterList::Printer hall;
     hall.printerName = "Hall";
     hall.driverName = "Quillon Q700";
@@ -111,6 +113,8 @@ void TestManageProfiles::listsBothSides()
     select("hostTable", "proof");
     QVERIFY(button("btnAdd")->isEnabled());
     QCOMPARE(page->findChild<QLabel*>("_hostSelected")->toolTip(), hotFolder.filePath("Proof.icc"));
+    QTest::qWait(20);
+    keepScreenshot(page.get(), "client-printer-manage-profiles.png");
 }
 
 void TestManageProfiles::sendAsksBeforeOverwriting()

@@ -2,6 +2,7 @@
 // colour from a measured spectrum, and the page turning a measured spot into
 // C, M, Y and K through a printer profile and into a flower of variations.
 #include "ClientPrinterFixtures.h"
+#include "ScreenshotSupport.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "clientprinter/SpotFlower.h"
@@ -75,6 +76,7 @@ private:
 void TestSpotEditor::initTestCase()
 {
     Customization::setInstance(&edition);
+    loadProgramStyleForScreenshots();
     KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     QVERIFY(writeOwnPrinterProfile(QStringLiteral(TINTORRA_BIN_DIR) + "/Profiles/CMYK-Profile.icc",
                                    profiles.filePath("Press.icc")));
@@ -177,6 +179,8 @@ void TestSpotEditor::measuredSpotBecomesCmyk()
         QCOMPARE(text, QString::number(cmyk[i], 'f', 2));
     }
     QCOMPARE(page.flower().size(), 9);
+    QTest::qWait(20);
+    keepScreenshot(&page, "client-printer-spot-editor.png");
     const LabColorValue corner = page.flower().at(8);
     page.findChild<QPushButton*>("spot8")->click();
     QCOMPARE(model.spotLab().a(), corner.a());
