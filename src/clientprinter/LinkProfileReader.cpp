@@ -26,6 +26,16 @@ qsizetype nodeCount(int gridPoints, int inputs)
     return nodes;
 }
 
+// The engine's arrays stay the engine's.
+QList<double> copyOf(const double* values, int count)
+{
+    QList<double> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list.append(values[i]);
+    return list;
+}
+
 } // namespace
 
 LinkProfileReader::LinkProfileReader() = default;
@@ -88,12 +98,17 @@ int LinkProfileReader::outputChannelCount() const
     return outputColorSpace() == 9 ? 4 : -1;
 }
 
+bool LinkProfileReader::isOpen() const
+{
+    if (!m_link)
+        logError(tr("Link profile is not open."));
+    return m_link != nullptr;
+}
+
 bool LinkProfileReader::readInputCurve(QList<double>& curve)
 {
-    if (!m_link) {
-        logError(tr("Link profile is not open."));
+    if (!isOpen())
         return false;
-    }
     const double* values = nullptr;
     int count = 0;
     int status = 0;
@@ -101,19 +116,14 @@ bool LinkProfileReader::readInputCurve(QList<double>& curve)
         logError(tr("Failed to read the input curve. Error code: %1").arg(status));
         return false;
     }
-    curve.clear();
-    curve.reserve(count);
-    for (int i = 0; i < count; ++i)
-        curve.append(values[i]);
+    curve = copyOf(values, count);
     return true;
 }
 
 bool LinkProfileReader::readRenderTable(QList<double>& table, int& gridPoints)
 {
-    if (!m_link) {
-        logError(tr("Link profile is not open."));
+    if (!isOpen())
         return false;
-    }
     const double* values = nullptr;
     int count = 0;
     int status = 0;
@@ -131,9 +141,6 @@ bool LinkProfileReader::readRenderTable(QList<double>& table, int& gridPoints)
                      .arg(expected));
         return false;
     }
-    table.clear();
-    table.reserve(count);
-    for (int i = 0; i < count; ++i)
-        table.append(values[i]);
+    table = copyOf(values, count);
     return true;
 }

@@ -34,6 +34,8 @@ public:
 
 private:
     void close();
+    // Logs when no link is open.
+    bool isOpen() const;
     void logError(const QString& text) const;
 
     KcLinkRef m_link = nullptr;
