@@ -1,0 +1,122 @@
+// A client-printer calibration road with the edition on: a chart laid out for
+// the simulated dial instrument, printed into the simulated world, measured
+// column by column through the measuring page, and its calibration download
+// received by a local printer port.
+#include "ClientPrinterFixtures.h"
+#include "CorvaneSim.h"
+#include "LocalPrinter.h"
+#include "assets/FileUtilities.h"
+#include "clientprinter/PrintSender.h"
+#include "clientprinter/TavikMeasurementModel.h"
+#include "colour/ReferenceProfiles.h"
+#include "devices/DeviceCenter.h"
+#include "engine/TestChartWrapper.h"
+#include "os/PrinterList.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/TavikMeasurementView.h"
+#include "services/WorkflowSettings.h"
+#include "support/PrintedDialChart.h"
+#include "support/TemporaryHome.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class StepEnvironment : public ChartEnvironment
+{
+public:
+    int workflowStep() const override { return 8; }
+};
+
+} // namespace
+
+class TestClientPrinterDial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void measuredChartReachesThePrinter();
+
+private:
+    TemporaryHome home;
+    ClientPrinterEdition edition;
+    StepEnvironment environment;
+    LocalPrinter printer;
+};
+
+void TestClientPrinterDial::initTestCase()
+{
+    Customization::setInstance(&edition);
+    ChartEnvironment::setCurrent(&environment);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    CorvaneSim::World::instance().setTimeScale(0);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    WorkflowModel::setWorkflowType(eWorkflowType::StralePrinterCalibration, TestChartColorSpace(1));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    os::PrinterList::Printer hall;
+    hall.printerName = "Hall";
+    hall.driverName = "Quillon Q700";
+    hall.host = "127.0.0.1";
+    os::PrinterList::injectPrinters({hall});
+    QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
+    PrintSender::getInstance()->setPort(printer.port());
+    PrintSender::getInstance()->setReplyTimeout(300);
+    printer.replyPieces = {"true\n"};
+}
+
+void TestClientPrinterDial::cleanupTestCase()
+{
+    ChartEnvironment::setCurrent(nullptr);
+    Customization::setInstance(nullptr);
+}
+
+void TestClientPrinterDial::measuredChartReachesThePrinter()
+{
+    CorvaneSim::World::instance().reset(7);
+    QTemporaryDir pages;
+    TestChartWrapper wrapper;
+    TestChartInfo chart;
+    TavikMeasurementModel model(&wrapper, &chart);
+    const auto sheet = PrintedDialChart::print(wrapper, chart, model, 50, pages.path());
+    QVERIFY(sheet);
+    chart.setPrinterName("Hall");
+    MeasurementWidgetForm host(&model);
+    host.setChartIndex(1);
+    host.resize(1400, 900);
+    host.show();
+    auto* view = static_cast<TavikMeasurementView*>(host.currentView());
+    CorvaneSim::DialUnit* dial = PrintedDialChart::plugCalibrateAndTurn(*sheet);
+    for (int page = 1; page <= view->pageCount(); ++page) {
+        dial->placeOnSheet(*sheet, page - 1);
+        for (int column = 1; column <= chart.columnsOnPage(page); ++column) {
+            if (chart.patchesInLastRow(page, column - 1) == 0)
+                continue;
+            dial->scanColumn(view->scene()->currentColumn() - 1, QStringLiteral("down"));
+            CorvaneSim::World::instance().settle();
+        }
+    }
+    QVERIFY(model.hasAllMeasurements());
+
+    os::RecordingMessageBoxAnswerer boxes;
+    QVERIFY(model.sendPrinterCalibration());
+    QTRY_VERIFY(printer.hasWholeJob(1));
+    const QList<QByteArray> lines = printer.jobs.first().split('\n');
+    QCOMPARE(lines.first(), QByteArray("%!\r"));
+    QCOMPARE(printer.jobs.first().count("] [ "), chart.currentPatches().size());
+    QVERIFY(printer.jobs.first().contains("] /StraleCal /StraleMatch findresource exec ==\r\n"));
+    QTRY_COMPARE(boxes.requests().size(), 1);
+    dial->unplug();
+    CorvaneSim::World::instance().settle();
+}
+
+QTEST_MAIN(TestClientPrinterDial)
+#include "tst_client_printer_dial.moc"
