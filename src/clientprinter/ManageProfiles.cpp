@@ -191,7 +191,8 @@ void ManageProfiles::refreshColorCorrections()
     const QString address = m_attributePort > 0
                                 ? m_printerAddress + QStringLiteral(":%1").arg(m_attributePort)
                                 : m_printerAddress;
-    m_query->setTimeout(m_timings.tickMs * (m_timings.ticksToGiveUp + 1));
+    // The page gives up on the query by its own ticks; the handler's limit only backs that up.
+    m_query->setTimeout(2 * m_timings.tickMs * m_timings.ticksToGiveUp + 1000);
     m_query->requestPage(attributePath(), address);
 }
 

@@ -4,7 +4,9 @@
 
 #include "clientprinter/StraleCalTestChartModel.h"
 #include "clientprinter/StraleTestChartPrint.h"
+#include "devices/DeviceController.h"
 #include "devices/MeasurementDevice.h"
+#include "devices/ScandorDeviceController.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "services/Customization.h"
@@ -18,6 +20,17 @@ namespace {
 constexpr int kCalibrationWorkflow = 21;
 constexpr int kCmyk = 1;
 constexpr int kColorTavik = 10;
+
+std::string identifier(KcStringRef constant)
+{
+    return KcStringGetCString(constant);
+}
+
+QList<KcStringRef> listenedIdentifiers()
+{
+    return {kKcDeviceIdentifierOculan, kKcDeviceIdentifierTablix, kKcDeviceIdentifierNqScandor,
+            kKcDeviceIdentifierColorTavik, kKcDeviceIdentifierTintorra};
+}
 
 } // namespace
 
@@ -34,22 +47,99 @@ StraleCalTestChartView::StraleCalTestChartView(TavikPatchSetModel* patchSetModel
     connect(patchSetModel, SIGNAL(sgWorkFlowTypeChanged()), this, SLOT(onWorkFlowTypeChanged()));
 }
 
+StraleCalTestChartView::~StraleCalTestChartView()
+{
+    unregisterDeviceListeners();
+}
+
+void StraleCalTestChartView::registerDeviceListeners()
+{
+    if (m_listening)
+        return;
+    m_listening = true;
+    for (KcStringRef name : listenedIdentifiers()) {
+        if (auto* controller = CorvaneDevice::DeviceController::controllerForName(identifier(name)))
+            controller->addListener(this);
+    }
+}
+
+void StraleCalTestChartView::unregisterDeviceListeners()
+{
+    if (!m_listening)
+        return;
+    m_listening = false;
+    for (KcStringRef name : listenedIdentifiers()) {
+        if (auto* controller = CorvaneDevice::DeviceController::controllerForName(identifier(name)))
+            controller->removeListener(this);
+    }
+}
+
+int StraleCalTestChartView::deviceKindOf(CorvaneDevice::DeviceController* controller)
+{
+    const std::string model = controller->modelName();
+    if (model == identifier(kKcDeviceIdentifierTablix))
+        return 2;
+    if (model == identifier(kKcDeviceIdentifierOculan))
+        return 0;
+    if (model == identifier(kKcDeviceIdentifierNqScandor)) {
+        auto* scandor = dynamic_cast<CorvaneDevice::ScandorDeviceController*>(controller);
+        return scandor && scandor->isXl() ? 6 : 5;
+    }
+    if (model == identifier(kKcDeviceIdentifierColorTavik))
+        return 10;
+    if (model == identifier(kKcDeviceIdentifierTintorra))
+        return 11;
+    return -1;
+}
+
+void StraleCalTestChartView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int)
+{
+    const int kind = deviceKindOf(controller);
+    if (kind != -1) {
+        m_connectedKinds.removeAll(kind);
+        if (controller->isOnline())
+            m_connectedKinds.append(kind);
+    }
+    selectConnectedDevice();
+}
+
+// The instrument that came online last is chosen, unless the user chose another.
+void StraleCalTestChartView::selectConnectedDevice()
+{
+    if (toInt(WorkflowModel::workflowType()) != kCalibrationWorkflow || m_connectedKinds.isEmpty())
+        return;
+    const int kind = m_connectedKinds.last();
+    if (m_chosenDevice != -1 && m_chosenDevice != kind)
+        return;
+    const QString name = currentMeasurementDeviceNames().value(MeasurementDevice(kind));
+    const int index = form()->cbMeasurementDevices->findText(name, Qt::MatchExactly);
+    if (index >= 0) {
+        form()->cbMeasurementDevices->setCurrentIndex(index);
+        m_calibrationModel->setMeasurementDevice(kind);
+    }
+    emit sgWorkflowStepSetGreen(eWorkflowStep::EasyModePrinterSelect, true);
+}
+
+void StraleCalTestChartView::hideEvent(QHideEvent* event)
+{
+    unregisterDeviceListeners();
+    TavikTestChartView::hideEvent(event);
+}
+
 void StraleCalTestChartView::fillMeasurementDeviceList()
 {
     QComboBox* box = form()->cbMeasurementDevices;
     box->clear();
-    const MeasurementDeviceMap_t names = measurementDeviceNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (int(it.key()) > 0)
-            box->addItem(it.value());
-    }
+    const MeasurementDeviceMap_t names = currentMeasurementDeviceNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        box->addItem(it.value());
     const int tavik = box->findText(names.value(MeasurementDevice(kColorTavik)), Qt::MatchExactly);
     box->setCurrentIndex(qMax(0, tavik));
 }
 
 int StraleCalTestChartView::deviceOfName(const QString& name) const
 {
-    const MeasurementDeviceMap_t names = measurementDeviceNames();
+    const MeasurementDeviceMap_t names = currentMeasurementDeviceNames();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         if (it.value() == name)
             return int(it.key());
@@ -106,6 +196,7 @@ void StraleCalTestChartView::showEvent(QShowEvent* event)
         m_setUp = true;
     }
     form()->chartSizeWidget->hide();
+    registerDeviceListeners();
     QApplication::restoreOverrideCursor();
 }
 
@@ -144,7 +235,7 @@ void StraleCalTestChartView::on_cbMeasurementDevices_activated(int index)
                                  tr("Warning: You currently have measured data. Changing the measurement "
                                     "device will result in your measurements being deleted."))) {
         form()->cbMeasurementDevices->setCurrentIndex(form()->cbMeasurementDevices->findText(
-            measurementDeviceNames().value(MeasurementDevice(current)), Qt::MatchExactly));
+            currentMeasurementDeviceNames().value(MeasurementDevice(current)), Qt::MatchExactly));
         return;
     }
     m_chosenDevice = chosen;

@@ -7,22 +7,31 @@
 #include "LocalPrinter.h"
 #include "assets/FileUtilities.h"
 #include "clientprinter/PrintSender.h"
+#include "clientprinter/StraleCalTestChartModel.h"
+#include "clientprinter/StraleCalTestChartView.h"
 #include "clientprinter/TavikMeasurementModel.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
+#include "devices/MeasurementDevice.h"
 #include "engine/TestChartWrapper.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/TavikMeasurementView.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/WorkflowSettings.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
+#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QComboBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +53,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void measuredChartReachesThePrinter();
+    void connectedDialIsChosenOnTheChartPage();
 
 private:
     TemporaryHome home;
@@ -114,6 +124,32 @@ void TestClientPrinterDial::measuredChartReachesThePrinter()
     QCOMPARE(printer.jobs.first().count("] [ "), chart.currentPatches().size());
     QVERIFY(printer.jobs.first().contains("] /StraleCal /StraleMatch findresource exec ==\r\n"));
     QTRY_COMPARE(boxes.requests().size(), 1);
+    dial->unplug();
+    CorvaneSim::World::instance().settle();
+}
+
+void TestClientPrinterDial::connectedDialIsChosenOnTheChartPage()
+{
+    CorvaneSim::World::instance().reset(7);
+    TestChartWrapper wrapper;
+    TavikChartPageSet::registerModels();
+    ModelFactory factory(&wrapper, CxfWrapper::instance());
+    TavikChartPageSet set(&factory);
+    StraleCalTestChartModel model(&wrapper, CxfWrapper::instance(), set.chartModel()->info());
+    StraleCalTestChartView page(set.patchSetModel(), &model);
+    QSignalSpy green(&page, &StraleCalTestChartView::sgWorkflowStepSetGreen);
+    page.show();
+    auto* devices = page.findChild<QComboBox*>("cbMeasurementDevices");
+    const QString ownInstrument = currentMeasurementDeviceNames().value(MeasurementDevice(11));
+    QVERIFY(devices->currentText() != ownInstrument);
+    auto* dial = CorvaneSim::World::instance().plug(QStringLiteral("Tintorra"));
+    CorvaneSim::World::instance().settle();
+    QTRY_COMPARE(devices->currentText(), ownInstrument);
+    QCOMPARE(model.measurementDevice(), 11);
+    QVERIFY(std::any_of(green.cbegin(), green.cend(), [](const QList<QVariant>& arguments) {
+        return arguments.at(0).value<eWorkflowStep>() == eWorkflowStep::EasyModePrinterSelect &&
+               arguments.at(1).toBool();
+    }));
     dial->unplug();
     CorvaneSim::World::instance().settle();
 }

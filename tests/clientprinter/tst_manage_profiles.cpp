@@ -186,7 +186,8 @@ void TestManageProfiles::failuresAreAskedAgain()
     attributes.status = status;
     attributes.body = "<attributes><value type=\"name\">A</valu>";
     page = std::make_unique<ManageProfiles>();
-    page->setTimings({10, 20, 50, 50});
+    // The failure's text stays until the next query, 300 ms later.
+    page->setTimings({10, 20, 300, 50});
     page->setAttributePort(attributes.port());
     page->show();
     QTRY_COMPARE(message(), text);
