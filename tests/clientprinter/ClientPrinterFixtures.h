@@ -1,8 +1,11 @@
 #pragma once
 
+#include "assets/FileUtilities.h"
+#include "clientprinter/PrintSender.h"
 #include "colour/ColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
+#include "os/PrinterList.h"
 #include "services/TintorraCustomization.h"
 
 #include <QPair>
@@ -29,4 +32,27 @@ inline KcCT::Patch cmykPatch(const QVector<double>& cmyk,
         p.addMeasurement(measured.first, lab);
     }
     return p;
+}
+
+// A print queue of the client printer model at that address (none when empty).
+inline os::PrinterList::Printer clientPrinterQueue(const QString& name, const QString& host)
+{
+    os::PrinterList::Printer queue;
+    queue.printerName = name;
+    queue.driverName = QStringLiteral("Quillon Q700");
+    queue.host = host;
+    queue.isCMYK = true;
+    queue.isPostScript = true;
+    return queue;
+}
+
+// The sender talks to the local printer port with short time-outs, and keeps its copies in the
+// user-data folder.
+inline bool sendToLocalPrinter(quint16 port)
+{
+    PrintSender* sender = PrintSender::getInstance();
+    sender->setPort(port);
+    sender->setReplyTimeout(300);
+    sender->setConnectTimeout(300);
+    return FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath());
 }

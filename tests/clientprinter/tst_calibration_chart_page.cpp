@@ -53,18 +53,8 @@ void TestCalibrationChartPage::initTestCase()
     loadProgramStyleForScreenshots();
     ChartEnvironment::setCurrent(&environment);
     KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-    os::PrinterList::Printer hall;
-    hall.printerName = "Hall";
-    hall.driverName = "Quillon Q700";
-    hall.host = "127.0.0.1";
-    hall.isCMYK = hall.isPostScript = true;
-    os::PrinterList::Printer far = hall;
-    far.printerName = "Far";
-    far.host.clear();
-    os::PrinterList::injectPrinters({hall, far});
-    QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
-    PrintSender::getInstance()->setPort(printer.port());
-    PrintSender::getInstance()->setReplyTimeout(300);
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1"), clientPrinterQueue("Far", "")});
+    QVERIFY(sendToLocalPrinter(printer.port()));
     printer.replyPieces = {"true\n"};
     // The chart definitions are installed beside the program; the test program finds them beside itself.
     const QString charts = QCoreApplication::applicationDirPath() + "/CalibrationTestCharts";

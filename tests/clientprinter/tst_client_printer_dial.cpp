@@ -72,14 +72,8 @@ void TestClientPrinterDial::initTestCase()
     CorvaneDevice::DeviceCenter::distributedCenter();
     WorkflowModel::setWorkflowType(eWorkflowType::StralePrinterCalibration, TestChartColorSpace(1));
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    os::PrinterList::Printer hall;
-    hall.printerName = "Hall";
-    hall.driverName = "Quillon Q700";
-    hall.host = "127.0.0.1";
-    os::PrinterList::injectPrinters({hall});
-    QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
-    PrintSender::getInstance()->setPort(printer.port());
-    PrintSender::getInstance()->setReplyTimeout(300);
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1")});
+    QVERIFY(sendToLocalPrinter(printer.port()));
     printer.replyPieces = {"true\n"};
 }
 

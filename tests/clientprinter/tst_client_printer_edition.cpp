@@ -31,17 +31,6 @@
 
 namespace {
 
-os::PrinterList::Printer queue(const QString& name, const QString& driver, const QString& host)
-{
-    os::PrinterList::Printer p;
-    p.printerName = name;
-    p.driverName = driver;
-    p.isCMYK = true;
-    p.isPostScript = true;
-    p.host = host;
-    return p;
-}
-
 QByteArray job(const QByteArray& text)
 {
     return text + "\x1b%-12345X";
@@ -79,14 +68,11 @@ void TestClientPrinterEdition::initTestCase()
 {
     Customization::setInstance(&edition);
     ChartEnvironment::setCurrent(&environment);
-    os::PrinterList::injectPrinters({queue("Hall", "Quillon Q700", "127.0.0.1"),
-                                     queue("Far", "Quillon Q700", ""),
-                                     queue("Office", "Office Laser", "10.0.0.1")});
-    QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
-    PrintSender* sender = PrintSender::getInstance();
-    sender->setPort(printer.port());
-    sender->setReplyTimeout(300);
-    sender->setConnectTimeout(300);
+    os::PrinterList::Printer office = clientPrinterQueue("Office", "10.0.0.1");
+    office.driverName = "Office Laser";
+    os::PrinterList::injectPrinters(
+        {clientPrinterQueue("Hall", "127.0.0.1"), clientPrinterQueue("Far", ""), office});
+    QVERIFY(sendToLocalPrinter(printer.port()));
 }
 
 void TestClientPrinterEdition::cleanupTestCase()

@@ -53,19 +53,11 @@ void TestManageProfiles::initTestCase()
 {
     Customization::setInstance(&edition);
     loadProgramStyleForScreenshots();
-    os::PrinterList::Printer hall;
-    hall.printerName = "Hall";
-    hall.driverName = "Quillon Q700";
-    hall.host = "127.0.0.1";
-    os::PrinterList::injectPrinters({hall});
-    QVERIFY(FileUtilities::instance()->ensureFolderExists(FileUtilities::instance()->userDataPath()));
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1")});
+    QVERIFY(sendToLocalPrinter(printer.port()));
     QVERIFY(enginetest::writePassThroughLink(hotFolder.filePath("Proof.icc"), 4, 17, 1.0, 1.0));
     QVERIFY(enginetest::writePassThroughLink(hotFolder.filePath("Screen.icm"), 3, 9, 1.0, 1.0));
     WorkflowSettings::instance()->setHotFolders({hotFolder.path()});
-    PrintSender* sender = PrintSender::getInstance();
-    sender->setPort(printer.port());
-    sender->setReplyTimeout(300);
-    sender->setConnectTimeout(300);
 }
 
 void TestManageProfiles::cleanupTestCase()
