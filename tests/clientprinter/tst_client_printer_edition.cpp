@@ -98,7 +98,7 @@ void TestClientPrinterEdition::calibrationReachesThePrinter()
     QCOMPARE(model.printerIpAddress(), QStringLiteral("127.0.0.1"));
     QVERIFY(model.sendPrinterCalibration());
     QTRY_COMPARE(home.count(), 1);
-    QTRY_COMPARE(printer.jobs.size(), 2);
+    QTRY_VERIFY(printer.hasWholeJob(1));
     QCOMPARE(printer.jobs.at(0), job("%!\r\n[\r\n[ 255.000 0.000 127.500 0.000 ] [ 50.0 10.0 -5.0 ]\r\n"
                                      "[ 0.000 255.000 0.000 0.000 ] [ 55.0 -37.0 -50.0 ]\r\n"
                                      "] /StraleCal /StraleMatch findresource exec ==\r\n"));
@@ -178,7 +178,9 @@ void TestClientPrinterEdition::resetThenReferencePage()
         QTRY_COMPARE(boxes.requests().size(), 2);
         QVERIFY(boxes.requests().at(1).text.startsWith(message));
     }
-    QTRY_COMPARE(printer.jobs.size(), jobs);
+    if (jobs > 0)
+        QTRY_VERIFY(printer.hasWholeJob(jobs - 1));
+    QCOMPARE(printer.jobs.size(), jobs);
     if (jobs > 0)
         QCOMPARE(printer.jobs.first(),
                  job("%!\n/Calibrane /ProcSet findresource\n   /EnableUserCalibration get exec"));
