@@ -44,6 +44,11 @@ Customization* Customization::instance()
     return s_instance;
 }
 
+void Customization::setInstance(Customization* customization)
+{
+    s_instance = customization;
+}
+
 Customization::Customization()
 {
     m_applicationName = tr("Palvix");

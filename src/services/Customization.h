@@ -27,6 +27,9 @@ class Customization : public QObject
 public:
     // The process-wide object, made on first use as the edition subclass.
     static Customization* instance();
+    // Puts another edition in place of the process-wide object (tests switch editions on with a
+    // subclass); the caller keeps it.
+    static void setInstance(Customization* customization);
 
     ~Customization() override;
 

@@ -22,6 +22,22 @@ bool isPlainHostAddress(const QString& address)
            !url.hasFragment() && url.userInfo().isEmpty();
 }
 
+// The request goes to the checked host (and port) with the path and query set as parts, so no text
+// of either can change where it goes.
+QUrl pageUrl(const QString& address, const QString& pathAndQuery)
+{
+    const QUrl host(QStringLiteral("http://") + address, QUrl::StrictMode);
+    const int query = pathAndQuery.indexOf(QLatin1Char('?'));
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host.host());
+    url.setPort(host.port());
+    url.setPath(pathAndQuery.left(query));
+    if (query >= 0)
+        url.setQuery(pathAndQuery.mid(query + 1));
+    return url;
+}
+
 } // namespace
 
 HTTPHandler::HTTPHandler(QObject* parent) : QObject(parent)
@@ -56,8 +72,7 @@ void HTTPHandler::requestPage(const QString& path, const QString& printerAddress
         fail(QStringLiteral("Network Error: invalid printer address \"%1\"").arg(printerAddress));
         return;
     }
-    const QUrl url(QStringLiteral("http://") + printerAddress + path);
-    m_reply = m_manager.get(QNetworkRequest(url));
+    m_reply = m_manager.get(QNetworkRequest(pageUrl(printerAddress, path)));
     connect(m_reply, &QNetworkReply::finished, this, &HTTPHandler::onReplyFinished);
     m_timeout.start();
 }

@@ -21,6 +21,8 @@ public:
 
     // Asks http://<printerAddress><path>; a request still running is abandoned.
     void requestPage(const QString& path, const QString& printerAddress);
+    // Abandons the running request without a report; a late answer is ignored.
+    void cancel() { abandonReply(); }
     // How long a request may take before it counts as failed.
     void setTimeout(int milliseconds);
 

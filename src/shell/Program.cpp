@@ -4,6 +4,8 @@
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "clientprinter/SpotColorEditorModel.h"
+#include "clientprinter/TavikMeasurementModel.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceSDKWrapper.h"
 #include "display/measurement/DeviceMatrixSelector.h"
@@ -127,6 +129,8 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();
     MeasurementModel::registerMaker();
+    TavikMeasurementModel::registerMaker();
+    SpotColorEditorModel::registerMaker();
     TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());

@@ -108,6 +108,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
     Ui::TavikTestChartForm* form() const { return m_form.get(); }
+    // An edition's own chart print object in place of the ordinary one.
+    void setChartPrinter(std::unique_ptr<TestChartPrint> printer);
 
 private:
     struct Connection;

@@ -23,6 +23,11 @@ void TavikTestChartView::createChartPrinter()
         m_chartPrinter = std::make_unique<TestChartPrint>();
 }
 
+void TavikTestChartView::setChartPrinter(std::unique_ptr<TestChartPrint> printer)
+{
+    m_chartPrinter = std::move(printer);
+}
+
 void TavikTestChartView::onResetTestChartPrinter(bool forSourceProfile)
 {
     if (forSourceProfile != m_clientPrinterMode)

@@ -1,7 +1,13 @@
 #include "shell/pages/PageRegistry.h"
 
+#include "clientprinter/StraleCalTestChartModel.h"
+#include "clientprinter/StraleCalTestChartView.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "shell/pages/UnavailablePage.h"
+#include "workflow/ModelFactory.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -19,10 +25,27 @@ PageRegistry::Maker tavikPage(bool secondChart, const char* title)
     };
 }
 
+// The client-printer calibration chart page, over the Tavik patch-set model and a calibration chart
+// model of its own on the shared chart definition.
+PageRegistry::Maker calibrationChartPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        TavikChartPageSet* set = TavikChartPageSet::instance();
+        if (!set || !set->patchSetModel() || !set->chartModel() || !models)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Printer"), parent);
+        auto* model = new StraleCalTestChartModel(qobject_cast<TestChartWrapper*>(models->chartWrapper()),
+                                                  qobject_cast<CxfWrapper*>(models->cxfWrapper()),
+                                                  set->chartModel()->info());
+        auto* page = new StraleCalTestChartView(set->patchSetModel(), model, parent);
+        model->setParent(page);
+        return page;
+    };
+}
+
 } // namespace
 
-// The chart pages of the printer steps. The client printer's pages are not part of this product: their
-// steps leave the centre empty.
+// The chart pages of the printer steps. Of the client printer's pages the calibration chart page is
+// built; the profiling kinds' steps leave the centre empty.
 QList<PageRegistry::ChartEntry> PageRegistry::chartCatalogue()
 {
     using C = ChartPage;
@@ -30,5 +53,6 @@ QList<PageRegistry::ChartEntry> PageRegistry::chartCatalogue()
         {C::TavikFirstChart, QT_TRANSLATE_NOOP("MainFrame", "Printer"), tavikPage(false, "Printer")},
         {C::TavikSecondChart, QT_TRANSLATE_NOOP("MainFrame", "Print Second Chart"),
          tavikPage(true, "Print Second Chart")},
+        {C::ClientCalibrationChart, QT_TRANSLATE_NOOP("MainFrame", "Printer"), calibrationChartPage()},
     };
 }

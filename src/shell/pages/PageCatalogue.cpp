@@ -1,6 +1,10 @@
 #include "shell/pages/PageRegistry.h"
 
 #include "analysis/DataComparePages.h"
+#include "clientprinter/ManageCalibrations.h"
+#include "clientprinter/ManageProfiles.h"
+#include "clientprinter/SpotColorEditorMeasurementView.h"
+#include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -57,6 +61,26 @@ PageRegistry::Maker dataSetPage(DataSetType set)
 {
     return [set](QWidget* parent, ModelFactory* models) -> QWidget* {
         return DataComparePages::makeDataSetPage(set, parent, models);
+    };
+}
+
+// A client-printer page that needs no page model.
+template <class Page> PageRegistry::Maker clientPrinterPage()
+{
+    return [](QWidget* parent, ModelFactory*) -> QWidget* { return new Page(parent); };
+}
+
+// The spot colour editor's page over the factory's spot model, which the page keeps.
+PageRegistry::Maker spotColorEditorPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* model =
+            models ? qobject_cast<SpotColorEditorModel*>(models->createSpotColorEditorModel()) : nullptr;
+        if (!model)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Measurement"), parent);
+        auto* page = new SpotColorEditorMeasurementView(model, parent);
+        model->setParent(page);
+        return page;
     };
 }
 
@@ -131,7 +155,11 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          printerMeasurementPage("Measure Second Chart")},
         {S::SecondChartPrint, QT_TRANSLATE_NOOP("MainFrame", "Print Second Chart"), false, {}, nullptr},
-        {S::ManageProfiles, QT_TRANSLATE_NOOP("MainFrame", "Manage Profiles"), false, {}, nullptr},
+        {S::ManageProfiles,
+         QT_TRANSLATE_NOOP("MainFrame", "Manage Profiles"),
+         false,
+         {},
+         clientPrinterPage<ManageProfiles>()},
         {S::DeviceLinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},
         {S::DeviceLinkProfileSettings,
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
@@ -155,7 +183,9 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          true,
          {true, true, false},
          nullptr},
-        {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none, nullptr},
-        {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none, nullptr},
+        {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none,
+         clientPrinterPage<ManageCalibrations>()},
+        {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none,
+         spotColorEditorPage()},
     };
 }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+
+class NoIpAddressView;
+class QTcpSocket;
+
+// The one channel to the client printer: each job is kept as a copy in the
+// user-data folder, then sent on a raw TCP connection of its own (port 9100)
+// as Latin-1 text followed by the PJL exit sequence. Jobs are sent one after
+// another in the order they were handed in; each ends in exactly one sgDone.
+// A job that expects a reply succeeds only when the printer answers "true"
+// (anywhere) or exactly "0\n"; silence, a close without an answer or a
+// connection that cannot be made is a failure.
+class PrintSender : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome
+    {
+        Confirmed,
+        Refused,
+        NotConfirmed,
+        NotConnected
+    };
+
+    static PrintSender* getInstance();
+    ~PrintSender() override;
+
+    // Queues the job; false when no address is known and the address dialog was opened instead,
+    // the job then waiting for the user's address.
+    bool sendToPrinter(QString host, const QString& postscript, const QString& copyName, bool replyExpected);
+    // Writes the text to the file of that name in the user-data folder, in the local 8-bit encoding.
+    void saveToFile(const QString& text, const QString& fileName);
+    // The same for bytes that are kept as they are.
+    void saveBytesToFile(const QByteArray& bytes, const QString& fileName);
+
+    // The address typed into the dialog and confirmed; empty before.
+    QString confirmedAddress() const;
+    Outcome lastOutcome() const { return m_lastOutcome; }
+    // What the user is told about an outcome.
+    static QString outcomeText(Outcome outcome);
+    // How a reply is rated: "true" anywhere, or exactly "0\n".
+    static bool isPositiveReply(const QByteArray& reply);
+
+    // For tests: the printer's port, the reply and connect time-outs.
+    void setPort(quint16 port) { m_port = port; }
+    void setReplyTimeout(int milliseconds) { m_replyTimeoutMs = milliseconds; }
+    void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
+    NoIpAddressView* addressDialog() const { return m_addressDialog; }
+
+signals:
+    void sgDone(bool sendStatus);
+
+private slots:
+    void sendToPrinterNew(QString ip, QString ps);
+
+private:
+    struct Job
+    {
+        QString host;
+        QByteArray bytes;
+        bool replyExpected = true;
+    };
+
+    PrintSender();
+    void startNextJob();
+    void onConnected();
+    void onReadyRead();
+    void onTimedOut();
+    void onDisconnected();
+    void onSocketError();
+    void rateReplyAndClose();
+    void finishJob(Outcome outcome);
+
+    NoIpAddressView* m_addressDialog;
+    QQueue<Job> m_queue;
+    Job m_current;
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_reply;
+    QTimer m_timer;
+    QString m_pendingJob;
+    bool m_connected = false;
+    bool m_rated = false;
+    bool m_waitCursor = false;
+    Outcome m_outcome = Outcome::NotConfirmed;
+    Outcome m_lastOutcome = Outcome::NotConfirmed;
+    quint16 m_port = 9100;
+    int m_replyTimeoutMs = 15000;
+    int m_connectTimeoutMs = 15000;
+};

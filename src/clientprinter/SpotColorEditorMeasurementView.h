@@ -1,0 +1,73 @@
+#pragma once
+
+#include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "printer/chartpages/PrinterInfo.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+#include <memory>
+
+class SpotColorEditorModel;
+
+namespace Ui {
+class SpotColorEditorMeasurementForm;
+}
+
+// The spot colour editor's page: the user picks a CMYK printer profile or a
+// device link, measures a printed spot colour, reads its C, M, Y and K through
+// the profile and picks one of nine variations around it as the new colour.
+class SpotColorEditorMeasurementView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SpotColorEditorMeasurementView(SpotColorEditorModel* model, QWidget* parent = nullptr);
+    ~SpotColorEditorMeasurementView() override;
+
+    // 0 while a measurement is awaited, 1 once one was kept.
+    int measuredState() const { return m_measuredState; }
+    QString sourceProfilePath() const { return m_sourceProfilePath; }
+    const QList<KcCT::LabColorValue>& flower() const { return m_flower; }
+
+signals:
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgMeasurementInProgress(bool inProgress);
+
+public slots:
+    void onWorkflowChanged(eWorkflowType workflow);
+    void onUpdateView();
+    void onSpotMeasurement(KcCT::MeasuredColorValue& pmd);
+    void onSpotClicked(int index);
+
+private slots:
+    void on_instrumentButton_clicked(bool checked);
+    void on_spotColorAdjustment_clicked(bool checked);
+    void on_cbSourceProfiles_activated(int index);
+    void on_btnRemeasureSpot_clicked();
+    void on_cbPrinter_activated(const QString& printerName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void initializePrinterComboBox();
+    void resetDisplayMeasurementInfo();
+    void updateSpotColorData();
+    void updateSpotFlower();
+    void fillSourceProfiles();
+    void collectSourceProfiles(int kind);
+
+    std::unique_ptr<Ui::SpotColorEditorMeasurementForm> m_form;
+    SpotColorEditorModel* m_model;
+    QMap<QString, QFileInfo> m_profileFiles;
+    int m_measuredState = 0;
+    int m_sourceProfileIndex = 0;
+    QString m_sourceProfilePath;
+    QList<KcCT::LabColorValue> m_flower;
+    QString m_printerAddress;
+    QMap<QString, PrinterInfo> m_clientPrinters;
+};

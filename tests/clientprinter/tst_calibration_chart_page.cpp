@@ -1,0 +1,112 @@
+// The client-printer calibration chart page with the edition on: only client
+// printers with an address, the chart size row hidden, and Print sending the
+// reference page to the local printer port before the chart pages go to the
+// spool with the calibration prolog.
+#include "ClientPrinterFixtures.h"
+#include "LocalPrinter.h"
+#include "ScreenshotSupport.h"
+#include "assets/FileUtilities.h"
+#include "clientprinter/PrintSender.h"
+#include "clientprinter/StraleCalTestChartModel.h"
+#include "clientprinter/StraleCalTestChartView.h"
+#include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
+#include "os/PrintDialogs.h"
+#include "os/PrinterList.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "printer/printing/CPrintCMYKImage.h"
+#include "printer/printing/TestChartPrint.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
+#include "support/FixedChartEnvironment.h"
+#include "support/TemporaryHome.h"
+#include "workflow/ModelFactory.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QtTest>
+
+class TestCalibrationChartPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void printsReferencePageThenChart();
+
+private:
+    TemporaryHome home;
+    ClientPrinterEdition edition;
+    FixedChartEnvironment environment;
+    LocalPrinter printer;
+};
+
+void TestCalibrationChartPage::initTestCase()
+{
+    Customization::setInstance(&edition);
+    loadProgramStyleForScreenshots();
+    ChartEnvironment::setCurrent(&environment);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1"), clientPrinterQueue("Far", "")});
+    QVERIFY(sendToLocalPrinter(printer.port()));
+    printer.replyPieces = {"true\n"};
+    // The chart definitions are installed beside the program; the test program finds them beside itself.
+    const QString charts = QCoreApplication::applicationDirPath() + "/CalibrationTestCharts";
+    QDir().mkpath(charts);
+    for (const char* name : {"small_orig.txt", "medium_orig.txt", "large_orig.txt"})
+        QFile::copy(QStringLiteral(TINTORRA_BIN_DIR "/CalibrationTestCharts/") + name, charts + "/" + name);
+}
+
+void TestCalibrationChartPage::cleanupTestCase()
+{
+    ChartEnvironment::setCurrent(nullptr);
+    Customization::setInstance(nullptr);
+}
+
+void TestCalibrationChartPage::printsReferencePageThenChart()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType(21), TestChartColorSpace(1));
+    TestChartWrapper wrapper;
+    TavikChartPageSet::registerModels();
+    ModelFactory factory(&wrapper, CxfWrapper::instance());
+    TavikChartPageSet set(&factory);
+    QVERIFY(set.patchSetModel());
+    StraleCalTestChartModel model(&wrapper, CxfWrapper::instance(), set.chartModel()->info());
+    StraleCalTestChartView page(set.patchSetModel(), &model);
+    page.resize(1200, 800);
+    page.show();
+    auto* printers = page.findChild<QComboBox*>("cbPrinter");
+    QCOMPARE(printers->count(), 1);
+    QCOMPARE(printers->itemText(0), QStringLiteral("Hall"));
+    QVERIFY(!page.findChild<QWidget*>("chartSizeWidget")->isVisible());
+    QCOMPARE(model.printerName(), QStringLiteral("Hall"));
+    QCOMPARE(model.chartSize(), 0);
+
+    QTest::qWait(20);
+    keepScreenshot(&page, "client-printer-calibration-chart.png");
+    QTemporaryDir spool;
+    page.createChartPrinter();
+    page.chartPrinter()->cmykImage()->setSpoolCopy(spool.filePath("job.ps"), true);
+    os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    os::RecordingMessageBoxAnswerer boxes;
+    page.findChild<QCheckBox*>("chkPrintRefPage")->setChecked(true);
+    page.findChild<QPushButton*>("_btnPrint")->click();
+    os::PrintDialogs::setAnswerer({});
+    QTRY_VERIFY(printer.hasWholeJob(0));
+    QCOMPARE(printer.jobs.first(), QByteArray("%!PS\n(embeddedPages/colorReference.ps) run\x1b%-12345X"));
+    QFile job(spool.filePath("job.ps"));
+    QVERIFY2(job.open(QIODevice::ReadOnly), qPrintable(boxes.captions().join(", ")));
+    QVERIFY(job.readAll().contains("dup /ColorTransform (Calibration) put"));
+}
+
+QTEST_MAIN(TestCalibrationChartPage)
+#include "tst_calibration_chart_page.moc"

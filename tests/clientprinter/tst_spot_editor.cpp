@@ -1,0 +1,192 @@
+// The spot colour editor: the flower's step search and layout, the model's
+// colour from a measured spectrum, and the page turning a measured spot into
+// C, M, Y and K through a printer profile and into a flower of variations.
+#include "ClientPrinterFixtures.h"
+#include "ScreenshotSupport.h"
+#include "clientprinter/SpotColorEditorMeasurementView.h"
+#include "clientprinter/SpotColorEditorModel.h"
+#include "clientprinter/SpotFlower.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/SpectralColorValue.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "quarzel/EngineText.h"
+
+#include "KcMap.h"
+#include "KcProfile.h"
+#include "services/WorkflowSettings.h"
+#include "support/TemporaryHome.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+using KcCT::LabColorValue;
+
+namespace {
+
+// A copy of the reference printer profile marked as the product's own, with CxF data, as the
+// editor takes only such profiles.
+bool writeOwnPrinterProfile(const QString& source, const QString& target)
+{
+    int status = 0;
+    KcEditableICCProfileRef profile = KcEditableICCProfileFromPathCreate(enginetest::Text(source), &status);
+    KcNameValueMapRef meta = KcNameValueMapCreate(&status);
+    KcNameValueMapAddValue(meta, enginetest::Text("CreatorApp"),
+                           enginetest::Text(Customization::instance()->productShortName()), &status);
+    KcEditableICCProfileSetMetaDataMap(profile, meta, &status);
+    KcEditableICCProfileSetCxfData(profile, enginetest::Text("<cc:CxF/>"), &status);
+    KcEditableICCProfileSaveToPath(profile, enginetest::Text(target), &status);
+    KcNameValueMapRelease(meta);
+    KcEditableICCProfileRelease(profile);
+    return status == 0;
+}
+
+KcCT::MeasuredColorValue flatSpectrum(double reflectance)
+{
+    KcCT::MeasuredColorValue measurement(0, nullptr);
+    measurement.addColorValue(new KcCT::SpectralColorValue(QVector<double>(36, reflectance), 0));
+    return measurement;
+}
+
+} // namespace
+
+class TestSpotEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stepSearch_data();
+    void stepSearch();
+    void flowerLayout();
+    void spotFromSpectrum();
+    void measuredSpotBecomesCmyk();
+
+private:
+    TemporaryHome home;
+    ClientPrinterEdition edition;
+    QTemporaryDir profiles;
+};
+
+void TestSpotEditor::initTestCase()
+{
+    Customization::setInstance(&edition);
+    loadProgramStyleForScreenshots();
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    QVERIFY(writeOwnPrinterProfile(QStringLiteral(TINTORRA_BIN_DIR) + "/Profiles/CMYK-Profile.icc",
+                                   profiles.filePath("Press.icc")));
+    WorkflowSettings::instance()->setHotFolders({profiles.path()});
+}
+
+// The difference is the accumulated a* shift divided by `scale`.
+void TestSpotEditor::stepSearch_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QList<double>>("shifts");
+    QTest::newRow("found in one pass") << 5.0 / 3.5 << 5.0 << QList<double>{5};
+    QTest::newRow("5, 13, 26 overshoots to 18") << 6.0 << 8.0 << QList<double>{5, 13, 26, 18};
+    QTest::newRow("failed differences never reach the band") << -1.0 << 0.0 << QList<double>{};
+}
+
+void TestSpotEditor::stepSearch()
+{
+    QFETCH(double, scale);
+    QFETCH(double, step);
+    QFETCH(QList<double>, shifts);
+    const LabColorValue colour(50, 10, -20);
+    QList<double> tried;
+    const double found = SpotFlower::step(colour, [&](const LabColorValue& a, const LabColorValue& b) {
+        tried << b.a() - a.a();
+        return (b.a() - a.a()) / scale;
+    });
+    if (shifts.isEmpty()) {
+        QCOMPARE(tried.size(), 100);
+        return;
+    }
+    QCOMPARE(found, step);
+    QCOMPARE(tried, shifts);
+}
+
+void TestSpotEditor::flowerLayout()
+{
+    const QList<LabColorValue> flower = SpotFlower::variations(LabColorValue(60, 5, 7), 2);
+    QCOMPARE(flower.size(), 9);
+    const double expected[9][2] = {{3, 5}, {3, 7}, {3, 9}, {5, 5}, {5, 7}, {5, 9}, {7, 5}, {7, 7}, {7, 9}};
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(flower[i].L(), 60.0);
+        QCOMPARE(flower[i].a(), expected[i][0]);
+        QCOMPARE(flower[i].b(), expected[i][1]);
+    }
+    // With the engine's CIEDE2000 the accumulated shift that ends the search lies in the band.
+    const LabColorValue colour(50, 20, 10);
+    QVERIFY(SpotFlower::step(colour) > 0);
+}
+
+// A flat 50 % reflectance is neutral: L* = 116 * 0.5^(1/3) - 16 = 76.07 under any illuminant.
+void TestSpotEditor::spotFromSpectrum()
+{
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    QSignalSpy update(&model, &SpotColorEditorModel::sgUpdateView);
+    KcCT::MeasuredColorValue labOnly(0, nullptr);
+    labOnly.addColorValue(new LabColorValue(50, 0, 0));
+    QVERIFY(!model.setSpotMeasurement(labOnly));
+    QCOMPARE(update.count(), 0);
+    QVERIFY(model.setSpotMeasurement(flatSpectrum(0.5)));
+    QCOMPARE(update.count(), 1);
+    QVERIFY(qAbs(model.spotLab().L() - 76.07) < 0.05);
+    QVERIFY(qAbs(model.spotLab().a()) < 0.2 && qAbs(model.spotLab().b()) < 0.2);
+    QCOMPARE(model.spotLab().illuminant(), 1);
+    model.setWhiteXy(0.31, 0.33);
+    QCOMPARE(model.whitePointSelection(), 1);
+    QCOMPARE(model.whiteXy(), (QList<double>{1.0, 0.31, 0.33}));
+}
+
+void TestSpotEditor::measuredSpotBecomesCmyk()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView page(&model);
+    page.show();
+    auto* profilesBox = page.findChild<QComboBox*>("cbSourceProfiles");
+    QCOMPARE(profilesBox->itemText(0), QStringLiteral("Select a Profile (1 found)..."));
+    QCOMPARE(profilesBox->itemText(1), QStringLiteral("Press.icc"));
+    auto* stack = page.findChild<QStackedWidget*>("deviceStackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("devicePage"));
+    QTest::qWait(10);
+    emit profilesBox->activated(1);
+    QCOMPARE(page.sourceProfilePath(), profiles.filePath("Press.icc"));
+
+    KcCT::MeasuredColorValue measured = flatSpectrum(0.3);
+    page.onSpotMeasurement(measured);
+    QCOMPARE(page.measuredState(), 1);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("spotFlowerPage"));
+    LabColorValue spot(model.spotLab());
+    QVector<double> cmyk;
+    QVERIFY(spot.convertToDeviceCoordinates(page.sourceProfilePath(), cmyk));
+    const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+    const char* fields[] = {"cmykCEdit", "cmykMEdit", "cmykYEdit", "cmykKEdit"};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = page.findChild<QLineEdit*>(fields[i])->text();
+        QVERIFY2(twoDecimals.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(text, QString::number(cmyk[i], 'f', 2));
+    }
+    QCOMPARE(page.flower().size(), 9);
+    QTest::qWait(20);
+    keepScreenshot(&page, "client-printer-spot-editor.png");
+    const LabColorValue corner = page.flower().at(8);
+    page.findChild<QPushButton*>("spot8")->click();
+    QCOMPARE(model.spotLab().a(), corner.a());
+    QCOMPARE(model.spotLab().b(), corner.b());
+    QCOMPARE(page.findChildren<QPushButton*>("spot4").size(), 1);
+}
+
+QTEST_MAIN(TestSpotEditor)
+#include "tst_spot_editor.moc"
