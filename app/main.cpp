@@ -1,11 +1,9 @@
-#include "PanelLauncher.h"
-#include "shell/MainFrame.h"
+#include "SimulatedInstruments.h"
 #include "shell/Program.h"
 
 int main(int argc, char** argv)
 {
     Program::Options options;
-    // The simulated instruments get their panel beside the main window while the simulation is on.
-    options.onShown = [](MainFrame& mainFrame) { PanelLauncher::openBeside(&mainFrame); };
+    options.onShown = [](MainFrame& mainFrame) { openSimulatedInstruments(mainFrame); };
     return Program::run(argc, argv, options);
 }

@@ -229,6 +229,14 @@ void TestCorvanePanel::operatorChoices_data()
 
     OperatorSituation s = situation("Dial", QString(), 0);
     QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
+    s.request = QStringLiteral("SetAttribute");
+    QTest::newRow("dial, button readied to calibrate") << s << int(A::Wait) << "";
+    s.request = QStringLiteral("Calibrate");
+    s.requestCode = 31;
+    QTest::newRow("dial, calibration asked off the tile") << s << int(A::TurnDial) << "WhiteTile";
+    s.calibration = 1;
+    s.dialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial calibrated, nothing else asked") << s << int(A::TurnDial) << "Substrate";
     s = situation("Dial", scanning, 0);
     QTest::newRow("dial, scanning asked, not calibrated") << s << int(A::TurnDial) << "WhiteTile";
     s.dialPosition = QStringLiteral("WhiteTile");
@@ -243,11 +251,20 @@ void TestCorvanePanel::operatorChoices_data()
     s = situation("Dial", scanning, 1);
     s.mode = scanning;
     s.sheetAvailable = true;
+    QTest::newRow("dial ready, the sheet read to its end") << s << int(A::Wait) << "";
+    s.stripWaiting = true;
     QTest::newRow("dial ready, sheet not under it") << s << int(A::PlaceOnSheet) << "";
     s.sheetUnder = true;
-    QTest::newRow("dial on the sheet, no strip waits") << s << int(A::Wait) << "";
-    s.stripWaiting = true;
     QTest::newRow("dial on the sheet, a column waits") << s << int(A::SlideNextStrip) << "";
+    s = situation("Dial", QString(), 0);
+    s.sheetAvailable = s.stripWaiting = s.sheetNewer = true;
+    QTest::newRow("dial, a dry sheet waits, not calibrated") << s << int(A::TurnDial) << "WhiteTile";
+    s = situation("Dial", emission, 1);
+    s.mode = scanning;
+    s.sheetAvailable = s.stripWaiting = true;
+    QTest::newRow("dial, emission asked after the sheet came") << s << int(A::PlaceOnDisplay) << "";
+    s.sheetNewer = true;
+    QTest::newRow("dial, a dry sheet came after emission") << s << int(A::PlaceOnSheet) << "";
     s = situation("Dial", emission, 1);
     QTest::newRow("dial, emission asked") << s << int(A::PlaceOnDisplay) << "";
     s.onScreen = true;

@@ -24,15 +24,14 @@ OperatorStep turn(const QString& position)
     return {OperatorAct::TurnDial, position};
 }
 
-// On the sheet: the next strip when one waits, else the sheet under the instrument first.
+// On the sheet, while a strip waits: the sheet under the instrument first, then the next strip.
 OperatorStep onSheet(const OperatorSituation& s)
 {
-    if (!s.sheetAvailable)
+    if (!s.sheetAvailable || !s.stripWaiting)
         return {};
     if (!s.sheetUnder)
         return {OperatorAct::PlaceOnSheet, {}};
-    return s.stripWaiting && scanningMode(s.mode) ? OperatorStep{OperatorAct::SlideNextStrip, {}}
-                                                  : OperatorStep{};
+    return scanningMode(s.mode) ? OperatorStep{OperatorAct::SlideNextStrip, {}} : OperatorStep{};
 }
 
 QString dialPositionFor(const OperatorSituation& s)
@@ -110,8 +109,12 @@ OperatorStep sheetReader(const OperatorSituation& s)
 
 namespace OperatorRules {
 
-OperatorStep decide(const OperatorSituation& s)
+OperatorStep decide(const OperatorSituation& situation)
 {
+    // A dry printed sheet newer than what the controller asked for is measured next, by scanning.
+    OperatorSituation s = situation;
+    if (s.stripWaiting && (s.wantedMode.isEmpty() || s.sheetNewer))
+        s.wantedMode = QStringLiteral("ScanningReflectance");
     // A hand-held instrument waits until its controller asks for a mode or a calibration.
     const bool asked = !s.wantedMode.isEmpty() || s.request == QLatin1String("Calibrate") ||
                        s.request == QLatin1String("ClearCalibration");

@@ -20,8 +20,10 @@ struct OperatorSituation
     bool inRoomLight = false;
     bool sheetAvailable = false;
     bool sheetUnder = false;
-    // A strip of the sheet waits for its slide, asked for since the sheet was laid.
+    // A strip of the sheet waits for its slide: the sheet is dry and not read to its end.
     bool stripWaiting = false;
+    // That sheet came after the controller's last request: it is what the person measures next.
+    bool sheetNewer = false;
 };
 
 enum class OperatorAct

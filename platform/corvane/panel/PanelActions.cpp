@@ -327,23 +327,37 @@ bool PanelActions::layPages(const QStringList& pages, const QString& patchMapPat
 {
     QString error;
     std::optional<QVector<PatchPlace>> map = PatchMapFile::read(patchMapPath, error);
-    std::optional<PrintedSheet> sheet;
-    if (map)
-        sheet = PrintedSheet::fromPages(pages, *map, m_printer, error);
-    if (!sheet) {
-        emit sgNotice(tr("The chart %1 cannot become a sheet: %2").arg(chart, error));
+    if (!map) {
+        refuseChart(chart, error);
         return false;
     }
-    laySheet(*sheet, tr("%1, %n page(s)", nullptr, sheet->pageCount()).arg(chart));
+    return layPages(pages, *map, chart, false);
+}
+
+bool PanelActions::layPages(const QStringList& pages, const QVector<PatchPlace>& map, const QString& chart,
+                            bool fresh)
+{
+    QString error;
+    std::optional<PrintedSheet> sheet = PrintedSheet::fromPages(pages, map, m_printer, error);
+    if (!sheet) {
+        refuseChart(chart, error);
+        return false;
+    }
+    laySheet(*sheet, tr("%1, %n page(s)", nullptr, sheet->pageCount()).arg(chart), fresh);
     return true;
 }
 
-void PanelActions::laySheet(const PrintedSheet& sheet, const QString& description, bool awaitRequest)
+void PanelActions::refuseChart(const QString& chart, const QString& reason)
+{
+    emit sgNotice(tr("The chart %1 cannot become a sheet: %2").arg(chart, reason));
+}
+
+void PanelActions::laySheet(const PrintedSheet& sheet, const QString& description, bool fresh)
 {
     m_sheet = sheet;
     m_sheetDescription = description;
     emit sgNotice(tr("Sheet under the instruments: %1").arg(description));
-    emit sgSheetLaid(awaitRequest);
+    emit sgSheetLaid(fresh);
     emit sgChanged();
 }
 

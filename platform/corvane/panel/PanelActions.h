@@ -76,9 +76,13 @@ public:
     // The sheet under the instruments from saved chart pages (TIFF, in page order) and their patch
     // map, printed by the world's printer model; false, with the reason in a notice, when it cannot be.
     bool layPages(const QStringList& pages, const QString& patchMapPath, const QString& chart);
-    // A printed chart waits for the program to ask for its strips; pages laid by hand do not.
-    void laySheet(const CorvaneSim::PrintedSheet& sheet, const QString& description,
-                  bool awaitRequest = false);
+    // The same with the patch map at hand, fresh from the printer or not.
+    bool layPages(const QStringList& pages, const QVector<CorvaneSim::PatchPlace>& map, const QString& chart,
+                  bool fresh);
+    // Says in the log why a printed chart does not lie under the instruments.
+    void refuseChart(const QString& chart, const QString& reason);
+    // A freshly printed chart dries a while before it is measured; pages laid by hand are dry.
+    void laySheet(const CorvaneSim::PrintedSheet& sheet, const QString& description, bool fresh = false);
     const std::optional<CorvaneSim::PrintedSheet>& sheet() const { return m_sheet; }
     QString sheetDescription() const { return m_sheetDescription; }
     // The strips a page of the sheet has: columns for a dial instrument, rows otherwise.
@@ -91,7 +95,7 @@ public:
 signals:
     void sgNotice(const QString& text);
     void sgChanged();
-    void sgSheetLaid(bool awaitRequest);
+    void sgSheetLaid(bool fresh);
 
 private:
     void place(CorvaneSim::Unit* unit, Place where, int page = -1);

@@ -56,11 +56,21 @@ void SimulatedOperator::onResponse(const DeviceWatch::Response& response)
     schedule();
 }
 
-void SimulatedOperator::onSheetLaid(bool awaitRequest)
+void SimulatedOperator::onSheetLaid(bool fresh)
 {
     m_progress.clear();
-    for (Unit* unit : World::instance().units())
-        m_progress[unit->path()].requestAtLay = awaitRequest ? m_requests[unit->path()].serial : -1;
+    m_sheetDry = !fresh;
+    m_sheetSerial = m_serial;
+    ++m_sheets;
+    if (fresh) {
+        World& world = World::instance();
+        world.timerStarted();
+        QTimer::singleShot(world.scaled(dryingMilliseconds), this, [this, sheet = m_sheets] {
+            World::instance().timerEnded();
+            m_sheetDry = m_sheetDry || sheet == m_sheets;
+            schedule();
+        });
+    }
     schedule();
 }
 
@@ -112,22 +122,18 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     const int page = progress == m_progress.end() ? 0 : progress->second.page;
     s.sheetUnder = placement.place == PanelActions::Place::Sheet && placement.page == page;
     s.stripWaiting = stripWaiting(unit);
+    s.sheetNewer = request == m_requests.end() || request->second.serial <= m_sheetSerial;
     return s;
 }
 
 bool SimulatedOperator::stripWaiting(const Unit& unit) const
 {
     const auto& sheet = m_actions.sheet();
-    auto progress = m_progress.find(unit.path());
-    auto request = m_requests.find(unit.path());
-    if (!sheet || request == m_requests.end())
+    if (!sheet || !m_sheetDry)
         return false;
-    if (progress == m_progress.end())
-        return PanelActions::strips(*sheet, 0, PanelActions::family(unit) == QLatin1String("Dial")).size() >
-               0;
-    const Progress& p = progress->second;
-    if (p.sliding || p.attempts >= attemptsPerStrip || request->second.serial <= p.requestAtLay ||
-        p.page >= sheet->pageCount())
+    auto progress = m_progress.find(unit.path());
+    const Progress p = progress == m_progress.end() ? Progress() : progress->second;
+    if (p.sliding || p.attempts >= attemptsPerStrip || p.page >= sheet->pageCount())
         return false;
     const bool columns = PanelActions::family(unit) == QLatin1String("Dial");
     return p.strip < PanelActions::strips(*sheet, p.page, columns).size();

@@ -22,8 +22,10 @@ class SimulatedOperator : public QObject
     Q_OBJECT
 
 public:
-    // How long the person takes to act, before the world's time scale.
+    // How long the person takes to act, and how long a printed sheet dries before it is measured,
+    // before the world's time scale.
     static constexpr int reactionMilliseconds = 700;
+    static constexpr int dryingMilliseconds = 20000;
 
     SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent = nullptr);
 
@@ -50,13 +52,12 @@ private:
         int page = 0;
         int strip = 0;
         int attempts = 0;
-        int requestAtLay = 0;
         bool sliding = false;
         bool faultedSlide = false;
     };
 
     void onResponse(const DeviceWatch::Response& response);
-    void onSheetLaid(bool awaitRequest);
+    void onSheetLaid(bool fresh);
     void schedule();
     void considerAll();
     void consider(CorvaneSim::Unit& unit);
@@ -72,5 +73,10 @@ private:
     int m_serial = 0;
     std::map<QString, Request> m_requests;
     std::map<QString, Progress> m_progress;
+    // The sheet under the instruments: dry to measure, the request serial when it came, and a
+    // count that tells a later sheet's drying from an earlier one's.
+    bool m_sheetDry = false;
+    int m_sheetSerial = 0;
+    int m_sheets = 0;
     QSet<QString> m_done;
 };
