@@ -1,6 +1,9 @@
+#include "SimulatedInstruments.h"
 #include "shell/Program.h"
 
 int main(int argc, char** argv)
 {
-    return Program::run(argc, argv);
+    Program::Options options;
+    options.onShown = [](MainFrame& mainFrame) { openSimulatedInstruments(mainFrame); };
+    return Program::run(argc, argv, options);
 }

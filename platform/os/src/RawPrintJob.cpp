@@ -23,7 +23,18 @@ QSize uprightPoints(const QPageLayout& layout)
     return points.width() > points.height() ? points.transposed() : points;
 }
 
+RawPrintJob::FinishedListener& finishedListener()
+{
+    static RawPrintJob::FinishedListener listener;
+    return listener;
+}
+
 } // namespace
+
+void RawPrintJob::setFinishedListener(FinishedListener listener)
+{
+    finishedListener() = std::move(listener);
+}
 
 RawPrintJob::RawPrintJob(const QString& printerName, const QPageLayout& layout)
     : m_printerName(printerName), m_layout(layout)
@@ -61,6 +72,7 @@ bool RawPrintJob::startDocument(const QString& title)
     abortDocument();
     m_error.clear();
     m_pages = 0;
+    m_title = title;
     if (isSpoolOnly()) {
         m_file = std::make_unique<QSaveFile>(m_keepPath);
     } else {
@@ -131,6 +143,8 @@ bool RawPrintJob::endDocument()
         return fail(QStringLiteral("cannot finish the job file %1").arg(path));
     const bool submitted = isSpoolOnly() || submit(path);
     m_folder.reset();
+    if (submitted && finishedListener())
+        finishedListener()({m_printerName, m_title, m_pages, isSpoolOnly() ? path : QString()});
     return submitted;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QFileDevice;
@@ -54,6 +55,19 @@ public:
 
     QString errorString() const { return m_error; }
 
+    // A job that reached its queue or its spool file, as a watcher of the process's printing sees it.
+    struct Finished
+    {
+        QString printerName;
+        QString title;
+        int pages = 0;
+        // The kept spool file; empty for a submitted job, whose temporary file is gone.
+        QString spoolFile;
+    };
+    using FinishedListener = std::function<void(const Finished& job)>;
+    // One listener per process, told after each job that ended well; an empty one removes it.
+    static void setFinishedListener(FinishedListener listener);
+
     // The arguments that submit a file raw to a queue; the name never passes a shell.
     static QStringList submitArguments(const QString& printerName, const QString& file);
     // Text that may stand in a DSC comment: one line, no parentheses.
@@ -71,6 +85,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QFileDevice> m_file;
     int m_pages = 0;
+    QString m_title;
     bool m_inPage = false;
     QString m_error;
 };

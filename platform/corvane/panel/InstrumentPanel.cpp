@@ -1,0 +1,241 @@
+#include "InstrumentPanel.h"
+
+#include "ui_InstrumentPanelForm.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTime>
+
+using namespace CorvaneSim;
+
+namespace {
+
+const QStringList dialPositions{QStringLiteral("WhiteTile"), QStringLiteral("Substrate"),
+                                QStringLiteral("Projector"), QStringLiteral("Ambient")};
+
+QString calibrationText(int status)
+{
+    if (status == 1)
+        return InstrumentPanel::tr("calibrated");
+    if (status == -1)
+        return InstrumentPanel::tr("calibrating");
+    return InstrumentPanel::tr("not calibrated");
+}
+
+} // namespace
+
+InstrumentPanel::InstrumentPanel(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_form(std::make_unique<Ui::InstrumentPanelForm>()), m_watch(this),
+      m_actions(this), m_operator(m_actions, m_watch, this)
+{
+    m_form->setupUi(this);
+    setObjectName(QStringLiteral("simulatedInstrumentsPanel"));
+    for (const PanelActions::Model& model : PanelActions::models())
+        m_form->modelCombo->addItem(model.label);
+    m_form->dialCombo->addItems(dialPositions);
+    m_form->unitTable->setColumnCount(5);
+    connect(m_form->plugButton, &QPushButton::clicked, this, &InstrumentPanel::onPlugClicked);
+    connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);
+    connect(m_form->pagesButton, &QPushButton::clicked, this, &InstrumentPanel::onPagesClicked);
+    connect(m_form->unitTable, &QTableWidget::itemSelectionChanged, this, &InstrumentPanel::onUnitChosen);
+    connect(m_form->operatorCheck, &QCheckBox::toggled, &m_operator, &SimulatedOperator::setFollowing);
+    connect(&m_operator, &SimulatedOperator::sgFollowingChanged, m_form->operatorCheck,
+            &QCheckBox::setChecked);
+    connect(&m_watch, &DeviceWatch::sgResponse, this, &InstrumentPanel::onResponse);
+    connect(&m_watch, &DeviceWatch::sgNotice, this, &InstrumentPanel::onDeviceNotice);
+    connect(&m_actions, &PanelActions::sgNotice, this, &InstrumentPanel::onNotice);
+    connect(&m_actions, &PanelActions::sgChanged, this, &InstrumentPanel::refresh);
+    wireActions();
+    refresh();
+}
+
+InstrumentPanel::~InstrumentPanel() = default;
+
+void InstrumentPanel::wireActions()
+{
+    const Ui::InstrumentPanelForm& f = *m_form;
+    auto onClick = [this](QPushButton* button, std::function<void(Unit*)> action, bool moves) {
+        connect(button, &QPushButton::clicked, this, [this, action, moves] {
+            if (moves)
+                byHand(action);
+            else
+                whenChosen(action);
+        });
+    };
+    onClick(
+        f.turnButton, [this](Unit* u) { m_actions.turnDial(u, m_form->dialCombo->currentText()); }, true);
+    onClick(
+        f.buttonButton, [this](Unit* u) { m_actions.pressButton(u); }, false);
+    onClick(
+        f.displayButton, [this](Unit* u) { m_actions.placeOnDisplay(u); }, true);
+    onClick(
+        f.tileButton, [this](Unit* u) { m_actions.placeOnTile(u); }, true);
+    onClick(
+        f.projectorButton, [this](Unit* u) { m_actions.placeAtProjector(u); }, true);
+    onClick(
+        f.roomButton, [this](Unit* u) { m_actions.placeInRoomLight(u); }, true);
+    onClick(
+        f.sheetButton, [this](Unit* u) { m_actions.placeOnSheet(u, m_form->pageSpin->value() - 1); }, true);
+    onClick(
+        f.forwardButton, [this](Unit* u) { m_actions.slide(u, m_form->stripSpin->value() - 1, true); }, true);
+    onClick(
+        f.backwardButton, [this](Unit* u) { m_actions.slide(u, m_form->stripSpin->value() - 1, false); },
+        true);
+    onClick(
+        f.tableRowButton, [this](Unit* u) { m_actions.scanTableRow(u, m_form->tableRowSpin->value() - 1); },
+        true);
+    onClick(
+        f.spotButton,
+        [this](Unit* u) {
+            m_actions.spot(u, m_form->spotRowSpin->value() - 1, m_form->spotColumnSpin->value() - 1);
+        },
+        true);
+    onClick(
+        f.faultButton, [this](Unit* u) { m_actions.injectFault(u, m_form->faultCombo->currentText()); },
+        false);
+}
+
+void InstrumentPanel::whenChosen(const std::function<void(Unit*)>& action)
+{
+    if (Unit* unit = chosenUnit())
+        action(unit);
+}
+
+void InstrumentPanel::byHand(const std::function<void(Unit*)>& action)
+{
+    Unit* unit = chosenUnit();
+    if (!unit)
+        return;
+    if (m_operator.isFollowing()) {
+        m_operator.setFollowing(false);
+        onNotice(tr("An instrument moved by hand: the operator stops following the program."));
+    }
+    action(unit);
+}
+
+Unit* InstrumentPanel::chosenUnit() const
+{
+    return PanelActions::unitAt(m_chosen);
+}
+
+void InstrumentPanel::chooseUnit(const QString& path)
+{
+    m_chosen = path;
+    refresh();
+}
+
+void InstrumentPanel::onPlugClicked()
+{
+    const QVector<PanelActions::Model> models = PanelActions::models();
+    const int index = m_form->modelCombo->currentIndex();
+    if (index < 0 || index >= models.size())
+        return;
+    if (Unit* unit = m_actions.plug(models[index]))
+        chooseUnit(unit->path());
+}
+
+void InstrumentPanel::onUnplugClicked()
+{
+    whenChosen([this](Unit* unit) { m_actions.unplug(unit); });
+}
+
+void InstrumentPanel::onPagesClicked()
+{
+    const QStringList pages = QFileDialog::getOpenFileNames(this, tr("Saved chart pages"), QString(),
+                                                            tr("Chart pages (*.tif *.tiff)"));
+    if (pages.isEmpty())
+        return;
+    const QString map = QFileDialog::getOpenFileName(
+        this, tr("Patch map of the chart"), QFileInfo(pages.first()).path(), tr("Patch maps (*.csv)"));
+    if (!map.isEmpty())
+        m_actions.layPages(pages, map, QFileInfo(pages.first()).completeBaseName());
+}
+
+void InstrumentPanel::onUnitChosen()
+{
+    const QList<QTableWidgetItem*> items = m_form->unitTable->selectedItems();
+    if (items.isEmpty())
+        return;
+    const QString path = m_form->unitTable->item(items.first()->row(), 0)->data(Qt::UserRole).toString();
+    if (path == m_chosen)
+        return;
+    m_chosen = path;
+    updateChoices();
+}
+
+void InstrumentPanel::onResponse(const DeviceWatch::Response& response)
+{
+    if (!response.reading.isEmpty())
+        m_readings.insert(response.path, response.reading);
+    if (response.fromHardware || response.code != 0)
+        onDeviceNotice(response.path, tr("%1 answered %2").arg(response.command).arg(response.code));
+    refresh();
+}
+
+void InstrumentPanel::onDeviceNotice(const QString& path, const QString& text)
+{
+    onNotice(QStringLiteral("%1 %2").arg(path, text));
+    refresh();
+}
+
+void InstrumentPanel::onNotice(const QString& text)
+{
+    const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    m_form->logView->appendPlainText(QStringLiteral("%1  %2").arg(time, text));
+}
+
+QString InstrumentPanel::stateText(const Unit& unit) const
+{
+    const QString mode = QString::fromUtf8(KcStringGetCString(KcDeviceGetMode(unit.device())));
+    return QStringLiteral("%1, %2").arg(calibrationText(KcDeviceGetCalibrationStatus(unit.device())),
+                                        mode.isEmpty() ? tr("no mode") : mode);
+}
+
+void InstrumentPanel::refresh()
+{
+    const std::vector<Unit*> units = World::instance().units();
+    if (!PanelActions::unitAt(m_chosen))
+        m_chosen = units.empty() ? QString() : units.front()->path();
+    QTableWidget* table = m_form->unitTable;
+    const QSignalBlocker blocker(table);
+    table->setRowCount(int(units.size()));
+    for (int row = 0; row < int(units.size()); ++row) {
+        const Unit& unit = *units[row];
+        const auto* dial = dynamic_cast<const DialUnit*>(&unit);
+        const QStringList cells{QStringLiteral("%1 %2").arg(unit.model(), unit.serialNumber()),
+                                stateText(unit), dial ? dial->dialPosition() : QString(),
+                                PanelActions::placeText(m_actions.placement(unit)),
+                                m_readings.value(unit.path())};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setData(Qt::UserRole, unit.path());
+            table->setItem(row, column, item);
+        }
+        if (unit.path() == m_chosen)
+            table->selectRow(row);
+    }
+    m_form->sheetLabel->setText(m_actions.sheet() ? tr("On the table: %1").arg(m_actions.sheetDescription())
+                                                  : tr("No sheet lies under the instruments."));
+    if (m_actions.sheet())
+        m_form->pageSpin->setMaximum(std::max(1, m_actions.sheet()->pageCount()));
+    updateChoices();
+}
+
+void InstrumentPanel::updateChoices()
+{
+    Unit* unit = chosenUnit();
+    const QString family = unit ? PanelActions::family(*unit) : QString();
+    const QStringList faults = PanelActions::faults(family);
+    if (family != m_faultFamily) {
+        m_faultFamily = family;
+        m_form->faultCombo->clear();
+        m_form->faultCombo->addItems(faults);
+    }
+    m_form->actionsGroup->setEnabled(unit != nullptr);
+    m_form->unplugButton->setEnabled(unit != nullptr);
+    const bool isDial = family == QLatin1String("Dial");
+    m_form->dialCombo->setEnabled(isDial);
+    m_form->turnButton->setEnabled(isDial);
+    m_form->faultButton->setEnabled(!faults.isEmpty());
+    m_form->tableRowButton->setEnabled(family == QLatin1String("Tablix"));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DeviceWatch.h"
+#include "PanelActions.h"
+#include "SimulatedOperator.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class InstrumentPanelForm;
+}
+
+// The window "Simulated instruments": what a person does with each simulated instrument, what each
+// unit reports, the sheet under the instruments, the simulated operator's switch and the notices.
+class InstrumentPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InstrumentPanel(QWidget* parent = nullptr);
+    ~InstrumentPanel() override;
+
+    PanelActions& actions() { return m_actions; }
+    SimulatedOperator& simulatedOperator() { return m_operator; }
+    // The unit the panel's buttons act on; null when none is plugged.
+    CorvaneSim::Unit* chosenUnit() const;
+    void chooseUnit(const QString& path);
+    QString lastReading(const QString& path) const { return m_readings.value(path); }
+
+private slots:
+    void onPlugClicked();
+    void onUnplugClicked();
+    void onPagesClicked();
+    void onUnitChosen();
+    void onResponse(const DeviceWatch::Response& response);
+    void onDeviceNotice(const QString& path, const QString& text);
+    void onNotice(const QString& text);
+    void refresh();
+
+private:
+    void wireActions();
+    // An instrument moved by the user's hand: the operator stops following the program.
+    void byHand(const std::function<void(CorvaneSim::Unit*)>& action);
+    void whenChosen(const std::function<void(CorvaneSim::Unit*)>& action);
+    QString stateText(const CorvaneSim::Unit& unit) const;
+    void updateChoices();
+
+    std::unique_ptr<Ui::InstrumentPanelForm> m_form;
+    DeviceWatch m_watch;
+    PanelActions m_actions;
+    SimulatedOperator m_operator;
+    QMap<QString, QString> m_readings;
+    QString m_chosen;
+    QString m_faultFamily;
+};

@@ -1,0 +1,132 @@
+#include "OperatorRules.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString emission = QStringLiteral("SingleEmission");
+const QString ambient = QStringLiteral("SingleAmbientLight");
+const QString whiteTile = QStringLiteral("WhiteTile");
+const QString substrate = QStringLiteral("Substrate");
+
+bool scanningMode(const QString& mode)
+{
+    return mode.startsWith(QLatin1String("Scanning"));
+}
+
+bool reflectiveMode(const QString& mode)
+{
+    return scanningMode(mode) || mode.startsWith(QLatin1String("SingleReflectance"));
+}
+
+OperatorStep turn(const QString& position)
+{
+    return {OperatorAct::TurnDial, position};
+}
+
+// On the sheet, while a strip waits: the sheet under the instrument first, then the next strip.
+OperatorStep onSheet(const OperatorSituation& s)
+{
+    if (!s.sheetAvailable || !s.stripWaiting)
+        return {};
+    if (!s.sheetUnder)
+        return {OperatorAct::PlaceOnSheet, {}};
+    return scanningMode(s.mode) ? OperatorStep{OperatorAct::SlideNextStrip, {}} : OperatorStep{};
+}
+
+QString dialPositionFor(const OperatorSituation& s)
+{
+    if (s.wantedMode == ambient)
+        return QStringLiteral("Ambient");
+    if (s.wantedMode == emission && s.projector)
+        return QStringLiteral("Projector");
+    return substrate;
+}
+
+// The dial instruments: calibrated on the white tile by the button, then the dial turned to the
+// position that offers the mode the controller asked for.
+OperatorStep dial(const OperatorSituation& s)
+{
+    if (s.calibration == -1)
+        return {};
+    if (s.calibration != 1) {
+        if (s.dialPosition != whiteTile)
+            return turn(whiteTile);
+        return s.autoCalibrates ? OperatorStep{OperatorAct::PressButton, {}} : OperatorStep{};
+    }
+    const QString position = dialPositionFor(s);
+    if (s.dialPosition != position)
+        return turn(position);
+    if (s.wantedMode == emission && !s.onScreen && position == substrate)
+        return {OperatorAct::PlaceOnDisplay, {}};
+    if (reflectiveMode(s.wantedMode))
+        return onSheet(s);
+    return {};
+}
+
+// The hand-held spectrophotometer: calibrated on its tile, then on the screen, in the room's
+// light or on the sheet.
+OperatorStep spectrophotometer(const OperatorSituation& s)
+{
+    if (s.calibration == -1)
+        return {};
+    if (s.calibration != 1) {
+        if (!s.onTile)
+            return {OperatorAct::PlaceOnTile, {}};
+        return s.autoCalibrates ? OperatorStep{OperatorAct::PressButton, {}} : OperatorStep{};
+    }
+    if (s.wantedMode == emission)
+        return s.onScreen
+                   ? OperatorStep{}
+                   : OperatorStep{s.projector ? OperatorAct::PlaceAtProjector : OperatorAct::PlaceOnDisplay,
+                                  {}};
+    if (s.wantedMode == ambient)
+        return s.inRoomLight ? OperatorStep{} : OperatorStep{OperatorAct::PlaceInRoomLight, {}};
+    if (reflectiveMode(s.wantedMode))
+        return onSheet(s);
+    return {};
+}
+
+// The colorimeter: its diffuser over the lens for the room's light, off it on the screen.
+OperatorStep colorimeter(const OperatorSituation& s)
+{
+    if (s.wantedMode == ambient)
+        return s.inRoomLight ? OperatorStep{} : OperatorStep{OperatorAct::PlaceInRoomLight, {}};
+    if (s.wantedMode == emission || s.request == QLatin1String("Measure"))
+        return s.onScreen ? OperatorStep{} : OperatorStep{OperatorAct::PlaceOnDisplay, {}};
+    return {};
+}
+
+// The chart table and the strip reader read the sheet themselves once it lies in them.
+OperatorStep sheetReader(const OperatorSituation& s)
+{
+    if (s.request.isEmpty() || !s.sheetAvailable || s.sheetUnder)
+        return {};
+    return {OperatorAct::PlaceOnSheet, {}};
+}
+
+} // namespace
+
+namespace OperatorRules {
+
+OperatorStep decide(const OperatorSituation& situation)
+{
+    // A dry printed sheet newer than what the controller asked for is measured next, by scanning.
+    OperatorSituation s = situation;
+    if (s.stripWaiting && (s.wantedMode.isEmpty() || s.sheetNewer))
+        s.wantedMode = QStringLiteral("ScanningReflectance");
+    // A hand-held instrument waits until its controller asks for a mode or a calibration.
+    const bool asked = !s.wantedMode.isEmpty() || s.request == QLatin1String("Calibrate") ||
+                       s.request == QLatin1String("ClearCalibration");
+    if (s.family == QLatin1String("Dial"))
+        return asked ? dial(s) : OperatorStep{};
+    if (s.family == QLatin1String("Oculan"))
+        return asked ? spectrophotometer(s) : OperatorStep{};
+    if (s.family == QLatin1String("Lumetto"))
+        return colorimeter(s);
+    if (s.family == QLatin1String("Tablix") || s.family == QLatin1String("Scandor"))
+        return sheetReader(s);
+    return {};
+}
+
+} // namespace OperatorRules

@@ -1,0 +1,66 @@
+#include "PanelLauncher.h"
+
+#include "InstrumentPanel.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace PanelLauncher {
+
+namespace {
+
+constexpr int gap = 8;
+
+} // namespace
+
+bool simulationOn()
+{
+    if (qEnvironmentVariable("CORVANE_SIM_SCENARIO") == QLatin1String("none"))
+        return false;
+    return QSettings().value(QStringLiteral("Devices/SimulatedInstruments"), true).toBool();
+}
+
+Placement beside(const QRect& screen, const QRect& mainWindow, const QSize& mainMinimum, const QSize& panel)
+{
+    const int panelWidth = std::min(panel.width(), screen.width() / 3);
+    const int panelHeight = std::min(panel.height(), screen.height());
+    QRect main = mainWindow;
+    const int room = screen.width() - panelWidth - gap;
+    if (main.width() > room)
+        main.setWidth(std::max(mainMinimum.width(), room));
+    if (main.right() + gap + panelWidth > screen.right())
+        main.moveLeft(std::max(screen.left(), screen.right() - gap - panelWidth - main.width() + 1));
+    if (main.top() < screen.top())
+        main.moveTop(screen.top());
+    QRect placed(main.right() + 1 + gap, screen.top(), panelWidth, panelHeight);
+    placed.moveRight(std::min(placed.right(), screen.right()));
+    return {main, placed};
+}
+
+InstrumentPanel* openBeside(QWidget* mainWindow)
+{
+    if (!simulationOn() || !mainWindow)
+        return nullptr;
+    auto* panel = new InstrumentPanel(mainWindow);
+    panel->setAttribute(Qt::WA_DeleteOnClose, false);
+    QScreen* screen = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const Placement placement = beside(area, mainWindow->geometry(), mainWindow->minimumSize(),
+                                       panel->sizeHint().expandedTo({480, 820}));
+    mainWindow->setGeometry(placement.mainWindow);
+    panel->setGeometry(placement.panel);
+    panel->show();
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(reopenShortcut)), mainWindow);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, panel, [panel] {
+        panel->show();
+        panel->raise();
+    });
+    return panel;
+}
+
+} // namespace PanelLauncher

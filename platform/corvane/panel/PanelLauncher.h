@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class InstrumentPanel;
+class QWidget;
+
+// Opens the instrument panel beside the program's main window while the simulation is on.
+namespace PanelLauncher {
+
+// On unless the environment names no scenario ("none") or the user switched the simulated
+// instruments off; the user's settings are only read.
+bool simulationOn();
+
+struct Placement
+{
+    QRect mainWindow;
+    QRect panel;
+};
+// The panel beside the main window on the screen's free area, the main window moved (and, when
+// the screen is too narrow for both, narrowed down to its minimum) so that neither covers the other.
+Placement beside(const QRect& screen, const QRect& mainWindow, const QSize& mainMinimum, const QSize& panel);
+
+// The panel beside the window and a shortcut on the window that shows it again once closed;
+// nothing when the simulation is off.
+InstrumentPanel* openBeside(QWidget* mainWindow);
+
+// The key that brings the panel back, as the README names it.
+const char* const reopenShortcut = "Ctrl+Alt+I";
+
+} // namespace PanelLauncher

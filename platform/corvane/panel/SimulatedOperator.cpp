@@ -1,0 +1,242 @@
+#include "SimulatedOperator.h"
+
+#include "PanelActions.h"
+
+#include <QTimer>
+
+using namespace CorvaneSim;
+
+namespace {
+
+constexpr int attemptsPerStrip = 3;
+
+QString text(KcStringRef string)
+{
+    return string ? QString::fromUtf8(KcStringGetCString(string)) : QString();
+}
+
+bool onScreen(PanelActions::Place place)
+{
+    return place == PanelActions::Place::Display || place == PanelActions::Place::Projector;
+}
+
+} // namespace
+
+SimulatedOperator::SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent)
+    : QObject(parent), m_actions(actions)
+{
+    connect(&watch, &DeviceWatch::sgResponse, this, &SimulatedOperator::onResponse);
+    connect(&watch, &DeviceWatch::sgNotice, this, &SimulatedOperator::schedule);
+    connect(&actions, &PanelActions::sgSheetLaid, this, &SimulatedOperator::onSheetLaid);
+    connect(&actions, &PanelActions::sgChanged, this, &SimulatedOperator::schedule);
+}
+
+void SimulatedOperator::setFollowing(bool following)
+{
+    if (following == m_following)
+        return;
+    m_following = following;
+    emit sgFollowingChanged(following);
+    if (following)
+        schedule();
+}
+
+void SimulatedOperator::onResponse(const DeviceWatch::Response& response)
+{
+    if (response.fromHardware && response.command == QLatin1String("Measure"))
+        finishSlide(response.path, response.code == 0);
+    if (DeviceWatch::sentByController(response)) {
+        Request& request = m_requests[response.path];
+        request.command = response.command;
+        request.code = response.code;
+        request.serial = ++m_serial;
+        if (response.command == QLatin1String("SetMode"))
+            request.mode = response.arguments.value(QStringLiteral("Mode"));
+    }
+    schedule();
+}
+
+void SimulatedOperator::onSheetLaid(bool fresh)
+{
+    m_progress.clear();
+    m_sheetDry = !fresh;
+    m_sheetSerial = m_serial;
+    ++m_sheets;
+    if (fresh) {
+        World& world = World::instance();
+        world.timerStarted();
+        QTimer::singleShot(world.scaled(dryingMilliseconds), this, [this, sheet = m_sheets] {
+            World::instance().timerEnded();
+            m_sheetDry = m_sheetDry || sheet == m_sheets;
+            schedule();
+        });
+    }
+    schedule();
+}
+
+// One look at the instruments a reaction time after the last thing that happened.
+void SimulatedOperator::schedule()
+{
+    if (!m_following || m_scheduled)
+        return;
+    m_scheduled = true;
+    World& world = World::instance();
+    world.timerStarted();
+    QTimer::singleShot(world.scaled(reactionMilliseconds), this, [this] {
+        World::instance().timerEnded();
+        m_scheduled = false;
+        if (m_following)
+            considerAll();
+    });
+}
+
+void SimulatedOperator::considerAll()
+{
+    for (Unit* unit : World::instance().units())
+        consider(*unit);
+}
+
+OperatorSituation SimulatedOperator::situation(const Unit& unit) const
+{
+    OperatorSituation s;
+    s.family = PanelActions::family(unit);
+    auto request = m_requests.find(unit.path());
+    if (request != m_requests.end()) {
+        s.request = request->second.command;
+        s.wantedMode = request->second.mode;
+        s.requestCode = request->second.code;
+    }
+    s.calibration = KcDeviceGetCalibrationStatus(unit.device());
+    s.autoCalibrates =
+        unit.attribute(QStringLiteral("AutoCalibratesOnButtonPress")).toString() == QLatin1String("true");
+    if (auto* dial = dynamic_cast<const DialUnit*>(&unit))
+        s.dialPosition = dial->dialPosition();
+    s.mode = text(KcDeviceGetMode(unit.device()));
+    s.projector = World::instance().display(0).projector();
+    const PanelActions::Placement placement = m_actions.placement(unit);
+    s.onScreen = onScreen(placement.place);
+    s.onTile = placement.place == PanelActions::Place::Tile;
+    s.inRoomLight = placement.place == PanelActions::Place::RoomLight;
+    s.sheetAvailable = m_actions.sheet().has_value();
+    auto progress = m_progress.find(unit.path());
+    const int page = progress == m_progress.end() ? 0 : progress->second.page;
+    s.sheetUnder = placement.place == PanelActions::Place::Sheet && placement.page == page;
+    s.stripWaiting = stripWaiting(unit);
+    s.sheetNewer = request == m_requests.end() || request->second.serial <= m_sheetSerial;
+    return s;
+}
+
+bool SimulatedOperator::stripWaiting(const Unit& unit) const
+{
+    const auto& sheet = m_actions.sheet();
+    if (!sheet || !m_sheetDry)
+        return false;
+    auto progress = m_progress.find(unit.path());
+    const Progress p = progress == m_progress.end() ? Progress() : progress->second;
+    if (p.sliding || p.attempts >= attemptsPerStrip || p.page >= sheet->pageCount())
+        return false;
+    const bool columns = PanelActions::family(unit) == QLatin1String("Dial");
+    return p.strip < PanelActions::strips(*sheet, p.page, columns).size();
+}
+
+// The situation and the step together: the same step in the same situation is never taken twice.
+QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& step) const
+{
+    const OperatorSituation s = situation(unit);
+    auto request = m_requests.find(unit.path());
+    auto progress = m_progress.find(unit.path());
+    const Progress p = progress == m_progress.end() ? Progress() : progress->second;
+    return QStringList{unit.path(),
+                       QString::number(request == m_requests.end() ? 0 : request->second.serial),
+                       QString::number(int(step.act)),
+                       step.position,
+                       QString::number(s.calibration),
+                       s.dialPosition,
+                       s.mode,
+                       QString::number(int(m_actions.placement(unit).place)),
+                       QString::number(p.page),
+                       QString::number(p.strip),
+                       QString::number(p.attempts)}
+        .join(QLatin1Char('|'));
+}
+
+void SimulatedOperator::consider(Unit& unit)
+{
+    const OperatorStep step = OperatorRules::decide(situation(unit));
+    if (step.act == OperatorAct::Wait)
+        return;
+    const QString key = fingerprint(unit, step);
+    if (m_done.contains(key))
+        return;
+    m_done.insert(key);
+    act(unit, step);
+}
+
+void SimulatedOperator::act(Unit& unit, const OperatorStep& step)
+{
+    switch (step.act) {
+    case OperatorAct::TurnDial:
+        m_actions.turnDial(&unit, step.position);
+        break;
+    case OperatorAct::PressButton:
+        m_actions.pressButton(&unit);
+        break;
+    case OperatorAct::PlaceOnDisplay:
+        m_actions.placeOnDisplay(&unit);
+        break;
+    case OperatorAct::PlaceAtProjector:
+        m_actions.placeAtProjector(&unit);
+        break;
+    case OperatorAct::PlaceOnTile:
+        m_actions.placeOnTile(&unit);
+        break;
+    case OperatorAct::PlaceInRoomLight:
+        m_actions.placeInRoomLight(&unit);
+        break;
+    case OperatorAct::PlaceOnSheet:
+        m_actions.placeOnSheet(&unit, m_progress[unit.path()].page);
+        break;
+    case OperatorAct::SlideNextStrip:
+        slideNext(unit, m_progress[unit.path()]);
+        break;
+    case OperatorAct::Wait:
+        return;
+    }
+    emit sgActed(unit.path());
+    // What the person did may itself make the next step possible (the sheet under the instrument).
+    schedule();
+}
+
+void SimulatedOperator::slideNext(Unit& unit, Progress& progress)
+{
+    const bool columns = PanelActions::family(unit) == QLatin1String("Dial");
+    const QVector<int> strips = PanelActions::strips(*m_actions.sheet(), progress.page, columns);
+    progress.faultedSlide = m_actions.faultArmed(unit);
+    progress.sliding = true;
+    m_actions.slide(&unit, strips.at(progress.strip), true);
+}
+
+// A slide's reading came back: the next strip, the next page after the last strip of one, or the
+// same strip again after a failed or faulted read.
+void SimulatedOperator::finishSlide(const QString& path, bool read)
+{
+    auto found = m_progress.find(path);
+    if (found == m_progress.end() || !found->second.sliding)
+        return;
+    Progress& progress = found->second;
+    progress.sliding = false;
+    if (!read || progress.faultedSlide) {
+        ++progress.attempts;
+        return;
+    }
+    progress.attempts = 0;
+    Unit* unit = PanelActions::unitAt(path);
+    const auto& sheet = m_actions.sheet();
+    if (!unit || !sheet)
+        return;
+    const bool columns = PanelActions::family(*unit) == QLatin1String("Dial");
+    if (++progress.strip >= PanelActions::strips(*sheet, progress.page, columns).size()) {
+        ++progress.page;
+        progress.strip = 0;
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DeviceWatch.h"
+#include "OperatorRules.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <map>
+
+class PanelActions;
+
+namespace CorvaneSim {
+class Unit;
+}
+
+// A simulated person who does what the program asks of its instruments, a short while later on the
+// world's clock. It reads what the controllers wait for from the device layer (the modes they ask
+// for, the commands they send, the instruments' state) and acts only through the panel's calls.
+class SimulatedOperator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the person takes to act, and how long a printed sheet dries before it is measured,
+    // before the world's time scale.
+    static constexpr int reactionMilliseconds = 700;
+    static constexpr int dryingMilliseconds = 20000;
+
+    SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent = nullptr);
+
+    bool isFollowing() const { return m_following; }
+    void setFollowing(bool following);
+    // What the operator sees of a unit now.
+    OperatorSituation situation(const CorvaneSim::Unit& unit) const;
+
+signals:
+    void sgFollowingChanged(bool following);
+    void sgActed(const QString& text);
+
+private:
+    struct Request
+    {
+        QString command;
+        QString mode;
+        int code = 0;
+        int serial = 0;
+    };
+    // Where the person is on the sheet for one unit: the page and the strip the next slide reads.
+    struct Progress
+    {
+        int page = 0;
+        int strip = 0;
+        int attempts = 0;
+        bool sliding = false;
+        bool faultedSlide = false;
+    };
+
+    void onResponse(const DeviceWatch::Response& response);
+    void onSheetLaid(bool fresh);
+    void schedule();
+    void considerAll();
+    void consider(CorvaneSim::Unit& unit);
+    void act(CorvaneSim::Unit& unit, const OperatorStep& step);
+    void slideNext(CorvaneSim::Unit& unit, Progress& progress);
+    void finishSlide(const QString& path, bool read);
+    bool stripWaiting(const CorvaneSim::Unit& unit) const;
+    QString fingerprint(const CorvaneSim::Unit& unit, const OperatorStep& step) const;
+
+    PanelActions& m_actions;
+    bool m_following = true;
+    bool m_scheduled = false;
+    int m_serial = 0;
+    std::map<QString, Request> m_requests;
+    std::map<QString, Progress> m_progress;
+    // The sheet under the instruments: dry to measure, the request serial when it came, and a
+    // count that tells a later sheet's drying from an earlier one's.
+    bool m_sheetDry = false;
+    int m_sheetSerial = 0;
+    int m_sheets = 0;
+    QSet<QString> m_done;
+};

@@ -1,0 +1,484 @@
+// The instrument panel and the simulated operator: each of the panel's buttons changes what the unit
+// reports, the operator's choices per family and request, and the operator following a controller's
+// requests through calibration, the display and a printed sheet, stopping when told.
+#include "CorvaneSim.h"
+#include "InstrumentPanel.h"
+#include "OperatorRules.h"
+#include "PanelLauncher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CorvaneSim::DialUnit;
+using CorvaneSim::PrintedSheet;
+using CorvaneSim::Unit;
+using CorvaneSim::World;
+
+Q_DECLARE_METATYPE(OperatorSituation)
+Q_DECLARE_METATYPE(OperatorStep)
+
+namespace {
+
+void settle()
+{
+    World::instance().settle();
+}
+
+// Two pages of three rows of four patches, greys from light to dark.
+PrintedSheet twoPageSheet()
+{
+    QVector<PrintedSheet::Page> pages(2);
+    for (auto& page : pages)
+        for (int row = 0; row < 3; ++row) {
+            QVector<PrintedSheet::Patch> patches;
+            for (int column = 0; column < 4; ++column)
+                patches.append(PrintedSheet::Patch(36, 0.8 - 0.05 * (row * 4 + column)));
+            page.append(patches);
+        }
+    return PrintedSheet::fromSpectra(pages);
+}
+
+// A controller's command, as the program's device layer sends it.
+void send(Unit* unit, const char* name, const QMap<QString, QString>& arguments = {})
+{
+    KcDeviceCommandRef command = KcDeviceCommandCreate(KcConstStringCreateWithCString(name));
+    for (auto it = arguments.begin(); it != arguments.end(); ++it)
+        KcDeviceCommandSetArgument(command, KcConstStringCreateWithCString(it.key().toUtf8().constData()),
+                                   KcConstStringCreateWithCString(it.value().toUtf8().constData()));
+    KcRelease(KcDeviceSendCommand(unit->device(), command));
+    KcRelease(command);
+}
+
+void askForMode(Unit* unit, const QString& mode)
+{
+    send(unit, "SetMode", {{QStringLiteral("Mode"), mode}});
+}
+
+// What the measuring page of the program does first: the button made to calibrate.
+void allowButtonCalibration(Unit* unit)
+{
+    send(unit, "SetAttribute",
+         {{QStringLiteral("key"), QStringLiteral("AutoCalibratesOnButtonPress")},
+          {QStringLiteral("value"), QStringLiteral("true")}});
+}
+
+OperatorSituation situation(const QString& family, const QString& wantedMode, int calibration)
+{
+    OperatorSituation s;
+    s.family = family;
+    s.request = wantedMode.isEmpty() ? QString() : QStringLiteral("SetMode");
+    s.wantedMode = wantedMode;
+    s.calibration = calibration;
+    s.dialPosition = QStringLiteral("Substrate");
+    return s;
+}
+
+} // namespace
+
+class TestCorvanePanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void panelButtonsChangeWhatTheUnitReports_data();
+    void panelButtonsChangeWhatTheUnitReports();
+    void operatorChoices_data();
+    void operatorChoices();
+    void operatorFollowsTheControllerToTheEndOfTheSheet_data();
+    void operatorFollowsTheControllerToTheEndOfTheSheet();
+    void operatorLaysTheDialOnTheDisplay();
+    void operatorStopsWhenToldOrMovedByHand();
+    void operatorSurvivesAnUnplugMidRun();
+    void pagesThatCannotBecomeASheetAreRefused();
+    void panelLiesBesideTheMainWindow_data();
+    void panelLiesBesideTheMainWindow();
+    void simulationSwitch();
+
+private:
+    QTemporaryDir m_home;
+    QVector<DeviceWatch::Response> m_responses;
+};
+
+void TestCorvanePanel::initTestCase()
+{
+    qRegisterMetaType<OperatorSituation>();
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("TintorraTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("panel"));
+    QVERIFY(KcDeviceCenterGetDistributedCenter());
+    World::instance().setTimeScale(0);
+}
+
+void TestCorvanePanel::init()
+{
+    World::instance().reset(7);
+    settle();
+    m_responses.clear();
+}
+
+void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("turn the dial") << "turnButton"
+                                   << "dial WhiteTile";
+    QTest::newRow("press the button") << "buttonButton"
+                                      << "reading";
+    QTest::newRow("on the display") << "displayButton"
+                                    << "on screen";
+    QTest::newRow("on the white tile") << "tileButton"
+                                       << "dial WhiteTile";
+    QTest::newRow("at the projector") << "projectorButton"
+                                      << "dial Projector";
+    QTest::newRow("in the room's light") << "roomButton"
+                                         << "dial Ambient";
+    QTest::newRow("on the sheet page") << "sheetButton"
+                                       << "lies on page 2 of the sheet";
+    QTest::newRow("slide down a column") << "forwardButton"
+                                         << "column read";
+    QTest::newRow("slide up a column") << "backwardButton"
+                                       << "column read";
+    QTest::newRow("spot one patch") << "spotButton"
+                                    << "spot read";
+    QTest::newRow("strip read fault") << "faultButton"
+                                      << "strip read error";
+    QTest::newRow("unplug") << "unplugButton"
+                            << "gone";
+}
+
+// A calibrated dial instrument, chosen in the panel; each button once, and the unit reports it.
+void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    InstrumentPanel panel;
+    panel.simulatedOperator().setFollowing(false);
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    panel.chooseUnit(dial->path());
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    panel.findChild<QSpinBox*>(QStringLiteral("pageSpin"))->setValue(2);
+    panel.findChild<QSpinBox*>(QStringLiteral("spotRowSpin"))->setValue(2);
+    auto* combo = panel.findChild<QComboBox*>(QStringLiteral("faultCombo"));
+    combo->setCurrentText(QStringLiteral("StripReadError"));
+    panel.findChild<QComboBox*>(QStringLiteral("dialCombo"))->setCurrentText(QStringLiteral("WhiteTile"));
+    if (button == QLatin1String("spotButton") || button == QLatin1String("buttonButton")) {
+        askForMode(dial, button == QLatin1String("spotButton") ? QStringLiteral("SingleReflectance")
+                                                               : QStringLiteral("SingleEmission"));
+        settle();
+    }
+    if (button == QLatin1String("faultButton") || button.endsWith(QLatin1String("wardButton")))
+        QVERIFY(panel.actions().placeOnSheet(dial, 0));
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+
+    auto* pushed = panel.findChild<QPushButton*>(button);
+    QVERIFY(pushed && pushed->isEnabled());
+    pushed->click();
+    if (button == QLatin1String("spotButton") || button == QLatin1String("faultButton"))
+        panel.actions().pressButton(dial);
+    if (button == QLatin1String("faultButton"))
+        panel.actions().slide(dial, 0, true);
+    settle();
+
+    auto hardwareMeasure = [this](int code, int readings) {
+        for (const DeviceWatch::Response& r : m_responses)
+            if (r.fromHardware && r.command == QLatin1String("Measure") && r.code == code &&
+                (readings < 0 || r.reading.endsWith(QStringLiteral("(+%1)").arg(readings - 1))))
+                return true;
+        return false;
+    };
+    if (expected.startsWith(QLatin1String("dial ")))
+        QCOMPARE(dial->dialPosition(), expected.mid(5));
+    else if (expected == QLatin1String("on screen"))
+        QVERIFY(dial->placedOnScreen());
+    else if (expected.startsWith(QLatin1String("lies ")))
+        QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)), expected.mid(5));
+    else if (expected == QLatin1String("column read"))
+        QVERIFY(hardwareMeasure(0, 3));
+    else if (expected == QLatin1String("strip read error"))
+        QVERIFY(hardwareMeasure(25, -1));
+    else if (expected == QLatin1String("gone"))
+        QVERIFY(World::instance().units().empty());
+    else
+        QVERIFY(hardwareMeasure(0, -1));
+    if (!World::instance().units().empty() && expected != QLatin1String("strip read error"))
+        QVERIFY(!panel.lastReading(dial->path()).isEmpty() || !expected.contains(QLatin1String("read")));
+}
+
+void TestCorvanePanel::operatorChoices_data()
+{
+    QTest::addColumn<OperatorSituation>("situation");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<QString>("position");
+    using A = OperatorAct;
+    const QString scanning = QStringLiteral("ScanningReflectance");
+    const QString emission = QStringLiteral("SingleEmission");
+    const QString ambient = QStringLiteral("SingleAmbientLight");
+
+    OperatorSituation s = situation("Dial", QString(), 0);
+    QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
+    s.request = QStringLiteral("SetAttribute");
+    QTest::newRow("dial, button readied to calibrate") << s << int(A::Wait) << "";
+    s.request = QStringLiteral("Calibrate");
+    s.requestCode = 31;
+    QTest::newRow("dial, calibration asked off the tile") << s << int(A::TurnDial) << "WhiteTile";
+    s.calibration = 1;
+    s.dialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial calibrated, nothing else asked") << s << int(A::TurnDial) << "Substrate";
+    s = situation("Dial", scanning, 0);
+    QTest::newRow("dial, scanning asked, not calibrated") << s << int(A::TurnDial) << "WhiteTile";
+    s.dialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial on the tile, not calibrated") << s << int(A::PressButton) << "";
+    s.autoCalibrates = false;
+    QTest::newRow("dial on the tile, button calibration off") << s << int(A::Wait) << "";
+    s.calibration = -1;
+    QTest::newRow("dial calibrating") << s << int(A::Wait) << "";
+    s = situation("Dial", scanning, 1);
+    s.dialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial calibrated on the tile, scanning asked") << s << int(A::TurnDial) << "Substrate";
+    s = situation("Dial", scanning, 1);
+    s.mode = scanning;
+    s.sheetAvailable = true;
+    QTest::newRow("dial ready, the sheet read to its end") << s << int(A::Wait) << "";
+    s.stripWaiting = true;
+    QTest::newRow("dial ready, sheet not under it") << s << int(A::PlaceOnSheet) << "";
+    s.sheetUnder = true;
+    QTest::newRow("dial on the sheet, a column waits") << s << int(A::SlideNextStrip) << "";
+    s = situation("Dial", QString(), 0);
+    s.sheetAvailable = s.stripWaiting = s.sheetNewer = true;
+    QTest::newRow("dial, a dry sheet waits, not calibrated") << s << int(A::TurnDial) << "WhiteTile";
+    s = situation("Dial", emission, 1);
+    s.mode = scanning;
+    s.sheetAvailable = s.stripWaiting = true;
+    QTest::newRow("dial, emission asked after the sheet came") << s << int(A::PlaceOnDisplay) << "";
+    s.sheetNewer = true;
+    QTest::newRow("dial, a dry sheet came after emission") << s << int(A::PlaceOnSheet) << "";
+    s = situation("Dial", emission, 1);
+    QTest::newRow("dial, emission asked") << s << int(A::PlaceOnDisplay) << "";
+    s.onScreen = true;
+    QTest::newRow("dial on the display") << s << int(A::Wait) << "";
+    s = situation("Dial", emission, 1);
+    s.projector = true;
+    QTest::newRow("dial, emission asked of a projector") << s << int(A::TurnDial) << "Projector";
+    s = situation("Dial", ambient, 1);
+    QTest::newRow("dial, ambient light asked") << s << int(A::TurnDial) << "Ambient";
+
+    s = situation("Oculan", scanning, 0);
+    QTest::newRow("spectrophotometer not calibrated") << s << int(A::PlaceOnTile) << "";
+    s.onTile = true;
+    QTest::newRow("spectrophotometer on its tile") << s << int(A::PressButton) << "";
+    s = situation("Oculan", emission, 1);
+    QTest::newRow("spectrophotometer, emission asked") << s << int(A::PlaceOnDisplay) << "";
+    s.projector = true;
+    QTest::newRow("spectrophotometer, projector") << s << int(A::PlaceAtProjector) << "";
+    s = situation("Oculan", ambient, 1);
+    QTest::newRow("spectrophotometer, ambient light asked") << s << int(A::PlaceInRoomLight) << "";
+    s = situation("Oculan", scanning, 1);
+    s.mode = scanning;
+    s.sheetAvailable = s.sheetUnder = s.stripWaiting = true;
+    QTest::newRow("spectrophotometer on the sheet, a row waits") << s << int(A::SlideNextStrip) << "";
+
+    s = situation("Lumetto", emission, 0);
+    QTest::newRow("colorimeter, emission asked") << s << int(A::PlaceOnDisplay) << "";
+    s = situation("Lumetto", ambient, 0);
+    QTest::newRow("colorimeter, ambient light asked") << s << int(A::PlaceInRoomLight) << "";
+    s.inRoomLight = true;
+    QTest::newRow("colorimeter's diffuser on") << s << int(A::Wait) << "";
+
+    for (const char* family : {"Tablix", "Scandor"}) {
+        s = situation(family, QString(), 0);
+        s.request = QStringLiteral("Measure");
+        s.sheetAvailable = true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, reading asked, sheet at hand").arg(family)))
+            << s << int(A::PlaceOnSheet) << "";
+        s.sheetUnder = true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, sheet in it").arg(family))) << s << int(A::Wait) << "";
+    }
+}
+
+void TestCorvanePanel::operatorChoices()
+{
+    QFETCH(OperatorSituation, situation);
+    QFETCH(int, act);
+    QFETCH(QString, position);
+    const OperatorStep step = OperatorRules::decide(situation);
+    QCOMPARE(int(step.act), act);
+    QCOMPARE(step.position, position);
+}
+
+void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet_data()
+{
+    QTest::addColumn<bool>("stripReadError");
+    QTest::newRow("every strip read") << false;
+    QTest::newRow("a strip read error, slid again") << true;
+}
+
+// Plugged uncalibrated, the controller asks for scanning: the operator calibrates on the tile, turns
+// back to the substrate, and slides every column of both pages once, the failed one again.
+void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet()
+{
+    QFETCH(bool, stripReadError);
+    InstrumentPanel panel;
+    QStringList notices;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&notices](const QString& t) { notices << t; });
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
+    if (stripReadError)
+        panel.actions().injectFault(dial, QStringLiteral("StripReadError"));
+    allowButtonCalibration(dial);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+
+    QCOMPARE(KcDeviceGetCalibrationStatus(dial->device()), 1);
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+    int read = 0;
+    int failed = 0;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.fromHardware && r.command == QLatin1String("Measure"))
+            ++(r.code == 0 ? read : failed);
+    QCOMPARE(read, 8);
+    QCOMPARE(failed, stripReadError ? 1 : 0);
+    QCOMPARE(notices.filter(QStringLiteral("dial turned to WhiteTile")).size(), 1);
+    QCOMPARE(notices.filter(QStringLiteral("button pressed")).size(), 1);
+    QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)),
+             QStringLiteral("on page 2 of the sheet"));
+}
+
+// The display measurement asks for emission of a calibrated dial still on the tile.
+void TestCorvanePanel::operatorLaysTheDialOnTheDisplay()
+{
+    InstrumentPanel panel;
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    dial->turnDial(QStringLiteral("WhiteTile"));
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+    QVERIFY(dial->placedOnScreen());
+}
+
+void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()
+{
+    InstrumentPanel panel;
+    auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    QVERIFY(check->isChecked());
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    panel.chooseUnit(dial->path());
+    DeviceWatch watch;
+    int slides = 0;
+    connect(&watch, &DeviceWatch::sgResponse, this, [&](const DeviceWatch::Response& r) {
+        if (r.fromHardware && r.command == QLatin1String("Measure") && ++slides == 3)
+            check->setChecked(false);
+    });
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QCOMPARE(slides, 3);
+    QVERIFY(!panel.simulatedOperator().isFollowing());
+
+    // Ticked again, it goes on; a turn of the dial by hand stops it at once.
+    check->setChecked(true);
+    QVERIFY(panel.simulatedOperator().isFollowing());
+    panel.findChild<QPushButton*>(QStringLiteral("turnButton"))->click();
+    QVERIFY(!check->isChecked());
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
+    QCOMPARE(slides, 3);
+}
+
+void TestCorvanePanel::operatorSurvivesAnUnplugMidRun()
+{
+    InstrumentPanel panel;
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    DeviceWatch watch;
+    int slides = 0;
+    connect(&watch, &DeviceWatch::sgResponse, this, [&](const DeviceWatch::Response& r) {
+        if (r.fromHardware && r.command == QLatin1String("Measure") && ++slides == 2)
+            panel.actions().unplug(dial);
+    });
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QCOMPARE(slides, 2);
+    QVERIFY(World::instance().units().empty());
+    QVERIFY(panel.simulatedOperator().isFollowing());
+}
+
+void TestCorvanePanel::pagesThatCannotBecomeASheetAreRefused()
+{
+    InstrumentPanel panel;
+    QStringList notices;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&notices](const QString& t) { notices << t; });
+    QVERIFY(!panel.actions().layPages({m_home.filePath(QStringLiteral("chart.tif"))},
+                                      m_home.filePath(QStringLiteral("none.csv")), QStringLiteral("Chart")));
+    QVERIFY(!panel.actions().sheet());
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().startsWith(QStringLiteral("The chart Chart cannot become a sheet: ")),
+             qPrintable(notices.first()));
+}
+
+void TestCorvanePanel::panelLiesBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::newRow("centred 1400 wide") << QRect(260, 90, 1400, 900);
+    QTest::newRow("at the left edge") << QRect(0, 0, 1024, 640);
+    QTest::newRow("as wide as the screen") << QRect(0, 0, 1920, 1040);
+    QTest::newRow("at the right edge") << QRect(896, 200, 1024, 700);
+}
+
+void TestCorvanePanel::panelLiesBesideTheMainWindow()
+{
+    QFETCH(QRect, mainWindow);
+    const QRect screen(0, 0, 1920, 1080);
+    const PanelLauncher::Placement placed =
+        PanelLauncher::beside(screen, mainWindow, QSize(1024, 640), QSize(480, 860));
+    QVERIFY(!placed.panel.intersects(placed.mainWindow));
+    QVERIFY(screen.contains(placed.panel));
+    QVERIFY(screen.contains(placed.mainWindow));
+    QVERIFY(placed.mainWindow.width() >= 1024);
+    QCOMPARE(placed.mainWindow.height(), mainWindow.height());
+    QVERIFY(placed.panel.width() >= 400);
+}
+
+void TestCorvanePanel::simulationSwitch()
+{
+    QVERIFY(PanelLauncher::simulationOn());
+    qputenv("CORVANE_SIM_SCENARIO", "none");
+    QVERIFY(!PanelLauncher::simulationOn());
+    QWidget window;
+    QVERIFY(!PanelLauncher::openBeside(&window));
+    qunsetenv("CORVANE_SIM_SCENARIO");
+    QSettings().setValue(QStringLiteral("Devices/SimulatedInstruments"), false);
+    QVERIFY(!PanelLauncher::simulationOn());
+    QSettings().remove(QStringLiteral("Devices/SimulatedInstruments"));
+    // Opening the panel reads the setting and writes nothing.
+    delete PanelLauncher::openBeside(&window);
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+QTEST_MAIN(TestCorvanePanel)
+#include "tst_corvane_panel.moc"
