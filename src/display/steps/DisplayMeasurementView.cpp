@@ -97,7 +97,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     // The preview gives way first when the window is small.
     m_preview->setMinimumSize(40, 40);
     // The instrument's panel stands over the preview, so the page keeps to the smallest window.
-    rightLayout->addWidget(m_panelHost);
+    rightLayout->addWidget(m_panelHost, 1);
     rightLayout->addWidget(m_preview, 1);
     rightLayout->addWidget(m_ambientWarning);
     auto* buttons = new QHBoxLayout;
