@@ -42,9 +42,8 @@ const char* const kWorkflows[] = {
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
-// Pages not yet fitted to the window size of their row, and the workflows whose chart preview is not
-// yet made without a printer: each row is reported as an expected failure, so a fix shows as an
-// unexpected pass and the row leaves this list.
+// Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
+// so a fix shows as an unexpected pass and the row leaves this list.
 const QSet<QString> kNotYetFitting = {
     "DisplayProfilingButton IccDisplayProfile 1024x640",
     "DisplayProfilingButton IccDisplayProfile 1150x755",
@@ -64,11 +63,6 @@ const QSet<QString> kNotYetFitting = {
     "OptimizePrinterCalibrationButton SecondChartMeasurement 1024x640",
     "OptimizePrinterCalibrationButton IccProfile 1024x640",
     "OptimizePrinterCalibrationButton IccProfile 1150x755",
-};
-const QSet<QString> kChartPreviewNeedsPrinter = {
-    "ColorPrinterCalibrationButton",
-    "BWPrinterCalibrationButton",
-    "OptimizePrinterCalibrationButton",
 };
 
 QStringList s_warnings;
@@ -394,9 +388,7 @@ void TestPages::workflowStartLogsNoError()
             warning.contains(QLatin1String("No such signal")))
             fresh << warning;
     }
-    if (kChartPreviewNeedsPrinter.contains(QString::fromLatin1(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "the chart preview is not made without a printer yet", Continue);
-    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n')));
+    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
 }
 
 // The program starts as it does for a user, in its own temporary home; the tests run once its main

@@ -116,6 +116,9 @@ private:
     void showSecondChartPage();
     void showOtherPage(bool remotePrinting);
     void markLaterStepsNotDone();
+    // Without a printer the chart is laid out for the workflow's own colour space on the chosen paper,
+    // so it can be previewed and saved.
+    void layOutWithoutPrinter();
     PrinterListUtil* printers() const;
     bool isSecondChartPage() const { return m_pageStep == toInt(eWorkflowStep::SecondChartPrint); }
     const QMap<int, QString>& chartSizeNames() const;
