@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ const QSet<QString> kNotYetFitting = {
 };
 
 QStringList s_warnings;
+os::RecordingMessageBoxAnswerer* s_boxes = nullptr;
 QtMessageHandler s_previousHandler = nullptr;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -164,6 +166,7 @@ private slots:
     void pageFitsAndReads();
     void workflowStartLogsNoError_data();
     void workflowStartLogsNoError();
+    void printWithoutPrinterSaysSo();
 
 private:
     void openWorkflow(const QString& button);
@@ -391,6 +394,31 @@ void TestPages::workflowStartLogsNoError()
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
 }
 
+// This machine has no print queue: the colour printer's chart is still laid out and previewed, and
+// Print says in one box that no printer is set up and how the chart can be saved instead.
+void TestPages::printWithoutPrinterSaysSo()
+{
+    m_workflow.clear();
+    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
+    openStep(eWorkflowStep::EasyModePrinterSelect);
+    QWidget* page = m_window->currentPage();
+    auto* generated = page->findChild<QWidget*>(QStringLiteral("chartGeneratedPage"));
+    QVERIFY(generated && generated->isVisible());
+    bool previewed = false;
+    for (QLabel* label : generated->findChildren<QLabel*>())
+        previewed = previewed || (label->pixmap() && !label->pixmap()->isNull());
+    QVERIFY(previewed);
+    auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
+    QVERIFY(print && print->isVisible());
+    const int before = s_boxes->requests().size();
+    print->click();
+    const QList<os::MessageBoxRequest> asked = s_boxes->requests().mid(before);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.startsWith(QStringLiteral("No printer is set up")),
+             qPrintable(asked.first().text));
+    QVERIFY(asked.first().text.contains(QStringLiteral("Create Session")));
+}
+
 // The program starts as it does for a user, in its own temporary home; the tests run once its main
 // window is shown, and their result is the process's.
 int main(int argc, char** argv)
@@ -402,6 +430,7 @@ int main(int argc, char** argv)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A box the program asks is answered with its default button and kept out of the way.
     os::RecordingMessageBoxAnswerer boxes;
+    s_boxes = &boxes;
     int result = 1;
     Program::Options options;
     options.onShown = [&](MainFrame& window) {

@@ -120,6 +120,8 @@ private:
     // so it can be previewed and saved.
     void layOutWithoutPrinter();
     PrinterListUtil* printers() const;
+    // Whether the printer is one of the print queues set up here.
+    bool hasPrinter(const QString& printerName) const;
     bool isSecondChartPage() const { return m_pageStep == toInt(eWorkflowStep::SecondChartPrint); }
     const QMap<int, QString>& chartSizeNames() const;
     int chartSizeKey(const QString& name) const;

@@ -562,7 +562,7 @@ void TestTavikChartPage::returnInPaperDescriptionIsSwallowed()
 
 // The chart's pages go to the CMYK queue as one job from files of the job's
 // own folder, which is gone afterwards; only then is the step done and Next
-// glows. A chart without patches says so twice and marks nothing.
+// glows. A chart without patches says once what failed and what to try, and marks nothing.
 void TestTavikChartPage::printingMarksTheStepOnlyWithPages()
 {
     os::RecordingMessageBoxAnswerer boxes;
@@ -571,9 +571,9 @@ void TestTavikChartPage::printingMarksTheStepOnlyWithPages()
     QSignalSpy glow(page.get(), &TavikTestChartView::sgGlowNext);
     auto* print = page->findChild<QPushButton*>("_btnPrint");
     QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(boxes.requests().size(), 2);
-    QVERIFY(boxes.requests().at(0).text.startsWith(QStringLiteral("Unable to save images to ")));
-    QCOMPARE(boxes.requests().at(1).text, QStringLiteral("Could not save images"));
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY2(boxes.requests().at(0).text.contains(QStringLiteral("try again")),
+             qPrintable(boxes.requests().at(0).text));
     QCOMPARE(marks.count(), 0);
     QCOMPARE(glow.count(), 0);
 
