@@ -38,6 +38,7 @@
 #include "widgets/iPhotoButton.h"
 #include "workflow/DemoWorkflowButton.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -220,6 +221,12 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
+    // The two-chart printer workflows save and open their sessions through the factory's files.
+    if (m_modelFactory) {
+        auto* sessions = m_modelFactory->createTavikPrinterProfileWorkflowModel();
+        sessions->setParent(this);
+        m_workflowModel->setTavikWorkflowModel(sessions);
+    }
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };

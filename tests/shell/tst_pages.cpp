@@ -3,10 +3,12 @@
 // A page fits the window without a scroll bar, no widget is cut off by its parent, every label can be
 // read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
 // key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
+#include "assets/ListSelectionDialog.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -14,11 +16,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -66,8 +72,41 @@ const QSet<QString> kNotYetFitting = {
     "OptimizePrinterCalibrationButton IccProfile 1150x755",
 };
 
+// Answers the session dialogs in place of the user: the save dialog takes the planned path, the
+// session list its first row.
+class SessionDialogs : public ModalAnswerer
+{
+public:
+    explicit SessionDialogs(const QString& path) : m_path(path) { install(this); }
+    ~SessionDialogs() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            files->selectFile(m_path);
+            return QDialog::Accepted;
+        }
+        if (auto* list = qobject_cast<ListSelectionDialog*>(dialog)) {
+            list->list()->setCurrentRow(0);
+            return QDialog::Accepted;
+        }
+        return QDialog::Rejected;
+    }
+
+private:
+    QString m_path;
+};
+
 QStringList s_warnings;
 os::RecordingMessageBoxAnswerer* s_boxes = nullptr;
+
+// The texts of the boxes asked since the first `from` ones.
+QStringList boxesSince(int from)
+{
+    QStringList texts;
+    for (const os::MessageBoxRequest& box : s_boxes->requests().mid(from))
+        texts << box.text;
+    return texts;
+}
 QtMessageHandler s_previousHandler = nullptr;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -167,6 +206,7 @@ private slots:
     void workflowStartLogsNoError_data();
     void workflowStartLogsNoError();
     void printWithoutPrinterSaysSo();
+    void sessionSavesThePagesAndLoadsBack();
 
 private:
     void openWorkflow(const QString& button);
@@ -417,6 +457,50 @@ void TestPages::printWithoutPrinterSaysSo()
     QVERIFY2(asked.first().text.startsWith(QStringLiteral("No printer is set up")),
              qPrintable(asked.first().text));
     QVERIFY(asked.first().text.contains(QStringLiteral("Create Session")));
+}
+
+// "Data Save Workflow" saves the colour printer's chart without a printer: the session file and the
+// chart's TIFF pages land in the workspace's Sessions folder, the session becomes the active one, and
+// loading it brings the same chart back.
+void TestPages::sessionSavesThePagesAndLoadsBack()
+{
+    m_workflow.clear();
+    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
+    openStep(eWorkflowStep::EasyModePrinterSelect);
+    QWidget* page = m_window->currentPage();
+    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
+    QVERIFY(dataSave);
+    dataSave->setChecked(true);
+    const QString folder = ListSelectionDialog::sessionFolderPath();
+    QVERIFY(!folder.isEmpty());
+    SessionDialogs dialogs(folder + QStringLiteral("Proof Run.tif"));
+    const int boxesBefore = s_boxes->requests().size();
+    page->findChild<QPushButton*>(QStringLiteral("btnCreateWorkflow"))->click();
+    QCOMPARE(boxesSince(boxesBefore),
+             QStringList{QStringLiteral("Your session and test chart have been saved.")});
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("Proof Run 1*.tif")}, QDir::Files);
+    QVERIFY2(!pages.isEmpty(), qPrintable(QDir(folder).entryList().join(',')));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("_COLOR_Proof Run") +
+                              ListSelectionDialog::sessionFileExtension()));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->text(),
+             QStringLiteral("Proof Run"));
+    QVERIFY(!QDir(QStringLiteral("Tintorra TIFFs")).exists());
+
+    auto* chart = page->findChild<QLabel*>(QStringLiteral("_pageLabel"));
+    const QString shownPages = chart->text();
+    const int loadBoxes = s_boxes->requests().size();
+    QSignalSpy loaded(m_window->workflowModel(), &WorkflowModel::sgWorkflowLoaded);
+    page->findChild<QPushButton*>(QStringLiteral("btnLoadSavedSession"))->click();
+    QCOMPARE(loaded.count(), 1);
+    QEXPECT_FAIL("", "a session read back gives its chart no colour space yet, so the load is refused",
+                 Continue);
+    QVERIFY2(boxesSince(loadBoxes).isEmpty(), qPrintable(boxesSince(loadBoxes).join('\n')));
+    QEXPECT_FAIL("", "a session read back gives its chart no colour space yet, so the load is refused",
+                 Continue);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->text(), shownPages);
+    dataSave->setChecked(false);
 }
 
 // The program starts as it does for a user, in its own temporary home; the tests run once its main

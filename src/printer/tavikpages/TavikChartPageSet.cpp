@@ -5,6 +5,7 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
+#include "printer/tavikpages/TavikSessionFiles.h"
 #include "printer/tavikpages/TavikTestChartView.h"
 #include "workflow/ModelFactory.h"
 
@@ -31,6 +32,9 @@ void TavikChartPageSet::registerModels()
         return new TavikPatchSetModel(qobject_cast<TestChartWrapper*>(f.chartWrapper()),
                                       qobject_cast<CxfWrapper*>(f.cxfWrapper()), chartOf(f));
     });
+    // The sessions of "Data Save Workflow" are written and read in this one format.
+    static TavikSessionFiles sessionFiles;
+    F::setDialWorkflowFileFormat(&sessionFiles);
 }
 
 TavikChartPageSet::TavikChartPageSet(ModelFactory* models)
