@@ -531,10 +531,11 @@ void TestTavikChartPage::sessionIsSavedWithTheNextStepAndLoadedBack()
 
     WorkflowModel::setWorkflowStep(eWorkflowStep::EasyModePrinterSelect);
     m_chartModel->setSessionName(QString());
-    // With a saved session "Load Saved Session" is offered once the workflow is switched on again.
+    // "Load Saved Session" is offered as soon as a session was saved, and again when the workflow is
+    // switched on again.
     auto* remote = page->findChild<QCheckBox*>("_chkRemotePrintingWorkflow");
     auto* load = page->findChild<QPushButton*>("btnLoadSavedSession");
-    QVERIFY(!load->isEnabled());
+    QVERIFY(load->isEnabled());
     remote->setChecked(false);
     remote->setChecked(true);
     QVERIFY(load->isEnabled());
