@@ -22,6 +22,7 @@
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
@@ -38,7 +39,6 @@
 #include "widgets/iPhotoButton.h"
 #include "workflow/DemoWorkflowButton.h"
 #include "workflow/ModelFactory.h"
-#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -221,12 +221,9 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
-    // The two-chart printer workflows save and open their sessions through the factory's files.
-    if (m_modelFactory) {
-        auto* sessions = m_modelFactory->createTavikPrinterProfileWorkflowModel();
-        sessions->setParent(this);
-        m_workflowModel->setTavikWorkflowModel(sessions);
-    }
+    // The two-chart printer workflows save and open their sessions through the chart pages' files.
+    if (TavikChartPageSet* tavikPages = TavikChartPageSet::instance())
+        m_workflowModel->setTavikWorkflowModel(tavikPages->makeSessionModel(this));
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };

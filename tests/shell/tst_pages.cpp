@@ -492,11 +492,7 @@ void TestPages::sessionSavesThePagesAndLoadsBack()
     QSignalSpy loaded(m_window->workflowModel(), &WorkflowModel::sgWorkflowLoaded);
     page->findChild<QPushButton*>(QStringLiteral("btnLoadSavedSession"))->click();
     QCOMPARE(loaded.count(), 1);
-    QEXPECT_FAIL("", "a session read back gives its chart no colour space yet, so the load is refused",
-                 Continue);
     QVERIFY2(boxesSince(loadBoxes).isEmpty(), qPrintable(boxesSince(loadBoxes).join('\n')));
-    QEXPECT_FAIL("", "a session read back gives its chart no colour space yet, so the load is refused",
-                 Continue);
     QCOMPARE(loaded.first().first().toBool(), true);
     QCoreApplication::processEvents();
     QCOMPARE(chart->text(), shownPages);
