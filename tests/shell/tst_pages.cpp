@@ -212,6 +212,7 @@ private:
     void openWorkflow(const QString& button);
     void openStep(eWorkflowStep step);
     QList<eWorkflowStep> steps() const;
+    QWidget* colourPrinterFirstPage();
     QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
@@ -434,14 +435,20 @@ void TestPages::workflowStartLogsNoError()
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
 }
 
-// This machine has no print queue: the colour printer's chart is still laid out and previewed, and
-// Print says in one box that no printer is set up and how the chart can be saved instead.
-void TestPages::printWithoutPrinterSaysSo()
+// The colour printer workflow's first page, the workflow entered afresh.
+QWidget* TestPages::colourPrinterFirstPage()
 {
     m_workflow.clear();
     openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
     openStep(eWorkflowStep::EasyModePrinterSelect);
-    QWidget* page = m_window->currentPage();
+    return m_window->currentPage();
+}
+
+// This machine has no print queue: the colour printer's chart is still laid out and previewed, and
+// Print says in one box that no printer is set up and how the chart can be saved instead.
+void TestPages::printWithoutPrinterSaysSo()
+{
+    QWidget* page = colourPrinterFirstPage();
     auto* generated = page->findChild<QWidget*>(QStringLiteral("chartGeneratedPage"));
     QVERIFY(generated && generated->isVisible());
     bool previewed = false;
@@ -452,11 +459,10 @@ void TestPages::printWithoutPrinterSaysSo()
     QVERIFY(print && print->isVisible());
     const int before = s_boxes->requests().size();
     print->click();
-    const QList<os::MessageBoxRequest> asked = s_boxes->requests().mid(before);
+    const QStringList asked = boxesSince(before);
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().text.startsWith(QStringLiteral("No printer is set up")),
-             qPrintable(asked.first().text));
-    QVERIFY(asked.first().text.contains(QStringLiteral("Create Session")));
+    QVERIFY2(asked.first().startsWith(QStringLiteral("No printer is set up")), qPrintable(asked.first()));
+    QVERIFY(asked.first().contains(QStringLiteral("Create Session")));
 }
 
 // "Data Save Workflow" saves the colour printer's chart without a printer: the session file and the
@@ -464,10 +470,7 @@ void TestPages::printWithoutPrinterSaysSo()
 // loading it brings the same chart back.
 void TestPages::sessionSavesThePagesAndLoadsBack()
 {
-    m_workflow.clear();
-    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
-    openStep(eWorkflowStep::EasyModePrinterSelect);
-    QWidget* page = m_window->currentPage();
+    QWidget* page = colourPrinterFirstPage();
     auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
     QVERIFY(dataSave);
     dataSave->setChecked(true);
