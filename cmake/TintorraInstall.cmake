@@ -45,14 +45,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/display/displayTechTypes.xml DESTINA
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/printer/patchsets/data/CalibrationTestCharts DESTINATION ${TINTORRA_INSTALL_DIR}
   FILES_MATCHING PATTERN "*.txt")
 
-# The program finds its folder through its own resolved path, so a link in bin starts it as well.
-file(RELATIVE_PATH program_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${TINTORRA_INSTALL_DIR}/tintorra)
-install(CODE "
-  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(MAKE_DIRECTORY \"\${bin}\")
-  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E create_symlink \"${program_from_bin}\" \"\${bin}/tintorra\")
-  message(STATUS \"Installing: \${bin}/tintorra -> ${program_from_bin}\")")
+# The programs find their folder through their own resolved path, so a link in bin starts each as well.
+foreach(linked tintorra TintorraTray)
+  file(RELATIVE_PATH program_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${TINTORRA_INSTALL_DIR}/${linked})
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -E create_symlink \"${program_from_bin}\" \"\${bin}/${linked}\")
+    message(STATUS \"Installing: \${bin}/${linked} -> ${program_from_bin}\")")
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tintorra.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,5 +1,6 @@
 #include "TrayTranslation.h"
 
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -21,6 +22,10 @@ bool load(QTranslator& translator, const QString& localeName, const QString& fol
     const QString file = QStringLiteral("TintorraTray_") + suffixForLocale(localeName);
     if (translator.load(file, folder))
         return true;
+    // The tray's texts are written in English: the C locale and English need no file.
+    const QLocale::Language language = QLocale(localeName).language();
+    if (language == QLocale::C || language == QLocale::English)
+        return false;
     std::printf("Could not load localization file '%s/%s'.\n", folder.toLocal8Bit().constData(),
                 file.toLocal8Bit().constData());
     return false;

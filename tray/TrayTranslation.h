@@ -9,7 +9,8 @@ namespace TrayTranslation {
 
 // "zh_TW" for Chinese of Taiwan, Hong Kong and Macao, "zh_CN" for other Chinese, else the name.
 QString suffixForLocale(const QString& localeName);
-// Loads "TintorraTray_<suffix>"; false (with a line on the standard output) when nothing was found.
+// Loads "TintorraTray_<suffix>"; false when nothing was found, with a line on the standard output
+// unless the locale is C or English, whose texts are the tray's own.
 bool load(QTranslator& translator, const QString& localeName, const QString& folder);
 
 } // namespace TrayTranslation

@@ -183,6 +183,10 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
 {
     const QString application = QCoreApplication::applicationName();
     QString imageFolder = PalvixSettings::instance()->saveImagePath();
+    // Without a desktop the remembered folder is a bare name; it would land in whatever folder the
+    // process runs in, so the pages go beside the session files instead.
+    if (QDir::isRelativePath(imageFolder))
+        imageFolder = ListSelectionDialog::sessionFolderPath();
     if (!FileUtilities::instance()->ensureFolderExists(imageFolder)) {
         NativeMessageBox::showNativeWarning(
             QApplication::activeWindow(), application,
@@ -219,9 +223,11 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
     m_sessionFile =
         prefix + QFileInfo(chosen).completeBaseName() + ListSelectionDialog::sessionFileExtension();
     m_savePending = true;
+    m_saved = false;
     emit sgSaveWorkFlow(folder + m_sessionFile);
     m_savePending = false;
-    return chosen;
+    // Only a session whose file and pages were written is the active one.
+    return m_saved ? chosen : QString();
 }
 
 void LoadSaveSession::onWorkflowSaved(bool success)
@@ -234,6 +240,7 @@ void LoadSaveSession::onWorkflowSaved(bool success)
     if (written > 0) {
         PalvixSettings::instance()->setSaveImagePath(QFileInfo(m_sessionPath).absolutePath());
         PalvixSettings::instance()->setValue(imagePathKey(m_sessionFile), images);
+        m_saved = true;
         return;
     }
     NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),

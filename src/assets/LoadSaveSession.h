@@ -33,7 +33,8 @@ public:
     static bool hasSessions(const QString& prefix);
     static QString sessionDisplayName(const QString& text);
 
-    // The chosen chart image path, empty when the user cancelled.
+    // The chosen chart image path, empty when the user cancelled or the session or its pages could not
+    // be written.
     QString saveSession(QWidget* parent, const QString& sessionPath, const QString& prefix, bool askName);
     // The chart image path of the chosen session, empty when cancelled.
     QString loadSession(QWidget* parent, const QString& prefix);
@@ -59,5 +60,6 @@ private:
     Chart m_chart;
     QString m_sessionPath;
     QString m_sessionFile;
+    bool m_saved = false;
     bool m_savePending = false;
 };

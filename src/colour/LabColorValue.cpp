@@ -31,6 +31,13 @@ int engineColorSpaceOfChart(int chartColorSpace)
     }
 }
 
+// The records write (-999, -999, -999) for a Lab colour that is not set (a profile's own white point
+// before one is chosen); it is kept as given and is no bad reading.
+bool isUnsetMark(const QVector<double>& coordinates)
+{
+    return coordinates == QVector<double>{-999.0, -999.0, -999.0};
+}
+
 } // namespace
 
 LabColorValue::LabColorValue() : ColorValue(kKcColorSpaceLab, QVector<double>{0.0, 0.0, 0.0}) {}
@@ -43,7 +50,8 @@ LabColorValue::LabColorValue(double L, double a, double b, int illuminant, int o
 LabColorValue::LabColorValue(const QVector<double>& coordinates, int illuminant, int observer)
     : ColorValue(kKcColorSpaceLab, coordinates), m_illuminant(illuminant), m_observer(observer)
 {
-    LabColorValue::checkCoordinates(coordinates);
+    if (!isUnsetMark(coordinates))
+        LabColorValue::checkCoordinates(coordinates);
 }
 
 LabColorValue::LabColorValue(const double* coordinates, int count, int illuminant, int observer)

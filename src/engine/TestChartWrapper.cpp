@@ -118,7 +118,9 @@ int TestChartWrapper::layoutChart(TestChartInfo& chart)
     generator = nullptr;
     KcCT::PatchList_t& patches = chart.currentPatches();
     const int count = patches.size();
-    if (count == 0) {
+    // A chart without a printer colour space yet (a workflow that takes it from a profile still to
+    // come) has nothing to lay out.
+    if (count == 0 || chart.colorSpace() < 0) {
         return 0;
     }
     const int space = TestChartEnums::toEngineColorSpace(chart.colorSpace());

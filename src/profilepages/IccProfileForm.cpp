@@ -105,8 +105,8 @@ QLabel* caption(QWidget* parent, const char* name, const char* help, int height 
     auto* label = make<QLabel>(parent, name);
     label->setFont(points(11));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(180);
-    label->setMaximumWidth(180);
+    label->setMinimumWidth(160);
+    label->setMaximumWidth(160);
     if (height > 0) {
         label->setMinimumHeight(height);
         label->setMaximumHeight(height);
@@ -257,7 +257,8 @@ void IccProfileForm::setupUi(QWidget* host)
 void IccProfileForm::buildLeftPanel(QWidget* host)
 {
     _controlWidget = make<QWidget>(host, "_controlWidget");
-    _controlWidget->setFixedWidth(450);
+    // Both panes together fit the default window beside the help pane.
+    _controlWidget->setFixedWidth(420);
     _controlWidget->setAcceptDrops(false);
     _controlWidget->setMouseTracking(true);
     QVBoxLayout* panel = vbox(_controlWidget);
@@ -461,7 +462,7 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     profileReminder = make<QPushButton>(reminderWidget, "profileReminder", "expandablebutton");
     profileReminder->setFlat(true);
     profileReminder->setFont(points(11, true));
-    profileReminder->setMinimumWidth(175);
+    profileReminder->setMinimumWidth(160);
     profileReminder->setMaximumHeight(24);
     profileReminder->setWhatsThis(QStringLiteral("profilereminder"));
     cbProfileReminder = comboRow(reminderWidget, "cbProfileReminder", "profilereminder");
@@ -527,7 +528,7 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
 void IccProfileForm::buildRightPane(QWidget* host)
 {
     _colorChartWidget = make<QWidget>(host, "_colorChartWidget");
-    _colorChartWidget->setMinimumWidth(460);
+    _colorChartWidget->setMinimumWidth(340);
     _colorChartWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _colorChartWidget->setAcceptDrops(true);
     _colorChartWidget->setMouseTracking(true);
@@ -580,13 +581,13 @@ void IccProfileForm::buildOptionsPage()
     optionsPage->setMouseTracking(true);
     QVBoxLayout* page = vbox(optionsPage);
     widget_4 = make<QWidget>(optionsPage, "widget_4");
-    widget_4->setMinimumWidth(400);
+    widget_4->setMinimumWidth(320);
     widget_4->setMouseTracking(true);
     page->addWidget(widget_4);
     QVBoxLayout* column = vbox(widget_4);
 
     titleBarWidget = make<QWidget>(widget_4, "titleBarWidget", "minititlebar");
-    titleBarWidget->setMinimumSize(400, 28);
+    titleBarWidget->setMinimumSize(320, 28);
     titleBarWidget->setMaximumSize(100000, 28);
     QHBoxLayout* bar = hbox(titleBarWidget);
     gap(bar, 4);

@@ -225,6 +225,7 @@ void IccProfileView::onProfileCreationFinish(bool result, int kcStatus)
         result && (kcStatus == 0 || kcStatus == kStoredWithWarning || kcStatus == kCalibrationNotSaved);
     if (stored) {
         createProfileButton->setEnabled(false);
+        createProfileButton->setToolTip(tr("The profile is saved."));
         cancelProfileButton->hide();
         btnLoadImage->hide();
         btnRestoreImage->hide();
@@ -293,7 +294,9 @@ void IccProfileView::onResetView()
     cancelProfileButton->hide();
     btnLoadImage->hide();
     btnRestoreImage->hide();
-    createProfileButton->setEnabled(m_model->isReadyToMakeProfile() && !m_creationStarted);
+    const bool ready = m_model->isReadyToMakeProfile() && !m_creationStarted;
+    createProfileButton->setEnabled(ready);
+    createProfileButton->setToolTip(ready ? QString() : notReadyReason());
     _titleLabel->setText(m_model->profileName());
     profileNameLineEdit->setText(m_model->profileName());
 }
@@ -323,9 +326,16 @@ void IccProfileView::on_cancelProfileButton_clicked()
     logMissingOverride(QStringLiteral("Derived class (cancelling profiles needs to implement this.)"));
 }
 
+// A button the user looks for says why it cannot be pressed.
+QString IccProfileView::notReadyReason()
+{
+    return tr("A profile is saved from complete measurements: finish the Measurement step first.");
+}
+
 void IccProfileView::onReadyToMakeProfile(bool ready)
 {
     createProfileButton->setEnabled(ready);
+    createProfileButton->setToolTip(ready ? QString() : notReadyReason());
     if (ready) {
         Utilities::highlightWidget(createProfileButton);
     } else {

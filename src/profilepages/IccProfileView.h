@@ -120,6 +120,7 @@ protected slots:
     virtual void on_versionComboBox_activated(const QString&) {}
 
 private:
+    static QString notReadyReason();
     void initialise();
     void toggleSection(bool& open, QWidget* section, QPushButton* button);
     void toggleGamut(int slot, bool checked);

@@ -22,6 +22,7 @@
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
@@ -220,6 +221,9 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
 {
     setObjectName(QStringLiteral("MainFrame"));
     m_workflowModel = new WorkflowModel(nullptr, nullptr, nullptr, this);
+    // The two-chart printer workflows save and open their sessions through the chart pages' files.
+    if (TavikChartPageSet* tavikPages = TavikChartPageSet::instance())
+        m_workflowModel->setTavikWorkflowModel(tavikPages->makeSessionModel(this));
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };

@@ -276,8 +276,6 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"mainFrame", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel", SLOT(onWorkflowDropped(QString))},
         {"workflowModel", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "workflowView",
          SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool))},
-        {"workflowModel", SIGNAL(sgWorkflowSaved(bool)), "workflowView", SLOT(onWorkflowSaved(bool))},
-        {"workflowModel", SIGNAL(sgWorkflowLoaded(bool)), "workflowView", SLOT(onWorkflowLoaded(bool))},
         {"workflowModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
          SLOT(onAnimateUpdate(eWorkflowStep))},
         // The window itself, help and the landing page.

@@ -92,6 +92,7 @@ private slots:
     void imageFormatFollowsTheSuffix();
     void chartNumberBySecondChartStep();
     void unwrittenImagesAreReported();
+    void bareImageFolderNameFallsBackToTheSessionsFolder();
     void loadListsByPrefixAndAnswersTheWrittenImages();
     void deletingTheOnlySessionDisablesTheButtons();
     void displayNames_data();
@@ -216,12 +217,26 @@ void TestSessions::unwrittenImagesAreReported()
     fixture.pages = 0;
     os::RecordingMessageBoxAnswerer answers;
     const QString chosen = m_home.path() + "/empty/Empty.tif";
-    QCOMPARE(fixture.session.saveSession(nullptr, chosen, "_COLOR_", false), chosen);
+    // A session without its pages is not the active one.
+    QCOMPARE(fixture.session.saveSession(nullptr, chosen, "_COLOR_", false), QString());
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().caption, QString("Error"));
     QCOMPARE(answers.requests().first().text,
              QString("Unable to save images to %1.").arg(m_home.path() + "/empty/Empty 1.tif"));
     QCOMPARE(PalvixSettings::instance()->saveImagePath(), m_images);
+}
+
+// Without a desktop the remembered image folder is a bare name; nothing is made in the current folder.
+void TestSessions::bareImageFolderNameFallsBackToTheSessionsFolder()
+{
+    PalvixSettings::instance()->setSaveImagePath(QStringLiteral("Tintorra TIFFs"));
+    SessionFixture fixture;
+    ScriptedDialogs dialogs;
+    dialogs.plannedFiles = QStringList{QString()};
+    QCOMPARE(fixture.session.saveSession(nullptr, QString(), "_COLOR_", false), QString());
+    QCOMPARE(dialogs.suggestions.size(), 1);
+    QVERIFY2(dialogs.suggestions.first().startsWith(m_sessions), qPrintable(dialogs.suggestions.first()));
+    QVERIFY(!QDir(QStringLiteral("Tintorra TIFFs")).exists());
 }
 
 void TestSessions::loadListsByPrefixAndAnswersTheWrittenImages()

@@ -16,17 +16,19 @@ foreach(expected
     ${folder}/Help/en/DisplayProfileOptions.htm
     ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
     ${folder}/displayTechTypes.xml ${folder}/CalibrationTestCharts/small_orig.txt ${folder}/libquarzel.so
-    ${PREFIX}/bin/tintorra ${PREFIX}/share/applications/tintorra.desktop
+    ${PREFIX}/bin/tintorra ${PREFIX}/bin/TintorraTray ${PREFIX}/share/applications/tintorra.desktop
     ${PREFIX}/share/icons/hicolor/scalable/apps/tintorra.svg
     ${PREFIX}/share/icons/hicolor/256x256/apps/tintorra.png)
   if(NOT EXISTS ${expected})
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
 endforeach()
-# The link in bin must lead to the program itself.
-get_filename_component(target ${PREFIX}/bin/tintorra REALPATH)
-get_filename_component(program ${programs} REALPATH)
-if(NOT target STREQUAL program)
-  message(FATAL_ERROR "bin/tintorra leads to ${target}, not ${program}")
-endif()
+# The links in bin must lead to the programs themselves.
+foreach(linked tintorra TintorraTray)
+  get_filename_component(target ${PREFIX}/bin/${linked} REALPATH)
+  get_filename_component(program ${folder}/${linked} REALPATH)
+  if(NOT target STREQUAL program)
+    message(FATAL_ERROR "bin/${linked} leads to ${target}, not ${program}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})

@@ -69,7 +69,7 @@ private slots:
     void firstOpenEmptiesTheFile();
     void linesHaveTheFixedFormat_data();
     void linesHaveTheFixedFormat();
-    void channelErrorLandsAsInfoLine();
+    void channelErrorKeepsItsLevel();
     void linesFromManyThreadsStayWhole();
     void folderThatCannotBeMadeWarnsOnceAndWritesNothing();
 
@@ -298,7 +298,7 @@ void TestLogging::linesHaveTheFixedFormat()
     QCOMPARE(line.mid(27), expected);
 }
 
-void TestLogging::channelErrorLandsAsInfoLine()
+void TestLogging::channelErrorKeepsItsLevel()
 {
     Logger* logger = loggerForFile("TestAppDisplayLogger.txt");
     LogMessageObserver observer(logger);
@@ -312,8 +312,8 @@ void TestLogging::channelErrorLandsAsInfoLine()
     QCOMPARE(lines.size(), 2);
     const QRegularExpressionMatch match = linePattern.match(lines[0]);
     QVERIFY(match.hasMatch());
-    QCOMPARE(match.captured(2), QString("INFO"));
-    QCOMPARE(match.captured(3), QString("ERROR Page.cpp:120 : no display"));
+    QCOMPARE(match.captured(2), QString("ERROR"));
+    QCOMPARE(match.captured(3), QString("Page.cpp:120 : no display"));
     QVERIFY(lines[1].endsWith("INFO  direct"));
 }
 

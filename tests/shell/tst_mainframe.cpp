@@ -47,10 +47,10 @@ public slots:
     void initiateWorkflow(bool initialize) { record("initiateWorkflow", {initialize}); }
     void onEnterWorkflow(bool initialize) { record("onEnterWorkflow", {initialize}); }
     void enterWorkflow(bool initialize) { record("enterWorkflow", {initialize}); }
-    void resetCalibration(bool initialize) { record("resetCalibration", {initialize}); }
+    void resetMeasurementCalibration(bool initialize) { record("resetMeasurementCalibration", {initialize}); }
     void reset() { record("reset"); }
     void prepareForWorkflow() { record("prepareForWorkflow"); }
-    void markForUpdate() { record("markForUpdate"); }
+    void markWorkflowEntered() { record("markWorkflowEntered"); }
     void clear() { record("clear"); }
     void setColorSpace(eWorkflowType type, int device) { record("setColorSpace", {toInt(type), device}); }
     void setWorkflowType(eWorkflowType type, int device) { record("setWorkflowType", {toInt(type), device}); }
@@ -678,8 +678,8 @@ void TestMainFrame::typeSwitchResetsItsModels_data()
     QTest::newRow("printer profiling") << "btnPrinterProfiling" << 2
                                        << QStringList{"PatchSetModel.enterWorkflow(0)",
                                                       "TestChartModel.prepareForWorkflow()",
-                                                      "MeasurementModel.markForUpdate()",
-                                                      "MeasurementModel.resetCalibration(0)",
+                                                      "MeasurementModel.markWorkflowEntered()",
+                                                      "MeasurementModel.resetMeasurementCalibration(0)",
                                                       "OBCParametersModel.clear()",
                                                       "PrinterProfileSettingsModel.setColorSpace(6,1)",
                                                       "PrinterIccProfileModel.setWorkflowType(6,1)"}

@@ -33,6 +33,7 @@
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/tavikpages/TavikTestChartView.h"
+#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
@@ -72,6 +73,25 @@ QVector<os::PrinterList::Printer> cmykQueue()
 void settle()
 {
     World::instance().settle();
+}
+
+// A picture of the main window for the documentation, when a folder is named for it: the window at
+// its default size under the program's own style sheet, as a user sees it.
+void keepWindowPicture(QWidget* window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    QFile style(Customization::instance()->styleSheetResource());
+    if (folder.isEmpty() || !style.open(QIODevice::ReadOnly))
+        return;
+    const QString before = qApp->styleSheet();
+    const QSize size = window->size();
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    window->resize(1150, 755);
+    // The step bar's marker ends its glide first.
+    QTest::qWait(1500);
+    window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    qApp->setStyleSheet(before);
+    window->resize(size);
 }
 
 } // namespace
@@ -392,6 +412,7 @@ void TestMainFramePrinterRun::buildProfile()
     QVERIFY(stepButton->isGreen());
     QVERIFY(!stepButton->isProgressWheelRunning());
     QCOMPARE(progress.last().at(0).toInt(), -1);
+    keepWindowPicture(window(), "printer-profile-page.png");
 
     const QStringList made =
         QDir(m_hotFolder).entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files);

@@ -14,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // A command-line tool: it draws nothing on a screen, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {

@@ -28,7 +28,9 @@ QWidget* page(const QString& name, QStackedWidget* stack)
 {
     auto* widget = new QWidget;
     widget->setObjectName(name);
-    widget->setLayout(new QVBoxLayout);
+    // The panel sits inside the page's own margins.
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(widget);
     return widget;
 }
@@ -63,6 +65,13 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
       m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)
 {
     m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
+    // Only the shown page claims room, so the panel is as small as what it shows.
+    connect(m_deviceStack, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < m_deviceStack->count(); ++i) {
+            const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_deviceStack->widget(i)->setSizePolicy(policy, policy);
+        }
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -77,6 +86,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     m_calibrationPage = page(QStringLiteral("calibrationPage"), m_deviceStack);
     m_calibrationArea = new QWidget;
     m_calibrationArea->setLayout(new QVBoxLayout);
+    m_calibrationArea->layout()->setContentsMargins(0, 0, 0, 0);
     m_calibrationPage->layout()->addWidget(m_calibrationArea);
     auto* calibrationRow = new QHBoxLayout;
     calibrationRow->addWidget(m_calibrate);

@@ -5,7 +5,6 @@
 #include "display/steps/FullScreenStackedWidget.h"
 
 #include "colour/Patch.h"
-#include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/IdleInhibitor.h"
 #include "services/Customization.h"
@@ -51,14 +50,14 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
       m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
       m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))),
       m_title(new QLabel(tr("Default Measurement"))), m_ambientWarning(new QLabel), m_ddc(new QCheckBox),
-      m_preCal(new QCheckBox), m_calibrate(new QPushButton(tr("Calibrate"))),
-      m_start(new QPushButton(tr("Start Measurement Process"))), m_preview(new QGraphicsView),
-      m_chart(new ColorChart(this))
+      m_preCal(new QCheckBox), m_start(new QPushButton(tr("Start Measurement Process"))),
+      m_preview(new QGraphicsView), m_chart(new ColorChart(this))
 {
     setObjectName(QStringLiteral("_displayMeasurementsView"));
+    // The page takes the application's page look: the dark ground its white texts are drawn for.
+    setStyleSheet(QStringLiteral("setuppage"));
     m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
     m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
-    m_calibrate->setObjectName(QStringLiteral("btnCalibrate"));
     m_ddc->setObjectName(QStringLiteral("enableDDCCheckBox"));
     m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
     m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
@@ -66,32 +65,43 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     m_ambientWarning->hide();
 
     auto* left = new QWidget;
-    left->setFixedWidth(450);
     auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(8, 4, 8, 4);
     leftLayout->addWidget(m_title);
     leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
     leftLayout->addWidget(m_statusHost);
     auto* optionsLayout = new QGridLayout(m_options);
-    optionsLayout->addWidget(new QLabel(tr("Automatic Display Control (ADC):")), 0, 0);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    const QStringList optionTexts{tr("Automatic Display Control (ADC):"),
+                                  tr("Adjust brightness, contrast, and RGB gains manually:")};
+    for (int row = 0; row < optionTexts.size(); ++row) {
+        auto* text = new QLabel(optionTexts[row]);
+        text->setWordWrap(true);
+        optionsLayout->addWidget(text, row, 0);
+    }
     optionsLayout->addWidget(m_ddc, 0, 1);
-    optionsLayout->addWidget(new QLabel(tr("Adjust brightness, contrast, and RGB gains manually:")), 1, 0);
     optionsLayout->addWidget(m_preCal, 1, 1);
+    optionsLayout->setColumnStretch(0, 1);
     leftLayout->addWidget(new QLabel(tr("Display Hardware Setup")));
     leftLayout->addWidget(m_options);
-    leftLayout->addWidget(m_panelHost);
     leftLayout->addStretch();
 
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(8, 4, 8, 4);
+    rightLayout->setSpacing(4);
     m_preview->setObjectName(QStringLiteral("_colorChartView"));
     m_preview->setScene(m_chart);
     m_preview->setRenderHint(QPainter::Antialiasing);
     m_preview->setAlignment(Qt::AlignCenter);
+    // The preview gives way first when the window is small.
+    m_preview->setMinimumSize(40, 40);
+    // The instrument's panel stands over the preview, so the page keeps to the smallest window.
+    rightLayout->addWidget(m_panelHost, 1);
     rightLayout->addWidget(m_preview, 1);
     rightLayout->addWidget(m_ambientWarning);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_calibrate);
     buttons->addWidget(m_start);
     rightLayout->addLayout(buttons);
 
@@ -100,13 +110,14 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     grid->setSpacing(0);
     grid->addWidget(left, 0, 0);
     grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
 
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
             &DisplayMeasurementView::onPanelReplaced);
     setHostWidgets(m_statusHost, m_panelHost, false);
     m_start->setEnabled(false);
     connect(m_start, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnStartMeasurement_clicked);
-    connect(m_calibrate, &QPushButton::clicked, this, &DisplayMeasurementView::onCalibrateClicked);
     connect(m_ddc, &QCheckBox::toggled, this, &DisplayMeasurementView::onDdcToggled);
     connect(m_preCal, &QCheckBox::toggled, this, &DisplayMeasurementView::onPreCalToggled);
 }
@@ -206,9 +217,16 @@ void DisplayMeasurementView::refreshStartButton()
         emit sgGlowNext(true);
     } else {
         m_start->setText(tr("Start Measurement Process"));
-        Utilities::highlightWidget(m_start);
         m_start->setEnabled(m_calibrated);
+        // Only a button that can be pressed is marked as the next thing to do.
+        if (m_calibrated)
+            Utilities::highlightWidget(m_start);
+        else
+            Utilities::resetWidgetHighlight(m_start);
     }
+    m_start->setToolTip(m_start->isEnabled() ? QString()
+                                             : tr("Calibrate the instrument first: follow the instructions "
+                                                  "of its panel and press its Calibrate button."));
 }
 
 void DisplayMeasurementView::hideEvent(QHideEvent* event)
@@ -252,23 +270,14 @@ void DisplayMeasurementView::onDdcToggled(bool checked)
     m_model->setPerformDDC(checked);
 }
 
-void DisplayMeasurementView::onCalibrateClicked()
-{
-    if (DeviceDisplayMeasurementBase* panel = measurementPanel()) {
-        m_calibrate->setEnabled(false);
-        panel->calibrate();
-    }
-}
-
 void DisplayMeasurementView::on_btnStartMeasurement_clicked()
 {
-    mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("In on_btnStartMeasurement_clicked"));
+    mainLog()->info(QStringLiteral("Display measurement started by the user"));
     startMeasurement();
 }
 
 void DisplayMeasurementView::startMeasurement()
 {
-    mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("In startMeasurement"));
     Utilities::instance()->disableScreenSaver();
     m_keepAwake = std::make_unique<os::IdleInhibitor>(os::IdleInhibitor::Sleep);
     m_keepAwake->hold(tr("Measuring display patches"));
@@ -331,7 +340,6 @@ void DisplayMeasurementView::onUpdateView()
 
 void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
 {
-    m_calibrate->setEnabled(deviceIsOnline);
     m_start->setEnabled(false);
     if (!deviceIsOnline) {
         m_ambientWarning->hide();
@@ -340,9 +348,8 @@ void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
 
 void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
 {
-    m_calibrate->setVisible(!isCalibrated);
-    m_start->setEnabled(isCalibrated && !m_measuredThisVisit);
     m_calibrated = isCalibrated;
+    refreshStartButton();
 }
 
 void DisplayMeasurementView::onAmbientModeAvailable(bool available)

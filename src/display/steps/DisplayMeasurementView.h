@@ -17,10 +17,11 @@ namespace os {
 class IdleInhibitor;
 }
 
-// The Measurement step of the display workflows: the instrument's panel and
-// options on the left, the measured patches and Start on the right. Start
-// holds the screen saver and sleep off, brackets the run through the model and
-// hands it to the measuring sequence; both are released however the run ends.
+// The Measurement step of the display workflows: the instrument's status and options on the left,
+// its panel (with its one Calibrate button), the measured patches and Start on the right. Start is offered
+// only once the instrument is calibrated, and says so while it is not. Start holds the screen saver and sleep
+// off, brackets the run through the model and hands it to the measuring sequence; both are released however
+// the run ends.
 class DisplayMeasurementView : public BaseDisplayMeasurementView
 {
     Q_OBJECT
@@ -31,7 +32,6 @@ public:
 
     QWidget* optionsWidget() const override { return m_options; }
     QPushButton* startButton() const { return m_start; }
-    QPushButton* calibrateButton() const { return m_calibrate; }
     QCheckBox* preCalCheckBox() const { return m_preCal; }
     QCheckBox* ddcCheckBox() const { return m_ddc; }
     int previewPatchCount() const;
@@ -61,7 +61,6 @@ private slots:
     void onPreCal(bool perform, bool locked);
     void onPreCalToggled(bool checked);
     void onDdcToggled(bool checked);
-    void onCalibrateClicked();
     void onPanelReplaced();
 
 protected:
@@ -85,7 +84,6 @@ private:
     QLabel* m_ambientWarning;
     QCheckBox* m_ddc;
     QCheckBox* m_preCal;
-    QPushButton* m_calibrate;
     QPushButton* m_start;
     QGraphicsView* m_preview;
     ColorChart* m_chart;

@@ -112,8 +112,9 @@ public:
     // The standard a measurement of the patch is in when resetToKcGA could
     // not bring it back to KcGA; -1 when it is in the chart's standard.
     int measurementStandardOf(int patchIndex, int condition) const;
-    void resetMeasurementCalibration(bool reset);
-    void markWorkflowEntered() { m_workflowEntered = true; }
+    // Both are called by name when a workflow kind is entered.
+    Q_INVOKABLE void resetMeasurementCalibration(bool reset);
+    Q_INVOKABLE void markWorkflowEntered() { m_workflowEntered = true; }
     bool workflowEntered() const { return m_workflowEntered; }
     void setWorkflowEntered(bool entered) { m_workflowEntered = entered; }
     bool hasAllMeasurements();

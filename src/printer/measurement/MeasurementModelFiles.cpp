@@ -4,6 +4,8 @@
 // when it succeeded, so a refused or cancelled file leaves the chart as it was.
 #include "printer/measurement/MeasurementModel.h"
 
+#include "printer/measurement/ChartCheckView.h"
+
 #include "base/Exception.h"
 #include "cgats/CGATSFile.h"
 #include "cgats/CGATSHeaderInfo.h"
@@ -41,31 +43,6 @@ QString applicationName()
     const Customization* customization = Customization::instance();
     return customization ? customization->applicationName() : QCoreApplication::applicationName();
 }
-
-// What the workflow's chart checks see of a chart definition.
-class ChartCheckView : public WorkflowChart
-{
-public:
-    explicit ChartCheckView(TestChartInfo& chart) : m_chart(chart) {}
-    TestChartColorSpace colorSpace() const override { return TestChartColorSpace(m_chart.colorSpace()); }
-    void setColorSpace(TestChartColorSpace colorSpace) override { m_chart.setColorSpace(colorSpace); }
-    TestChartColorSpace patchColorSpace() const override
-    {
-        const KcCT::PatchList_t& list = m_chart.currentPatches();
-        KcCT::ColorValue* target = nullptr;
-        if (list.isEmpty() || !list.first().firstTargetColor(target))
-            return ColorSpaceNone;
-        const int colorSpace = TestChartEnums::fromEngineColorSpace(target->colorSpace());
-        return colorSpace >= ColorSpaceRGB && colorSpace <= ColorSpaceCMYKPlus4
-                   ? TestChartColorSpace(colorSpace)
-                   : ColorSpaceNone;
-    }
-    double patchWidth() const override { return m_chart.patchWidthValue(); }
-    double patchHeight() const override { return m_chart.patchHeightValue(); }
-
-private:
-    TestChartInfo& m_chart;
-};
 
 bool acceptedByWorkflow(TestChartInfo& chart)
 {

@@ -155,6 +155,9 @@ void MeasurementModel::copyGeneratorLayout()
     const int type = workflowType();
     if (!m_generator || type == kPrinterQA || type == kMeasureReferenceChart)
         return;
+    // Before a chart is laid out (the optimisation waits for its profile) there is no layout to copy.
+    if (m_generator->numberOfPages() <= 0)
+        return;
     m_chart->setStripCount(m_generator->stripCount());
     m_chart->setNumberPatchColumns(m_generator->numberPatchColumns());
     m_chart->setNumberPatchRows(m_generator->numberPatchRows());

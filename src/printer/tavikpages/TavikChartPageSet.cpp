@@ -4,9 +4,12 @@
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/ChartCheckView.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
+#include "printer/tavikpages/TavikSessionFiles.h"
 #include "printer/tavikpages/TavikTestChartView.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ void TavikChartPageSet::registerModels()
     });
 }
 
-TavikChartPageSet::TavikChartPageSet(ModelFactory* models)
+TavikChartPageSet::TavikChartPageSet(ModelFactory* models) : m_models(models)
 {
     if (chartOf(*models)) {
         m_chartModel = qobject_cast<TestChartModel*>(models->createTestChartModel());
@@ -69,4 +72,18 @@ QWidget* TavikChartPageSet::makePage(bool secondChart, QWidget* parent)
     page->setObjectName(secondChart ? QStringLiteral("TavikSecondChartView")
                                     : QStringLiteral("TavikFirstChartView"));
     return page;
+}
+
+TavikPrinterProfileWorkflowModel* TavikChartPageSet::makeSessionModel(QObject* parent)
+{
+    TestChartInfo* chart = chartOf(*m_models);
+    if (!chart)
+        return nullptr;
+    // The sessions of "Data Save Workflow" are written and read in this one format.
+    static TavikSessionFiles sessionFiles;
+    m_sessionChart = std::make_unique<ChartCheckView>(*chart);
+    auto* model = new TavikPrinterProfileWorkflowModel(m_sessionChart.get(), m_models->measurementModel(),
+                                                       &sessionFiles);
+    model->setParent(parent);
+    return model;
 }

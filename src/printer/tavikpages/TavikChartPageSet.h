@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+#include <memory>
+
+class ChartCheckView;
+class TavikPrinterProfileWorkflowModel;
 class ModelFactory;
 class QWidget;
 class TavikPatchSetModel;
@@ -31,8 +35,13 @@ public:
     // The first-chart page (step 5) or the second-chart page (step 42); null
     // without the shared models.
     QWidget* makePage(bool secondChart, QWidget* parent);
+    // The files of the sessions of "Data Save Workflow", over the program's chart and measurement
+    // model, for the workflow model; owned by parent. Null without the chart definition.
+    TavikPrinterProfileWorkflowModel* makeSessionModel(QObject* parent);
 
 private:
+    ModelFactory* m_models;
+    std::unique_ptr<ChartCheckView> m_sessionChart;
     TestChartModel* m_chartModel = nullptr;
     TavikPatchSetModel* m_patchSetModel = nullptr;
 };

@@ -118,7 +118,12 @@ private:
     void showSecondChartPage();
     void showOtherPage(bool remotePrinting);
     void markLaterStepsNotDone();
+    // Without a printer the chart is laid out for the workflow's own colour space on the chosen paper,
+    // so it can be previewed and saved.
+    void layOutWithoutPrinter();
     PrinterListUtil* printers() const;
+    // Whether the printer is one of the print queues set up here.
+    bool hasPrinter(const QString& printerName) const;
     bool isSecondChartPage() const { return m_pageStep == toInt(eWorkflowStep::SecondChartPrint); }
     const QMap<int, QString>& chartSizeNames() const;
     int chartSizeKey(const QString& name) const;

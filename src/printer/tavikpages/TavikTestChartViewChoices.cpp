@@ -82,10 +82,20 @@ void TavikTestChartView::on_cbPrinter_activated(const QString& printerName)
         if (m_chartColorSpace == 0 || colorSpaceChanged)
             applyChartSize(m_chartColorSpace == 1);
         m_patchSetModel->updateForWorkflowType(colorSpaceChanged || printerChanged);
+    } else {
+        layOutWithoutPrinter();
     }
     m_form->cbPrinter->setCurrentText(printerName);
     markLaterStepsNotDone();
     emit sgPrinterNameChanged();
+}
+
+void TavikTestChartView::layOutWithoutPrinter()
+{
+    m_chartColorSpace = WorkflowModel::colorSpace() == 0 ? 0 : 1;
+    updateColorSpaceIcon();
+    applyChartSize(m_chartColorSpace == 1);
+    m_patchSetModel->updateForWorkflowType(true);
 }
 
 void TavikTestChartView::updateColorSpaceIcon()

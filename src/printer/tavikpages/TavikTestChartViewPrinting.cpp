@@ -3,6 +3,7 @@
 
 #include "ui_TavikTestChartForm.h"
 
+#include "printer/chartpages/PrinterListUtil.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/printing/PrintPageFiles.h"
@@ -36,28 +37,42 @@ void TavikTestChartView::onResetTestChartPrinter(bool forSourceProfile)
     createChartPrinter();
 }
 
+// A failed print says once what failed and what to try.
 QStringList TavikTestChartView::writePrintImages(PrintPageFiles& pages)
 {
     if (pages.write(*m_chartModel))
         return pages.files();
-    const QString single = QDir::toNativeSeparators(pages.folder() + QStringLiteral("/Nqchart.tif"));
-    NativeMessageBox::showNativeInformation(this, tr("Error"), tr("Unable to save images to %1.").arg(single),
-                                            QMessageBox::Ok, QMessageBox::Ok);
+    NativeMessageBox::showNativeWarning(
+        this, QCoreApplication::applicationName(),
+        tr("The chart could not be printed: its pages could not be written to a temporary folder. Check "
+           "that the disk holding the temporary folder has free space and try again."),
+        QMessageBox::Ok, QMessageBox::Ok);
     return {};
+}
+
+bool TavikTestChartView::hasPrinter(const QString& printerName) const
+{
+    return !printerName.isEmpty() && printers()->getPrinterNames().contains(printerName);
 }
 
 // The pages go to a folder of this job's own, which only this user can read
 // and which is gone once the pages were handed to the printer.
 bool TavikTestChartView::printChart(const QString& printerName)
 {
+    if (!hasPrinter(printerName)) {
+        NativeMessageBox::showNativeWarning(
+            this, QCoreApplication::applicationName(),
+            tr("No printer is set up on this computer. Set up the printer in the system's printer settings "
+               "and choose it here, or tick \"Data Save Workflow\" and press \"Create Session\" to save "
+               "the chart's pages as TIFF images and print them from another computer."),
+            QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
     createChartPrinter();
     PrintPageFiles pages;
     const QStringList files = writePrintImages(pages);
-    if (files.isEmpty()) {
-        NativeMessageBox::showNativeWarning(nullptr, QCoreApplication::applicationName(),
-                                            tr("Could not save images"), QMessageBox::Ok, QMessageBox::Ok);
+    if (files.isEmpty())
         return false;
-    }
     m_chartPrinter->print(files, WorkflowModel::colorSpace(), false, printerName);
     return true;
 }

@@ -107,6 +107,8 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
     if (!saved.isEmpty()) {
         m_chartModel->setSessionName(saved);
         m_form->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(saved));
+        // The session just saved can be opened again at once.
+        m_form->btnLoadSavedSession->setEnabled(true);
     }
     m_form->btnSaveRemotePrintingSession->setText(saved.isEmpty() ? tr("Create Session")
                                                                   : tr("Save Session"));

@@ -531,10 +531,11 @@ void TestTavikChartPage::sessionIsSavedWithTheNextStepAndLoadedBack()
 
     WorkflowModel::setWorkflowStep(eWorkflowStep::EasyModePrinterSelect);
     m_chartModel->setSessionName(QString());
-    // With a saved session "Load Saved Session" is offered once the workflow is switched on again.
+    // "Load Saved Session" is offered as soon as a session was saved, and again when the workflow is
+    // switched on again.
     auto* remote = page->findChild<QCheckBox*>("_chkRemotePrintingWorkflow");
     auto* load = page->findChild<QPushButton*>("btnLoadSavedSession");
-    QVERIFY(!load->isEnabled());
+    QVERIFY(load->isEnabled());
     remote->setChecked(false);
     remote->setChecked(true);
     QVERIFY(load->isEnabled());
@@ -562,7 +563,7 @@ void TestTavikChartPage::returnInPaperDescriptionIsSwallowed()
 
 // The chart's pages go to the CMYK queue as one job from files of the job's
 // own folder, which is gone afterwards; only then is the step done and Next
-// glows. A chart without patches says so twice and marks nothing.
+// glows. A chart without patches says once what failed and what to try, and marks nothing.
 void TestTavikChartPage::printingMarksTheStepOnlyWithPages()
 {
     os::RecordingMessageBoxAnswerer boxes;
@@ -571,9 +572,9 @@ void TestTavikChartPage::printingMarksTheStepOnlyWithPages()
     QSignalSpy glow(page.get(), &TavikTestChartView::sgGlowNext);
     auto* print = page->findChild<QPushButton*>("_btnPrint");
     QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(boxes.requests().size(), 2);
-    QVERIFY(boxes.requests().at(0).text.startsWith(QStringLiteral("Unable to save images to ")));
-    QCOMPARE(boxes.requests().at(1).text, QStringLiteral("Could not save images"));
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY2(boxes.requests().at(0).text.contains(QStringLiteral("try again")),
+             qPrintable(boxes.requests().at(0).text));
     QCOMPARE(marks.count(), 0);
     QCOMPARE(glow.count(), 0);
 

@@ -1,0 +1,531 @@
+// Every step page of every workflow the product's selector offers, as the running program shows it:
+// its own start-up with the application style sheet, the window at its minimum and its default size.
+// A page fits the window without a scroll bar, no widget is cut off by its parent, every label can be
+// read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
+// key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
+#include "assets/ListSelectionDialog.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/HelpView.h"
+#include "shell/MainFrame.h"
+#include "shell/Program.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The product selector's buttons, one a workflow.
+const char* const kWorkflows[] = {
+    "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
+    "_TintorraColorPrinterCalibrationButton",    "_TintorraBWPrinterCalibrationButton",
+    "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton",
+};
+const QSize kMinimumWindow(1024, 640);
+const QSize kDefaultWindow(1150, 755);
+
+// Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
+// so a fix shows as an unexpected pass and the row leaves this list.
+const QSet<QString> kNotYetFitting = {
+    "DisplayProfilingButton IccDisplayProfile 1024x640",
+    "DisplayProfilingButton IccDisplayProfile 1150x755",
+    "ProjectorProfilingButton IccDisplayProfile 1024x640",
+    "ProjectorProfilingButton IccDisplayProfile 1150x755",
+    "ColorPrinterCalibrationButton EasyModePrinterSelect 1024x640",
+    "ColorPrinterCalibrationButton SecondChartPrint 1024x640",
+    "ColorPrinterCalibrationButton SecondChartMeasurement 1024x640",
+    "ColorPrinterCalibrationButton IccProfile 1024x640",
+    "ColorPrinterCalibrationButton IccProfile 1150x755",
+    "BWPrinterCalibrationButton EasyModePrinterSelect 1024x640",
+    "BWPrinterCalibrationButton Measurement 1024x640",
+    "BWPrinterCalibrationButton SecondChartPrint 1024x640",
+    "BWPrinterCalibrationButton SecondChartMeasurement 1024x640",
+    "BWPrinterCalibrationButton IccProfile 1024x640",
+    "BWPrinterCalibrationButton IccProfile 1150x755",
+    "OptimizePrinterCalibrationButton SecondChartMeasurement 1024x640",
+    "OptimizePrinterCalibrationButton IccProfile 1024x640",
+    "OptimizePrinterCalibrationButton IccProfile 1150x755",
+};
+
+// Answers the session dialogs in place of the user: the save dialog takes the planned path, the
+// session list its first row.
+class SessionDialogs : public ModalAnswerer
+{
+public:
+    explicit SessionDialogs(const QString& path) : m_path(path) { install(this); }
+    ~SessionDialogs() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            files->selectFile(m_path);
+            return QDialog::Accepted;
+        }
+        if (auto* list = qobject_cast<ListSelectionDialog*>(dialog)) {
+            list->list()->setCurrentRow(0);
+            return QDialog::Accepted;
+        }
+        return QDialog::Rejected;
+    }
+
+private:
+    QString m_path;
+};
+
+QStringList s_warnings;
+os::RecordingMessageBoxAnswerer* s_boxes = nullptr;
+
+// The texts of the boxes asked since the first `from` ones.
+QStringList boxesSince(int from)
+{
+    QStringList texts;
+    for (const os::MessageBoxRequest& box : s_boxes->requests().mid(from))
+        texts << box.text;
+    return texts;
+}
+QtMessageHandler s_previousHandler = nullptr;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        s_warnings << text;
+    if (s_previousHandler)
+        s_previousHandler(type, context, text);
+}
+
+double relativeLuminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb first, QRgb second)
+{
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// The contrast of a label's text with its ground: the ground is the most frequent colour of its
+// rectangle, the text the pixel that stands out most from it (the core of a glyph, not its edge).
+double textContrast(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000];
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(ground, it.key()));
+    return best;
+}
+
+// Whether the widget lies in scrolling content of the page (a list, a table, a scrolled panel), where
+// being partly out of view is what scrolling is for.
+bool insideScrolledContent(const QWidget* widget, const QWidget* page)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != page; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w))
+            return true;
+        if (const auto* area = qobject_cast<const QScrollArea*>(w->parentWidget()))
+            return area->viewport() == w;
+    }
+    return false;
+}
+
+QString describe(const QWidget* widget)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    return QStringLiteral("%1 '%2' \"%3\"")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text.left(40));
+}
+
+// A label's text: plain text from rich text, without mnemonics.
+QString plainText(const QLabel* label)
+{
+    if (Qt::mightBeRichText(label->text())) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    return label->text();
+}
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestPages(MainFrame* window) : m_window(window) {}
+
+private slots:
+    void initTestCase();
+    void pageFitsAndReads_data();
+    void pageFitsAndReads();
+    void workflowStartLogsNoError_data();
+    void workflowStartLogsNoError();
+    void printWithoutPrinterSaysSo();
+    void sessionSavesThePagesAndLoadsBack();
+
+private:
+    void openWorkflow(const QString& button);
+    void openStep(eWorkflowStep step);
+    QList<eWorkflowStep> steps() const;
+    QWidget* colourPrinterFirstPage();
+    QStringList errorLines() const;
+    void checkNoScrollBars(QWidget* page, QStringList& faults) const;
+    void checkNothingCutOff(QWidget* page, QStringList& faults) const;
+    void checkLabelsRead(QWidget* page, QStringList& faults) const;
+    void checkHelpPages(QWidget* page, QStringList& faults) const;
+
+    MainFrame* m_window;
+    QString m_workflow;
+    QString m_helpFolder;
+};
+
+void TestPages::initTestCase()
+{
+    s_previousHandler = qInstallMessageHandler(keepWarnings);
+    auto* help = m_window->findChild<HelpView*>();
+    QVERIFY(help);
+    for (const QString& folder : help->_textEdit->searchPaths()) {
+        if (QFile::exists(folder + QStringLiteral("/DisplayMeasurement.htm")))
+            m_helpFolder = folder;
+    }
+    QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
+}
+
+void TestPages::openWorkflow(const QString& button)
+{
+    if (m_workflow == button)
+        return;
+    m_window->onHomeButtonClicked();
+    auto* selector = m_window->findChild<QAbstractButton*>(button);
+    QVERIFY2(selector, qPrintable(button));
+    selector->click();
+    QCoreApplication::processEvents();
+    m_workflow = button;
+}
+
+void TestPages::openStep(eWorkflowStep step)
+{
+    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+        if (button->workflowStep() == step) {
+            button->click();
+            break;
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+QList<eWorkflowStep> TestPages::steps() const
+{
+    QList<eWorkflowStep> list;
+    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+        if (button->isVisibleTo(m_window->workflowView()))
+            list << button->workflowStep();
+    }
+    return list;
+}
+
+void TestPages::pageFitsAndReads_data()
+{
+    QTest::addColumn<QString>("workflow");
+    QTest::addColumn<eWorkflowStep>("step");
+    QTest::addColumn<QSize>("size");
+    for (const char* workflow : kWorkflows) {
+        m_workflow.clear();
+        openWorkflow(QLatin1String(workflow));
+        for (eWorkflowStep step : steps()) {
+            for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+                const QString name = QStringLiteral("%1 %2 %3x%4")
+                                         .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size;
+            }
+        }
+    }
+}
+
+void TestPages::pageFitsAndReads()
+{
+    QFETCH(QString, workflow);
+    QFETCH(eWorkflowStep, step);
+    QFETCH(QSize, size);
+    openWorkflow(workflow);
+    m_window->resize(size);
+    openStep(step);
+    // Layouts settle through posted events; the sliding panels end their animations.
+    QTest::qWait(30);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    QCOMPARE(m_window->currentPageStep(), step);
+    QStringList faults;
+    checkNoScrollBars(page, faults);
+    checkNothingCutOff(page, faults);
+    checkLabelsRead(page, faults);
+    checkHelpPages(page, faults);
+    if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::checkNoScrollBars(QWidget* page, QStringList& faults) const
+{
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("_scrollArea"));
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        if (bar->isVisible())
+            faults << QStringLiteral("the page area (%1x%2) shows a scroll bar: the page needs %3x%4 "
+                                     "(%5 high at that width)")
+                          .arg(area->width())
+                          .arg(area->height())
+                          .arg(page->minimumSizeHint().width())
+                          .arg(page->minimumSizeHint().height())
+                          .arg(page->heightForWidth(area->width()));
+    }
+    for (QScrollArea* inner : page->findChildren<QScrollArea*>()) {
+        if (!inner->isVisible())
+            continue;
+        for (QScrollBar* bar : {inner->horizontalScrollBar(), inner->verticalScrollBar()}) {
+            if (bar->isVisible())
+                faults << QStringLiteral("scroll bar in ") + describe(inner);
+        }
+    }
+}
+
+void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults) const
+{
+    const QRect pageArea(page->mapTo(m_window, QPoint(0, 0)), page->parentWidget()->size());
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow() || insideScrolledContent(widget, page))
+            continue;
+        if (qobject_cast<QScrollBar*>(widget))
+            continue;
+        const QRect inParent = widget->geometry();
+        if (!widget->parentWidget()->rect().contains(inParent))
+            faults << describe(widget) + QStringLiteral(" is cut off by its parent ") +
+                          describe(widget->parentWidget());
+        else if (!pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
+            faults << describe(widget) + QStringLiteral(" lies outside the page area");
+        else if (const auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && label->pixmap() == nullptr &&
+                label->fontMetrics().horizontalAdvance(plainText(label)) > label->contentsRect().width())
+                faults << describe(widget) + QStringLiteral(" is too narrow for its text");
+        }
+    }
+}
+
+void TestPages::checkLabelsRead(QWidget* page, QStringList& faults) const
+{
+    const QImage shot = m_window->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->isEnabled() || plainText(label).trimmed().isEmpty() ||
+            label->pixmap() || label->movie() || insideScrolledContent(label, page))
+            continue;
+        const QRect box(label->mapTo(m_window, label->contentsRect().topLeft()),
+                        label->contentsRect().size());
+        const QImage part = shot.copy(QRect(box.topLeft() * scale, box.size() * scale));
+        const double ratio = textContrast(part);
+        if (ratio < 4.5)
+            faults << describe(label) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
+    }
+}
+
+void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
+{
+    QStringList topics{m_window->currentHelpTopic()};
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !widget->whatsThis().isEmpty())
+            topics << widget->whatsThis();
+    }
+    topics.removeDuplicates();
+    // The patch viewer's key names its own panel; the window shows no topic for it in this product.
+    topics.removeAll(QStringLiteral("patchviewer"));
+    for (const QString& topic : topics) {
+        if (!QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")))
+            faults << QStringLiteral("no help page for '%1'").arg(topic);
+    }
+}
+
+QStringList TestPages::errorLines() const
+{
+    QStringList lines;
+    const QDir folder(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
+                      QStringLiteral("/Corvane/Tintorra/Logger"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.txt")})) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"))) {
+            if (line.contains(QLatin1String("ERROR")))
+                lines << name + QStringLiteral(": ") + line;
+        }
+    }
+    return lines;
+}
+
+void TestPages::workflowStartLogsNoError_data()
+{
+    QTest::addColumn<QString>("workflow");
+    for (const char* workflow : kWorkflows)
+        QTest::newRow(workflow + 9) << QString::fromLatin1(workflow);
+}
+
+void TestPages::workflowStartLogsNoError()
+{
+    QFETCH(QString, workflow);
+    const QStringList before = errorLines();
+    s_warnings.clear();
+    m_workflow.clear();
+    openWorkflow(workflow);
+    for (eWorkflowStep step : steps())
+        openStep(step);
+    QStringList fresh = errorLines();
+    for (const QString& line : before)
+        fresh.removeOne(line);
+    for (const QString& warning : qAsConst(s_warnings)) {
+        if (warning.contains(QLatin1String("QMetaObject::invokeMethod")) ||
+            warning.contains(QLatin1String("No such slot")) ||
+            warning.contains(QLatin1String("No such signal")))
+            fresh << warning;
+    }
+    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+// The colour printer workflow's first page, the workflow entered afresh.
+QWidget* TestPages::colourPrinterFirstPage()
+{
+    m_workflow.clear();
+    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
+    openStep(eWorkflowStep::EasyModePrinterSelect);
+    return m_window->currentPage();
+}
+
+// This machine has no print queue: the colour printer's chart is still laid out and previewed, and
+// Print says in one box that no printer is set up and how the chart can be saved instead.
+void TestPages::printWithoutPrinterSaysSo()
+{
+    QWidget* page = colourPrinterFirstPage();
+    auto* generated = page->findChild<QWidget*>(QStringLiteral("chartGeneratedPage"));
+    QVERIFY(generated && generated->isVisible());
+    bool previewed = false;
+    for (QLabel* label : generated->findChildren<QLabel*>())
+        previewed = previewed || (label->pixmap() && !label->pixmap()->isNull());
+    QVERIFY(previewed);
+    auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
+    QVERIFY(print && print->isVisible());
+    const int before = s_boxes->requests().size();
+    print->click();
+    const QStringList asked = boxesSince(before);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("No printer is set up")), qPrintable(asked.first()));
+    QVERIFY(asked.first().contains(QStringLiteral("Create Session")));
+}
+
+// "Data Save Workflow" saves the colour printer's chart without a printer: the session file and the
+// chart's TIFF pages land in the workspace's Sessions folder, the session becomes the active one, and
+// loading it brings the same chart back.
+void TestPages::sessionSavesThePagesAndLoadsBack()
+{
+    QWidget* page = colourPrinterFirstPage();
+    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
+    QVERIFY(dataSave);
+    dataSave->setChecked(true);
+    const QString folder = ListSelectionDialog::sessionFolderPath();
+    QVERIFY(!folder.isEmpty());
+    SessionDialogs dialogs(folder + QStringLiteral("Proof Run.tif"));
+    const int boxesBefore = s_boxes->requests().size();
+    page->findChild<QPushButton*>(QStringLiteral("btnCreateWorkflow"))->click();
+    QCOMPARE(boxesSince(boxesBefore),
+             QStringList{QStringLiteral("Your session and test chart have been saved.")});
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("Proof Run 1*.tif")}, QDir::Files);
+    QVERIFY2(!pages.isEmpty(), qPrintable(QDir(folder).entryList().join(',')));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("_COLOR_Proof Run") +
+                              ListSelectionDialog::sessionFileExtension()));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->text(),
+             QStringLiteral("Proof Run"));
+    QVERIFY(!QDir(QStringLiteral("Tintorra TIFFs")).exists());
+
+    auto* chart = page->findChild<QLabel*>(QStringLiteral("_pageLabel"));
+    const QString shownPages = chart->text();
+    const int loadBoxes = s_boxes->requests().size();
+    QSignalSpy loaded(m_window->workflowModel(), &WorkflowModel::sgWorkflowLoaded);
+    page->findChild<QPushButton*>(QStringLiteral("btnLoadSavedSession"))->click();
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY2(boxesSince(loadBoxes).isEmpty(), qPrintable(boxesSince(loadBoxes).join('\n')));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->text(), shownPages);
+    dataSave->setChecked(false);
+}
+
+// The program starts as it does for a user, in its own temporary home; the tests run once its main
+// window is shown, and their result is the process's.
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, home.path().toUtf8());
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A box the program asks is answered with its default button and kept out of the way.
+    os::RecordingMessageBoxAnswerer boxes;
+    s_boxes = &boxes;
+    int result = 1;
+    Program::Options options;
+    options.onShown = [&](MainFrame& window) {
+        window.resize(kDefaultWindow);
+        QTimer::singleShot(0, &window, [&] {
+            TestPages tests(&window);
+            result = QTest::qExec(&tests, argc, argv);
+            window.close();
+        });
+    };
+    const int started = Program::run(argc, argv, options);
+    return started == 0 ? result : started;
+}
+
+#include "tst_pages.moc"
