@@ -24,6 +24,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "scanner/ScannerProfileWorkflow.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
@@ -131,6 +132,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     MeasurementModel::registerMaker();
     TavikMeasurementModel::registerMaker();
     SpotColorEditorModel::registerMaker();
+    ScannerProfileWorkflow::registerMaker();
     TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());
