@@ -26,6 +26,10 @@ constexpr double kAutomaticTolerance = 0.3;
 constexpr double kWorthwhile = 0.1;
 // Share of an extra ink's chroma from which preserving its gamut lifts it.
 constexpr double kPreserveFrom = 0.6;
+// Damping of the linear continuation past the gamut, a share of the normal
+// matrix's mean diagonal: keeps an ill-conditioned direction from running
+// far.
+constexpr double kExtendDamping = 1e-3;
 
 double hueOf(const maths::Vec3& lab)
 {
@@ -87,6 +91,24 @@ bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& 
         b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
     }
     return true;
+}
+
+// Channels at a bound whose descent direction points out of the box keep
+// their value this step: left in, the projection would clip their share of
+// the step and spoil the rest of it, stalling the solver on the box's faces.
+void pinActive(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b,
+               const std::vector<double>& x, const std::vector<int>& vars)
+{
+    const int m = int(vars.size());
+    for (int p = 0; p < m; ++p) {
+        const double v = x[std::size_t(vars[std::size_t(p)])];
+        if (!((v <= 0.0 && b[std::size_t(p)] < 0.0) || (v >= 1.0 && b[std::size_t(p)] > 0.0)))
+            continue;
+        for (int q = 0; q < m; ++q)
+            a[std::size_t(p)][std::size_t(q)] = a[std::size_t(q)][std::size_t(p)] = 0.0;
+        a[std::size_t(p)][std::size_t(p)] = 1.0;
+        b[std::size_t(p)] = 0.0;
+    }
 }
 
 } // namespace
@@ -212,6 +234,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
             }
             b[std::size_t(p)] = s;
         }
+        pinActive(A, b, x, vars);
         bool improved = false;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
             auto a = A;
@@ -285,6 +308,53 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     }
     device = fixedK;
     return error;
+}
+
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
+{
+    // Extra inks follow their ink generation rather than the solve, so the
+    // process inks' continuation alone would leave the gamut's surface
+    // there: such separations keep the reached colour.
+    if (channels_ > 4)
+        return;
+    const int m = rgb_ || channels_ < 4 ? channels_ : 3;
+    std::vector<bool> free(std::size_t(channels_), false);
+    double fixedInk = 0.0;
+    for (int i = 0; i < channels_; ++i) {
+        free[std::size_t(i)] = i < m;
+        if (i >= m)
+            fixedInk += device[std::size_t(i)];
+    }
+    const maths::Vec3 f = model_.lab(device.data());
+    std::array<maths::Vec3, 9> J{};
+    for (int v = 0; v < m; ++v) {
+        std::vector<double> y = device;
+        const double h = y[std::size_t(v)] + kStep <= 1.0 ? kStep : -kStep;
+        y[std::size_t(v)] += h;
+        const maths::Vec3 g = model_.lab(y.data());
+        for (int c = 0; c < 3; ++c)
+            J[std::size_t(v)][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
+    }
+    std::array<std::array<double, 9>, 9> A{};
+    std::array<double, 9> b{};
+    double trace = 0.0;
+    for (int p = 0; p < m; ++p) {
+        for (int q = 0; q < m; ++q)
+            for (int c = 0; c < 3; ++c)
+                A[std::size_t(p)][std::size_t(q)] +=
+                    J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
+        for (int c = 0; c < 3; ++c)
+            b[std::size_t(p)] +=
+                J[std::size_t(p)][std::size_t(c)] * (lab[std::size_t(c)] - f[std::size_t(c)]);
+        trace += A[std::size_t(p)][std::size_t(p)];
+    }
+    for (int p = 0; p < m; ++p)
+        A[std::size_t(p)][std::size_t(p)] += kExtendDamping * trace / m + 1e-9;
+    if (!solveSmall(A, b, m))
+        return;
+    for (int p = 0; p < m; ++p)
+        device[std::size_t(p)] += b[std::size_t(p)];
+    project(device, free, std::max(0.0, cap_ - fixedInk));
 }
 
 double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const

@@ -23,6 +23,15 @@ public:
     // on return; answers the remaining dE76.
     double separate(const maths::Vec3& lab, std::vector<double>& device) const;
 
+    // For a colour outside the gamut, device holding its separation (the
+    // nearest reachable colour): cyan, magenta and yellow (RGB: every
+    // channel) continued linearly past the reached colour toward lab, then
+    // brought back into the box and the ink limit. A table node so placed
+    // lets colours just inside the gamut's surface interpolate from nodes
+    // beyond it much as from nodes within. Separations with extra inks are
+    // left as they are.
+    void extendPast(const maths::Vec3& lab, std::vector<double>& device) const;
+
     // L* of the darkest neutral the printer lays down within the limit, and
     // its device values.
     double blackL() const { return blackL_; }
