@@ -206,16 +206,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
     double e = objective(x, f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
-        std::array<maths::Vec3, 9> J{};
-        for (int v = 0; v < m; ++v) {
-            std::vector<double> y = x;
-            const std::size_t i = std::size_t(vars[std::size_t(v)]);
-            const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
-            y[i] += h;
-            const maths::Vec3 g = model_.lab(y.data());
-            for (int c = 0; c < 3; ++c)
-                J[std::size_t(v)][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
-        }
+        const std::array<maths::Vec3, 9> J = jacobian(x, f, vars);
         std::array<std::array<double, 9>, 9> A{};
         std::array<double, 9> b{};
         for (int p = 0; p < m; ++p) {
@@ -295,8 +286,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     const BlackGeneration* bg = params_.blackGeneration.get();
     if (bg && bg->separation() == BlackGeneration::Automatic)
         error = raiseBlack(lab, fixedK, extra, error);
-    const bool mayRelease = !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
-    if (error > kBlackRelease && mayRelease) {
+    if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         std::vector<double> freeK = fixedK;
         free[3] = true;
@@ -317,24 +307,13 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     // there: such separations keep the reached colour.
     if (channels_ > 4)
         return;
-    const int m = rgb_ || channels_ < 4 ? channels_ : 3;
-    std::vector<bool> free(std::size_t(channels_), false);
-    double fixedInk = 0.0;
-    for (int i = 0; i < channels_; ++i) {
-        free[std::size_t(i)] = i < m;
-        if (i >= m)
-            fixedInk += device[std::size_t(i)];
-    }
+    const int m = channels_;
+    const std::vector<bool> free(std::size_t(m), true);
+    std::vector<int> vars(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i)
+        vars[std::size_t(i)] = i;
     const maths::Vec3 f = model_.lab(device.data());
-    std::array<maths::Vec3, 9> J{};
-    for (int v = 0; v < m; ++v) {
-        std::vector<double> y = device;
-        const double h = y[std::size_t(v)] + kStep <= 1.0 ? kStep : -kStep;
-        y[std::size_t(v)] += h;
-        const maths::Vec3 g = model_.lab(y.data());
-        for (int c = 0; c < 3; ++c)
-            J[std::size_t(v)][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
-    }
+    const std::array<maths::Vec3, 9> J = jacobian(device, f, vars);
     std::array<std::array<double, 9>, 9> A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -350,11 +329,44 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     }
     for (int p = 0; p < m; ++p)
         A[std::size_t(p)][std::size_t(p)] += kExtendDamping * trace / m + 1e-9;
+    if (!rgb_ && m > 3) {
+        // Black moves only as far as it must, as when it is released, and
+        // not at all where the black generation keeps it on its curve.
+        A[3][3] += kBlackPull;
+        if (!blackMayLeaveCurve()) {
+            for (int q = 0; q < m; ++q)
+                A[3][std::size_t(q)] = A[std::size_t(q)][3] = 0.0;
+            A[3][3] = 1.0;
+            b[3] = 0.0;
+        }
+    }
     if (!solveSmall(A, b, m))
         return;
     for (int p = 0; p < m; ++p)
         device[std::size_t(p)] += b[std::size_t(p)];
-    project(device, free, std::max(0.0, cap_ - fixedInk));
+    project(device, free, cap_);
+}
+
+bool Separator::blackMayLeaveCurve() const
+{
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
+}
+
+std::array<maths::Vec3, 9> Separator::jacobian(const std::vector<double>& x, const maths::Vec3& f,
+                                               const std::vector<int>& vars) const
+{
+    std::array<maths::Vec3, 9> J{};
+    for (std::size_t v = 0; v < vars.size(); ++v) {
+        std::vector<double> y = x;
+        const std::size_t i = std::size_t(vars[v]);
+        const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
+        y[i] += h;
+        const maths::Vec3 g = model_.lab(y.data());
+        for (int c = 0; c < 3; ++c)
+            J[v][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
+    }
+    return J;
 }
 
 double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const
