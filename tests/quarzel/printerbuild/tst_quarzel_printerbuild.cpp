@@ -301,6 +301,11 @@ void TestQuarzelPrinterBuild::fogra39Accuracy()
     const auto trip = chartprofile::summarise(chartprofile::roundTripErrors(
         fograProfile_, 4, chartprofile::relativeColours(fogra_, fograProfile_)));
     QVERIFY2(trip.mean <= 0.5, qPrintable(QString::number(trip.mean)));
+    // The patches on the cube's faces and edges (yellow with black, the
+    // darkest overprints) are the hardest to give back: a solver stalling on
+    // a face or inverse nodes clipped flat just past the gamut show here.
+    QVERIFY2(trip.p95 <= 1.0, qPrintable(QString::number(trip.p95)));
+    QVERIFY2(trip.max <= 3.0, qPrintable(QString::number(trip.max)));
 
     // Perceptual rendering brings colours far outside the gamut in at
     // about their own hue.

@@ -24,6 +24,12 @@ namespace quarzel::printer {
 namespace {
 
 constexpr double kGamutTolerance = 1.0;
+// Distance (dE76) past the gamut up to which an inverse table's node is
+// continued beyond the reached colour: about a node spacing of the finest
+// table, the nodes whose cells reach into the gamut.
+constexpr double kExtendReach = 12.0;
+// Separation error (dE76) from which a node counts as beyond the gamut.
+constexpr double kExtendFrom = 0.05;
 // Chroma of the perceptual reference medium's gamut, the share of the
 // printer's chroma kept unchanged, and the bisection of the printer's chroma.
 constexpr double kSourceChroma = 150.0;
@@ -252,9 +258,12 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
             if (limits)
                 aim = compressChroma(aim, limits->at(aim[0], std::atan2(aim[2], aim[1])));
             const double error = separator.separate(aim, seed);
+            std::vector<double> device = seed;
+            if (error > kExtendFrom && error < kExtendReach)
+                separator.extendPast(aim, device);
             for (int c = 0; c < channels; ++c)
                 tables.device[node * std::size_t(channels) + std::size_t(c)] =
-                    cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
+                    cmsUInt16Number(std::lround(std::clamp(device[std::size_t(c)], 0.0, 1.0) * 65535.0));
             const double outside = std::clamp((error - kGamutTolerance) / 4.0, 0.0, 1.0);
             tables.gamut[node] = cmsUInt16Number(std::lround(outside * 65535.0));
         }

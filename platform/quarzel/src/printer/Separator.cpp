@@ -26,6 +26,10 @@ constexpr double kAutomaticTolerance = 0.3;
 constexpr double kWorthwhile = 0.1;
 // Share of an extra ink's chroma from which preserving its gamut lifts it.
 constexpr double kPreserveFrom = 0.6;
+// Damping of the linear continuation past the gamut, a share of the normal
+// matrix's mean diagonal: keeps an ill-conditioned direction from running
+// far.
+constexpr double kExtendDamping = 1e-3;
 
 double hueOf(const maths::Vec3& lab)
 {
@@ -87,6 +91,24 @@ bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& 
         b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
     }
     return true;
+}
+
+// Channels at a bound whose descent direction points out of the box keep
+// their value this step: left in, the projection would clip their share of
+// the step and spoil the rest of it, stalling the solver on the box's faces.
+void pinActive(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b,
+               const std::vector<double>& x, const std::vector<int>& vars)
+{
+    const int m = int(vars.size());
+    for (int p = 0; p < m; ++p) {
+        const double v = x[std::size_t(vars[std::size_t(p)])];
+        if (!((v <= 0.0 && b[std::size_t(p)] < 0.0) || (v >= 1.0 && b[std::size_t(p)] > 0.0)))
+            continue;
+        for (int q = 0; q < m; ++q)
+            a[std::size_t(p)][std::size_t(q)] = a[std::size_t(q)][std::size_t(p)] = 0.0;
+        a[std::size_t(p)][std::size_t(p)] = 1.0;
+        b[std::size_t(p)] = 0.0;
+    }
 }
 
 } // namespace
@@ -184,16 +206,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
     double e = objective(x, f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
-        std::array<maths::Vec3, 9> J{};
-        for (int v = 0; v < m; ++v) {
-            std::vector<double> y = x;
-            const std::size_t i = std::size_t(vars[std::size_t(v)]);
-            const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
-            y[i] += h;
-            const maths::Vec3 g = model_.lab(y.data());
-            for (int c = 0; c < 3; ++c)
-                J[std::size_t(v)][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
-        }
+        const std::array<maths::Vec3, 9> J = jacobian(x, f, vars);
         std::array<std::array<double, 9>, 9> A{};
         std::array<double, 9> b{};
         for (int p = 0; p < m; ++p) {
@@ -212,6 +225,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
             }
             b[std::size_t(p)] = s;
         }
+        pinActive(A, b, x, vars);
         bool improved = false;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
             auto a = A;
@@ -272,8 +286,7 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     const BlackGeneration* bg = params_.blackGeneration.get();
     if (bg && bg->separation() == BlackGeneration::Automatic)
         error = raiseBlack(lab, fixedK, extra, error);
-    const bool mayRelease = !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
-    if (error > kBlackRelease && mayRelease) {
+    if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
         std::vector<double> freeK = fixedK;
         free[3] = true;
@@ -285,6 +298,75 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
     }
     device = fixedK;
     return error;
+}
+
+void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) const
+{
+    // Extra inks follow their ink generation rather than the solve, so the
+    // process inks' continuation alone would leave the gamut's surface
+    // there: such separations keep the reached colour.
+    if (channels_ > 4)
+        return;
+    const int m = channels_;
+    const std::vector<bool> free(std::size_t(m), true);
+    std::vector<int> vars(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i)
+        vars[std::size_t(i)] = i;
+    const maths::Vec3 f = model_.lab(device.data());
+    const std::array<maths::Vec3, 9> J = jacobian(device, f, vars);
+    std::array<std::array<double, 9>, 9> A{};
+    std::array<double, 9> b{};
+    double trace = 0.0;
+    for (int p = 0; p < m; ++p) {
+        for (int q = 0; q < m; ++q)
+            for (int c = 0; c < 3; ++c)
+                A[std::size_t(p)][std::size_t(q)] +=
+                    J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
+        for (int c = 0; c < 3; ++c)
+            b[std::size_t(p)] +=
+                J[std::size_t(p)][std::size_t(c)] * (lab[std::size_t(c)] - f[std::size_t(c)]);
+        trace += A[std::size_t(p)][std::size_t(p)];
+    }
+    for (int p = 0; p < m; ++p)
+        A[std::size_t(p)][std::size_t(p)] += kExtendDamping * trace / m + 1e-9;
+    if (!rgb_ && m > 3) {
+        // Black moves only as far as it must, as when it is released, and
+        // not at all where the black generation keeps it on its curve.
+        A[3][3] += kBlackPull;
+        if (!blackMayLeaveCurve()) {
+            for (int q = 0; q < m; ++q)
+                A[3][std::size_t(q)] = A[std::size_t(q)][3] = 0.0;
+            A[3][3] = 1.0;
+            b[3] = 0.0;
+        }
+    }
+    if (!solveSmall(A, b, m))
+        return;
+    for (int p = 0; p < m; ++p)
+        device[std::size_t(p)] += b[std::size_t(p)];
+    project(device, free, cap_);
+}
+
+bool Separator::blackMayLeaveCurve() const
+{
+    const BlackGeneration* bg = params_.blackGeneration.get();
+    return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
+}
+
+std::array<maths::Vec3, 9> Separator::jacobian(const std::vector<double>& x, const maths::Vec3& f,
+                                               const std::vector<int>& vars) const
+{
+    std::array<maths::Vec3, 9> J{};
+    for (std::size_t v = 0; v < vars.size(); ++v) {
+        std::vector<double> y = x;
+        const std::size_t i = std::size_t(vars[v]);
+        const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
+        y[i] += h;
+        const maths::Vec3 g = model_.lab(y.data());
+        for (int c = 0; c < 3; ++c)
+            J[v][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
+    }
+    return J;
 }
 
 double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const

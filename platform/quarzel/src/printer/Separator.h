@@ -3,6 +3,7 @@
 #include "params/PrinterParams.h"
 #include "printer/ForwardModel.h"
 
+#include <array>
 #include <vector>
 
 namespace quarzel::printer {
@@ -23,6 +24,15 @@ public:
     // on return; answers the remaining dE76.
     double separate(const maths::Vec3& lab, std::vector<double>& device) const;
 
+    // For a colour outside the gamut, device holding its separation (the
+    // nearest reachable colour): every channel continued linearly past the
+    // reached colour toward lab (black pulled to its amount as when it is
+    // released, and kept where the black generation fixes it), then brought back into the box and the ink
+    // limit. A table node so placed lets colours just inside the gamut's surface interpolate from nodes
+    // beyond it much as from nodes within. Separations with extra inks are
+    // left as they are.
+    void extendPast(const maths::Vec3& lab, std::vector<double>& device) const;
+
     // L* of the darkest neutral the printer lays down within the limit, and
     // its device values.
     double blackL() const { return blackL_; }
@@ -35,6 +45,13 @@ public:
 private:
     double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
                  double blackAim, double blackWeight) const;
+    // Finite-difference derivatives of L*a*b* at x (answering f) along the
+    // channels vars.
+    std::array<maths::Vec3, 9> jacobian(const std::vector<double>& x, const maths::Vec3& f,
+                                        const std::vector<int>& vars) const;
+    // Whether the black generation lets black leave its curve to reach a
+    // colour.
+    bool blackMayLeaveCurve() const;
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
     // Automatic black: the most K that still reaches the colour.
     double raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const;
