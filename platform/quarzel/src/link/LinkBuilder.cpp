@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <optional>
 #include <thread>
 
 namespace quarzel::link {
@@ -25,8 +27,10 @@ namespace quarzel::link {
 namespace {
 
 constexpr int kCmyk = 9;
-// Grid of each side's forward model, per device axis.
-constexpr int kModelSizeEnum = 2;
+// Grid of each side's forward model, per device axis: 9 points carry the
+// colour pairs of a profile's forward table and of a measured chart alike,
+// and keep the fit of both sides within a fraction of a second.
+constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
@@ -331,19 +335,33 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     if (progress)
         progress->advanceToFraction(0.02);
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    const Side source(params.source(), params.sourceColorSpace(), stop);
-    if (progress) {
-        progress->throwIfStopped();
-        progress->advanceToFraction(0.15);
+    // The two fits are independent: the source's runs beside the target's.
+    std::optional<Side> source;
+    std::exception_ptr sourceFailure;
+    std::thread sourceFit([&] {
+        try {
+            source.emplace(params.source(), params.sourceColorSpace(), stop);
+        } catch (...) {
+            sourceFailure = std::current_exception();
+        }
+    });
+    std::optional<Side> target;
+    try {
+        target.emplace(params.target(), params.targetColorSpace(), stop);
+    } catch (...) {
+        sourceFit.join();
+        throw;
     }
-    const Side target(params.target(), params.targetColorSpace(), stop);
+    sourceFit.join();
+    if (sourceFailure)
+        std::rethrow_exception(sourceFailure);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    const NodeMapper mapper(params, source, target);
-    const int inputs = source.chart.channels;
-    const int outputs = target.chart.channels;
+    const NodeMapper mapper(params, *source, *target);
+    const int inputs = source->chart.channels;
+    const int outputs = target->chart.channels;
     const std::vector<cmsUInt16Number> table =
         linkTable(mapper, inputs, outputs, params.gridPoints(), progress);
     writeLink(params, inputs, outputs, table, path);
