@@ -6,6 +6,8 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/devicelink/LinkProfileInfo.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -28,13 +30,12 @@ bool isDisplayKind(int type)
     return type >= 1 && type <= 4;
 }
 
-// The device-link, scanner and camera kinds.
+// The scanner and camera kinds.
 bool isOtherBuiltKind(int type)
 {
     switch (type) {
     case 16:
     case 17:
-    case 20:
         return true;
     default:
         return false;
@@ -124,6 +125,8 @@ void CreateProfileThread::run()
         result = runOptimization(&status);
     else if (isDisplayKind(workflowType_))
         result = runDisplayProfile();
+    else if (workflowType_ == int(eWorkflowType::DeviceLinkProfile))
+        result = runLinkProfile(&status);
     else if (isOtherBuiltKind(workflowType_))
         result = runUnavailable(&status);
     emit sgProfilingThreadFinished(result, status);
@@ -192,6 +195,19 @@ bool CreateProfileThread::runDisplayProfile()
         result = DisplayProfileWrapper::buildProfile(displayProfileObject_);
     if (result)
         result = DisplayProfileWrapper::saveProfile(displayProfileObject_, displayCxfData_, profilePath_);
+    return result;
+}
+
+bool CreateProfileThread::runLinkProfile(int* status)
+{
+    KcLinkProfileParamsRef params = linkInfo_ ? linkInfo_->createEngineParams() : nullptr;
+    if (!params) {
+        *status = kMissingRecord;
+        return false;
+    }
+    const bool result = LinkProfileWrapper::instance()->createLinkProfile(
+        params, linkInfo_->targetProfile, linkInfo_->sourceProfile, profilePath_, status);
+    KcLinkProfileParamsRelease(params);
     return result;
 }
 

@@ -1,0 +1,250 @@
+#include "printer/devicelink/LinkProfileInfo.h"
+#include "printer/devicelink/LinkProfileSettingsModel.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
+#include "printer/profilecreation/CreateProfileThread.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString referenceProfile(const char* name)
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestPrinterDeviceLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultSettingsMap();
+    void settingsMapRoundTripKeepsEveryKey();
+    void settingsMapReadRules_data();
+    void settingsMapReadRules();
+    void profilesMapRoundTrip();
+    void targetColorSpace_data();
+    void targetColorSpace();
+    void defaultsFollowTheTarget_data();
+    void defaultsFollowTheTarget();
+    void linkName_data();
+    void linkName();
+    void builderBeforeAnyBuild();
+    void sourceWithoutEmbeddedDataFails();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestPrinterDeviceLink::defaultSettingsMap()
+{
+    QMap<QString, QString> map;
+    LinkProfileInfo().settingsToMap(map);
+    QCOMPARE(map.size(), 41);
+    QCOMPARE(map.value("SourceSmoothing"), QStringLiteral("100.000000"));
+    QCOMPARE(map.value("DestinationSmoothing"), QStringLiteral("100.000000"));
+    QCOMPARE(map.value("TotalInkCoverage"), QStringLiteral("400"));
+    QCOMPARE(map.value("IntelligentBlack"), QStringLiteral("1"));
+    QCOMPARE(map.value("MaximumBlack"), QStringLiteral("0"));
+    QCOMPARE(map.value("SolidInkMappingBlack"), QStringLiteral("1"));
+}
+
+void TestPrinterDeviceLink::settingsMapRoundTripKeepsEveryKey()
+{
+    // Every value changed from its default, so a key that is written but
+    // not read back (or the reverse) shows.
+    QMap<QString, QString> changed;
+    LinkProfileInfo().settingsToMap(changed);
+    int n = 2;
+    for (auto it = changed.begin(); it != changed.end(); ++it, ++n) {
+        if (it.key().endsWith("Smoothing"))
+            *it = QString::number(n + 0.25, 'f', 6);
+        else if (it.value() == "0" || it.value() == "1")
+            *it = it.value() == "0" ? "1" : "0";
+        else
+            *it = QString::number(n);
+    }
+    LinkProfileInfo info;
+    QVERIFY(info.settingsFromMap(changed));
+    QMap<QString, QString> back;
+    info.settingsToMap(back);
+    QCOMPARE(back, changed);
+}
+
+void TestPrinterDeviceLink::settingsMapReadRules_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("flag 2 is set") << "PreserveBlack"
+                                   << "2"
+                                   << "1";
+    QTest::newRow("not a number reads 0") << "MaxBlack"
+                                          << "many"
+                                          << "0";
+    QTest::newRow("keys compare case-sensitively") << "maxblack"
+                                                   << "7"
+                                                   << "100";
+}
+
+void TestPrinterDeviceLink::settingsMapReadRules()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, readBack);
+    LinkProfileInfo info;
+    info.settingsFromMap({{key, value}});
+    QMap<QString, QString> map;
+    info.settingsToMap(map);
+    const QString stored = map.contains(key) ? key : QStringLiteral("MaxBlack");
+    QCOMPARE(map.value(stored), readBack);
+    QCOMPARE(map.size(), 41);
+}
+
+void TestPrinterDeviceLink::profilesMapRoundTrip()
+{
+    LinkProfileInfo info;
+    info.workflowStep = int(eWorkflowStep::DeviceLinkProfile);
+    info.linkProfileName = "Press to proofer";
+    info.sourceProfile = "/profiles/press.icc";
+    info.destinationProfileName = "Proofer";
+    info.sourceColorSpace = 9;
+    info.destinationColorSpace = 5;
+    QMap<QString, QString> map;
+    info.profilesToMap(map);
+    QCOMPARE(map.size(), 7);
+    QCOMPARE(map.value("WorkflowType"), QStringLiteral("DeviceLinkProfile"));
+
+    LinkProfileInfo back;
+    back.profilesFromMap(map);
+    QCOMPARE(back.workflowStep, info.workflowStep);
+    QCOMPARE(back.linkProfileName, info.linkProfileName);
+    QCOMPARE(back.sourceProfile, info.sourceProfile);
+    QCOMPARE(back.destinationProfileName, info.destinationProfileName);
+    QCOMPARE(back.sourceColorSpace, 9);
+    QCOMPARE(back.destinationColorSpace, 5);
+
+    map.insert("WorkflowStep", "NoSuchStep");
+    back.profilesFromMap(map);
+    QCOMPARE(back.workflowStep, 0);
+}
+
+void TestPrinterDeviceLink::targetColorSpace_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("colorSpace");
+    QTest::newRow("missing file") << QStringLiteral("/no/such/profile.icc") << 29;
+    QTest::newRow("CMYK printer") << referenceProfile("CMYK-Profile.icc") << 9;
+    QTest::newRow("RGB") << referenceProfile("sRGB-Profile.icc") << 5;
+}
+
+void TestPrinterDeviceLink::targetColorSpace()
+{
+    QFETCH(QString, target);
+    QFETCH(int, colorSpace);
+    LinkProfileInfo info;
+    info.targetProfile = target;
+    QCOMPARE(info.targetColorSpace(), colorSpace);
+}
+
+void TestPrinterDeviceLink::defaultsFollowTheTarget_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("isRgb");
+    QTest::newRow("RGB target") << referenceProfile("sRGB-Profile.icc") << true;
+    QTest::newRow("CMYK target") << referenceProfile("CMYK-Profile.icc") << false;
+    QTest::newRow("no target") << QString() << false;
+}
+
+void TestPrinterDeviceLink::defaultsFollowTheTarget()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, isRgb);
+    LinkProfileInfo info;
+    info.preserveCyan = true;
+    LinkProfileSettingsModel model(&info);
+    QSignalSpy published(&model, &LinkProfileSettingsModel::sgSetPreferences);
+    model.setTargetProfile(target);
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(published.at(0).at(0).toBool(), isRgb);
+    QCOMPARE(info.preservePaperColor, isRgb);
+    QCOMPARE(info.blackPointCompensation, !isRgb);
+    QCOMPARE(info.preserveBlack, !isRgb);
+    QVERIFY(!info.preserveCyan && !info.preserveMagenta && !info.preserveYellow);
+    QVERIFY(model.isDefaultSettings());
+
+    // Paper colour with black point compensation is no default for a CMYK
+    // target; an RGB target looks at paper colour alone.
+    LinkProfileInfo changed = info;
+    changed.preservePaperColor = true;
+    changed.preserveMagenta = true;
+    model.setPreferences(changed);
+    QCOMPARE(model.isDefaultSettings(), isRgb);
+}
+
+void TestPrinterDeviceLink::linkName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("two profiles") << "/p/My Press Profile.icc"
+                                  << "/p/Proofer.icm"
+                                  << "My Press Profile_Proofer" << true;
+    QTest::newRow("long source cut to 29") << "/p/ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh.icc"
+                                           << ""
+                                           << "ABCDEFGHIJKLMNOPQRSTUVWXYZabc_Target" << true;
+    QTest::newRow("characters cleaned") << "/p/Press*Profile?.icc"
+                                        << "/p/Proof.icc"
+                                        << "PressProfile_Proof" << true;
+    QTest::newRow("a profile to itself") << "/p/Same.icc"
+                                         << "/p/Same.icc"
+                                         << "Same_Same" << false;
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "Source_Target" << true;
+}
+
+void TestPrinterDeviceLink::linkName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    LinkProfileInfo info;
+    info.sourceProfile = source;
+    info.targetProfile = target;
+    LinkProfileSettingsModel model(&info);
+    QCOMPARE(model.composeProfileName(), accepted);
+    QCOMPARE(info.profileName, name);
+}
+
+void TestPrinterDeviceLink::builderBeforeAnyBuild()
+{
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+    QVERIFY(LinkProfileWrapper::instance()->cancelLinkProfile());
+}
+
+void TestPrinterDeviceLink::sourceWithoutEmbeddedDataFails()
+{
+    // The reference profiles carry no CxF data: a source needs measured
+    // pairs, so its forward table is no substitute.
+    LinkProfileInfo info;
+    info.sourceProfile = referenceProfile("CMYK-Profile.icc");
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    const QString output = dir_.filePath("link.icc");
+    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
+    thread.startLinkProfile(&info, output);
+    QVERIFY(thread.wait(60000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!QFile::exists(output));
+}
+
+QTEST_GUILESS_MAIN(TestPrinterDeviceLink)
+#include "tst_printer_devicelink.moc"
