@@ -4,15 +4,122 @@
 #include "printer/profilecreation/CreateProfileThread.h"
 #include "workflow/WorkflowTypes.h"
 
+#include "KcColor.h"
+#include "KcCxf3.h"
+#include "KcPrinterBuild.h"
+#include "KcProfile.h"
+#include "KcStatus.h"
+#include "KcUniString.h"
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <lcms2.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
 QString referenceProfile(const char* name)
 {
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
+}
+
+KcUniStringRef text(const QString& s)
+{
+    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
+}
+
+// The pairs whose inks all lie on 0, 25, 50, 75 or 100 %: a chart-sized
+// share of the forward table's 9-step grid.
+void keepQuarterSteps(KcColorRef* targets, KcColorRef* measured, int n, std::vector<KcColorRef>& keptTargets,
+                      std::vector<KcColorRef>& keptMeasured)
+{
+    for (int i = 0; i < n; ++i) {
+        double ink[4] = {};
+        int status = 0;
+        KcColorGetCoordinates(targets[i], ink, &status);
+        bool quarter = true;
+        for (double v : ink)
+            quarter = quarter && std::fmod(v + 1e-6, 25.0) < 1e-3;
+        if (quarter) {
+            keptTargets.push_back(targets[i]);
+            keptMeasured.push_back(measured[i]);
+        }
+    }
+}
+
+// A copy of a profile carrying, as the suite's printer profiles do, CxF data
+// of device colours and their measurements (here pairs of its own forward
+// table), but no printer parameters.
+bool withEmbeddedPairs(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    KcUniStringRef path = text(to);
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int n = 0;
+    int status = 0;
+    KcProfileGetColorDataFromAtoB(path, &targets, &measured, &n, &status);
+    KcStreamHandle document = KcCxf3OpenStream(&status);
+    KcUniStringRef deviceGroup = text("Target");
+    KcUniStringRef measuredGroup = text("Measurement");
+    KcUniStringRef id = text("M1");
+    std::vector<KcColorRef> keptTargets;
+    std::vector<KcColorRef> keptMeasured;
+    keepQuarterSteps(targets, measured, n, keptTargets, keptMeasured);
+    const int kept = int(keptTargets.size());
+    KcUniStringRelease(KcCxf3AddColors(document, deviceGroup, keptTargets.data(), kept, nullptr, &status));
+    KcCxf3AddMeasurementCondition(document, id, &status);
+    KcCxf3AddMeasuredColors(document, measuredGroup, id, keptMeasured.data(), kept, nullptr, &status);
+    const char* utf8 = nullptr;
+    int length = 0;
+    bool ok = status == 0 && KcCxf3WriteStream(document, &utf8, &length, &status);
+    const QString cxf = ok ? QString::fromUtf8(utf8, length) : QString();
+    KcCxf3CloseStream(document, &status);
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(path, &status);
+    KcUniStringRef cxfText = text(cxf);
+    KcEditableICCProfileSetCxfData(editable, cxfText, &status);
+    KcEditableICCProfileSaveToPath(editable, path, &status);
+    ok = ok && status == 0;
+    KcEditableICCProfileRelease(editable);
+    for (KcUniStringRef s : {path, deviceGroup, measuredGroup, id, cxfText})
+        KcUniStringRelease(s);
+    KcReleaseChart(targets, n);
+    KcReleaseChart(measured, n);
+    return ok;
+}
+
+struct Outcome
+{
+    bool result = false;
+    int status = -1;
+};
+
+// Runs a link build on the creation thread; cancel stops it as soon as its
+// progress shows.
+Outcome runLinkBuild(LinkProfileInfo& info, const QString& output, bool cancel)
+{
+    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
+    thread.startLinkProfile(&info, output);
+    if (cancel) {
+        QElapsedTimer timer;
+        timer.start();
+        while (LinkProfileWrapper::instance()->currentProgress() < 0 && !thread.isFinished() &&
+               timer.elapsed() < 60000)
+            QThread::usleep(200);
+        LinkProfileWrapper::instance()->cancelLinkProfile();
+    }
+    thread.wait(120000);
+    if (finished.count() != 1)
+        return {};
+    return {finished.at(0).at(0).toBool(), finished.at(0).at(1).toInt()};
 }
 
 } // namespace
@@ -35,6 +142,8 @@ private slots:
     void linkName();
     void builderBeforeAnyBuild();
     void sourceWithoutEmbeddedDataFails();
+    void linkFromEmbeddedSourceAndForwardTableTarget();
+    void stoppedBuildIsACancel();
 
 private:
     QTemporaryDir dir_;
@@ -244,6 +353,44 @@ void TestPrinterDeviceLink::sourceWithoutEmbeddedDataFails()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(!QFile::exists(output));
+}
+
+void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
+{
+    // The source has pairs but no printer parameters: the link is built
+    // without a copied black generation; the target has no CxF data and is
+    // read through its forward table.
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("press.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    info.preserveBlack = true;
+    const QString output = dir_.filePath("press-to-preview.icc");
+    const Outcome outcome = runLinkBuild(info, output, false);
+    QVERIFY(outcome.result);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    QCOMPARE(cmsGetDeviceClass(link), cmsSigLinkClass);
+    QCOMPARE(cmsGetColorSpace(link), cmsSigCmykData);
+    QCOMPARE(cmsGetPCS(link), cmsSigCmykData);
+    cmsCloseProfile(link);
+}
+
+void TestPrinterDeviceLink::stoppedBuildIsACancel()
+{
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("press-stopped.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    const QString output = dir_.filePath("stopped.icc");
+    const Outcome outcome = runLinkBuild(info, output, true);
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(PR_NOT_TIFF_FILE));
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestPrinterDeviceLink)
