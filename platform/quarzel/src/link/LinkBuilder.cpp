@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/ClutTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
 #include "icc/ProfileFile.h"
@@ -34,12 +35,6 @@ constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
-
-struct ContextFreer
-{
-    void operator()(void* context) const { cmsDeleteContext(static_cast<cmsContext>(context)); }
-};
-using ContextPtr = std::unique_ptr<void, ContextFreer>;
 
 std::vector<core::Color*> raw(const std::vector<core::Ref<core::Color>>& colours)
 {
@@ -257,23 +252,6 @@ std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int
     return table;
 }
 
-struct TableCargo
-{
-    const std::vector<cmsUInt16Number>* values;
-    int outputs;
-    std::size_t next = 0;
-};
-
-// lcms2 visits the nodes with the first input varying slowest, the order
-// the table was filled in.
-int copyNode(const cmsUInt16Number[], cmsUInt16Number out[], void* cargo)
-{
-    auto* c = static_cast<TableCargo*>(cargo);
-    for (int i = 0; i < c->outputs; ++i)
-        out[i] = (*c->values)[c->next++];
-    return TRUE;
-}
-
 cmsColorSpaceSignature signatureOf(int colorSpace)
 {
     return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
@@ -282,7 +260,7 @@ cmsColorSpaceSignature signatureOf(int colorSpace)
 void writeLink(const LinkParams& params, int inputs, int outputs, const std::vector<cmsUInt16Number>& table,
                const QString& path)
 {
-    ContextPtr context(cmsCreateContext(nullptr, nullptr));
+    icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
     icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
@@ -296,13 +274,7 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     cmsSetHeaderRenderingIntent(h, params.gamutMapping() == LinkParams::KeepPaperColor
                                        ? INTENT_ABSOLUTE_COLORIMETRIC
                                        : INTENT_RELATIVE_COLORIMETRIC);
-    cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(params.gridPoints()),
-                                            cmsUInt32Number(inputs), cmsUInt32Number(outputs), nullptr);
-    TableCargo cargo{&table, outputs};
-    if (!clut || !cmsStageSampleCLut16bit(clut, copyNode, &cargo, 0)) {
-        cmsStageFree(clut);
-        core::fail(PR_ICC_ERROR, "lcms2 refused the link table");
-    }
+    cmsStage* clut = icc::clutStage(ctx, params.gridPoints(), inputs, outputs, table);
     if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
                                 cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
         !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
@@ -314,16 +286,7 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
         !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))
         core::fail(PR_ICC_ERROR, "lcms2 refused a text tag");
-    QString reason;
-    switch (icc::saveProfile(h, path, &reason)) {
-    case icc::SaveResult::Saved:
-        return;
-    case icc::SaveResult::NotSerialised:
-        core::fail(PR_ICC_ERROR, "lcms2 could not encode the link");
-    case icc::SaveResult::NotWritten:
-        break;
-    }
-    core::fail(PR_FILE_WRITE_ERROR, ("cannot write the link: " + reason).toStdString());
+    icc::saveProfileOrFail(h, path, "link");
 }
 
 } // namespace
