@@ -1,5 +1,7 @@
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 
+#include "assets/WorkspaceUtilities.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "services/Utilities.h"
 
 #include <QFileInfo>
@@ -8,6 +10,10 @@ namespace {
 
 constexpr int kRgb = 5;
 constexpr int kNamePartLength = 29;
+// Profile kinds of the engine wrapper.
+constexpr int kDisplayKind = 1;
+constexpr int kRgbPrinterKind = 4;
+constexpr int kCmykPrinterKind = 8;
 
 // A profile's name as part of the link's name; fallback for no profile.
 QString namePart(const QString& path, const QString& fallback)
@@ -81,4 +87,32 @@ bool LinkProfileSettingsModel::composeProfileName()
                          namePart(info_->targetProfile, QStringLiteral("Target"));
     return info_->sourceProfile.isEmpty() || info_->targetProfile.isEmpty() ||
            info_->sourceProfile != info_->targetProfile;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::filtered(const QMap<QString, QFileInfo>& profiles,
+                                                            bool clientPrinter)
+{
+    QMap<QString, QFileInfo> result;
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+        if (QuarzelSDKWrapper::instance()->isKestraProfile(it->absoluteFilePath()) == clientPrinter)
+            result.insert(it.key(), it.value());
+    }
+    return result;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates()
+{
+    otherProfiles_ = WorkspaceUtilities::collectProfiles({kCmykPrinterKind, kRgbPrinterKind, kDisplayKind},
+                                                         false, tr("None"));
+    return filtered(otherProfiles_, false);
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::profilesOfKind(bool clientPrinter, int kind)
+{
+    QList<int> kinds{kind};
+    if (kind == kRgbPrinterKind)
+        kinds.append(kDisplayKind);
+    QMap<QString, QFileInfo>& profiles = clientPrinter ? clientPrinterProfiles_ : otherProfiles_;
+    profiles = WorkspaceUtilities::collectProfiles(kinds, false, tr("None"));
+    return filtered(profiles, clientPrinter);
 }

@@ -2,6 +2,8 @@
 
 #include "printer/devicelink/LinkProfileInfo.h"
 
+#include <QFileInfo>
+#include <QMap>
 #include <QMetaType>
 #include <QObject>
 
@@ -32,13 +34,23 @@ public:
     // link of a profile to itself.
     bool composeProfileName();
 
+    // CMYK printer, RGB printer and display profiles that are not
+    // client-printer profiles, keyed by lower-case base name.
+    QMap<QString, QFileInfo> sourceProfileCandidates();
+    // Profiles of a kind (an RGB printer kind takes display profiles too):
+    // the client-printer ones when clientPrinter is set, else the others.
+    QMap<QString, QFileInfo> profilesOfKind(bool clientPrinter, int kind);
+
 signals:
     void sgSetPreferences(bool isRGB, LinkProfileInfo copyOfInfo);
 
 private:
     bool targetIsRgb() const;
+    static QMap<QString, QFileInfo> filtered(const QMap<QString, QFileInfo>& profiles, bool clientPrinter);
 
     LinkProfileInfo* info_;
+    QMap<QString, QFileInfo> clientPrinterProfiles_;
+    QMap<QString, QFileInfo> otherProfiles_;
 };
 
 Q_DECLARE_METATYPE(LinkProfileInfo)

@@ -1,7 +1,10 @@
+#include "TemporaryHome.h"
+#include "assets/WorkspaceUtilities.h"
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/profilecreation/CreateProfileThread.h"
+#include "services/WorkflowSettings.h"
 #include "workflow/WorkflowTypes.h"
 
 #include "KcColor.h"
@@ -140,6 +143,7 @@ private slots:
     void defaultsFollowTheTarget();
     void linkName_data();
     void linkName();
+    void profileLists();
     void builderBeforeAnyBuild();
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
@@ -330,6 +334,30 @@ void TestPrinterDeviceLink::linkName()
     LinkProfileSettingsModel model(&info);
     QCOMPARE(model.composeProfileName(), accepted);
     QCOMPARE(info.profileName, name);
+}
+
+void TestPrinterDeviceLink::profileLists()
+{
+    TemporaryHome home;
+    const QString system = WorkspaceUtilities::systemProfilesFolder();
+    QVERIFY(QDir().mkpath(system + "/inner"));
+    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
+    QVERIFY(QFile::copy(referenceProfile("sRGB-Profile.icc"), system + "/inner/Screen.icc"));
+    const QString hot = home.filePath("hot");
+    QVERIFY(QDir().mkpath(hot));
+    QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), hot + "/Proof.icc"));
+    // A hot folder inside the colour-profile folder adds nothing twice.
+    WorkflowSettings::instance()->setHotFolders({hot, system + "/inner"});
+
+    LinkProfileInfo info;
+    LinkProfileSettingsModel model(&info);
+    const QMap<QString, QFileInfo> sources = model.sourceProfileCandidates();
+    QCOMPARE(sources.keys(), (QStringList{"press", "proof", "screen"}));
+    QCOMPARE(sources.value("screen").absoluteFilePath(),
+             QFileInfo(system + "/inner/Screen.icc").absoluteFilePath());
+    QCOMPARE(model.profilesOfKind(false, 8).keys(), (QStringList{"press", "proof"}));
+    QVERIFY(model.profilesOfKind(true, 8).isEmpty());
+    WorkflowSettings::instance()->setHotFolders({});
 }
 
 void TestPrinterDeviceLink::builderBeforeAnyBuild()
