@@ -285,29 +285,7 @@ QList<AssetView::Group> AssetView::groupsOf(eWorkflowType type) const
 // groups stay empty instead of ending the rebuild.
 QMap<QString, QFileInfo> AssetView::collectProfiles(const QList<int>& kinds, bool onlyOwnInSystemFolder) const
 {
-    QMap<QString, QFileInfo> index;
-    if (kinds.isEmpty()) {
-        return index;
-    }
-    QString systemFolder;
-    try {
-        systemFolder = WU::systemProfilesFolder();
-    } catch (const Exception& error) {
-        loggerForFile(Customization::mainLogFileName())
-            ->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(error.what()));
-        return index;
-    }
-    WU::iccProfileFiles(systemFolder, kinds, index, onlyOwnInSystemFolder, true);
-    const QString none = tr("None");
-    for (const QString& hotFolder : WorkflowSettings::instance()->hotFolders()) {
-        const QString folder = QDir::toNativeSeparators(hotFolder);
-        if (folder.isEmpty() || folder == none ||
-            folder.contains(QDir::toNativeSeparators(systemFolder), Qt::CaseInsensitive)) {
-            continue;
-        }
-        WU::iccProfileFiles(folder, kinds, index, false, false);
-    }
-    return index;
+    return WU::collectProfiles(kinds, onlyOwnInSystemFolder, tr("None"));
 }
 
 void AssetView::appendProfiles(QStandardItem* group, const QList<int>& kinds,

@@ -2,11 +2,13 @@
 
 #include "assets/FileUtilities.h"
 #include "assets/WorkspaceFileKinds.h"
+#include "base/Exception.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -461,6 +463,33 @@ QString WorkspaceUtilities::printerWorkflowFolderOfFile(const QString& fileName)
         }
     }
     return QString();
+}
+
+QMap<QString, QFileInfo> WorkspaceUtilities::collectProfiles(const QList<int>& kinds,
+                                                             bool onlyOwnInSystemFolder, const QString& none)
+{
+    QMap<QString, QFileInfo> index;
+    if (kinds.isEmpty()) {
+        return index;
+    }
+    QString systemFolder;
+    try {
+        systemFolder = systemProfilesFolder();
+    } catch (const Exception& error) {
+        loggerForFile(Customization::mainLogFileName())
+            ->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(error.what()));
+        return index;
+    }
+    iccProfileFiles(systemFolder, kinds, index, onlyOwnInSystemFolder, true);
+    for (const QString& hotFolder : WorkflowSettings::instance()->hotFolders()) {
+        const QString folder = QDir::toNativeSeparators(hotFolder);
+        if (folder.isEmpty() || folder == none ||
+            folder.contains(QDir::toNativeSeparators(systemFolder), Qt::CaseInsensitive)) {
+            continue;
+        }
+        iccProfileFiles(folder, kinds, index, false, false);
+    }
+    return index;
 }
 
 int WorkspaceUtilities::iccProfileFiles(const QString& folder, const QList<int>& kinds,

@@ -125,6 +125,12 @@ public:
     // case base name to file); returns the number of entries in the map.
     static int iccProfileFiles(const QString& folder, const QList<int>& kinds, QMap<QString, QFileInfo>& map,
                                bool onlyOwn, bool recursive);
+    // The profiles of those kinds in the colour-profile folder and its
+    // sub-folders, then in each stored hot folder (without sub-folders) that
+    // is not the none text and does not lie in the colour-profile folder; a
+    // later file with the same lower-case base name replaces the earlier.
+    static QMap<QString, QFileInfo> collectProfiles(const QList<int>& kinds, bool onlyOwnInSystemFolder,
+                                                    const QString& none);
     // The kind may combine several flags; a file sharing any of them is taken.
     static int iccProfileFilesOfKind(const QString& folder, int kind, QMap<QString, QFileInfo>& map,
                                      bool onlyOwn, bool recursive);

@@ -6,6 +6,8 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/devicelink/LinkProfileInfo.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "scanner/ScannerProfileWorkflow.h"
@@ -20,8 +22,6 @@ namespace {
 constexpr int kDataSetOne = 1;
 constexpr int kNoPatches = 27;
 constexpr int kMissingRecord = 28;
-// Status of a kind whose builder is not part of this build.
-constexpr int kNotAvailable = 45;
 
 // The display and projector kinds.
 bool isDisplayKind(int type)
@@ -34,8 +34,6 @@ bool isScannerKind(int type)
 {
     return type == 16 || type == 17;
 }
-
-constexpr int kDeviceLink = 20;
 
 } // namespace
 
@@ -124,8 +122,8 @@ void CreateProfileThread::run()
         result = runDisplayProfile();
     else if (isScannerKind(workflowType_))
         result = scannerBuild_ && scannerBuild_(&status);
-    else if (workflowType_ == kDeviceLink)
-        result = runUnavailable(&status);
+    else if (workflowType_ == int(eWorkflowType::DeviceLinkProfile))
+        result = runLinkProfile(&status);
     emit sgProfilingThreadFinished(result, status);
 }
 
@@ -195,12 +193,16 @@ bool CreateProfileThread::runDisplayProfile()
     return result;
 }
 
-bool CreateProfileThread::runUnavailable(int* status)
+bool CreateProfileThread::runLinkProfile(int* status)
 {
-    loggerForFile(Customization::mainLogFileName())
-        ->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("No builder for profiles of workflow type %1 in this build.").arg(workflowType_));
-    *status = kNotAvailable;
-    return false;
+    KcLinkProfileParamsRef params = linkInfo_ ? linkInfo_->createEngineParams() : nullptr;
+    if (!params) {
+        *status = kMissingRecord;
+        return false;
+    }
+    const bool result = LinkProfileWrapper::instance()->createLinkProfile(
+        params, linkInfo_->targetProfile, linkInfo_->sourceProfile, profilePath_, status);
+    KcLinkProfileParamsRelease(params);
+    return result;
 }
+

@@ -58,8 +58,9 @@ private:
     bool runOBCProfile(int* status);
     bool runOptimization(int* status);
     bool runDisplayProfile();
+    // A stopped link build ends false with status 53: a cancel, not a profile.
+    bool runLinkProfile(int* status);
     // Kinds whose builders live outside this thread's libraries.
-    bool runUnavailable(int* status);
 
     KcCT::PatchList_t patches_;
     TestChartInfo* testChartInfo_ = nullptr;

@@ -20,7 +20,13 @@ struct PipelineFreer
     void operator()(cmsPipeline* pipeline) const { cmsPipelineFree(pipeline); }
 };
 
+struct ContextDeleter
+{
+    void operator()(void* context) const { cmsDeleteContext(static_cast<cmsContext>(context)); }
+};
+
 using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
+using ContextPtr = std::unique_ptr<void, ContextDeleter>;
 using TransformPtr = std::unique_ptr<void, TransformDeleter>;
 using PipelinePtr = std::unique_ptr<cmsPipeline, PipelineFreer>;
 

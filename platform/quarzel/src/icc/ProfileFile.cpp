@@ -1,5 +1,8 @@
 #include "icc/ProfileFile.h"
 
+#include "KcStatus.h"
+#include "core/Error.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 
@@ -24,6 +27,20 @@ SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileEr
         return SaveResult::NotWritten;
     }
     return SaveResult::Saved;
+}
+
+void saveProfileOrFail(cmsHPROFILE profile, const QString& path, const char* what)
+{
+    QString reason;
+    switch (saveProfile(profile, path, &reason)) {
+    case SaveResult::Saved:
+        return;
+    case SaveResult::NotSerialised:
+        core::fail(PR_ICC_ERROR, std::string("lcms2 could not encode the ") + what);
+    case SaveResult::NotWritten:
+        break;
+    }
+    core::fail(PR_FILE_WRITE_ERROR, std::string("cannot write the ") + what + ": " + reason.toStdString());
 }
 
 } // namespace quarzel::icc

@@ -18,4 +18,9 @@ enum class SaveResult
 // cannot be written, fileError (if given) receives the reason.
 SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileError = nullptr);
 
+// As saveProfile, failing with PR_ICC_ERROR when lcms2 cannot encode the
+// profile and PR_FILE_WRITE_ERROR when it cannot be written; what names it
+// in the reason ("profile", "link").
+void saveProfileOrFail(cmsHPROFILE profile, const QString& path, const char* what);
+
 } // namespace quarzel::icc

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "icc/ClutTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
 #include "icc/PerceptualBlack.h"
@@ -43,12 +44,6 @@ constexpr double kFitIterationsBound = 1200.0;
 constexpr double kNeutralChroma = 20.0;
 // Entries of an 8-bit table's input curves.
 constexpr int kLut8CurveEntries = 256;
-
-struct ContextFreer
-{
-    void operator()(void* context) const { cmsDeleteContext(static_cast<cmsContext>(context)); }
-};
-using ContextPtr = std::unique_ptr<void, ContextFreer>;
 
 enum class Intent
 {
@@ -276,22 +271,6 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
     return tables;
 }
 
-struct TableCargo
-{
-    const std::vector<cmsUInt16Number>* values;
-    int outputs;
-    std::size_t next = 0;
-};
-
-// lcms2 visits the nodes in the order the tables were filled.
-int copyNode(const cmsUInt16Number[], cmsUInt16Number out[], void* cargo)
-{
-    auto* c = static_cast<TableCargo*>(cargo);
-    for (int i = 0; i < c->outputs; ++i)
-        out[i] = (*c->values)[c->next++];
-    return TRUE;
-}
-
 icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int points,
                                const std::vector<cmsUInt16Number>& values, cmsToneCurve* const* inputCurves,
                                bool eightBit)
@@ -299,13 +278,8 @@ icc::PipelinePtr tablePipeline(cmsContext ctx, int inputs, int outputs, int poin
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
     if (!pipeline)
         core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a pipeline");
-    cmsStage* clut = cmsStageAllocCLut16bit(ctx, cmsUInt32Number(points), cmsUInt32Number(inputs),
-                                            cmsUInt32Number(outputs), nullptr);
-    TableCargo cargo{&values, outputs};
-    if (!clut || !cmsStageSampleCLut16bit(clut, copyNode, &cargo, 0)) {
-        cmsStageFree(clut);
-        core::fail(PR_ICC_ERROR, "lcms2 refused a colour table");
-    }
+    // lcms2 visits the nodes in the order the tables were filled.
+    cmsStage* clut = icc::clutStage(ctx, points, inputs, outputs, values);
     cmsStage* pre = inputCurves ? cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), inputCurves)
                                 : cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr);
     if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END, pre) ||
@@ -426,7 +400,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
                   const InverseTables (&inverse)[3], int inversePoints, const maths::Vec3& mediaBlack,
                   double blackL, const core::NameValueMap* meta, const QString& cxfText, const QString& path)
 {
-    ContextPtr context(cmsCreateContext(nullptr, nullptr));
+    icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
     icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
     if (!profile)
@@ -491,16 +465,7 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
         icc::writeMetadata(h, attributes);
     if (params.enableCxfData && !cxfText.isEmpty())
         icc::writeCxf(h, cxfText);
-    QString reason;
-    switch (icc::saveProfile(h, path, &reason)) {
-    case icc::SaveResult::Saved:
-        return;
-    case icc::SaveResult::NotSerialised:
-        core::fail(PR_ICC_ERROR, "lcms2 could not encode the profile");
-    case icc::SaveResult::NotWritten:
-        break;
-    }
-    core::fail(PR_FILE_WRITE_ERROR, ("cannot write the profile: " + reason).toStdString());
+    icc::saveProfileOrFail(h, path, "profile");
 }
 
 } // namespace

@@ -369,6 +369,15 @@ std::array<maths::Vec3, 9> Separator::jacobian(const std::vector<double>& x, con
     return J;
 }
 
+double Separator::separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const
+{
+    device.resize(std::size_t(channels_), 0.0);
+    device[3] = std::clamp(black, 0.0, std::min(1.0, cap_));
+    std::vector<bool> free(std::size_t(channels_), false);
+    free[0] = free[1] = free[2] = true;
+    return solve(lab, device, free, std::max(0.0, cap_ - device[3]), 0.0, 0.0);
+}
+
 double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const
 {
     // The most black with which cyan, magenta and yellow, within what the

@@ -23,6 +23,9 @@ public:
     // device holds the seed on entry (channels values 0..1) and the answer
     // on return; answers the remaining dE76.
     double separate(const maths::Vec3& lab, std::vector<double>& device) const;
+    // As separate, with black held at `black` (0..1) and only cyan, magenta
+    // and yellow solved within what the limit leaves them (CMYK only).
+    double separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const;
 
     // For a colour outside the gamut, device holding its separation (the
     // nearest reachable colour): every channel continued linearly past the

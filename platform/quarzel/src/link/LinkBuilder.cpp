@@ -1,0 +1,335 @@
+#include "link/LinkBuilder.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "icc/ClutTable.h"
+#include "icc/IccProfile.h"
+#include "icc/LcmsHandles.h"
+#include "icc/ProfileFile.h"
+#include "maths/Conversions.h"
+#include "params/PrinterParams.h"
+#include "printer/ForwardModel.h"
+#include "printer/InkLimit.h"
+#include "printer/MeasuredChart.h"
+#include "printer/PrinterProfileBuilder.h"
+#include "printer/Separator.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <thread>
+
+namespace quarzel::link {
+
+namespace {
+
+constexpr int kCmyk = 9;
+// Grid of each side's forward model, per device axis: 9 points carry the
+// colour pairs of a profile's forward table and of a measured chart alike,
+// and keep the fit of both sides within a fraction of a second.
+constexpr int kModelSizeEnum = 1;
+constexpr double kSmoothness = 50.0;
+// Bisection steps of a preserved primary's amount.
+constexpr int kPrimarySteps = 24;
+
+std::vector<core::Color*> raw(const std::vector<core::Ref<core::Color>>& colours)
+{
+    std::vector<core::Color*> out;
+    for (const core::Ref<core::Color>& c : colours)
+        out.push_back(c.get());
+    return out;
+}
+
+// The highest total ink the chart lays down: the target's own limit, which
+// the link must not exceed.
+int measuredInkLimit(const printer::MeasuredChart& chart)
+{
+    double most = 0.0;
+    for (const std::vector<double>& d : chart.device) {
+        double sum = 0.0;
+        for (double v : d)
+            sum += v;
+        most = std::max(most, sum);
+    }
+    return std::clamp(int(std::lround(most * 100.0)), 100, 100 * chart.channels);
+}
+
+core::Ref<params::PrinterParams> paramsFor(int colorSpace)
+{
+    core::Ref<params::PrinterParams> params = core::makeRef<params::PrinterParams>();
+    params->colorSpace = colorSpace;
+    return params;
+}
+
+// One side of the link: its chart and forward model.
+struct Side
+{
+    Side(const LinkParams::Pairs& pairs, int colorSpace, const std::function<bool()>& stop)
+        : chart(printer::measureChart(raw(pairs.devices), raw(pairs.measured), *paramsFor(colorSpace))),
+          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop)
+    {
+    }
+
+    // The paper's absolute XYZ on the scale of kIccD50White.
+    maths::Vec3 paper() const
+    {
+        return {chart.paperXYZ[0] * 100.0, chart.paperXYZ[1] * 100.0, chart.paperXYZ[2] * 100.0};
+    }
+
+    printer::MeasuredChart chart;
+    printer::ForwardModel model;
+};
+
+class NodeMapper
+{
+public:
+    NodeMapper(const LinkParams& params, const Side& source, const Side& target)
+        : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
+          separator_(target.model, *targetParams_, target.chart.isRgb())
+    {
+        const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
+        const printer::Separator sourceSeparator(source.model, *plain, source.chart.isRgb());
+        sourceBlack_ = relativeXyz(source.model.lab(sourceSeparator.darkest().data()));
+        targetBlack_ = relativeXyz(target.model.lab(separator_.darkest().data()));
+        cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
+    }
+
+    // device in 0..1 (source order); seed carries the previous node's answer.
+    void map(const std::vector<double>& device, std::vector<double>& seed) const
+    {
+        const maths::Vec3 lab = gamutMapped(source_.model.lab(device.data()));
+        if (cmykToCmyk_) {
+            const int primary = singlePreservedInk(device);
+            if (primary >= 0) {
+                seed.assign(4, 0.0);
+                seed[std::size_t(primary)] = matchingAmount(primary, lab[0]);
+                return;
+            }
+            if (params_.preservesInk(3)) {
+                separator_.separateWithBlack(lab, device[3], seed);
+                return;
+            }
+        }
+        separator_.separate(lab, seed);
+    }
+
+private:
+    static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
+    {
+        core::Ref<params::PrinterParams> p = paramsFor(params.targetColorSpace());
+        if (!target.chart.isRgb())
+            p->inkLimit = core::makeRef<printer::InkLimit>(kCmyk, measuredInkLimit(target.chart));
+        if (params.blackGeneration())
+            p->blackGeneration = params.blackGeneration()->copy();
+        return p;
+    }
+
+    static maths::Vec3 relativeXyz(const maths::Vec3& lab)
+    {
+        return maths::labToXyz({std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]}, maths::kIccD50White);
+    }
+
+    // Media-relative source L*a*b* to where the target aims it.
+    maths::Vec3 gamutMapped(const maths::Vec3& lab) const
+    {
+        const maths::Vec3& w = maths::kIccD50White;
+        if (params_.gamutMapping() == LinkParams::KeepPaperColor) {
+            // Absolute colour of the source, expressed relative to the target's paper.
+            const maths::Vec3 xyz = relativeXyz(lab);
+            const maths::Vec3 sp = source_.paper();
+            const maths::Vec3 tp = target_.paper();
+            maths::Vec3 out;
+            for (std::size_t c = 0; c < 3; ++c)
+                out[c] = xyz[c] * sp[c] / tp[c];
+            return maths::xyzToLab(out, w);
+        }
+        if (params_.gamutMapping() == LinkParams::BlackPointCompensation) {
+            // The source black scaled onto the target black, white fixed (ISO 18619).
+            const maths::Vec3 xyz = relativeXyz(lab);
+            maths::Vec3 out;
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double scale = (w[c] - targetBlack_[c]) / std::max(1e-6, w[c] - sourceBlack_[c]);
+                out[c] = targetBlack_[c] + (xyz[c] - sourceBlack_[c]) * scale;
+            }
+            return maths::xyzToLab(out, w);
+        }
+        return lab;
+    }
+
+    // The one preserved ink a node holds alone, or -1.
+    int singlePreservedInk(const std::vector<double>& device) const
+    {
+        int ink = -1;
+        for (int c = 0; c < 4; ++c) {
+            if (device[std::size_t(c)] <= 0.0)
+                continue;
+            if (ink >= 0)
+                return -1;
+            ink = c;
+        }
+        return ink >= 0 && params_.preservesInk(ink) ? ink : -1;
+    }
+
+    // The amount of a single target ink whose L* matches, by bisection (L*
+    // falls as the ink rises).
+    double matchingAmount(int ink, double L) const
+    {
+        const double top = std::min(1.0, separator_.inkCap());
+        double lo = 0.0;
+        double hi = top;
+        std::vector<double> d(4, 0.0);
+        for (int step = 0; step < kPrimarySteps; ++step) {
+            const double mid = 0.5 * (lo + hi);
+            d[std::size_t(ink)] = mid;
+            (target_.model.lab(d.data())[0] > L ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    }
+
+    const LinkParams& params_;
+    const Side& source_;
+    const Side& target_;
+    const core::Ref<params::PrinterParams> targetParams_;
+    const printer::Separator separator_;
+    maths::Vec3 sourceBlack_{};
+    maths::Vec3 targetBlack_{};
+    bool cmykToCmyk_ = false;
+};
+
+// Rows of the grid (all inputs but the last) on every core; each row walks
+// the last input with the previous node as the solver's seed, so the
+// result does not depend on the scheduling.
+std::vector<cmsUInt16Number> linkTable(const NodeMapper& mapper, int inputs, int outputs, int n,
+                                       core::ProgressControl* progress)
+{
+    int rows = 1;
+    for (int i = 1; i < inputs; ++i)
+        rows *= n;
+    std::vector<cmsUInt16Number> table(std::size_t(rows) * n * std::size_t(outputs));
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> stopped{false};
+    auto work = [&] {
+        std::vector<double> device(static_cast<std::size_t>(inputs));
+        for (int row = next++; row < rows && !stopped; row = next++) {
+            if (progress && progress->stopRequested()) {
+                stopped = true;
+                return;
+            }
+            int rest = row;
+            for (int i = inputs - 2; i >= 0; --i) {
+                device[std::size_t(i)] = double(rest % n) / (n - 1);
+                rest /= n;
+            }
+            std::vector<double> seed(std::size_t(outputs), outputs == 4 ? 0.25 : 0.5);
+            if (outputs == 4)
+                seed[3] = 0.0;
+            for (int last = 0; last < n; ++last) {
+                device[std::size_t(inputs - 1)] = double(last) / (n - 1);
+                mapper.map(device, seed);
+                const std::size_t node = (std::size_t(row) * n + std::size_t(last)) * std::size_t(outputs);
+                for (int c = 0; c < outputs; ++c)
+                    table[node + std::size_t(c)] =
+                        cmsUInt16Number(std::lround(std::clamp(seed[std::size_t(c)], 0.0, 1.0) * 65535.0));
+            }
+            if (progress)
+                progress->advanceToFraction(0.3 + 0.65 * double(++done) / rows);
+        }
+    };
+    const int threads = std::max(1, std::min(rows, int(std::thread::hardware_concurrency())));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+    if (stopped && progress)
+        progress->throwIfStopped();
+    return table;
+}
+
+cmsColorSpaceSignature signatureOf(int colorSpace)
+{
+    return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
+}
+
+void writeLink(const LinkParams& params, int inputs, int outputs, const std::vector<cmsUInt16Number>& table,
+               const QString& path)
+{
+    icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
+    cmsContext ctx = static_cast<cmsContext>(context.get());
+    icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
+    icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
+    if (!profile || !pipeline)
+        core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a profile");
+    cmsHPROFILE h = profile.get();
+    cmsSetProfileVersion(h, 4.3);
+    cmsSetDeviceClass(h, cmsSigLinkClass);
+    cmsSetColorSpace(h, signatureOf(params.sourceColorSpace()));
+    cmsSetPCS(h, signatureOf(params.targetColorSpace()));
+    cmsSetHeaderRenderingIntent(h, params.gamutMapping() == LinkParams::KeepPaperColor
+                                       ? INTENT_ABSOLUTE_COLORIMETRIC
+                                       : INTENT_RELATIVE_COLORIMETRIC);
+    cmsStage* clut = icc::clutStage(ctx, params.gridPoints(), inputs, outputs, table);
+    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
+                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
+                                cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)) ||
+        !cmsWriteTag(h, cmsSigAToB0Tag, pipeline.get()))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the link table");
+    const QByteArray description = QFileInfo(path).completeBaseName().toUtf8();
+    if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
+        !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))
+        core::fail(PR_ICC_ERROR, "lcms2 refused a text tag");
+    icc::saveProfileOrFail(h, path, "link");
+}
+
+} // namespace
+
+void buildLink(const LinkParams& params, const QString& path, core::ProgressControl* progress)
+{
+    if (params.source().devices.empty() || params.target().devices.empty())
+        core::fail(PR_BAD_PARAMETER, "a link needs source and target data");
+    if (progress)
+        progress->advanceToFraction(0.02);
+    const auto stop = [progress] { return progress && progress->stopRequested(); };
+    // The two fits are independent: the source's runs beside the target's.
+    std::optional<Side> source;
+    std::exception_ptr sourceFailure;
+    std::thread sourceFit([&] {
+        try {
+            source.emplace(params.source(), params.sourceColorSpace(), stop);
+        } catch (...) {
+            sourceFailure = std::current_exception();
+        }
+    });
+    std::optional<Side> target;
+    try {
+        target.emplace(params.target(), params.targetColorSpace(), stop);
+    } catch (...) {
+        sourceFit.join();
+        throw;
+    }
+    sourceFit.join();
+    if (sourceFailure)
+        std::rethrow_exception(sourceFailure);
+    if (progress) {
+        progress->throwIfStopped();
+        progress->advanceToFraction(0.3);
+    }
+    const NodeMapper mapper(params, *source, *target);
+    const int inputs = source->chart.channels;
+    const int outputs = target->chart.channels;
+    const std::vector<cmsUInt16Number> table =
+        linkTable(mapper, inputs, outputs, params.gridPoints(), progress);
+    writeLink(params, inputs, outputs, table, path);
+    if (progress)
+        progress->advanceToFraction(1.0);
+}
+
+} // namespace quarzel::link

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/Object.h"
+#include "core/Ref.h"
+#include "printer/BlackGeneration.h"
+
+#include <vector>
+
+namespace quarzel::link {
+
+// What a device-link build needs: the two colour spaces, the gamut mapping,
+// the source primaries kept pure, the black generation of the target
+// separation, the grid, and the device/measurement pairs of both sides.
+class LinkParams : public core::Object
+{
+public:
+    static constexpr core::Kind kKind = core::makeKind("lnkp");
+
+    enum GamutMapping
+    {
+        KeepPaperColor = 0,
+        Relative = 1,
+        BlackPointCompensation = 2
+    };
+
+    // The numbering callers use for the preserved primaries.
+    enum Primary
+    {
+        Cyan = 0,
+        Yellow = 1,
+        Magenta = 2,
+        Black = 3
+    };
+
+    struct Pairs
+    {
+        std::vector<core::Ref<core::Color>> devices;
+        std::vector<core::Ref<core::Color>> measured;
+    };
+
+    // Throws PR_BAD_PARAMETER unless the source is RGB or CMYK and the target RGB or CMYK.
+    LinkParams(int sourceColorSpace, int targetColorSpace);
+
+    int sourceColorSpace() const { return sourceColorSpace_; }
+    int targetColorSpace() const { return targetColorSpace_; }
+
+    int gamutMapping() const { return gamutMapping_; }
+    // Throws PR_BAD_PARAMETER outside 0 to 2.
+    void setGamutMapping(int mapping);
+
+    // The source ink index (C, M, Y, K = 0..3) kept pure for a primary.
+    bool preservesInk(int ink) const { return (preservedInks_ >> ink) & 1; }
+    // Throws PR_BAD_PARAMETER outside 0 to 3.
+    void addPreservedPrimary(int primary);
+
+    const printer::BlackGeneration* blackGeneration() const { return blackGeneration_.get(); }
+    void setBlackGeneration(const printer::BlackGeneration& generation)
+    {
+        blackGeneration_ = generation.copy();
+    }
+
+    int gridPoints() const { return gridPoints_; }
+    // Throws PR_BAD_PARAMETER outside 2 to 33.
+    void setGridPoints(int points);
+
+    const Pairs& source() const { return source_; }
+    const Pairs& target() const { return target_; }
+    // Copies the colours; throws PR_BAD_PARAMETER for no pairs, or device colours that
+    // are not of the side's colour space.
+    void setSource(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured);
+    void setTarget(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured);
+
+private:
+    Pairs copyPairs(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured,
+                    int colorSpace) const;
+
+    int sourceColorSpace_;
+    int targetColorSpace_;
+    int gamutMapping_ = Relative;
+    unsigned preservedInks_ = 0;
+    core::Ref<printer::BlackGeneration> blackGeneration_;
+    int gridPoints_ = 17;
+    Pairs source_;
+    Pairs target_;
+};
+
+} // namespace quarzel::link

@@ -1,0 +1,425 @@
+#include "TemporaryHome.h"
+#include "assets/WorkspaceUtilities.h"
+#include "printer/devicelink/LinkProfileInfo.h"
+#include "printer/devicelink/LinkProfileSettingsModel.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
+#include "printer/profilecreation/CreateProfileThread.h"
+#include "services/WorkflowSettings.h"
+#include "workflow/WorkflowTypes.h"
+
+#include "KcColor.h"
+#include "KcCxf3.h"
+#include "KcPrinterBuild.h"
+#include "KcProfile.h"
+#include "KcStatus.h"
+#include "KcUniString.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString referenceProfile(const char* name)
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
+}
+
+KcUniStringRef text(const QString& s)
+{
+    return KcUniStringCreate(reinterpret_cast<const KcUniChar*>(s.utf16()));
+}
+
+// The pairs whose inks all lie on 0, 25, 50, 75 or 100 %: a chart-sized
+// share of the forward table's 9-step grid.
+void keepQuarterSteps(KcColorRef* targets, KcColorRef* measured, int n, std::vector<KcColorRef>& keptTargets,
+                      std::vector<KcColorRef>& keptMeasured)
+{
+    for (int i = 0; i < n; ++i) {
+        double ink[4] = {};
+        int status = 0;
+        KcColorGetCoordinates(targets[i], ink, &status);
+        bool quarter = true;
+        for (double v : ink)
+            quarter = quarter && std::fmod(v + 1e-6, 25.0) < 1e-3;
+        if (quarter) {
+            keptTargets.push_back(targets[i]);
+            keptMeasured.push_back(measured[i]);
+        }
+    }
+}
+
+// A copy of a profile carrying, as the suite's printer profiles do, CxF data
+// of device colours and their measurements (here pairs of its own forward
+// table), but no printer parameters.
+bool withEmbeddedPairs(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    KcUniStringRef path = text(to);
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int n = 0;
+    int status = 0;
+    KcProfileGetColorDataFromAtoB(path, &targets, &measured, &n, &status);
+    KcStreamHandle document = KcCxf3OpenStream(&status);
+    KcUniStringRef deviceGroup = text("Target");
+    KcUniStringRef measuredGroup = text("Measurement");
+    KcUniStringRef id = text("M1");
+    std::vector<KcColorRef> keptTargets;
+    std::vector<KcColorRef> keptMeasured;
+    keepQuarterSteps(targets, measured, n, keptTargets, keptMeasured);
+    const int kept = int(keptTargets.size());
+    KcUniStringRelease(KcCxf3AddColors(document, deviceGroup, keptTargets.data(), kept, nullptr, &status));
+    KcCxf3AddMeasurementCondition(document, id, &status);
+    KcCxf3AddMeasuredColors(document, measuredGroup, id, keptMeasured.data(), kept, nullptr, &status);
+    const char* utf8 = nullptr;
+    int length = 0;
+    bool ok = status == 0 && KcCxf3WriteStream(document, &utf8, &length, &status);
+    const QString cxf = ok ? QString::fromUtf8(utf8, length) : QString();
+    KcCxf3CloseStream(document, &status);
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(path, &status);
+    KcUniStringRef cxfText = text(cxf);
+    KcEditableICCProfileSetCxfData(editable, cxfText, &status);
+    KcEditableICCProfileSaveToPath(editable, path, &status);
+    ok = ok && status == 0;
+    KcEditableICCProfileRelease(editable);
+    for (KcUniStringRef s : {path, deviceGroup, measuredGroup, id, cxfText})
+        KcUniStringRelease(s);
+    KcReleaseChart(targets, n);
+    KcReleaseChart(measured, n);
+    return ok;
+}
+
+struct Outcome
+{
+    bool result = false;
+    int status = -1;
+};
+
+// Runs a link build on the creation thread; cancel stops it as soon as its
+// progress shows.
+Outcome runLinkBuild(LinkProfileInfo& info, const QString& output, bool cancel)
+{
+    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
+    thread.startLinkProfile(&info, output);
+    if (cancel) {
+        QElapsedTimer timer;
+        timer.start();
+        while (LinkProfileWrapper::instance()->currentProgress() < 0 && !thread.isFinished() &&
+               timer.elapsed() < 60000)
+            QThread::usleep(200);
+        LinkProfileWrapper::instance()->cancelLinkProfile();
+    }
+    thread.wait(120000);
+    if (finished.count() != 1)
+        return {};
+    return {finished.at(0).at(0).toBool(), finished.at(0).at(1).toInt()};
+}
+
+} // namespace
+
+class TestPrinterDeviceLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultSettingsMap();
+    void settingsMapRoundTripKeepsEveryKey();
+    void settingsMapReadRules_data();
+    void settingsMapReadRules();
+    void profilesMapRoundTrip();
+    void targetColorSpace_data();
+    void targetColorSpace();
+    void defaultsFollowTheTarget_data();
+    void defaultsFollowTheTarget();
+    void linkName_data();
+    void linkName();
+    void profileLists();
+    void builderBeforeAnyBuild();
+    void sourceWithoutEmbeddedDataFails();
+    void linkFromEmbeddedSourceAndForwardTableTarget();
+    void stoppedBuildIsACancel();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestPrinterDeviceLink::defaultSettingsMap()
+{
+    QMap<QString, QString> map;
+    LinkProfileInfo().settingsToMap(map);
+    QCOMPARE(map.size(), 41);
+    QCOMPARE(map.value("SourceSmoothing"), QStringLiteral("100.000000"));
+    QCOMPARE(map.value("DestinationSmoothing"), QStringLiteral("100.000000"));
+    QCOMPARE(map.value("TotalInkCoverage"), QStringLiteral("400"));
+    QCOMPARE(map.value("IntelligentBlack"), QStringLiteral("1"));
+    QCOMPARE(map.value("MaximumBlack"), QStringLiteral("0"));
+    QCOMPARE(map.value("SolidInkMappingBlack"), QStringLiteral("1"));
+}
+
+void TestPrinterDeviceLink::settingsMapRoundTripKeepsEveryKey()
+{
+    // Every value changed from its default, so a key that is written but
+    // not read back (or the reverse) shows.
+    QMap<QString, QString> changed;
+    LinkProfileInfo().settingsToMap(changed);
+    int n = 2;
+    for (auto it = changed.begin(); it != changed.end(); ++it, ++n) {
+        if (it.key().endsWith("Smoothing"))
+            *it = QString::number(n + 0.25, 'f', 6);
+        else if (it.value() == "0" || it.value() == "1")
+            *it = it.value() == "0" ? "1" : "0";
+        else
+            *it = QString::number(n);
+    }
+    LinkProfileInfo info;
+    QVERIFY(info.settingsFromMap(changed));
+    QMap<QString, QString> back;
+    info.settingsToMap(back);
+    QCOMPARE(back, changed);
+}
+
+void TestPrinterDeviceLink::settingsMapReadRules_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("flag 2 is set") << "PreserveBlack"
+                                   << "2"
+                                   << "1";
+    QTest::newRow("not a number reads 0") << "MaxBlack"
+                                          << "many"
+                                          << "0";
+    QTest::newRow("keys compare case-sensitively") << "maxblack"
+                                                   << "7"
+                                                   << "100";
+}
+
+void TestPrinterDeviceLink::settingsMapReadRules()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, readBack);
+    LinkProfileInfo info;
+    info.settingsFromMap({{key, value}});
+    QMap<QString, QString> map;
+    info.settingsToMap(map);
+    const QString stored = map.contains(key) ? key : QStringLiteral("MaxBlack");
+    QCOMPARE(map.value(stored), readBack);
+    QCOMPARE(map.size(), 41);
+}
+
+void TestPrinterDeviceLink::profilesMapRoundTrip()
+{
+    LinkProfileInfo info;
+    info.workflowStep = int(eWorkflowStep::DeviceLinkProfile);
+    info.linkProfileName = "Press to proofer";
+    info.sourceProfile = "/profiles/press.icc";
+    info.destinationProfileName = "Proofer";
+    info.sourceColorSpace = 9;
+    info.destinationColorSpace = 5;
+    QMap<QString, QString> map;
+    info.profilesToMap(map);
+    QCOMPARE(map.size(), 7);
+    QCOMPARE(map.value("WorkflowType"), QStringLiteral("DeviceLinkProfile"));
+
+    LinkProfileInfo back;
+    back.profilesFromMap(map);
+    QCOMPARE(back.workflowStep, info.workflowStep);
+    QCOMPARE(back.linkProfileName, info.linkProfileName);
+    QCOMPARE(back.sourceProfile, info.sourceProfile);
+    QCOMPARE(back.destinationProfileName, info.destinationProfileName);
+    QCOMPARE(back.sourceColorSpace, 9);
+    QCOMPARE(back.destinationColorSpace, 5);
+
+    map.insert("WorkflowStep", "NoSuchStep");
+    back.profilesFromMap(map);
+    QCOMPARE(back.workflowStep, 0);
+}
+
+void TestPrinterDeviceLink::targetColorSpace_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("colorSpace");
+    QTest::newRow("missing file") << QStringLiteral("/no/such/profile.icc") << 29;
+    QTest::newRow("CMYK printer") << referenceProfile("CMYK-Profile.icc") << 9;
+    QTest::newRow("RGB") << referenceProfile("sRGB-Profile.icc") << 5;
+}
+
+void TestPrinterDeviceLink::targetColorSpace()
+{
+    QFETCH(QString, target);
+    QFETCH(int, colorSpace);
+    LinkProfileInfo info;
+    info.targetProfile = target;
+    QCOMPARE(info.targetColorSpace(), colorSpace);
+}
+
+void TestPrinterDeviceLink::defaultsFollowTheTarget_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("isRgb");
+    QTest::newRow("RGB target") << referenceProfile("sRGB-Profile.icc") << true;
+    QTest::newRow("CMYK target") << referenceProfile("CMYK-Profile.icc") << false;
+    QTest::newRow("no target") << QString() << false;
+}
+
+void TestPrinterDeviceLink::defaultsFollowTheTarget()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, isRgb);
+    LinkProfileInfo info;
+    info.preserveCyan = true;
+    LinkProfileSettingsModel model(&info);
+    QSignalSpy published(&model, &LinkProfileSettingsModel::sgSetPreferences);
+    model.setTargetProfile(target);
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(published.at(0).at(0).toBool(), isRgb);
+    QCOMPARE(info.preservePaperColor, isRgb);
+    QCOMPARE(info.blackPointCompensation, !isRgb);
+    QCOMPARE(info.preserveBlack, !isRgb);
+    QVERIFY(!info.preserveCyan && !info.preserveMagenta && !info.preserveYellow);
+    QVERIFY(model.isDefaultSettings());
+
+    // Paper colour with black point compensation is no default for a CMYK
+    // target; an RGB target looks at paper colour alone.
+    LinkProfileInfo changed = info;
+    changed.preservePaperColor = true;
+    changed.preserveMagenta = true;
+    model.setPreferences(changed);
+    QCOMPARE(model.isDefaultSettings(), isRgb);
+}
+
+void TestPrinterDeviceLink::linkName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("two profiles") << "/p/My Press Profile.icc"
+                                  << "/p/Proofer.icm"
+                                  << "My Press Profile_Proofer" << true;
+    QTest::newRow("long source cut to 29") << "/p/ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh.icc"
+                                           << ""
+                                           << "ABCDEFGHIJKLMNOPQRSTUVWXYZabc_Target" << true;
+    QTest::newRow("characters cleaned") << "/p/Press*Profile?.icc"
+                                        << "/p/Proof.icc"
+                                        << "PressProfile_Proof" << true;
+    QTest::newRow("a profile to itself") << "/p/Same.icc"
+                                         << "/p/Same.icc"
+                                         << "Same_Same" << false;
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "Source_Target" << true;
+}
+
+void TestPrinterDeviceLink::linkName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    LinkProfileInfo info;
+    info.sourceProfile = source;
+    info.targetProfile = target;
+    LinkProfileSettingsModel model(&info);
+    QCOMPARE(model.composeProfileName(), accepted);
+    QCOMPARE(info.profileName, name);
+}
+
+void TestPrinterDeviceLink::profileLists()
+{
+    TemporaryHome home;
+    const QString system = WorkspaceUtilities::systemProfilesFolder();
+    QVERIFY(QDir().mkpath(system + "/inner"));
+    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
+    QVERIFY(QFile::copy(referenceProfile("sRGB-Profile.icc"), system + "/inner/Screen.icc"));
+    const QString hot = home.filePath("hot");
+    QVERIFY(QDir().mkpath(hot));
+    QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), hot + "/Proof.icc"));
+    // A hot folder inside the colour-profile folder adds nothing twice.
+    WorkflowSettings::instance()->setHotFolders({hot, system + "/inner"});
+
+    LinkProfileInfo info;
+    LinkProfileSettingsModel model(&info);
+    const QMap<QString, QFileInfo> sources = model.sourceProfileCandidates();
+    QCOMPARE(sources.keys(), (QStringList{"press", "proof", "screen"}));
+    QCOMPARE(sources.value("screen").absoluteFilePath(),
+             QFileInfo(system + "/inner/Screen.icc").absoluteFilePath());
+    QCOMPARE(model.profilesOfKind(false, 8).keys(), (QStringList{"press", "proof"}));
+    QVERIFY(model.profilesOfKind(true, 8).isEmpty());
+    WorkflowSettings::instance()->setHotFolders({});
+}
+
+void TestPrinterDeviceLink::builderBeforeAnyBuild()
+{
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+    QVERIFY(LinkProfileWrapper::instance()->cancelLinkProfile());
+}
+
+void TestPrinterDeviceLink::sourceWithoutEmbeddedDataFails()
+{
+    // The reference profiles carry no CxF data: a source needs measured
+    // pairs, so its forward table is no substitute.
+    LinkProfileInfo info;
+    info.sourceProfile = referenceProfile("CMYK-Profile.icc");
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    const QString output = dir_.filePath("link.icc");
+    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
+    thread.startLinkProfile(&info, output);
+    QVERIFY(thread.wait(60000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
+{
+    // The source has pairs but no printer parameters: the link is built
+    // without a copied black generation; the target has no CxF data and is
+    // read through its forward table.
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("press.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    info.preserveBlack = true;
+    const QString output = dir_.filePath("press-to-preview.icc");
+    const Outcome outcome = runLinkBuild(info, output, false);
+    QVERIFY(outcome.result);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    QCOMPARE(cmsGetDeviceClass(link), cmsSigLinkClass);
+    QCOMPARE(cmsGetColorSpace(link), cmsSigCmykData);
+    QCOMPARE(cmsGetPCS(link), cmsSigCmykData);
+    cmsCloseProfile(link);
+}
+
+void TestPrinterDeviceLink::stoppedBuildIsACancel()
+{
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("press-stopped.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    const QString output = dir_.filePath("stopped.icc");
+    const Outcome outcome = runLinkBuild(info, output, true);
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(PR_NOT_TIFF_FILE));
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+}
+
+QTEST_GUILESS_MAIN(TestPrinterDeviceLink)
+#include "tst_printer_devicelink.moc"

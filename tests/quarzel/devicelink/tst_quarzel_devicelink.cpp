@@ -1,0 +1,268 @@
+#include "../EngineText.h"
+#include "KcColor.h"
+#include "KcLinkBuild.h"
+#include "KcPrinterBuild.h"
+#include "KcProfile.h"
+#include "KcProgress.h"
+#include "KcStatus.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <array>
+
+using enginetest::Text;
+
+namespace {
+
+QString profilePath(const QString& name)
+{
+    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
+}
+
+// The device/L*a*b* pairs sampled from a profile's forward table.
+struct Pairs
+{
+    explicit Pairs(const QString& path)
+    {
+        int status = -1;
+        KcProfileGetColorDataFromAtoB(Text(path), &targets, &measured, &n, &status);
+        ok = status == PR_SUCCESS && n > 0;
+    }
+    ~Pairs()
+    {
+        KcReleaseChart(targets, n);
+        KcReleaseChart(measured, n);
+    }
+    Pairs(const Pairs&) = delete;
+    Pairs& operator=(const Pairs&) = delete;
+
+    KcColorRef* targets = nullptr;
+    KcColorRef* measured = nullptr;
+    int n = 0;
+    bool ok = false;
+};
+
+struct LinkRequest
+{
+    QString source;
+    QString target;
+    int sourceCs = 9;
+    int targetCs = 9;
+    int grid = 17;
+    int mapping = 2;
+    std::vector<int> preserved;
+};
+
+// Builds a link; answers the engine status of the build.
+int buildLink(const LinkRequest& request, const QString& output, KcProgressControlRef progress = nullptr)
+{
+    Pairs source(profilePath(request.source));
+    Pairs target(profilePath(request.target));
+    if (!source.ok || !target.ok)
+        return -1;
+    int status = -1;
+    KcLinkProfileParamsRef params = KcLinkProfileParamsCreate(request.sourceCs, request.targetCs, &status);
+    KcLinkProfileParamsSetGamutMapping(params, request.mapping, &status);
+    for (int primary : request.preserved)
+        KcLinkProfileParamsSetPreserveColor(params, primary, &status);
+    KcLinkProfileParamsSetTableDimensions(params, request.grid, &status);
+    KcLinkProfileParamsSetSourceData(params, source.targets, source.measured, source.n, &status);
+    KcLinkProfileParamsSetTargetData(params, target.targets, target.measured, target.n, &status);
+    if (status != PR_SUCCESS) {
+        KcLinkProfileParamsRelease(params);
+        return status;
+    }
+    KcProfileRef link = KcLinkProfileCreate(params, Text(output), progress, &status);
+    KcProfileRelease(link);
+    KcLinkProfileParamsRelease(params);
+    return status;
+}
+
+int countNode(const cmsUInt16Number[], cmsUInt16Number[], void* cargo)
+{
+    ++*static_cast<int*>(cargo);
+    return TRUE;
+}
+
+// Nodes of the colour table in the link's A2B0.
+int tableNodes(cmsHPROFILE link)
+{
+    auto* pipeline = static_cast<cmsPipeline*>(cmsReadTag(link, cmsSigAToB0Tag));
+    for (cmsStage* stage = pipeline ? cmsPipelineGetPtrToFirstStage(pipeline) : nullptr; stage;
+         stage = cmsStageNext(stage)) {
+        int nodes = 0;
+        if (cmsStageType(stage) == cmsSigCLutElemType &&
+            cmsStageSampleCLut16bit(stage, countNode, &nodes, SAMPLER_INSPECT))
+            return nodes;
+    }
+    return 0;
+}
+
+// The link evaluated by lcms2 for one device colour, 16-bit in and out.
+std::array<cmsUInt16Number, 4> evaluate(cmsHPROFILE link, const std::array<cmsUInt16Number, 4>& in,
+                                        bool rgbIn, bool rgbOut)
+{
+    cmsHTRANSFORM transform = cmsCreateTransform(link, rgbIn ? TYPE_RGB_16 : TYPE_CMYK_16, nullptr,
+                                                 rgbOut ? TYPE_RGB_16 : TYPE_CMYK_16,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    std::array<cmsUInt16Number, 4> out{};
+    if (transform) {
+        cmsDoTransform(transform, in.data(), out.data(), 1);
+        cmsDeleteTransform(transform);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestQuarzelDeviceLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linkOpensInLcms2_data();
+    void linkOpensInLcms2();
+    void preservedBlackStaysPureBlack_data();
+    void preservedBlackStaysPureBlack();
+    void stoppedBuildWritesNoFile();
+    void refusesBadParameters_data();
+    void refusesBadParameters();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestQuarzelDeviceLink::linkOpensInLcms2_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("sourceCs");
+    QTest::addColumn<int>("targetCs");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("mapping");
+    QTest::newRow("CMYK to CMYK, black point compensation") << "CMYK-Profile.icc"
+                                                            << "cmykPreview.icc" << 9 << 9 << 17 << 2;
+    QTest::newRow("CMYK to CMYK, paper colour") << "cmykPreview.icc"
+                                                << "CMYK-Profile.icc" << 9 << 9 << 17 << 0;
+    QTest::newRow("RGB to CMYK") << "sRGB-Profile.icc"
+                                 << "CMYK-Profile.icc" << 5 << 9 << 17 << 1;
+    QTest::newRow("CMYK to RGB") << "CMYK-Profile.icc"
+                                 << "sRGB-Profile.icc" << 9 << 5 << 33 << 2;
+}
+
+void TestQuarzelDeviceLink::linkOpensInLcms2()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, sourceCs);
+    QFETCH(int, targetCs);
+    QFETCH(int, grid);
+    QFETCH(int, mapping);
+    const QString output = dir_.filePath(QStringLiteral("link-%1.icc").arg(QTest::currentDataTag()));
+    QCOMPARE(buildLink({source, target, sourceCs, targetCs, grid, mapping, {}}, output), PR_SUCCESS);
+
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    QCOMPARE(cmsGetDeviceClass(link), cmsSigLinkClass);
+    const bool rgbIn = sourceCs == 5;
+    const bool rgbOut = targetCs == 5;
+    QCOMPARE(cmsGetColorSpace(link), rgbIn ? cmsSigRgbData : cmsSigCmykData);
+    QCOMPARE(cmsGetPCS(link), rgbOut ? cmsSigRgbData : cmsSigCmykData);
+    int nodes = 1;
+    for (int i = 0; i < (rgbIn ? 3 : 4); ++i)
+        nodes *= grid;
+    QCOMPARE(tableNodes(link), nodes);
+
+    // Paper maps to paper: no ink (RGB white) in, no ink (RGB white) out.
+    const cmsUInt16Number white = rgbIn ? 0xFFFF : 0;
+    const std::array<cmsUInt16Number, 4> paper = evaluate(link, {white, white, white, 0}, rgbIn, rgbOut);
+    for (int c = 0; c < (rgbOut ? 3 : 4); ++c)
+        QVERIFY2(std::abs(int(paper[std::size_t(c)]) - (rgbOut ? 0xFFFF : 0)) < 0x0A00,
+                 qPrintable(QString::number(c)));
+    cmsCloseProfile(link);
+}
+
+void TestQuarzelDeviceLink::preservedBlackStaysPureBlack_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("cyanNode");
+    QTest::newRow("25 % K") << 4 << 0;
+    QTest::newRow("50 % K") << 8 << 0;
+    QTest::newRow("100 % K") << 16 << 0;
+    QTest::newRow("50 % K under 50 % C") << 8 << 8;
+}
+
+void TestQuarzelDeviceLink::preservedBlackStaysPureBlack()
+{
+    QFETCH(int, node);
+    QFETCH(int, cyanNode);
+    const QString output = dir_.filePath(QStringLiteral("preserve-k.icc"));
+    if (!QFileInfo::exists(output))
+        QCOMPARE(buildLink({"CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 17, 2, {3}}, output), PR_SUCCESS);
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    const cmsUInt16Number k = cmsUInt16Number(std::lround(node * 65535.0 / 16));
+    const cmsUInt16Number cyan = cmsUInt16Number(std::lround(cyanNode * 65535.0 / 16));
+    const std::array<cmsUInt16Number, 4> out = evaluate(link, {cyan, 0, 0, k}, false, false);
+    cmsCloseProfile(link);
+    if (cyanNode > 0) {
+        // A mixed colour keeps the source black; the other inks carry the rest.
+        QCOMPARE(out[3], k);
+        QVERIFY(out[0] > 0);
+        return;
+    }
+    QCOMPARE(out[0], cmsUInt16Number(0));
+    QCOMPARE(out[1], cmsUInt16Number(0));
+    QCOMPARE(out[2], cmsUInt16Number(0));
+    QVERIFY(out[3] > 0);
+}
+
+void TestQuarzelDeviceLink::stoppedBuildWritesNoFile()
+{
+    const QString output = dir_.filePath(QStringLiteral("stopped.icc"));
+    int status = -1;
+    KcProgressControlRef progress = KcProgressControlObjectCreate(100, &status);
+    KcProgressControlStopProcess(progress, &status);
+    QCOMPARE(buildLink({"CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 17, 2, {3}}, output, progress),
+             PR_NOT_TIFF_FILE);
+    KcProgressControlObjectRelease(progress);
+    QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestQuarzelDeviceLink::refusesBadParameters_data()
+{
+    QTest::addColumn<int>("sourceCs");
+    QTest::addColumn<int>("mapping");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<int>("grid");
+    QTest::newRow("Lab source") << 1 << 1 << 3 << 17;
+    QTest::newRow("mapping 3") << 9 << 3 << 3 << 17;
+    QTest::newRow("primary 4") << 9 << 1 << 4 << 17;
+    QTest::newRow("grid 34") << 9 << 1 << 3 << 34;
+}
+
+void TestQuarzelDeviceLink::refusesBadParameters()
+{
+    QFETCH(int, sourceCs);
+    QFETCH(int, mapping);
+    QFETCH(int, primary);
+    QFETCH(int, grid);
+    int status = -1;
+    KcLinkProfileParamsRef params = KcLinkProfileParamsCreate(sourceCs, 9, &status);
+    int worst = status;
+    KcLinkProfileParamsSetGamutMapping(params, mapping, &status);
+    worst = std::max(worst, status);
+    KcLinkProfileParamsSetPreserveColor(params, primary, &status);
+    worst = std::max(worst, status);
+    KcLinkProfileParamsSetTableDimensions(params, grid, &status);
+    worst = std::max(worst, status);
+    KcLinkProfileParamsRelease(params);
+    QCOMPARE(worst, int(PR_BAD_PARAMETER));
+}
+
+QTEST_APPLESS_MAIN(TestQuarzelDeviceLink)
+#include "tst_quarzel_devicelink.moc"
