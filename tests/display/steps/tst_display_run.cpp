@@ -115,6 +115,7 @@ private slots:
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
     void secondPageSetHearsReplugging();
+    void pagesNotShownLeaveTheDialAlone();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -434,6 +435,30 @@ void TestDisplayRun::secondPageSetHearsReplugging()
     QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
     QCOMPARE(int(m_pages->deviceFactory()->readyControllers().size()), 1);
     QTRY_VERIFY(step->startButton()->isEnabled());
+}
+
+// Another workflow's page scans with the same dial: neither this step once hidden nor a step that
+// was never shown may turn the dial back to the display's mode.
+void TestDisplayRun::pagesNotShownLeaveTheDialAlone()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    pages.makeMeasurementPage(&window);
+    m_step->hide();
+    settle();
+    auto* controller = CorvaneDevice::DeviceController::controllerForName("Tintorra");
+    QVERIFY(controller);
+    const std::string scanning = KcStringGetCString(kKcDeviceModeScanningReflectance);
+    controller->setMode(scanning);
+    settle();
+    QCOMPARE(controller->mode(), scanning);
+    controller->advance();
+    settle();
+    QCOMPARE(controller->mode(), scanning);
+    m_step->show();
+    settle();
+    QTRY_COMPARE(controller->mode(), std::string(KcStringGetCString(kKcDeviceModeSpotEmission)));
 }
 
 QTEST_MAIN(TestDisplayRun)
