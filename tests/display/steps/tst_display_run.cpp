@@ -116,6 +116,7 @@ private slots:
     void failedRunRestoresTheDisplay();
     void secondPageSetHearsReplugging();
     void pagesNotShownLeaveTheDialAlone();
+    void stepReachedWithoutPatchesMeasuresTheDefaults();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -459,6 +460,15 @@ void TestDisplayRun::pagesNotShownLeaveTheDialAlone()
     m_step->show();
     settle();
     QTRY_COMPARE(controller->mode(), std::string(KcStringGetCString(kKcDeviceModeSpotEmission)));
+}
+
+// No settings step chose patches before the step was shown: the run gets the default set.
+void TestDisplayRun::stepReachedWithoutPatchesMeasuresTheDefaults()
+{
+    DisplayMeasurementInfo expected;
+    DisplayPatchSetModel(m_options, &expected).setPatchSetSize(m_options->patchSetSize());
+    QVERIFY(!expected.getDisplayMeasurements(0).isEmpty());
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), expected.getDisplayMeasurements(0).size());
 }
 
 QTEST_MAIN(TestDisplayRun)
