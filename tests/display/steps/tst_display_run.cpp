@@ -117,6 +117,7 @@ private slots:
     void secondPageSetHearsReplugging();
     void pagesNotShownLeaveTheDialAlone();
     void stepReachedWithoutPatchesMeasuresTheDefaults();
+    void stepShownAfterCalibrationCanStart();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -469,6 +470,21 @@ void TestDisplayRun::stepReachedWithoutPatchesMeasuresTheDefaults()
     DisplayPatchSetModel(m_options, &expected).setPatchSetSize(m_options->patchSetSize());
     QVERIFY(!expected.getDisplayMeasurements(0).isEmpty());
     QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), expected.getDisplayMeasurements(0).size());
+}
+
+// The dial was calibrated and turned to the screen before the step was first shown.
+void TestDisplayRun::stepShownAfterCalibrationCanStart()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&window));
+    m_step->hide();
+    settle();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QTRY_VERIFY(step->startButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDisplayRun)
