@@ -55,7 +55,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
       m_start(new QPushButton(tr("Start Measurement Process"))), m_preview(new QGraphicsView),
       m_chart(new ColorChart(this))
 {
-    setObjectName(QStringLiteral("_displayMeasurementsView"));
+    setObjectName(QStringLiteral("DisplayMeasurementView"));
     m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
     m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
     m_calibrate->setObjectName(QStringLiteral("btnCalibrate"));
