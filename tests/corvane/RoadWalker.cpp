@@ -255,6 +255,11 @@ bool walkPrinterRoad(MainFrame& window)
         return fail(QStringLiteral("no column was slid"));
     picture(QStringLiteral("panel-printer-measuring.png"));
     std::printf("colour-printer road: the first column read (%s)\n", qPrintable(panelText("unitTable")));
+    // The page keeps the scans and asks for the next column; the operator slides it.
+    if (!waitFor([] { return panelText("logView").contains(QStringLiteral("slid down column 2")); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the second column was not asked for"));
+    std::printf("colour-printer road: the second column slid\n");
     return true;
 }
 
