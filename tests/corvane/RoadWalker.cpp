@@ -8,6 +8,7 @@
 // and ends non-zero when the road was not walked; with TINTORRA_ROAD_PICTURES set, keeps pictures
 // of the panel beside the measuring pages there.
 #include "SimulatedInstruments.h"
+#include "os/DisplayProfiles.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "shell/MainFrame.h"
@@ -201,6 +202,24 @@ bool walkDisplayRoad(MainFrame& window)
                  stepTimeoutMs))
         return fail(QStringLiteral("the screen was not read"));
     std::printf("display road: the screen read (%s)\n", qPrintable(panelText("unitTable")));
+    if (!waitFor([&window] { return nextGlows(window); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the measuring run did not finish"));
+    if (!next(window))
+        return false;
+    const QString earlier = os::DisplayProfiles::profilePath(0);
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    // The profile is built and installed as the display's own.
+    if (!waitFor(
+            [&earlier] {
+                const QString installed = os::DisplayProfiles::profilePath(0);
+                return installed != earlier && QFileInfo(installed).isFile();
+            },
+            measuringTimeoutMs))
+        return fail(QStringLiteral("no profile was installed"));
+    std::printf("display road: installed %s\n",
+                qPrintable(QFileInfo(os::DisplayProfiles::profilePath(0)).fileName()));
     return true;
 }
 
@@ -236,6 +255,11 @@ bool walkPrinterRoad(MainFrame& window)
         return fail(QStringLiteral("no column was slid"));
     picture(QStringLiteral("panel-printer-measuring.png"));
     std::printf("colour-printer road: the first column read (%s)\n", qPrintable(panelText("unitTable")));
+    // The page keeps the scans and asks for the next column; the operator slides it.
+    if (!waitFor([] { return panelText("logView").contains(QStringLiteral("slid down column 2")); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the second column was not asked for"));
+    std::printf("colour-printer road: the second column slid\n");
     return true;
 }
 

@@ -128,7 +128,6 @@ void DeviceDisplayMeasurementBase::preparePanel()
     m_save->setVisible(!m_inWorkflowType3 && (!m_delegate || m_delegate->isSaveAllowed()));
     m_deviceStack->show();
     m_measurement.clear();
-    connectDevice();
 }
 
 void DeviceDisplayMeasurementBase::connectDevice()

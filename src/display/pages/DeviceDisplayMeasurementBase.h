@@ -31,6 +31,8 @@ public:
                                  QWidget* parent = nullptr);
     ~DeviceDisplayMeasurementBase() override;
 
+    // Readies the buttons only: the page that hosts the panel attaches the instrument while it is
+    // shown, so a page that is not shown never steers an instrument another page is using.
     virtual void preparePanel();
     virtual void connectDevice();
     virtual void disconnectDevice();

@@ -8,6 +8,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasurementCxf.h"
 #include "display/params/DisplayProfileWrapper.h"
+#include "display/steps/DisplayPatchSetModel.h"
 
 #include "assets/ProfilesDirectory.h"
 #include "logging/LogLocation.h"
@@ -186,6 +187,11 @@ void DisplayMeasurementModel::setFastModeOn(bool on)
 
 void DisplayMeasurementModel::onPageShown()
 {
+    // Reached without a patch set chosen (no settings step came first): the run measures the
+    // default patch set of the present options rather than nothing.
+    if (m_measurements->getDisplayMeasurements(0).isEmpty()) {
+        DisplayPatchSetModel(m_options, m_measurements).setPatchSetSize(m_options->patchSetSize());
+    }
     const bool ddc = updatePerformDDC();
     emit sgDDC(ddc, isDDCLocked());
     const bool preCal = updatePerformPreCal();

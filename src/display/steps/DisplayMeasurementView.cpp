@@ -53,7 +53,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
       m_preCal(new QCheckBox), m_start(new QPushButton(tr("Start Measurement Process"))),
       m_preview(new QGraphicsView), m_chart(new ColorChart(this))
 {
-    setObjectName(QStringLiteral("_displayMeasurementsView"));
+    setObjectName(QStringLiteral("DisplayMeasurementView"));
     // The page takes the application's page look: the dark ground its white texts are drawn for.
     setStyleSheet(QStringLiteral("setuppage"));
     m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));

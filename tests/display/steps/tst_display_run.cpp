@@ -115,6 +115,9 @@ private slots:
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
     void secondPageSetHearsReplugging();
+    void pagesNotShownLeaveTheDialAlone();
+    void stepReachedWithoutPatchesMeasuresTheDefaults();
+    void stepShownAfterCalibrationCanStart();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -433,6 +436,54 @@ void TestDisplayRun::secondPageSetHearsReplugging()
     settle();
     QCOMPARE(int(pages.deviceFactory()->readyControllers().size()), 1);
     QCOMPARE(int(m_pages->deviceFactory()->readyControllers().size()), 1);
+    QTRY_VERIFY(step->startButton()->isEnabled());
+}
+
+// Another workflow's page scans with the same dial: neither this step once hidden nor a step that
+// was never shown may turn the dial back to the display's mode.
+void TestDisplayRun::pagesNotShownLeaveTheDialAlone()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    pages.makeMeasurementPage(&window);
+    m_step->hide();
+    settle();
+    auto* controller = CorvaneDevice::DeviceController::controllerForName("Tintorra");
+    QVERIFY(controller);
+    const std::string scanning = KcStringGetCString(kKcDeviceModeScanningReflectance);
+    controller->setMode(scanning);
+    settle();
+    QCOMPARE(controller->mode(), scanning);
+    controller->advance();
+    settle();
+    QCOMPARE(controller->mode(), scanning);
+    m_step->show();
+    settle();
+    QTRY_COMPARE(controller->mode(), std::string(KcStringGetCString(kKcDeviceModeSpotEmission)));
+}
+
+// No settings step chose patches before the step was shown: the run gets the default set.
+void TestDisplayRun::stepReachedWithoutPatchesMeasuresTheDefaults()
+{
+    DisplayMeasurementInfo expected;
+    DisplayPatchSetModel(m_options, &expected).setPatchSetSize(m_options->patchSetSize());
+    QVERIFY(!expected.getDisplayMeasurements(0).isEmpty());
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), expected.getDisplayMeasurements(0).size());
+}
+
+// The dial was calibrated and turned to the screen before the step was first shown.
+void TestDisplayRun::stepShownAfterCalibrationCanStart()
+{
+    DisplayModelFactory models(m_options, &m_measurements, &m_qaReference, &m_uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&window));
+    m_step->hide();
+    settle();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
     QTRY_VERIFY(step->startButton()->isEnabled());
 }
 
