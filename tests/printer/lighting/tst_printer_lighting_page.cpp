@@ -8,6 +8,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/CxfWrapper.h"
 #include "profilepages/SpectralCurvePlot.h"
+#include "services/Customization.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +25,15 @@ class TestPrinterLightingPage : public QObject
     Q_OBJECT
 
 private slots:
+    // A picture for the documentation, in the product's style, when a folder is named for it.
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(tintorra_style);
+        QFile style(Customization::instance()->styleSheetResource());
+        if (!m_pictures.isEmpty() && style.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    }
+
     void init()
     {
         QDir(WorkspaceUtilities::ambientMeasurementsPath()).removeRecursively();
@@ -48,6 +58,8 @@ private slots:
         QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("ciePage"));
         QCOMPARE(m_page->plot()->curves().size(), 1);
         QVERIFY(!m_page->findChild<QPushButton*>(QStringLiteral("removeMeasurementButton"))->isEnabled());
+        if (!m_pictures.isEmpty())
+            m_page->grab().save(m_pictures + QStringLiteral("/lighting-step.png"));
     }
 
     void choosingSourcesSetsTheLight()
@@ -112,6 +124,7 @@ private:
     }
 
     TemporaryHome m_home;
+    const QString m_pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
     LightingInfo m_light;
     LightingParametersModel* m_model = nullptr;
     std::unique_ptr<LightingParametersView> m_page;
