@@ -87,7 +87,7 @@ KcIlluminantRef ViewingIlluminant::createEngineIlluminant(const QString& caller)
         SpectralColorValue curve(m_spectrum);
         light = KcIlluminantCreateForCustom(curve.kcUpdate(), &status);
         failure = QStringLiteral("KcIlluminantCreateForCustom() failed");
-        if (light && status == 0) {
+        if (light && status == 0 && !m_name.isEmpty()) {
             KcUniStringRef name = KcUniStringCreate(reinterpret_cast<const KcUniChar*>(m_name.utf16()));
             KcIlluminantSetName(light, name, &status);
             KcUniStringRelease(name);

@@ -150,13 +150,14 @@ bool CxfWrapper::deSerializeAttributesFromCxf(const QString& text, KcCT::Measure
     }
     if (read && params) {
         KcNameValueMapRef map = KcProfileDisplayParamsGetCustomAttributes(params, &status);
-        if (status != 0 || !map) {
+        // A reading saved without attributes (a spectrum) has no map: nothing to read.
+        if (status != 0) {
             mainLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("Error unmarshaling custom attributes in ambient "
                                             "data from cxf. Error code: %1")
                                  .arg(status));
             read = false;
-        } else {
+        } else if (map) {
             const QMap<QString, QString> attributes = CxfMaps::fromEngine(map);
             if (attributes.contains(QStringLiteral("VekA_Luminance"))) {
                 luminance = attributes.value(QStringLiteral("VekA_Luminance")).toDouble();

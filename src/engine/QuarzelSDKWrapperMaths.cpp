@@ -375,7 +375,8 @@ KcViewingEnvironmentRef QuarzelSDKWrapper::createViewingEnvRef(const KcCT::Viewi
     case KcCT::ViewingIlluminant::Spectrum: {
         KcCT::SpectralColorValue spectrum(illuminant.spectrum());
         light = KcIlluminantCreateForCustom(spectrum.kcUpdate(), &status);
-        if (light && status == 0) {
+        // An unnamed spectrum (a measured light) keeps the engine's default name.
+        if (light && status == 0 && !illuminant.name().isEmpty()) {
             EngineString name(illuminant.name());
             KcIlluminantSetName(light, name.uniString(), &status);
             if (status != 0) {

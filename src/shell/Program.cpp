@@ -21,6 +21,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
@@ -126,6 +127,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices = std::make_unique<DeviceSDKWrapper>();
     objects.devices->registerWithDeviceCenter();
     PrinterProfilePageSet::registerModels();
+    LightingPageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

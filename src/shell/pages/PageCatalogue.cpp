@@ -6,6 +6,7 @@
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
+#include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
@@ -84,6 +85,17 @@ PageRegistry::Maker spotColorEditorPage()
     };
 }
 
+// The lighting step's one page, shared by the printer workflows and the lighting workflow; without the
+// lighting record the step says that its page is not available.
+PageRegistry::Maker lightingPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = LightingPageSet::page(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Lighting"), parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -108,7 +120,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly, nullptr},
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, nullptr},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
-        {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, nullptr},
+        {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},
         {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
         {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},

@@ -520,6 +520,7 @@ private:
     {
         const int type = intAttribute("Type", maths::Illuminant::D50, 0, 18);
         const double kelvin = doubleAttribute("Kelvin", 5000.0);
+        const QString name = attribute("Name");
         maths::Spectrum spectrum;
         spectrum.start = doubleAttribute("Start", 380.0);
         spectrum.interval = doubleAttribute("Interval", 10.0);
@@ -529,8 +530,13 @@ private:
         }
         try {
             switch (type) {
-            case maths::Illuminant::Custom:
-                return maths::Illuminant::createCustom(std::move(spectrum));
+            case maths::Illuminant::Custom: {
+                core::Ref<maths::Illuminant> light = maths::Illuminant::createCustom(std::move(spectrum));
+                // Documents written before the name was kept give the default name.
+                if (!name.isEmpty())
+                    light->setName(name.toStdU16String());
+                return light;
+            }
             case maths::Illuminant::Daylight:
                 return maths::Illuminant::createDaylight(kelvin);
             case maths::Illuminant::Tungsten:

@@ -445,6 +445,7 @@ private:
             const maths::Spectrum& spectrum = light.spectrum();
             xml_.writeAttribute(QStringLiteral("Start"), number(spectrum.start));
             xml_.writeAttribute(QStringLiteral("Interval"), number(spectrum.interval));
+            xml_.writeAttribute(QStringLiteral("Name"), QString::fromStdU16String(light.name()));
             QStringList values;
             for (double value : spectrum.values) {
                 values << number(value);

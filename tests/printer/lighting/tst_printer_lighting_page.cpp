@@ -1,0 +1,134 @@
+// The lighting step's page offscreen: its choices, the record shown, and
+// dropped lighting files and text spectra.
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/page/LightingParametersModel.h"
+#include "printer/lighting/page/LightingParametersView.h"
+#include "support/TemporaryHome.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "cxf/CxfWrapper.h"
+#include "profilepages/SpectralCurvePlot.h"
+#include "services/Customization.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+#include <qwt_text.h>
+
+using namespace KcCT;
+
+class TestPrinterLightingPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A picture for the documentation, in the product's style, when a folder is named for it.
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(tintorra_style);
+        QFile style(Customization::instance()->styleSheetResource());
+        if (!m_pictures.isEmpty() && style.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    }
+
+    void init()
+    {
+        QDir(WorkspaceUtilities::ambientMeasurementsPath()).removeRecursively();
+        QDir().mkpath(WorkspaceUtilities::ambientMeasurementsPath());
+        m_light = LightingInfo();
+        m_model = new LightingParametersModel(CxfWrapper::instance(), &m_light);
+        m_page = std::make_unique<LightingParametersView>(m_model);
+        m_model->setParent(m_page.get());
+        m_page->resize(1000, 600);
+        m_page->show();
+    }
+
+    void showsTheRecordAndItsChoices()
+    {
+        auto* cie = combo("cbCieIlluminants");
+        QCOMPARE(cie->count(), 12);
+        QCOMPARE(cie->itemData(1).toInt(), 3);
+        QCOMPARE(cie->currentData().toInt(), 1);
+        auto* sources = combo("cbIlluminantType");
+        QCOMPARE(sources->count(), 4); // "From Measurement" only once something was measured
+        QCOMPARE(sources->currentIndex(), 0);
+        QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("ciePage"));
+        QCOMPARE(m_page->plot()->curves().size(), 1);
+        QVERIFY(!m_page->findChild<QPushButton*>(QStringLiteral("removeMeasurementButton"))->isEnabled());
+        if (!m_pictures.isEmpty())
+            m_page->grab().save(m_pictures + QStringLiteral("/lighting-step.png"));
+    }
+
+    void choosingSourcesSetsTheLight()
+    {
+        QSignalSpy whites(m_page.get(), &LightingParametersView::sgUpdateWhitePointValues);
+        combo("cbCieIlluminants")->setCurrentIndex(2);
+        QMetaObject::invokeMethod(m_page.get(), "on_cbIlluminantType_activated", Q_ARG(int, 0));
+        QCOMPARE(m_model->cieIlluminant(), 7);
+        QMetaObject::invokeMethod(m_page.get(), "on_cbIlluminantType_activated", Q_ARG(int, 1));
+        QCOMPARE(m_model->colorTemperature(), 5000.0);
+        QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("colorTempPage"));
+        QCOMPARE(combo("cbIlluminantType")->currentIndex(), 1);
+        QVERIFY(whites.size() >= 2);
+    }
+
+    // A dropped URL is read as a local file (a path with a space and no
+    // leading "file:///" cut), then loaded and named in the title.
+    void droppedLightingFileLoads()
+    {
+        m_model->setColorTemperature(6500);
+        // A file already among the assets: no question whether to copy it there.
+        const QString path =
+            QDir(WorkspaceUtilities::lightingParametersPath()).filePath(QStringLiteral("my booth.lxf"));
+        QVERIFY(m_model->saveToFile(path));
+        m_model->setCieIlluminant(3);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QSignalSpy refreshed(m_page.get(), &LightingParametersView::sgRefreshAssetView);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_page.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QApplication::sendEvent(m_page.get(), &drop);
+        QCOMPARE(m_model->colorTemperature(), 6500.0);
+        QCOMPARE(refreshed.size(), 1);
+        QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("_lightingParametersLabel"))->text(),
+                 QStringLiteral("my booth"));
+        QCOMPARE(combo("cbIlluminantType")->count(), 5); // the daylight light became the measured spectrum
+    }
+
+    void droppedTextSpectrumIsPlottedWithoutChangingTheLight()
+    {
+        QStringList values;
+        for (int i = 0; i < 36; ++i)
+            values << QString::number(50 + i);
+        const QString path = m_home.filePath(QStringLiteral("lamp.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(values.join(QLatin1Char(' ')).toUtf8());
+        file.close();
+        m_page->onLightingParametersDropped(path);
+        QCOMPARE(m_page->plot()->curves().size(), 1);
+        QCOMPARE(m_page->plot()->title().text(), QStringLiteral("lamp.txt"));
+        QCOMPARE(m_model->cieIlluminant(), 1);
+    }
+
+private:
+    QComboBox* combo(const char* name) const { return m_page->findChild<QComboBox*>(QLatin1String(name)); }
+    QStackedWidget* stack(const char* name) const
+    {
+        return m_page->findChild<QStackedWidget*>(QLatin1String(name));
+    }
+
+    TemporaryHome m_home;
+    const QString m_pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    LightingInfo m_light;
+    LightingParametersModel* m_model = nullptr;
+    std::unique_ptr<LightingParametersView> m_page;
+};
+
+QTEST_MAIN(TestPrinterLightingPage)
+#include "tst_printer_lighting_page.moc"
