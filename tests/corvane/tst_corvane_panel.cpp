@@ -230,7 +230,10 @@ void TestCorvanePanel::operatorChoices_data()
     OperatorSituation s = situation("Dial", QString(), 0);
     QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
     s.request = QStringLiteral("SetAttribute");
-    QTest::newRow("dial, button readied to calibrate") << s << int(A::Wait) << "";
+    QTest::newRow("dial, button readied to calibrate") << s << int(A::TurnDial) << "WhiteTile";
+    s.dialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial readied on the tile") << s << int(A::Wait) << "";
+    s.dialPosition = QStringLiteral("Substrate");
     s.request = QStringLiteral("Calibrate");
     s.requestCode = 31;
     QTest::newRow("dial, calibration asked off the tile") << s << int(A::TurnDial) << "WhiteTile";

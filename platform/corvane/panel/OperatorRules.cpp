@@ -64,6 +64,15 @@ OperatorStep dial(const OperatorSituation& s)
     return {};
 }
 
+// A controller that readies the button of an uncalibrated dial instrument has its page ask for the dial at
+// the calibration position; the calibration itself starts when the user asks for it there.
+OperatorStep dialReadied(const OperatorSituation& s)
+{
+    if (s.request != QLatin1String("SetAttribute") || s.calibration != 0 || s.dialPosition == whiteTile)
+        return {};
+    return turn(whiteTile);
+}
+
 // The hand-held spectrophotometer: calibrated on its tile, then on the screen, in the room's
 // light or on the sheet.
 OperatorStep spectrophotometer(const OperatorSituation& s)
@@ -119,7 +128,7 @@ OperatorStep decide(const OperatorSituation& situation)
     const bool asked = !s.wantedMode.isEmpty() || s.request == QLatin1String("Calibrate") ||
                        s.request == QLatin1String("ClearCalibration");
     if (s.family == QLatin1String("Dial"))
-        return asked ? dial(s) : OperatorStep{};
+        return asked ? dial(s) : dialReadied(s);
     if (s.family == QLatin1String("Oculan"))
         return asked ? spectrophotometer(s) : OperatorStep{};
     if (s.family == QLatin1String("Lumetto"))
