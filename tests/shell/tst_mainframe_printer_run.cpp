@@ -5,6 +5,7 @@
 // again), the second chart computed, printed and measured, and the profile page's build: a stopped
 // one first, then the profile, judged with lcms2 against the printer model.
 #include "CorvaneSim.h"
+#include "support/CxfCoreOrder.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
@@ -409,6 +410,7 @@ void TestMainFramePrinterRun::buildProfile()
     int version = 0;
     std::unique_ptr<Cxf3ProfileFile> file(openProfileFileFromProfile(path, version));
     QVERIFY(file);
+    QCOMPARE(cxfcore::schemaFault(file->fileText().toUtf8()), QString());
     TestChartInfo back;
     QVERIFY(file->load(back, int(eWorkflowType::TavikPrinterProfile)));
     QCOMPARE(back.coreCount(), m_chart->coreCount());
