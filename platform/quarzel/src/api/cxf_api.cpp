@@ -283,6 +283,17 @@ int filterCodeOf(const QString& text)
     return code;
 }
 
+// A new list of new strings for the caller, with its length.
+KcUniStringRef* detachTexts(const std::vector<QString>& texts, int* count)
+{
+    std::vector<Ref<UniString>> strings;
+    for (const QString& text : texts) {
+        strings.push_back(UniString::fromQString(text));
+    }
+    *count = int(strings.size());
+    return detachToArray<KcUniStringRef>(strings);
+}
+
 // Other writers name the ISO 13655 conditions in their own words
 // ("M1_Part2", "M2_UVCut"); the condition is the name's first two letters.
 int illuminationCode(const QString& text)
@@ -376,12 +387,7 @@ KcUniStringRef* KcCxf3GetQuarzelColorGroupNames(KcStreamHandle document, int* co
     return guardedCall("KcCxf3GetQuarzelColorGroupNames", status, static_cast<KcUniStringRef*>(nullptr), [&] {
         const CxfDocument& d = documentOf(document);
         requirePointer(count, "count");
-        std::vector<Ref<UniString>> names;
-        for (const QString& name : d.groupNames()) {
-            names.push_back(UniString::fromQString(name));
-        }
-        *count = int(names.size());
-        return detachToArray<KcUniStringRef>(names);
+        return detachTexts(d.groupNames(), count);
     });
 }
 
@@ -393,12 +399,7 @@ KcUniStringRef* KcCxf3GetSkippedObjects(KcStreamHandle document, int* count, int
     return guardedCall("KcCxf3GetSkippedObjects", status, static_cast<KcUniStringRef*>(nullptr), [&] {
         const CxfDocument& d = documentOf(document);
         requirePointer(count, "count");
-        std::vector<Ref<UniString>> notes;
-        for (const QString& note : d.skippedObjects) {
-            notes.push_back(UniString::fromQString(note));
-        }
-        *count = int(notes.size());
-        return detachToArray<KcUniStringRef>(notes);
+        return detachTexts(d.skippedObjects, count);
     });
 }
 
