@@ -12,6 +12,8 @@ sanitized='^(tst_quarzel_.*|tst_engine.*|tst_cxf.*|tst_display_run|tst_shell_pri
 tools/deps.sh
 source tools/configure.sh
 export QT_QPA_PLATFORM=offscreen
+# The build runs some of its own tools (chart and wedge generators); in a sanitizer tree they are checked too.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 if [ -n "${TINTORRA_PRESET:-}" ]; then
   configure_once "$TINTORRA_PRESET"

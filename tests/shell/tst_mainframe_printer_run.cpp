@@ -149,6 +149,8 @@ void TestMainFramePrinterRun::cleanupTestCase()
     settle();
     m_window.reset();
     m_tavikPages.reset();
+    // The factory hands its measurement model out and does not own it.
+    delete m_factory->measurementModel();
     m_factory.reset();
     os::PrinterList::injectPrinters({});
 }
