@@ -176,6 +176,7 @@ private slots:
     void standardRgbKeptThroughReadAndWrite();
     void earlierDocumentsRewrittenValid_data();
     void earlierDocumentsRewrittenValid();
+    void emptyDocumentRewrittenValid();
     void integerAttributesRefused_data();
     void integerAttributesRefused();
     void mixedForeignObjectsSplit();
@@ -630,6 +631,18 @@ void TestQuarzelCxf::earlierDocumentsRewrittenValid()
     QCOMPARE(entries(attributes).value(QStringLiteral("Kept")), QStringLiteral("yes"));
     KcNameValueMapRelease(attributes);
     KcCxf3CloseStream(again, &status);
+    KcCxf3CloseStream(doc, &status);
+}
+
+// A document without objects has no collections to write, not empty ones.
+void TestQuarzelCxf::emptyDocumentRewrittenValid()
+{
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, coreDocument("").constData(), &status));
+    const QByteArray text = written(doc);
+    QCOMPARE(cxfcore::schemaFault(text), QString());
+    QVERIFY(!text.contains("Collection"));
     KcCxf3CloseStream(doc, &status);
 }
 
