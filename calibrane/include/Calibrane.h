@@ -259,7 +259,9 @@ private:
 class CALIBRANE_EXPORT ZevedOreibrator
 {
 public:
-    enum eDisplayPreset
+    // A monitor's preset slot by its number; the type holds every int, since
+    // only "none" is named.
+    enum eDisplayPreset : int
     {
         PRESET_NONE = -1
     };

@@ -40,7 +40,7 @@ DisplayController::DisplayController()
 
 DisplayController::~DisplayController()
 {
-    m_thread.wait();
+    stopCalibration();
     log()->detachObserverThread(&m_thread);
     clearColorSpaceRegistry();
     releaseUniformityObject();
@@ -48,6 +48,22 @@ DisplayController::~DisplayController()
     m_ownConnection.reset();
     m_loopback.reset();
     m_monitorTimer.reset();
+}
+
+void DisplayController::destroy(DisplayController* controller)
+{
+    if (controller) {
+        controller->stopCalibration();
+        delete controller;
+    }
+}
+
+void DisplayController::stopCalibration()
+{
+    if (m_thread.isRunning()) {
+        m_thread.cancel(kStoppedCode);
+    }
+    m_thread.wait();
 }
 
 DisplayController* DisplayController::factory(const QString&)
@@ -62,7 +78,7 @@ DisplayController* DisplayController::factory(const QString& manufacturerId, con
     if (controller && controller->openDisplay(serialNumber)) {
         return controller;
     }
-    delete controller;
+    destroy(controller);
     return nullptr;
 }
 

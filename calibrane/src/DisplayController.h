@@ -26,9 +26,21 @@ class DisplayController : public QObject
 
 public:
     static constexpr int kWatchdogMilliseconds = 40000;
+    // The result a calibration stopped by its controller's end reports.
+    static constexpr int kStoppedCode = 1;
 
     DisplayController();
     ~DisplayController() override;
+
+    // A running calibration calls back into its controller to the end, the
+    // model controller's own part included: it is stopped and joined before
+    // any part of the controller goes. Every owner deletes through these.
+    static void destroy(DisplayController* controller);
+    struct Deleter
+    {
+        void operator()(DisplayController* controller) const { destroy(controller); }
+    };
+    void stopCalibration();
 
     static DisplayController* factory(const QString& manufacturerId);
     static DisplayController* factory(const QString& manufacturerId, const QString& serialNumber);

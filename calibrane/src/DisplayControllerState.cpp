@@ -47,7 +47,7 @@ DisplayController* DisplayController::factory(const QString& manufacturerId, int
     if (controller && (fakeOpen() || controller->openDisplay(index))) {
         return controller;
     }
-    delete controller;
+    destroy(controller);
     return nullptr;
 }
 

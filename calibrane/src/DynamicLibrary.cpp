@@ -7,10 +7,13 @@
 
 namespace {
 
+// A loaded library stays loaded while the process lives, for the functions
+// handed out of it; the table is never destroyed, so at exit it still holds
+// them rather than dropping them one by one after the log is gone.
 QMap<QString, DynamicLibrary*>& registry()
 {
-    static QMap<QString, DynamicLibrary*> libraries;
-    return libraries;
+    static auto* libraries = new QMap<QString, DynamicLibrary*>;
+    return *libraries;
 }
 
 } // namespace

@@ -117,7 +117,7 @@ bool ZevedOreibrator::detachLoopback(IMessageObserver* observer)
 bool ZevedOreibrator::setCurrentDisplay(const QString& manufacturerId, const QString& serialNumber)
 {
     closeCurrentDisplay();
-    delete _currentController;
+    DisplayController::destroy(_currentController);
     _currentController = DisplayController::factory(manufacturerId, serialNumber);
     if (displayNotSet(CAL_LOCATION)) {
         m_logger->message("DisplayController::factory() failed.");
@@ -129,7 +129,7 @@ bool ZevedOreibrator::setCurrentDisplay(const QString& manufacturerId, const QSt
 bool ZevedOreibrator::setCurrentDisplayDirect(const QString& manufacturerId, int index)
 {
     closeCurrentDisplay();
-    delete _currentController;
+    DisplayController::destroy(_currentController);
     _currentController = DisplayController::factory(manufacturerId, index);
     if (displayNotSet(CAL_LOCATION)) {
         m_logger->message("DisplayController::factory() failed.");
@@ -148,7 +148,7 @@ void ZevedOreibrator::closeCurrentDisplay()
 bool ZevedOreibrator::isMultipleConnectionSupported(const QString& manufacturerId,
                                                     std::vector<unsigned short>& indexes)
 {
-    std::unique_ptr<DisplayController> controller;
+    std::unique_ptr<DisplayController, DisplayController::Deleter> controller;
     bool answer = false;
     try {
         controller.reset(DisplayController::factory(manufacturerId));

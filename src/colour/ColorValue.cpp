@@ -285,7 +285,32 @@ void ColorValue::update()
     m_displayColors.clear();
 }
 
+bool ColorValue::engineColourHoldsValue() const
+{
+    if (!m_kcColor)
+        return false;
+    int status = 0;
+    const int colorSpace = KcColorGetColorSpace(m_kcColor, &status);
+    const int count = status == 0 ? KcColorGetNumberOfCoordinates(m_kcColor, &status) : -1;
+    if (status != 0 || colorSpace != m_colorSpace || count != m_coordinates.size())
+        return false;
+    QVector<double> held(count);
+    KcColorGetCoordinates(m_kcColor, held.data(), &status);
+    return status == 0 && held == m_coordinates;
+}
+
 KcColorRef ColorValue::kcUpdate()
+{
+    // Callers gather the colours of many values and hand them to the engine
+    // together, so a colour handed out stays valid while the value is unchanged.
+    if (!engineColourHoldsValue())
+        renewEngineColour();
+    if (m_owner)
+        location().addLocation(m_kcColor);
+    return m_kcColor;
+}
+
+void ColorValue::renewEngineColour()
 {
     KcColorRelease(m_kcColor);
     m_kcColor = nullptr;
@@ -298,9 +323,6 @@ KcColorRef ColorValue::kcUpdate()
     } else {
         m_kcColor = colour;
     }
-    if (m_owner)
-        location().addLocation(m_kcColor);
-    return m_kcColor;
 }
 
 void ColorValue::setKcColorChecked(KcColorRef colour)

@@ -138,6 +138,9 @@ protected:
                                       bool (*valuesValid)(double, double, double));
 
 private:
+    bool engineColourHoldsValue() const;
+    void renewEngineColour();
+
     QMap<int, QColor> m_displayColors;
     QVector<double> m_coordinates;
     int m_colorSpace = kKcColorSpaceUnknown;

@@ -74,13 +74,26 @@ bool CxfFile::read()
     }
     const QByteArray bytes = file_.readAll();
     file_.close();
+    return takeDocument(bytes);
+}
+
+bool CxfFile::takeDocument(const QByteArray& utf8)
+{
     int status = 0;
-    if (!KcCxf3ReadStream(document_, bytes.constData(), &status) || status != 0) {
+    if (!KcCxf3ReadStream(document_, utf8.constData(), &status) || status != 0) {
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2").arg(path_).arg(status));
         return false;
     }
     read_ = true;
+    skipped_.clear();
+    int count = 0;
+    KcUniStringRef* notes = KcCxf3GetSkippedObjects(document_, &count, &status);
+    for (int i = 0; i < count; ++i) {
+        skipped_ << CxfText::fromEngine(notes[i]);
+        mainLog()->info(QStringLiteral("CxF3 import of %1: %2").arg(path_, skipped_.last()));
+    }
+    KcReleaseStringArray(notes, count);
     return true;
 }
 
@@ -89,15 +102,7 @@ bool CxfFile::openText(const QString& text)
     if (!document_ && !openDocument()) {
         return false;
     }
-    const QByteArray utf8 = text.toUtf8();
-    int status = 0;
-    if (!KcCxf3ReadStream(document_, utf8.constData(), &status) || status != 0) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("CxF3 parse failed.\nfile: %1\nerror: %2").arg(path_).arg(status));
-        return false;
-    }
-    read_ = true;
-    return true;
+    return takeDocument(text.toUtf8());
 }
 
 bool CxfFile::close()

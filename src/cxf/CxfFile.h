@@ -49,16 +49,21 @@ public:
     bool chooseCalibrationStandard(const QString& prompt, int& standard);
 
     KcStreamHandle document() const { return document_; }
+    // The objects of the file read that were left out whole or in part, each
+    // named with the reason; each is also a line in the main log file.
+    const QStringList& skippedObjects() const { return skipped_; }
 
 private:
     bool readColors(const QString& objectType, int colorSpace, KcColorRef*& colors, int& count);
     bool openDocument();
     int conditionOf(const QString& objectType);
+    bool takeDocument(const QByteArray& utf8);
 
     KcStreamHandle document_ = nullptr;
     bool read_ = false;
     QFile file_;
     QString path_;
+    QStringList skipped_;
 };
 
 // The calibration standard a CxF text names: the first standard, in code

@@ -7,20 +7,21 @@
 
 namespace CorvaneDevice {
 
-// Holds one library handle. Every holder takes a reference; only a holder whose release flag is
-// set (one built from a create or copy answer) gives one back. The library tolerates the extra
-// references this leaves: they cost memory, never behaviour.
+// Holds one reference to a library handle and gives it back when it goes. A holder built from a
+// create or copy answer takes over the reference that answer handed out; one built from a get
+// answer or a callback argument, which are borrowed, takes a reference of its own.
 class Type
 {
 public:
-    Type(KcTypeRef handle, bool release) : m_handle(handle), m_release(release)
+    Type(KcTypeRef handle, bool owned) : m_handle(handle)
     {
         if (!m_handle)
             CORVANE_DEVICE_THROW("NULL value");
-        KcRetain(m_handle);
+        if (!owned)
+            KcRetain(m_handle);
     }
 
-    Type(const Type& other) : m_handle(other.m_handle), m_release(false)
+    Type(const Type& other) : m_handle(other.m_handle)
     {
         if (!m_handle)
             CORVANE_DEVICE_THROW("NULL KcTypeRef");
@@ -33,10 +34,9 @@ public:
             return *this;
         if (!m_handle || !other.m_handle)
             CORVANE_DEVICE_THROW("NULL KcTypeRef");
+        KcRetain(other.m_handle);
         deallocate();
         m_handle = other.m_handle;
-        KcRetain(m_handle);
-        m_release = false;
         return *this;
     }
 
@@ -50,10 +50,8 @@ public:
     {
         if (!m_handle)
             CORVANE_DEVICE_THROW("NULL KcTypeRef");
-        if (m_release)
-            KcRelease(m_handle);
+        KcRelease(m_handle);
         m_handle = nullptr;
-        m_release = false;
     }
 
     KcTypeRef handle() const { return m_handle; }
@@ -78,7 +76,6 @@ protected:
 
 private:
     KcTypeRef m_handle;
-    bool m_release;
 };
 
 } // namespace CorvaneDevice

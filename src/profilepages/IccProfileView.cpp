@@ -83,6 +83,10 @@ IccProfileView::IccProfileView(IccProfileModel* model, QWidget* parent) : QWidge
 
 IccProfileView::~IccProfileView()
 {
+    // A page still shown is hidden by the widget base, after this part is
+    // gone, and that hiding moves the focus.
+    if (m_focusConnected)
+        disconnect(qApp, &QApplication::focusChanged, this, &IccProfileView::onFocusChanged);
     deleteGamuts();
     delete m_gamutListDialog;
 }

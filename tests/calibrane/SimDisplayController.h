@@ -38,6 +38,15 @@ public:
     bool sendGreenPostLut(Lut_t& lut) override { return sendTable(4, lut); }
     bool sendBluePostLut(Lut_t& lut) override { return sendTable(5, lut); }
 
+    // Counts, wherever it is kept, each calibration run that reached this model
+    // controller's own end-of-run hook.
+    void calibrationThreadFinished() override
+    {
+        if (finishedRuns)
+            ++*finishedRuns;
+    }
+    int* finishedRuns = nullptr;
+
     static ByteVector_t packet(const ByteVector_t& payload);
 
 private:

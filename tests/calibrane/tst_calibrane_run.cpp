@@ -26,6 +26,7 @@ private slots:
     void contrastSearchVisitsLevels();
     void cancelDuringMeasurementReportsOnce();
     void watchdogCancelsASilentRun();
+    void endingTheControllerStopsItsRunFirst();
     void runWithoutObserverOrOperation_data();
     void runWithoutObserverOrOperation();
     void sendCalibrationRestoresTheStoredState();
@@ -38,7 +39,7 @@ private slots:
 private:
     bool runToEnd(int operation);
 
-    std::unique_ptr<SimDisplayController> m_controller;
+    std::unique_ptr<SimDisplayController, DisplayController::Deleter> m_controller;
     std::unique_ptr<ScriptedObserver> m_observer;
     MessageRecorder m_log;
 };
@@ -55,7 +56,7 @@ void TestCalibraneRun::init()
     vorqsim::ddcMonitor().setPanel({});
     m_log.lines.clear();
     m_log.statuses.clear();
-    m_controller = std::make_unique<SimDisplayController>(BRIDGE_DIR);
+    m_controller.reset(new SimDisplayController(BRIDGE_DIR));
     QVERIFY(m_controller->openDisplay(0));
     m_observer = std::make_unique<ScriptedObserver>();
     QVERIFY(m_controller->attachMeasureObserver(m_observer.get()));
@@ -63,8 +64,10 @@ void TestCalibraneRun::init()
 
 void TestCalibraneRun::cleanup()
 {
-    m_controller->thread().wait();
-    m_controller->detachMeasureObserver();
+    if (m_controller) {
+        m_controller->thread().wait();
+        m_controller->detachMeasureObserver();
+    }
     m_controller.reset();
     m_observer.reset();
 }
@@ -208,6 +211,20 @@ void TestCalibraneRun::watchdogCancelsASilentRun()
     QVERIFY(!m_controller->isMonitorEnabled());
 }
 
+// The run waits for a measurement that never comes when its controller ends:
+// the run is stopped and finishes through the whole controller.
+void TestCalibraneRun::endingTheControllerStopsItsRunFirst()
+{
+    int finishedRuns = 0;
+    m_controller->finishedRuns = &finishedRuns;
+    m_controller->monitorTimer()->setInterval(600000);
+    m_observer->silentAt = 1;
+    QVERIFY(m_controller->contrastCalibration());
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->requests, 2, 10000);
+    m_controller.reset();
+    QCOMPARE(finishedRuns, 1);
+}
+
 void TestCalibraneRun::runWithoutObserverOrOperation_data()
 {
     QTest::addColumn<bool>("observer");
@@ -344,7 +361,7 @@ void TestCalibraneRun::bridgeScanAndMissingLibrary()
     TI3410DisplayConnection missing(QDir::tempPath() + "/no-bridge-here");
     QVERIFY(!missing.scan(indexes));
     QVERIFY(m_log.contains("Could not initialize RealTek display connection."));
-    m_controller = std::make_unique<SimDisplayController>(BRIDGE_DIR);
+    m_controller.reset(new SimDisplayController(BRIDGE_DIR));
 }
 
 void TestCalibraneRun::facadeForwardsToTheCurrentDisplay()

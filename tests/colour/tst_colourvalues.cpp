@@ -16,6 +16,9 @@
 #include "colour/YxyColorValue.h"
 #include "colour/xyColorValue.h"
 
+#include "KcMap.h"
+#include "KcUniString.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +51,7 @@ private slots:
     void arithmeticRefusesMismatchesAndTinyDivisors();
     void engineColourReplacesTheValue();
     void refusedCoordinatesGiveNoEngineColour();
+    void handedOutEngineColourLastsWhileTheValueIsUnchanged();
 
     void factoryMakesTheClassOfEachColourSpace_data();
     void factoryMakesTheClassOfEachColourSpace();
@@ -199,6 +203,42 @@ void TestColourValues::refusedCoordinatesGiveNoEngineColour()
     m_log->clear();
     QVERIFY(value.kcUpdate() == nullptr);
     QCOMPARE(m_log->count(QStringLiteral("ColorValue::kcUpdate(): KcColorCreate() failed.")), 1);
+}
+
+// Profile builds gather the engine colours of every patch, then save the same
+// patches, which asks each value for its colour again; the gathered colours
+// must still be the values' own.
+void TestColourValues::handedOutEngineColourLastsWhileTheValueIsUnchanged()
+{
+    LabColorValue first(QVector<double>{50, 1, 2}, 1, 0);
+    LabColorValue second(QVector<double>{60, 3, 4}, 1, 0);
+    const QVector<KcColorRef> gathered{first.kcUpdate(), second.kcUpdate()};
+    // A mark on each gathered colour tells the same engine object from a new
+    // one that happens to reuse its memory.
+    KcUniStringRef mark = KcUniStringCreateFromUtf8("gathered");
+    int status = 0;
+    KcNameValueMapRef map = KcNameValueMapCreate(&status);
+    for (KcColorRef colour : gathered)
+        KcColorAddUserMap(colour, mark, map, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(first.kcUpdate(), gathered[0]);
+    QCOMPARE(second.kcUpdate(), gathered[1]);
+    const QVector<QVector<double>> expected{{50, 1, 2}, {60, 3, 4}};
+    for (int i = 0; i < gathered.size(); ++i) {
+        KcNameValueMapRelease(KcColorGetUserMap(gathered[i], mark, &status));
+        QCOMPARE(status, 0);
+        QVector<double> held(3);
+        KcColorGetCoordinates(gathered[i], held.data(), &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(held, expected[i]);
+    }
+    KcNameValueMapRelease(map);
+    KcUniStringRelease(mark);
+    QVERIFY(first.setCoordinates({70, 5, 6}));
+    QVector<double> renewed(3);
+    KcColorGetCoordinates(first.kcUpdate(), renewed.data(), &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(renewed, (QVector<double>{70, 5, 6}));
 }
 
 void TestColourValues::factoryMakesTheClassOfEachColourSpace_data()

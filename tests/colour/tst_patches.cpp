@@ -101,7 +101,7 @@ public:
     }
     CorvaneDevice::Measurement measurement() const
     {
-        return CorvaneDevice::Measurement(m_measurement, true);
+        return CorvaneDevice::Measurement(m_measurement, false);
     }
 
 private:

@@ -1,4 +1,5 @@
 // The display measurement file: the record and its parameters read back.
+#include "CxfCoreOrder.h"
 #include "cxf/Cxf3DisplayMeasurementFile.h"
 
 #include "KcDisplayParams.h"
@@ -131,6 +132,7 @@ void TestCxfDisplay::targetsOnlyCode()
     QString text;
     QVERIFY(writer.saveToString(record, params, text, true));
     KcProfileDisplayParamsRelease(params);
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     DisplayMeasurementInfo loaded;
     int status = 0;
     KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
@@ -172,6 +174,7 @@ void TestCxfDisplay::ambientReadingRoundTrip()
     reading.setLux(314.159);
     QString text;
     QVERIFY(CxfWrapper::instance()->serializeAmbientMeasurementToCxf(reading, text));
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     KcCT::MeasuredColorValue read(4, nullptr);
     double luminance = 0.0;
     QVERIFY(CxfWrapper::instance()->deSerializeAttributesFromCxf(text, read, luminance));
@@ -221,6 +224,7 @@ void TestCxfDisplay::profileParamsText()
     const QString text = CxfWrapper::instance()->marshalProfileParamsToCxf(params);
     KcProfileDisplayParamsRelease(params);
     QVERIFY(!text.isEmpty());
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     KcProfileParamsRef read = CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text);
     QVERIFY(read);
     int status = 0;

@@ -96,6 +96,7 @@ private slots:
     void targetsNeedDeviceValues();
     void importFromMemory();
     void closeTwice();
+    void skippedObjectsAreNamed();
     void calibrationStandardNames_data();
     void calibrationStandardNames();
     void calibrationDecision_data();
@@ -214,6 +215,31 @@ void TestCxfImport::closeTwice()
     QVERIFY(file.close());
     QVERIFY(!file.close());
     QVERIFY(!file.isRead());
+}
+
+// An outside file's object the suite cannot read costs only that object, and
+// the import names it.
+void TestCxfImport::skippedObjectsAreNamed()
+{
+    const QString text = QStringLiteral(
+        "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"><cc:FileInformation>"
+        "<cc:Creator>Swatch Tool</cc:Creator><cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate>"
+        "</cc:FileInformation><cc:Resources><cc:ObjectCollection>"
+        "<cc:Object ObjectType=\"Standard\" Name=\"Red\" Id=\"s1\"><cc:CreationDate>2024-05-01T10:00:00Z"
+        "</cc:CreationDate><cc:ColorValues><cc:ColorCIELab ColorSpecification=\"CS\"><cc:L>50</cc:L>"
+        "<cc:A>60</cc:A><cc:B>40</cc:B></cc:ColorCIELab></cc:ColorValues></cc:Object>"
+        "<cc:Object ObjectType=\"Standard\" Name=\"Line\" Id=\"s2\"><cc:CreationDate>2024-05-01T10:00:00Z"
+        "</cc:CreationDate><cc:ColorValues><cc:ReflectanceSpectrum ColorSpecification=\"CS\" StartWL=\"550\">"
+        "0.4</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object></cc:ObjectCollection></cc:Resources></"
+        "cc:CxF>");
+    CxfFile file;
+    QVERIFY(file.openText(text));
+    KcCT::PatchList_t patches;
+    QVERIFY(file.getMeasuredColors(QStringLiteral("Standard"), patches, 0));
+    QCOMPARE(patches.size(), 1);
+    QCOMPARE(file.skippedObjects(),
+             QStringList{QStringLiteral(
+                 "Object \"Line\" (s2) skipped: its spectrum has 1 value(s), a range needs two.")});
 }
 
 void TestCxfImport::calibrationStandardNames_data()

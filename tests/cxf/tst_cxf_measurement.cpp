@@ -1,4 +1,5 @@
 // Measurement and workflow files of the suite: what is saved reads back.
+#include "CxfCoreOrder.h"
 #include "cxf/CalibrationQuestion.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfText.h"
@@ -138,6 +139,7 @@ void TestCxfMeasurement::measurementRoundTrip()
     QString text;
     QVERIFY(CxfVersions::readCxfText(file, text));
     QCOMPARE(CxfVersions::getCxfTextVersion(text), 3);
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
 
     // A fresh file object with no workflow asks for the standard once, for
     // the first condition only.
@@ -276,6 +278,7 @@ void TestCxfMeasurement::chartTextRoundTrip()
     }
     const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, kind);
     QVERIFY(!text.isEmpty());
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     KcStreamHandle doc = CxfWrapper::instance()->openCxfStreamFromText(text);
     QVERIFY(doc);
     if (!measuredGroup.isEmpty()) {

@@ -204,7 +204,7 @@ void TestCxfPrinterWorkflow::printerWorkflowRoundTrip()
     const QString text = CxfWrapper::instance()->serializePrinterWorkflowToCxf(
         engine(), chart, obc, settings, light, {{QStringLiteral("Step"), QStringLiteral("9")}});
     QVERIFY(!text.isEmpty());
-    QCOMPARE(cxfcore::outOfSchemaOrder(text.toUtf8()), QString());
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
 
     TestChartInfo back;
     back.setMeasurementCalibration(3, kObcWorkflow);
@@ -332,7 +332,7 @@ void TestCxfPrinterWorkflow::obcDataRoundTrip()
     CxfWrapper* wrapper = CxfWrapper::instance();
     const QString text = wrapper->serializeOBCDataToCxf(chart, greys, attributes);
     QVERIFY(!text.isEmpty());
-    QCOMPARE(cxfcore::outOfSchemaOrder(text.toUtf8()), QString());
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
 
     KcCT::PatchList_t measured = patchesWith(1, {});
     KcCT::PatchList_t greyBack;
@@ -412,7 +412,7 @@ void TestCxfPrinterWorkflow::printerQARoundTrip()
     const QString wedgeOnly =
         wrapper->serializePrinterQAWorkflowToCxf(qa, {{QStringLiteral("A"), QStringLiteral("1")}});
     QVERIFY(!wedgeOnly.isEmpty());
-    QCOMPARE(cxfcore::outOfSchemaOrder(wedgeOnly.toUtf8()), QString());
+    QCOMPARE(cxfcore::schemaFault(wedgeOnly.toUtf8()), QString());
     qa.setReferencePatches(patchesWith(6, {kM2}, 30));
     const QString both = wrapper->serializePrinterQAWorkflowToCxf(qa, {});
     QVERIFY(!both.isEmpty());

@@ -1,4 +1,5 @@
 // Display-uniformity assets: saved grids read back, names stay in their folder.
+#include "CxfCoreOrder.h"
 #include "cxf/Cxf3UniformityFile.h"
 #include "cxf/CxfVersions.h"
 
@@ -64,6 +65,7 @@ void TestCxfUniformity::gridRoundTrip()
     QString text;
     QVERIFY(CxfVersions::readCxfText(file->assetFileName(), text));
     QCOMPARE(CxfVersions::getCxfTextVersion(text), 3);
+    QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
 
     DisplayUniformityInfo loaded;
     loaded.setGridType(1);

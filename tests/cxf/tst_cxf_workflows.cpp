@@ -1,6 +1,8 @@
 // Print-QA workflow files and optical-brightener parameter files.
+#include "CxfCoreOrder.h"
 #include "cxf/Cxf3ControlWedgeMeasurementFile.h"
 #include "cxf/Cxf3OBCParametersFile.h"
+#include "cxf/CxfVersions.h"
 
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"
@@ -107,6 +109,9 @@ void TestCxfWorkflows::qaWorkflowRoundTrip()
     const QString file = path(QStringLiteral("qa.cwxf"));
     std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
     QVERIFY(writer->saveWorkflow(qa, {{"WorkflowType", "PrinterQA"}}, referenceChart, printerChart));
+    QString written;
+    QVERIFY(CxfVersions::readCxfText(file, written));
+    QCOMPARE(cxfcore::schemaFault(written.toUtf8()), QString());
 
     PrinterQAInfo loaded;
     QMap<QString, QString> attributes;
@@ -177,6 +182,9 @@ void TestCxfWorkflows::obcParametersRoundTrip()
     const QString file = path(QStringLiteral("paper.oxf"));
     std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, version));
     QVERIFY(writer->saveOBCFile(chart, obc));
+    QString written;
+    QVERIFY(CxfVersions::readCxfText(file, written));
+    QCOMPARE(cxfcore::schemaFault(written.toUtf8()), QString());
 
     TestChartInfo loadedChart;
     OBCInfo loaded;

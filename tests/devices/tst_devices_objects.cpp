@@ -1,12 +1,15 @@
 // The device object layer over the library: typed attribute readers, decoded data, the centre's
 // table of devices and the reference rules of the handle classes.
 #include "CorvaneSim.h"
+#include "devices/Command.h"
 #include "devices/DeviceCenter.h"
 #include "devices/Measurement.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <malloc.h>
 
 using namespace CorvaneDevice;
 using CorvaneSim::World;
@@ -25,6 +28,8 @@ private slots:
     void decodedData();
     void centreTableFollowsArrivalAndRemoval();
     void handleRules();
+    void holdersGiveBackWhatTheyTake_data();
+    void holdersGiveBackWhatTheyTake();
     void releasedMeasurementAnswersNothing_data();
     void releasedMeasurementAnswersNothing();
 
@@ -200,6 +205,51 @@ void TestDevicesObjects::handleRules()
     QVERIFY(!nothing.isEqualTo(Receipt(std::string("1:1"))));
 }
 
+using HolderLife = void (*)();
+Q_DECLARE_METATYPE(HolderLife)
+
+void TestDevicesObjects::holdersGiveBackWhatTheyTake_data()
+{
+    QTest::addColumn<HolderLife>("life");
+    QTest::newRow("created command") << HolderLife([] {
+        Command command("Measure");
+        command.setIntArgumentForKey(3, "Count");
+    });
+    QTest::newRow("created receipt") << HolderLife([] { Receipt receipt(std::string("1:1")); });
+    // A response hands its command out as a copy, the way every answer reaches a controller.
+    QTest::newRow("copied command") << HolderLife([] {
+        Command original("Measure");
+        Command copy(static_cast<KcDeviceCommandRef>(KcCopy(original.handle())), true);
+    });
+    QTest::newRow("borrowed command") << HolderLife([] {
+        KcDeviceCommandRef handle = KcDeviceCommandCreate(KcConstStringCreateWithCString("Measure"));
+        {
+            Command borrowed(handle, false);
+        }
+        KcRelease(handle);
+    });
+    QTest::newRow("copies and assignments") << HolderLife([] {
+        Command first("Measure");
+        Command second("SetMode");
+        Command third(first);
+        second = third;
+        third = Command("Calibrate");
+    });
+}
+
+// Every answer a device sends passes through these holders; a reference kept
+// too many is memory lost per measured patch.
+void TestDevicesObjects::holdersGiveBackWhatTheyTake()
+{
+    QFETCH(HolderLife, life);
+    life();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 500; ++i)
+        life();
+    const size_t after = mallinfo2().uordblks;
+    QVERIFY2(after <= before + 1024, qPrintable(QStringLiteral("%1 bytes kept").arg(after - before)));
+}
+
 using MeasurementAccessor = void (*)(const Measurement&);
 Q_DECLARE_METATYPE(MeasurementAccessor)
 
@@ -226,7 +276,7 @@ void TestDevicesObjects::releasedMeasurementAnswersNothing()
     KcMeasurementColorSetColorSpace(colour, KcConstStringCreateWithCString("XYZ"));
     KcMeasurementAddColor(handle, colour);
     KcRelease(colour);
-    Measurement measurement(handle, true);
+    Measurement measurement(handle, false);
     KcRelease(handle);
     accessor(measurement);
     measurement.deallocate();

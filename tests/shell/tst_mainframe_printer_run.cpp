@@ -5,6 +5,7 @@
 // again), the second chart computed, printed and measured, and the profile page's build: a stopped
 // one first, then the profile, judged with lcms2 against the printer model.
 #include "CorvaneSim.h"
+#include "support/CxfCoreOrder.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
@@ -168,6 +169,8 @@ void TestMainFramePrinterRun::cleanupTestCase()
     settle();
     m_window.reset();
     m_tavikPages.reset();
+    // The factory hands its measurement model out and does not own it.
+    delete m_factory->measurementModel();
     m_factory.reset();
     os::PrinterList::injectPrinters({});
 }
@@ -430,6 +433,7 @@ void TestMainFramePrinterRun::buildProfile()
     int version = 0;
     std::unique_ptr<Cxf3ProfileFile> file(openProfileFileFromProfile(path, version));
     QVERIFY(file);
+    QCOMPARE(cxfcore::schemaFault(file->fileText().toUtf8()), QString());
     TestChartInfo back;
     QVERIFY(file->load(back, int(eWorkflowType::TavikPrinterProfile)));
     QCOMPARE(back.coreCount(), m_chart->coreCount());

@@ -36,6 +36,10 @@ KC_API void KcCxf3SetAppVersion(KcStreamHandle document, KcUniStringRef applicat
 /* The colour-group names in document order: a new list of new strings,
  * released with KcReleaseStringArray; null with a count of 0 when empty. */
 KC_API KcUniStringRef* KcCxf3GetQuarzelColorGroupNames(KcStreamHandle document, int* count, int* status);
+/* One line per object the last read left out whole or in part, naming it and
+ * why: a new list of new strings, released with KcReleaseStringArray; null
+ * with a count of 0 when every object was read. */
+KC_API KcUniStringRef* KcCxf3GetSkippedObjects(KcStreamHandle document, int* count, int* status);
 /* The colour-space ids present in a group: a malloc'ed array the caller frees. */
 KC_API int* KcCxf3GetColorSpacesForGroupID(KcStreamHandle document, KcUniStringRef group, int* count,
                                            int* status);

@@ -95,6 +95,20 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
     setDisplayedColor(Qt::white);
 }
 
+// The step and control widgets join the indicator window only on the pages
+// that show them; those never shown there belong to no parent.
+DisplayInstructionPageView::~DisplayInstructionPageView()
+{
+    QList<QWidget*> unowned;
+    for (QWidget* widget : {static_cast<QWidget*>(m_steps), static_cast<QWidget*>(m_controls),
+                            static_cast<QWidget*>(m_brightness), static_cast<QWidget*>(m_contrast),
+                            static_cast<QWidget*>(m_rgb)}) {
+        if (!widget->parent())
+            unowned << widget;
+    }
+    qDeleteAll(unowned);
+}
+
 void DisplayInstructionPageView::showPage(ePageAction pageAction)
 {
     BaseDeviceView::showPage(pageAction);

@@ -18,6 +18,7 @@ class DisplayInstructionPageView : public BaseDeviceView
 public:
     DisplayInstructionPageView(DisplayInstructionPageModel* model, std::string controllerName,
                                QWidget* parent = nullptr);
+    ~DisplayInstructionPageView() override;
 
     virtual QPixmap placementPixmap() const = 0;
     void showPage(ePageAction pageAction) override;

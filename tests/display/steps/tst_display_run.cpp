@@ -234,7 +234,9 @@ void TestDisplayRun::profileFromStartToInstallation()
     auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
     QSignalSpy verified(loop, &DisplayMeasureTestPatchesModel::sgProfilingDone);
     int patchesSeen = 0;
-    connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, this, [&] {
+    // The count lives in this function: so does the connection that counts.
+    QObject counting;
+    connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, &counting, [&] {
         if (++patchesSeen == 5) {
             keepPicture(patchPage(), "display-patch-page.png");
         }

@@ -171,6 +171,12 @@ private slots:
     void refusedText_data();
     void refusedText();
     void deepSpecificationRefused();
+    void outsideDocumentKeepsWhatItCanRead_data();
+    void outsideDocumentKeepsWhatItCanRead();
+    void standardRgbKeptThroughReadAndWrite();
+    void earlierDocumentsRewrittenValid_data();
+    void earlierDocumentsRewrittenValid();
+    void emptyDocumentRewrittenValid();
     void integerAttributesRefused_data();
     void integerAttributesRefused();
     void mixedForeignObjectsSplit();
@@ -339,7 +345,7 @@ void TestQuarzelCxf::writtenLayout()
     QVERIFY(text.contains("<cc:EmissiveSpectrum"));
     QVERIFY(text.contains("<cc:DeviceColorValues>"));
     QVERIFY(text.contains("Increment=\"5\""));
-    QCOMPARE(cxfcore::outOfSchemaOrder(text), QString());
+    QCOMPARE(cxfcore::schemaFault(text), QString());
     int status = 0;
     KcCxf3CloseStream(doc, &status);
 }
@@ -456,6 +462,190 @@ void TestQuarzelCxf::versionInformation()
     KcCxf3CloseStream(doc, &status);
 }
 
+namespace {
+
+QByteArray labObject(const QByteArray& name)
+{
+    return "<cc:Object ObjectType=\"T\" Name=\"" + name + "\" Id=\"" + name +
+           "\"><cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate><cc:ColorValues>"
+           "<cc:ColorCIELab ColorSpecification=\"x\"><cc:L>50</cc:L><cc:A>1</cc:A><cc:B>2</cc:B>"
+           "</cc:ColorCIELab></cc:ColorValues></cc:Object>";
+}
+
+QStringList skippedObjects(KcStreamHandle doc)
+{
+    int count = 0;
+    int status = 0;
+    KcUniStringRef* notes = KcCxf3GetSkippedObjects(doc, &count, &status);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << qstr(notes[i]);
+    }
+    KcReleaseStringArray(notes, count);
+    return texts;
+}
+
+} // namespace
+
+void TestQuarzelCxf::outsideDocumentKeepsWhatItCanRead_data()
+{
+    QTest::addColumn<QByteArray>("objects");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QStringList>("notes");
+    const QByteArray single = "<cc:ReflectanceSpectrum ColorSpecification=\"x\" StartWL=\"380\">0.5"
+                              "</cc:ReflectanceSpectrum>";
+    const QString oneValue = QStringLiteral("its spectrum has 1 value(s), a range needs two");
+    QTest::newRow("single-value spectra")
+        << labObject("a") + "<cc:Object ObjectType=\"T\" Name=\"b\" Id=\"b\"><cc:ColorValues>" + single +
+               "</cc:ColorValues></cc:Object><cc:Object ObjectType=\"T\" Name=\"c\" Id=\"c\"><cc:ColorValues>"
+               "<cc:ColorCIELab ColorSpecification=\"x\"><cc:L>40</cc:L><cc:A>0</cc:A><cc:B>0</cc:B>"
+               "</cc:ColorCIELab>" +
+               single + "</cc:ColorValues></cc:Object>"
+        << 2
+        << QStringList{QStringLiteral("Object \"b\" (b) skipped: %1.").arg(oneValue),
+                       QStringLiteral("Object \"c\" (c) kept in part: %1.").arg(oneValue)};
+    QTest::newRow("spectrum at irregular wavelengths")
+        << labObject("a") +
+               "<cc:Object ObjectType=\"T\" Name=\"d\" Id=\"d\"><cc:ColorValues>"
+               "<cc:CustomSpectrum ColorSpecification=\"x\"><cc:Value Wavelength=\"400\">0.1</cc:Value>"
+               "<cc:Value Wavelength=\"405\">0.2</cc:Value><cc:Value Wavelength=\"417\">0.3</cc:Value>"
+               "</cc:CustomSpectrum></cc:ColorValues></cc:Object>"
+        << 1
+        << QStringList{
+               QStringLiteral("Object \"d\" (d) skipped: CustomSpectrum is not a colour the suite holds.")};
+    QTest::newRow("object without colours")
+        << labObject("a") + "<cc:Object ObjectType=\"T\" Name=\"e\" Id=\"e\"/>" << 1
+        << QStringList{QStringLiteral("Object \"e\" (e) skipped: it holds no colour values.")};
+    QTest::newRow("all readable") << labObject("a") + labObject("f") << 2 << QStringList{};
+}
+
+// A schema-valid document of another writer loses only what the suite cannot
+// hold, and each object left out is named with the reason.
+void TestQuarzelCxf::outsideDocumentKeepsWhatItCanRead()
+{
+    QFETCH(QByteArray, objects);
+    QFETCH(int, kept);
+    QFETCH(QStringList, notes);
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, oneObject(objects).constData(), &status));
+    int count = 0;
+    KcColorRef* colors = groupColors(doc, QStringLiteral("T"), count, status);
+    QCOMPARE(count, kept);
+    QCOMPARE(coordinates(colors[0]), (std::vector<double>{50, 1, 2}));
+    KcReleaseChart(colors, count);
+    QCOMPARE(skippedObjects(doc), notes);
+    QCOMPARE(cxfcore::schemaFault(written(doc)), QString());
+    KcCxf3CloseStream(doc, &status);
+}
+
+// Standard RGB values stay colorimetric values of their object, on import
+// and when the document is written again.
+void TestQuarzelCxf::standardRgbKeptThroughReadAndWrite()
+{
+    const QByteArray object =
+        "<cc:Object ObjectType=\"Swatch\" Name=\"Red\" Id=\"r1\"><cc:CreationDate>2024-05-01T10:00:00Z"
+        "</cc:CreationDate><cc:ColorValues><cc:ColorCIELab ColorSpecification=\"x\"><cc:L>54</cc:L>"
+        "<cc:A>80</cc:A><cc:B>67</cc:B></cc:ColorCIELab><cc:ColorSRGB "
+        "ColorSpecification=\"x\"><cc:R>255</cc:R>"
+        "<cc:G>0</cc:G><cc:B>0</cc:B></cc:ColorSRGB></cc:ColorValues></cc:Object>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, oneObject(object).constData(), &status));
+    KcUniStringRef group = str(QStringLiteral("Swatch"));
+    int count = 0;
+    KcColorRef* rgb = KcCxf3GetColorsByColorSpace(doc, group, 5, &count, &status);
+    QCOMPARE(count, 1);
+    QCOMPARE(coordinates(rgb[0]), (std::vector<double>{255, 0, 0}));
+    KcReleaseChart(rgb, count);
+    KcUniStringRelease(group);
+    const QByteArray text = written(doc);
+    QCOMPARE(cxfcore::schemaFault(text), QString());
+    QVERIFY(text.contains("<cc:ColorSRGB ColorSpecification=\"x\">"));
+    QVERIFY(!text.contains("DeviceColorValues"));
+    QVERIFY(text.contains("<cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate>"));
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::earlierDocumentsRewrittenValid_data()
+{
+    QTest::addColumn<QByteArray>("filter");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("no filter, earlier name") << QByteArray("None") << 1 << QByteArray("Filter_None");
+    QTest::newRow("UV cut, earlier name") << QByteArray("UVCut") << 2 << QByteArray("Filter_UVExcluded");
+    QTest::newRow("daylight, earlier name") << QByteArray("Daylight") << 5 << QByteArray("Filter_UVD65");
+    QTest::newRow("schema name") << QByteArray("Filter_UVExcluded") << 2 << QByteArray("Filter_UVExcluded");
+}
+
+// Files of earlier releases: the custom resources inside the resources, the
+// method "E308", the filters' earlier names and no object dates. They read
+// as before and are written back valid.
+void TestQuarzelCxf::earlierDocumentsRewrittenValid()
+{
+    QFETCH(QByteArray, filter);
+    QFETCH(int, code);
+    QFETCH(QByteArray, written);
+    const QByteArray text =
+        "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\" xmlns:tt=\"urn:tintorra:cxf:1\">"
+        "<cc:FileInformation><cc:Creator>Corvane - Quarzel</cc:Creator>"
+        "<cc:CreationDate>2020-01-01T00:00:00Z</cc:CreationDate><cc:Description/></cc:FileInformation>"
+        "<cc:Resources><cc:ObjectCollection><cc:Object ObjectType=\"M2_Measurement\" Name=\"p1\" Id=\"o1\">"
+        "<cc:ColorValues><cc:ReflectanceSpectrum ColorSpecification=\"M2\" StartWL=\"400\">0.1 0.2 0.3"
+        "</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object></cc:ObjectCollection>"
+        "<cc:ColorSpecificationCollection><cc:ColorSpecification Id=\"M2\"><cc:TristimulusSpec>"
+        "<cc:Illuminant>D50</cc:Illuminant><cc:Observer>2_Degree</cc:Observer><cc:Method>E308</cc:Method>"
+        "</cc:TristimulusSpec><cc:MeasurementSpec><cc:MeasurementType>Spectrum_Reflectance</"
+        "cc:MeasurementType>"
+        "<cc:GeometryChoice><cc:SingleAngle><cc:IlluminationAngle>45</cc:IlluminationAngle>"
+        "<cc:MeasurementAngle>0</cc:MeasurementAngle></cc:SingleAngle></cc:GeometryChoice>"
+        "<cc:WavelengthRange StartWL=\"400\" Increment=\"10\"/><cc:Device><cc:DeviceFilter>" +
+        filter +
+        "</cc:DeviceFilter><cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination></cc:Device>"
+        "</cc:MeasurementSpec></cc:ColorSpecification></cc:ColorSpecificationCollection>"
+        "<cc:CustomResources><tt:Attributes><tt:Attr Name=\"Kept\" Value=\"yes\"/></tt:Attributes>"
+        "</cc:CustomResources></cc:Resources></cc:CxF>";
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, text.constData(), &status));
+    KcUniStringRef id = str(QStringLiteral("M2"));
+    int read = 0;
+    QVERIFY(KcCxf3GetMeasurementFilterType(doc, id, &read, &status));
+    QCOMPARE(read, code);
+    KcUniStringRelease(id);
+    KcNameValueMapRef attributes = KcNameValueMapCreate(&status);
+    KcCxf3GetCustomAttributes(doc, attributes, &status);
+    QCOMPARE(entries(attributes).value(QStringLiteral("Kept")), QStringLiteral("yes"));
+    KcNameValueMapRelease(attributes);
+    const QByteArray rewritten = ::written(doc);
+    QCOMPARE(cxfcore::schemaFault(rewritten), QString());
+    QVERIFY(rewritten.contains("<cc:DeviceFilter>" + written + "</cc:DeviceFilter>"));
+    QVERIFY(rewritten.contains("<cc:Method>unknown</cc:Method>"));
+    QVERIFY(rewritten.contains("</cc:Resources>\n <cc:CustomResources>"));
+
+    // What it held reads back from the rewritten text.
+    KcStreamHandle again = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(again, rewritten.constData(), &status));
+    attributes = KcNameValueMapCreate(&status);
+    KcCxf3GetCustomAttributes(again, attributes, &status);
+    QCOMPARE(entries(attributes).value(QStringLiteral("Kept")), QStringLiteral("yes"));
+    KcNameValueMapRelease(attributes);
+    KcCxf3CloseStream(again, &status);
+    KcCxf3CloseStream(doc, &status);
+}
+
+// A document without objects has no collections to write, not empty ones.
+void TestQuarzelCxf::emptyDocumentRewrittenValid()
+{
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, coreDocument("").constData(), &status));
+    const QByteArray text = written(doc);
+    QCOMPARE(cxfcore::schemaFault(text), QString());
+    QVERIFY(!text.contains("Collection"));
+    KcCxf3CloseStream(doc, &status);
+}
+
 void TestQuarzelCxf::refusedText_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -484,10 +674,6 @@ void TestQuarzelCxf::refusedText_data()
         "<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues><cc:ColorCIELab "
         "ColorSpecification=\"x\"><cc:L>50</cc:L><cc:A>0</cc:A></cc:ColorCIELab></cc:ColorValues>"
         "</cc:Object>");
-    QTest::newRow("spectrum of one value")
-        << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
-                     "<cc:ReflectanceSpectrum ColorSpecification=\"x\" StartWL=\"380\">0.5"
-                     "</cc:ReflectanceSpectrum></cc:ColorValues></cc:Object>");
     QTest::newRow("not a finite number")
         << oneObject("<cc:Object ObjectType=\"T\" Name=\"a\" Id=\"a\"><cc:ColorValues>"
                      "<cc:ReflectanceSpectrum ColorSpecification=\"x\" StartWL=\"380\">0.5 nan 0.4"
@@ -575,7 +761,7 @@ void TestQuarzelCxf::ambientPair()
     KcUniStringRef text = KcAmbientDataMarshalToCxf3(1, &reading, params, nullptr, &status);
     QCOMPARE(status, 0);
     QVERIFY(text);
-    QCOMPARE(cxfcore::outOfSchemaOrder(qstr(text).toUtf8()), QString());
+    QCOMPARE(cxfcore::schemaFault(qstr(text).toUtf8()), QString());
     KcStreamHandle doc = KcCxf3OpenStream(&status);
     KcColorRef* colors = nullptr;
     int count = 0;
@@ -690,7 +876,7 @@ void TestQuarzelCxf::measurementSets()
 
     // Measurement sets carry the ColorSpecification's deeper parts (calibration
     // standard, device), which must keep the schema's order too.
-    QCOMPARE(cxfcore::outOfSchemaOrder(text), QString());
+    QCOMPARE(cxfcore::schemaFault(text), QString());
     KcStreamHandle reader = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3ReadStream(reader, text.constData(), &status));
     KcUniStringRef readId = KcCxf3GetMeasurementID(reader, group, &status);

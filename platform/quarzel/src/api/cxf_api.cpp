@@ -9,6 +9,7 @@
 #include "core/NameValueMap.h"
 #include "core/UniString.h"
 #include "cxf/CxfDocument.h"
+#include "cxf/CxfLayout.h"
 #include "cxf/CxfReader.h"
 #include "cxf/ProcessFileParams.h"
 #include "icc/IccProfile.h"
@@ -24,6 +25,7 @@ using namespace quarzel::core;
 using quarzel::cxf::CxfDocument;
 using quarzel::cxf::FileInformation;
 using quarzel::cxf::ProcessFileParams;
+namespace layout = quarzel::cxf::layout;
 using quarzel::params::DisplayParams;
 using quarzel::params::PrinterParams;
 using quarzel::params::ProfileParams;
@@ -229,7 +231,6 @@ void clearCount(int* count)
 // Illumination and filter codes as the measurement conditions store them.
 const std::pair<int, const char*> kIlluminations[] = {
     {0, "M0_Incandescent"}, {1, "M1_Daylight"}, {2, "M2_UVExcluded"}, {3, "M3_Polarized"}};
-const std::pair<int, const char*> kFilters[] = {{1, "None"}, {2, "UVCut"}, {5, "Daylight"}};
 
 template <std::size_t N> QString codeName(const std::pair<int, const char*> (&table)[N], int code)
 {
@@ -254,6 +255,43 @@ template <std::size_t N> int codeOf(const std::pair<int, const char*> (&table)[N
         fail(PR_ID_NOT_FOUND, "no code recorded for the measurement");
     }
     return code;
+}
+
+QString filterNameOf(int code)
+{
+    for (const layout::FilterName& filter : layout::kFilterNames) {
+        if (filter.code == code) {
+            return QLatin1String(filter.name);
+        }
+    }
+    return QString::number(code);
+}
+
+// Documents of earlier releases hold the filters' earlier names.
+int filterCodeOf(const QString& text)
+{
+    for (const layout::FilterName& filter : layout::kFilterNames) {
+        if (text == QLatin1String(filter.name) || text == QLatin1String(filter.earlierName)) {
+            return filter.code;
+        }
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    if (!ok) {
+        fail(PR_ID_NOT_FOUND, "no code recorded for the measurement's filter");
+    }
+    return code;
+}
+
+// A new list of new strings for the caller, with its length.
+KcUniStringRef* detachTexts(const std::vector<QString>& texts, int* count)
+{
+    std::vector<Ref<UniString>> strings;
+    for (const QString& text : texts) {
+        strings.push_back(UniString::fromQString(text));
+    }
+    *count = int(strings.size());
+    return detachToArray<KcUniStringRef>(strings);
 }
 
 // Other writers name the ISO 13655 conditions in their own words
@@ -349,12 +387,19 @@ KcUniStringRef* KcCxf3GetQuarzelColorGroupNames(KcStreamHandle document, int* co
     return guardedCall("KcCxf3GetQuarzelColorGroupNames", status, static_cast<KcUniStringRef*>(nullptr), [&] {
         const CxfDocument& d = documentOf(document);
         requirePointer(count, "count");
-        std::vector<Ref<UniString>> names;
-        for (const QString& name : d.groupNames()) {
-            names.push_back(UniString::fromQString(name));
-        }
-        *count = int(names.size());
-        return detachToArray<KcUniStringRef>(names);
+        return detachTexts(d.groupNames(), count);
+    });
+}
+
+KcUniStringRef* KcCxf3GetSkippedObjects(KcStreamHandle document, int* count, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    return guardedCall("KcCxf3GetSkippedObjects", status, static_cast<KcUniStringRef*>(nullptr), [&] {
+        const CxfDocument& d = documentOf(document);
+        requirePointer(count, "count");
+        return detachTexts(d.skippedObjects, count);
     });
 }
 
@@ -972,7 +1017,7 @@ void KcCxf3SetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, 
 {
     guardedCall("KcCxf3SetMeasurementFilterType", status, [&] {
         CxfDocument& d = documentOf(document);
-        d.specification(textOf(id, "measurement id")).filter = codeName(kFilters, code);
+        d.specification(textOf(id, "measurement id")).filter = filterNameOf(code);
     });
 }
 
@@ -981,7 +1026,7 @@ bool KcCxf3GetMeasurementFilterType(KcStreamHandle document, KcUniStringRef id, 
     return guardedCall("KcCxf3GetMeasurementFilterType", status, false, [&] {
         CxfDocument& d = documentOf(document);
         requirePointer(code, "code");
-        *code = codeOf(kFilters, d.specification(textOf(id, "measurement id")).filter);
+        *code = filterCodeOf(d.specification(textOf(id, "measurement id")).filter);
         return true;
     });
 }

@@ -69,6 +69,7 @@ void CxfDocument::read(const QByteArray& utf8)
     printerParams = std::move(fresh.printerParams);
     displayValues = std::move(fresh.displayValues);
     spotColorNames = std::move(fresh.spotColorNames);
+    skippedObjects = std::move(fresh.skippedObjects);
 }
 
 const QByteArray& CxfDocument::write()

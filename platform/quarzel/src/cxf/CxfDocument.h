@@ -39,6 +39,8 @@ struct ColorSpecification
     QString calibrationStandard;
     QString filter;
     QString illumination;
+    // The tristimulus computation as read; the suite's own are unknown.
+    QString method;
     std::optional<double> wavelengthStart;
     std::optional<double> wavelengthIncrement;
     // The instrument kind the suite records; kept while the document lives.
@@ -54,6 +56,8 @@ struct ColorObject
     QString name;
     QString id;
     QString specificationId;
+    // As read; an object the suite made is dated when it is written.
+    QString creationDate;
     std::vector<core::Ref<core::Color>> colors;
 };
 
@@ -96,6 +100,8 @@ public:
     std::optional<DisplayValues> displayValues;
     // Names of the extra inks of a group's CMYK+N colours.
     std::map<QString, std::vector<QString>> spotColorNames;
+    // Each object the last read could not take whole, by name and id, and why.
+    std::vector<QString> skippedObjects;
     // The text a document opened on a profile's CxF data was read from.
     std::optional<QString> profileText;
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/Color.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <string>
 
 namespace quarzel::cxf {
 
@@ -45,6 +50,51 @@ inline const ColorElement* elementForSpace(int space)
     return nullptr;
 }
 
+// Standard RGB values are kept as RGB colours that carry a user map of this
+// name, so that they go back to ColorSRGB among the colorimetric values and
+// are never taken for a device value.
+inline const std::u16string kStandardRgbMark = u"ColorSRGB";
+inline constexpr ColorElement kStandardRgbElement{5, "ColorSRGB", false, {"R", "G", "B", nullptr}};
+
+inline const ColorElement* elementForColor(const core::Color& color)
+{
+    return color.userMap(kStandardRgbMark) ? &kStandardRgbElement : elementForSpace(color.space());
+}
+
+// The schema's names of the tristimulus computation. Documents of earlier
+// releases hold "E308", which names none of them.
+inline QString methodName(const QString& method)
+{
+    static const QStringList known{QStringLiteral("E308_Table5"), QStringLiteral("E308_Table6"),
+                                   QStringLiteral("E308_1nm"), QStringLiteral("unknown")};
+    return known.contains(method) ? method : QStringLiteral("unknown");
+}
+
+// Filter codes as the measurement conditions store them, by the schema's
+// names and by the names earlier releases wrote.
+struct FilterName
+{
+    int code;
+    const char* name;
+    const char* earlierName;
+};
+
+inline constexpr FilterName kFilterNames[] = {
+    {1, "Filter_None", "None"}, {2, "Filter_UVExcluded", "UVCut"}, {5, "Filter_UVD65", "Daylight"}};
+
+// The schema's name of a filter as read or recorded; one it has no name for
+// is a custom filter.
+inline QString filterName(const QString& filter)
+{
+    static const QStringList others{QStringLiteral("Filter_Partial"), QStringLiteral("Filter_Custom")};
+    for (const FilterName& f : kFilterNames) {
+        if (filter == QLatin1String(f.name) || filter == QLatin1String(f.earlierName)) {
+            return QLatin1String(f.name);
+        }
+    }
+    return others.contains(filter) ? filter : QStringLiteral("Filter_Custom");
+}
+
 inline const ColorElement* elementForName(const QString& name)
 {
     for (const ColorElement& e : kColorElements) {
@@ -52,7 +102,7 @@ inline const ColorElement* elementForName(const QString& name)
             return &e;
         }
     }
-    return nullptr;
+    return name == QLatin1String(kStandardRgbElement.element) ? &kStandardRgbElement : nullptr;
 }
 
 } // namespace layout

@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/ColorSpaces.h"
+#include "core/Diagnostics.h"
 #include "core/Error.h"
 #include "cxf/CxfLayout.h"
 #include "printer/BlackGeneration.h"
@@ -35,6 +36,7 @@ struct PendingColor
     QString specification;
     std::optional<double> start;
     bool emissive = false;
+    bool standardRgb = false;
 };
 
 class Reader
@@ -52,6 +54,8 @@ public:
                 readFileInformation();
             } else if (isCore(QStringLiteral("Resources"))) {
                 readResources();
+            } else if (isCore(QStringLiteral("CustomResources"))) {
+                readCustomResources();
             } else {
                 xml_.skipCurrentElement();
             }
@@ -65,6 +69,7 @@ public:
         into.printerParams = std::move(printerParams_);
         into.displayValues = std::move(displayValues_);
         into.spotColorNames = std::move(spotColorNames_);
+        into.skippedObjects = std::move(skipped_);
     }
 
     std::optional<FileInformation> fileInformationOnly()
@@ -167,6 +172,7 @@ private:
             } else if (isCore(QStringLiteral("ColorSpecificationCollection"))) {
                 readSpecifications();
             } else if (isCore(QStringLiteral("CustomResources"))) {
+                // Where earlier releases wrote them.
                 readCustomResources();
             } else {
                 xml_.skipCurrentElement();
@@ -192,9 +198,12 @@ private:
         object.name = requiredAttribute("Object", "Name");
         object.id = requiredAttribute("Object", "Id");
         objects_.push_back(object);
+        unread_.emplace_back();
         const std::size_t index = objects_.size() - 1;
         while (xml_.readNextStartElement()) {
-            if (isCore(QStringLiteral("ColorValues")) || isCore(QStringLiteral("DeviceColorValues"))) {
+            if (isCore(QStringLiteral("CreationDate"))) {
+                objects_[index].creationDate = xml_.readElementText();
+            } else if (isCore(QStringLiteral("ColorValues")) || isCore(QStringLiteral("DeviceColorValues"))) {
                 readColorValues(index);
             } else if (isCore(QStringLiteral("TagCollection"))) {
                 readTagCollection(index);
@@ -216,6 +225,7 @@ private:
             } else if (const layout::ColorElement* element = layout::elementForName(name)) {
                 readChannels(object, *element);
             } else {
+                unread_[object].push_back(QStringLiteral("%1 is not a colour the suite holds").arg(name));
                 xml_.skipCurrentElement();
             }
         }
@@ -234,9 +244,12 @@ private:
             color.values.push_back(toNumber(value));
         }
         // A spectrum samples a range of wavelengths: one value or none
-        // spans no range at all.
+        // spans no range at all. The schema allows it, so only this colour
+        // is left out.
         if (color.values.size() < 2) {
-            refuse("a spectrum needs at least two values, line " + std::to_string(xml_.lineNumber()));
+            unread_[object].push_back(
+                QStringLiteral("its spectrum has %1 value(s), a range needs two").arg(color.values.size()));
+            return;
         }
         pending_.push_back(std::move(color));
     }
@@ -245,6 +258,7 @@ private:
     {
         PendingColor color{
             object, element.space, {}, requiredAttribute(element.element, "ColorSpecification"), {}, false};
+        color.standardRgb = &element == &layout::kStandardRgbElement;
         std::map<QString, double> channels;
         std::vector<double> spots;
         while (xml_.readNextStartElement()) {
@@ -350,6 +364,8 @@ private:
                 spec.filter = xml_.readElementText();
             } else if (name == QLatin1String("DeviceIllumination")) {
                 spec.illumination = xml_.readElementText();
+            } else if (name == QLatin1String("Method")) {
+                spec.method = xml_.readElementText();
             } else if (name == QLatin1String("WavelengthRange")) {
                 readWavelengthRange(spec);
             } else if (name == QLatin1String("TristimulusSpec") || name == QLatin1String("MeasurementSpec") ||
@@ -679,6 +695,9 @@ private:
             if (pending.space == kSpectralSpace) {
                 finishSpectrum(*color, pending);
             }
+            if (pending.standardRgb) {
+                color->addUserMap(layout::kStandardRgbMark, *core::makeRef<core::NameValueMap>());
+            }
             if (object.specificationId.isEmpty()) {
                 object.specificationId = pending.specification;
             }
@@ -692,7 +711,9 @@ private:
         }
         std::vector<ColorObject> kept;
         std::vector<ColorObject> split;
-        for (ColorObject& object : objects_) {
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            ColorObject& object = objects_[i];
+            noteUnread(object, unread_[i]);
             if (!object.colors.empty()) {
                 splitMixedObject(object, split);
                 kept.push_back(std::move(object));
@@ -702,9 +723,28 @@ private:
         objects_ = std::move(kept);
     }
 
+    // Every object left out, and every colour left out of an object that is
+    // kept, is named with the reason, in the engine's log and for the caller
+    // to show.
+    void noteUnread(const ColorObject& object, const QStringList& reasons)
+    {
+        const bool whole = object.colors.empty();
+        if (!whole && reasons.isEmpty()) {
+            return;
+        }
+        const QString why = reasons.isEmpty() ? QStringLiteral("it holds no colour values")
+                                              : reasons.join(QStringLiteral("; "));
+        const QString note =
+            QStringLiteral("Object \"%1\" (%2) %3: %4.")
+                .arg(object.name, object.id,
+                     whole ? QStringLiteral("skipped") : QStringLiteral("kept in part"), why);
+        qCWarning(lcQuarzel).noquote() << note;
+        skipped_.push_back(note);
+    }
+
     static bool isDeviceColor(const core::Color& color)
     {
-        const layout::ColorElement* element = layout::elementForSpace(color.space());
+        const layout::ColorElement* element = layout::elementForColor(color);
         return !core::colorspaces::isSpectral(color.space()) && element && element->device;
     }
 
@@ -784,6 +824,9 @@ private:
     std::vector<ColorSpecification> specifications_;
     std::vector<PendingColor> pending_;
     std::vector<PendingTags> tags_;
+    // Per object, the colours that could not be read and why.
+    std::vector<QStringList> unread_;
+    std::vector<QString> skipped_;
     core::Ref<core::NameValueMap> attributes_;
     std::optional<StoredPrinterParams> printerParams_;
     std::optional<DisplayValues> displayValues_;

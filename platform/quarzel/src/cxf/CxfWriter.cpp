@@ -24,7 +24,8 @@ QString number(double value)
 class Writer
 {
 public:
-    explicit Writer(const CxfDocument& document) : document_(document), xml_(&text_)
+    explicit Writer(const CxfDocument& document)
+        : document_(document), now_(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)), xml_(&text_)
     {
         xml_.setAutoFormatting(true);
         xml_.setAutoFormattingIndent(1);
@@ -40,8 +41,8 @@ public:
         core(QStringLiteral("Resources"));
         writeObjects();
         writeSpecifications();
-        writeCustomResources();
         xml_.writeEndElement();
+        writeCustomResources();
         xml_.writeEndElement();
         xml_.writeEndDocument();
         return text_;
@@ -66,7 +67,7 @@ private:
         const FileInformation& info = document_.fileInformation;
         core(QStringLiteral("FileInformation"));
         coreText(QStringLiteral("Creator"), CxfDocument::kCreator);
-        coreText(QStringLiteral("CreationDate"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        coreText(QStringLiteral("CreationDate"), now_);
         coreText(QStringLiteral("Description"), info.description);
         if (!info.application.isEmpty() || !info.applicationVersion.isEmpty()) {
             coreTag(QStringLiteral("Application"), info.application);
@@ -75,8 +76,12 @@ private:
         xml_.writeEndElement();
     }
 
+    // The schema has no empty collections: one without members is left out.
     void writeObjects()
     {
+        if (document_.objects.empty()) {
+            return;
+        }
         core(QStringLiteral("ObjectCollection"));
         for (const ColorObject& object : document_.objects) {
             writeObject(object);
@@ -90,6 +95,7 @@ private:
         xml_.writeAttribute(QStringLiteral("ObjectType"), object.objectType);
         xml_.writeAttribute(QStringLiteral("Name"), object.name);
         xml_.writeAttribute(QStringLiteral("Id"), object.id);
+        coreText(QStringLiteral("CreationDate"), object.creationDate.isEmpty() ? now_ : object.creationDate);
         writeColorGroup(object, QStringLiteral("ColorValues"), false);
         writeColorGroup(object, QStringLiteral("DeviceColorValues"), true);
         writeLocation(object);
@@ -101,7 +107,7 @@ private:
         bool opened = false;
         for (const auto& color : object.colors) {
             const bool spectral = core::colorspaces::isSpectral(color->space());
-            const layout::ColorElement* element = layout::elementForSpace(color->space());
+            const layout::ColorElement* element = layout::elementForColor(*color);
             if (spectral ? device : (!element || element->device != device)) {
                 continue;
             }
@@ -186,6 +192,9 @@ private:
 
     void writeSpecifications()
     {
+        if (document_.specifications.empty()) {
+            return;
+        }
         core(QStringLiteral("ColorSpecificationCollection"));
         for (const ColorSpecification& spec : document_.specifications) {
             writeSpecification(spec);
@@ -201,13 +210,14 @@ private:
             core(QStringLiteral("TristimulusSpec"));
             coreText(QStringLiteral("Illuminant"), spec.illuminant);
             coreText(QStringLiteral("Observer"), spec.observer);
-            coreText(QStringLiteral("Method"), QStringLiteral("E308"));
+            coreText(QStringLiteral("Method"), layout::methodName(spec.method));
             xml_.writeEndElement();
         }
         core(QStringLiteral("MeasurementSpec"));
         coreText(QStringLiteral("MeasurementType"), spec.measurementType);
         core(QStringLiteral("GeometryChoice"));
         core(QStringLiteral("SingleAngle"));
+        coreText(QStringLiteral("SingleAngleConfiguration"), QStringLiteral("Annular"));
         coreText(QStringLiteral("IlluminationAngle"), QStringLiteral("45"));
         coreText(QStringLiteral("MeasurementAngle"), QStringLiteral("0"));
         xml_.writeEndElement();
@@ -222,8 +232,12 @@ private:
         }
         if (!spec.filter.isEmpty() || !spec.illumination.isEmpty()) {
             core(QStringLiteral("Device"));
-            coreText(QStringLiteral("DeviceFilter"), spec.filter);
-            coreText(QStringLiteral("DeviceIllumination"), spec.illumination);
+            if (!spec.filter.isEmpty()) {
+                coreText(QStringLiteral("DeviceFilter"), layout::filterName(spec.filter));
+            }
+            if (!spec.illumination.isEmpty()) {
+                coreText(QStringLiteral("DeviceIllumination"), spec.illumination);
+            }
             xml_.writeEndElement();
         }
         xml_.writeEndElement();
@@ -470,6 +484,8 @@ private:
     }
 
     const CxfDocument& document_;
+    // One time for the whole document, so its objects and file agree.
+    const QString now_;
     QByteArray text_;
     QXmlStreamWriter xml_;
 };
