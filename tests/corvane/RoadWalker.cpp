@@ -169,12 +169,20 @@ bool walkDisplayRoad(MainFrame& window)
     QWidget* page = window.currentPage();
     QPushButton* start = button(page, QStringLiteral("btnStartMeasurement"));
     // The page asks for a calibration; the operator turns the dial to the tile and presses the button.
+    // Looked for anew each time, as a person looks at the page: the instrument's panel may be replaced
+    // while the page settles.
     QPushButton* calibrate = nullptr;
-    for (QPushButton* candidate : page->findChildren<QPushButton*>())
-        if (candidate->text() == QObject::tr("Calibrate") && candidate->isVisible())
-            calibrate = candidate;
-    if (!calibrate || !click(calibrate, QStringLiteral("Calibrate")))
-        return false;
+    const auto calibrateOffered = [page, &calibrate] {
+        calibrate = nullptr;
+        for (QPushButton* candidate : page->findChildren<QPushButton*>())
+            if (candidate->text() == QObject::tr("Calibrate") && candidate->isVisible() &&
+                candidate->isEnabled())
+                calibrate = candidate;
+        return calibrate != nullptr;
+    };
+    if (!waitFor(calibrateOffered, stepTimeoutMs))
+        return fail(QStringLiteral("no Calibrate to click"));
+    QTest::mouseClick(calibrate, Qt::LeftButton);
     if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
         return fail(QStringLiteral("the instrument was not readied"));
     std::printf("display road: instrument calibrated by the operator (%s)\n",
