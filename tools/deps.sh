@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tintorra needs to build, run and test.
-# Idempotent and quiet when everything is already there.
+# Installs the Debian packages that Tintorra needs to build, run and test; `tools/deps.sh fuzz` adds clang
+# and its libFuzzer runtime for the fuzz preset. Idempotent and quiet when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -9,10 +9,11 @@ packages=(
   libqt5svg5-dev libqt5opengl5-dev libx11-dev libxrandr-dev
   libqwt-qt5-dev libtiff-dev zlib1g-dev libmagickwand-6.q16-dev
   liblcms2-dev liblcms2-utils libgl1-mesa-dev libglu1-mesa-dev
-  libbenchmark-dev icc-profiles-free clang libclang-rt-14-dev
+  libbenchmark-dev icc-profiles-free
   ghostscript qt5-image-formats-plugins
   xvfb xauth dbus-daemon
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 sanitized='^(tst_quarzel_.*|tst_engine.*|tst_cxf.*|tst_display_run|tst_shell_printer_run|tst_colourvalues|tst_devices_objects|tst_calibrane_run)$'
 
-tools/deps.sh
+tools/deps.sh "${TINTORRA_PRESET:-}"
 source tools/configure.sh
 export QT_QPA_PLATFORM=offscreen
 # The build runs some of its own tools (chart and wedge generators); in a sanitizer tree they are checked too.
