@@ -5,9 +5,11 @@
 #include "InstrumentPanel.h"
 #include "OperatorRules.h"
 #include "PanelLauncher.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -100,6 +102,8 @@ private slots:
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
     void simulationSwitch();
+    // Last: the refusal stays noted until a scenario is applied.
+    void refusedScenarioIsShownAtStart();
 
 private:
     QTemporaryDir m_home;
@@ -481,6 +485,23 @@ void TestCorvanePanel::simulationSwitch()
     // Opening the panel reads the setting and writes nothing.
     delete PanelLauncher::openBeside(&window);
     QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void TestCorvanePanel::refusedScenarioIsShownAtStart()
+{
+    const QString path = m_home.filePath(QStringLiteral("broken.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"timeScale": -1})");
+    file.close();
+    QVERIFY(!World::instance().loadScenario(path));
+    os::RecordingMessageBoxAnswerer boxes;
+    QWidget window;
+    delete PanelLauncher::openBeside(&window);
+    QCOMPARE(boxes.requests().size(), 1);
+    const QString text = boxes.requests().first().text;
+    QVERIFY2(text.contains(path) && text.contains(QStringLiteral("timeScale: a number of at least 0")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestCorvanePanel)

@@ -660,6 +660,9 @@ public:
     // Applies a JSON scenario (time scale, room, displays, units with their faults); a file that
     // is not valid, not the user's own or writable by others changes nothing and gives a reason.
     bool loadScenario(const QString& path, QString* error = nullptr);
+    // The last scenario refused, as "<path>: <reason>"; empty once a scenario is applied. The program's
+    // start shows it, since a refused scenario silently falls back to the default instrument.
+    QString refusedScenario() const { return m_refusedScenario; }
 
     // What a unit placed on a screen reads there, noise included.
     Light measureScreen(const Unit& unit, bool projector);
@@ -708,6 +711,7 @@ private:
     std::vector<std::unique_ptr<UsbDevice>> m_usbDevices;
     std::map<int, UsbListener> m_usbListeners;
     int m_nextUsbListener = 1;
+    QString m_refusedScenario;
 };
 
 } // namespace CorvaneSim

@@ -1,6 +1,8 @@
 #include "PanelLauncher.h"
 
+#include "CorvaneSim.h"
 #include "InstrumentPanel.h"
+#include "os/NativeMessageBox.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +16,20 @@ namespace PanelLauncher {
 namespace {
 
 constexpr int gap = 8;
+
+// A scenario the world refused leaves the default instrument in its place; the user who named it
+// learns why at once rather than from a log file.
+void reportRefusedScenario(QWidget* mainWindow)
+{
+    const QString refused = CorvaneSim::World::instance().refusedScenario();
+    if (refused.isEmpty())
+        return;
+    os::NativeMessageBox::warning(
+        mainWindow, InstrumentPanel::tr("Simulated instruments"),
+        InstrumentPanel::tr("The scenario %1 could not be used.\nThe simulated instruments start with "
+                            "the default dial instrument instead.")
+            .arg(refused));
+}
 
 } // namespace
 
@@ -54,6 +70,7 @@ InstrumentPanel* openBeside(QWidget* mainWindow)
     mainWindow->setGeometry(placement.mainWindow);
     panel->setGeometry(placement.panel);
     panel->show();
+    reportRefusedScenario(mainWindow);
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(reopenShortcut)), mainWindow);
     shortcut->setContext(Qt::ApplicationShortcut);
     QObject::connect(shortcut, &QShortcut::activated, panel, [panel] {

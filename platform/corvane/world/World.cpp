@@ -112,8 +112,10 @@ bool World::loadScenario(const QString& path, QString* error)
                        reason.toUtf8().constData());
         if (error)
             *error = reason;
+        m_refusedScenario = path + QStringLiteral(": ") + reason;
         return false;
     }
+    m_refusedScenario.clear();
     scenario.apply(*this);
     return true;
 }
