@@ -135,7 +135,8 @@ QComboBox* comboRow(QWidget* parent, const char* name, const char* help)
 {
     auto* combo = make<QComboBox>(parent, name);
     combo->setFont(points(11));
-    combo->setFixedSize(190, 22);
+    // The height comes from the style sheet, whose margins a fixed height would push outside the row.
+    combo->setFixedWidth(190);
     combo->setWhatsThis(QLatin1String(help));
     return combo;
 }
@@ -291,7 +292,6 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     label_6->setWhatsThis(QStringLiteral("bwsaveprinterprofile"));
     styleSelectionCb = make<QComboBox>(_controlWidget, "styleSelectionCb");
     styleSelectionCb->setMinimumSize(100, 22);
-    styleSelectionCb->setFixedHeight(22);
     styleSelectionCb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     styleSelectionCb->setWhatsThis(QStringLiteral("bwsaveprinterprofile"));
     styleRow->addWidget(label_6);
@@ -367,7 +367,6 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
     versionLabel->setFocusPolicy(Qt::StrongFocus);
     versionComboBox = make<QComboBox>(profileVersionWidget, "versionComboBox");
     versionComboBox->setMinimumSize(170, 22);
-    versionComboBox->setFixedHeight(22);
     versionComboBox->setFocusPolicy(Qt::StrongFocus);
     versionComboBox->setWhatsThis(QStringLiteral("iccprofileversion"));
     versionRow->addWidget(versionLabel);

@@ -53,23 +53,14 @@ const QSize kDefaultWindow(1150, 755);
 // so a fix shows as an unexpected pass and the row leaves this list.
 const QSet<QString> kNotYetFitting = {
     "DisplayProfilingButton IccDisplayProfile 1024x640",
-    "DisplayProfilingButton IccDisplayProfile 1150x755",
     "ProjectorProfilingButton IccDisplayProfile 1024x640",
-    "ProjectorProfilingButton IccDisplayProfile 1150x755",
-    "ColorPrinterCalibrationButton EasyModePrinterSelect 1024x640",
-    "ColorPrinterCalibrationButton SecondChartPrint 1024x640",
     "ColorPrinterCalibrationButton SecondChartMeasurement 1024x640",
     "ColorPrinterCalibrationButton IccProfile 1024x640",
-    "ColorPrinterCalibrationButton IccProfile 1150x755",
-    "BWPrinterCalibrationButton EasyModePrinterSelect 1024x640",
     "BWPrinterCalibrationButton Measurement 1024x640",
-    "BWPrinterCalibrationButton SecondChartPrint 1024x640",
     "BWPrinterCalibrationButton SecondChartMeasurement 1024x640",
     "BWPrinterCalibrationButton IccProfile 1024x640",
-    "BWPrinterCalibrationButton IccProfile 1150x755",
     "OptimizePrinterCalibrationButton SecondChartMeasurement 1024x640",
     "OptimizePrinterCalibrationButton IccProfile 1024x640",
-    "OptimizePrinterCalibrationButton IccProfile 1150x755",
 };
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
