@@ -11,62 +11,59 @@ namespace quarzel::core {
 
 namespace {
 
-// Released colours each thread keeps for reuse, so the small calls that
-// hand out a new colour per call neither allocate nor free.
-class ReleasedColours
+// Released colours each thread keeps for reuse, so the small calls that hand out a new colour per call
+// neither allocate nor free. The thread's list is reached through one pointer of static thread storage
+// (no lookup call per use); a cleaner with a destructor makes the list on the first colour kept and frees
+// it when the thread ends. Colours released after that are deleted at once.
+constexpr int kKeptCapacity = 256;
+
+struct KeptColours
+{
+    Color* items[kKeptCapacity];
+    int count = 0;
+};
+
+[[gnu::tls_model("initial-exec")]] thread_local KeptColours* t_kept = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local bool t_keptClosed = false;
+
+class KeptColoursCleaner
 {
 public:
-    static constexpr std::size_t kCapacity = 256;
-
-    ReleasedColours() { state() = State::Open; }
-    ~ReleasedColours()
+    KeptColoursCleaner() { t_kept = new KeptColours; }
+    ~KeptColoursCleaner()
     {
-        state() = State::Closed;
-        for (Color* c : kept_)
-            delete c;
+        t_keptClosed = true;
+        KeptColours* kept = t_kept;
+        t_kept = nullptr;
+        while (kept->count > 0)
+            delete kept->items[--kept->count];
+        delete kept;
     }
-    ReleasedColours(const ReleasedColours&) = delete;
-    ReleasedColours& operator=(const ReleasedColours&) = delete;
-
-    enum class State
-    {
-        None,
-        Open,
-        Closed
-    };
-    // Trivial, so it can be read while the thread's storage is torn down.
-    static State& state()
-    {
-        thread_local State current = State::None;
-        return current;
-    }
-    static ReleasedColours& forThisThread()
-    {
-        thread_local ReleasedColours colours;
-        return colours;
-    }
-
-    Color* take()
-    {
-        if (kept_.empty())
-            return nullptr;
-        Color* c = kept_.back();
-        kept_.pop_back();
-        return c;
-    }
-    bool keep(Color* c)
-    {
-        if (kept_.size() >= kCapacity)
-            return false;
-        if (kept_.capacity() == 0)
-            kept_.reserve(kCapacity);
-        kept_.push_back(c);
-        return true;
-    }
-
-private:
-    std::vector<Color*> kept_;
+    KeptColoursCleaner(const KeptColoursCleaner&) = delete;
+    KeptColoursCleaner& operator=(const KeptColoursCleaner&) = delete;
 };
+
+Color* takeKept() noexcept
+{
+    KeptColours* kept = t_kept;
+    return kept && kept->count > 0 ? kept->items[--kept->count] : nullptr;
+}
+
+// The thread's list, made on first use; null once the thread's storage is being torn down.
+KeptColours* keptList() noexcept
+{
+    if (!t_kept && !t_keptClosed) {
+        thread_local KeptColoursCleaner cleaner;
+    }
+    return t_kept;
+}
+
+// The spaces of three coordinates, checked without the general lookup on the small calls' path.
+bool takesThree(int space) noexcept
+{
+    return space == kKcColorSpaceXYZ || space == kKcColorSpaceLab || space == kKcColorSpaceLCh ||
+           space == kKcColorSpaceYxy || space == kKcColorSpaceRGB;
+}
 
 } // namespace
 
@@ -92,10 +89,9 @@ Ref<Color> Color::create(int space, std::vector<double> coordinates)
 
 Ref<Color> Color::create(int space, const double* values, int count)
 {
-    colorspaces::checkCoordinateCount(space, count);
-    Color* reused = ReleasedColours::state() == ReleasedColours::State::Closed
-                        ? nullptr
-                        : ReleasedColours::forThisThread().take();
+    if (count != 3 || !takesThree(space))
+        colorspaces::checkCoordinateCount(space, count);
+    Color* reused = takeKept();
     if (!reused)
         return Ref<Color>::adopt(new Color(space, std::vector<double>(values, values + count)));
     reused->revive();
@@ -108,7 +104,8 @@ Ref<Color> Color::create(int space, const double* values, int count)
 // Kept colours lose everything a caller set, so a reused one is as new.
 void Color::destroy() noexcept
 {
-    if (ReleasedColours::state() != ReleasedColours::State::Open) {
+    KeptColours* kept = keptList();
+    if (!kept || kept->count >= kKeptCapacity) {
         delete this;
         return;
     }
@@ -118,8 +115,7 @@ void Color::destroy() noexcept
     emissive_ = false;
     whitePoint_.reset();
     userMaps_.clear();
-    if (!ReleasedColours::forThisThread().keep(this))
-        delete this;
+    kept->items[kept->count++] = this;
 }
 
 void Color::setCoordinates(const double* values)

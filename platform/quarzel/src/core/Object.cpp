@@ -18,7 +18,10 @@ void Object::retain() noexcept
 
 void Object::release() noexcept
 {
-    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // The only reference cannot be retained by anyone else meanwhile, so the last release skips the
+    // locked decrement that a shared object needs.
+    if (references_.load(std::memory_order_acquire) == 1 ||
+        references_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         destroy();
     }
 }
