@@ -3,6 +3,7 @@
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
+#include "printer/devicelink/LinkSettingsFile.h"
 #include "printer/profilecreation/CreateProfileThread.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowTypes.h"
@@ -137,6 +138,9 @@ private slots:
     void settingsMapReadRules_data();
     void settingsMapReadRules();
     void profilesMapRoundTrip();
+    void settingsFileKeepsEveryKey();
+    void settingsFileRefusesOtherFiles_data();
+    void settingsFileRefusesOtherFiles();
     void targetColorSpace_data();
     void targetColorSpace();
     void defaultsFollowTheTarget_data();
@@ -244,6 +248,79 @@ void TestPrinterDeviceLink::profilesMapRoundTrip()
     map.insert("WorkflowStep", "NoSuchStep");
     back.profilesFromMap(map);
     QCOMPARE(back.workflowStep, 0);
+}
+
+void TestPrinterDeviceLink::settingsFileKeepsEveryKey()
+{
+    LinkProfileInfo info;
+    QMap<QString, QString> changed;
+    info.settingsToMap(changed);
+    int n = 3;
+    for (auto it = changed.begin(); it != changed.end(); ++it, ++n) {
+        if (it.key().endsWith("Smoothing"))
+            *it = QString::number(n + 0.5, 'f', 6);
+        else if (it.value() == "0" || it.value() == "1")
+            *it = it.value() == "0" ? "1" : "0";
+        else
+            *it = QString::number(n);
+    }
+    QVERIFY(info.settingsFromMap(changed));
+    info.workflowStep = int(eWorkflowStep::DeviceLinkProfileSettings);
+    info.linkProfileName = "Press & proofer <1>";
+    info.sourceProfile = dir_.filePath("press.icc");
+    info.destinationProfileName = "Proofer";
+    info.sourceColorSpace = 9;
+    info.destinationColorSpace = 5;
+    const QString path = dir_.filePath("link.lsxf");
+    QString error;
+    QVERIFY2(LinkSettingsFile::save(info, path, &error), qPrintable(error));
+
+    LinkProfileInfo back;
+    QVERIFY2(LinkSettingsFile::load(path, back, &error), qPrintable(error));
+    QMap<QString, QString> expected, read;
+    info.settingsToMap(expected);
+    info.profilesToMap(expected);
+    back.settingsToMap(read);
+    back.profilesToMap(read);
+    QCOMPARE(read, expected);
+    QCOMPARE(read.size(), 48);
+}
+
+void TestPrinterDeviceLink::settingsFileRefusesOtherFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("not CxF") << QByteArray("LinkProfileName=Other\n");
+    QTest::newRow("CxF of another kind") << QByteArray();
+}
+
+void TestPrinterDeviceLink::settingsFileRefusesOtherFiles()
+{
+    QFETCH(QByteArray, content);
+    const QString path = dir_.filePath(QStringLiteral("%1.lsxf").arg(QTest::currentDataTag()));
+    if (QByteArray(QTest::currentDataTag()) == "CxF of another kind") {
+        // A real CxF3 document whose attributes are not a link's.
+        LinkProfileInfo other;
+        other.linkProfileName = "Other";
+        QVERIFY(LinkSettingsFile::save(other, path, nullptr));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("DeviceLinkProfile", "PrinterProfilePro");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    } else if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    LinkProfileInfo info;
+    info.linkProfileName = "Kept";
+    QString error;
+    QVERIFY(!LinkSettingsFile::load(path, info, &error));
+    QVERIFY(error.contains(path));
+    QCOMPARE(info.linkProfileName, QStringLiteral("Kept"));
 }
 
 void TestPrinterDeviceLink::targetColorSpace_data()
