@@ -57,6 +57,44 @@ cmsUInt16Number quantize(int i, int n)
     return cmsUInt16Number(std::floor(double(i) * 65535.0 / double(n - 1) + 0.5));
 }
 
+// The inverse tables space their a* and b* nodes closer near the neutral axis, where printed colours
+// lie, and wider toward the encoding's ends, which no print reaches: the table's input curves carry
+// the warp, so lcms2 and every other reader interpolate on the warped grid. The neutral axis stays on
+// a node. kNeutralDensity is the node density at the axis relative to an even grid.
+constexpr double kNeutralDensity = 2.0;
+
+// Encoded a* or b* (0 to 1) of the neutral axis.
+double neutralCode(bool v4)
+{
+    return v4 ? 32896.0 / 65535.0 : 32768.0 / 65535.0;
+}
+
+// Encoded a* or b* to the table's grid coordinate, both 0 to 1.
+double warpChroma(double x, double centre)
+{
+    const double k = kNeutralDensity - 1.0;
+    const double side = x >= centre ? 1.0 - centre : centre;
+    const double s = std::abs(x - centre) / side;
+    const double f = (1.0 + k) * s / (1.0 + k * s);
+    return 0.5 + std::copysign(0.5 * f, x - centre);
+}
+
+// The encoded a* or b* of grid coordinate u: the inverse of warpChroma.
+double unwarpChroma(double u, double centre)
+{
+    const double k = kNeutralDensity - 1.0;
+    const double f = std::abs(u - 0.5) * 2.0;
+    const double s = f / (1.0 + k - k * f);
+    const double side = u >= 0.5 ? 1.0 - centre : centre;
+    return centre + std::copysign(s * side, u - 0.5);
+}
+
+cmsUInt16Number chromaNode(int i, int n, bool v4)
+{
+    const double code = unwarpChroma(double(i) / double(n - 1), neutralCode(v4));
+    return cmsUInt16Number(std::lround(std::clamp(code, 0.0, 1.0) * 65535.0));
+}
+
 void checkStop(core::ProgressControl* progress)
 {
     if (progress)
@@ -242,7 +280,7 @@ InverseTables invert(const Separator& separator, const params::PrinterParams& pa
         if (channels > 3)
             seed[3] = 0.0;
         for (int ib = 0; ib < n; ++ib) {
-            const cmsUInt16Number in[3] = {quantize(iL, n), quantize(ia, n), quantize(ib, n)};
+            const cmsUInt16Number in[3] = {quantize(iL, n), chromaNode(ia, n, v4), chromaNode(ib, n, v4)};
             cmsCIELab pcs;
             if (v4)
                 cmsLabEncoded2Float(&pcs, in);
@@ -396,6 +434,37 @@ maths::Vec3 mediaBlackPoint(const ForwardModel& model, const Separator& separato
             relative[2] / d50[2] * chart.paperXYZ[2]};
 }
 
+// The input curves of the inverse and gamut tables: L* even, a* and b* through warpChroma.
+struct InverseInputCurves
+{
+    InverseInputCurves(cmsContext ctx, bool v4, int entries)
+    {
+        const auto count = std::size_t(entries);
+        std::vector<cmsUInt16Number> even(count), chroma(count);
+        for (int j = 0; j < entries; ++j) {
+            const double x = double(j) / double(entries - 1);
+            even[std::size_t(j)] = cmsUInt16Number(std::lround(x * 65535.0));
+            chroma[std::size_t(j)] = cmsUInt16Number(std::lround(warpChroma(x, neutralCode(v4)) * 65535.0));
+        }
+        curves[0] = cmsBuildTabulatedToneCurve16(ctx, cmsUInt32Number(entries), even.data());
+        curves[1] = cmsBuildTabulatedToneCurve16(ctx, cmsUInt32Number(entries), chroma.data());
+        curves[2] = cmsBuildTabulatedToneCurve16(ctx, cmsUInt32Number(entries), chroma.data());
+        for (cmsToneCurve* curve : curves)
+            if (!curve)
+                core::fail(PR_MEM_ALLOC_ERROR, "lcms2 refused a curve");
+    }
+    ~InverseInputCurves()
+    {
+        for (cmsToneCurve* curve : curves)
+            if (curve)
+                cmsFreeToneCurve(curve);
+    }
+    InverseInputCurves(const InverseInputCurves&) = delete;
+    InverseInputCurves& operator=(const InverseInputCurves&) = delete;
+
+    cmsToneCurve* curves[3] = {};
+};
+
 void writeProfile(const MeasuredChart& chart, const params::PrinterParams& params, const ForwardModel& model,
                   const InverseTables (&inverse)[3], int inversePoints, const maths::Vec3& mediaBlack,
                   double blackL, const core::NameValueMap* meta, const QString& cxfText, const QString& path)
@@ -437,14 +506,15 @@ void writeProfile(const MeasuredChart& chart, const params::PrinterParams& param
     freeCurves();
     const cmsTagSignature b2aTags[3] = {cmsSigBToA0Tag, cmsSigBToA1Tag, cmsSigBToA2Tag};
     const cmsTagSignature a2bTags[3] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag};
+    const InverseInputCurves pcsCurves(ctx, !legacyLab(params), curveEntries);
     for (int i = 0; i < 3; ++i) {
-        const icc::PipelinePtr b2a =
-            tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device, nullptr, eightBit);
+        const icc::PipelinePtr b2a = tablePipeline(ctx, 3, chart.channels, inversePoints, inverse[i].device,
+                                                   pcsCurves.curves, eightBit);
         if (!cmsWriteTag(h, a2bTags[i], a2b[i == 1 ? 1 : 0].get()) || !cmsWriteTag(h, b2aTags[i], b2a.get()))
             core::fail(PR_ICC_ERROR, "lcms2 refused a table tag");
     }
     const icc::PipelinePtr gamut =
-        tablePipeline(ctx, 3, 1, inversePoints, inverse[1].gamut, nullptr, eightBit);
+        tablePipeline(ctx, 3, 1, inversePoints, inverse[1].gamut, pcsCurves.curves, eightBit);
     const cmsCIEXYZ white = {chart.paperXYZ[0], chart.paperXYZ[1], chart.paperXYZ[2]};
     const QString description = QFileInfo(path).completeBaseName();
     if (!cmsWriteTag(h, cmsSigGamutTag, gamut.get()) || !cmsWriteTag(h, cmsSigMediaWhitePointTag, &white) ||
