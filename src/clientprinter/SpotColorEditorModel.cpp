@@ -1,8 +1,10 @@
 #include "clientprinter/SpotColorEditorModel.h"
 
 #include "colour/SpectralColorValue.h"
+#include "colour/YxyColorValue.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int kSpectral = 12;
+constexpr int kYxy = 4;
+constexpr int kWhitePointCieIlluminant = 3;
+constexpr int kLuminanceFromMeasurement = 5;
 constexpr int kD50 = 1;
 constexpr int kTwoDegrees = 0;
 
@@ -102,4 +107,60 @@ int SpotColorEditorModel::luminanceSelection() const
 int SpotColorEditorModel::luminanceCd() const
 {
     return int(m_options->luminance());
+}
+
+int SpotColorEditorModel::whitePointCIEIlluminant() const
+{
+    return m_options->illuminantIndex();
+}
+
+int SpotColorEditorModel::colorTemp() const
+{
+    return m_options->colorTemperature();
+}
+
+QList<double> SpotColorEditorModel::whiteUv() const
+{
+    return m_options->whiteUv();
+}
+
+int SpotColorEditorModel::whiteMeasureMode() const
+{
+    return m_options->whiteMeasurementMode();
+}
+
+void SpotColorEditorModel::setWhitePointCIEIlluminant(int illuminant)
+{
+    m_options->setWhitePointType(kWhitePointCieIlluminant);
+    m_options->setIlluminantIndex(illuminant);
+}
+
+double SpotColorEditorModel::luminanceLux() const
+{
+    return m_options->luminanceLux();
+}
+
+void SpotColorEditorModel::setLuminanceSelection(int selection)
+{
+    m_options->setLuminanceSourceType(selection);
+    if (selection != kLuminanceFromMeasurement)
+        return;
+    KcCT::ColorValue* value = nullptr;
+    KcCT::YxyColorValue* white = nullptr;
+    if (!m_whiteMeasurement.getColorValue(kYxy, value) || !value || !value->asYxy(white)) {
+        loggerForFile(Customization::displayLogFileName())
+            ->error(TINTORRA_LOG_LOCATION,
+                    QStringLiteral("Selected From Measurement but no measurement available."));
+        return;
+    }
+    m_options->setLuminance(white->Y());
+    double lux = -1.0;
+    if (!m_spotMeasurement.lux(lux))
+        lux = -1.0;
+    m_options->setLuminanceLux(lux);
+}
+
+void SpotColorEditorModel::setLuminanceMeasureMode(int mode)
+{
+    m_options->setLuminanceMeasurementMode(mode);
 }

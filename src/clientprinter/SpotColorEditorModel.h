@@ -37,14 +37,27 @@ public:
     const KcCT::LabColorValue& spotLab() const { return m_spotLab; }
     void setSpotLab(const KcCT::LabColorValue& lab) { m_spotLab = lab; }
 
+    // A measured white; nothing on this page fills it.
+    const KcCT::MeasuredColorValue& whiteMeasurement() const { return m_whiteMeasurement; }
     int whitePointSelection() const;
+    int whitePointCIEIlluminant() const;
+    int colorTemp() const;
     // (Y, x, y) of the white point; empty for the native white.
     QList<double> whiteXy() const;
+    QList<double> whiteUv() const;
+    int whiteMeasureMode() const;
+    // Selection 3 with that illuminant.
+    void setWhitePointCIEIlluminant(int illuminant);
     // Selection 1 with (1.0, x, y).
     void setWhiteXy(double x, double y);
     int luminanceSelection() const;
     // cd/m2, truncated.
     int luminanceCd() const;
+    double luminanceLux() const;
+    // Selection 5 (from a measurement) also takes the measured white's Y and the spot's lux, when a
+    // white was measured; without one the luminance stays and the display log says why.
+    void setLuminanceSelection(int selection);
+    void setLuminanceMeasureMode(int mode);
 
 signals:
     void sgWorkflowChanged(eWorkflowType workflow);
@@ -53,6 +66,7 @@ signals:
 private:
     DisplayProfileOptionsInfo* m_options;
     std::unique_ptr<DisplayMeasurementInfo> m_measurements;
+    KcCT::MeasuredColorValue m_whiteMeasurement;
     KcCT::MeasuredColorValue m_spotMeasurement;
     KcCT::LabColorValue m_spotLab;
 };

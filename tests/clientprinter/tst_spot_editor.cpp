@@ -65,6 +65,7 @@ private slots:
     void stepSearch();
     void flowerLayout();
     void spotFromSpectrum();
+    void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
 
 private:
@@ -146,6 +147,36 @@ void TestSpotEditor::spotFromSpectrum()
     model.setWhiteXy(0.31, 0.33);
     QCOMPARE(model.whitePointSelection(), 1);
     QCOMPARE(model.whiteXy(), (QList<double>{1.0, 0.31, 0.33}));
+}
+
+// The page's white and luminance are the display options' own: what it sets, the display workflows
+// find, and a luminance "from measurement" without a measured white keeps the value it had.
+void TestSpotEditor::whiteAndLuminanceAreTheSharedOptions()
+{
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    SpotColorEditorModel model(options, std::make_unique<DisplayMeasurementInfo>());
+    model.setWhitePointCIEIlluminant(2);
+    QCOMPARE(model.whitePointSelection(), 3);
+    QCOMPARE(model.whitePointCIEIlluminant(), 2);
+    QCOMPARE(model.whiteXy(), options->whitePointValues());
+    options->setColorTemperature(6500);
+    options->setWhiteUv(0.1978, 0.4683);
+    options->setWhiteMeasurementMode(1);
+    QCOMPARE(model.colorTemp(), 6500);
+    QCOMPARE(model.whiteUv(), (QList<double>{0.1978, 0.4683}));
+    QCOMPARE(model.whiteMeasureMode(), 1);
+
+    options->setLuminance(120.7);
+    options->setLuminanceLux(-1.0);
+    QCOMPARE(model.luminanceCd(), 120);
+    model.setLuminanceSelection(5);
+    QCOMPARE(model.luminanceSelection(), 5);
+    QCOMPARE(model.luminanceCd(), 120);
+    QCOMPARE(model.luminanceLux(), -1.0);
+    model.setLuminanceSelection(3);
+    QCOMPARE(options->luminanceSourceType(), 3);
+    model.setLuminanceMeasureMode(2);
+    QCOMPARE(options->luminanceMeasurementMode(), 2);
 }
 
 void TestSpotEditor::measuredSpotBecomesCmyk()

@@ -117,6 +117,7 @@ void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
     m_measuredLuminanceName = other.m_measuredLuminanceName;
     m_measuredLuminanceValues = other.m_measuredLuminanceValues;
     m_luminanceMeasurementMode = other.m_luminanceMeasurementMode;
+    m_luminanceLux = other.m_luminanceLux;
     m_useVeltrim = other.m_useVeltrim;
     m_useCIECAM02 = other.m_useCIECAM02;
     m_contrastRatio = other.m_contrastRatio;
@@ -170,6 +171,7 @@ void DisplayProfileOptionsInfo::setDefaults(int workflowType)
     m_measuredLuminanceValues.clear();
     m_measuredLuminanceName.clear();
     m_luminanceMeasurementMode = 0;
+    m_luminanceLux = -1.0;
     m_customBlackLuminance = m_measuredBlackLuminance = kDefaultBlackLuminance;
     m_contrastRatioType = ContrastNative;
     m_profileForContrastRatio.clear();

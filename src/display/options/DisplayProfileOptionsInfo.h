@@ -214,6 +214,9 @@ public:
     void setMeasuredLuminanceName(const QString& value) { m_measuredLuminanceName = value; }
     int luminanceMeasurementMode() const { return m_luminanceMeasurementMode; }
     void setLuminanceMeasurementMode(int value) { m_luminanceMeasurementMode = value; }
+    // Ambient illuminance of a luminance taken from a measurement, lux; -1 when none was measured.
+    double luminanceLux() const { return m_luminanceLux; }
+    void setLuminanceLux(double value) { m_luminanceLux = value; }
     bool hitTargetLuminance() const { return m_hitTargetLuminance; }
     void setHitTargetLuminance(bool value) { m_hitTargetLuminance = value; }
     bool useVeltrim() const { return m_useVeltrim; }
@@ -326,6 +329,7 @@ private:
     QList<double> m_measuredLuminanceValues;
     QString m_measuredLuminanceName;
     int m_luminanceMeasurementMode = 0;
+    double m_luminanceLux = -1.0;
     bool m_hitTargetLuminance = true;
     bool m_useVeltrim = false;
     bool m_useCIECAM02 = false;
