@@ -7,6 +7,7 @@
 #include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
+#include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
@@ -96,6 +97,18 @@ PageRegistry::Maker lightingPage()
     };
 }
 
+// The linearization step's page over the factory's measurement model; without that model the step says
+// that its page is not available.
+PageRegistry::Maker linearizationPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* model = models ? qobject_cast<MeasurementModel*>(models->measurementModel()) : nullptr;
+        if (!model)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Linearization"), parent);
+        return new LinearizationView(model, parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -118,7 +131,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          printerMeasurementPage("Measurement")},
         {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly, nullptr},
-        {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, nullptr},
+        {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, linearizationPage()},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},
         {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
