@@ -21,6 +21,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/devicelink/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
@@ -128,6 +129,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     PrinterProfilePageSet::registerModels();
     LightingPageSet::registerModels();
+    DeviceLinkPageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

@@ -6,6 +6,7 @@
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
+#include "printer/devicelink/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -109,6 +110,17 @@ PageRegistry::Maker linearizationPage()
     };
 }
 
+// The device-link preferences page; without the link record the step says that its page is not available.
+PageRegistry::Maker linkPreferencesPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = DeviceLinkPageSet::makePreferencesPage(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Profile Settings"),
+                                          parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -190,7 +202,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
          false,
          {},
-         nullptr},
+         linkPreferencesPage()},
         {S::SelectProfiles, QT_TRANSLATE_NOOP("MainFrame", "Select Profiles"), false, {}, nullptr},
         {S::LinkProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
         {S::LinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},

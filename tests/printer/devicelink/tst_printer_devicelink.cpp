@@ -2,6 +2,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileSettingsModel.h"
+#include "printer/devicelink/LinkProfileSettingsView.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/devicelink/LinkSettingsFile.h"
 #include "printer/profilecreation/CreateProfileThread.h"
@@ -15,6 +16,7 @@
 #include "KcStatus.h"
 #include "KcUniString.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -145,6 +147,8 @@ private slots:
     void targetColorSpace();
     void defaultsFollowTheTarget_data();
     void defaultsFollowTheTarget();
+    void preferencesPage_data();
+    void preferencesPage();
     void linkName_data();
     void linkName();
     void profileLists();
@@ -376,6 +380,48 @@ void TestPrinterDeviceLink::defaultsFollowTheTarget()
     QCOMPARE(model.isDefaultSettings(), isRgb);
 }
 
+void TestPrinterDeviceLink::preferencesPage_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("isRgb");
+    QTest::newRow("RGB target") << referenceProfile("sRGB-Profile.icc") << true;
+    QTest::newRow("CMYK target") << referenceProfile("CMYK-Profile.icc") << false;
+}
+
+// The page shows the target's defaults; paper colour and black point compensation exclude each other;
+// unticking "Use defaults" changes nothing, and a change away from the defaults unticks it.
+void TestPrinterDeviceLink::preferencesPage()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, isRgb);
+    LinkProfileInfo info;
+    LinkProfileSettingsModel model(&info);
+    LinkProfileSettingsView page(&model);
+    page.show();
+    model.setTargetProfile(target);
+    auto box = [&](const char* name) { return page.findChild<QCheckBox*>(QLatin1String(name)); };
+    QCOMPARE(box("chkPaperColor")->isChecked(), isRgb);
+    QCOMPARE(box("chkBPC")->isChecked(), !isRgb);
+    QCOMPARE(box("chkBlack")->isChecked(), !isRgb);
+    QCOMPARE(page.findChild<QWidget*>(QStringLiteral("settingsWidget"))->isEnabled(), !isRgb);
+    QVERIFY(box("chkDefaults")->isChecked());
+
+    box("chkDefaults")->click();
+    QVERIFY(!box("chkDefaults")->isChecked());
+    QCOMPARE(info.preservePaperColor, isRgb);
+    QCOMPARE(info.blackPointCompensation, !isRgb);
+
+    box("chkPaperColor")->setChecked(!isRgb);
+    QCOMPARE(info.preservePaperColor, !isRgb);
+    QVERIFY(!info.blackPointCompensation);
+    QVERIFY(!box("chkBPC")->isChecked());
+    QVERIFY(!box("chkDefaults")->isChecked());
+    box("chkDefaults")->click();
+    QCOMPARE(info.preservePaperColor, isRgb);
+    QCOMPARE(info.blackPointCompensation, !isRgb);
+    QCOMPARE(box("chkBPC")->isChecked(), !isRgb);
+}
+
 void TestPrinterDeviceLink::linkName_data()
 {
     QTest::addColumn<QString>("source");
@@ -498,5 +544,5 @@ void TestPrinterDeviceLink::stoppedBuildIsACancel()
     QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
 }
 
-QTEST_GUILESS_MAIN(TestPrinterDeviceLink)
+QTEST_MAIN(TestPrinterDeviceLink)
 #include "tst_printer_devicelink.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+class ModelFactory;
+class QWidget;
+
+// The device-link record of the page-model factory and the pages made over it.
+namespace DeviceLinkPageSet {
+
+// Registers the shared link record with the factory.
+void registerModels();
+// The preferences page over the factory's link record with a model of its own; null without the record.
+QWidget* makePreferencesPage(QWidget* parent, ModelFactory* models);
+
+} // namespace DeviceLinkPageSet
