@@ -8,6 +8,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profilecreation/CreateProfileThread.h"
+#include "printer/profilepage/PrinterHotFolders.h"
 #include "printer/profilepage/PrinterProfileBuild.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -216,12 +217,12 @@ void PrinterIccProfileModel::onTestChartInfoUpdated()
 
 QString PrinterIccProfileModel::getHotFolderPath() const
 {
-    return WorkflowSettings::instance()->lastHotFolderSelected();
+    return PrinterHotFolders::selected();
 }
 
 bool PrinterIccProfileModel::isHotFolderEnabled() const
 {
-    return getHotFolderPath() != noneText();
+    return PrinterHotFolders::isEnabled();
 }
 
 int PrinterIccProfileModel::measuredPatchCount() const
@@ -330,30 +331,26 @@ void PrinterIccProfileModel::onWorkflowTypeChanged(int, int device)
 
 QStringList PrinterIccProfileModel::hotFolders() const
 {
-    return WorkflowSettings::instance()->hotFolders();
+    return PrinterHotFolders::folders();
 }
 
 void PrinterIccProfileModel::selectHotFolder(const QString& folder)
 {
-    WorkflowSettings::instance()->setLastHotFolderSelected(folder);
+    PrinterHotFolders::select(folder);
     updateReadyToMakeProfile();
 }
 
 void PrinterIccProfileModel::addHotFolder(const QString& folder)
 {
-    selectHotFolder(folder);
-    QStringList folders = hotFolders();
-    folders.append(folder);
-    WorkflowSettings::instance()->setHotFolders(folders);
+    PrinterHotFolders::add(folder);
+    updateReadyToMakeProfile();
     emit sgUpdateView();
 }
 
 void PrinterIccProfileModel::removeHotFolder(const QString& folder)
 {
-    QStringList folders = hotFolders();
-    folders.removeAll(folder);
-    WorkflowSettings::instance()->setHotFolders(folders);
-    selectHotFolder(folders.value(0, noneText()));
+    PrinterHotFolders::remove(folder);
+    updateReadyToMakeProfile();
     emit sgUpdateView();
 }
 

@@ -1,22 +1,20 @@
 #include "printer/profilepage/PrinterIccProfileView.h"
 
-#include "assets/FileUtilities.h"
 #include "cxf/Cxf3ProfileFile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/profilepage/PrinterHotFolders.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "profilepages/EditProfileList.h"
 #include "profilepages/GamutWindow.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
-#include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,24 +242,9 @@ void PrinterIccProfileView::updateHotFolderButtons()
 
 void PrinterIccProfileView::on_btnHotFolferPlus_clicked()
 {
-    QFileDialog dialog(this, tr("Select Folder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const int answer = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
-    const QString folder = answer == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                               ? dialog.selectedFiles().first()
-                               : QString();
-    if (folder.isEmpty())
-        return;
-    if (!FileUtilities::instance()->isFolderWritable(folder)) {
-        NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), applicationName(),
-            tr("The selected folder is not writable. Profile can not be saved to this folder."),
-            QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    m_model->addHotFolder(folder);
+    const QString folder = PrinterHotFolders::chooseWritable(this);
+    if (!folder.isEmpty())
+        m_model->addHotFolder(folder);
 }
 
 void PrinterIccProfileView::on_btnHotFolferMinus_clicked()

@@ -6,7 +6,7 @@
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "display/steps/DisplayPageSet.h"
-#include "printer/devicelink/DeviceLinkPageSet.h"
+#include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -121,6 +121,17 @@ PageRegistry::Maker linkPreferencesPage()
     };
 }
 
+// The link profile step's page; without the link and chart records the step says that its page is not
+// available.
+PageRegistry::Maker linkProfilePage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = DeviceLinkPageSet::makeProfilePage(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Link Profile"), parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -197,15 +208,19 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          false,
          {},
          clientPrinterPage<ManageProfiles>()},
-        {S::DeviceLinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},
+        {S::DeviceLinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, linkProfilePage()},
         {S::DeviceLinkProfileSettings,
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
          false,
          {},
          linkPreferencesPage()},
         {S::SelectProfiles, QT_TRANSLATE_NOOP("MainFrame", "Select Profiles"), false, {}, nullptr},
-        {S::LinkProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
-        {S::LinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, nullptr},
+        {S::LinkProfileSettings,
+         QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
+         false,
+         {},
+         linkPreferencesPage()},
+        {S::LinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, linkProfilePage()},
         {S::SelectDestinationProfile, QT_TRANSLATE_NOOP("MainFrame", "Select Destination Profile"), true,
          loadAndLabel, nullptr},
         {S::SelectSourceProfile, QT_TRANSLATE_NOOP("MainFrame", "Select Source Profile"), true, loadAndLabel,

@@ -1,12 +1,19 @@
 #include "TemporaryHome.h"
 #include "assets/WorkspaceUtilities.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileSettingsModel.h"
-#include "printer/devicelink/LinkProfileSettingsView.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/devicelink/LinkSettingsFile.h"
+#include "printer/devicelink/page/LinkProfileModel.h"
+#include "printer/devicelink/page/LinkProfileSettingsView.h"
+#include "printer/devicelink/page/LinkProfileView.h"
 #include "printer/profilecreation/CreateProfileThread.h"
+#include "printer/profilepage/PrinterHotFolders.h"
 #include "services/WorkflowSettings.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowTypes.h"
 
 #include "KcColor.h"
@@ -18,7 +25,10 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -156,6 +166,9 @@ private slots:
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
     void stoppedBuildIsACancel();
+    void linkPageRefusesBadNames_data();
+    void linkPageRefusesBadNames();
+    void linkPageBuildsAndShowsTheLink();
 
 private:
     QTemporaryDir dir_;
@@ -542,6 +555,76 @@ void TestPrinterDeviceLink::stoppedBuildIsACancel()
     QCOMPARE(outcome.status, int(PR_NOT_TIFF_FILE));
     QVERIFY(!QFile::exists(output));
     QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+}
+
+void TestPrinterDeviceLink::linkPageRefusesBadNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("61 characters") << QString(61, QLatin1Char('a')) << true;
+    QTest::newRow("a slash") << QStringLiteral("press/proof") << true;
+    QTest::newRow("an accented letter") << QStringLiteral("pr\u00e9press") << true;
+    QTest::newRow("allowed with .icc") << QStringLiteral("Press_Proof-1.icc") << false;
+}
+
+// A name outside the rule stops the build before anything starts, with the rule's message.
+void TestPrinterDeviceLink::linkPageRefusesBadNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    TemporaryHome home;
+    os::RecordingMessageBoxAnswerer boxes;
+    TestChartInfo chart;
+    LinkProfileInfo info;
+    LinkProfileModel model(&chart, &info);
+    LinkProfileView page(&model);
+    page.show();
+    auto* field = page.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+    QVERIFY(field);
+    field->setText(name);
+    QMetaObject::invokeMethod(&page, "on_createProfileButton_clicked");
+    const bool ruleMessage = !boxes.requests().isEmpty() && boxes.requests().first().text.startsWith(
+                                                                QStringLiteral("The profile name can only"));
+    QCOMPARE(ruleMessage, refused);
+    QVERIFY(!model.isCreatingProfile());
+}
+
+// With both profiles chosen and a hot folder, the page builds the link on the worker, polls the builder,
+// shows the three names and copies the link to the hot folder.
+void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
+{
+    TemporaryHome home;
+    os::RecordingMessageBoxAnswerer boxes;
+    QVERIFY(WorkFlow::switchTo(eWorkflowType::DeviceLinkProfile));
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(-1));
+    QTemporaryDir hot;
+    PrinterHotFolders::add(hot.path());
+    TestChartInfo chart;
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("page-press.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    LinkProfileModel model(&chart, &info);
+    QVERIFY(model.isDataComplete());
+    LinkProfileView page(&model);
+    page.show();
+    page.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"))
+        ->setText(QStringLiteral("PressToPreview"));
+    QSignalSpy steps(&page, &LinkProfileView::sgWorkflowStepSetGreen);
+    QMetaObject::invokeMethod(&page, "on_createProfileButton_clicked");
+    QVERIFY(model.isCreatingProfile());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCreatingProfile(), 120000);
+    QVERIFY2(!steps.isEmpty() && steps.first().at(1).toBool(), qPrintable(boxes.captions().join(", ")));
+    QCOMPARE(steps.first().at(0).value<eWorkflowStep>(), eWorkflowStep::IccProfile);
+    auto* stack = page.findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("linkResultsPage"));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblSourceProfile"))->text(),
+             QStringLiteral("Source Profile: page-press"));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblDestinationProfile"))->text(),
+             QStringLiteral("Destination Profile: cmykPreview"));
+    // The suite names its profiles ".icm".
+    QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
+    QVERIFY(!page.isProgressTimerRunning());
 }
 
 QTEST_MAIN(TestPrinterDeviceLink)

@@ -1,4 +1,4 @@
-#include "printer/devicelink/LinkProfileSettingsView.h"
+#include "printer/devicelink/page/LinkProfileSettingsView.h"
 
 #include "ui_LinkProfileSettingsForm.h"
 

@@ -10,5 +10,7 @@ namespace DeviceLinkPageSet {
 void registerModels();
 // The preferences page over the factory's link record with a model of its own; null without the record.
 QWidget* makePreferencesPage(QWidget* parent, ModelFactory* models);
+// The link profile step's page over the factory's chart and link record; null without them.
+QWidget* makeProfilePage(QWidget* parent, ModelFactory* models);
 
 } // namespace DeviceLinkPageSet

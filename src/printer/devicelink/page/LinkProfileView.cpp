@@ -1,0 +1,191 @@
+#include "printer/devicelink/page/LinkProfileView.h"
+
+#include "printer/devicelink/LinkProfileInfo.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
+#include "printer/devicelink/page/LinkProfileModel.h"
+#include "printer/profilepage/PrinterHotFolders.h"
+#include "services/Customization.h"
+#include "services/Utilities.h"
+#include "widgets/NativeMessageBox.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kProgressInterval = 1000;
+
+QString applicationName()
+{
+    return Customization::instance()->applicationName();
+}
+
+} // namespace
+
+LinkProfileView::LinkProfileView(LinkProfileModel* model, QWidget* parent)
+    : IccProfileView(model, parent), m_model(model)
+{
+    setObjectName(QStringLiteral("LinkProfileView"));
+    setWidgetsVisible(false);
+    connect(model, &IccProfileModel::sgProfileCreationFinish, this,
+            qOverload<bool, const QString&, int>(&LinkProfileView::onProfileCreationFinish));
+    connect(model, &IccProfileModel::sgProfileLoaded, this, &LinkProfileView::onProfileLoaded);
+    connect(model, &LinkProfileModel::sgUpdateView, this, &IccProfileView::onUpdateView);
+    fillProfileVersionComboBox();
+}
+
+// A trailing ".icc" or ".icm" does not count against the name.
+bool LinkProfileView::checkProfileName()
+{
+    QString name = profileNameLineEdit->text();
+    if (Utilities::isValidProfileFileName(name))
+        return true;
+    NativeMessageBox::showNativeCritical(
+        QApplication::activeWindow(), applicationName(),
+        tr("The profile name can only be 60 characters long and can only contain the following characters: "
+           "\n [a-z][A-Z][0-9]. _-+,\n Please remove all other characters from the name and try again."),
+        QMessageBox::Ok);
+    return false;
+}
+
+void LinkProfileView::on_createProfileButton_clicked()
+{
+    if (checkProfileName())
+        onCreateAndSaveProfile();
+}
+
+void LinkProfileView::on_cancelProfileButton_clicked()
+{
+    m_model->cancelProfileCreation();
+    onRunProgressTimer(false);
+    cancelProfileButton->setEnabled(false);
+}
+
+void LinkProfileView::onRunProgressTimer(bool run)
+{
+    if (m_progressTimer) {
+        emit sgUpdateMetaInfo(QString());
+        emit sgUpdateProgressValue(-1);
+        delete m_progressTimer;
+        m_progressTimer = nullptr;
+    }
+    if (!run)
+        return;
+    m_progressTimer = new QTimer(this);
+    connect(m_progressTimer, &QTimer::timeout, this, &LinkProfileView::onTimeout);
+    m_progressTimer->start(kProgressInterval);
+}
+
+void LinkProfileView::onTimeout()
+{
+    const int value = LinkProfileWrapper::instance()->currentProgress();
+    if (value < 0)
+        return;
+    emit sgUpdateProgressValue(value);
+    emit sgUpdateMetaInfo(QStringLiteral("%1%").arg(value));
+}
+
+void LinkProfileView::onProfileCreationFinish(bool result, const QString&, int kcStatus)
+{
+    IccProfileView::onProfileCreationFinish(result, kcStatus);
+    emit sgWorkflowStepSetGreen(eWorkflowStep::IccProfile, result);
+    if (result && kcStatus == 0)
+        showResult();
+    else if (!result)
+        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Profile creation error"),
+                                             tr("Error creating profile"), QMessageBox::Ok);
+    onRunProgressTimer(false);
+    emit sgWorkflowStepSetGreen(WorkflowModel::workflowStep(), result);
+    onUpdateView();
+}
+
+void LinkProfileView::showResult()
+{
+    profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
+    emit sgRebuildAssetView(WorkflowModel::workflowType());
+    profileViewStackedWidget->setCurrentWidget(linkResultsPage);
+    const LinkProfileInfo& info = m_model->info();
+    lblSourceProfile->setText(tr("Source Profile: %1").arg(QFileInfo(info.sourceProfile).completeBaseName()));
+    lblDestinationProfile->setText(
+        tr("Destination Profile: %1").arg(QFileInfo(info.targetProfile).completeBaseName()));
+    lblDeviceLinkProfile->setText(tr("Device Link Profile: %1").arg(m_model->profileName()));
+}
+
+void LinkProfileView::onProfileLoaded()
+{
+    IccProfileView::onProfileLoaded();
+    profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
+}
+
+void LinkProfileView::on_cbHotFolder_activated(const QString& text)
+{
+    m_model->selectHotFolder(text);
+    updateHotFolderButtons();
+}
+
+void LinkProfileView::on_btnHotFolferPlus_clicked()
+{
+    const QString folder = PrinterHotFolders::chooseWritable(this);
+    if (folder.isEmpty())
+        return;
+    m_model->addHotFolder(folder);
+    onUpdateView();
+}
+
+void LinkProfileView::on_btnHotFolferMinus_clicked()
+{
+    m_model->removeHotFolder(cbHotFolder->currentText());
+    onUpdateView();
+}
+
+void LinkProfileView::updateHotFolderButtons()
+{
+    btnHotFolferMinus->setEnabled(m_model->isHotFolderEnabled());
+}
+
+void LinkProfileView::on_versionComboBox_activated(const QString& text)
+{
+    m_model->setProfileVersion(text);
+}
+
+// The link page shows the CxF group without its box: a link carries no measurements.
+void LinkProfileView::updateSubclassWidgets()
+{
+    profileNameLineEdit->setText(QFileInfo(m_model->profileName()).fileName());
+    _enableCxfChk->hide();
+    _enableCxfLbl->hide();
+    includecxfWidget->setVisible(WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy);
+    cbHotFolder->clear();
+    cbHotFolder->addItems(m_model->hotFolders());
+    const int current =
+        cbHotFolder->findText(m_model->getHotFolderPath(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cbHotFolder->setCurrentIndex(current);
+    updateHotFolderButtons();
+    profileNameLineEdit->setFocus();
+    profileNameLineEdit->selectAll();
+}
+
+void LinkProfileView::showEvent(QShowEvent* event)
+{
+    IccProfileView::showEvent(event);
+    versionComboBox->setCurrentIndex(m_model->profileVersionIndex());
+}
+
+void LinkProfileView::onIterativeProfileClicked()
+{
+    const QString path = m_model->profilePath();
+    if (path.isEmpty()) {
+        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
+                                            tr("No profile to load."), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    emit sgStartIterativeProfileWithProfileName(path, eWorkflowType::PrinterProfileOptimization);
+}

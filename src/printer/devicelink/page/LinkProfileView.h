@@ -1,0 +1,53 @@
+#pragma once
+
+#include "profilepages/IccProfileView.h"
+#include "workflow/WorkflowTypes.h"
+
+class LinkProfileModel;
+class QTimer;
+
+// The device-link workflow's profile step: the shared profile page naming the link, choosing its hot
+// folder and ICC version, starting the build and following it with a one-second poll of the link
+// builder, and showing the source, destination and link names when the link is made.
+class LinkProfileView : public IccProfileView
+{
+    Q_OBJECT
+public:
+    explicit LinkProfileView(LinkProfileModel* model, QWidget* parent = nullptr);
+
+    bool isProgressTimerRunning() const { return m_progressTimer != nullptr; }
+    using IccProfileView::onProfileCreationFinish;
+
+signals:
+    void sgStartIterativeProfileWithProfileName(QString profilePath, eWorkflowType type);
+    void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
+    void sgRebuildAssetView(eWorkflowType type);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+
+public slots:
+    void onIterativeProfileClicked();
+    void onRunProgressTimer(bool run) override;
+    void onTimeout();
+    virtual void onProfileCreationFinish(bool result, const QString& error, int kcStatus);
+    void onProfileLoaded() override;
+    void on_cbHotFolder_activated(const QString& text) override;
+    void on_btnHotFolferPlus_clicked() override;
+    void on_btnHotFolferMinus_clicked() override;
+
+protected slots:
+    void on_createProfileButton_clicked() override;
+    void on_cancelProfileButton_clicked() override;
+    void on_versionComboBox_activated(const QString& text) override;
+
+protected:
+    void updateSubclassWidgets() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool checkProfileName();
+    void updateHotFolderButtons();
+    void showResult();
+
+    LinkProfileModel* m_model;
+    QTimer* m_progressTimer = nullptr;
+};
