@@ -19,6 +19,8 @@ public:
     // info is shared with the link page and the build; not owned.
     explicit LinkProfileSettingsModel(LinkProfileInfo* info);
 
+    const LinkProfileInfo& info() const { return *info_; }
+
     // RGB target: paper colour on. Other targets: black point compensation
     // and black on, paper colour, cyan, magenta and yellow off.
     bool isDefaultSettings() const;

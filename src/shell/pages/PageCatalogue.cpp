@@ -132,6 +132,17 @@ PageRegistry::Maker linkProfilePage()
     };
 }
 
+// A page choosing the link's profiles; without the link record the step says that its page is not
+// available.
+PageRegistry::Maker linkChoicePage(LinkProfileChoiceView::Choice choice, eWorkflowStep step,
+                                   const char* title)
+{
+    return [choice, step, title](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = DeviceLinkPageSet::makeChoicePage(choice, step, parent, models);
+        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -214,7 +225,11 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          false,
          {},
          linkPreferencesPage()},
-        {S::SelectProfiles, QT_TRANSLATE_NOOP("MainFrame", "Select Profiles"), false, {}, nullptr},
+        {S::SelectProfiles,
+         QT_TRANSLATE_NOOP("MainFrame", "Select Profiles"),
+         false,
+         {},
+         linkChoicePage(LinkProfileChoiceView::Choice::Both, S::SelectProfiles, "Select Profiles")},
         {S::LinkProfileSettings,
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
          false,
@@ -222,9 +237,12 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          linkPreferencesPage()},
         {S::LinkProfile, QT_TRANSLATE_NOOP("MainFrame", "Link Profile"), true, none, linkProfilePage()},
         {S::SelectDestinationProfile, QT_TRANSLATE_NOOP("MainFrame", "Select Destination Profile"), true,
-         loadAndLabel, nullptr},
+         loadAndLabel,
+         linkChoicePage(LinkProfileChoiceView::Choice::Destination, S::SelectDestinationProfile,
+                        "Select Destination Profile")},
         {S::SelectSourceProfile, QT_TRANSLATE_NOOP("MainFrame", "Select Source Profile"), true, loadAndLabel,
-         nullptr},
+         linkChoicePage(LinkProfileChoiceView::Choice::Source, S::SelectSourceProfile,
+                        "Select Source Profile")},
         {S::ScannerLoadTarget, QT_TRANSLATE_NOOP("MainFrame", "Load Target"), false, {}, nullptr},
         {S::ScannerReference, QT_TRANSLATE_NOOP("MainFrame", "Select Reference"), false, {}, nullptr},
         {S::ScannerTarget, QT_TRANSLATE_NOOP("MainFrame", "Crop Target"), false, {}, nullptr},

@@ -6,6 +6,7 @@
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/devicelink/LinkSettingsFile.h"
+#include "printer/devicelink/page/LinkProfileChoiceView.h"
 #include "printer/devicelink/page/LinkProfileModel.h"
 #include "printer/devicelink/page/LinkProfileSettingsView.h"
 #include "printer/devicelink/page/LinkProfileView.h"
@@ -24,6 +25,7 @@
 #include "KcUniString.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +168,7 @@ private slots:
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
     void stoppedBuildIsACancel();
+    void choicePageSetsTheProfiles();
     void linkPageRefusesBadNames_data();
     void linkPageRefusesBadNames();
     void linkPageBuildsAndShowsTheLink();
@@ -555,6 +558,42 @@ void TestPrinterDeviceLink::stoppedBuildIsACancel()
     QCOMPARE(outcome.status, int(PR_NOT_TIFF_FILE));
     QVERIFY(!QFile::exists(output));
     QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+}
+
+// The choice page lists the profiles, sets the record's two paths and the link's default name, marks its
+// step once both are chosen, and refuses a profile linked to itself.
+void TestPrinterDeviceLink::choicePageSetsTheProfiles()
+{
+    TemporaryHome home;
+    const QString system = WorkspaceUtilities::systemProfilesFolder();
+    QVERIFY(QDir().mkpath(system));
+    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
+    QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), system + "/Proof.icc"));
+    LinkProfileInfo info;
+    LinkProfileSettingsModel model(&info);
+    LinkProfileChoiceView page(&model, LinkProfileChoiceView::Choice::Both, eWorkflowStep::SelectProfiles);
+    QSignalSpy steps(&page, &LinkProfileChoiceView::sgWorkflowStepSetGreen);
+    page.show();
+    auto* source = page.findChild<QComboBox*>(QStringLiteral("cbSourceProfile"));
+    auto* destination = page.findChild<QComboBox*>(QStringLiteral("cbDestinationProfile"));
+    QVERIFY(source && destination);
+    const int press = source->findText(QStringLiteral("Press"));
+    const int proof = destination->findText(QStringLiteral("Proof"));
+    QVERIFY(press > 0 && proof > 0);
+    page.onSourceChosen(press);
+    QVERIFY(!steps.last().at(1).toBool());
+    page.onDestinationChosen(proof);
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::SelectProfiles);
+    QVERIFY(steps.last().at(1).toBool());
+    QCOMPARE(QFileInfo(info.sourceProfile).fileName(), QStringLiteral("Press.icc"));
+    QCOMPARE(QFileInfo(info.targetProfile).fileName(), QStringLiteral("Proof.icc"));
+    QCOMPARE(info.profileName, QStringLiteral("Press_Proof"));
+    // Choosing a target applied its defaults: a CMYK target keeps black.
+    QVERIFY(info.preserveBlack && info.blackPointCompensation);
+
+    page.onDestinationChosen(destination->findText(QStringLiteral("Press")));
+    QVERIFY(!steps.last().at(1).toBool());
+    QVERIFY(page.findChild<QLabel*>(QStringLiteral("lblChoiceProblem"))->isVisible());
 }
 
 void TestPrinterDeviceLink::linkPageRefusesBadNames_data()

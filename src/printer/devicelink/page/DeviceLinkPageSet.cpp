@@ -42,6 +42,18 @@ QWidget* makePreferencesPage(QWidget* parent, ModelFactory* models)
     return page;
 }
 
+QWidget* makeChoicePage(LinkProfileChoiceView::Choice choice, eWorkflowStep step, QWidget* parent,
+                        ModelFactory* models)
+{
+    LinkProfileInfo* record = linkRecord(models);
+    if (!record)
+        return nullptr;
+    auto* model = new LinkProfileSettingsModel(record);
+    auto* page = new LinkProfileChoiceView(model, choice, step, parent);
+    model->setParent(page);
+    return page;
+}
+
 QWidget* makeProfilePage(QWidget* parent, ModelFactory* models)
 {
     LinkProfileInfo* record = linkRecord(models);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/devicelink/page/LinkProfileChoiceView.h"
+
 class ModelFactory;
 class QWidget;
 
@@ -10,6 +12,9 @@ namespace DeviceLinkPageSet {
 void registerModels();
 // The preferences page over the factory's link record with a model of its own; null without the record.
 QWidget* makePreferencesPage(QWidget* parent, ModelFactory* models);
+// The page choosing the link's profiles for a step; null without the link record.
+QWidget* makeChoicePage(LinkProfileChoiceView::Choice choice, eWorkflowStep step, QWidget* parent,
+                        ModelFactory* models);
 // The link profile step's page over the factory's chart and link record; null without them.
 QWidget* makeProfilePage(QWidget* parent, ModelFactory* models);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QWidget>
+
+class LinkProfileSettingsModel;
+class QComboBox;
+class QLabel;
+
+// The page on which a device link's two profiles are chosen: the source from the printer and display
+// profiles, the destination from the printer profiles, both from the colour-profile folder and the hot
+// folders. One instance may offer both choices or one of them, for the step it serves.
+class LinkProfileChoiceView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Choice
+    {
+        Both,
+        Source,
+        Destination
+    };
+    LinkProfileChoiceView(LinkProfileSettingsModel* model, Choice choice, eWorkflowStep step,
+                          QWidget* parent = nullptr);
+
+signals:
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+
+public slots:
+    void onSourceChosen(int index);
+    void onDestinationChosen(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QComboBox* addRow(const QString& caption, const QString& name);
+    void fill(QComboBox* box, const QMap<QString, QFileInfo>& profiles, const QString& current);
+    void chosen();
+
+    LinkProfileSettingsModel* m_model;
+    eWorkflowStep m_step;
+    QComboBox* m_source = nullptr;
+    QComboBox* m_destination = nullptr;
+    QLabel* m_linkName;
+    QLabel* m_problem;
+};
