@@ -3,6 +3,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
+#include "scanner/crop/CropMarkItem.h"
 #include "scanner/crop/ImageViewerScene.h"
 #include "scanner/crop/RectangleItem.h"
 #include "scanner/pages/ScannerIccProfileModel.h"
@@ -74,7 +75,7 @@ private slots:
     void cleanup();
     void dropLoadsOnlyUncompressedTiff_data();
     void dropLoadsOnlyUncompressedTiff();
-    void rotationSwapsTheSize_data();
+    void dropOfDrawnTargetCropsAtOnce();
     void rotationSwapsTheSize();
     void resolutionAdviceBounds_data();
     void resolutionAdviceBounds();
@@ -94,7 +95,12 @@ private slots:
 private:
     QString drawTarget(const QString& name, const drawn::It8Page& page = drawn::It8Page(),
                        int compression = 0);
+    // A page without a target on it: loads fast, and its crop fails.
+    QString drawBlank(const QString& name, double ppi = 300, int compression = 0);
     void drop(const QString& path);
+    // The drawn target as a load leaves it, with its crop points given
+    // rather than searched for, which is slow.
+    void loadWithKnownMarks(const QString& name);
     ScannerProfileWorkflow* workflow() const { return ScannerProfileWorkflow::current(); }
     QString writeReference(const QString& name);
 
@@ -137,6 +143,35 @@ QString TestScannerPages::drawTarget(const QString& name, const drawn::It8Page& 
     return path;
 }
 
+QString TestScannerPages::drawBlank(const QString& name, double ppi, int compression)
+{
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    blank.setDotsPerMeterX(dotsPerMeter(ppi));
+    blank.setDotsPerMeterY(dotsPerMeter(ppi));
+    const QString path = m_dir.filePath(name);
+    QImageWriter writer(path, "tiff");
+    writer.setCompression(compression);
+    writer.write(blank);
+    return path;
+}
+
+void TestScannerPages::loadWithKnownMarks(const QString& name)
+{
+    const drawn::It8Page page;
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    ScannerProfileWorkflow* current = workflow();
+    current->setTargetImage(TargetImage::create(drawTarget(name, page), kReflective));
+    current->referenceModel()->setTargetType(kReflective);
+    TargetImage* image = current->targetImage();
+    QVERIFY(image->setCropPoints(page.cropPoints()));
+    QVERIFY(image->extractPatches());
+    ImageViewerScene* scene = sharedImageViewerScene();
+    scene->clearAll();
+    scene->setImage(*image->pixmap());
+    scene->setSceneRect(scene->imageRect());
+}
+
 QString TestScannerPages::writeReference(const QString& name)
 {
     const QString path = m_dir.filePath(name);
@@ -161,8 +196,7 @@ void TestScannerPages::dropLoadsOnlyUncompressedTiff_data()
     QTest::addColumn<int>("compression");
     QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("message");
-    QTest::newRow("tif") << "scan #1.tif" << 0 << true << "";
-    QTest::newRow("tiff") << "scan.tiff" << 0 << true << "";
+    QTest::newRow("tiff") << "scan #1.tiff" << 0 << true << "";
     QTest::newRow("capital TIF") << "scan.TIF" << 0 << false << "Format of \"scan.TIF\" is not supported.";
     QTest::newRow("compressed") << "packed.tif" << 1 << false << "packed.tif is a compressed TIFF image.";
 }
@@ -174,8 +208,7 @@ void TestScannerPages::dropLoadsOnlyUncompressedTiff()
     QFETCH(bool, loads);
     QFETCH(QString, message);
     PalvixSettings::instance()->setScannerTargetPath(QStringLiteral("/before"));
-    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
-    const QString path = drawTarget(name, drawn::It8Page(), compression);
+    const QString path = drawBlank(name, 200, compression);
     drop(path);
     auto* stack = m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     QCOMPARE(workflow()->targetImage() != nullptr, loads);
@@ -183,11 +216,7 @@ void TestScannerPages::dropLoadsOnlyUncompressedTiff()
     QCOMPARE(PalvixSettings::instance()->scannerTargetPath(QString()),
              loads ? m_dir.path() : QString("/before"));
     if (loads) {
-        // The drawn target's marks are found at once: step 58 is done.
         QCOMPARE(workflow()->targetImage()->fileName(), path);
-        QVERIFY(workflow()->targetImage()->hasFourCropPoints());
-        QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 4);
-        QVERIFY(stepsSet(steps, true).contains(eWorkflowStep::ScannerLoadTarget));
         QVERIFY(m_answerer->requests().isEmpty());
         return;
     }
@@ -196,22 +225,31 @@ void TestScannerPages::dropLoadsOnlyUncompressedTiff()
              qPrintable(m_answerer->requests().first().text));
 }
 
-void TestScannerPages::rotationSwapsTheSize_data()
+void TestScannerPages::dropOfDrawnTargetCropsAtOnce()
 {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("clockwise") << "btnRotateClockwise";
-    QTest::newRow("counter-clockwise") << "btnRotateAntiClockwise";
+    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    drop(drawTarget(QStringLiteral("scan.tif")));
+    QVERIFY(workflow()->targetImage()->hasFourCropPoints());
+    QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 4);
+    QVERIFY(!workflow()->patches().empty());
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerLoadTarget);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(m_answerer->requests().isEmpty());
+    QVERIFY(!m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
 }
 
 void TestScannerPages::rotationSwapsTheSize()
 {
-    QFETCH(QString, button);
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    drop(drawBlank(QStringLiteral("scan.tif")));
     const QSize before = workflow()->targetImage()->pixmap()->size();
-    m_load->findChild<QPushButton*>(button)->click();
-    QCOMPARE(workflow()->targetImage()->pixmap()->size(), before.transposed());
-    QCOMPARE(sharedImageViewerScene()->imageRect().size(), before.transposed());
-    QCOMPARE(sharedImageViewerScene()->sceneRect().size(), QSizeF(before.transposed()));
+    for (const char* button : {"btnRotateClockwise", "btnRotateAntiClockwise"}) {
+        m_load->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCOMPARE(workflow()->targetImage()->pixmap()->size(), before.transposed());
+        QCOMPARE(sharedImageViewerScene()->imageRect().size(), before.transposed());
+        QCOMPARE(sharedImageViewerScene()->sceneRect().size(), QSizeF(before.transposed()));
+        m_load->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCOMPARE(workflow()->targetImage()->pixmap()->size(), before);
+    }
 }
 
 void TestScannerPages::resolutionAdviceBounds_data()
@@ -238,12 +276,7 @@ void TestScannerPages::resolutionAdviceBounds()
 void TestScannerPages::resolutionAdviceWithFailedCrop()
 {
     // A blank page at 150 ppi: no marks to find, so the panel and the advice come.
-    QImage blank(800, 600, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    blank.setDotsPerMeterX(dotsPerMeter(150));
-    blank.setDotsPerMeterY(dotsPerMeter(150));
-    const QString path = m_dir.filePath(QStringLiteral("blank.tif"));
-    QVERIFY(blank.save(path, "tiff"));
+    const QString path = drawBlank(QStringLiteral("blank.tif"), 150);
     QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
     drop(path);
     QVERIFY(m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
@@ -255,7 +288,7 @@ void TestScannerPages::resolutionAdviceWithFailedCrop()
 
 void TestScannerPages::typeChangeAnsweredWithCancelKeepsWorkflow()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    drop(drawBlank(QStringLiteral("scan.tif"), 200));
     const QPointer<ScannerProfileWorkflow> before = workflow();
     auto* types = m_load->findChild<QComboBox*>(QStringLiteral("cbTargetType"));
     const int kodak = types->findData(4);
@@ -306,8 +339,7 @@ void TestScannerPages::focusOffsets()
 
 void TestScannerPages::referencePageFocusAndMemory()
 {
-    const drawn::It8Page page;
-    drop(drawTarget(QStringLiteral("scan.tif"), page));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     ScannerReferenceView reference;
     QSignalSpy steps(&reference, &ScannerReferenceView::sgWorkflowStepSetGreen);
     m_load->hide();
@@ -332,15 +364,14 @@ void TestScannerPages::referencePageFocusAndMemory()
 
     // The next scan of the kind comes with that reference.
     reference.hide();
-    m_load->show();
-    drop(drawTarget(QStringLiteral("again.tif"), page));
+    loadWithKnownMarks(QStringLiteral("again.tif"));
     QCOMPARE(workflow()->referenceModel()->referenceFilePath(), path);
     QVERIFY(workflow()->isDataComplete());
 }
 
 void TestScannerPages::failedReferenceKeepsEarlierTick()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     ScannerReferenceView reference;
     QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("good.txt"))));
     QSignalSpy steps(&reference, &ScannerReferenceView::sgWorkflowStepSetGreen);
@@ -352,7 +383,7 @@ void TestScannerPages::failedReferenceKeepsEarlierTick()
 
 void TestScannerPages::cropPageExtractsOrCrops()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     TargetImage* image = workflow()->targetImage();
     const QList<QPoint> found = image->cropPoints();
     ScannerTargetView crop;
@@ -379,7 +410,7 @@ void TestScannerPages::cropPageExtractsOrCrops()
 
 void TestScannerPages::handMarksOnCropPageMarkItsStep()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     const QList<QPoint> found = workflow()->targetImage()->cropPoints();
     ScannerTargetView crop;
     m_load->hide();
@@ -397,14 +428,21 @@ void TestScannerPages::handMarksOnCropPageMarkItsStep()
     QCOMPARE(cropSteps.first().at(1).toBool(), true);
     QVERIFY(!workflow()->patches().empty());
     QVERIFY(loadSteps.isEmpty());
+    // A page made after the scan was loaded keeps the scan's corners.
+    QList<int> corners;
+    for (QGraphicsItem* item : sharedImageViewerScene()->items())
+        if (item->type() == CropMarkItem::Type)
+            corners.append(static_cast<CropMarkItem*>(item)->corner());
+    std::sort(corners.begin(), corners.end());
+    QCOMPARE(corners, QList<int>({0, 1, 2, 3}));
 }
 
 void TestScannerPages::buildRefusedChangesWhileRunning()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     ScannerProfileWorkflow* before = workflow();
     TargetView::setProfileBuildRunning(true);
-    drop(drawTarget(QStringLiteral("other.tif")));
+    drop(drawBlank(QStringLiteral("other.tif")));
     m_load->findChild<QPushButton*>(QStringLiteral("btnEraseCrop"))->click();
     TargetView::setProfileBuildRunning(false);
     QCOMPARE(workflow(), before);
@@ -414,7 +452,7 @@ void TestScannerPages::buildRefusedChangesWhileRunning()
 
 void TestScannerPages::profilePageBuildsAndCopies()
 {
-    drop(drawTarget(QStringLiteral("scan.tif")));
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
     ScannerReferenceView reference;
     QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("batch5.txt"))));
     QTemporaryDir hot;

@@ -72,10 +72,9 @@ void ImageViewerScene::addCropMark(const QPointF& position, bool emitDone)
 {
     if (items().size() <= 5) {
         CropMarkItem* mark = m_creator->addCropMark(this, 1, position, *m_moveCursor);
-        const QList<QGraphicsView*> shown = views();
-        if (!shown.isEmpty()) {
+        if (QGraphicsView* view = shownView()) {
             // Marks keep their size on the screen at any zoom.
-            const qreal scale = shown.first()->transform().inverted().m11();
+            const qreal scale = view->transform().inverted().m11();
             mark->setScale(scale);
             mark->update();
         }
@@ -85,6 +84,17 @@ void ImageViewerScene::addCropMark(const QPointF& position, bool emitDone)
         if (emitDone)
             QTimer::singleShot(100, this, &ImageViewerScene::onEmitDoneAllMarks);
     }
+}
+
+// Every target page has its view on this scene; the one on screen is the
+// one the user clicks in.
+QGraphicsView* ImageViewerScene::shownView() const
+{
+    const QList<QGraphicsView*> all = views();
+    for (QGraphicsView* view : all)
+        if (view->isVisible())
+            return view;
+    return all.value(0);
 }
 
 bool ImageViewerScene::getCropPoints(QList<QPoint>& points) const

@@ -10,6 +10,7 @@
 class CropMarkCreator;
 class QCursor;
 class QGraphicsPixmapItem;
+class QGraphicsView;
 class RectangleItem;
 
 // The scene of the scanner target pages. Items are told apart by their z
@@ -68,6 +69,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    QGraphicsView* shownView() const;
     bool placesMarks() const { return m_mode == 0 || m_mode == 2; }
     void setCursorOnLayers(const QCursor& cursor);
     void takeOutFocusRectangle();

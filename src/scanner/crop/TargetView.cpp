@@ -43,7 +43,11 @@ void TargetView::setupSceneView(QGraphicsScene* scene, QGraphicsView* view)
     view->setFrameShape(QFrame::NoFrame);
     view->setBackgroundBrush(QBrush(Qt::transparent, Qt::SolidPattern));
     scene->setBackgroundBrush(QBrush(Qt::transparent, Qt::SolidPattern));
-    scene->setSceneRect(0, 0, 10000, 10000);
+    // A page made after a scan was loaded keeps the scan's rectangle, from
+    // which the crop marks take their corners.
+    auto* viewer = qobject_cast<ImageViewerScene*>(scene);
+    if (!viewer || viewer->imageRect().isEmpty())
+        scene->setSceneRect(0, 0, 10000, 10000);
     view->setScene(scene);
     view->setRenderHints(QPainter::Antialiasing);
 }

@@ -45,6 +45,12 @@ ScannerIccProfileView::ScannerIccProfileView(ScannerIccProfileModel* model, QWid
         w->hide();
     customImagePage->setAcceptDrops(true);
     chromaticityWidget->hide();
+    // The results beside the options are six figures, so the page fits the
+    // smallest window the program offers.
+    _colorChartWidget->setMinimumWidth(240);
+    versionComboBox->setMinimumWidth(120);
+    // The application style makes combo boxes taller than the form's height.
+    versionComboBox->setMaximumHeight(QWIDGETSIZE_MAX);
     showUnknownFigures();
 }
 
