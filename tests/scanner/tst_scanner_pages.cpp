@@ -1,5 +1,6 @@
 #include "DrawnTarget.h"
 #include "ScanReference.h"
+#include "clientprinter/ScreenshotSupport.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
@@ -115,6 +116,7 @@ void TestScannerPages::initTestCase()
     qRegisterMetaType<eWorkflowStep>("eWorkflowStep");
     ScannerProfileWorkflow::registerMaker();
     PalvixSettings::instance()->setValue(QStringLiteral("ShowScannerGuiHint"), false);
+    loadProgramStyleForScreenshots();
 }
 
 void TestScannerPages::init()
@@ -236,6 +238,8 @@ void TestScannerPages::dropOfDrawnTargetCropsAtOnce()
     QCOMPARE(steps.last().at(1).toBool(), true);
     QVERIFY(m_answerer->requests().isEmpty());
     QVERIFY(!m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
+    QTest::qWait(600); // the page refits its image half a second after a load
+    keepScreenshot(m_load.get(), "scanner-load-target.png");
 }
 
 void TestScannerPages::rotationSwapsTheSize()
@@ -387,6 +391,7 @@ void TestScannerPages::cropPageExtractsOrCrops()
     TargetImage* image = workflow()->targetImage();
     const QList<QPoint> found = image->cropPoints();
     ScannerTargetView crop;
+    crop.resize(1000, 600);
     QSignalSpy steps(&crop, &ScannerTargetView::sgWorkflowStepSetGreen);
     m_load->hide();
 
@@ -398,6 +403,7 @@ void TestScannerPages::cropPageExtractsOrCrops()
     QVERIFY(!workflow()->patches().empty());
     QCOMPARE(image->cropPoints(), found);
     QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 4);
+    keepScreenshot(&crop, "scanner-crop-target.png");
     crop.hide();
 
     // Without crop points the page finds them itself.

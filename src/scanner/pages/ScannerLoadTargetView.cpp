@@ -10,6 +10,7 @@
 #include "scanner/crop/ImageViewerScene.h"
 #include "scanner/crop/PatchOutlines.h"
 #include "scanner/crop/ScanTargetPaths.h"
+#include "scanner/pages/ScannerPageResources.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "services/Utilities.h"
@@ -61,6 +62,7 @@ bool ScannerLoadTargetView::needsResolutionAdvice(double x, double y, int recomm
 ScannerLoadTargetView::ScannerLoadTargetView(QWidget* parent)
     : TargetView(parent), m_form(new Ui::ScannerLoadTargetForm), m_scene(sharedImageViewerScene())
 {
+    initScannerPageResources();
     m_form->setupUi(this);
     m_form->stackedWidget->setCurrentWidget(m_form->loadImagePage);
     setupSceneView(m_scene, m_form->imgGraphicsView);

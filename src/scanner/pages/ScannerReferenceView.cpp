@@ -6,6 +6,7 @@
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
 #include "scanner/crop/ImageViewerScene.h"
+#include "scanner/pages/ScannerPageResources.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ bool focusOffset(int kind, FocusOffset& offset)
 ScannerReferenceView::ScannerReferenceView(QWidget* parent)
     : TargetView(parent), m_form(new Ui::ScannerReferenceForm), m_scene(sharedImageViewerScene())
 {
+    initScannerPageResources();
     m_form->setupUi(this);
     m_form->stackedWidget->setCurrentWidget(m_form->loadImagePage);
     setupSceneView(m_scene, m_form->imgGraphicsView);

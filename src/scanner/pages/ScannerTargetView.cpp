@@ -6,6 +6,7 @@
 #include "scanner/TargetImage.h"
 #include "scanner/crop/ImageViewerScene.h"
 #include "scanner/crop/PatchOutlines.h"
+#include "scanner/pages/ScannerPageResources.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,7 @@ TargetImage* currentTargetImage()
 ScannerTargetView::ScannerTargetView(QWidget* parent)
     : TargetView(parent), m_form(new Ui::ScannerTargetForm), m_scene(sharedImageViewerScene())
 {
+    initScannerPageResources();
     m_form->setupUi(this);
     m_form->stackedWidget->setCurrentWidget(m_form->loadImagePage);
     setupSceneView(m_scene, m_form->imgGraphicsView);
