@@ -240,6 +240,15 @@ void TestScannerPages::dropOfDrawnTargetCropsAtOnce()
     QVERIFY(!m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
     QTest::qWait(600); // the page refits its image half a second after a load
     keepScreenshot(m_load.get(), "scanner-load-target.png");
+
+    // A scanner workflow started elsewhere brings the drop page back.
+    m_load->hide();
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    m_load->show();
+    QVERIFY(sharedImageViewerScene()->items().isEmpty());
+    QCOMPARE(
+        m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("loadImagePage"));
 }
 
 void TestScannerPages::rotationSwapsTheSize()

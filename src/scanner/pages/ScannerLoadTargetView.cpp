@@ -483,6 +483,10 @@ void ScannerLoadTargetView::resetPage()
 void ScannerLoadTargetView::showEvent(QShowEvent* event)
 {
     TargetView::showEvent(event);
+    // A workflow started elsewhere (a new session, a loaded file) has no scan
+    // yet: the page must not go on showing the previous one.
+    if (!targetImage() && !m_scene->imageRect().isEmpty())
+        resetPage();
     m_scene->setMode(2);
     if (m_hintPending) {
         showHint();
