@@ -88,6 +88,7 @@ private slots:
     void failedReferenceKeepsEarlierTick();
     void cropPageExtractsOrCrops();
     void handMarksOnCropPageMarkItsStep();
+    void handMarksOnLoadPage();
     void buildRefusedChangesWhileRunning();
     void profilePageBuildsAndCopies();
     void versionChoiceIsStoredAsNumber();
@@ -450,6 +451,37 @@ void TestScannerPages::handMarksOnCropPageMarkItsStep()
             corners.append(static_cast<CropMarkItem*>(item)->corner());
     std::sort(corners.begin(), corners.end());
     QCOMPARE(corners, QList<int>({0, 1, 2, 3}));
+}
+
+void TestScannerPages::handMarksOnLoadPage()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    m_load->hide();
+    m_load->show(); // fits the scan into the view
+    const QList<QPoint> found = workflow()->targetImage()->cropPoints();
+    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    QSignalSpy glow(m_load.get(), &ScannerLoadTargetView::sgGlowNext);
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    QVERIFY(QApplication::overrideCursor());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnEraseCrop"))->click();
+    // An erase ends manual crop and gives the cursor back.
+    QVERIFY(!m_load->isManualCropOn());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!workflow()->targetImage()->hasFourCropPoints());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    for (const QPoint& point : found)
+        sceneClick(sharedImageViewerScene(), point);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(glow.count(), 1);
+    QCOMPARE(glow.first().at(0).toBool(), true);
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerLoadTarget);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(workflow()->targetImage()->hasFourCropPoints());
+    // The flag stays on: the next press only ends manual crop.
+    QVERIFY(m_load->isManualCropOn());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    QVERIFY(!m_load->isManualCropOn());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestScannerPages::buildRefusedChangesWhileRunning()
