@@ -5,6 +5,12 @@
 
 namespace CropMarkPatterns {
 
+QString patternFolder()
+{
+    return QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath()) +
+           QDir::separator() + QStringLiteral("IT8");
+}
+
 QString patternImagePath(int targetType, int corner)
 {
     static const char* const kPrefixes[] = {"refl-",
@@ -28,10 +34,7 @@ QString patternImagePath(int targetType, int corner)
     if (targetType < 0 || targetType >= int(std::size(kPrefixes)) || !kPrefixes[targetType] || corner < 0 ||
         corner > 3)
         return {};
-    const QString folder =
-        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath()) +
-        QDir::separator() + QStringLiteral("IT8");
-    return folder + QDir::separator() + QLatin1String(kPrefixes[targetType]) +
+    return patternFolder() + QDir::separator() + QLatin1String(kPrefixes[targetType]) +
            QLatin1String(kCorners[corner]);
 }
 

@@ -109,9 +109,33 @@ void ScannerProfileWorkflow::clearTargetColors()
 
 void ScannerProfileWorkflow::enter()
 {
-    const QString version =
-        PalvixSettings::instance()->value(QStringLiteral("Scanner Icc Version")).toString();
-    m_versionFlag = version.contains(QLatin1Char('2')) ? 0 : 1;
+    m_versionFlag = storedVersionFlag();
+}
+
+// The version is kept as its number, so that it reads the same under every
+// user-interface language. Settings of earlier releases hold the English
+// item text; anything else means version 4.
+int ScannerProfileWorkflow::storedVersionFlag()
+{
+    const QVariant stored = PalvixSettings::instance()->value(QStringLiteral("Scanner Icc Version"));
+    bool isNumber = false;
+    const int flag = stored.toInt(&isNumber);
+    if (isNumber)
+        return flag == 0 ? 0 : 1;
+    return stored.toString() == QLatin1String("Version 2") ? 0 : 1;
+}
+
+void ScannerProfileWorkflow::storeVersionFlag(int flag)
+{
+    PalvixSettings::instance()->setValue(QStringLiteral("Scanner Icc Version"), flag);
+}
+
+void ScannerProfileWorkflow::rememberReferenceFile(int targetType, const QString& path)
+{
+    // The Referix targets always use their own reference.
+    if (targetType < 2 || targetType >= int(std::size(kReferenceKeys)))
+        return;
+    PalvixSettings::instance()->setValue(QLatin1String(kReferenceKeys[targetType]), path);
 }
 
 void ScannerProfileWorkflow::loadDefaultReference(int targetType)

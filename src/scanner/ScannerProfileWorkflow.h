@@ -45,7 +45,12 @@ public:
 
     // Reads the ICC version to build from the settings.
     void enter() override;
+    // The stored ICC version: 0 version 2, 1 version 4.
+    static int storedVersionFlag();
+    static void storeVersionFlag(int flag);
     void loadDefaultReference(int targetType);
+    // Stores the reference of a kind for the next scan of that kind.
+    static void rememberReferenceFile(int targetType, const QString& path);
     // Pairs by position on a copy and keeps the pairing only when every patch
     // was paired; reference entries without a colour (VJX targets) leave their
     // patch out of the list.

@@ -121,6 +121,11 @@ void HelpView::showButtonsFor(int workflowType)
     for (int i = 0; i < buttons.size(); ++i) {
         buttons.at(i)->setVisible(shown.contains(i + 1));
     }
+    // A workflow without videos shows no empty "Related Videos" heading.
+    if (shown.isEmpty())
+        widget_2->hide();
+    else if (widget_2->isHidden())
+        widget_2->show();
 }
 
 // Topics written for the base product name it; the pane shows this product's name.

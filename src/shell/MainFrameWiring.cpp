@@ -186,6 +186,7 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"OBCParametersModel", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"PrinterIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
+        {"ScannerIccProfileView", SIGNAL(sgRunProgressTimer(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
          SLOT(onEnableWorkflowButton(int, bool))},

@@ -1,4 +1,5 @@
 #include "DrawnTarget.h"
+#include "ScanReference.h"
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
 #include "logging/Logger.h"
@@ -21,29 +22,11 @@
 #include <memory>
 
 using namespace KcCT;
+using namespace scanreference;
 
 namespace {
 
 constexpr int kScannerWorkflow = 16;
-
-// An IT8 reference of the model's patches: the field in row order, then the ramp.
-QByteArray it8Reference(const QByteArray& header, const std::vector<scanmodel::Patch>& patches)
-{
-    QByteArray text = header + "PROD_DATE \"2026:12\"\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
-                               "SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n";
-    text += "NUMBER_OF_SETS " + QByteArray::number(int(patches.size())) + "\nBEGIN_DATA\n";
-    for (std::size_t i = 0; i < patches.size(); ++i)
-        text += QStringLiteral("S%1 %2 %3 %4\n")
-                    .arg(i)
-                    .arg(patches[i].lab[0], 0, 'f', 4)
-                    .arg(patches[i].lab[1], 0, 'f', 4)
-                    .arg(patches[i].lab[2], 0, 'f', 4)
-                    .toLatin1();
-    return text + "END_DATA\n";
-}
-
-const QByteArray kMakersReflective = "IT8.7/2\nDESCRIPTOR \"IT8.7/2, batch 5\"\n";
-const QByteArray kKodakReflective = "IT8.7/2\nDESCRIPTOR \"Q60R1\"\n";
 
 // The scanned list of the model's target, with or without the ramp.
 PatchList_t scannedPatches(const std::vector<scanmodel::Patch>& patches)
@@ -94,6 +77,7 @@ private slots:
     void checkScanThresholds_data();
     void checkScanThresholds();
     void figuresBeforeABuild();
+    void versionFromSettings_data();
     void versionFromSettings();
 
 private:
@@ -414,15 +398,30 @@ void TestScannerWorkflow::figuresBeforeABuild()
     QCOMPARE(message, QStringLiteral("kept"));
 }
 
+void TestScannerWorkflow::versionFromSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("versionFlag");
+    QTest::newRow("version 2 as its number") << QVariant(0) << 0;
+    QTest::newRow("version 4 as its number") << QVariant(1) << 1;
+    QTest::newRow("version 2 as an earlier release's text") << QVariant(QStringLiteral("Version 2")) << 0;
+    QTest::newRow("version 4 as an earlier release's text")
+        << QVariant(QStringLiteral("Version 4 (default)")) << 1;
+    // A translated text that happens to hold a 2 is no version 2.
+    QTest::newRow("other text") << QVariant(QStringLiteral("Versión 4 (2)")) << 1;
+    QTest::newRow("nothing stored") << QVariant() << 1;
+}
+
 void TestScannerWorkflow::versionFromSettings()
 {
-    PalvixSettings::instance()->setValue(QStringLiteral("Scanner Icc Version"), QStringLiteral("Version 2"));
+    QFETCH(QVariant, stored);
+    QFETCH(int, versionFlag);
+    if (stored.isValid())
+        PalvixSettings::instance()->setValue(QStringLiteral("Scanner Icc Version"), stored);
+    else
+        PalvixSettings::instance()->remove(QStringLiteral("Scanner Icc Version"));
     WorkFlow::switchTo(eWorkflowType(kScannerWorkflow));
-    QCOMPARE(ScannerProfileWorkflow::current()->profileVersionFlag(), 0);
-    PalvixSettings::instance()->setValue(QStringLiteral("Scanner Icc Version"),
-                                         QStringLiteral("Version 4 (default)"));
-    WorkFlow::switchTo(eWorkflowType(kScannerWorkflow));
-    QCOMPARE(ScannerProfileWorkflow::current()->profileVersionFlag(), 1);
+    QCOMPARE(ScannerProfileWorkflow::current()->profileVersionFlag(), versionFlag);
 }
 
 QTEST_MAIN(TestScannerWorkflow)

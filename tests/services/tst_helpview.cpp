@@ -121,6 +121,7 @@ void tst_HelpView::buttonsFollowWorkflow_data()
     QTest::newRow("optimisation") << 7 << QList<int>{1, 3};
     QTest::newRow("printer kind 26") << 26 << QList<int>{1, 3};
     QTest::newRow("data analysis") << 15 << QList<int>{};
+    QTest::newRow("scanner") << 16 << QList<int>{};
 }
 
 void tst_HelpView::buttonsFollowWorkflow()
@@ -131,6 +132,8 @@ void tst_HelpView::buttonsFollowWorkflow()
     m_workflowType = workflowType;
     m_view->showTopic("Landing");
     QCOMPARE(shownButtons(), shown);
+    // Without a video the heading goes too.
+    QCOMPARE(m_view->widget_2->isHidden(), shown.isEmpty());
 }
 
 void tst_HelpView::buttonPlaysItsVideo()

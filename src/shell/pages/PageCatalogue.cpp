@@ -12,6 +12,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "scanner/pages/ScannerPageSet.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 
@@ -31,6 +32,12 @@ PageRegistry::Maker printerProfilePage()
         return page ? page
                     : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
     };
+}
+
+// A scanner workflow step's page, made by the scanner page set.
+PageRegistry::Maker scannerPage(QWidget* (*make)(QWidget*))
+{
+    return [make](QWidget* parent, ModelFactory*) -> QWidget* { return make(parent); };
 }
 
 // A display step's page, made by the program's display page set; without a set the step says that
@@ -243,10 +250,23 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::SelectSourceProfile, QT_TRANSLATE_NOOP("MainFrame", "Select Source Profile"), true, loadAndLabel,
          linkChoicePage(LinkProfileChoiceView::Choice::Source, S::SelectSourceProfile,
                         "Select Source Profile")},
-        {S::ScannerLoadTarget, QT_TRANSLATE_NOOP("MainFrame", "Load Target"), false, {}, nullptr},
-        {S::ScannerReference, QT_TRANSLATE_NOOP("MainFrame", "Select Reference"), false, {}, nullptr},
-        {S::ScannerTarget, QT_TRANSLATE_NOOP("MainFrame", "Crop Target"), false, {}, nullptr},
-        {S::IccScannerProfile, QT_TRANSLATE_NOOP("MainFrame", "Scanner Profile"), true, none, nullptr},
+        {S::ScannerLoadTarget,
+         QT_TRANSLATE_NOOP("MainFrame", "Load Target"),
+         false,
+         {},
+         scannerPage(&ScannerPageSet::makeLoadTargetPage)},
+        {S::ScannerReference,
+         QT_TRANSLATE_NOOP("MainFrame", "Select Reference"),
+         false,
+         {},
+         scannerPage(&ScannerPageSet::makeReferencePage)},
+        {S::ScannerTarget,
+         QT_TRANSLATE_NOOP("MainFrame", "Crop Target"),
+         false,
+         {},
+         scannerPage(&ScannerPageSet::makeCropPage)},
+        {S::IccScannerProfile, QT_TRANSLATE_NOOP("MainFrame", "Scanner Profile"), true, none,
+         scannerPage(&ScannerPageSet::makeProfilePage)},
         {S::DefineChart, QT_TRANSLATE_NOOP("MainFrame", "Define Chart"), true, loadOnly, nullptr},
         {S::PatchSetEditor,
          QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"),

@@ -1,0 +1,583 @@
+#include "DrawnTarget.h"
+#include "ScanReference.h"
+#include "clientprinter/ScreenshotSupport.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "scanner/ScannerProfileWorkflow.h"
+#include "scanner/TargetImage.h"
+#include "scanner/crop/CropMarkItem.h"
+#include "scanner/crop/ImageViewerScene.h"
+#include "scanner/crop/RectangleItem.h"
+#include "scanner/pages/ScannerIccProfileModel.h"
+#include "scanner/pages/ScannerIccProfileView.h"
+#include "scanner/pages/ScannerLoadTargetView.h"
+#include "scanner/pages/ScannerReferenceView.h"
+#include "scanner/pages/ScannerTargetView.h"
+#include "services/PalvixSettings.h"
+#include "services/WorkflowSettings.h"
+#include "support/TemporaryHome.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsSceneMouseEvent>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+constexpr int kReflective = 2; // recommends 200 ppi
+
+int dotsPerMeter(double ppi)
+{
+    return qRound(ppi / 0.0254);
+}
+
+QList<eWorkflowStep> stepsSet(const QSignalSpy& spy, bool green)
+{
+    QList<eWorkflowStep> steps;
+    for (const QList<QVariant>& call : spy)
+        if (call.at(1).toBool() == green)
+            steps.append(call.at(0).value<eWorkflowStep>());
+    return steps;
+}
+
+void sceneClick(ImageViewerScene* scene, const QPointF& at)
+{
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        QCoreApplication::sendEvent(scene, &event);
+    }
+}
+
+} // namespace
+
+class TestScannerPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dropLoadsOnlyUncompressedTiff_data();
+    void dropLoadsOnlyUncompressedTiff();
+    void dropOfDrawnTargetCropsAtOnce();
+    void rotationSwapsTheSize();
+    void resolutionAdviceBounds_data();
+    void resolutionAdviceBounds();
+    void resolutionAdviceWithFailedCrop();
+    void typeChangeAnsweredWithCancelKeepsWorkflow();
+    void focusOffsets_data();
+    void focusOffsets();
+    void referencePageFocusAndMemory();
+    void failedReferenceKeepsEarlierTick();
+    void cropPageExtractsOrCrops();
+    void handMarksOnCropPageMarkItsStep();
+    void handMarksOnLoadPage();
+    void buildRefusedChangesWhileRunning();
+    void profilePageBuildsAndCopies();
+    void versionChoiceIsStoredAsNumber();
+    void hotFolderListedOnce();
+
+private:
+    QString drawTarget(const QString& name, const drawn::It8Page& page = drawn::It8Page(),
+                       int compression = 0);
+    // A page without a target on it: loads fast, and its crop fails.
+    QString drawBlank(const QString& name, double ppi = 300, int compression = 0);
+    void drop(const QString& path);
+    // The drawn target as a load leaves it, with its crop points given
+    // rather than searched for, which is slow.
+    void loadWithKnownMarks(const QString& name);
+    ScannerProfileWorkflow* workflow() const { return ScannerProfileWorkflow::current(); }
+    QString writeReference(const QString& name);
+
+    TemporaryHome m_home;
+    QTemporaryDir m_dir;
+    std::unique_ptr<os::RecordingMessageBoxAnswerer> m_answerer;
+    std::unique_ptr<ScannerLoadTargetView> m_load;
+};
+
+void TestScannerPages::initTestCase()
+{
+    qRegisterMetaType<eWorkflowStep>("eWorkflowStep");
+    ScannerProfileWorkflow::registerMaker();
+    PalvixSettings::instance()->setValue(QStringLiteral("ShowScannerGuiHint"), false);
+    loadProgramStyleForScreenshots();
+}
+
+void TestScannerPages::init()
+{
+    m_answerer.reset();
+    m_answerer = std::make_unique<os::RecordingMessageBoxAnswerer>();
+    PalvixSettings::instance()->setScannerTargetType(kReflective);
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    m_load = std::make_unique<ScannerLoadTargetView>();
+    m_load->resize(1000, 600);
+    m_load->show();
+}
+
+void TestScannerPages::cleanup()
+{
+    m_load.reset();
+    sharedImageViewerScene()->clearAll();
+}
+
+QString TestScannerPages::drawTarget(const QString& name, const drawn::It8Page& page, int compression)
+{
+    const QString path = m_dir.filePath(name);
+    QImageWriter writer(path, "tiff");
+    writer.setCompression(compression);
+    writer.write(drawn::drawIt8(page));
+    return path;
+}
+
+QString TestScannerPages::drawBlank(const QString& name, double ppi, int compression)
+{
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    blank.setDotsPerMeterX(dotsPerMeter(ppi));
+    blank.setDotsPerMeterY(dotsPerMeter(ppi));
+    const QString path = m_dir.filePath(name);
+    QImageWriter writer(path, "tiff");
+    writer.setCompression(compression);
+    writer.write(blank);
+    return path;
+}
+
+void TestScannerPages::loadWithKnownMarks(const QString& name)
+{
+    const drawn::It8Page page;
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    ScannerProfileWorkflow* current = workflow();
+    current->setTargetImage(TargetImage::create(drawTarget(name, page), kReflective));
+    current->referenceModel()->setTargetType(kReflective);
+    TargetImage* image = current->targetImage();
+    QVERIFY(image->setCropPoints(page.cropPoints()));
+    QVERIFY(image->extractPatches());
+    ImageViewerScene* scene = sharedImageViewerScene();
+    scene->clearAll();
+    scene->setImage(*image->pixmap());
+    scene->setSceneRect(scene->imageRect());
+}
+
+QString TestScannerPages::writeReference(const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(scanreference::it8Reference(scanreference::kMakersReflective, scanmodel::it8Target()));
+    return path;
+}
+
+void TestScannerPages::drop(const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the page: outside a real drag the application routes no drops.
+    static_cast<QObject*>(m_load.get())->event(&event);
+}
+
+void TestScannerPages::dropLoadsOnlyUncompressedTiff_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("tiff") << "scan #1.tiff" << 0 << true << "";
+    QTest::newRow("capital TIF") << "scan.TIF" << 0 << false << "Format of \"scan.TIF\" is not supported.";
+    QTest::newRow("compressed") << "packed.tif" << 1 << false << "packed.tif is a compressed TIFF image.";
+}
+
+void TestScannerPages::dropLoadsOnlyUncompressedTiff()
+{
+    QFETCH(QString, name);
+    QFETCH(int, compression);
+    QFETCH(bool, loads);
+    QFETCH(QString, message);
+    PalvixSettings::instance()->setScannerTargetPath(QStringLiteral("/before"));
+    const QString path = drawBlank(name, 200, compression);
+    drop(path);
+    auto* stack = m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QCOMPARE(workflow()->targetImage() != nullptr, loads);
+    QCOMPARE(stack->currentWidget()->objectName(), loads ? QString("imagePage") : QString("loadImagePage"));
+    QCOMPARE(PalvixSettings::instance()->scannerTargetPath(QString()),
+             loads ? m_dir.path() : QString("/before"));
+    if (loads) {
+        QCOMPARE(workflow()->targetImage()->fileName(), path);
+        QVERIFY(m_answerer->requests().isEmpty());
+        return;
+    }
+    QCOMPARE(m_answerer->requests().size(), 1);
+    QVERIFY2(m_answerer->requests().first().text.contains(message),
+             qPrintable(m_answerer->requests().first().text));
+}
+
+void TestScannerPages::dropOfDrawnTargetCropsAtOnce()
+{
+    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    drop(drawTarget(QStringLiteral("scan.tif")));
+    QVERIFY(workflow()->targetImage()->hasFourCropPoints());
+    QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 4);
+    QVERIFY(!workflow()->patches().empty());
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerLoadTarget);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(m_answerer->requests().isEmpty());
+    QVERIFY(!m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
+    QTest::qWait(600); // the page refits its image half a second after a load
+    keepScreenshot(m_load.get(), "scanner-load-target.png");
+
+    // A scanner workflow started elsewhere brings the drop page back.
+    m_load->hide();
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    m_load->show();
+    QVERIFY(sharedImageViewerScene()->items().isEmpty());
+    QCOMPARE(
+        m_load->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QStringLiteral("loadImagePage"));
+}
+
+void TestScannerPages::rotationSwapsTheSize()
+{
+    drop(drawBlank(QStringLiteral("scan.tif")));
+    const QSize before = workflow()->targetImage()->pixmap()->size();
+    for (const char* button : {"btnRotateClockwise", "btnRotateAntiClockwise"}) {
+        m_load->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCOMPARE(workflow()->targetImage()->pixmap()->size(), before.transposed());
+        QCOMPARE(sharedImageViewerScene()->imageRect().size(), before.transposed());
+        QCOMPARE(sharedImageViewerScene()->sceneRect().size(), QSizeF(before.transposed()));
+        m_load->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCOMPARE(workflow()->targetImage()->pixmap()->size(), before);
+    }
+}
+
+void TestScannerPages::resolutionAdviceBounds_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("advised");
+    QTest::newRow("179.9") << 179.9 << 179.9 << true;
+    QTest::newRow("lower bound 180") << 180.0 << 180.0 << false;
+    QTest::newRow("upper bound 220") << 220.0 << 220.0 << false;
+    QTest::newRow("220.1") << 220.1 << 220.1 << true;
+    QTest::newRow("x and y differ") << 200.0 << 300.0 << true;
+    QTest::newRow("not a number") << qQNaN() << qQNaN() << true;
+}
+
+void TestScannerPages::resolutionAdviceBounds()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, advised);
+    QCOMPARE(ScannerLoadTargetView::needsResolutionAdvice(x, y, 200), advised);
+}
+
+void TestScannerPages::resolutionAdviceWithFailedCrop()
+{
+    // A blank page at 150 ppi: no marks to find, so the panel and the advice come.
+    const QString path = drawBlank(QStringLiteral("blank.tif"), 150);
+    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    drop(path);
+    QVERIFY(m_load->findChild<QWidget*>(QStringLiteral("messageWidget"))->isVisible());
+    QCOMPARE(m_answerer->requests().size(), 1);
+    QVERIFY(m_answerer->requests().first().text.startsWith(
+        QStringLiteral("The loaded scan has a resolution of 150 ppi.")));
+    QCOMPARE(stepsSet(steps, false).last(), eWorkflowStep::ScannerLoadTarget);
+}
+
+void TestScannerPages::typeChangeAnsweredWithCancelKeepsWorkflow()
+{
+    drop(drawBlank(QStringLiteral("scan.tif"), 200));
+    const QPointer<ScannerProfileWorkflow> before = workflow();
+    auto* types = m_load->findChild<QComboBox*>(QStringLiteral("cbTargetType"));
+    const int kodak = types->findData(4);
+    m_answerer->planAnswer(QMessageBox::Cancel);
+    QMetaObject::invokeMethod(m_load.get(), "on_cbTargetType_activated", Q_ARG(int, kodak));
+    QCOMPARE(m_answerer->requests().size(), 1);
+    QCOMPARE(m_answerer->requests().first().text,
+             QStringLiteral("Selecting this target will reset to a blank workflow."));
+    QCOMPARE(workflow(), before);
+    QVERIFY(workflow()->targetImage());
+    QCOMPARE(types->currentData().toInt(), kReflective);
+    QCOMPARE(PalvixSettings::instance()->scannerTargetType(), kReflective);
+
+    // Answered with Ok, the workflow starts blank on the new kind.
+    QMetaObject::invokeMethod(m_load.get(), "on_cbTargetType_activated", Q_ARG(int, kodak));
+    QVERIFY(before.isNull());
+    QVERIFY(!workflow()->targetImage());
+    QCOMPARE(m_load->targetType(), 4);
+    QCOMPARE(PalvixSettings::instance()->scannerTargetType(), 4);
+    QCOMPARE(workflow()->referenceModel()->targetType(), 4);
+}
+
+void TestScannerPages::focusOffsets_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("origin");
+    const QList<QPoint> crop = {{100, 70}, {1020, 70}, {100, 590}, {1020, 590}};
+    QTest::newRow("maker's reflective") << 2 << QPoint(50, 720);
+    QTest::newRow("maker's 4x5") << 3 << QPoint(65, 740);
+    QTest::newRow("Kodak reflective") << 4 << QPoint(50, 720);
+    QTest::newRow("Kodak 4x5") << 5 << QPoint(75, 740);
+    QTest::newRow("Kodak 35mm") << 6 << QPoint(80, 695);
+    QTest::newRow("Harrowick reflective") << 7 << QPoint(770, 730);
+    QTest::newRow("Harrowick 4x5 has none") << 8 << QPoint();
+    QTest::newRow("LaserSoft reflective") << 10 << QPoint(570, 730);
+    QTest::newRow("LaserSoft 35mm") << 12 << QPoint(620, 680);
+    QTest::newRow("VJX 35mm") << 15 << QPoint(-150, 730);
+    QTest::newRow("Referix has none") << 0 << QPoint();
+}
+
+void TestScannerPages::focusOffsets()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, origin);
+    const QList<QPoint> crop = {{100, 70}, {1020, 70}, {100, 590}, {1020, 590}};
+    QCOMPARE(ScannerReferenceView::focusOrigin(kind, crop), origin);
+}
+
+void TestScannerPages::referencePageFocusAndMemory()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    ScannerReferenceView reference;
+    QSignalSpy steps(&reference, &ScannerReferenceView::sgWorkflowStepSetGreen);
+    m_load->hide();
+    reference.show();
+    ImageViewerScene* scene = sharedImageViewerScene();
+    QCOMPARE(scene->mode(), 1);
+    QVERIFY(scene->focusRectangle());
+    QCOMPARE(scene->focusRectangle()->pos(),
+             QPointF(workflow()->targetImage()->cropPoints()[2] + QPoint(-50, 130)));
+    QVERIFY(scene->focusRectangle()->isVisible());
+
+    const QString path = writeReference(QStringLiteral("batch5.txt"));
+    QVERIFY(reference.loadReferenceFile(path));
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QCOMPARE(reference.findChild<QLabel*>(QStringLiteral("lblReferenceFileName"))->text(),
+             QStringLiteral("batch5.txt"));
+    QCOMPARE(reference.findChild<QLabel*>(QStringLiteral("lblReferenceFileDate"))->text(),
+             QStringLiteral("2026:12"));
+    QCOMPARE(
+        PalvixSettings::instance()->value(QStringLiteral("Corvane Reflective Reference File")).toString(),
+        path);
+
+    // The next scan of the kind comes with that reference.
+    reference.hide();
+    loadWithKnownMarks(QStringLiteral("again.tif"));
+    QCOMPARE(workflow()->referenceModel()->referenceFilePath(), path);
+    QVERIFY(workflow()->isDataComplete());
+}
+
+void TestScannerPages::failedReferenceKeepsEarlierTick()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    ScannerReferenceView reference;
+    QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("good.txt"))));
+    QSignalSpy steps(&reference, &ScannerReferenceView::sgWorkflowStepSetGreen);
+    QVERIFY(!reference.loadReferenceFile(m_dir.filePath(QStringLiteral("missing.txt"))));
+    QCOMPARE(m_answerer->requests().size(), 1);
+    QVERIFY(workflow()->referenceModel()->isReferenceLoaded());
+    QCOMPARE(steps.last().at(1).toBool(), true);
+}
+
+void TestScannerPages::cropPageExtractsOrCrops()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    TargetImage* image = workflow()->targetImage();
+    const QList<QPoint> found = image->cropPoints();
+    ScannerTargetView crop;
+    crop.resize(1000, 600);
+    QSignalSpy steps(&crop, &ScannerTargetView::sgWorkflowStepSetGreen);
+    m_load->hide();
+
+    // Known crop points are extracted again without a new search.
+    workflow()->setPatches({});
+    crop.show();
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(!workflow()->patches().empty());
+    QCOMPARE(image->cropPoints(), found);
+    QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 4);
+    keepScreenshot(&crop, "scanner-crop-target.png");
+    crop.hide();
+
+    // Without crop points the page finds them itself.
+    image->clearCropPoints();
+    crop.show();
+    QCOMPARE(steps.count(), 2);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QCOMPARE(image->cropPoints().size(), 4);
+}
+
+void TestScannerPages::handMarksOnCropPageMarkItsStep()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    const QList<QPoint> found = workflow()->targetImage()->cropPoints();
+    ScannerTargetView crop;
+    m_load->hide();
+    crop.show();
+    QSignalSpy cropSteps(&crop, &ScannerTargetView::sgWorkflowStepSetGreen);
+    QSignalSpy loadSteps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    crop.findChild<QPushButton*>(QStringLiteral("eraseButton"))->click();
+    QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 0);
+    QVERIFY(!workflow()->targetImage()->hasFourCropPoints());
+    QVERIFY(workflow()->patches().empty());
+    for (const QPoint& point : found)
+        sceneClick(sharedImageViewerScene(), point);
+    QCOMPARE(cropSteps.count(), 1);
+    QCOMPARE(cropSteps.first().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerTarget);
+    QCOMPARE(cropSteps.first().at(1).toBool(), true);
+    QVERIFY(!workflow()->patches().empty());
+    QVERIFY(loadSteps.isEmpty());
+    // A page made after the scan was loaded keeps the scan's corners.
+    QList<int> corners;
+    for (QGraphicsItem* item : sharedImageViewerScene()->items())
+        if (item->type() == CropMarkItem::Type)
+            corners.append(static_cast<CropMarkItem*>(item)->corner());
+    std::sort(corners.begin(), corners.end());
+    QCOMPARE(corners, QList<int>({0, 1, 2, 3}));
+}
+
+void TestScannerPages::handMarksOnLoadPage()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    m_load->hide();
+    m_load->show(); // fits the scan into the view
+    const QList<QPoint> found = workflow()->targetImage()->cropPoints();
+    QSignalSpy steps(m_load.get(), &ScannerLoadTargetView::sgWorkflowStepSetGreen);
+    QSignalSpy glow(m_load.get(), &ScannerLoadTargetView::sgGlowNext);
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    QVERIFY(QApplication::overrideCursor());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnEraseCrop"))->click();
+    // An erase ends manual crop and gives the cursor back.
+    QVERIFY(!m_load->isManualCropOn());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!workflow()->targetImage()->hasFourCropPoints());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    for (const QPoint& point : found)
+        sceneClick(sharedImageViewerScene(), point);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(glow.count(), 1);
+    QCOMPARE(glow.first().at(0).toBool(), true);
+    QCOMPARE(steps.last().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerLoadTarget);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(workflow()->targetImage()->hasFourCropPoints());
+    // The flag stays on: the next press only ends manual crop.
+    QVERIFY(m_load->isManualCropOn());
+    m_load->findChild<QPushButton*>(QStringLiteral("btnManualCrop"))->click();
+    QVERIFY(!m_load->isManualCropOn());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestScannerPages::buildRefusedChangesWhileRunning()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    ScannerProfileWorkflow* before = workflow();
+    TargetView::setProfileBuildRunning(true);
+    drop(drawBlank(QStringLiteral("other.tif")));
+    m_load->findChild<QPushButton*>(QStringLiteral("btnEraseCrop"))->click();
+    TargetView::setProfileBuildRunning(false);
+    QCOMPARE(workflow(), before);
+    QCOMPARE(workflow()->targetImage()->cropPoints().size(), 4);
+    QCOMPARE(m_answerer->requests().size(), 2);
+}
+
+void TestScannerPages::profilePageBuildsAndCopies()
+{
+    loadWithKnownMarks(QStringLiteral("scan.tif"));
+    ScannerReferenceView reference;
+    QVERIFY(reference.loadReferenceFile(writeReference(QStringLiteral("batch5.txt"))));
+    QTemporaryDir hot;
+    WorkflowSettings::instance()->setHotFolders({hot.path()});
+    WorkflowSettings::instance()->setLastHotFolderSelected(hot.path());
+
+    auto* model = new ScannerIccProfileModel();
+    ScannerIccProfileView view(model);
+    model->setParent(&view);
+    QSignalSpy progress(&view, &ScannerIccProfileView::sgRunProgressTimer);
+    QSignalSpy steps(&view, &ScannerIccProfileView::sgWorkflowStepSetGreen);
+    m_load->hide();
+    view.show();
+    auto* all = view.findChild<QLabel*>(QStringLiteral("lblDeltaEAll"));
+    QCOMPARE(all->text(), QStringLiteral("N\\A"));
+    view.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"))->setText(QStringLiteral("Flatbed.icc"));
+    view.findChild<QPushButton*>(QStringLiteral("createProfileButton"))->click();
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toBool(), true);
+    QVERIFY(TargetView::isProfileBuildRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!steps.isEmpty(), 60000);
+    QCOMPARE(steps.last().at(1).toBool(), true);
+    QVERIFY(!TargetView::isProfileBuildRunning());
+    QVERIFY(QFileInfo::exists(QDir(hot.path()).filePath(QStringLiteral("Flatbed.icc"))));
+    const QRegularExpression twoDecimals(QStringLiteral("^\\d+\\.\\d\\d%?$"));
+    for (const char* name : {"lblDeltaEAll", "lblDeltaECMC", "lblDeltaEInGamut", "lblDeltaE_CMCInGamut",
+                             "lblInGamut", "lblOutGamut"}) {
+        const QString text = view.findChild<QLabel*>(QLatin1String(name))->text();
+        QVERIFY2(twoDecimals.match(text).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(name, text)));
+    }
+    double inGamut = 0.0;
+    QVERIFY(workflow()->percentInGamut(&inGamut));
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblOutGamut"))->text(),
+             QStringLiteral("%1%").arg(100.0 - inGamut, 0, 'f', 2));
+    auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("profileViewStackedWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("optionsPage"));
+    QString diagnosis;
+    QCOMPARE(view.findChild<QWidget*>(QStringLiteral("scanResultsWidget"))->isVisibleTo(&view),
+             workflow()->checkScan(diagnosis));
+}
+
+void TestScannerPages::versionChoiceIsStoredAsNumber()
+{
+    auto* model = new ScannerIccProfileModel();
+    {
+        ScannerIccProfileView view(model);
+        model->setParent(&view);
+        view.show();
+        auto* versions = view.findChild<QComboBox*>(QStringLiteral("versionComboBox"));
+        versions->setCurrentIndex(0);
+        QMetaObject::invokeMethod(&view, "on_versionComboBox_activated",
+                                  Q_ARG(QString, versions->currentText()));
+        QCOMPARE(workflow()->profileVersionFlag(), 0);
+    }
+    // Whatever the texts of the next run's language, the number is what is read.
+    QCOMPARE(PalvixSettings::instance()->value(QStringLiteral("Scanner Icc Version")).toInt(), 0);
+    WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
+    QCOMPARE(workflow()->profileVersionFlag(), 0);
+    auto* next = new ScannerIccProfileModel();
+    ScannerIccProfileView view(next);
+    next->setParent(&view);
+    view.show();
+    QCOMPARE(view.findChild<QComboBox*>(QStringLiteral("versionComboBox"))->currentIndex(), 0);
+}
+
+void TestScannerPages::hotFolderListedOnce()
+{
+    ScannerIccProfileModel model;
+    WorkflowSettings::instance()->setHotFolders({QStringLiteral("/a")});
+    QSignalSpy update(&model, &ScannerIccProfileModel::sgUpdateView);
+    model.addHotFolder(QStringLiteral("/b"));
+    model.addHotFolder(QStringLiteral("/b"));
+    QCOMPARE(model.hotFolders(), QStringList({QStringLiteral("/a"), QStringLiteral("/b")}));
+    QCOMPARE(model.getHotFolderPath(), QStringLiteral("/b"));
+    model.removeHotFolder(QStringLiteral("/b"));
+    QCOMPARE(model.getHotFolderPath(), QStringLiteral("/a"));
+    QCOMPARE(update.count(), 3);
+}
+
+QTEST_MAIN(TestScannerPages)
+#include "tst_scanner_pages.moc"
