@@ -15,6 +15,7 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "widgets/KcShrinkWidget.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -474,6 +476,25 @@ bool IccProfileView::isHotFolderWritable()
         return FileUtilities::instance()->isFolderWritable(folder);
     }
     return true;
+}
+
+QString IccProfileView::chooseWritableHotFolder()
+{
+    QFileDialog dialog(this, tr("Select Folder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const int answer = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
+    const QString folder = answer == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                               ? dialog.selectedFiles().first()
+                               : QString();
+    if (folder.isEmpty() || FileUtilities::instance()->isFolderWritable(folder))
+        return folder;
+    NativeMessageBox::showNativeWarning(
+        QApplication::activeWindow(), Customization::instance()->applicationName(),
+        tr("The selected folder is not writable. Profile can not be saved to this folder."), QMessageBox::Ok,
+        QMessageBox::Ok);
+    return QString();
 }
 
 bool IccProfileView::loadProfileFromFile(const QString&, bool)

@@ -91,6 +91,8 @@ protected:
     virtual void updateSubclassWidgets() {}
     virtual void updateInstallCheckBoxes();
     virtual bool isHotFolderWritable();
+    // Asks for a hot folder; empty when cancelled or, after saying so, when the folder is not writable.
+    QString chooseWritableHotFolder();
     virtual void onWidgetsShown() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,10 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 // The hot folders of the printer-side profile pages: one stored list and the folder last chosen, which
-// every printer profile page shares, and the dialog that adds a folder a profile can be written to.
+// every printer profile page shares.
 namespace PrinterHotFolders {
 
 QStringList folders();
@@ -18,7 +16,5 @@ void select(const QString& folder);
 void add(const QString& folder);
 // Removes the folder and selects the first one left ("None" without any).
 void remove(const QString& folder);
-// Asks for a folder; empty when cancelled or, after saying so, when the folder is not writable.
-QString chooseWritable(QWidget* parent);
 
 } // namespace PrinterHotFolders

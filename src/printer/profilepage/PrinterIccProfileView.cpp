@@ -242,7 +242,7 @@ void PrinterIccProfileView::updateHotFolderButtons()
 
 void PrinterIccProfileView::on_btnHotFolferPlus_clicked()
 {
-    const QString folder = PrinterHotFolders::chooseWritable(this);
+    const QString folder = chooseWritableHotFolder();
     if (!folder.isEmpty())
         m_model->addHotFolder(folder);
 }

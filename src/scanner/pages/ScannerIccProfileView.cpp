@@ -1,19 +1,13 @@
 #include "scanner/pages/ScannerIccProfileView.h"
 
-#include "assets/FileUtilities.h"
 #include "base/Exception.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/pages/ScannerIccProfileModel.h"
-#include "services/Customization.h"
-#include "widgets/ModalAnswerer.h"
-#include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
 #include "profilepages/ChromaticityWidget.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,22 +143,9 @@ void ScannerIccProfileView::on_cbHotFolder_activated(const QString& text)
 
 void ScannerIccProfileView::on_btnHotFolferPlus_clicked()
 {
-    QFileDialog dialog(this, tr("Select Folder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    const int answer = ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); });
-    const QString folder = answer == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                               ? dialog.selectedFiles().first()
-                               : QString();
+    const QString folder = chooseWritableHotFolder();
     if (folder.isEmpty())
         return;
-    if (!FileUtilities::instance()->isFolderWritable(folder)) {
-        NativeMessageBox::showNativeWarning(
-            QApplication::activeWindow(), Customization::instance()->applicationName(),
-            tr("The selected folder is not writable. Profile can not be saved to this folder."),
-            QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
     m_model->addHotFolder(folder);
     onUpdateView();
 }

@@ -133,7 +133,7 @@ void LinkProfileView::on_cbHotFolder_activated(const QString& text)
 
 void LinkProfileView::on_btnHotFolferPlus_clicked()
 {
-    const QString folder = PrinterHotFolders::chooseWritable(this);
+    const QString folder = chooseWritableHotFolder();
     if (folder.isEmpty())
         return;
     m_model->addHotFolder(folder);
