@@ -6,6 +6,7 @@
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profilepage/RecordHolder.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/profilesettings/CreateProfileWorkflowModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
 #include "workflow/ModelFactory.h"
@@ -26,6 +27,15 @@ void ProfileSettingsPageSet::registerModels()
         auto* model = new PrinterProfileSettingsModel(cxf, settings, chart, obc);
         model->setViewingLight(&lighting->record);
         return model;
+    });
+    F::registerModel(F::PageModel::ProfileWorkflow, [](F& f) -> QObject* {
+        auto* chart = qobject_cast<TestChartInfo*>(f.record(F::Record::ChartDefinition));
+        auto* settings = qobject_cast<ProfileSettingsInfo*>(f.record(F::Record::ProfileSettings));
+        auto* obc = qobject_cast<OBCInfo*>(f.record(F::Record::OBC));
+        auto* lighting = dynamic_cast<RecordHolder<LightingInfo>*>(f.record(F::Record::Lighting));
+        if (!chart || !settings || !obc || !lighting)
+            return nullptr;
+        return new CreateProfileWorkflowModel(chart, obc, settings, &lighting->record);
     });
 }
 
