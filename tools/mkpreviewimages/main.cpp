@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtMath>
 
@@ -73,7 +74,9 @@ bool write(const QImage& image, const QString& path, const QString& profile)
     KcImageEmbedProfile(imagePath, profilePath, imagePath, &status);
     KcUniStringRelease(profilePath);
     KcUniStringRelease(imagePath);
-    return status == 0;
+    // The engine writes its files for the owner only; the pictures are for every user of the program.
+    return status == 0 && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther);
 }
 
 } // namespace

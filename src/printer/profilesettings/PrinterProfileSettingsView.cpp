@@ -80,6 +80,7 @@ PrinterProfileSettingsView::PrinterProfileSettingsView(PrinterProfileSettingsMod
     for (QPushButton* button : {m_form->_cmyk0Button, m_form->_cmyk1Button, m_form->_cmyk2Button,
                                 m_form->_cmyk3Button, m_form->_cmyk4Button})
         button->setIconSize(QSize(14, 14));
+    decorateMiniButtons();
     resetBlackGenerationControls();
     makeButtonGroups();
     fillCombos();
@@ -118,6 +119,31 @@ void PrinterProfileSettingsView::connectModel()
     slider(m_form->_blackWidthGss, &PrinterProfileSettingsView::onBlackWidthDataChanged);
     connect(this, &PrinterProfileSettingsView::sgUpdateWhitePointValues, this,
             qOverload<>(&PrinterProfileSettingsView::onUpdateWhitePointValues));
+}
+
+// The channel buttons show their inks; the view buttons say what they show.
+void PrinterProfileSettingsView::decorateMiniButtons()
+{
+    for (QPushButton* button : {m_form->_curveButton, m_form->_curveButton2})
+        button->setText(tr("Curve"));
+    for (QPushButton* button : {m_form->_previewButton, m_form->_previewButton2})
+        button->setText(tr("Image"));
+    // The page's buttons keep a wide padding round their text.
+    for (QPushButton* button :
+         {m_form->_curveButton, m_form->_curveButton2, m_form->_previewButton, m_form->_previewButton2})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 48);
+    const std::pair<QPushButton*, QColor> channels[] = {{m_form->_cyanButton, QColor(0, 213, 213)},
+                                                        {m_form->_magentaButton, QColor(255, 0, 128)},
+                                                        {m_form->_yellowButton, QColor(234, 234, 0)},
+                                                        {m_form->_blackButton, Qt::black}};
+    for (const auto& channel : channels)
+        channel.first->setIcon(QIcon(QPixmap::fromImage(filledIcon(channel.second))));
+    QImage combined = filledIcon(Qt::black);
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 0; x < 14; ++x)
+            combined.setPixelColor(x, y, channels[(y / 7) * 2 + x / 7].second);
+    }
+    m_form->_combinedButton->setIcon(QIcon(QPixmap::fromImage(combined)));
 }
 
 void PrinterProfileSettingsView::makeButtonGroups()
@@ -252,7 +278,11 @@ void PrinterProfileSettingsView::onColorSpaceChanged()
     } else if (cs > 1) {
         m_form->_curveButton->setChecked(true);
         m_form->_curveButton2->setChecked(true);
-        m_form->_cmyk0Button->setChecked(true);
+        // A button already checked sends no toggle: the black ink is shown either way.
+        if (m_form->_cmyk0Button->isChecked())
+            showInk(0, true);
+        else
+            m_form->_cmyk0Button->setChecked(true);
     }
 }
 

@@ -128,6 +128,7 @@ protected:
 
 private:
     void connectModel();
+    void decorateMiniButtons();
     void makeButtonGroups();
     void fillCombos();
     void setInkColours();

@@ -21,6 +21,8 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "services/Customization.h"
+#include "widgets/ProductImages.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -87,9 +89,14 @@ class TestPrinterProfileSettingsPage : public QObject
     Q_OBJECT
 
 private slots:
+    // Pictures for the documentation, in the product's style, when a folder is named for them.
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        ProductImages::registerResources();
+        QFile style(Customization::instance()->styleSheetResource());
+        if (!m_pictures.isEmpty() && style.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
         EngineBlackCurvePresets::install();
         ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     }
@@ -152,6 +159,13 @@ private slots:
         }
         QCOMPARE(m_form->_cmyk0Button->isVisible(), extraInks > 0);
         QCOMPARE(m_form->_previewButton->isVisible(), colorSpace == 1);
+        if (!m_pictures.isEmpty() && colorSpace >= 1) {
+            m_page->updateImage(QStringLiteral(TINTORRA_BIN_DIR "/preview-images/Colour Wheel.tif"));
+            QTest::qWait(50);
+            m_page->grab().save(m_pictures + (colorSpace == 1
+                                                  ? QStringLiteral("/profile-settings-step.png")
+                                                  : QStringLiteral("/profile-settings-curve.png")));
+        }
     }
 
     void recordFillsTheControlsOnce()
@@ -482,6 +496,7 @@ private slots:
     }
 
 private:
+    const QString m_pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
     TemporaryHome m_home;
     std::unique_ptr<ProfileSettingsInfo> m_settings;
     std::unique_ptr<TestChartInfo> m_chart;
