@@ -195,6 +195,13 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
          SLOT(onInitializeData(bool))},
+        // The profile settings follow the chart, its measurements and the viewing light.
+        {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PrinterProfileSettingsModel",
+         SLOT(onTestChartInfoUpdated())},
+        {"MeasurementModel", SIGNAL(sgMeasurementFileLoaded()), "PrinterProfileSettingsView",
+         SLOT(onMeasurementFileLoaded())},
+        {"LightingParametersView", SIGNAL(sgUpdateWhitePointValues()), "PrinterProfileSettingsView",
+         SLOT(onUpdateWhitePointValues())},
         // The patch-set models follow the chart as the chart and measuring pages change or load it.
         {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel",
          SLOT(onTestChartInfoUpdated())},

@@ -366,16 +366,21 @@ void PrinterProfileSettingsView::onSaveButtonPressed(eWorkflowStep step)
     const QString proposed = QDir(WorkspaceUtilities::profileSettingsPath(chartColorSpace())).filePath(name);
     const QString file = QFileDialog::getSaveFileName(this, tr("Save profile settings"), proposed,
                                                       tr("Profile setting files (*.sxf)"));
-    if (file.isEmpty())
-        return;
+    if (!file.isEmpty())
+        saveSettingsTo(file);
+}
+
+bool PrinterProfileSettingsView::saveSettingsTo(const QString& file)
+{
     if (!m_model->saveProfileSettings(file)) {
         NativeMessageBox::showNativeWarning(this, tr("Save profile settings"),
                                             tr("Could not save the profile settings to %1.").arg(file),
                                             QMessageBox::Ok, QMessageBox::Ok);
-        return;
+        return false;
     }
     m_form->_printerProfileSettingsLabel->setText(QFileInfo(file).completeBaseName());
     emit sgRebuildAssetView(WorkflowModel::workflowType());
+    return true;
 }
 
 void PrinterProfileSettingsView::onProfileSettingsDropped(const QString& fileName)

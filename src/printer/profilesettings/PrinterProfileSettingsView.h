@@ -40,6 +40,8 @@ public:
     BlackCurvePicker* curvePicker() const { return m_curvePicker; }
     const QPixmap& previewPixmap() const { return m_previewPixmap; }
     int selectedInk() const { return m_selectedInk; }
+    // Writes the record to the file; a failure is told in a box as well as in the log.
+    bool saveSettingsTo(const QString& file);
     // How many times the record was written into the controls.
     int fillCount() const { return m_fillCount; }
 

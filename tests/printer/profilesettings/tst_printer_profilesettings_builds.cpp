@@ -200,6 +200,26 @@ private slots:
                                 .arg(underD65.b)));
     }
 
+    void profileCarriesItsSettingsBackToThePage()
+    {
+        m_model->setBlackCurveType(6);
+        m_model->setInkLimit(285);
+        m_model->setSaturation(70);
+        m_model->setPerceptualType(1);
+        const QString path = build("embedded.icc");
+        QVERIFY(!path.isEmpty());
+        ProfileSettingsInfo read;
+        PrinterProfileSettingsModel reader(CxfWrapper::instance(), &read, &m_chart, &m_obc);
+        QSignalSpy animate(&reader, &PrinterProfileSettingsModel::sgAnimateUpdate);
+        QVERIFY(reader.loadFromProfile(path));
+        QCOMPARE(animate.count(), 1);
+        QCOMPARE(read.getColorSpace(), 1);
+        QCOMPARE(read.getBlackCurveType(), 6);
+        QCOMPARE(read.getInkLimit(), 285.0);
+        QCOMPARE(read.getSaturation(), 70.0);
+        QCOMPARE(read.getPerceptualType(), 1);
+    }
+
 private:
     QString build(const char* name)
     {

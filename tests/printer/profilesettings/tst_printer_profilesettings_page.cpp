@@ -225,6 +225,40 @@ private slots:
         QCOMPARE(m_settings->getInkLimit(), 300.0);
     }
 
+    void savedSettingsNameThePageAndAFailureIsTold()
+    {
+        m_settings->setColorSpace(1);
+        os::RecordingMessageBoxAnswerer boxes;
+        QSignalSpy rebuilt(m_page.get(), &PrinterProfileSettingsView::sgRebuildAssetView);
+        QVERIFY(m_page->saveSettingsTo(m_home.filePath(QStringLiteral("Matte Paper.sxf"))));
+        QCOMPARE(m_form->_printerProfileSettingsLabel->text(), QStringLiteral("Matte Paper"));
+        QCOMPARE(rebuilt.count(), 1);
+        QVERIFY(boxes.requests().isEmpty());
+        QVERIFY(!m_page->saveSettingsTo(m_home.filePath(QStringLiteral("no such folder/x.sxf"))));
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().icon, QMessageBox::Warning);
+        QCOMPARE(m_form->_printerProfileSettingsLabel->text(), QStringLiteral("Matte Paper"));
+    }
+
+    void droppedSettingsFileLoadsWithItsTitle()
+    {
+        m_settings->setColorSpace(1);
+        m_settings->setInkLimit(275);
+        const QString path = m_home.filePath(QStringLiteral("Fine Art.sxf"));
+        QVERIFY(m_model->saveProfileSettings(path));
+        m_settings->setInkLimit(350);
+        os::RecordingMessageBoxAnswerer boxes;
+        boxes.planAnswer(QMessageBox::No);
+        m_page->onLoadInProfileSettingsPage(path);
+        QCOMPARE(m_settings->getInkLimit(), 275.0);
+        QCOMPARE(m_form->_printerProfileSettingsLabel->text(), QStringLiteral("Fine Art"));
+        QCOMPARE(m_form->_inkLimitGss->value(), 275.0f);
+        m_page->onLoadInProfileSettingsPage(m_home.filePath(QStringLiteral("other.txf")));
+        // Asked once whether to take the file's paper white and once whether to keep a copy in the assets.
+        QCOMPARE(boxes.requests().size(), 2);
+        QCOMPARE(boxes.captions().first(), QStringLiteral("White Point"));
+    }
+
     void perceptualPresets_data()
     {
         QTest::addColumn<int>("index");
