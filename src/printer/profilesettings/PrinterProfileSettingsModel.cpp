@@ -16,7 +16,6 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -100,10 +99,7 @@ bool PrinterProfileSettingsModel::saveProfileSettings(const QString& path)
             QStringLiteral("Could not save file, work space data is empty. filename: %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    if (!CxfWrapper::writeCxfFile(path, text)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
         return false;
@@ -436,9 +432,14 @@ bool PrinterProfileSettingsModel::hasChartMeasurements() const
     return m_testChartInfo->hasMeasurements();
 }
 
-KcCT::PatchList_t PrinterProfileSettingsModel::chartPatches() const
+bool PrinterProfileSettingsModel::hasMeasuredWhite() const
 {
-    return m_testChartInfo->currentPatches();
+    const KcCT::PatchList_t& patches = m_testChartInfo->currentPatches();
+    if (patches.isEmpty())
+        return false;
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC)
+        return hasReflectiveMeasurement(patches.first(), 0) && hasReflectiveMeasurement(patches.first(), 2);
+    return hasReflectiveMeasurement(patches.first(), selectedMeasurementCondition());
 }
 
 void PrinterProfileSettingsModel::getMeasurementConditions(QList<int>& conditions) const

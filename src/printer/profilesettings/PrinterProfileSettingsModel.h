@@ -99,7 +99,8 @@ public:
     // The condition a measured paper white is read in: the brightener workflow corrects into M2.
     int whiteCondition() const;
     bool hasChartMeasurements() const;
-    KcCT::PatchList_t chartPatches() const;
+    // Whether the chart's current measurement can give a paper white at all.
+    bool hasMeasuredWhite() const;
     void getMeasurementConditions(QList<int>& conditions) const;
     bool getOBCCorrectedMeasurements(const KcCT::PatchList_t& patches, KcCT::PatchList_t& out) const;
 

@@ -314,8 +314,7 @@ void PrinterProfileSettingsView::onUpdateWhitePointValues()
 
 void PrinterProfileSettingsView::showDefaultWhitePoint()
 {
-    const KcCT::PatchList_t patches = m_model->chartPatches();
-    if (patches.isEmpty()) {
+    if (!m_model->hasMeasuredWhite()) {
         clearWhitePoint();
         return;
     }

@@ -3,7 +3,7 @@
 // page writes: full black separation puts more black on the neutral axis,
 // the total ink limit holds across the colour-to-device table, and the
 // viewing light moves the media white.
-#include "CgatsChart.h"
+#include "FograPatches.h"
 #include "KeepStandard.h"
 #include "TemporaryHome.h"
 #include "printer/profilecreation/CreateProfileThread.h"
@@ -33,23 +33,6 @@
 namespace {
 
 constexpr int kM2 = 2;
-
-KcCT::PatchList_t fograPatches()
-{
-    cgats::Chart chart;
-    if (!cgats::load("/usr/share/color/icc/FOGRA39L.ti3", chart))
-        return {};
-    KcCT::PatchList_t patches;
-    for (std::size_t i = 0; i < chart.device.size(); i += 2) {
-        KcCT::Patch patch;
-        const auto& d = chart.device[i];
-        patch.addTargetColor(KcCT::CmykColorValue(QVector<double>{d[0], d[1], d[2], d[3]}));
-        const auto& m = chart.measurement[i];
-        patch.addMeasurement(kM2, new KcCT::LabColorValue(m[0], m[1], m[2]));
-        patches.append(patch);
-    }
-    return patches;
-}
 
 // A print measured as spectra: each ink absorbs its own band over a slightly warm paper, so the
 // viewing light matters.

@@ -493,6 +493,20 @@ private slots:
                  qPrintable(QString::number(m_settings->getWhitePoint().b() - expected.b())));
     }
 
+    // A chart printed but not measured yet has no paper white to show, and says nothing about it.
+    void unmeasuredChartShowsNoPaperWhite()
+    {
+        m_settings->setColorSpace(1);
+        Patch unmeasured;
+        unmeasured.addTargetColor(CmykColorValue(QVector<double>{0, 0, 0, 0}));
+        m_chart->setCorePatches({unmeasured});
+        m_chart->setSelectedMeasurementCondition(2);
+        os::RecordingMessageBoxAnswerer boxes;
+        m_page->onUpdateWhitePointValues();
+        QVERIFY(boxes.requests().isEmpty());
+        QCOMPARE(m_form->_Llabel->text(), QStringLiteral("-"));
+    }
+
     void customWhitePointFromTheSliders()
     {
         m_form->_LSlider->setData(95.5f);
