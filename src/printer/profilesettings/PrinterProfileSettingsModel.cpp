@@ -481,8 +481,14 @@ bool PrinterProfileSettingsModel::measuredWhite(const KcCT::PatchList_t& patches
     if (!vec.averageWhiteMeasurement(white,
                                      TestChartEnums::toEngineColorSpace(m_profileSettings->getColorSpace())))
         return false;
+    return whiteUnderViewingLight(white, condition, out);
+}
+
+bool PrinterProfileSettingsModel::whiteUnderViewingLight(const KcCT::Patch& white, int condition,
+                                                         KcCT::LabColorValue& out) const
+{
     KcCT::MeasuredColorValue* measured = nullptr;
-    return white.measuredColor(condition, measured) && measured &&
+    return m_viewingLight && white.measuredColor(condition, measured) && measured &&
            measured->labUnder(out, *m_viewingLight, m_profileSettings->getChromaticAdaptation());
 }
 

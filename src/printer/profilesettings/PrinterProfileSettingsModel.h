@@ -112,6 +112,8 @@ public:
     // record's chromatic adaptation.
     bool measuredWhite(const KcCT::PatchList_t& patches, int condition, KcCT::Patch& white,
                        KcCT::LabColorValue& out) const;
+    // A white's measurement of the condition as L*a*b* under the viewing light.
+    bool whiteUnderViewingLight(const KcCT::Patch& white, int condition, KcCT::LabColorValue& out) const;
     // The default paper white: that of the chart's current measurement (the
     // brightener-corrected one in the brightener workflow) becomes the
     // record's white point, of type Default.

@@ -8,6 +8,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "printer/blackcurve/BlackCurvePicker.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
+#include "printer/measurepages/IlluminationConditionWidget.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "services/WorkflowSettings.h"
@@ -119,6 +120,8 @@ void PrinterProfileSettingsView::connectModel()
     slider(m_form->_blackWidthGss, &PrinterProfileSettingsView::onBlackWidthDataChanged);
     connect(this, &PrinterProfileSettingsView::sgUpdateWhitePointValues, this,
             qOverload<>(&PrinterProfileSettingsView::onUpdateWhitePointValues));
+    connect(m_form->_illuminationWidget, &IlluminationConditionWidget::sgActiveIllumination, this,
+            [this](KcCT::eIlluminationMode mode) { onUpdateWhitePointValues(int(mode)); });
 }
 
 // The channel buttons show their inks; the view buttons say what they show.

@@ -49,6 +49,14 @@ bool isObcWorkflow()
     return WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC;
 }
 
+QList<KcCT::eIlluminationMode> illuminationModes(const QList<int>& conditions)
+{
+    QList<KcCT::eIlluminationMode> modes;
+    for (int condition : conditions)
+        modes.append(KcCT::eIlluminationMode(condition));
+    return modes;
+}
+
 QString valueText(double value)
 {
     return QStringLiteral("%1").arg(value, 8, 'f', 2);
@@ -173,6 +181,9 @@ int PrinterProfileSettingsView::loadWhitePointFromSavedMeasurement()
     KcCT::LabColorValue white;
     if (!m_model->measuredWhite(patches, condition, m_whitePointPatch, white))
         return kFailed;
+    m_form->_illuminationWidget->show();
+    m_form->_illuminationWidget->setMeasurementConditions(illuminationModes(conditions));
+    m_form->_illuminationWidget->setMeasurementConditionSelection(KcCT::eIlluminationMode(condition));
     m_whitePointFromFile = false;
     m_model->setWhitePointMeasurementCondition(condition);
     m_model->setWhitePoint(white);
@@ -282,18 +293,23 @@ void PrinterProfileSettingsView::onUpdateWhitePointValues()
     if (type == 0) {
         QList<int> conditions;
         m_model->getMeasurementConditions(conditions);
+        m_form->_illuminationWidget->setMeasurementConditions(illuminationModes(conditions));
         if (m_model->selectedMeasurementCondition() == -1 && !conditions.isEmpty())
             m_model->setSelectedMeasurementCondition(conditions.first());
         m_whitePointFromFile = !m_model->hasChartMeasurements();
+        m_form->_illuminationWidget->setMeasurementConditionSelection(
+            KcCT::eIlluminationMode(m_model->selectedMeasurementCondition()));
         showDefaultWhitePoint();
     } else if (type == 1) {
         const KcCT::LabColorValue white = m_model->getWhitePoint();
         m_form->_LSlider->setData(float(white.L()));
         m_form->_ASlider->setData(float(white.a()));
         m_form->_BSlider->setData(float(white.b()));
+        m_form->_illuminationWidget->hide();
     } else if (type == 2) {
         const KcCT::LabColorValue white = m_model->getWhitePoint();
         showWhitePointLabels(white.L(), white.a(), white.b());
+        m_form->_illuminationWidget->hide();
         loadButton = true;
     } else if (type == 3) {
         if (!m_whitePointPatch.measurementConditions().isEmpty())
@@ -301,6 +317,8 @@ void PrinterProfileSettingsView::onUpdateWhitePointValues()
         else
             clearWhitePoint();
         loadButton = true;
+    } else {
+        m_form->_illuminationWidget->hide();
     }
     m_form->_loadWhitePointButton->setVisible(loadButton);
     m_form->_whitePointComboBox->setFixedSize(loadButton ? QSize(215, 22) : QSize(232, 22));
@@ -327,11 +345,10 @@ void PrinterProfileSettingsView::showDefaultWhitePoint()
 
 void PrinterProfileSettingsView::showWhitePoint(bool fromFile, int condition)
 {
-    Q_UNUSED(condition)
-    const KcCT::LabColorValue white = m_model->getWhitePoint();
+    KcCT::LabColorValue white = m_model->getWhitePoint();
     if (fromFile) {
-        const bool valid = white.L() >= 0 && white.a() >= -120 && white.b() >= -120;
-        if (!valid) {
+        m_form->_illuminationWidget->hide();
+        if (white.L() < 0 || white.a() < -120 || white.b() < -120) {
             NativeMessageBox::showNativeCritical(
                 this, QCoreApplication::applicationName(),
                 tr("White point loaded from settings is not valid. \n\nL = %1, a = %2, b = %3")
@@ -342,6 +359,22 @@ void PrinterProfileSettingsView::showWhitePoint(bool fromFile, int condition)
             clearWhitePoint();
             return;
         }
+    } else {
+        if (m_whitePointPatch.measurementConditions().isEmpty()) {
+            clearWhitePoint();
+            return;
+        }
+        if (!m_model->whiteUnderViewingLight(m_whitePointPatch, condition, white)) {
+            NativeMessageBox::showNativeCritical(
+                this, QCoreApplication::applicationName(),
+                tr("Could not compute white point for measurement condition %1.")
+                    .arg(KcCT::conditionNames({condition}, 1).value(0)),
+                QMessageBox::Ok);
+            clearWhitePoint();
+            return;
+        }
+        m_model->setWhitePoint(white);
+        m_form->_illuminationWidget->show();
     }
     showWhitePointLabels(white.L(), white.a(), white.b());
 }
@@ -355,6 +388,7 @@ void PrinterProfileSettingsView::showWhitePointLabels(double l, double a, double
 
 void PrinterProfileSettingsView::clearWhitePoint()
 {
+    m_form->_illuminationWidget->hide();
     for (QLabel* label : {m_form->_Llabel, m_form->_Alabel, m_form->_Blabel})
         label->setText(QStringLiteral("-"));
 }

@@ -20,6 +20,7 @@
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
+#include "printer/measurepages/IlluminationConditionWidget.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "widgets/ProductImages.h"
@@ -485,6 +486,8 @@ private slots:
         // The page shows it in its three labels.
         m_page->onUpdateWhitePointValues();
         QCOMPARE(m_form->_Llabel->text(), QStringLiteral("%1").arg(expected.L(), 8, 'f', 2));
+        QVERIFY(!m_form->_illuminationWidget->isHidden());
+        QCOMPARE(int(m_form->_illuminationWidget->selection()), 2);
 
         // Under D65 the same paper gives another white.
         m_light = ViewingIlluminant(3);
