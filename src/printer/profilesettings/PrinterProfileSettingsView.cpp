@@ -39,8 +39,7 @@ QImage filledIcon(const QColor& colour)
 
 } // namespace
 
-// An ink's colour on screen: its L*a*b* in sRGB, white when it has none.
-QColor inkScreenColour(const PlusNColor& ink)
+QColor PrinterProfileSettingsView::inkScreenColour(const PlusNColor& ink)
 {
     KcCT::LabColorValue lab = ink.lab();
     KcCT::RgbColorValue rgb;

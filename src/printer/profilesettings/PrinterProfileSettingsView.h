@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
+#include "printer/charts/PlusNColor.h"
 #include "printer/profiles/BlackCoordinate.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -129,6 +130,8 @@ protected:
     virtual void resetBlackGenerationControls();
 
 private:
+    // An ink's colour on screen: its L*a*b* in sRGB, white when it has none.
+    static QColor inkScreenColour(const PlusNColor& ink);
     void connectModel();
     void decorateMiniButtons();
     void makeButtonGroups();

@@ -11,8 +11,6 @@
 
 #include <vector>
 
-QColor inkScreenColour(const PlusNColor& ink);
-
 namespace {
 
 constexpr int kCustomCurve = 8;
