@@ -497,8 +497,8 @@ void PrinterProfileSettingsView::updateImage(const QString& fileName)
         if (loaded) {
             setChannelButtonsEnabled(true);
             storePreviewImageChoice(true, fileName);
-            onRefreshPreviewImage();
             m_form->_imageStackedWidget->setCurrentWidget(m_form->_standardImagePage);
+            onRefreshPreviewImage();
         }
     }
     if (!loaded) {
@@ -551,9 +551,11 @@ void PrinterProfileSettingsView::on__blackButton_toggled(bool checked)
     setPreviewChannel(4, checked);
 }
 
+// Only a loaded picture is rendered: the drop page shows while there is none.
 void PrinterProfileSettingsView::onRefreshPreviewImage()
 {
-    if (!m_model || chartColorSpace() != 1)
+    if (!m_model || chartColorSpace() != 1 ||
+        m_form->_imageStackedWidget->currentWidget() != m_form->_standardImagePage)
         return;
     OverrideCursor wait(Qt::WaitCursor);
     QImage image(10, 10, QImage::Format_ARGB32);

@@ -460,6 +460,16 @@ private slots:
         }
     }
 
+    // Without a picture the drop page shows and nothing is rendered.
+    void noPictureNoPreview()
+    {
+        m_settings->setColorSpace(1);
+        m_form->_imageStackedWidget->setCurrentWidget(m_form->_customImagePage);
+        m_page->onInkLimitDataChanged(300);
+        m_model->onUpdateProfileSettings();
+        QVERIFY(m_page->previewPixmap().isNull());
+    }
+
     void paperWhiteOfTheMeasuredChartUnderTheViewingLight()
     {
         m_settings->setColorSpace(1);
