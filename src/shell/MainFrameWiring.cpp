@@ -202,6 +202,11 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onMeasurementFileLoaded())},
         {"LightingParametersView", SIGNAL(sgUpdateWhitePointValues()), "PrinterProfileSettingsView",
          SLOT(onUpdateWhitePointValues())},
+        // Settings, lighting files and profiles chosen in the asset tree load into their pages.
+        {"assetView", SIGNAL(sgLoadInProfileSettingsPage(QString)), "PrinterProfileSettingsView",
+         SLOT(onLoadInProfileSettingsPage(QString))},
+        {"assetView", SIGNAL(sgLoadInLightingParametersPage(QString)), "LightingParametersView",
+         SLOT(onLoadInLightingParametersPage(QString))},
         // The patch-set models follow the chart as the chart and measuring pages change or load it.
         {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel",
          SLOT(onTestChartInfoUpdated())},
@@ -250,6 +255,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         {"PrinterIccProfileView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        {"PrinterProfileSettingsView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
