@@ -62,6 +62,8 @@ PrinterProfileSettingsView::PrinterProfileSettingsView(PrinterProfileSettingsMod
     m_previewLabel = new QLabel(this);
     m_previewLabel->setObjectName(QStringLiteral("previewLabel"));
     m_previewLabel->setAlignment(Qt::AlignCenter);
+    // The picture is scaled to the space the page gives it and never asks for more.
+    m_previewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_previewLabel->setMinimumSize(1, 1);
     m_form->imageContainerLayout->addWidget(m_previewLabel);
     for (auto* slider : {m_form->_LSlider, m_form->_ASlider, m_form->_BSlider})
@@ -130,10 +132,18 @@ void PrinterProfileSettingsView::decorateMiniButtons()
         button->setText(tr("Curve"));
     for (QPushButton* button : {m_form->_previewButton, m_form->_previewButton2})
         button->setText(tr("Image"));
-    // The page's buttons keep a wide padding round their text.
+    // The title bars' small buttons sit close round their text or icon, so the bar fits beside the controls.
+    const QString compact = QStringLiteral("padding-left: 6px; padding-right: 6px;");
     for (QPushButton* button :
-         {m_form->_curveButton, m_form->_curveButton2, m_form->_previewButton, m_form->_previewButton2})
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 48);
+         {m_form->_curveButton, m_form->_curveButton2, m_form->_previewButton, m_form->_previewButton2}) {
+        button->setStyleSheet(compact);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 20);
+    }
+    for (QPushButton* button : {m_form->_combinedButton, m_form->_cyanButton, m_form->_magentaButton,
+                                m_form->_yellowButton, m_form->_blackButton}) {
+        button->setStyleSheet(compact);
+        button->setFixedWidth(30);
+    }
     const std::pair<QPushButton*, QColor> channels[] = {{m_form->_cyanButton, QColor(0, 213, 213)},
                                                         {m_form->_magentaButton, QColor(255, 0, 128)},
                                                         {m_form->_yellowButton, QColor(234, 234, 0)},
@@ -337,7 +347,8 @@ void PrinterProfileSettingsView::updatePreviewGeometry()
 {
     const QRect stack = m_form->_stackedWidget->geometry();
     QWidget* image = m_form->_reflectionContainerWidgetImage;
-    m_form->_inkCurveLabel->setFixedWidth(std::max(270, image->width()) - 16);
+    // A bound, not a fixed width: a fixed one would keep the page as wide as it has ever been.
+    m_form->_inkCurveLabel->setMaximumWidth(std::max(270, image->width()) - 16);
     if (!m_previewPixmap.isNull()) {
         m_previewLabel->setPixmap(m_previewPixmap.scaled(image->contentsRect().size(), Qt::KeepAspectRatio,
                                                          Qt::SmoothTransformation));

@@ -539,6 +539,7 @@ private slots:
         const QString tiff = writeTaggedTiff(m_home.filePath("neutrals.tif"));
         QVERIFY(!tiff.isEmpty());
         QVERIFY(m_model->loadPreviewImage(tiff));
+        m_page->updateImage(tiff);
         for (int view = 0; view <= 4; ++view) {
             QImage image(10, 10, QImage::Format_ARGB32);
             m_model->applyPreview(image, view);
@@ -554,6 +555,13 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(inkOf(maximum)).arg(inkOf(lightest))));
         m_model->onUpdateProfileSettings();
         QVERIFY(!m_page->previewPixmap().isNull());
+        // A shown picture never widens the page.
+        m_page->resize(900, 600);
+        m_page->show();
+        const int needed = m_page->minimumSizeHint().width();
+        for (int i = 0; i < 3; ++i)
+            m_page->onRefreshPreviewImage();
+        QCOMPARE(m_page->minimumSizeHint().width(), needed);
     }
 
 private:
