@@ -4,6 +4,8 @@
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "support/TemporaryHome.h"
 
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineBlackCurvePresets.h"
@@ -11,6 +13,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -338,6 +341,35 @@ private slots:
         m_model->onTestChartInfoUpdated();
         QCOMPARE(order,
                  (QStringList{QStringLiteral("black %1").arg(blackControls), "space", "record", "curve"}));
+    }
+
+    void measurementConditionsOfTheChart_data()
+    {
+        QTest::addColumn<int>("workflowType");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("profiling") << int(eWorkflowType::PrinterProfilePro) << QList<int>{0, 2};
+        QTest::newRow("brightener correction") << int(eWorkflowType::PrinterProfileOBC) << QList<int>{3};
+    }
+
+    void measurementConditionsOfTheChart()
+    {
+        QFETCH(int, workflowType);
+        QFETCH(QList<int>, expected);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(1));
+        KcCT::Patch patch;
+        patch.addTargetColor(KcCT::CmykColorValue(QVector<double>{0, 0, 0, 0}));
+        patch.addMeasurement(0, new KcCT::LabColorValue(95, 1, -6));
+        patch.addMeasurement(2, new KcCT::LabColorValue(95, 0, -2));
+        m_chart.setCorePatches({patch});
+        QList<int> conditions;
+        m_model->getMeasurementConditions(conditions);
+        std::sort(conditions.begin(), conditions.end());
+        QCOMPARE(conditions, expected);
+        // Without the grey chart of the brighteners there is nothing to correct with.
+        KcCT::PatchList_t corrected;
+        QVERIFY(!m_model->getOBCCorrectedMeasurements(m_chart.currentPatches(), corrected));
+        QVERIFY(corrected.isEmpty());
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
     }
 
     void profileWithoutSettingsLoadsNothing()
