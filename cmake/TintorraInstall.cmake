@@ -38,6 +38,7 @@ install(TARGETS ${shipped_programs} ${shipped_libraries}
   LIBRARY DESTINATION ${TINTORRA_INSTALL_DIR})
 
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations ${CMAKE_BINARY_DIR}/bin/IT8
+                  ${CMAKE_BINARY_DIR}/bin/preview-images
   DESTINATION ${TINTORRA_INSTALL_DIR} OPTIONAL)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/en ${CMAKE_SOURCE_DIR}/resources/help/Video
   DESTINATION ${TINTORRA_INSTALL_DIR}/Help)

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <vector>
 
@@ -79,6 +80,14 @@ bool CxfWrapper::readCxfFile(const QString& path, QString& text)
     text = QString::fromUtf8(bytes);
     mainLog()->info(QStringLiteral("Read in Cxf file: ") + path);
     return true;
+}
+
+bool CxfWrapper::writeCxfFile(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }
 
 KcStreamHandle CxfWrapper::openCxfStream(const QString& path)

@@ -42,6 +42,8 @@ public:
     QString getCxfDataFromProfile(const QString& profilePath);
     // The whole file decoded as UTF-8; the text is unchanged on failure.
     bool readCxfFile(const QString& path, QString& text);
+    // The text as UTF-8, written whole or not at all.
+    static bool writeCxfFile(const QString& path, const QString& text);
     // An engine document holding the parsed file or text, or null; the caller
     // closes it with closeCxfStream.
     KcStreamHandle openCxfStream(const QString& path);

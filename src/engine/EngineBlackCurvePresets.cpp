@@ -3,6 +3,7 @@
 #include "KcBlackGeneration.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/profiles/BlackGenerationConversions.h"
 #include "services/Customization.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@ BlackCoordinates EngineBlackCurvePresets::presetPoints(int preset, int blackStar
     double* l = nullptr;
     int count = 0;
     int status = 0;
-    const int enginePreset = preset >= 0 && preset <= 8 ? preset : -1;
+    const int enginePreset = toEngineBlackGenerationPreset(preset);
     KcBlackGenerationGetPresetBlackCurve(double(blackStart), double(maxBlack), enginePreset, &k, &l, &count,
                                          &status);
     BlackCoordinates points;

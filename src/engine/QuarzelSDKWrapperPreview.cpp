@@ -3,6 +3,7 @@
 // black-generation settings, composite or one ink at a time.
 #include "engine/EngineText.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/profiles/BlackGenerationConversions.h"
 
 #include "KcUniString.h"
 #include "colour/ReferenceProfiles.h"
@@ -30,27 +31,6 @@ void logImageLoadError(const QString& imagePath)
         TINTORRA_LOG_LOCATION,
         QStringLiteral("****************** Error loading image '%1' (missing from Palvix directory?).")
             .arg(imagePath));
-}
-
-// Separation methods of the settings (0 iterative, 1 automatic, 2 UCR/GCR)
-// in the engine's numbering, 3 for none.
-int toEnginePreviewBlackType(int blackType)
-{
-    switch (blackType) {
-    case 0:
-        return 2;
-    case 1:
-        return 1;
-    case 2:
-        return 0;
-    default:
-        return 3;
-    }
-}
-
-int toEngineBlackGenerationPreset(int preset)
-{
-    return preset >= 0 && preset <= 8 ? preset : -1;
 }
 
 class EngineStringRef

@@ -20,6 +20,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
+#include "printer/profiles/BlackGenerationConversions.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
@@ -123,9 +124,7 @@ KcBlackGenerationRef QuarzelSDKWrapper::createBlackGen(const ProfileSettingsInfo
     const bool maximumBlack =
         settings.useMaximumBlack() || (Customization::instance()->isTintorraEdition() &&
                                        WorkflowModel::workflowType() == eWorkflowType::TavikBWPrinterProfile);
-    const int preset = settings.getBlackCurveType() >= 0 && settings.getBlackCurveType() <= 8
-                           ? settings.getBlackCurveType()
-                           : -1;
+    const int preset = toEngineBlackGenerationPreset(settings.getBlackCurveType());
     return KcBlackGenerationCreate(maximumBlack, settings.intelligentBlack(), double(settings.blackWidth()),
                                    K.data(), L.data(), int(K.size()), preset, status);
 }

@@ -15,6 +15,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/PlusNColor.h"
 #include "printer/charts/TestChartEnums.h"
+#include "printer/profiles/BlackGenerationConversions.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 
@@ -108,7 +109,7 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
             check(st, "KcProfilePrinterParamsBlackGenerationCopy");
             const int type = KcBlackGenerationGetBlackType(h.black, &st);
             check(st, "KcBlackGenerationGetBlackType");
-            if (type < 0 || type > 2)
+            if (fromEngineBlackType(type) < 0)
                 throw Exception(QStringLiteral("%1 -> Unhandled black type").arg(TINTORRA_LOG_LOCATION));
             maximumBlack = KcBlackGenerationGetUseMaximumBlack(h.black, &st);
             check(st, "KcBlackGenerationGetUseMaximumBlack");
@@ -118,8 +119,7 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
             check(st, "KcBlackGenerationGetBlackWidth");
             curveType = KcBlackGenerationGetCurveType(h.black, &st);
             check(st, "KcBlackGenerationGetCurveType");
-            if (curveType < 0 || curveType > 8)
-                curveType = -1;
+            curveType = fromEngineBlackCurveType(curveType);
             const int n = KcBlackGenerationGetCurveNumberOfPoints(h.black, &st);
             check(st, "KcBlackGenerationGetCurveNumberOfPoints");
             std::vector<double> K(static_cast<std::size_t>(std::max(n, 0)), 0.0);

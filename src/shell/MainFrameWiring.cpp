@@ -200,6 +200,18 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementModel", SIGNAL(sgInitializePatches(bool)), "mainFrame", SLOT(onInitializePatches(bool))},
         {"workflowModel", SIGNAL(sgInitializePatches(bool)), "PrinterIccProfileModel",
          SLOT(onInitializeData(bool))},
+        // The profile settings follow the chart, its measurements and the viewing light.
+        {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PrinterProfileSettingsModel",
+         SLOT(onTestChartInfoUpdated())},
+        {"MeasurementModel", SIGNAL(sgMeasurementFileLoaded()), "PrinterProfileSettingsView",
+         SLOT(onMeasurementFileLoaded())},
+        {"LightingParametersView", SIGNAL(sgUpdateWhitePointValues()), "PrinterProfileSettingsView",
+         SLOT(onUpdateWhitePointValues())},
+        // Settings, lighting files and profiles chosen in the asset tree load into their pages.
+        {"assetView", SIGNAL(sgLoadInProfileSettingsPage(QString)), "PrinterProfileSettingsView",
+         SLOT(onLoadInProfileSettingsPage(QString))},
+        {"assetView", SIGNAL(sgLoadInLightingParametersPage(QString)), "LightingParametersView",
+         SLOT(onLoadInLightingParametersPage(QString))},
         // The patch-set models follow the chart as the chart and measuring pages change or load it.
         {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel",
          SLOT(onTestChartInfoUpdated())},
@@ -248,6 +260,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         {"PrinterIccProfileView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        {"PrinterProfileSettingsView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},

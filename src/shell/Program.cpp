@@ -25,6 +25,7 @@
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "services/AutoUpdater.h"
@@ -130,6 +131,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     PrinterProfilePageSet::registerModels();
     LightingPageSet::registerModels();
     DeviceLinkPageSet::registerModels();
+    ProfileSettingsPageSet::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

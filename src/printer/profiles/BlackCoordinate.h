@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 
 // One control point of a black-generation curve: K, the ink amount in percent,
 // at L, the position on the tone axis from paper white (0) to full black (100).
@@ -13,3 +14,5 @@ struct BlackCoordinate
 };
 
 using BlackCoordinates = QList<BlackCoordinate>;
+
+Q_DECLARE_METATYPE(BlackCoordinate)

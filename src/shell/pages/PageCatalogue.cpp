@@ -12,6 +12,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "scanner/pages/ScannerPageSet.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
@@ -63,6 +64,18 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
         if (!host)
             host = new MeasurementWidgetForm(model, parent);
         return host;
+    };
+}
+
+// The profile-settings step's one page; without the printer records the step says that its page is not
+// available.
+PageRegistry::Maker profileSettingsPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = ProfileSettingsPageSet::page(parent, models);
+        return page ? page
+                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Profile Settings"),
+                                          parent);
     };
 }
 
@@ -175,7 +188,11 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, linearizationPage()},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},
-        {S::ProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
+        {S::ProfileSettings,
+         QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
+         false,
+         {},
+         profileSettingsPage()},
         {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
         {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},

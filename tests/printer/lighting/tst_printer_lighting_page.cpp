@@ -9,12 +9,14 @@
 #include "cxf/CxfWrapper.h"
 #include "profilepages/SpectralCurvePlot.h"
 #include "services/Customization.h"
+#include "widgets/GlintStyleSliderWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+
 #include <QtTest>
 #include <qwt_text.h>
 
@@ -73,6 +75,20 @@ private slots:
         QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("colorTempPage"));
         QCOMPARE(combo("cbIlluminantType")->currentIndex(), 1);
         QVERIFY(whites.size() >= 2);
+    }
+
+    // The temperature slider offers only daylight the engine can make, at both ends.
+    void temperatureSliderOffersOnlyDaylight()
+    {
+        auto* slider = m_page->findChild<GlintStyleSliderWidget*>(QStringLiteral("colorTempTss"));
+        QVERIFY(slider);
+        QCOMPARE(slider->lowerLimit(), 4000.0f);
+        QCOMPARE(slider->upperLimit(), 9500.0f);
+        for (float kelvin : {slider->lowerLimit(), slider->upperLimit()}) {
+            QMetaObject::invokeMethod(m_page.get(), "on_colorTempTss_dataChanged", Q_ARG(float, kelvin));
+            QCOMPARE(m_model->colorTemperature(), double(kelvin));
+            QCOMPARE(m_light.spectrum().coordinates().size(), 36);
+        }
     }
 
     // A dropped URL is read as a local file (a path with a space and no

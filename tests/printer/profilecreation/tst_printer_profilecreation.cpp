@@ -3,7 +3,7 @@
 // progress and stop, its embedded chart read back through the profile
 // files, a black-and-white look, its optimisation, the OBC branch with its
 // workflow file, the printer parameters filled from settings and read back.
-#include "CgatsChart.h"
+#include "FograPatches.h"
 #include "GreyLook.h"
 #include "KeepStandard.h"
 #include "TemporaryHome.h"
@@ -55,25 +55,6 @@ QStringList lcmsMessages;
 void collectLcmsMessage(cmsContext, cmsUInt32Number, const char* text)
 {
     lcmsMessages << QString::fromUtf8(text);
-}
-
-// The FOGRA39L patches (every second one keeps the test quick), measured
-// under M2.
-KcCT::PatchList_t fograPatches()
-{
-    cgats::Chart chart;
-    if (!cgats::load("/usr/share/color/icc/FOGRA39L.ti3", chart))
-        return {};
-    KcCT::PatchList_t patches;
-    for (std::size_t i = 0; i < chart.device.size(); i += 2) {
-        KcCT::Patch patch;
-        const auto& d = chart.device[i];
-        patch.addTargetColor(KcCT::CmykColorValue(QVector<double>{d[0], d[1], d[2], d[3]}));
-        const auto& m = chart.measurement[i];
-        patch.addMeasurement(kM2, new KcCT::LabColorValue(m[0], m[1], m[2]));
-        patches.append(patch);
-    }
-    return patches;
 }
 
 // The last lines of the main log, which tell why a build failed.

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -239,10 +238,7 @@ bool LightingParametersModel::saveToFile(const QString& path)
             QStringLiteral("Could not save file, error serializing to cxf. filename: %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    if (!CxfWrapper::writeCxfFile(path, text)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
         return false;

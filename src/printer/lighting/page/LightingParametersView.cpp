@@ -60,7 +60,9 @@ void LightingParametersView::initControls(int plotType)
     m_plot->setGradientBackground(true);
     m_plot->setPlotType(plotType, false);
     m_form->_reflectionContainerWidget->updateReflection();
-    m_form->colorTempTss->setLowerLimit(2500);
+    // CIE daylight is defined from 4000 K up: a cooler temperature would name
+    // a light that neither the page nor a profile build can make.
+    m_form->colorTempTss->setLowerLimit(4000);
     m_form->colorTempTss->setUpperLimit(9500);
     m_form->colorTempTss->setData(5000);
     m_form->cbCieIlluminants->clear();

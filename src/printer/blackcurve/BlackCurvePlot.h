@@ -1,0 +1,38 @@
+#pragma once
+
+#include <qwt_plot.h>
+
+class QwtPlotCurve;
+
+// The black-generation curve as a smooth spline on a black canvas with
+// white-to-ink colour bars on both axes; beside it the editable control
+// points, drawn invisibly, which the picker finds and moves.
+class BlackCurvePlot : public QwtPlot
+{
+    Q_OBJECT
+
+public:
+    explicit BlackCurvePlot(QWidget* parent = nullptr);
+
+    // Builds the curves, axes and grid once.
+    void setupPlot();
+    void setYAxisTitle(const QString& title);
+    void setCurveColors(const QColor& barColor, const QColor& curveColor);
+    void setCurveSamples(const double* xs, const double* ys, int count);
+
+    QwtPlotCurve* splineCurve() const { return m_splineCurve; }
+    QwtPlotCurve* pointCurve() const { return m_pointCurve; }
+    int selectedPoint() const { return m_selectedPoint; }
+    void setSelectedPoint(int index) { m_selectedPoint = index; }
+
+signals:
+    void sgRemovePoint(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QwtPlotCurve* m_splineCurve = nullptr;
+    QwtPlotCurve* m_pointCurve = nullptr;
+    int m_selectedPoint = -1;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class LightingInfo;
+class OBCInfo;
+class PrinterQAInfo;
+class ProfileSettingsInfo;
+class TestChartInfo;
+
+// Keeps a whole printer profiling set-up in one workflow file (".pwxf"): the
+// chart with its measurements, the brightener data, the profile settings,
+// the viewing light and the workflow's attributes; and reads such a file
+// back, or a print-QA workflow file of the same extension.
+class CreateProfileWorkflowModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    CreateProfileWorkflowModel(TestChartInfo* testChartInfo, OBCInfo* obcInfo,
+                               ProfileSettingsInfo* profileSettings, LightingInfo* lightingInfo,
+                               QObject* parent = nullptr);
+
+    // The attributes gain "ProfileFilename", the profile the settings name.
+    bool saveProfileWorkflow(const QString& filePath, QMap<QString, QString> attributes);
+    bool loadProfileWorkflow(const QString& filePath, PrinterQAInfo& qa, QMap<QString, QString>& attributes);
+    TestChartColorSpace chartColorSpace() const;
+
+signals:
+    void sgUpdateIndependentTitleString(const QString& titleString);
+    void sgUpdateView();
+
+private:
+    bool loadQAWorkflow(const QString& filePath, PrinterQAInfo& qa, QMap<QString, QString>& attributes);
+
+    TestChartInfo* m_testChartInfo;
+    OBCInfo* m_obcInfo;
+    ProfileSettingsInfo* m_profileSettings;
+    LightingInfo* m_lightingInfo;
+};

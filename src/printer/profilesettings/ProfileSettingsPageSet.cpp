@@ -1,0 +1,56 @@
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
+
+#include "cxf/CxfWrapper.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profilepage/RecordHolder.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/profilesettings/CreateProfileWorkflowModel.h"
+#include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "workflow/ModelFactory.h"
+
+#include <QPointer>
+
+void ProfileSettingsPageSet::registerModels()
+{
+    using F = ModelFactory;
+    F::registerModel(F::PageModel::PrinterProfileSettings, [](F& f) -> QObject* {
+        auto* chart = qobject_cast<TestChartInfo*>(f.record(F::Record::ChartDefinition));
+        auto* settings = qobject_cast<ProfileSettingsInfo*>(f.record(F::Record::ProfileSettings));
+        auto* obc = qobject_cast<OBCInfo*>(f.record(F::Record::OBC));
+        auto* lighting = dynamic_cast<RecordHolder<LightingInfo>*>(f.record(F::Record::Lighting));
+        auto* cxf = qobject_cast<CxfWrapper*>(f.cxfWrapper());
+        if (!chart || !settings || !obc || !lighting || !cxf)
+            return nullptr;
+        auto* model = new PrinterProfileSettingsModel(cxf, settings, chart, obc);
+        model->setViewingLight(&lighting->record);
+        return model;
+    });
+    F::registerModel(F::PageModel::ProfileWorkflow, [](F& f) -> QObject* {
+        auto* chart = qobject_cast<TestChartInfo*>(f.record(F::Record::ChartDefinition));
+        auto* settings = qobject_cast<ProfileSettingsInfo*>(f.record(F::Record::ProfileSettings));
+        auto* obc = qobject_cast<OBCInfo*>(f.record(F::Record::OBC));
+        auto* lighting = dynamic_cast<RecordHolder<LightingInfo>*>(f.record(F::Record::Lighting));
+        if (!chart || !settings || !obc || !lighting)
+            return nullptr;
+        return new CreateProfileWorkflowModel(chart, obc, settings, &lighting->record);
+    });
+}
+
+QWidget* ProfileSettingsPageSet::page(QWidget* parent, ModelFactory* models)
+{
+    static QPointer<PrinterProfileSettingsView> page;
+    if (page)
+        return page;
+    auto* model = models
+                      ? static_cast<PrinterProfileSettingsModel*>(models->createPrinterProfileSettingsModel())
+                      : nullptr;
+    if (!model)
+        return nullptr;
+    model->setObjectName(QStringLiteral("PrinterProfileSettingsModel"));
+    page = new PrinterProfileSettingsView(model, parent);
+    model->setParent(page);
+    return page;
+}

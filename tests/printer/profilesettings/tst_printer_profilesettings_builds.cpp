@@ -1,0 +1,241 @@
+// Printer profiles built on the profile-creation thread from a published
+// characterisation (FOGRA39, every second patch) follow the settings the
+// page writes: full black separation puts more black on the neutral axis,
+// the total ink limit holds across the colour-to-device table, and the
+// viewing light moves the media white.
+#include "FograPatches.h"
+#include "KeepStandard.h"
+#include "TemporaryHome.h"
+#include "printer/profilecreation/CreateProfileThread.h"
+#include "printer/profilesettings/PrinterProfileSettingsModel.h"
+
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/SpectralColorValue.h"
+#include "colour/ViewingIlluminant.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/EngineBlackCurvePresets.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <lcms2.h>
+
+namespace {
+
+constexpr int kM2 = 2;
+
+// A print measured as spectra: each ink absorbs its own band over a slightly warm paper, so the
+// viewing light matters.
+KcCT::PatchList_t spectralPatches(const KcCT::PatchList_t& targets)
+{
+    const auto band = [](double nm, double centre, double width) {
+        return std::exp(-std::pow((nm - centre) / width, 2.0));
+    };
+    KcCT::PatchList_t patches;
+    for (const KcCT::Patch& target : targets) {
+        KcCT::ColorValue* device = nullptr;
+        target.firstTargetColor(device);
+        const QVector<double> cmyk = device->coordinates();
+        QVector<double> r;
+        for (int i = 0; i < 36; ++i) {
+            const double nm = 380.0 + 10.0 * i;
+            double v = 0.80 + 0.004 * i;
+            v *= 1.0 - 0.85 * cmyk[0] / 100.0 * band(nm, 640.0, 60.0);
+            v *= 1.0 - 0.85 * cmyk[1] / 100.0 * band(nm, 540.0, 45.0);
+            v *= 1.0 - 0.9 * cmyk[2] / 100.0 * band(nm, 440.0, 50.0);
+            v *= 1.0 - 0.92 * cmyk[3] / 100.0;
+            r << v;
+        }
+        KcCT::Patch patch;
+        patch.addTargetColor(KcCT::CmykColorValue(cmyk));
+        patch.addMeasurement(kM2, new KcCT::SpectralColorValue(r, 1));
+        patches.append(patch);
+    }
+    return patches;
+}
+
+// Lab to CMYK through the profile's colorimetric colour-to-device table.
+class LabToCmyk
+{
+public:
+    explicit LabToCmyk(const QString& path)
+        : m_profile(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r")),
+          m_lab(cmsCreateLab4Profile(nullptr))
+    {
+        if (m_profile)
+            m_transform = cmsCreateTransform(m_lab, TYPE_Lab_DBL, m_profile, TYPE_CMYK_DBL,
+                                             INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    }
+    ~LabToCmyk()
+    {
+        if (m_transform)
+            cmsDeleteTransform(m_transform);
+        cmsCloseProfile(m_lab);
+        if (m_profile)
+            cmsCloseProfile(m_profile);
+    }
+    bool isValid() const { return m_transform; }
+    std::array<double, 4> operator()(double L, double a, double b) const
+    {
+        const cmsCIELab lab{L, a, b};
+        std::array<double, 4> cmyk{};
+        cmsDoTransform(m_transform, &lab, cmyk.data(), 1);
+        return cmyk;
+    }
+    cmsHPROFILE profile() const { return m_profile; }
+
+private:
+    cmsHPROFILE m_profile;
+    cmsHPROFILE m_lab;
+    cmsHTRANSFORM m_transform = nullptr;
+};
+
+} // namespace
+
+class TestPrinterProfileSettingsBuilds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        EngineBlackCurvePresets::install();
+        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+        CxfWrapper::setCalibrationQuestion(&m_keep);
+        WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        const KcCT::PatchList_t patches = fograPatches();
+        QVERIFY2(!patches.isEmpty(), "install icc-profiles-free (tools/deps.sh)");
+        m_chart.setColorSpace(1);
+        m_chart.setSelectedMeasurementCondition(kM2);
+        m_chart.setCorePatches(patches);
+    }
+
+    void init()
+    {
+        m_settings.setDefaults(true);
+        m_settings.setColorSpace(1);
+        m_settings.setAtoBTableSize(0);
+        m_settings.setBtoATableSize(0);
+        m_light = KcCT::ViewingIlluminant(1);
+        m_model = std::make_unique<PrinterProfileSettingsModel>(CxfWrapper::instance(), &m_settings, &m_chart,
+                                                                &m_obc);
+        m_model->updateCurve(0);
+    }
+
+    void fullBlackPutsMoreBlackOnTheNeutralAxis()
+    {
+        m_model->setMaxBlack(80);
+        const QString normal = build("normal.icc");
+        m_model->setUseMaximumBlack(true);
+        const QString full = build("full-black.icc");
+        LabToCmyk normalMap(normal);
+        LabToCmyk fullMap(full);
+        QVERIFY(normalMap.isValid() && fullMap.isValid());
+        for (double L : {35.0, 50.0, 65.0}) {
+            const auto a = normalMap(L, 0, 0);
+            const auto b = fullMap(L, 0, 0);
+            QVERIFY2(b[3] > a[3] * 1.15,
+                     qPrintable(QStringLiteral("L %1: K %2 against %3").arg(L).arg(b[3]).arg(a[3])));
+        }
+    }
+
+    void inkLimitHoldsAcrossTheTable()
+    {
+        m_model->setInkLimit(260);
+        LabToCmyk map(build("limited.icc"));
+        QVERIFY(map.isValid());
+        double largest = 0.0;
+        for (double L = 0; L <= 100; L += 12.5) {
+            for (double a = -100; a <= 100; a += 25) {
+                for (double b = -100; b <= 100; b += 25) {
+                    const auto cmyk = map(L, a, b);
+                    largest = std::max(largest, cmyk[0] + cmyk[1] + cmyk[2] + cmyk[3]);
+                }
+            }
+        }
+        QVERIFY2(largest <= 260.5, qPrintable(QString::number(largest)));
+        QVERIFY(largest > 200.0);
+    }
+
+    void viewingLightMovesTheMediaWhite()
+    {
+        m_chart.setCorePatches(spectralPatches(fograPatches()));
+        const cmsCIELab underD50 = mediaWhite(build("d50.icc"));
+        m_light = KcCT::ViewingIlluminant(3);
+        const cmsCIELab underD65 = mediaWhite(build("d65.icc"));
+        QVERIFY2(std::abs(underD50.b - underD65.b) > 0.05 || std::abs(underD50.a - underD65.a) > 0.05,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4")
+                                .arg(underD50.a)
+                                .arg(underD50.b)
+                                .arg(underD65.a)
+                                .arg(underD65.b)));
+    }
+
+    void profileCarriesItsSettingsBackToThePage()
+    {
+        m_model->setBlackCurveType(6);
+        m_model->setInkLimit(285);
+        m_model->setSaturation(70);
+        m_model->setPerceptualType(1);
+        const QString path = build("embedded.icc");
+        QVERIFY(!path.isEmpty());
+        ProfileSettingsInfo read;
+        PrinterProfileSettingsModel reader(CxfWrapper::instance(), &read, &m_chart, &m_obc);
+        QSignalSpy animate(&reader, &PrinterProfileSettingsModel::sgAnimateUpdate);
+        QVERIFY(reader.loadFromProfile(path));
+        QCOMPARE(animate.count(), 1);
+        QCOMPARE(read.getColorSpace(), 1);
+        QCOMPARE(read.getBlackCurveType(), 6);
+        QCOMPARE(read.getInkLimit(), 285.0);
+        QCOMPARE(read.getSaturation(), 70.0);
+        QCOMPARE(read.getPerceptualType(), 1);
+    }
+
+private:
+    QString build(const char* name)
+    {
+        const QString path = m_home.filePath(QLatin1String(name));
+        CreateProfileThread thread(int(eWorkflowType::PrinterProfilePro), int(eWorkflowStep::IccProfile));
+        QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
+        thread.startPrinterProfile(&m_chart, &m_settings, &m_light, path);
+        while (finished.isEmpty())
+            finished.wait(20);
+        thread.wait();
+        return finished.first().at(0).toBool() ? path : QString();
+    }
+
+    static cmsCIELab mediaWhite(const QString& path)
+    {
+        cmsCIELab lab{};
+        cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+        if (!profile)
+            return lab;
+        if (auto* white = static_cast<cmsCIEXYZ*>(cmsReadTag(profile, cmsSigMediaWhitePointTag)))
+            cmsXYZ2Lab(cmsD50_XYZ(), &lab, white);
+        cmsCloseProfile(profile);
+        return lab;
+    }
+
+    TemporaryHome m_home;
+    KeepStandard m_keep;
+    TestChartInfo m_chart;
+    OBCInfo m_obc;
+    ProfileSettingsInfo m_settings;
+    LightingInfo m_light;
+    std::unique_ptr<PrinterProfileSettingsModel> m_model;
+};
+
+QTEST_MAIN(TestPrinterProfileSettingsBuilds)
+#include "tst_printer_profilesettings_builds.moc"
