@@ -1,5 +1,8 @@
 #include "display/steps/DisplayDeviceFactory.h"
 
+#include "display/controller/AdcPageSource.h"
+#include "display/controller/BaseDisplayController.h"
+#include "display/controller/DisplayDDCPageView.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
@@ -110,6 +113,19 @@ BaseDeviceView* DisplayDeviceFactory::testPatchesPage()
 void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
 {
     m_instructionModel->setStoreNativeLuminance(store);
+}
+
+BaseDeviceView* DisplayDeviceFactory::adcPage()
+{
+    m_currentPage = nullptr;
+    if (!m_adcPages) {
+        return nullptr;
+    }
+    // While the page runs, the instrument's readings go to the display's controller.
+    BaseDisplayController* controller = nullptr;
+    BaseDeviceView* page = m_adcPages->page(controller);
+    m_currentPage = controller;
+    return page;
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class AdcPageSource;
 class BaseDeviceView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
@@ -41,7 +42,7 @@ public:
     BaseDeviceView* ambientPage() override { return clearedPage(); }
     BaseDeviceView* flarePage() override { return clearedPage(); }
     BaseDeviceView* uniformityPage() override { return nullptr; }
-    BaseDeviceView* adcPage() override { return nullptr; }
+    BaseDeviceView* adcPage() override;
     BaseDeviceView* contrastClipTestPage() override { return nullptr; }
     BaseDeviceView* maxContrastPage() override { return nullptr; }
     BaseDeviceView* preCalContrastPage() override { return nullptr; }
@@ -52,6 +53,9 @@ public:
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override { return false; }
+
+    // The automatic display control page comes from the controller side, which lives above.
+    void setAdcPages(AdcPageSource* pages) { m_adcPages = pages; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -90,4 +94,5 @@ private:
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
+    AdcPageSource* m_adcPages = nullptr;
 };
