@@ -6,6 +6,7 @@
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
+#include "display/precal/PreCalPageSource.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -126,6 +127,44 @@ BaseDeviceView* DisplayDeviceFactory::adcPage()
     BaseDeviceView* page = m_adcPages->page(controller);
     m_currentPage = controller;
     return page;
+}
+
+BaseDeviceView*
+DisplayDeviceFactory::preCalPage(BaseDeviceView* (PreCalPageSource::*page)(const std::string&))
+{
+    m_currentPage = nullptr;
+    int kind = -1;
+    std::string identifier;
+    if (m_preCalPages && findDefaultDeviceController(kind, identifier)) {
+        m_currentPage = (m_preCalPages->*page)(identifier);
+    }
+    return m_currentPage;
+}
+
+BaseDeviceView* DisplayDeviceFactory::contrastClipTestPage()
+{
+    return preCalPage(&PreCalPageSource::contrastClipTestPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::maxContrastPage()
+{
+    m_currentPage = m_preCalPages ? m_preCalPages->maxContrastPage() : nullptr;
+    return m_currentPage;
+}
+
+BaseDeviceView* DisplayDeviceFactory::preCalContrastPage()
+{
+    return preCalPage(&PreCalPageSource::preCalContrastPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::whitePointPage()
+{
+    return preCalPage(&PreCalPageSource::whitePointPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::preCalBrightnessPage()
+{
+    return preCalPage(&PreCalPageSource::preCalBrightnessPage);
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

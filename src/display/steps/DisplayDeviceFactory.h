@@ -10,6 +10,7 @@
 #include <vector>
 
 class AdcPageSource;
+class PreCalPageSource;
 class BaseDeviceView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
@@ -43,11 +44,11 @@ public:
     BaseDeviceView* flarePage() override { return clearedPage(); }
     BaseDeviceView* uniformityPage() override { return nullptr; }
     BaseDeviceView* adcPage() override;
-    BaseDeviceView* contrastClipTestPage() override { return nullptr; }
-    BaseDeviceView* maxContrastPage() override { return nullptr; }
-    BaseDeviceView* preCalContrastPage() override { return nullptr; }
-    BaseDeviceView* whitePointPage() override { return nullptr; }
-    BaseDeviceView* preCalBrightnessPage() override { return nullptr; }
+    BaseDeviceView* contrastClipTestPage() override;
+    BaseDeviceView* maxContrastPage() override;
+    BaseDeviceView* preCalContrastPage() override;
+    BaseDeviceView* whitePointPage() override;
+    BaseDeviceView* preCalBrightnessPage() override;
     BaseDeviceView* projectorAngleFinderPage() override { return nullptr; }
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
@@ -56,6 +57,8 @@ public:
 
     // The automatic display control page comes from the controller side, which lives above.
     void setAdcPages(AdcPageSource* pages) { m_adcPages = pages; }
+    // So do the pages of the manual pre-calibration chain.
+    void setPreCalPages(PreCalPageSource* pages) { m_preCalPages = pages; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -86,6 +89,8 @@ public slots:
 
 private:
     BaseDeviceView* clearedPage();
+    // The chain page for the default instrument, made the page that hears it.
+    BaseDeviceView* preCalPage(BaseDeviceView* (PreCalPageSource::*page)(const std::string&));
     static std::vector<CorvaneDevice::DeviceController*> displayControllers();
 
     DisplayMeasureTestPatchesModel* m_testPatchesModel;
@@ -95,4 +100,5 @@ private:
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
     AdcPageSource* m_adcPages = nullptr;
+    PreCalPageSource* m_preCalPages = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/precal/DisplayContrastClipTestModel.h"
+#include "display/precal/DisplayContrastClipTestView.h"
+#include "display/precal/PreCalPageSource.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
@@ -80,7 +83,7 @@ private slots:
     void cleanupTestCase();
     void adjustsTheMonitorThenProfiles_data();
     void adjustsTheMonitorThenProfiles();
-    void failingMonitorEndsTheAdjustmentWithFailure();
+    void failingMonitorFallsBackToTheManualChain();
     void unpluggedInstrumentCancelsTheAdjustment();
 
 private:
@@ -241,13 +244,15 @@ void TestDisplayAdcRun::adjustsTheMonitorThenProfiles()
 
 // A monitor whose library fails: the page reports the failed run, the monitor keeps its settings,
 // and the run goes on to the manual pre-calibration chain.
-void TestDisplayAdcRun::failingMonitorEndsTheAdjustmentWithFailure()
+void TestDisplayAdcRun::failingMonitorFallsBackToTheManualChain()
 {
     vorqsim::DdcPanel panel;
     panel.faults = DDC_FAIL;
     vorqsim::ddcMonitor().setPanel(panel);
     const vorqsim::DdcControls before = vorqsim::ddcMonitor().controls();
     QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy clipTest(m_pages->preCalPages()->clipTestModel(),
+                        &DisplayContrastClipTestModel::sgClipTestComplete);
     startRun();
     if (QTest::currentTestFailed()) {
         return;
@@ -264,8 +269,17 @@ void TestDisplayAdcRun::failingMonitorEndsTheAdjustmentWithFailure()
     QVERIFY(m_options->ddcCalibrationFailed());
     QCOMPARE(vorqsim::ddcMonitor().controls().gains, before.gains);
     QCOMPARE(vorqsim::ddcMonitor().controls().brightness, before.brightness);
-    // Without the manual pages the run ends there.
+    // The run goes on with the manual chain: the clip test runs, and the user leaves the chain's
+    // next page with Previous.
+    QTRY_COMPARE_WITH_TIMEOUT(clipTest.count(), 1, kRunTimeoutMs);
+    PreCalPageView* chainPage = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (chainPage = qobject_cast<PreCalPageView*>(m_pages->deviceFactory()->currentPage())) &&
+            chainPage->isVisible() && !qobject_cast<DisplayContrastClipTestView*>(chainPage),
+        kRunTimeoutMs);
+    QTest::mouseClick(chainPage->indicatorWindow()->previousButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    QCOMPARE(done.first().first().toBool(), false);
 }
 
 // The dial pulled out during the adjustment: the run ends with failure, the worker is gone and the
