@@ -30,7 +30,7 @@ QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
     grid->setPalette(palette);
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    layout->setSpacing(5);
     const auto value = [] {
         auto* label = new QLabel;
         label->setStyleSheet(QStringLiteral("color: white;"));
@@ -46,13 +46,14 @@ QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
     QLabel* targetY = value();
     QLabel* currentX = value();
     QLabel* currentY = value();
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 0, 2, 1);
+    // The instruction window is 300 wide: the outer spacers give way first.
+    layout->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 0, 2, 1);
     layout->addWidget(targetLabel, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(targetCCT, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     layout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 3, 2, 1);
     layout->addWidget(targetX, 0, 4);
     layout->addWidget(targetY, 0, 5);
-    layout->addItem(new QSpacerItem(5, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 6, 2, 1);
+    layout->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 6, 2, 1);
     layout->addWidget(currentLabel, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_currentCCT, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(currentX, 1, 4);

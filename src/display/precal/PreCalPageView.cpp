@@ -11,7 +11,9 @@
 #include "services/Customization.h"
 
 #include <QLabel>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr int kMeasureDelayMs = 250;
 constexpr int kStateOffline = 0;
 constexpr int kStateReady = 1;
 constexpr int kStateError = 6;
+constexpr int kStatusMinimumHeight = 100;
 
 } // namespace
 
@@ -40,7 +43,7 @@ PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std:
     m_window->addWidget(taskLabel);
     m_status->setWordWrap(true);
     m_status->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_status->setMinimumHeight(100);
+    m_status->setMinimumHeight(kStatusMinimumHeight);
     m_status->setMaximumWidth(280);
     m_status->setStyleSheet(QStringLiteral("color: white;"));
     m_status->setText(tr("Measurement in progress. Please wait..."));
@@ -150,6 +153,10 @@ void PreCalPageView::onEnableNextButton(bool enable)
 void PreCalPageView::setStatusText(const QString& text)
 {
     m_status->setText(text);
+    // The window keeps its width; the text takes the height it needs.
+    m_status->setMinimumHeight(
+        std::max(kStatusMinimumHeight, m_status->heightForWidth(m_status->maximumWidth())));
+    m_window->adjustSize();
 }
 
 QString PreCalPageView::statusText() const

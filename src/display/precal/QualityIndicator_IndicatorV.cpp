@@ -4,8 +4,17 @@
 
 #include <QPainter>
 
+// The indicator pictures live in this library's own resources, which a static library registers
+// only when asked; every indicator widget is made of these bars.
+static bool registerPictures()
+{
+    Q_INIT_RESOURCE(precal);
+    return true;
+}
+
 QualityIndicator_IndicatorV::QualityIndicator_IndicatorV(QWidget* parent)
-    : QWidget(parent), m_background(QStringLiteral(":/QualityIndicatorBckgrndV.png")),
+    : QWidget(parent), m_registered(registerPictures()),
+      m_background(QStringLiteral(":/QualityIndicatorBckgrndV.png")),
       m_thumb(QStringLiteral(":/QualityIndicatorThumbV.png"))
 {
     setFixedSize(m_background.size());

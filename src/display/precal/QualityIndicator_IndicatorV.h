@@ -24,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool m_registered;
     QPixmap m_background;
     QPixmap m_thumb;
     bool m_showThumb = false;

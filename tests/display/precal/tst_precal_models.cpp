@@ -5,6 +5,9 @@
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalWhitePointModel.h"
+#include "display/precal/QualityIndicatorRGB.h"
+#include "display/precal/QualityIndicatorV.h"
+#include "display/precal/QualityIndicator_IndicatorV.h"
 #include "display/precal/QualityLevel.h"
 
 #include "colour/LabColorValue.h"
@@ -93,6 +96,8 @@ private slots:
     void signs();
     void thumbPositions_data();
     void thumbPositions();
+    void indicatorsShowOneSignPerBar();
+    void hiddenRgbBarKeepsItsThumbHiddenForTheSameLevel();
 };
 
 void TestPreCalModels::clipTest_data()
@@ -348,6 +353,38 @@ void TestPreCalModels::thumbPositions()
     QFETCH(double, level);
     QFETCH(int, top);
     QCOMPARE(QualityLevel::thumbTop(level, 129, 5), top);
+}
+
+void TestPreCalModels::indicatorsShowOneSignPerBar()
+{
+    QualityIndicatorRGB rgb;
+    QCOMPARE(rgb.bar(QualityIndicatorRGB::Red)->size(), QSize(21, 129));
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Red), QualityIndicatorRGB::Sign::None);
+    rgb.setRQualityLevel(0.03);
+    rgb.setGQualityLevel(-0.5);
+    rgb.setBQualityLevel(0.0);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Red), QualityIndicatorRGB::Sign::Down);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Green), QualityIndicatorRGB::Sign::Up);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Blue), QualityIndicatorRGB::Sign::Ok);
+    QualityIndicatorV single;
+    single.setQualityLevel(0.1);
+    QVERIFY(single.isOkShown() && !single.isUpShown() && !single.isDownShown());
+    single.setQualityLevel(2.5);
+    QVERIFY(single.isDownShown() && !single.isOkShown());
+    QCOMPARE(single.bar()->level(), 1.0);
+    QCOMPARE(single.bar()->thumbTop(), 0);
+}
+
+void TestPreCalModels::hiddenRgbBarKeepsItsThumbHiddenForTheSameLevel()
+{
+    QualityIndicatorRGB rgb;
+    rgb.setRQualityLevel(0.4);
+    QVERIFY(rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
+    rgb.hide();
+    rgb.setRQualityLevel(0.4);
+    QVERIFY(!rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
+    rgb.setRQualityLevel(0.5);
+    QVERIFY(rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
 }
 
 QTEST_MAIN(TestPreCalModels)

@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -59,13 +60,20 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// Pictures of the pages for the documentation, when a folder is named for them.
-void keepPicture(QWidget* widget, const char* name)
+// Pictures of the pages for the documentation, when a folder is named for them: the full-screen
+// page with its instruction window where it stands on the screen.
+void keepPicture(PreCalPageView* page, const char* name)
 {
     const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
-    if (!folder.isEmpty() && widget) {
-        widget->window()->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    if (folder.isEmpty() || !page) {
+        return;
     }
+    QPixmap picture = page->grab();
+    QWidget* window = page->indicatorWindow();
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapToGlobal(QPoint()) - page->mapToGlobal(QPoint()), window->grab());
+    painter.end();
+    picture.save(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
 vorqsim::DdcControls controls()
