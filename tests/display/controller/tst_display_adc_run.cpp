@@ -23,7 +23,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
-#include "support/TemporaryHome.h"
+#include "support/DisplayRunSetup.h"
 
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
@@ -50,12 +50,6 @@ using CorvaneSim::World;
 namespace {
 
 constexpr int kRunTimeoutMs = 180000;
-
-void settle()
-{
-    World::instance().settle();
-    QCoreApplication::processEvents();
-}
 
 QPoint screenCentre()
 {
@@ -87,44 +81,21 @@ private slots:
     void unpluggedInstrumentCancelsTheAdjustment();
 
 private:
-    DialUnit* plugAndCalibrate();
     void startRun();
     DisplayInstructionPageView* instructionPage() const;
 
-    TemporaryHome m_home;
-    DisplayProfileOptionsInfo* m_options = nullptr;
-    DisplayMeasurementInfo m_measurements;
-    DisplayQAReferenceInfo m_qaReference;
-    DisplayUniformityInfo m_uniformity;
-    std::unique_ptr<DisplayModelFactory> m_models;
-    std::unique_ptr<DisplayPageSet> m_pages;
-    std::unique_ptr<QWidget> m_window;
-    DisplayMeasurementView* m_step = nullptr;
+    DisplayRunSetup m_run;
     DialUnit* m_dial = nullptr;
     os::RecordingMessageBoxAnswerer m_answerer;
 };
 
 void TestDisplayAdcRun::initTestCase()
 {
-    World::instance().setTimeScale(0);
-    DisplayPageClock::setScale(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
-    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
-    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
-    m_options = DisplayProfileOptionsInfo::getInstance();
-    DisplayPageSet::registerModels();
+    DisplayRunSetup::prepareProgram();
     World::instance().reset(11);
     os::GammaTables::reset();
-    m_models =
-        std::make_unique<DisplayModelFactory>(m_options, &m_measurements, &m_qaReference, &m_uniformity);
-    m_pages = std::make_unique<DisplayPageSet>(m_models.get());
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1000, 700);
-    m_step = static_cast<DisplayMeasurementView*>(m_pages->makeMeasurementPage(m_window.get()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_dial = plugAndCalibrate();
+    m_run.build();
+    m_dial = DisplayRunSetup::plugCalibratedDial();
 }
 
 // The monitor starts with its gains off the target white and too bright.
@@ -132,7 +103,7 @@ void TestDisplayAdcRun::init()
 {
     WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
     QVERIFY(DisplayProfileUtil::setLinearLuts(0));
-    m_measurements.deleteAllMeasurements();
+    m_run.measurements.deleteAllMeasurements();
     vorqsim::DdcControls controls;
     controls.brightness = 100;
     controls.contrast = 70;
@@ -140,51 +111,31 @@ void TestDisplayAdcRun::init()
     vorqsim::ddcMonitor().setControls(controls);
     vorqsim::ddcMonitor().setPanel({});
     vorqsim::ddcMonitor().setChannelEnabled(true);
-    m_step->hide();
-    m_step->show();
+    m_run.step->hide();
+    m_run.step->show();
 }
 
 void TestDisplayAdcRun::cleanupTestCase()
 {
-    m_window.reset();
-    m_pages.reset();
-    m_models.reset();
-    World::instance().reset(11);
-    settle();
-}
-
-DialUnit* TestDisplayAdcRun::plugAndCalibrate()
-{
-    CorvaneSim::PlugOptions options;
-    options.calibrated = false;
-    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
-    dial->turnDial(QStringLiteral("WhiteTile"));
-    settle();
-    dial->pressButton();
-    settle();
-    dial->turnDial(QStringLiteral("Substrate"));
-    settle();
-    dial->placeOnScreen(0, screenCentre());
-    return dial;
+    m_run.tearDown();
 }
 
 DisplayInstructionPageView* TestDisplayAdcRun::instructionPage() const
 {
-    return qobject_cast<DisplayInstructionPageView*>(m_pages->deviceFactory()->currentPage());
+    return qobject_cast<DisplayInstructionPageView*>(m_run.pages->deviceFactory()->currentPage());
 }
 
 // ADC ticked, no pre-calibration, a small patch set; the run waits on the instruction page.
 void TestDisplayAdcRun::startRun()
 {
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_run.models->createPatchSetModel()));
     patchSets->setPatchSetSize(0);
-    QTRY_VERIFY(m_step->startButton()->isEnabled());
-    m_step->preCalCheckBox()->setChecked(false);
-    QVERIFY(m_step->ddcCheckBox()->isEnabled());
-    m_step->ddcCheckBox()->setChecked(true);
-    QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_run.step->startButton()->isEnabled());
+    m_run.step->preCalCheckBox()->setChecked(false);
+    QVERIFY(m_run.step->ddcCheckBox()->isEnabled());
+    m_run.step->ddcCheckBox()->setChecked(true);
+    QTest::mouseClick(m_run.step->startButton(), Qt::LeftButton);
     QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(instructionPage()));
     QVERIFY(QTest::qWaitForWindowExposed(instructionPage()->indicatorWindow()));
@@ -202,12 +153,12 @@ void TestDisplayAdcRun::adjustsTheMonitorThenProfiles()
 {
     QFETCH(double, luminance);
     QFETCH(bool, reachable);
-    m_options->setLuminanceSourceType(LuminanceCustom);
-    m_options->setLuminance(luminance);
-    QCOMPARE(m_options->targetLuminance(), luminance);
-    const QList<double> target = m_options->whitePointValues();
+    m_run.options->setLuminanceSourceType(LuminanceCustom);
+    m_run.options->setLuminance(luminance);
+    QCOMPARE(m_run.options->targetLuminance(), luminance);
+    const QList<double> target = m_run.options->whitePointValues();
     QCOMPARE(target.size(), 3);
-    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     startRun();
     if (QTest::currentTestFailed()) {
         return;
@@ -215,7 +166,7 @@ void TestDisplayAdcRun::adjustsTheMonitorThenProfiles()
     CorvaneSim::Xyz white;
     QList<QVariantList> results;
     QObject watching;
-    connect(m_pages->adcPages()->model(), &DisplayDDCPageModel::sgCalibrationDone, &watching,
+    connect(m_run.pages->adcPages()->model(), &DisplayDDCPageModel::sgCalibrationDone, &watching,
             [&](eCalibrationResult result, int status) {
                 results << QVariantList{int(result), status};
                 white = monitorWhite();
@@ -224,7 +175,7 @@ void TestDisplayAdcRun::adjustsTheMonitorThenProfiles()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.first(), (QVariantList{1, 0}));
-    QVERIFY(!m_options->ddcCalibrationFailed());
+    QVERIFY(!m_run.options->ddcCalibrationFailed());
     const QPointF xy = white.chromaticity();
     QVERIFY2(std::abs(xy.x() - target.at(1)) <= 0.003 && std::abs(xy.y() - target.at(2)) <= 0.003,
              qPrintable(QStringLiteral("%1 %2").arg(xy.x()).arg(xy.y())));
@@ -236,7 +187,7 @@ void TestDisplayAdcRun::adjustsTheMonitorThenProfiles()
     }
     // Then the patches were measured as on any run.
     QCOMPARE(done.first().first().toBool(), true);
-    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+    QVERIFY(m_run.measurements.hasCompleteMeasurements(0) && m_run.measurements.hasCompleteMeasurements(1));
     auto* controller =
         qobject_cast<WinDisplayController*>(Customization::instance()->currentDisplayController());
     QVERIFY(controller && !controller->isRunning());
@@ -250,8 +201,8 @@ void TestDisplayAdcRun::failingMonitorFallsBackToTheManualChain()
     panel.faults = DDC_FAIL;
     vorqsim::ddcMonitor().setPanel(panel);
     const vorqsim::DdcControls before = vorqsim::ddcMonitor().controls();
-    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    QSignalSpy clipTest(m_pages->preCalPages()->clipTestModel(),
+    QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy clipTest(m_run.pages->preCalPages()->clipTestModel(),
                         &DisplayContrastClipTestModel::sgClipTestComplete);
     startRun();
     if (QTest::currentTestFailed()) {
@@ -259,14 +210,14 @@ void TestDisplayAdcRun::failingMonitorFallsBackToTheManualChain()
     }
     QList<QVariantList> results;
     QObject watching;
-    connect(m_pages->adcPages()->model(), &DisplayDDCPageModel::sgCalibrationDone, &watching,
+    connect(m_run.pages->adcPages()->model(), &DisplayDDCPageModel::sgCalibrationDone, &watching,
             [&](eCalibrationResult result, int status) {
                 results << QVariantList{int(result), status};
             });
     QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, kRunTimeoutMs);
     QCOMPARE(results.first(), (QVariantList{4, 0}));
-    QVERIFY(m_options->ddcCalibrationFailed());
+    QVERIFY(m_run.options->ddcCalibrationFailed());
     QCOMPARE(vorqsim::ddcMonitor().controls().gains, before.gains);
     QCOMPARE(vorqsim::ddcMonitor().controls().brightness, before.brightness);
     // The run goes on with the manual chain: the clip test runs, and the user leaves the chain's
@@ -274,7 +225,7 @@ void TestDisplayAdcRun::failingMonitorFallsBackToTheManualChain()
     QTRY_COMPARE_WITH_TIMEOUT(clipTest.count(), 1, kRunTimeoutMs);
     PreCalPageView* chainPage = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (chainPage = qobject_cast<PreCalPageView*>(m_pages->deviceFactory()->currentPage())) &&
+        (chainPage = qobject_cast<PreCalPageView*>(m_run.pages->deviceFactory()->currentPage())) &&
             chainPage->isVisible() && !qobject_cast<DisplayContrastClipTestView*>(chainPage),
         kRunTimeoutMs);
     QTest::mouseClick(chainPage->indicatorWindow()->previousButton(), Qt::LeftButton);
@@ -287,7 +238,7 @@ void TestDisplayAdcRun::failingMonitorFallsBackToTheManualChain()
 void TestDisplayAdcRun::unpluggedInstrumentCancelsTheAdjustment()
 {
     const vorqsim::DdcControls before = vorqsim::ddcMonitor().controls();
-    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     startRun();
     if (QTest::currentTestFailed()) {
         return;
@@ -298,7 +249,7 @@ void TestDisplayAdcRun::unpluggedInstrumentCancelsTheAdjustment()
     // The dial goes after its second reading for the monitor's adjustment, while the worker waits.
     QObject watching;
     int readings = 0;
-    connect(m_pages->adcPages()->model(), &DisplayDDCPageModel::sgIsAppleDisplay, &watching, [&] {
+    connect(m_run.pages->adcPages()->model(), &DisplayDDCPageModel::sgIsAppleDisplay, &watching, [&] {
         World::instance().setScreenSource([&](int, QPoint) {
             if (++readings == 2) {
                 QTimer::singleShot(0, [dial = m_dial] { dial->unplug(); });
@@ -309,7 +260,7 @@ void TestDisplayAdcRun::unpluggedInstrumentCancelsTheAdjustment()
     const int warningsBefore = m_answerer.requests().size();
     QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
-    disconnect(m_pages->adcPages()->model(), nullptr, &watching, nullptr);
+    disconnect(m_run.pages->adcPages()->model(), nullptr, &watching, nullptr);
     World::instance().setScreenSource(nullptr);
     QCOMPARE(readings, 2);
     QCOMPARE(done.first().first().toBool(), false);
@@ -317,11 +268,11 @@ void TestDisplayAdcRun::unpluggedInstrumentCancelsTheAdjustment()
     QVERIFY(controller && !controller->isRunning());
     QCOMPARE(vorqsim::ddcMonitor().controls().gains, before.gains);
     QCOMPARE(vorqsim::ddcMonitor().controls().brightness, before.brightness);
-    QVERIFY(!m_measurements.hasCompleteMeasurements(0));
+    QVERIFY(!m_run.measurements.hasCompleteMeasurements(0));
 
-    m_dial = plugAndCalibrate();
-    m_step->hide();
-    m_step->show();
+    m_dial = DisplayRunSetup::plugCalibratedDial();
+    m_run.step->hide();
+    m_run.step->show();
     done.clear();
     startRun();
     if (QTest::currentTestFailed()) {
@@ -330,7 +281,7 @@ void TestDisplayAdcRun::unpluggedInstrumentCancelsTheAdjustment()
     QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
     QCOMPARE(done.first().first().toBool(), true);
-    QVERIFY(!m_options->ddcCalibrationFailed());
+    QVERIFY(!m_run.options->ddcCalibrationFailed());
 }
 
 QTEST_MAIN(TestDisplayAdcRun)

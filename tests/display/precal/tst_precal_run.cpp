@@ -28,7 +28,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
-#include "support/TemporaryHome.h"
+#include "support/DisplayRunSetup.h"
 
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
@@ -53,12 +53,6 @@ using CorvaneSim::World;
 namespace {
 
 constexpr int kTimeoutMs = 60000;
-
-void settle()
-{
-    World::instance().settle();
-    QCoreApplication::processEvents();
-}
 
 // Pictures of the pages for the documentation, when a folder is named for them: the full-screen
 // page with its instruction window where it stands on the screen.
@@ -100,39 +94,23 @@ private slots:
     void chainLeadsTheMonitorToTheTarget();
 
 private:
-    DialUnit* plugAndCalibrate();
     void checkContrastPage();
     void checkWhitePointPage();
     void checkBrightnessPage();
     DisplayInstructionPageView* instructionPage() const;
-    QWidget* currentPage() const { return m_pages->deviceFactory()->currentPage(); }
+    QWidget* currentPage() const { return m_run.pages->deviceFactory()->currentPage(); }
 
-    TemporaryHome m_home;
-    DisplayProfileOptionsInfo* m_options = nullptr;
-    DisplayMeasurementInfo m_measurements;
-    DisplayQAReferenceInfo m_qaReference;
-    DisplayUniformityInfo m_uniformity;
-    std::unique_ptr<DisplayModelFactory> m_models;
-    std::unique_ptr<DisplayPageSet> m_pages;
-    std::unique_ptr<QWidget> m_window;
-    DisplayMeasurementView* m_step = nullptr;
+    DisplayRunSetup m_run;
 };
 
 void TestPreCalRun::initTestCase()
 {
-    World::instance().setTimeScale(0);
-    DisplayPageClock::setScale(0);
+    DisplayRunSetup::prepareProgram();
     Q_INIT_RESOURCE(tintorra_style);
     QFile style(Customization::instance()->styleSheetResource());
     if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly)) {
         qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
     }
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
-    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
-    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
-    m_options = DisplayProfileOptionsInfo::getInstance();
-    DisplayPageSet::registerModels();
     World::instance().reset(11);
     os::GammaTables::reset();
     QVERIFY(DisplayProfileUtil::setLinearLuts(0));
@@ -144,73 +122,46 @@ void TestPreCalRun::initTestCase()
     vorqsim::ddcMonitor().setPanel({});
     vorqsim::ddcMonitor().setControls(start);
     vorqsim::ddcMonitor().attachToWorldDisplay(0);
-    m_models =
-        std::make_unique<DisplayModelFactory>(m_options, &m_measurements, &m_qaReference, &m_uniformity);
-    m_pages = std::make_unique<DisplayPageSet>(m_models.get());
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1000, 700);
-    m_step = static_cast<DisplayMeasurementView*>(m_pages->makeMeasurementPage(m_window.get()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    plugAndCalibrate();
+    m_run.build();
+    DisplayRunSetup::plugCalibratedDial();
 }
 
 void TestPreCalRun::cleanupTestCase()
 {
-    m_window.reset();
-    m_pages.reset();
-    m_models.reset();
     World::instance().display(0).setMonitorElectronics(nullptr);
-    World::instance().reset(11);
-    settle();
-}
-
-DialUnit* TestPreCalRun::plugAndCalibrate()
-{
-    CorvaneSim::PlugOptions options;
-    options.calibrated = false;
-    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
-    dial->turnDial(QStringLiteral("WhiteTile"));
-    settle();
-    dial->pressButton();
-    settle();
-    dial->turnDial(QStringLiteral("Substrate"));
-    settle();
-    dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
-    return dial;
+    m_run.tearDown();
 }
 
 DisplayInstructionPageView* TestPreCalRun::instructionPage() const
 {
-    return qobject_cast<DisplayInstructionPageView*>(m_pages->deviceFactory()->currentPage());
+    return qobject_cast<DisplayInstructionPageView*>(m_run.pages->deviceFactory()->currentPage());
 }
 
 void TestPreCalRun::chainLeadsTheMonitorToTheTarget()
 {
-    m_options->setWhitePointType(WhitePointXy);
-    m_options->setWhitePointYxy(1.0, 0.3127, 0.3290);
+    m_run.options->setWhitePointType(WhitePointXy);
+    m_run.options->setWhitePointYxy(1.0, 0.3127, 0.3290);
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_run.models->createPatchSetModel()));
     patchSets->setPatchSetSize(0);
-    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    QSignalSpy clipTest(m_pages->preCalPages()->clipTestModel(),
+    QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy clipTest(m_run.pages->preCalPages()->clipTestModel(),
                         &DisplayContrastClipTestModel::sgClipTestComplete);
-    QTRY_VERIFY(m_step->startButton()->isEnabled());
-    m_step->ddcCheckBox()->setChecked(false);
-    m_step->preCalCheckBox()->setChecked(true);
-    QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_run.step->startButton()->isEnabled());
+    m_run.step->ddcCheckBox()->setChecked(false);
+    m_run.step->preCalCheckBox()->setChecked(true);
+    QTest::mouseClick(m_run.step->startButton(), Qt::LeftButton);
     QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
     // The monitor has all three controls.
-    m_options->setContrastControl(true);
-    m_options->setRgbGainControl(true);
-    m_options->setBrightnessControl(true);
+    m_run.options->setContrastControl(true);
+    m_run.options->setRgbGainControl(true);
+    m_run.options->setBrightnessControl(true);
     QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
 
     // The clip test runs by itself and fails: grey and white are both clipped.
     QTRY_COMPARE_WITH_TIMEOUT(clipTest.count(), 1, kTimeoutMs);
-    QVERIFY(!m_pages->preCalPages()->clipTestModel()->result());
-    QVERIFY(!m_options->contrastClipTestResult());
+    QVERIFY(!m_run.pages->preCalPages()->clipTestModel()->result());
+    QVERIFY(!m_run.options->contrastClipTestResult());
     // The maximum-contrast page measures nothing and goes on with Next.
     auto* maxContrast = qobject_cast<PreCalPageView*>(currentPage());
     QVERIFY(maxContrast && maxContrast->isVisible());
@@ -227,7 +178,7 @@ void TestPreCalRun::chainLeadsTheMonitorToTheTarget()
     }
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kTimeoutMs);
     QCOMPARE(done.first().first().toBool(), true);
-    QVERIFY(m_measurements.hasCompleteMeasurements(0) && m_measurements.hasCompleteMeasurements(1));
+    QVERIFY(m_run.measurements.hasCompleteMeasurements(0) && m_run.measurements.hasCompleteMeasurements(1));
 }
 
 // Clipped, the grey is as bright as white: turn contrast down. Turned down past the point, the
@@ -236,7 +187,7 @@ void TestPreCalRun::checkContrastPage()
 {
     auto* page = qobject_cast<DisplayMeasurePreCalContrastView*>(currentPage());
     QVERIFY(page && page->isVisible());
-    QSignalSpy indicator(m_pages->preCalPages()->contrastModel(),
+    QSignalSpy indicator(m_run.pages->preCalPages()->contrastModel(),
                          &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator);
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
     QVERIFY(page->indicator()->isDownShown());
@@ -254,7 +205,7 @@ void TestPreCalRun::checkWhitePointPage()
 {
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DisplayWhitePointView*>(currentPage()), kTimeoutMs);
     auto* page = qobject_cast<DisplayWhitePointView*>(currentPage());
-    QSignalSpy indicators(m_pages->preCalPages()->whitePointModel(),
+    QSignalSpy indicators(m_run.pages->preCalPages()->whitePointModel(),
                           &DisplayWhitePointModel::sgUpdateRGBIndicators);
     QTRY_VERIFY_WITH_TIMEOUT(indicators.count() >= 2, kTimeoutMs);
     using Sign = QualityIndicatorRGB::Sign;
@@ -304,12 +255,12 @@ void TestPreCalRun::checkBrightnessPage()
 {
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage()), kTimeoutMs);
     auto* page = qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage());
-    QSignalSpy levels(m_pages->preCalPages()->brightnessModel(),
+    QSignalSpy levels(m_run.pages->preCalPages()->brightnessModel(),
                       &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator);
-    QSignalSpy luminances(m_pages->preCalPages()->brightnessModel(),
+    QSignalSpy luminances(m_run.pages->preCalPages()->brightnessModel(),
                           &DisplayMeasurePreCalBrightnessModel::sgUpdateCurrentLuminance);
     QTRY_VERIFY_WITH_TIMEOUT(levels.count() >= 2, kTimeoutMs);
-    const double target = m_options->targetLuminance();
+    const double target = m_run.options->targetLuminance();
     const double level = levels.last().first().toDouble();
     const int measured = luminances.last().first().toInt();
     QVERIFY2(std::abs(level - (measured - target) * 0.05) < 0.05 + 1e-9,
