@@ -1,12 +1,10 @@
 #include "display/controller/DisplayControllerFactory.h"
 
 #include "devices/DeviceController.h"
+#include "display/controller/LibraryDisplayController.h"
 #include "display/controller/WinDisplayController.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
-#include "logging/LogLocation.h"
-#include "logging/Logger.h"
 #include "os/DisplayList.h"
-#include "services/Customization.h"
 
 DisplayControllerFactory::DisplayControllerFactory(DisplayProfileOptionsInfo* options) : m_options(options) {}
 
@@ -43,10 +41,8 @@ QString DisplayControllerFactory::displayOptionsText() const
 BaseDisplayController* DisplayControllerFactory::createController(ControllerKind kind, const DisplayEntry&,
                                                                   const QByteArray& instrumentIdentifier)
 {
-    if (kind != ControllerKind::MonitorControl) {
-        loggerForFile(Customization::displayLogFileName())
-            ->error(TINTORRA_LOG_LOCATION, QStringLiteral("No library display controller in this product."));
-        return nullptr;
+    if (kind == ControllerKind::CalibrationLibrary) {
+        return new LibraryDisplayController(m_options, instrumentIdentifier.toStdString());
     }
     return new WinDisplayController(m_options, instrumentIdentifier.toStdString());
 }

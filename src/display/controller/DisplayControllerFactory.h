@@ -7,8 +7,7 @@ class DisplayProfileOptionsInfo;
 // The display side's part of the customization's controller rebuild: the
 // displays of the system's list, the display chosen in the options record,
 // and one controller per display of the kind the customization asks for.
-// This product only ever asks for the monitor-control kind; the library kind
-// has no controller here yet and is refused.
+// This product only ever asks for the monitor-control kind.
 class DisplayControllerFactory : public DisplayControllerProvider
 {
 public:

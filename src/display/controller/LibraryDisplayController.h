@@ -1,10 +1,9 @@
 #pragma once
 
 #include "display/controller/BaseDisplayController.h"
+#include "display/controller/CalibrationFacade.h"
 
 #include <memory>
-
-class CalibrationFacade;
 
 // The display controller for monitors the calibration library calibrates:
 // it selects the display in the library, hands over the targets of the
