@@ -44,6 +44,8 @@ public:
     virtual bool getHueSaturation(std::vector<unsigned char>&) { return false; }
     virtual bool firmwareVersion(int&, int&) { return false; }
     virtual bool isFirmwareVersionSupported() { return false; }
+    virtual bool disableOsdControls() { return false; }
+    virtual bool enableOsdControls() { return false; }
     virtual void setCalibrationStatusView(DisplayDDCPageView*) {}
     virtual int handleCalibrationFailure(int ignored, int statusCode);
 
