@@ -18,6 +18,10 @@ struct DdcPanel
     double blackFraction = 0.0015; // black luminance relative to white
     std::array<double, 3> gamma{2.3, 2.2, 2.1};
     int clipContrast = 70; // contrast levels above it drive the panel into clipping
+    bool rgbGains = true;  // a monitor without gain controls refuses their codes
+    // Capability faults the control-channel library reports for this monitor
+    // (bits of eDDC_ERROR); its FAIL bit makes every run fail.
+    unsigned int faults = 0;
 };
 
 struct DdcControls
@@ -25,6 +29,7 @@ struct DdcControls
     int brightness = 50;
     int contrast = 50;
     int preset = 1;
+    std::array<int, 3> gains{100, 100, 100};
     bool osdLocked = false;
     bool pipelineApplied = false;
 };
@@ -41,6 +46,9 @@ public:
     static constexpr std::uint8_t kBrightness = 0x10;
     static constexpr std::uint8_t kContrast = 0x12;
     static constexpr std::uint8_t kPreset = 0x14;
+    static constexpr std::uint8_t kRedGain = 0x16;
+    static constexpr std::uint8_t kGreenGain = 0x18;
+    static constexpr std::uint8_t kBlueGain = 0x1A;
     static constexpr std::uint8_t kOsd = 0xCA;
     static constexpr std::uint8_t kTableBlock = 0xF0;
     static constexpr std::uint8_t kPipeline = 0xF1;

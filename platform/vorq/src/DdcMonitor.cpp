@@ -168,6 +168,14 @@ bool DdcMonitor::setVcp(std::uint8_t code, int value)
         m_controls.preset = value;
         m_controls.pipelineApplied = false;
         return true;
+    case kRedGain:
+    case kGreenGain:
+    case kBlueGain:
+        if (!m_panel.rgbGains || value > 100) {
+            return false;
+        }
+        m_controls.gains[std::size_t((code - kRedGain) / 2)] = value;
+        return true;
     case kOsd:
         m_controls.osdLocked = value == 1;
         return value == 1 || value == 2;
@@ -188,6 +196,14 @@ bool DdcMonitor::getVcp(std::uint8_t code)
         break;
     case kPreset:
         value = m_controls.preset;
+        break;
+    case kRedGain:
+    case kGreenGain:
+    case kBlueGain:
+        if (!m_panel.rgbGains) {
+            return false;
+        }
+        value = m_controls.gains[std::size_t((code - kRedGain) / 2)];
         break;
     default:
         return false;
@@ -288,9 +304,12 @@ std::array<double, 3> DdcMonitor::panelDrive(const std::array<double, 3>& signal
 std::array<double, 3> DdcMonitor::gained(const std::array<double, 3>& signal) const
 {
     const Vec3 d = drive(signal);
-    const double gain = double(m_controls.contrast) / m_panel.clipContrast;
-    return {std::clamp(d[0] * gain, 0.0, 1.0), std::clamp(d[1] * gain, 0.0, 1.0),
-            std::clamp(d[2] * gain, 0.0, 1.0)};
+    const double contrast = double(m_controls.contrast) / m_panel.clipContrast;
+    Vec3 driven{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        driven[c] = std::clamp(d[c] * m_controls.gains[c] / 100.0 * contrast, 0.0, 1.0);
+    }
+    return driven;
 }
 
 double DdcMonitor::backlightFactor() const

@@ -1,5 +1,6 @@
 #include "EizoAdjustment.h"
 
+#include "GainCorrection.h"
 #include "vorq_GenericCalibrator.h"
 
 #include <algorithm>
@@ -12,20 +13,6 @@ namespace {
 constexpr int kRounds = 12;
 constexpr double kWhiteTolerance = 0.0015;
 constexpr double kLuminanceTolerance = 0.005;
-constexpr double kPanelGamma = 2.2;
-
-// sRGB primaries with a D65 white (IEC 61966-2-1), XYZ to linear RGB.
-constexpr double kXyzToRgb[3][3] = {
-    {3.2406, -1.5372, -0.4986}, {-0.9689, 1.8758, 0.0415}, {0.0557, -0.2040, 1.0570}};
-
-std::array<double, 3> linearRgb(double x, double y)
-{
-    const double xyz[3] = {x / y, 1.0, (1.0 - x - y) / y};
-    std::array<double, 3> rgb{};
-    for (int r = 0; r < 3; ++r)
-        rgb[std::size_t(r)] = kXyzToRgb[r][0] * xyz[0] + kXyzToRgb[r][1] * xyz[1] + kXyzToRgb[r][2] * xyz[2];
-    return rgb;
-}
 
 } // namespace
 
@@ -72,18 +59,7 @@ unsigned int EizoAdjustment::run(CGenericCalibrator& calibrator, double targetLu
 void EizoAdjustment::correctGains(MonitorState& state, const double (&yxy)[3], double whiteX,
                                   double whiteY) const
 {
-    // The light of each channel follows its gain to the panel's power; the
-    // channel most in deficit stays at full gain.
-    const std::array<double, 3> measured = linearRgb(yxy[1], yxy[2]);
-    const std::array<double, 3> wanted = linearRgb(whiteX, whiteY);
-    std::array<double, 3> gain{};
-    for (std::size_t c = 0; c < 3; ++c) {
-        const double ratio = measured[c] > 0.0 && wanted[c] > 0.0 ? wanted[c] / measured[c] : 1.0;
-        gain[c] = std::max(1.0, double(state.gains[c])) * std::pow(ratio, 1.0 / kPanelGamma);
-    }
-    const double top = *std::max_element(gain.begin(), gain.end());
-    for (std::size_t c = 0; c < 3; ++c)
-        state.gains[c] = std::clamp(int(std::lround(100.0 * gain[c] / top)), 0, 100);
+    state.gains = gainsToward(state.gains, yxy[1], yxy[2], whiteX, whiteY);
 }
 
 unsigned int EizoAdjustment::correctBrightness(MonitorState& state, double luminance, double target) const

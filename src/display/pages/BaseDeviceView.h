@@ -69,6 +69,8 @@ protected slots:
 protected:
     void setPainter(ScreenPatchesPainter* painter) { m_painter = painter; }
     void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
+    // No reading is under way any more: Previous and Next act at once.
+    void allowPageChange() { m_pageChangeAllowed = true; }
     // Full screen, frameless and on top of the screen being measured.
     void placeOnMeasuredScreen();
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,12 @@
 #include "display/steps/DisplayDeviceFactory.h"
 
+#include "display/controller/AdcPageSource.h"
+#include "display/controller/BaseDisplayController.h"
+#include "display/controller/DisplayDDCPageView.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
+#include "display/precal/PreCalPageSource.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -110,6 +114,57 @@ BaseDeviceView* DisplayDeviceFactory::testPatchesPage()
 void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
 {
     m_instructionModel->setStoreNativeLuminance(store);
+}
+
+BaseDeviceView* DisplayDeviceFactory::adcPage()
+{
+    m_currentPage = nullptr;
+    if (!m_adcPages) {
+        return nullptr;
+    }
+    // While the page runs, the instrument's readings go to the display's controller.
+    BaseDisplayController* controller = nullptr;
+    BaseDeviceView* page = m_adcPages->page(controller);
+    m_currentPage = controller;
+    return page;
+}
+
+BaseDeviceView*
+DisplayDeviceFactory::preCalPage(BaseDeviceView* (PreCalPageSource::*page)(const std::string&))
+{
+    m_currentPage = nullptr;
+    int kind = -1;
+    std::string identifier;
+    if (m_preCalPages && findDefaultDeviceController(kind, identifier)) {
+        m_currentPage = (m_preCalPages->*page)(identifier);
+    }
+    return m_currentPage;
+}
+
+BaseDeviceView* DisplayDeviceFactory::contrastClipTestPage()
+{
+    return preCalPage(&PreCalPageSource::contrastClipTestPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::maxContrastPage()
+{
+    m_currentPage = m_preCalPages ? m_preCalPages->maxContrastPage() : nullptr;
+    return m_currentPage;
+}
+
+BaseDeviceView* DisplayDeviceFactory::preCalContrastPage()
+{
+    return preCalPage(&PreCalPageSource::preCalContrastPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::whitePointPage()
+{
+    return preCalPage(&PreCalPageSource::whitePointPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::preCalBrightnessPage()
+{
+    return preCalPage(&PreCalPageSource::preCalBrightnessPage);
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class AdcPageSource;
+class PreCalPageSource;
 class BaseDeviceView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
@@ -41,17 +43,22 @@ public:
     BaseDeviceView* ambientPage() override { return clearedPage(); }
     BaseDeviceView* flarePage() override { return clearedPage(); }
     BaseDeviceView* uniformityPage() override { return nullptr; }
-    BaseDeviceView* adcPage() override { return nullptr; }
-    BaseDeviceView* contrastClipTestPage() override { return nullptr; }
-    BaseDeviceView* maxContrastPage() override { return nullptr; }
-    BaseDeviceView* preCalContrastPage() override { return nullptr; }
-    BaseDeviceView* whitePointPage() override { return nullptr; }
-    BaseDeviceView* preCalBrightnessPage() override { return nullptr; }
+    BaseDeviceView* adcPage() override;
+    BaseDeviceView* contrastClipTestPage() override;
+    BaseDeviceView* maxContrastPage() override;
+    BaseDeviceView* preCalContrastPage() override;
+    BaseDeviceView* whitePointPage() override;
+    BaseDeviceView* preCalBrightnessPage() override;
     BaseDeviceView* projectorAngleFinderPage() override { return nullptr; }
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override { return false; }
+
+    // The automatic display control page comes from the controller side, which lives above.
+    void setAdcPages(AdcPageSource* pages) { m_adcPages = pages; }
+    // So do the pages of the manual pre-calibration chain.
+    void setPreCalPages(PreCalPageSource* pages) { m_preCalPages = pages; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -82,6 +89,8 @@ public slots:
 
 private:
     BaseDeviceView* clearedPage();
+    // The chain page for the default instrument, made the page that hears it.
+    BaseDeviceView* preCalPage(BaseDeviceView* (PreCalPageSource::*page)(const std::string&));
     static std::vector<CorvaneDevice::DeviceController*> displayControllers();
 
     DisplayMeasureTestPatchesModel* m_testPatchesModel;
@@ -90,4 +99,6 @@ private:
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
+    AdcPageSource* m_adcPages = nullptr;
+    PreCalPageSource* m_preCalPages = nullptr;
 };

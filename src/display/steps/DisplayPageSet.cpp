@@ -1,7 +1,9 @@
 #include "display/steps/DisplayPageSet.h"
 
+#include "display/controller/AdcPageSource.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/precal/PreCalPageSource.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
 #include "display/steps/DisplayDeviceFactory.h"
@@ -38,11 +40,15 @@ void DisplayPageSet::registerModels()
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
-    : m_models(models), m_devices(std::make_unique<DisplayDeviceFactory>(
-                            static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
-                            static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()))),
+    : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->profileOptionsInfo())),
+      m_preCalPages(std::make_unique<PreCalPageSource>(models->profileOptionsInfo())),
+      m_devices(std::make_unique<DisplayDeviceFactory>(
+          static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
+          static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()))),
       m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
 {
+    m_devices->setAdcPages(m_adcPages.get());
+    m_devices->setPreCalPages(m_preCalPages.get());
     s_instance = this;
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class AdcPageSource;
+class PreCalPageSource;
 class DisplayDeviceFactory;
 class DisplayModelFactory;
 class FullScreenStackedWidget;
@@ -29,11 +31,15 @@ public:
     QWidget* makeMeasurementPage(QWidget* parent);
     QWidget* makeProfilePage(QWidget* parent);
     DisplayDeviceFactory* deviceFactory() const { return m_devices.get(); }
+    AdcPageSource* adcPages() const { return m_adcPages.get(); }
+    PreCalPageSource* preCalPages() const { return m_preCalPages.get(); }
     FullScreenStackedWidget* sequence() const { return m_sequence.get(); }
     DisplayModelFactory* models() const { return m_models; }
 
 private:
     DisplayModelFactory* m_models;
+    std::unique_ptr<AdcPageSource> m_adcPages;
+    std::unique_ptr<PreCalPageSource> m_preCalPages;
     std::unique_ptr<DisplayDeviceFactory> m_devices;
     std::unique_ptr<FullScreenStackedWidget> m_sequence;
 };

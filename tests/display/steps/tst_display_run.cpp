@@ -21,6 +21,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "support/DisplayRunSetup.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -190,18 +191,7 @@ void TestDisplayRun::cleanupTestCase()
 
 DialUnit* TestDisplayRun::plugAndCalibrate()
 {
-    CorvaneSim::PlugOptions options;
-    options.calibrated = false;
-    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
-    dial->turnDial(QStringLiteral("WhiteTile"));
-    settle();
-    dial->pressButton();
-    settle();
-    dial->turnDial(QStringLiteral("Substrate"));
-    settle();
-    dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
-    return dial;
+    return DisplayRunSetup::plugCalibratedDial();
 }
 
 void TestDisplayRun::startRun()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+class BaseDeviceView;
+class BaseDisplayController;
+class DisplayDDCPageModel;
+class DisplayDDCPageView;
+class DisplayProfileOptionsInfo;
+
+// The automatic display control page of the measuring run, made once, and
+// the current display's controller it runs, looked up anew each time the
+// page is handed out. It also installs the display side's controller
+// factory in the customization, once per process.
+class AdcPageSource
+{
+public:
+    explicit AdcPageSource(DisplayProfileOptionsInfo* options);
+    ~AdcPageSource();
+
+    // The page with the current display's controller given to its model; the controller is the
+    // one that hears the instrument while the page runs, null when there is none.
+    DisplayDDCPageView* page(BaseDisplayController*& listener);
+    DisplayDDCPageModel* model() const { return m_model.get(); }
+
+private:
+    DisplayProfileOptionsInfo* m_options;
+    std::unique_ptr<DisplayDDCPageModel> m_model;
+    std::unique_ptr<DisplayDDCPageView> m_page;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "display/pages/BaseDeviceView.h"
+
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <string>
+#include <vector>
+
+class DisplayDDCPageView;
+class DisplayProfileOptionsInfo;
+class QThread;
+namespace KcCT {
+class RgbColorValue;
+class YxyColorValue;
+} // namespace KcCT
+
+// The controller of one display for hardware calibration, which changes the
+// monitor's own settings instead of the video card's tables. It is a
+// full-screen device page that is never shown: it borrows the page's
+// instrument plumbing to measure, and hands each reading to the worker thread
+// that runs the calibration through one mutex and one wait condition.
+// Every boolean answer means success.
+class BaseDisplayController : public BaseDeviceView
+{
+    Q_OBJECT
+
+public:
+    BaseDisplayController(DisplayProfileOptionsInfo* options, const std::string& instrumentIdentifier);
+    ~BaseDisplayController() override;
+
+    virtual bool initialize() = 0;
+    virtual void startCalibration() = 0;
+    virtual bool connectDisplay(int& status);
+    virtual bool closeDisplay() { return true; }
+    virtual void observerDone(KcCT::YxyColorValue*) {}
+    virtual void startLuminanceCalibration(double) {}
+    virtual bool isUsingContrastAdjustment() { return true; }
+    virtual bool setHue(int, float) { return false; }
+    virtual bool setSaturation(int, float) { return false; }
+    virtual bool sendCalibrationPreset() { return false; }
+    virtual bool getHueSaturation(std::vector<unsigned char>&) { return false; }
+    virtual bool firmwareVersion(int&, int&) { return false; }
+    virtual bool isFirmwareVersionSupported() { return false; }
+    virtual bool disableOsdControls() { return false; }
+    virtual bool enableOsdControls() { return false; }
+    virtual void setCalibrationStatusView(DisplayDDCPageView*) {}
+    virtual int handleCalibrationFailure(int ignored, int statusCode);
+
+    // The measurement turned into an emissive value with its XYZ and Yxy.
+    bool processControllerMeasurement(const CorvaneDevice::Measurement& measurement,
+                                      KcCT::MeasuredColorValue& out);
+
+    void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
+    void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                       const std::string& mode) override;
+    void deviceControllerDidFail(CorvaneDevice::DeviceController* controller, int errorCode) override;
+    void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController*,
+                                               const std::vector<CorvaneDevice::Measurement>&) override
+    {
+    }
+
+signals:
+    void sgDeviceOffScreen();
+    void sgFinished(bool ddcFailed);
+    void sgFinished(bool calSuccess, int statusCode);
+    void sgDisplayColor(KcCT::RgbColorValue& targetRgb);
+    void sgDisplayPatchForDDC(int red, int green, int blue);
+    void sgMeasurementError(int err);
+
+public slots:
+    virtual void onSendCalibrationFinished(int statusCode);
+
+protected:
+    // The instrument went away: a running calibration is cancelled and its
+    // worker joined, then the page hears of it.
+    virtual void onDeviceLost();
+    // Asks a running calibration to end at its next reading; the base has none.
+    virtual void cancelRun();
+    void stopWorker();
+
+    DisplayProfileOptionsInfo* options() const { return m_options; }
+    QMutex& handoffMutex() { return m_handoffMutex; }
+    QWaitCondition& measurementArrived() { return m_measurementArrived; }
+    QThread* workerThread() const { return m_workerThread; }
+    void setWorkerThread(QThread* thread) { m_workerThread = thread; }
+
+private:
+    DisplayProfileOptionsInfo* m_options;
+    QMutex m_handoffMutex;
+    QWaitCondition m_measurementArrived;
+    QThread* m_workerThread = nullptr;
+};

@@ -1,0 +1,277 @@
+#include "display/controller/LibraryDisplayController.h"
+
+#include "display/controller/ZevedOreibratorFacade.h"
+#include "display/options/DisplayColorSpace.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "os/NativeMessageBox.h"
+#include "services/Customization.h"
+
+#include <QApplication>
+#include <QMap>
+
+namespace {
+
+constexpr int kSuccess = 1;
+constexpr int kLuminanceMissed = 9;
+constexpr int kFallbackPreset = 5;
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+QMap<int, QString> buildStatusMessages()
+{
+    const QString a =
+        LibraryDisplayController::tr("Error communicating with the display.\nPlease verify the USB "
+                                     "connection.\n\n");
+    const QString b =
+        LibraryDisplayController::tr("Power cycle the display, restart the application and try again.\n");
+    const QString c = LibraryDisplayController::tr("Please restart the application and try again.");
+    const QString d = LibraryDisplayController::tr("Please connect the device and try again.");
+    using C = LibraryDisplayController;
+    return {
+        {0, C::tr("Calibration failed.")},
+        {1, C::tr("Calibration successful")},
+        {2, C::tr("Could not initialize calibration.\n") + b},
+        {3, C::tr("Could not initialize the colorspace of the display.\n") + a + b},
+        {4, C::tr("Could not initialize color matching library.")},
+        {5, C::tr("Could not apply the colorspace to the display.\n") + b},
+        {6, C::tr("Could not close the colorspace to the display.\n") + b},
+        {7, C::tr("Could not set the display's default luminance.\n") + a + b},
+        {8, C::tr("Could not set the display's maximum luminance.\n") + a + b},
+        {9, QStringLiteral("SET_LUMINANCE_FAILED")},
+        {10,
+         C::tr("Could not set optimum contrast. Please set the monitor to a different preset, restart the "
+               "application, and try again.")},
+        {11, C::tr("Measurement error while setting contrast.\n") + c},
+        {12, C::tr("Could not measure calibration color patches.\n") + c},
+        {13, C::tr("Could not send measurements to the color matching library.")},
+        {14, C::tr("Could not build the color transforms.")},
+        {15, C::tr("Could not compute the input table data.")},
+        {16, C::tr("Error sending the input table data to the display.\n") + a + b},
+        {17, C::tr("Could not compute the color matrix.")},
+        {18, C::tr("Error sending the color matrix to the display.\n") + a + b},
+        {19, C::tr("Could not compute the output table data.")},
+        {20, C::tr("Error sending the output table data to the display.\n") + a + b},
+        {21, C::tr("The measurement device is not connected.\n") + d},
+        {22, C::tr("The measurement device encountered an error.\n") + d},
+        {23, C::tr("The measurement device failed to take a measurement correctly. Please try again.")},
+        {24, C::tr("Could not get calibration patches from the color matching library.")},
+        {25, C::tr("Could not set the display preset (CAL1 or CAL2 (or CAL3 if supported)).\n") + a + b},
+        {26, C::tr("Could not prepare the display for calibration.\n") + a + b},
+        {27, C::tr("Could not restore the display control settings.\n") + a + b},
+        {28, C::tr("Internal error: undefined thread operation.")},
+        {29, QStringLiteral("INIT_UNIFORMITY_FAILED")},
+        {30, QStringLiteral("SET_UNIFORMITY_FAILED")},
+        {31, QStringLiteral("PRELUT_STATE_FAILED")},
+        {32, QStringLiteral("POSTLUT_STATE_FAILED")},
+        {33, QStringLiteral("MATRIX_STATE_FAILED")},
+        {34, C::tr("Timeout waiting for measurement.\n") + c},
+    };
+}
+
+// CIE 1976 u'v' to x, y.
+QPair<double, double> xyOfUv(double u, double v)
+{
+    const double d = 6.0 * u - 16.0 * v + 12.0;
+    return {9.0 * u / d, 4.0 * v / d};
+}
+
+} // namespace
+
+LibraryDisplayController::LibraryDisplayController(DisplayProfileOptionsInfo* options,
+                                                   const std::string& instrumentIdentifier,
+                                                   std::unique_ptr<CalibrationFacade> facade)
+    : BaseDisplayController(options, instrumentIdentifier),
+      m_facade(facade ? std::move(facade) : std::make_unique<ZevedOreibratorFacade>())
+{
+}
+
+LibraryDisplayController::~LibraryDisplayController() = default;
+
+bool LibraryDisplayController::connectDisplay(int& status)
+{
+    const QString id = options()->manufacturerId();
+    const QString serial = options()->serialNumber();
+    status = 0;
+    std::vector<unsigned short> indexes;
+    bool selected = false;
+    if (m_facade->isMultipleConnectionSupported(id, indexes)) {
+        selected = m_facade->setCurrentDisplay(id, serial);
+        if (!selected) {
+            displayLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Failed to set the display in the calibrator. Serial Number: '%1'.")
+                    .arg(serial));
+            status = 3;
+        }
+    } else if (indexes.empty()) {
+        status = 1;
+    } else if (indexes.size() == 1) {
+        selected = m_facade->setCurrentDisplayDirect(id, indexes.front());
+        if (!selected) {
+            displayLog()->error(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Failed to set the display in the calibrator. MFGID: '%1'.").arg(id));
+            status = 3;
+        }
+    } else {
+        status = 2;
+    }
+    return selected;
+}
+
+bool LibraryDisplayController::closeDisplay()
+{
+    m_facade->closeCurrentDisplay();
+    return true;
+}
+
+bool LibraryDisplayController::isUsingContrastAdjustment()
+{
+    return m_facade->isUsingContrastAdjustment();
+}
+
+bool LibraryDisplayController::setConstantBrightness(bool constant)
+{
+    m_constantBrightness = constant;
+    return true;
+}
+
+int LibraryDisplayController::colorSpaceCode(int colorSpace)
+{
+    static const QMap<int, int> codes = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6},
+                                         {6, 7}, {7, 0}, {8, 0}, {9, 8}, {10, 9}};
+    return codes.value(colorSpace, -1);
+}
+
+int LibraryDisplayController::illuminantCode(int index)
+{
+    return index >= 0 && index <= 3 ? index : -1;
+}
+
+void LibraryDisplayController::startCalibration()
+{
+    DisplayProfileOptionsInfo* o = options();
+    const int preset =
+        Customization::instance()->calibrationPresetCode(DisplayProfileOptionsInfo::calibrationPreset());
+    if (!m_facade->setCurrentPreset(preset)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Failed to set the preset. Defaulting to CAL1"));
+        m_facade->setCurrentPreset(kFallbackPreset);
+    }
+    if (!m_facade->setUniformity(Customization::instance()->usesUniformityOnCalibration())) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to set Uniformity."));
+    }
+    m_facade->setColorSpace(colorSpaceCode(o->colorSpaceType()));
+    applyWhitePoint();
+    if (o->gammaType() == GammaSrgb) {
+        m_facade->setGammaSrgb();
+    } else {
+        displayLog()->info(
+            QStringLiteral("DisplayController::startCalibration: Setting gamma = %1.").arg(o->gamma()));
+        m_facade->setGamma(o->gamma());
+    }
+    if (o->displayColorSpace() && o->displayColorSpace()->hasCustomPrimaries()) {
+        m_facade->setRedPrimary(o->redPrimary().first, o->redPrimary().second);
+        m_facade->setGreenPrimary(o->greenPrimary().first, o->greenPrimary().second);
+        m_facade->setBluePrimary(o->bluePrimary().first, o->bluePrimary().second);
+    }
+    if (o->isLuminanceSourceNative()) {
+        m_facade->setNativeLuminance();
+    } else {
+        m_facade->setLuminance(o->targetLuminance());
+    }
+    if (o->contrastRatioType() == ContrastCustomRatio) {
+        m_facade->setContrastRatio(o->contrastRatio());
+    } else {
+        m_facade->setContrastRatioNative();
+    }
+    m_facade->setConstantBrightness(m_constantBrightness);
+    // A run the library does not start sends no completion: the page hears of the failure here.
+    if (!m_facade->start()) {
+        emit sgFinished(true, 0);
+    }
+}
+
+void LibraryDisplayController::applyWhitePoint()
+{
+    DisplayProfileOptionsInfo* o = options();
+    const QList<double> values = o->whitePointValues();
+    switch (o->whitePointType()) {
+    case WhitePointDaylightTemperature:
+        m_facade->setWhitePoint(double(o->colorTemperature()));
+        break;
+    case WhitePointXy:
+    case WhitePointStoredMeasurement:
+    case WhitePointMeasuredSource:
+        if (values.size() == 3) {
+            m_facade->setWhitePoint(values.at(1), values.at(2));
+        }
+        break;
+    case WhitePointUvPrime: {
+        const QList<double> uv = o->whiteUv();
+        if (uv.size() == 2) {
+            const QPair<double, double> xy = xyOfUv(uv.at(0), uv.at(1));
+            m_facade->setWhitePoint(xy.first, xy.second);
+        }
+        break;
+    }
+    case WhitePointCieIlluminant:
+        m_facade->setWhitePointIlluminant(illuminantCode(o->illuminantIndex()));
+        break;
+    case WhitePointNative:
+        m_facade->setWhitePointNative();
+        break;
+    default:
+        break;
+    }
+}
+
+void LibraryDisplayController::onCalibrationComplete(int statusCode)
+{
+    displayLog()->error(TINTORRA_LOG_LOCATION,
+                        QStringLiteral("Calibration complete: code = %1").arg(statusCode));
+    const bool failed = statusCode != kSuccess;
+    options()->setDdcCalibrationFailed(failed);
+    emit sgFinished(failed, statusCode);
+}
+
+QString LibraryDisplayController::statusMessage(int status)
+{
+    static const QMap<int, QString> messages = buildStatusMessages();
+    const auto found = messages.constFind(status);
+    if (found != messages.constEnd()) {
+        return *found;
+    }
+    return tr("Unknown error %1 occurred. Please restart the application and try again.").arg(status);
+}
+
+int LibraryDisplayController::handleCalibrationFailure(int, int statusCode)
+{
+    if (statusCode == kSuccess) {
+        return 1;
+    }
+    const QString caption = QApplication::applicationName();
+    if (statusCode != kLuminanceMissed) {
+        os::NativeMessageBox::critical(QApplication::activeWindow(), caption, statusMessage(statusCode));
+        return 1;
+    }
+    QString text = tr("Could not achieve the desired luminance.\n\n");
+    double desired = 0.0;
+    double achieved = 0.0;
+    if (m_facade->desiredLuminance(desired) && m_facade->achievedLuminance(achieved)) {
+        text += tr("Target Luminance:\t %1\nLuminance Achieved:\t %2").arg(desired).arg(achieved);
+    } else {
+        text += tr("Internal error.");
+    }
+    text +=
+        tr("\n\nClick OK to accept the luminance achieved and continue with measurements.\n\nClick Cancel to "
+           "cancel the calibration process \n(Use the Display Settings page to set a new target luminance).");
+    const QMessageBox::StandardButton answer = os::NativeMessageBox::warning(
+        QApplication::activeWindow(), caption, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    return answer == QMessageBox::Ok ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "display/controller/CalibrationFacade.h"
+
+// The calibration library itself: each call goes to its process-wide
+// facade, looked up anew every time.
+class ZevedOreibratorFacade : public CalibrationFacade
+{
+public:
+    bool isMultipleConnectionSupported(const QString& manufacturerId,
+                                       std::vector<unsigned short>& indexes) override;
+    bool setCurrentDisplay(const QString& manufacturerId, const QString& serialNumber) override;
+    bool setCurrentDisplayDirect(const QString& manufacturerId, int index) override;
+    void closeCurrentDisplay() override;
+    bool setCurrentPreset(int preset) override;
+    bool setUniformity(bool enable) override;
+    bool setColorSpace(int colorSpace) override;
+    bool setWhitePoint(double kelvin) override;
+    bool setWhitePoint(double x, double y) override;
+    bool setWhitePointIlluminant(int illuminant) override;
+    bool setWhitePointNative() override;
+    bool setGammaSrgb() override;
+    bool setGamma(double gamma) override;
+    bool setRedPrimary(double x, double y) override;
+    bool setGreenPrimary(double x, double y) override;
+    bool setBluePrimary(double x, double y) override;
+    bool setNativeLuminance() override;
+    bool setLuminance(double luminance) override;
+    bool setContrastRatio(double ratio) override;
+    bool setContrastRatioNative() override;
+    bool setConstantBrightness(bool constant) override;
+    bool start() override;
+    bool desiredLuminance(double& luminance) override;
+    bool achievedLuminance(double& luminance) override;
+    bool isUsingContrastAdjustment() override;
+};

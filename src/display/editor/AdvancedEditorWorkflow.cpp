@@ -1,0 +1,137 @@
+#include "display/editor/AdvancedEditorWorkflow.h"
+
+#include "base/Exception.h"
+#include "display/controller/BaseDisplayController.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAxes = 6;
+constexpr int kCommandPauseMs = 500;
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+BaseDisplayController* controller()
+{
+    BaseDisplayController* found = Customization::instance()->currentDisplayController();
+    if (!found) {
+        throw Exception(QStringLiteral("No display controller."));
+    }
+    return found;
+}
+
+void require(bool done, const char* message)
+{
+    if (!done) {
+        throw Exception(QString::fromLatin1(message));
+    }
+}
+
+// Monitor requests fail with an exception; each operation logs it and returns normally.
+template <class Request> bool logged(Request request)
+{
+    try {
+        request();
+        return true;
+    } catch (const Exception& failure) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+void waitOnEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+AdvancedEditorWorkflow::AdvancedEditorWorkflow(eWorkflowType type) : WorkFlow(type), m_pause(waitOnEventLoop)
+{
+}
+
+bool AdvancedEditorWorkflow::checkFirmwareVersion()
+{
+    return logged([] {
+        int major = 0;
+        int minor = 0;
+        require(controller()->firmwareVersion(major, minor),
+                "firmwareVersion failed. This display may not support the firmwareVersion command.");
+        const QString version = QStringLiteral("Display firmware version = %1.%2. ").arg(major).arg(minor);
+        if (major < 1 || (major == 1 && minor < 2)) {
+            throw Exception(
+                version +
+                QStringLiteral("Version 1.2 or greater is required to support the Hue and Saturation "
+                               "commands."));
+        }
+        displayLog()->info(version);
+    });
+}
+
+void AdvancedEditorWorkflow::onSelectPreset(int preset)
+{
+    logged([&] {
+        BaseDisplayController* display = controller();
+        DisplayProfileOptionsInfo::setCalibrationPreset(preset);
+        require(display->sendCalibrationPreset(), "sendCurrentPreset() failed.");
+        std::vector<unsigned char> gains;
+        require(display->getHueSaturation(gains), "getHueSaturation() failed.");
+        m_gains = gains;
+    });
+}
+
+void AdvancedEditorWorkflow::onSetHue(int color, float gain)
+{
+    logged([&] { require(controller()->setHue(color, gain), "setHue() failed."); });
+}
+
+void AdvancedEditorWorkflow::onSetSaturation(int color, float gain)
+{
+    logged([&] { require(controller()->setSaturation(color, gain), "setSaturation() failed."); });
+}
+
+void AdvancedEditorWorkflow::onGetHueSaturation(std::vector<unsigned char>& gains)
+{
+    gains = m_gains;
+}
+
+void AdvancedEditorWorkflow::onSetHueSaturation(std::vector<unsigned char>& gains)
+{
+    m_gains = gains;
+    if (gains.size() < std::size_t(2 * kAxes)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Twelve hue and saturation values are needed."));
+        return;
+    }
+    logged([&] {
+        BaseDisplayController* display = controller();
+        for (int axis = 0; axis < kAxes; ++axis) {
+            require(display->setHue(axis, float(gains[std::size_t(axis)])), "onSetHue() failed.");
+            m_pause(kCommandPauseMs);
+            require(display->setSaturation(axis, float(gains[std::size_t(axis + kAxes)])),
+                    "onSetSaturation() failed.");
+            m_pause(kCommandPauseMs);
+        }
+    });
+}
+
+void AdvancedEditorWorkflow::onGetFeatureSupport(bool& supported)
+{
+    supported = checkFirmwareVersion();
+}
+
+void AdvancedEditorWorkflow::onEditingDone()
+{
+    logged([] { controller()->enableOsdControls(); });
+}

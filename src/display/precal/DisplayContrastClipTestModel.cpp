@@ -1,0 +1,55 @@
+#include "display/precal/DisplayContrastClipTestModel.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/precal/PreCalContrastModel.h"
+#include "display/precal/PreCalPatches.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+namespace {
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+} // namespace
+
+DisplayContrastClipTestModel::DisplayContrastClipTestModel(DisplayProfileOptionsInfo* options)
+    : PreCalPageModel(options), m_patches(PreCalContrastModel::getClipTestPatches())
+{
+}
+
+bool DisplayContrastClipTestModel::showsPage() const
+{
+    return (options()->usePreCalibration() || options()->useDdcCalibration()) && options()->contrastControl();
+}
+
+QColor DisplayContrastClipTestModel::currentPatchColor() const
+{
+    return PreCalPatches::targetColor(m_patches.at(m_index));
+}
+
+PreCalPageModel::Reading DisplayContrastClipTestModel::addMeasurement(const KcCT::MeasuredColorValue& value)
+{
+    displayLog()->info(QStringLiteral("Measurement received for clip test patch # %1").arg(m_index));
+    if (!PreCalPatches::hasColorSpace(value, {0, 1})) {
+        displayLog()->info(QStringLiteral("Neither XYZ nor Lab data is available."));
+        return Reading::Unusable;
+    }
+    PreCalPatches::store(m_patches[m_index], value);
+    if (m_index + 1 < m_patches.size()) {
+        ++m_index;
+        return Reading::Continue;
+    }
+    finishTest();
+    return Reading::Finished;
+}
+
+void DisplayContrastClipTestModel::finishTest()
+{
+    m_result = PreCalContrastModel::checkContrastClip(m_patches);
+    options()->setContrastClipTestResult(m_result);
+    emit sgClipTestComplete();
+}

@@ -1,0 +1,14 @@
+#include "display/precal/DisplayMaxContrastPageModel.h"
+
+#include "display/options/DisplayProfileOptionsInfo.h"
+
+bool DisplayMaxContrastPageModel::contrastPagesWanted(const DisplayProfileOptionsInfo& options)
+{
+    return (options.usePreCalibration() || options.ddcCalibrationFailed()) &&
+           !options.contrastClipTestResult() && options.contrastControl();
+}
+
+bool DisplayMaxContrastPageModel::showsPage() const
+{
+    return contrastPagesWanted(*options());
+}

@@ -1,0 +1,99 @@
+#include "display/precal/DisplayMeasurePreCalBrightnessView.h"
+
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
+#include "display/precal/QualityIndicatorV.h"
+#include "services/Customization.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+DisplayMeasurePreCalBrightnessView::DisplayMeasurePreCalBrightnessView(
+    DisplayMeasurePreCalBrightnessModel* model, std::string controllerName, QWidget* parent)
+    : PreCalPageView(model, tr("Brightness Adjustment"), std::move(controllerName), parent), m_model(model),
+      m_indicator(new QualityIndicatorV), m_panel(makeLuminancePanel(model))
+{
+    m_indicator->setIndicatorImages(QStringLiteral(":/Brightness1.png"), QStringLiteral(":/Brightness2.png"));
+    indicatorWindow()->addWidget(m_panel);
+    m_panel->hide();
+    indicatorWindow()->addWidget(m_indicator);
+    connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator, this,
+            &DisplayMeasurePreCalBrightnessView::onUpdateBrightnessIndicator);
+    connect(model, &PreCalPageModel::sgEnableNextButton, this,
+            &DisplayMeasurePreCalBrightnessView::onBrightnessNextEnabled);
+}
+
+QWidget* DisplayMeasurePreCalBrightnessView::makeLuminancePanel(DisplayMeasurePreCalBrightnessModel* model)
+{
+    auto* panel = new QWidget;
+    panel->setStyleSheet(QStringLiteral("color: white;"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto line = [] {
+        auto* frame = new QFrame;
+        frame->setFrameShape(QFrame::HLine);
+        return frame;
+    };
+    auto* title = new QLabel(tr("Luminance"));
+    QFont bold = title->font();
+    bold.setWeight(75);
+    title->setFont(bold);
+    auto* target = new QLabel;
+    m_measured = new QLabel(QStringLiteral("---"));
+    grid->addWidget(line(), 0, 0, 1, 2);
+    grid->addWidget(title, 1, 0, Qt::AlignBottom);
+    grid->addWidget(new QLabel(tr("Target White Luminance:")), 2, 0);
+    grid->addWidget(target, 2, 1);
+    grid->addWidget(new QLabel(tr("Measured White Luminance:")), 3, 0);
+    grid->addWidget(m_measured, 3, 1);
+    grid->addWidget(line(), 4, 0, 1, 2);
+    connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateTargetLuminance, target,
+            qOverload<int>(&QLabel::setNum));
+    connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateCurrentLuminance, m_measured,
+            qOverload<int>(&QLabel::setNum));
+    return panel;
+}
+
+void DisplayMeasurePreCalBrightnessView::onUpdateBrightnessIndicator(double indicatorValue)
+{
+    m_indicator->setQualityLevel(indicatorValue);
+    m_indicator->show();
+}
+
+void DisplayMeasurePreCalBrightnessView::onBrightnessNextEnabled(bool)
+{
+    m_panel->show();
+}
+
+QString DisplayMeasurePreCalBrightnessView::instructionText() const
+{
+    QString text;
+    if (m_model->needsNativeAdjustment()) {
+        text = tr("<html><b>Your target(Native) luminance measured %1 cd/m")
+                   .arg(m_model->options()->targetLuminance()) +
+               QStringLiteral("²") +
+               tr(". After achieving your target white point, the luminance of your display has "
+                  "changed.</html>") +
+               QStringLiteral("\n\n\n");
+    }
+    return text +
+           tr("Adjust your display's brightness or backlight control until the measured luminance is as "
+              "close as possible to the target.  If your display cannot be adjusted low enough, %1 will "
+              "automatically match the target luminance when building the profile.  When you are finished "
+              "making adjustments (or if your display does not have a brightness control), press \"Next\" "
+              "to continue.")
+               .arg(Customization::instance()->applicationName());
+}
+
+QString DisplayMeasurePreCalBrightnessView::measuredLuminanceText() const
+{
+    return m_measured->text();
+}
+
+void DisplayMeasurePreCalBrightnessView::hidePage()
+{
+    m_panel->hide();
+    PreCalPageView::hidePage();
+}

@@ -1,0 +1,176 @@
+#include "display/precal/PreCalPageView.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "devices/DeviceController.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/ScreenPatchesPainter.h"
+#include "display/precal/PreCalPageModel.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+
+#include <QLabel>
+
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kEmissive = 5;
+constexpr int kMeasureDelayMs = 250;
+constexpr int kStateOffline = 0;
+constexpr int kStateReady = 1;
+constexpr int kStateError = 6;
+constexpr int kStatusMinimumHeight = 100;
+
+} // namespace
+
+PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std::string controllerName,
+                               QWidget* parent)
+    : BaseDeviceView(nullptr, std::move(controllerName), parent), m_model(model),
+      m_window(new MonitorCalibrationIndicatorWindow(this)), m_status(new QLabel)
+{
+    auto* painter = new ScreenPatchesPainter(this);
+    setPainter(painter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(painter);
+    setStyleSheet(QStringLiteral("background-color: black;"));
+    m_window->setTitle(tr("Profile My Display"));
+    auto* taskLabel = new QLabel(task);
+    taskLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_window->addWidget(taskLabel);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_status->setMinimumHeight(kStatusMinimumHeight);
+    m_status->setMaximumWidth(280);
+    m_status->setStyleSheet(QStringLiteral("color: white;"));
+    m_status->setText(tr("Measurement in progress. Please wait..."));
+    m_window->addWidget(m_status);
+    connect(m_window, &MonitorCalibrationIndicatorWindow::sgPreviousPageClicked, this,
+            &PreCalPageView::onPreviousPageClicked);
+    connect(m_window, &MonitorCalibrationIndicatorWindow::sgNextPageClicked, this,
+            &PreCalPageView::onNextPageClicked);
+    connect(m_model, &PreCalPageModel::sgEnableNextButton, this, &PreCalPageView::onEnableNextButton);
+}
+
+void PreCalPageView::showPage(ePageAction pageAction)
+{
+    if (!m_model->showsPage()) {
+        emit sgChangePage(pageAction);
+        return;
+    }
+    BaseDeviceView::showPage(pageAction);
+    placeOnMeasuredScreen();
+    showFullScreen();
+    m_window->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+    m_window->setPreviousEnabled(true);
+    m_window->setNextEnabled(!m_model->measures());
+    setStatusText(m_model->measures() ? tr("Measurement in progress. Please wait....") : instructionText());
+    m_window->show();
+    activateWindow();
+    m_window->moveTo(geometry().topLeft());
+    m_window->raise();
+    m_model->onPageShown();
+    if (!m_model->measures()) {
+        allowPageChange();
+        return;
+    }
+    showPatchColor(m_model->currentPatchColor());
+    measureAfterPause();
+}
+
+void PreCalPageView::measureAfterPause()
+{
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] {
+        if (isVisible()) {
+            measure();
+        }
+    });
+}
+
+void PreCalPageView::deviceControllerDidReceiveMeasurement(
+    CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
+{
+    if (!controller || list.empty() || !isVisible()) {
+        return;
+    }
+    if (continuePendingPageChange()) {
+        return;
+    }
+    KcCT::MeasuredColorValue value(kEmissive, nullptr);
+    if (!processMeasurements(list.front(), value)) {
+        readingUnusable();
+        return;
+    }
+    switch (m_model->addMeasurement(value)) {
+    case PreCalPageModel::Reading::Unusable:
+        readingUnusable();
+        return;
+    case PreCalPageModel::Reading::Finished:
+        return;
+    case PreCalPageModel::Reading::Continue:
+        break;
+    }
+    showPatchColor(m_model->currentPatchColor());
+    if (!continuePendingPageChange()) {
+        measureAfterPause();
+    }
+}
+
+void PreCalPageView::readingUnusable()
+{
+    // The loop stops; the user is told and may go on or back at once.
+    loggerForFile(Customization::displayLogFileName())
+        ->error(TINTORRA_LOG_LOCATION,
+                QStringLiteral("Pre-calibration: the reading holds no usable colour."));
+    allowPageChange();
+    m_window->setPreviousEnabled(true);
+    m_window->setNextEnabled(true);
+    setStatusText(tr("The instrument's reading could not be used. Check that the instrument lies flat on the "
+                     "screen, then press \"Previous\" to start again or \"Next\" to continue."));
+}
+
+void PreCalPageView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state)
+{
+    if (!controller) {
+        return;
+    }
+    if (state == kStateOffline || state == kStateError) {
+        returnToPreviousPage();
+    } else if (state == kStateReady) {
+        controller->advance();
+    }
+}
+
+void PreCalPageView::onEnableNextButton(bool enable)
+{
+    setStatusText(instructionText());
+    m_window->setNextEnabled(enable);
+}
+
+void PreCalPageView::setStatusText(const QString& text)
+{
+    m_status->setText(text);
+    // The window keeps its width; the text takes the height it needs.
+    m_status->setMinimumHeight(
+        std::max(kStatusMinimumHeight, m_status->heightForWidth(m_status->maximumWidth())));
+    m_window->adjustSize();
+}
+
+QString PreCalPageView::statusText() const
+{
+    return m_status->text();
+}
+
+void PreCalPageView::cancelProcess()
+{
+    m_model->stop();
+}
+
+void PreCalPageView::hidePage()
+{
+    hide();
+    m_window->close();
+}

@@ -1,0 +1,207 @@
+// The advanced calibration editor's workflow with a display controller that records the monitor
+// commands: the firmware check, a preset's values read back, and a full write of hue and saturation
+// per axis with its pauses on a clock of the test's own.
+#include "display/controller/BaseDisplayController.h"
+#include "display/editor/AdvancedEditorWorkflow.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+
+#include "services/Customization.h"
+#include "services/DisplayControllerProvider.h"
+
+#include <QtTest>
+
+namespace {
+
+class RecordingController : public BaseDisplayController
+{
+public:
+    explicit RecordingController(DisplayProfileOptionsInfo* options)
+        : BaseDisplayController(options, "Tintorra")
+    {
+    }
+
+    bool initialize() override { return true; }
+    void startCalibration() override {}
+    bool firmwareVersion(int& major, int& minor) override
+    {
+        major = version.first;
+        minor = version.second;
+        return answers;
+    }
+    bool setHue(int axis, float value) override
+    {
+        return note(QStringLiteral("hue %1 %2").arg(axis).arg(value));
+    }
+    bool setSaturation(int axis, float value) override
+    {
+        return note(QStringLiteral("saturation %1 %2").arg(axis).arg(value));
+    }
+    bool sendCalibrationPreset() override { return note(QStringLiteral("preset")); }
+    bool getHueSaturation(std::vector<unsigned char>& gains) override
+    {
+        gains = stored;
+        return note(QStringLiteral("read"));
+    }
+    bool enableOsdControls() override { return note(QStringLiteral("menus on")); }
+
+    bool note(const QString& command)
+    {
+        commands << command;
+        return answers && !(failAt >= 0 && commands.size() > failAt);
+    }
+
+    QStringList commands;
+    QPair<int, int> version{1, 2};
+    std::vector<unsigned char> stored = std::vector<unsigned char>(12, 50);
+    bool answers = true;
+    int failAt = -1;
+};
+
+class OneDisplay : public DisplayControllerProvider
+{
+public:
+    QList<DisplayEntry> displays() const override { return {{QStringLiteral("Office"), 0}}; }
+    int currentDisplayPosition() const override { return 0; }
+    int chosenDisplayIndex() const override { return 0; }
+    QString displayOptionsText() const override { return QString(); }
+    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
+    {
+        return controller;
+    }
+    void destroyController(BaseDisplayController*) override {}
+    bool openCurrentDisplay(BaseDisplayController*, int&) override { return true; }
+    void closeCurrentDisplay(BaseDisplayController*) override {}
+    bool isInstrumentPresent(const QByteArray&) override { return true; }
+
+    BaseDisplayController* controller = nullptr;
+};
+
+} // namespace
+
+class TestAdvancedEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void firmwareVersion_data();
+    void firmwareVersion();
+    void presetReadsItsValues();
+    void fullWriteGoesAxisByAxis();
+    void failedCommandEndsTheWrite();
+    void editingDoneGivesTheMenusBack();
+
+private:
+    DisplayProfileOptionsInfo m_options;
+    std::unique_ptr<RecordingController> m_controller;
+    OneDisplay m_display;
+    std::unique_ptr<AdvancedEditorWorkflow> m_editor;
+    QList<int> m_pauses;
+};
+
+void TestAdvancedEditor::initTestCase()
+{
+    m_controller = std::make_unique<RecordingController>(&m_options);
+    m_display.controller = m_controller.get();
+    Customization::instance()->setDisplayControllerProvider(&m_display);
+}
+
+void TestAdvancedEditor::cleanupTestCase()
+{
+    m_editor.reset();
+    Customization::instance()->setDisplayControllerProvider(nullptr);
+}
+
+void TestAdvancedEditor::init()
+{
+    m_controller->commands.clear();
+    m_controller->answers = true;
+    m_controller->failAt = -1;
+    m_pauses.clear();
+    m_editor.reset();
+    m_editor = std::make_unique<AdvancedEditorWorkflow>(eWorkflowType(31));
+    m_editor->setPause([this](int milliseconds) {
+        m_pauses << milliseconds;
+        m_controller->note(QStringLiteral("pause"));
+    });
+}
+
+void TestAdvancedEditor::firmwareVersion_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("supported");
+    QTest::newRow("0.9") << 0 << 9 << true << false;
+    QTest::newRow("1.1") << 1 << 1 << true << false;
+    QTest::newRow("1.2") << 1 << 2 << true << true;
+    QTest::newRow("2.0") << 2 << 0 << true << true;
+    QTest::newRow("no answer") << 2 << 0 << false << false;
+}
+
+void TestAdvancedEditor::firmwareVersion()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(bool, answers);
+    QFETCH(bool, supported);
+    m_controller->version = {major, minor};
+    m_controller->answers = answers;
+    bool answer = !supported;
+    m_editor->onGetFeatureSupport(answer);
+    QCOMPARE(answer, supported);
+}
+
+void TestAdvancedEditor::presetReadsItsValues()
+{
+    m_controller->stored = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    m_editor->onSelectPreset(2);
+    QCOMPARE(DisplayProfileOptionsInfo::calibrationPreset(), 2);
+    std::vector<unsigned char> gains;
+    m_editor->onGetHueSaturation(gains);
+    QCOMPARE(gains, m_controller->stored);
+    // A preset whose values cannot be read keeps the earlier ones.
+    const std::vector<unsigned char> earlier = gains;
+    m_controller->stored.assign(12, 99);
+    m_controller->failAt = m_controller->commands.size() + 1;
+    m_editor->onSelectPreset(3);
+    m_editor->onGetHueSaturation(gains);
+    QCOMPARE(gains, earlier);
+}
+
+void TestAdvancedEditor::fullWriteGoesAxisByAxis()
+{
+    std::vector<unsigned char> gains = {10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25};
+    m_editor->onSetHueSaturation(gains);
+    QStringList expected;
+    for (int axis = 0; axis < 6; ++axis) {
+        expected << QStringLiteral("hue %1 %2").arg(axis).arg(10 + axis) << QStringLiteral("pause")
+                 << QStringLiteral("saturation %1 %2").arg(axis).arg(20 + axis) << QStringLiteral("pause");
+    }
+    QCOMPARE(m_controller->commands, expected);
+    QCOMPARE(m_pauses, QVector<int>(12, 500).toList());
+}
+
+void TestAdvancedEditor::failedCommandEndsTheWrite()
+{
+    std::vector<unsigned char> gains(12, 40);
+    // The third command (the green hue) fails: nothing after it is sent, the values are kept.
+    m_controller->failAt = 4;
+    m_editor->onSetHueSaturation(gains);
+    QCOMPARE(m_controller->commands.size(), 5);
+    QCOMPARE(m_controller->commands.last(), QStringLiteral("hue 1 40"));
+    std::vector<unsigned char> kept;
+    m_editor->onGetHueSaturation(kept);
+    QCOMPARE(kept, gains);
+}
+
+void TestAdvancedEditor::editingDoneGivesTheMenusBack()
+{
+    m_editor->onEditingDone();
+    QCOMPARE(m_controller->commands, QStringList{QStringLiteral("menus on")});
+}
+
+QTEST_MAIN(TestAdvancedEditor)
+#include "tst_advanced_editor.moc"

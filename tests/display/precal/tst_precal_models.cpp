@@ -1,0 +1,391 @@
+// The arithmetic of manual pre-calibration apart from the pages: the clip test, the contrast,
+// brightness and white point indicators, the primaries' matrix, and where an indicator's signs and
+// thumb go. Primaries and whites are those of sRGB (IEC 61966-2-1) at a white of 100 cd/m2.
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/precal/PreCalBrightnessModel.h"
+#include "display/precal/PreCalContrastModel.h"
+#include "display/precal/PreCalWhitePointModel.h"
+#include "display/precal/QualityIndicatorRGB.h"
+#include "display/precal/QualityIndicatorV.h"
+#include "display/precal/QualityIndicator_IndicatorV.h"
+#include "display/precal/QualityLevel.h"
+
+#include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/XYZColorValue.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int kEmissive = 5;
+
+// sRGB's columns: the XYZ of full red, green and blue that add up to D65 at Y = 100.
+const QList<QList<double>> kSrgbPrimaries = {
+    {41.24, 21.26, 1.93}, {35.76, 71.52, 11.92}, {18.05, 7.22, 95.05}};
+
+KcCT::MeasuredColorValue emissiveXyz(const QList<double>& xyz)
+{
+    KcCT::MeasuredColorValue value(kEmissive, nullptr);
+    value.addColorValue(new KcCT::XYZColorValue(xyz.at(0), xyz.at(1), xyz.at(2)));
+    return value;
+}
+
+void measure(KcCT::Patch& patch, const QList<double>& xyz)
+{
+    patch.addMeasurement(kEmissive, new KcCT::XYZColorValue(xyz.at(0), xyz.at(1), xyz.at(2)));
+}
+
+QList<double> sum(const QList<QList<double>>& parts, const QList<double>& amounts)
+{
+    QList<double> total{0.0, 0.0, 0.0};
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < 3; ++i) {
+            total[i] += parts.at(c).at(i) * amounts.at(c);
+        }
+    }
+    return total;
+}
+
+template <class Model> void giveSrgbPrimaries(Model& model)
+{
+    QList<KcCT::Patch> primaries = model.getPatches();
+    for (int c = 0; c < 3; ++c) {
+        measure(primaries[c], kSrgbPrimaries.at(c));
+    }
+    QVERIFY(model.setPatches(primaries));
+}
+
+QList<KcCT::Patch> whiteAndGrey(double white, double grey, bool lab = false)
+{
+    QList<KcCT::Patch> patches = PreCalContrastModel::getPatches();
+    const double values[2] = {white, grey};
+    for (int i = 0; i < 2; ++i) {
+        if (lab) {
+            patches[i].addMeasurement(kEmissive, new KcCT::LabColorValue(values[i], 0.0, 0.0));
+        } else {
+            measure(patches[i], {values[i] * 0.9505, values[i], values[i] * 1.089});
+        }
+    }
+    return patches;
+}
+
+} // namespace
+
+class TestPreCalModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipTest_data();
+    void clipTest();
+    void clipTestReadsTheThirdPair();
+    void contrastIndicator_data();
+    void contrastIndicator();
+    void contrastIndicatorWaitsForASteadyWhite();
+    void singularPrimariesAreRefused();
+    void primariesRoundTrip();
+    void luminanceAtTargetWhite_data();
+    void luminanceAtTargetWhite();
+    void brightnessIndicator_data();
+    void brightnessIndicator();
+    void whitePointIndicators_data();
+    void whitePointIndicators();
+    void daylightChromaticity();
+    void signs_data();
+    void signs();
+    void thumbPositions_data();
+    void thumbPositions();
+    void indicatorsShowOneSignPerBar();
+    void hiddenRgbBarKeepsItsThumbHiddenForTheSameLevel();
+};
+
+void TestPreCalModels::clipTest_data()
+{
+    QTest::addColumn<double>("white");
+    QTest::addColumn<double>("grey");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("ratio 0.95 clips") << 100.0 << 95.0 << false << false;
+    QTest::newRow("ratio 0.949 passes") << 100.0 << 94.9 << false << true;
+    QTest::newRow("grey as white") << 100.0 << 100.0 << false << false;
+    QTest::newRow("no white") << 0.0 << 0.0 << false << false;
+    QTest::newRow("lightness where there is no XYZ") << 96.0 << 90.0 << true << true;
+}
+
+void TestPreCalModels::clipTest()
+{
+    QFETCH(double, white);
+    QFETCH(double, grey);
+    QFETCH(bool, lab);
+    QFETCH(bool, passes);
+    const QList<KcCT::Patch> pair = whiteAndGrey(white, grey, lab);
+    QList<KcCT::Patch> six = PreCalContrastModel::getClipTestPatches();
+    six[4] = pair.at(0);
+    six[5] = pair.at(1);
+    QCOMPARE(PreCalContrastModel::checkContrastClip(six), passes);
+}
+
+void TestPreCalModels::clipTestReadsTheThirdPair()
+{
+    QList<KcCT::Patch> six =
+        whiteAndGrey(100.0, 80.0) + whiteAndGrey(100.0, 80.0) + whiteAndGrey(100.0, 99.0);
+    QVERIFY(!PreCalContrastModel::checkContrastClip(six));
+    six = whiteAndGrey(100.0, 99.0) + whiteAndGrey(100.0, 99.0) + whiteAndGrey(100.0, 80.0);
+    QVERIFY(PreCalContrastModel::checkContrastClip(six));
+    // A third pair without readings fails the test.
+    QVERIFY(!PreCalContrastModel::checkContrastClip(whiteAndGrey(100.0, 80.0) + whiteAndGrey(100.0, 80.0) +
+                                                    PreCalContrastModel::getPatches()));
+}
+
+void TestPreCalModels::contrastIndicator_data()
+{
+    QTest::addColumn<double>("grey");
+    QTest::addColumn<double>("indicator");
+    // The brightest white 100 was measured with a grey of 98.
+    QTest::newRow("grey clipped into white") << 100.0 << 1.0;
+    QTest::newRow("grey where it was") << 98.0 << 0.0;
+    QTest::newRow("grey fallen 3 below") << 95.0 << -0.25;
+    QTest::newRow("grey half-way") << 99.0 << 0.5;
+    QTest::newRow("far too little contrast") << 70.0 << -1.0;
+}
+
+void TestPreCalModels::contrastIndicator()
+{
+    QFETCH(double, grey);
+    QFETCH(double, indicator);
+    PreCalContrastModel model;
+    double value = 5.0;
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(100.0, 98.0)));
+    QVERIFY(model.calcContrastIndicator(value, whiteAndGrey(100.0, grey)));
+    QVERIFY2(std::abs(value - indicator) < 1e-9, qPrintable(QString::number(value)));
+}
+
+void TestPreCalModels::contrastIndicatorWaitsForASteadyWhite()
+{
+    PreCalContrastModel model;
+    double value = 0.0;
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(100.0, 90.0)));
+    // A white brighter by more than 0.1 is a new baseline, not a reading to judge.
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(100.2, 90.0)));
+    QCOMPARE(model.maxWhite(), 100.2);
+    QVERIFY(model.calcContrastIndicator(value, whiteAndGrey(100.25, 90.0)));
+    QCOMPARE(model.maxWhite(), 100.2);
+    model.reset();
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(50.0, 45.0)));
+    // Readings without luminances give nothing and keep the baseline.
+    QVERIFY(!model.calcContrastIndicator(value, PreCalContrastModel::getPatches()));
+    QCOMPARE(model.maxWhite(), 50.0);
+}
+
+void TestPreCalModels::singularPrimariesAreRefused()
+{
+    std::array<double, 9> inverse{};
+    QVERIFY(!PreCalBaseModel::invertMatrix({1, 2, 3, 1, 2, 3, 0, 1, 0}, inverse));
+    QVERIFY(!PreCalBaseModel::invertMatrix({0, 0, 0, 0, 0, 0, 0, 0, 0}, inverse));
+    QVERIFY(PreCalBaseModel::invertMatrix({2, 0, 0, 0, 4, 0, 0, 0, 5}, inverse));
+    QCOMPARE(inverse, (std::array<double, 9>{0.5, 0, 0, 0, 0.25, 0, 0, 0, 0.2}));
+    DisplayProfileOptionsInfo options;
+    PreCalBrightnessModel model(&options);
+    QList<KcCT::Patch> primaries = model.getPatches();
+    for (KcCT::Patch& patch : primaries) {
+        measure(patch, kSrgbPrimaries.at(0));
+    }
+    model.setPatches(primaries);
+    QList<double> rgb;
+    QVERIFY(!model.rgbFromXYZ({95.05, 100.0, 108.9}, rgb));
+    // Primaries not measured yet.
+    PreCalBrightnessModel unmeasured(&options);
+    unmeasured.getPatches();
+    QVERIFY(!unmeasured.rgbFromXYZ({95.05, 100.0, 108.9}, rgb));
+}
+
+void TestPreCalModels::primariesRoundTrip()
+{
+    DisplayProfileOptionsInfo options;
+    PreCalBrightnessModel model(&options);
+    giveSrgbPrimaries(model);
+    QList<double> rgb;
+    QVERIFY(model.rgbFromXYZ(sum(kSrgbPrimaries, {0.2, 0.5, 0.9}), rgb));
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY(std::abs(rgb.at(c) - QList<double>{0.2, 0.5, 0.9}.at(c)) < 1e-9);
+    }
+    QList<double> xyz;
+    QVERIFY(model.calcXYZfromRGB({1.0, 1.0, 1.0}, xyz));
+    QVERIFY(std::abs(xyz.at(1) - 100.0) < 1e-9);
+}
+
+void TestPreCalModels::luminanceAtTargetWhite_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<double>("luminance");
+    // The white of the primaries themselves: the display reaches its own white's Y.
+    QTest::newRow("target at the display's white")
+        << 0.3127 << 0.3290 << QList<double>{0.8, 0.8, 0.8} << 80.0;
+    // Blue at half drive caps the D65 mix at half of its luminance.
+    QTest::newRow("blue held back") << 0.3127 << 0.3290 << QList<double>{1.0, 1.0, 0.5} << 50.0;
+}
+
+void TestPreCalModels::luminanceAtTargetWhite()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QList<double>, amounts);
+    QFETCH(double, luminance);
+    DisplayProfileOptionsInfo options;
+    options.setWhitePointType(WhitePointXy);
+    options.setWhitePointYxy(1.0, x, y);
+    PreCalBrightnessModel model(&options);
+    giveSrgbPrimaries(model);
+    double reached = 0.0;
+    QVERIFY(model.calcLuminanceAtTargetWhite(emissiveXyz(sum(kSrgbPrimaries, amounts)), reached));
+    QVERIFY2(std::abs(reached - luminance) < 0.05, qPrintable(QString::number(reached)));
+    // A native white has no target to reach.
+    options.setWhitePointType(WhitePointNative);
+    QVERIFY(!model.calcLuminanceAtTargetWhite(emissiveXyz(sum(kSrgbPrimaries, amounts)), reached));
+}
+
+void TestPreCalModels::brightnessIndicator_data()
+{
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("indicator");
+    QTest::newRow("20 below") << 100.0 << -1.0;
+    QTest::newRow("20 above") << 140.0 << 1.0;
+    QTest::newRow("2 above shows the check mark") << 122.0 << 0.1;
+}
+
+void TestPreCalModels::brightnessIndicator()
+{
+    QFETCH(double, current);
+    QFETCH(double, indicator);
+    QVERIFY(std::abs(PreCalBrightnessModel::brightnessIndicator(current, 120.0) - indicator) < 1e-12);
+}
+
+void TestPreCalModels::whitePointIndicators_data()
+{
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QList<int>>("signs");
+    // -1: the gain should go up, 1: down, 0: on target.
+    QTest::newRow("on target") << QList<double>{1.0, 1.0, 1.0} << QList<int>{0, 0, 0};
+    QTest::newRow("too much red") << QList<double>{1.05, 1.0, 1.0} << QList<int>{1, 0, 0};
+    QTest::newRow("too little blue") << QList<double>{1.0, 1.0, 0.9} << QList<int>{0, 0, -1};
+    QTest::newRow("green low, red and blue high") << QList<double>{0.95, 0.85, 0.95} << QList<int>{1, -1, 1};
+}
+
+void TestPreCalModels::whitePointIndicators()
+{
+    QFETCH(QList<double>, amounts);
+    QFETCH(QList<int>, signs);
+    DisplayProfileOptionsInfo options;
+    options.setWhitePointType(WhitePointXy);
+    options.setWhitePointYxy(1.0, 0.3127, 0.3290);
+    PreCalWhitePointModel model(&options);
+    giveSrgbPrimaries(model);
+    QList<double> indicators;
+    double temperature = 0.0;
+    QVERIFY(model.getColorTemperatureAndRGBIndicators(emissiveXyz(sum(kSrgbPrimaries, amounts)), indicators,
+                                                      temperature));
+    QCOMPARE(indicators.size(), 3);
+    for (int c = 0; c < 3; ++c) {
+        const double level = indicators.at(c);
+        const int sign = level > PreCalWhitePointModel::kDeadBand    ? 1
+                         : level < -PreCalWhitePointModel::kDeadBand ? -1
+                                                                     : 0;
+        QVERIFY2(sign == signs.at(c), qPrintable(QStringLiteral("channel %1: %2").arg(c).arg(level)));
+    }
+    if (signs == QList<int>{0, 0, 0}) {
+        // D65's correlated colour temperature (CIE 15).
+        QVERIFY2(std::abs(temperature - 6504.0) < 10.0, qPrintable(QString::number(temperature)));
+    }
+}
+
+void TestPreCalModels::daylightChromaticity()
+{
+    QPointF xy;
+    QVERIFY(PreCalWhitePointModel::daylightChromaticity(6504.0, xy));
+    // CIE D65: x 0.3127, y 0.3290.
+    QVERIFY2(std::abs(xy.x() - 0.3127) < 0.0005 && std::abs(xy.y() - 0.3290) < 0.0005,
+             qPrintable(QStringLiteral("%1 %2").arg(xy.x()).arg(xy.y())));
+    // Outside the daylight range the engine has none.
+    QVERIFY(!PreCalWhitePointModel::daylightChromaticity(3000.0, xy));
+    QVERIFY(!PreCalWhitePointModel::daylightChromaticity(0.0, xy));
+}
+
+void TestPreCalModels::signs_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("band");
+    QTest::addColumn<int>("sign");
+    using QualityLevel::Sign;
+    QTest::newRow("single bar edge above") << 0.1 << QualityLevel::kSingleBarDeadBand << int(Sign::Ok);
+    QTest::newRow("single bar edge below") << -0.1 << QualityLevel::kSingleBarDeadBand << int(Sign::Ok);
+    QTest::newRow("single bar above") << 0.1001 << QualityLevel::kSingleBarDeadBand << int(Sign::TurnDown);
+    QTest::newRow("single bar below") << -0.1001 << QualityLevel::kSingleBarDeadBand << int(Sign::TurnUp);
+    QTest::newRow("channel edge") << 0.02 << QualityLevel::kRgbDeadBand << int(Sign::Ok);
+    QTest::newRow("channel above") << 0.03 << QualityLevel::kRgbDeadBand << int(Sign::TurnDown);
+    QTest::newRow("channel below") << -0.5 << QualityLevel::kRgbDeadBand << int(Sign::TurnUp);
+}
+
+void TestPreCalModels::signs()
+{
+    QFETCH(double, level);
+    QFETCH(double, band);
+    QFETCH(int, sign);
+    QCOMPARE(int(QualityLevel::signFor(level, band)), sign);
+}
+
+void TestPreCalModels::thumbPositions_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<int>("top");
+    QTest::newRow("top") << 1.0 << 0;
+    QTest::newRow("middle") << 0.0 << 62;
+    QTest::newRow("bottom") << -1.0 << 124;
+    QTest::newRow("beyond the top") << 2.5 << 0;
+    QTest::newRow("beyond the bottom") << -3.0 << 124;
+    QTest::newRow("truncated toward zero") << 0.5 << 31;
+}
+
+void TestPreCalModels::thumbPositions()
+{
+    QFETCH(double, level);
+    QFETCH(int, top);
+    QCOMPARE(QualityLevel::thumbTop(level, 129, 5), top);
+}
+
+void TestPreCalModels::indicatorsShowOneSignPerBar()
+{
+    QualityIndicatorRGB rgb;
+    QCOMPARE(rgb.bar(QualityIndicatorRGB::Red)->size(), QSize(21, 129));
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Red), QualityIndicatorRGB::Sign::None);
+    rgb.setRQualityLevel(0.03);
+    rgb.setGQualityLevel(-0.5);
+    rgb.setBQualityLevel(0.0);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Red), QualityIndicatorRGB::Sign::Down);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Green), QualityIndicatorRGB::Sign::Up);
+    QCOMPARE(rgb.shownSign(QualityIndicatorRGB::Blue), QualityIndicatorRGB::Sign::Ok);
+    QualityIndicatorV single;
+    single.setQualityLevel(0.1);
+    QVERIFY(single.isOkShown() && !single.isUpShown() && !single.isDownShown());
+    single.setQualityLevel(2.5);
+    QVERIFY(single.isDownShown() && !single.isOkShown());
+    QCOMPARE(single.bar()->level(), 1.0);
+    QCOMPARE(single.bar()->thumbTop(), 0);
+}
+
+void TestPreCalModels::hiddenRgbBarKeepsItsThumbHiddenForTheSameLevel()
+{
+    QualityIndicatorRGB rgb;
+    rgb.setRQualityLevel(0.4);
+    QVERIFY(rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
+    rgb.hide();
+    rgb.setRQualityLevel(0.4);
+    QVERIFY(!rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
+    rgb.setRQualityLevel(0.5);
+    QVERIFY(rgb.bar(QualityIndicatorRGB::Red)->isThumbShown());
+}
+
+QTEST_MAIN(TestPreCalModels)
+#include "tst_precal_models.moc"

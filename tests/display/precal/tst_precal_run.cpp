@@ -1,0 +1,276 @@
+// The manual pre-calibration chain in a display profile run with the simulated dial instrument, and
+// the simulated monitor's controls in front of display 0: the clip test fails on a monitor driven
+// into clipping, the contrast indicator follows the monitor's contrast, the white point page's
+// arrows lead the gains to the target white, the brightness indicator follows its formula, and the
+// run then measures its patches.
+#include "display/calibration/DisplayProfileUtil.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayInstructionPageView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/precal/DisplayContrastClipTestModel.h"
+#include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
+#include "display/precal/DisplayMeasurePreCalBrightnessView.h"
+#include "display/precal/DisplayMeasurePreCalContrastModel.h"
+#include "display/precal/DisplayMeasurePreCalContrastView.h"
+#include "display/precal/DisplayWhitePointModel.h"
+#include "display/precal/DisplayWhitePointView.h"
+#include "display/precal/PreCalPageSource.h"
+#include "display/precal/QualityIndicatorRGB.h"
+#include "display/precal/QualityIndicatorV.h"
+#include "display/precal/QualityIndicator_IndicatorV.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementView.h"
+#include "display/steps/DisplayPageSet.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "support/DisplayRunSetup.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "os/GammaTables.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
+#include "vorq_ddcsim.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using CorvaneSim::DialUnit;
+using CorvaneSim::World;
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+// Pictures of the pages for the documentation, when a folder is named for them: the full-screen
+// page with its instruction window where it stands on the screen.
+void keepPicture(PreCalPageView* page, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (folder.isEmpty() || !page) {
+        return;
+    }
+    QPixmap picture = page->grab();
+    QWidget* window = page->indicatorWindow();
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapToGlobal(QPoint()) - page->mapToGlobal(QPoint()), window->grab());
+    painter.end();
+    picture.save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+vorqsim::DdcControls controls()
+{
+    return vorqsim::ddcMonitor().controls();
+}
+
+void setControls(const std::function<void(vorqsim::DdcControls&)>& change)
+{
+    vorqsim::DdcControls now = controls();
+    change(now);
+    vorqsim::ddcMonitor().setControls(now);
+}
+
+} // namespace
+
+class TestPreCalRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void chainLeadsTheMonitorToTheTarget();
+
+private:
+    void checkContrastPage();
+    void checkWhitePointPage();
+    void checkBrightnessPage();
+    DisplayInstructionPageView* instructionPage() const;
+    QWidget* currentPage() const { return m_run.pages->deviceFactory()->currentPage(); }
+
+    DisplayRunSetup m_run;
+};
+
+void TestPreCalRun::initTestCase()
+{
+    DisplayRunSetup::prepareProgram();
+    Q_INIT_RESOURCE(tintorra_style);
+    QFile style(Customization::instance()->styleSheetResource());
+    if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly)) {
+        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    }
+    World::instance().reset(11);
+    os::GammaTables::reset();
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+    // A monitor driven into clipping, its gains off the white, too bright.
+    vorqsim::DdcControls start;
+    start.brightness = 100;
+    start.contrast = 90;
+    start.gains = {100, 86, 93};
+    vorqsim::ddcMonitor().setPanel({});
+    vorqsim::ddcMonitor().setControls(start);
+    vorqsim::ddcMonitor().attachToWorldDisplay(0);
+    m_run.build();
+    DisplayRunSetup::plugCalibratedDial();
+}
+
+void TestPreCalRun::cleanupTestCase()
+{
+    World::instance().display(0).setMonitorElectronics(nullptr);
+    m_run.tearDown();
+}
+
+DisplayInstructionPageView* TestPreCalRun::instructionPage() const
+{
+    return qobject_cast<DisplayInstructionPageView*>(m_run.pages->deviceFactory()->currentPage());
+}
+
+void TestPreCalRun::chainLeadsTheMonitorToTheTarget()
+{
+    m_run.options->setWhitePointType(WhitePointXy);
+    m_run.options->setWhitePointYxy(1.0, 0.3127, 0.3290);
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_run.models->createPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QSignalSpy clipTest(m_run.pages->preCalPages()->clipTestModel(),
+                        &DisplayContrastClipTestModel::sgClipTestComplete);
+    QTRY_VERIFY(m_run.step->startButton()->isEnabled());
+    m_run.step->ddcCheckBox()->setChecked(false);
+    m_run.step->preCalCheckBox()->setChecked(true);
+    QTest::mouseClick(m_run.step->startButton(), Qt::LeftButton);
+    QTRY_VERIFY(instructionPage() && instructionPage()->isVisible());
+    // The monitor has all three controls.
+    m_run.options->setContrastControl(true);
+    m_run.options->setRgbGainControl(true);
+    m_run.options->setBrightnessControl(true);
+    QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
+
+    // The clip test runs by itself and fails: grey and white are both clipped.
+    QTRY_COMPARE_WITH_TIMEOUT(clipTest.count(), 1, kTimeoutMs);
+    QVERIFY(!m_run.pages->preCalPages()->clipTestModel()->result());
+    QVERIFY(!m_run.options->contrastClipTestResult());
+    // The maximum-contrast page measures nothing and goes on with Next.
+    auto* maxContrast = qobject_cast<PreCalPageView*>(currentPage());
+    QVERIFY(maxContrast && maxContrast->isVisible());
+    QVERIFY(maxContrast->indicatorWindow()->nextButton()->isEnabled());
+    QTest::mouseClick(maxContrast->indicatorWindow()->nextButton(), Qt::LeftButton);
+
+    for (void (TestPreCalRun::*page)() :
+         {&TestPreCalRun::checkContrastPage, &TestPreCalRun::checkWhitePointPage,
+          &TestPreCalRun::checkBrightnessPage}) {
+        (this->*page)();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kTimeoutMs);
+    QCOMPARE(done.first().first().toBool(), true);
+    QVERIFY(m_run.measurements.hasCompleteMeasurements(0) && m_run.measurements.hasCompleteMeasurements(1));
+}
+
+// Clipped, the grey is as bright as white: turn contrast down. Turned down past the point, the
+// grey has fallen far below the one measured at the brightest white: turn it up.
+void TestPreCalRun::checkContrastPage()
+{
+    auto* page = qobject_cast<DisplayMeasurePreCalContrastView*>(currentPage());
+    QVERIFY(page && page->isVisible());
+    QSignalSpy indicator(m_run.pages->preCalPages()->contrastModel(),
+                         &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator);
+    QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
+    QVERIFY(page->indicator()->isDownShown());
+    QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
+    setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
+    indicator.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
+    QVERIFY(page->indicator()->isUpShown());
+    setControls([](vorqsim::DdcControls& c) { c.contrast = 70; });
+    QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
+}
+
+// The user follows the arrows one gain step at a time until all three show check marks.
+void TestPreCalRun::checkWhitePointPage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DisplayWhitePointView*>(currentPage()), kTimeoutMs);
+    auto* page = qobject_cast<DisplayWhitePointView*>(currentPage());
+    QSignalSpy indicators(m_run.pages->preCalPages()->whitePointModel(),
+                          &DisplayWhitePointModel::sgUpdateRGBIndicators);
+    QTRY_VERIFY_WITH_TIMEOUT(indicators.count() >= 2, kTimeoutMs);
+    using Sign = QualityIndicatorRGB::Sign;
+    QualityIndicatorRGB* rgb = page->rgbIndicator();
+    // Green and blue are short of the target white, so red is too much of it.
+    QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Red), Sign::Down);
+    QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Green), Sign::Up);
+    keepPicture(page, "display-white-point-page.png");
+    bool onTarget = false;
+    for (int turn = 0; turn < 60 && !onTarget; ++turn) {
+        onTarget = true;
+        setControls([&](vorqsim::DdcControls& c) {
+            for (QualityIndicatorRGB::Channel channel :
+                 {QualityIndicatorRGB::Red, QualityIndicatorRGB::Green, QualityIndicatorRGB::Blue}) {
+                int& gain = c.gains[std::size_t(channel)];
+                if (rgb->shownSign(channel) == Sign::Up && gain < 100) {
+                    ++gain;
+                    onTarget = false;
+                } else if (rgb->shownSign(channel) == Sign::Down) {
+                    --gain;
+                    onTarget = false;
+                }
+            }
+        });
+        indicators.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(indicators.count() >= 2, kTimeoutMs);
+    }
+    QVERIFY2(onTarget, qPrintable(QStringLiteral("gains %1 %2 %3")
+                                      .arg(controls().gains[0])
+                                      .arg(controls().gains[1])
+                                      .arg(controls().gains[2])));
+    for (QualityIndicatorRGB::Channel channel :
+         {QualityIndicatorRGB::Red, QualityIndicatorRGB::Green, QualityIndicatorRGB::Blue}) {
+        QCOMPARE(rgb->shownSign(channel), Sign::Ok);
+    }
+    // Near D65 (6504 K) and close to the daylight locus, so the temperature is shown.
+    const QString temperature = page->currentCCTText();
+    QVERIFY2(temperature.endsWith(QStringLiteral(" K")) &&
+                 std::abs(temperature.chopped(2).toDouble() - 6504.0) < 150.0,
+             qPrintable(temperature));
+    keepPicture(page, "display-white-point-on-target.png");
+    QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
+}
+
+// The bar sits at (measured - target) x 0.05 of the luminance the display reaches at the white.
+void TestPreCalRun::checkBrightnessPage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage()), kTimeoutMs);
+    auto* page = qobject_cast<DisplayMeasurePreCalBrightnessView*>(currentPage());
+    QSignalSpy levels(m_run.pages->preCalPages()->brightnessModel(),
+                      &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator);
+    QSignalSpy luminances(m_run.pages->preCalPages()->brightnessModel(),
+                          &DisplayMeasurePreCalBrightnessModel::sgUpdateCurrentLuminance);
+    QTRY_VERIFY_WITH_TIMEOUT(levels.count() >= 2, kTimeoutMs);
+    const double target = m_run.options->targetLuminance();
+    const double level = levels.last().first().toDouble();
+    const int measured = luminances.last().first().toInt();
+    QVERIFY2(std::abs(level - (measured - target) * 0.05) < 0.05 + 1e-9,
+             qPrintable(QStringLiteral("%1 at %2 cd/m2").arg(level).arg(measured)));
+    // Too bright at full brightness: turn it down.
+    QVERIFY(measured > target + 2);
+    QVERIFY(page->indicator()->isDownShown());
+    QCOMPARE(page->indicator()->bar()->level(), std::min(1.0, level));
+    QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
+}
+
+QTEST_MAIN(TestPreCalRun)
+#include "tst_precal_run.moc"

@@ -1,0 +1,95 @@
+// The display side's measuring machinery as the program builds it over the shared display records,
+// the Measurement step's page in a window of its own, and the simulated dial instrument calibrated
+// and placed on the screen, for tests that walk a display profile run through its pages.
+#pragma once
+
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayMeasurementView.h"
+#include "display/steps/DisplayPageSet.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "services/DeviceSettings.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+struct DisplayRunSetup
+{
+    static void settle()
+    {
+        CorvaneSim::World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+
+    // Every wait on the world's and the pages' clocks made immediate, the dial the display
+    // instrument, a display profile's Measurement step.
+    static void prepareProgram()
+    {
+        CorvaneSim::World::instance().setTimeScale(0);
+        DisplayPageClock::setScale(0);
+        CorvaneDevice::DeviceCenter::distributedCenter();
+        DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
+        WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+        WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
+        DisplayPageSet::registerModels();
+    }
+
+    // An uncalibrated dial plugged, calibrated on its tile and put on the middle of the screen.
+    static CorvaneSim::DialUnit* plugCalibratedDial()
+    {
+        CorvaneSim::PlugOptions options;
+        options.calibrated = false;
+        auto* dial = static_cast<CorvaneSim::DialUnit*>(
+            CorvaneSim::World::instance().plug(QStringLiteral("Tintorra"), options));
+        settle();
+        dial->turnDial(QStringLiteral("WhiteTile"));
+        settle();
+        dial->pressButton();
+        settle();
+        dial->turnDial(QStringLiteral("Substrate"));
+        settle();
+        dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+        return dial;
+    }
+
+    void build()
+    {
+        models = std::make_unique<DisplayModelFactory>(options, &measurements, &qaReference, &uniformity);
+        pages = std::make_unique<DisplayPageSet>(models.get());
+        window = std::make_unique<QWidget>();
+        window->resize(1000, 700);
+        step = static_cast<DisplayMeasurementView*>(pages->makeMeasurementPage(window.get()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void tearDown()
+    {
+        window.reset();
+        pages.reset();
+        models.reset();
+        CorvaneSim::World::instance().reset(11);
+        settle();
+    }
+
+    TemporaryHome home;
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    DisplayMeasurementInfo measurements;
+    DisplayQAReferenceInfo qaReference;
+    DisplayUniformityInfo uniformity;
+    std::unique_ptr<DisplayModelFactory> models;
+    std::unique_ptr<DisplayPageSet> pages;
+    std::unique_ptr<QWidget> window;
+    DisplayMeasurementView* step = nullptr;
+};
