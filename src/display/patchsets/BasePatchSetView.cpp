@@ -38,6 +38,9 @@ void BasePatchSetView::setupView(QGraphicsScene* scene, QGraphicsView* view)
     view->setInteractive(true);
     view->setAlignment(Qt::AlignCenter);
     view->setFrameStyle(0);
+    // The grid is always fitted whole into the view.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setBackgroundBrush(QBrush(Qt::transparent));
     scene->setSceneRect(0, 0, kSceneSide, kSceneSide);
     scene->setBackgroundBrush(QBrush(Qt::transparent));

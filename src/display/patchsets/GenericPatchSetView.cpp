@@ -43,5 +43,7 @@ void GenericPatchSetView::onUpdateView()
 
 void GenericPatchSetView::resizeView()
 {
-    m_graphicsView->fitInView(QRectF(0, 0, 10000, 10000), Qt::KeepAspectRatio);
+    // The graphics view takes its new size from the layout after this widget's resize.
+    QTimer::singleShot(
+        0, this, [this] { m_graphicsView->fitInView(QRectF(0, 0, 10000, 10000), Qt::KeepAspectRatio); });
 }
