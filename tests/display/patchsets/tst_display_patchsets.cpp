@@ -1,6 +1,8 @@
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
+#include "display/patchsets/ImagePatchSetModel.h"
+#include "display/patchsets/SpotColorPatchSetModel.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/ProfilesDirectory.h"
@@ -8,11 +10,15 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
+#include "cxf/CxfWrapper.h"
 
 #include "KcTypes.h"
 
+#include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -145,6 +151,68 @@ private slots:
         QCOMPARE(model.standardPatchSetType(), 4);
         QVERIFY(model.patches().isEmpty());
         QCOMPARE(changed.count(), 1);
+    }
+
+    // Twenty colours of a picture: the group is named after the file's name up to its first dot.
+    void imageGroup()
+    {
+        QImage picture(1000, 500, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        const QList<QColor> bands{Qt::red,  Qt::darkGreen, Qt::blue, Qt::yellow,
+                                  Qt::cyan, Qt::white,     Qt::black};
+        for (int i = 0; i < bands.size(); ++i) {
+            painter.fillRect(i * 1000 / bands.size(), 0, 1000 / bands.size() + 1, 500, bands.at(i));
+        }
+        painter.end();
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("beach.holiday.jpg"));
+        QVERIFY(picture.save(path));
+
+        ImagePatchSetModel model;
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        QStringList order;
+        connect(&model, &ImagePatchSetModel::sgPatchesExtractedFromImage, this,
+                [&order](bool ok, const QString&) { order << (ok ? "extracted" : "failed"); });
+        connect(&model, &BasePatchSetModel::sgPatchesChanged, this, [&order] { order << "changed"; });
+        model.extractPatchesFromImage(path, 0);
+        QVERIFY(order.isEmpty());
+        model.extractPatchesFromImage(path, 20);
+        QCOMPARE(order, (QStringList{"extracted", "changed"}));
+        QCOMPARE(model.patchSetName(), QStringLiteral("beach"));
+        QCOMPARE(model.patches().size(), 20);
+        for (const KcCT::Patch& patch : model.patches()) {
+            KcCT::ColorValue* value = nullptr;
+            QVERIFY(patch.targetColor(kKcColorSpaceLab, value));
+            QVERIFY(patch.targetColor(kKcColorSpaceRGB, value));
+        }
+        // A picture that does not open keeps the group as it was.
+        model.extractPatchesFromImage(path + QStringLiteral(".missing"), 20);
+        QCOMPARE(order.last(), QStringLiteral("failed"));
+        QCOMPARE(model.patchSetName(), QStringLiteral("beach"));
+        QCOMPARE(model.patches().size(), 20);
+    }
+
+    void spotDropsAccumulate()
+    {
+        SpotColorPatchSetModel model(CxfWrapper::instance());
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        const double labs[3][3] = {{50, 20, -30}, {70, -10, 40}, {30, 5, 5}};
+        for (int drop = 0; drop < 2; ++drop) {
+            QVector<KcColorRef> colors;
+            for (const auto& lab : labs) {
+                int status = 0;
+                colors.append(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status));
+            }
+            QVERIFY(model.loadSpotColors(colors));
+            for (KcColorRef color : colors) {
+                KcColorRelease(color);
+            }
+        }
+        QCOMPARE(model.patches().size(), 6);
+        QCOMPARE(model.patchSetName(), QStringLiteral("Spot Colors"));
+        QSignalSpy changed(&model, &BasePatchSetModel::sgPatchesChanged);
+        model.clearPatches(false);
+        QVERIFY(model.patches().isEmpty());
+        QCOMPARE(changed.count(), 0);
     }
 
 private:
