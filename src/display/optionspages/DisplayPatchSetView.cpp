@@ -3,8 +3,14 @@
 #include "ui_DisplayPatchSetForm.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "colour/PatchVec.h"
+#include "cxf/CxfWrapper.h"
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
+#include "display/patchsets/ImagePatchSetModel.h"
+#include "display/patchsets/ImagePatchSetView.h"
+#include "display/patchsets/SpotColorPatchSetModel.h"
+#include "display/patchsets/SpotColorPatchSetView.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "services/Customization.h"
@@ -24,7 +30,10 @@ const QString kSuffix = QStringLiteral(".dptf");
 
 DisplayPatchSetView::DisplayPatchSetView(DisplayPatchSetModel* model, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::DisplayPatchSetForm>()), m_model(model),
-      m_allModel(std::make_unique<BasePatchSetModel>()), m_defaultModel(std::make_unique<BasePatchSetModel>())
+      m_allModel(std::make_unique<BasePatchSetModel>()),
+      m_defaultModel(std::make_unique<BasePatchSetModel>()),
+      m_spotModel(std::make_unique<SpotColorPatchSetModel>(CxfWrapper::instance())),
+      m_imageModel(std::make_unique<ImagePatchSetModel>())
 {
     setObjectName(QStringLiteral("DisplayPatchSetView"));
     m_model->setObjectName(QStringLiteral("DisplayPatchSetModel"));
@@ -39,12 +48,21 @@ DisplayPatchSetView::DisplayPatchSetView(DisplayPatchSetModel* model, QWidget* p
     m_defaultView = new GenericPatchSetView(m_defaultModel.get(), this);
     m_ui->_stackWidget->insertWidget(0, m_allView);
     m_ui->_stackWidget->insertWidget(1, m_defaultView);
+    m_spotView = new SpotColorPatchSetView(m_spotModel.get(), this);
+    m_imageView = new ImagePatchSetView(m_imageModel.get(), this);
+    m_ui->_stackWidget->insertWidget(2, m_spotView);
+    m_ui->_stackWidget->insertWidget(3, m_imageView);
     refreshGroupsFromStore();
     m_ui->_stackWidget->setCurrentIndex(0);
     connect(m_model, &DisplayPatchSetModel::sgWorkflowChanged, this, &DisplayPatchSetView::onWorkflowChanged);
     connect(m_model, &DisplayPatchSetModel::sgSetPageTitle, this, &DisplayPatchSetView::onSetPageTitle);
     connect(m_defaultModel.get(), &BasePatchSetModel::sgPatchesLoaded, this,
             &DisplayPatchSetView::onIterativePatchesLoaded);
+    for (BasePatchSetModel* group : {m_defaultModel.get(), static_cast<BasePatchSetModel*>(m_spotModel.get()),
+                                     static_cast<BasePatchSetModel*>(m_imageModel.get())}) {
+        connect(group, &BasePatchSetModel::sgPatchesChanged, this,
+                &DisplayPatchSetView::onIterativePatchesChanged);
+    }
 }
 
 DisplayPatchSetView::~DisplayPatchSetView() = default;
@@ -54,8 +72,37 @@ void DisplayPatchSetView::refreshGroupsFromStore()
     m_updating = true;
     const KcCT::PatchList_t generated = m_model->kindPatches(0) + m_model->kindPatches(1);
     m_defaultModel->setPatches(generated, m_model->title());
+    m_spotModel->setPatches(m_model->kindPatches(2), m_model->title());
+    m_imageModel->restorePatches(m_model->kindPatches(3));
+    m_imageModel->setImageFilePath(m_model->imageFilePath());
     m_allModel->setPatches(generated + m_model->kindPatches(2) + m_model->kindPatches(3), QString());
     m_updating = false;
+}
+
+// A group changed on the page: the store takes the spot and image colours, unmeasured, for the
+// measuring's extra pass.
+void DisplayPatchSetView::storeGroupsIntoStore()
+{
+    KcCT::PatchList_t spots = m_spotModel->patches();
+    KcCT::PatchVec(spots).clearMeasurements();
+    m_model->setKindPatches(2, spots);
+    KcCT::PatchList_t image = m_imageModel->patches();
+    KcCT::PatchVec(image).clearMeasurements();
+    m_model->setKindPatches(3, image);
+    m_model->setImageFilePath(m_imageModel->imageFilePath());
+    m_allModel->setPatches(m_model->kindPatches(0) + m_model->kindPatches(1) + spots + image,
+                           m_model->title());
+}
+
+void DisplayPatchSetView::onIterativePatchesChanged()
+{
+    if (m_updating) {
+        return;
+    }
+    // Other patches make the earlier measurements of the set worthless.
+    m_model->regenerateDefaultPatches();
+    storeGroupsIntoStore();
+    updateStepAndCounts();
 }
 
 void DisplayPatchSetView::updateCounts()
@@ -66,6 +113,8 @@ void DisplayPatchSetView::updateCounts()
     m_ui->_defaultOptimizationPatchesComboBox->setCurrentIndex(qMax(0, found));
     const int generated = m_model->kindPatches(0).size() + m_model->kindPatches(1).size();
     m_ui->_defaultOptimizationPatchesLabel->setText(QString::number(generated));
+    m_ui->_lblSpotColorTotal->setText(QString::number(m_spotModel->patches().size()));
+    m_ui->_lblImageColorTotal->setText(QString::number(m_imageModel->patches().size()));
     const int all = generated + m_model->kindPatches(2).size() + m_model->kindPatches(3).size();
     emit sgUpdateMetaInfo(QString::number(all));
 }
@@ -86,8 +135,12 @@ void DisplayPatchSetView::showEvent(QShowEvent* event)
         refreshGroupsFromStore();
     }
     const QString profile = m_model->currentDisplayProfilePath();
-    if (m_defaultModel->targetColorProfilePath() != profile) {
-        m_defaultModel->setTargetColorProfilePath(profile);
+    for (BasePatchSetModel* group :
+         {m_defaultModel.get(), static_cast<BasePatchSetModel*>(m_imageModel.get()),
+          static_cast<BasePatchSetModel*>(m_spotModel.get())}) {
+        if (group->targetColorProfilePath() != profile) {
+            group->setTargetColorProfilePath(profile);
+        }
     }
     updateCounts();
     m_defaultView->onUpdateView();
@@ -98,7 +151,11 @@ void DisplayPatchSetView::showGroup(int group)
 {
     m_ui->_allBtn->setChecked(group == 0);
     m_ui->_genBtn->setChecked(group == 1);
-    (group == 0 ? m_allView : m_defaultView)->onUpdateView();
+    m_ui->_spotBtn->setChecked(group == 2);
+    m_ui->_imgBtn->setChecked(group == 3);
+    if (group < 2) {
+        (group == 0 ? m_allView : m_defaultView)->onUpdateView();
+    }
     m_ui->_stackWidget->setCurrentIndex(group);
 }
 
@@ -113,6 +170,20 @@ void DisplayPatchSetView::on__genBtn_clicked(bool clicked)
 {
     if (clicked) {
         showGroup(1);
+    }
+}
+
+void DisplayPatchSetView::on__spotBtn_clicked(bool clicked)
+{
+    if (clicked) {
+        showGroup(2);
+    }
+}
+
+void DisplayPatchSetView::on__imgBtn_clicked(bool clicked)
+{
+    if (clicked) {
+        showGroup(3);
     }
 }
 
@@ -161,6 +232,8 @@ void DisplayPatchSetView::onSetPageTitle(QString pageTitle)
 void DisplayPatchSetView::onWorkflowChanged(eWorkflowType, bool initData)
 {
     if (initData) {
+        m_imageModel->clearPatches(true);
+        m_spotModel->clearPatches(true);
         emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, false);
     }
     showGroup(0);

@@ -12,6 +12,10 @@ class DisplayPatchSetForm;
 class BasePatchSetModel;
 class DisplayPatchSetModel;
 class GenericPatchSetView;
+class ImagePatchSetModel;
+class ImagePatchSetView;
+class SpotColorPatchSetModel;
+class SpotColorPatchSetView;
 
 // The page of the display patch set step: the size of the generated patch set and the patches
 // that will be measured, all of them or the generated ones; imports and saves display patch sets.
@@ -24,6 +28,8 @@ public:
     ~DisplayPatchSetView() override;
 
     BasePatchSetModel* allPatchesModel() const { return m_allModel.get(); }
+    SpotColorPatchSetModel* spotModel() const { return m_spotModel.get(); }
+    ImagePatchSetModel* imageModel() const { return m_imageModel.get(); }
 
 public slots:
     void onWorkflowDropped();
@@ -36,6 +42,7 @@ public slots:
     void onImportButtonPressed(eWorkflowStep workflowStep);
     void onSaveButtonPressed(eWorkflowStep workflowStep);
     void onIterativePatchesLoaded();
+    void onIterativePatchesChanged();
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -50,11 +57,14 @@ protected:
 private slots:
     void on__allBtn_clicked(bool clicked);
     void on__genBtn_clicked(bool clicked);
+    void on__spotBtn_clicked(bool clicked);
+    void on__imgBtn_clicked(bool clicked);
     void on_defaultPatchesBtn_clicked(bool checked);
     void on__defaultOptimizationPatchesComboBox_activated(int index);
 
 private:
     void refreshGroupsFromStore();
+    void storeGroupsIntoStore();
     void updateCounts();
     void updateStepAndCounts();
     void showGroup(int group);
@@ -65,7 +75,11 @@ private:
     DisplayPatchSetModel* m_model;
     std::unique_ptr<BasePatchSetModel> m_allModel;
     std::unique_ptr<BasePatchSetModel> m_defaultModel;
+    std::unique_ptr<SpotColorPatchSetModel> m_spotModel;
+    std::unique_ptr<ImagePatchSetModel> m_imageModel;
     GenericPatchSetView* m_allView;
     GenericPatchSetView* m_defaultView;
+    SpotColorPatchSetView* m_spotView;
+    ImagePatchSetView* m_imageView;
     bool m_updating = false;
 };

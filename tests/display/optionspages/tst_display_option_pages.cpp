@@ -6,6 +6,8 @@
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "display/optionspages/DisplayProfileSettingsView.h"
 #include "display/patchsets/BasePatchSetModel.h"
+#include "display/patchsets/ImagePatchSetModel.h"
+#include "display/patchsets/SpotColorPatchSetModel.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "support/TemporaryHome.h"
 
@@ -16,10 +18,12 @@
 #include "workflow/WorkflowModel.h"
 
 #include "KcDisplayParams.h"
+#include "KcTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -265,6 +269,39 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_defaultOptimizationPatchesLabel"))->text(),
                  QString::number(initial + grid * grid * grid));
         QCOMPARE(page.allPatchesModel()->patches().size(), initial + grid * grid * grid);
+    }
+
+    // Spot colours and colours of a picture join the store's extra kinds, which the measuring reads
+    // after the generated patches.
+    void spotAndImageGroupsJoinTheStore()
+    {
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVector<KcColorRef> colors;
+        const double labs[2][3] = {{50, 20, -30}, {70, -10, 40}};
+        for (const auto& lab : labs) {
+            int status = 0;
+            colors.append(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status));
+        }
+        QVERIFY(page.spotModel()->loadSpotColors(colors));
+        for (KcColorRef color : colors) {
+            KcColorRelease(color);
+        }
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("harbour.png"));
+        QVERIFY(picture.save(path));
+        page.imageModel()->extractPatchesFromImage(path, 20);
+        QCOMPARE(m_measurements.getDisplayMeasurements(2).size(), 2);
+        QCOMPARE(m_measurements.getDisplayMeasurements(3).size(), 20);
+        QCOMPARE(m_options.extractedImageFilePath(), path);
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_lblSpotColorTotal"))->text(), QStringLiteral("2"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_lblImageColorTotal"))->text(),
+                 QStringLiteral("20"));
+        QCOMPARE(page.allPatchesModel()->patches().size(),
+                 m_measurements.getDisplayMeasurements(0).size() + 22);
     }
 
     // Targets chosen on the three pages are those the measuring's and the profile's engine parameters
