@@ -69,6 +69,9 @@ void ImagePatchSetModel::extractPatchesFromImage(const QString& path, int count)
 bool ImagePatchSetModel::extractImageColors(const QString& thumbnail, int count,
                                             KcCT::PatchList_t& patches) const
 {
+    if (thumbnail.isEmpty()) {
+        return false;
+    }
     if (KcCT::ColorValue::colorSpaceFromProfile(m_targetProfilePath) == -1) {
         logError(QStringLiteral("ImagePatchSetModel::extractImageColors(): colorspace is undefined."));
         return false;

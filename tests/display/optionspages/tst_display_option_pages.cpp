@@ -1,3 +1,4 @@
+#include "clientprinter/ScreenshotSupport.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayPatchSetView.h"
@@ -26,6 +27,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -66,6 +69,7 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+        loadProgramStyleForScreenshots();
     }
 
     void init()
@@ -277,6 +281,7 @@ private slots:
     {
         DisplayPatchSetModel model(&m_options, &m_measurements);
         DisplayPatchSetView page(&model);
+        page.resize(812, 537);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVector<KcColorRef> colors;
@@ -290,7 +295,13 @@ private slots:
             KcColorRelease(color);
         }
         QImage picture(200, 100, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
+        QPainter painter(&picture);
+        QLinearGradient sea(0, 0, 200, 100);
+        sea.setColorAt(0, Qt::darkBlue);
+        sea.setColorAt(0.5, Qt::cyan);
+        sea.setColorAt(1, QColor(230, 200, 150));
+        painter.fillRect(picture.rect(), sea);
+        painter.end();
         const QString path = QDir(m_home.path()).filePath(QStringLiteral("harbour.png"));
         QVERIFY(picture.save(path));
         page.imageModel()->extractPatchesFromImage(path, 20);
@@ -302,6 +313,12 @@ private slots:
                  QStringLiteral("20"));
         QCOMPARE(page.allPatchesModel()->patches().size(),
                  m_measurements.getDisplayMeasurements(0).size() + 22);
+        for (const char* group : {"_spotBtn", "_imgBtn"}) {
+            page.findChild<QPushButton*>(QLatin1String(group))->click();
+            QTest::qWait(300);
+            keepScreenshot(&page, qstrcmp(group, "_spotBtn") == 0 ? "display-patch-set-spot-group.png"
+                                                                  : "display-patch-set-image-group.png");
+        }
     }
 
     // Targets chosen on the three pages are those the measuring's and the profile's engine parameters
