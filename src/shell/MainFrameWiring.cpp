@@ -310,6 +310,8 @@ const QStringList& MainFrameWiring::pageObjectNames()
                            "MeasurementWidgetForm",
                            "LightingParametersView",
                            "DisplayProfileOptionsView",
+                           "DisplayProfileOptionsModel",
+                           "DisplayProfileSettingsModel",
                            "PatchSetModel",
                            "MeasurementModel",
                            "DisplayMeasureQAPatchesModel",

@@ -43,7 +43,8 @@ DisplayPatchSetView::DisplayPatchSetView(DisplayPatchSetModel* model, QWidget* p
         m_ui->_defaultOptimizationPatchesComboBox->addItem(it.value(), it.key());
     }
     m_model->regenerateDefaultPatches();
-    m_ui->lblDisplayPatchSetIcon->setPixmap(QPixmap(QStringLiteral(":/IconPatchSet.png")));
+    m_ui->lblDisplayPatchSetIcon->setPixmap(
+        QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/IconPatchSet.png")));
     m_allView = new GenericPatchSetView(m_allModel.get(), this);
     m_defaultView = new GenericPatchSetView(m_defaultModel.get(), this);
     m_ui->_stackWidget->insertWidget(0, m_allView);

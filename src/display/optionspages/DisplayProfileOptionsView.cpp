@@ -62,7 +62,8 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     setObjectName(QStringLiteral("DisplayProfileOptionsView"));
     m_model->setObjectName(QStringLiteral("DisplayProfileOptionsModel"));
     m_ui->setupUi(this);
-    m_ui->lblDisplaySettingsIcon->setPixmap(QPixmap(QStringLiteral(":/Display-settings-75x75.png")));
+    m_ui->lblDisplaySettingsIcon->setPixmap(
+        QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Display-Profiling-Opt-75x75.png")));
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateView, this,
             &DisplayProfileOptionsView::onUpdateView);
     connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,

@@ -57,7 +57,8 @@ DisplayProfileSettingsView::DisplayProfileSettingsView(DisplayProfileSettingsMod
     m_ui->useDefaultCheckBox->setChecked(m_useDefaults);
     on_useDefaultCheckBox_clicked(m_useDefaults);
     fill(m_ui->profileTypeComboBox, profileTypeNames(), m_model->profileType());
-    m_ui->lblProfileSettingsIcon->setPixmap(QPixmap(QStringLiteral(":/Profile-settings-75x75.png")));
+    m_ui->lblProfileSettingsIcon->setPixmap(
+        QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Profile-settings-75x75.png")));
     connect(m_model, &DisplayProfileSettingsModel::sgUpdateView, this,
             &DisplayProfileSettingsView::onUpdateView);
 }
