@@ -448,8 +448,10 @@ void DisplayProfileOptionsView::onImportButtonPressed(eWorkflowStep step)
     if (step != eWorkflowStep::DisplayProfileOptions) {
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select display settings"), optionsFolder(),
-                                                      tr("Display settings (*%1)").arg(optionsSuffix()));
+    const bool projector = isProjector(WorkflowModel::workflowType());
+    const QString path = QFileDialog::getOpenFileName(
+        this, projector ? tr("Select projector settings") : tr("Select display settings"), optionsFolder(),
+        projector ? tr("Projector settings (*.ppxf )") : tr("Display settings (*.dpxf )"));
     if (!path.isEmpty()) {
         onDisplayProfileOptionsDropped(path);
     }
@@ -460,9 +462,10 @@ void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
     if (step != eWorkflowStep::DisplayProfileOptions) {
         return;
     }
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save File"), optionsFolder() + m_title + optionsSuffix(),
-                                     tr("Display settings files (*%1)").arg(optionsSuffix()));
+    const QString filter = isProjector(WorkflowModel::workflowType()) ? tr("Projector settings files (*%1)")
+                                                                      : tr("Display settings files (*%1)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save file"), optionsFolder() + m_title + optionsSuffix(), filter.arg(optionsSuffix()));
     if (path.isEmpty()) {
         return;
     }
