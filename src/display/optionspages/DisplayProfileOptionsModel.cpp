@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QPointF>
 #include <QSettings>
 
 #include <cmath>
@@ -421,6 +423,55 @@ void DisplayProfileOptionsModel::setIccPcsBlackPoint()
 {
     m_options->setContrastRatioType(ContrastIsoBlackPoint);
     m_options->setContrastRatio(kIccPcsContrast);
+}
+
+const QStringList& DisplayProfileOptionsModel::videoStandardNames()
+{
+    static const QStringList names{QStringLiteral("DCI P3"), QStringLiteral("ITU-R Rec. BT709"),
+                                   QStringLiteral("NTSC"), QStringLiteral("PAL SECAM"),
+                                   QStringLiteral("Rec. 2020")};
+    return names;
+}
+
+void DisplayProfileOptionsModel::applyPhotoPreset()
+{
+    setWhitePointIlluminant(2);
+    setStandardLuminance(4);
+    setGamma(2.2);
+    setGammaType(gammaTypeNames().value(GammaStandard));
+}
+
+void DisplayProfileOptionsModel::applyVideoStandard(const QString& standard)
+{
+    struct Standard
+    {
+        int colorSpace;
+        double gamma;
+        int gammaType;
+        QPointF whiteXy; // null: CIE D65
+        int luminanceChoice;
+        int contrastRatio; // -1: native
+    };
+    static const QMap<QString, Standard> standards{
+        {QStringLiteral("DCI P3"), {4, 2.6, GammaCustomCurve, QPointF(0.314, 0.351), 1, -1}},
+        {QStringLiteral("ITU-R Rec. BT709"), {3, 2.2, GammaStandard, QPointF(), 3, -1}},
+        {QStringLiteral("NTSC"), {9, 2.2, GammaStandard, QPointF(0.31, 0.316), 2, 267}},
+        {QStringLiteral("PAL SECAM"), {10, 2.8, GammaCustomCurve, QPointF(), 5, 267}}};
+    const Standard chosen = standards.value(standard, {6, 2.4, GammaCustomCurve, QPointF(), 1, -1});
+    setColorSpace(chosen.colorSpace);
+    setGamma(chosen.gamma);
+    setGammaType(gammaTypeNames().value(chosen.gammaType));
+    if (chosen.whiteXy.isNull()) {
+        setWhitePointIlluminant(2);
+    } else {
+        setWhitePointXy(chosen.whiteXy.x(), chosen.whiteXy.y());
+    }
+    setStandardLuminance(chosen.luminanceChoice);
+    if (chosen.contrastRatio > 0) {
+        setCustomContrastRatio(chosen.contrastRatio);
+    } else {
+        setNativeBlackPoint();
+    }
 }
 
 QStringList DisplayProfileOptionsModel::ambientMeasurementNames() const

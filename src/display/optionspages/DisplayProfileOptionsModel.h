@@ -53,6 +53,11 @@ public:
     void setCustomContrastRatio(int ratio);
     void setIccPcsBlackPoint();
 
+    // The display type presets: photo (D65, 120 cd/m², gamma 2.2) and the video standards.
+    static const QStringList& videoStandardNames();
+    void applyPhotoPreset();
+    void applyVideoStandard(const QString& standard);
+
     // Stored ambient measurements: the spectrophotometer's folder first, then the colorimeter's.
     QStringList ambientMeasurementNames() const;
     void loadAmbientMeasurement(const QString& name, bool asWhite);

@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <cmath>
 
 namespace {
 
 constexpr int kFromMeasurement = 10;
+constexpr int kCustomWhite = 6;
 constexpr int kNativeLuminance = 8;
 constexpr int kCustomLuminance = 9;
 
@@ -72,6 +74,7 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::onSetDisplaySettingsTitleString);
     fillContrastCombo();
     fillGammaCombo();
+    m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
     onUpdateView();
 }
 
@@ -119,8 +122,12 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
         items.append({-1, QStringLiteral("-")});
         items.append({kFromMeasurement, tr("From Measurement")});
     }
-    addItems(m_ui->whitePointComboBox, items);
     const DisplayProfileOptionsInfo* options = m_model->options();
+    // A white given by chromaticity (the video standards set some) shows as a custom entry.
+    if (options->whitePointType() == WhitePointXy) {
+        items.append({kCustomWhite, tr("Custom")});
+    }
+    addItems(m_ui->whitePointComboBox, items);
     switch (options->whitePointType()) {
     case WhitePointCieIlluminant:
         selectData(m_ui->whitePointComboBox, options->illuminantIndex());
@@ -130,6 +137,9 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
         break;
     case WhitePointMeasuredSource:
         selectData(m_ui->whitePointComboBox, kFromMeasurement);
+        break;
+    case WhitePointXy:
+        selectData(m_ui->whitePointComboBox, kCustomWhite);
         break;
     default:
         m_ui->whitePointComboBox->setCurrentIndex(-1);
@@ -189,6 +199,9 @@ void DisplayProfileOptionsView::onUpdateView()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
     m_ui->displaySettingsTitleLabel->setText(m_title);
+    const eWorkflowType type = WorkflowModel::workflowType();
+    m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
+                                          type == eWorkflowType::DisplayProfileEasy);
     fillWhitePointCombo();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
@@ -401,6 +414,63 @@ void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
         m_model->setGamma(m_ui->gammaSpinBox->value());
         targetsChanged();
     }
+}
+
+void DisplayProfileOptionsView::rememberPreset(const char* preset)
+{
+    const Customization* product = Customization::instance();
+    QSettings(product->organizationName(), product->applicationName())
+        .setValue(QStringLiteral("DefaultConfiguration"), QLatin1String(preset));
+}
+
+// The photo and video presets set the white, luminance and tone response themselves.
+void DisplayProfileOptionsView::lockPresetControls(bool locked)
+{
+    m_ui->whitePointComboBox->setEnabled(!locked);
+    m_ui->luminanceComboBox->setEnabled(!locked);
+    m_ui->gammaComboBox->setEnabled(!locked);
+}
+
+void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_model->applyPhotoPreset();
+    m_ui->photoVideoCombobox->setEnabled(false);
+    lockPresetControls(true);
+    rememberPreset("photo");
+    onUpdateView();
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_ui->photoVideoCombobox->setEnabled(true);
+    m_ui->photoVideoCombobox->setCurrentIndex(0);
+    lockPresetControls(true);
+    rememberPreset("video");
+    on_photoVideoCombobox_activated(0);
+}
+
+void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_ui->photoVideoCombobox->setEnabled(false);
+    lockPresetControls(false);
+    rememberPreset("custom");
+}
+
+void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
+{
+    m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
+    onUpdateView();
+    targetsChanged();
 }
 
 void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)

@@ -55,6 +55,10 @@ private slots:
     void on_blackLuminanceEdit_editingFinished();
     void on_gammaComboBox_activated(int index);
     void on_gammaSpinBox_editingFinished();
+    void on_photoRadioButton_clicked(bool checked);
+    void on_videoRadioButton_clicked(bool checked);
+    void on_customRadioButton_clicked(bool checked);
+    void on_photoVideoCombobox_activated(int index);
 
 private:
     void fillWhitePointCombo();
@@ -65,6 +69,8 @@ private:
     bool applyContrast(int choice);
     void showDetails();
     void targetsChanged();
+    void lockPresetControls(bool locked);
+    static void rememberPreset(const char* preset);
     void warn(const QString& text);
     void critical(const QString& text);
     bool loadedSettings(bool loaded, const QString& path);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -147,6 +148,58 @@ private slots:
         QCOMPARE(m_options.contrastRatio(), 287);
         choose(&page, "contrastComboBox", QStringLiteral("Native"));
         QCOMPARE(m_options.contrastRatio(), -1);
+    }
+
+    void videoStandards_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<int>("colorSpace");
+        QTest::addColumn<double>("gamma");
+        QTest::addColumn<int>("gammaType");
+        QTest::addColumn<int>("whiteType");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<int>("contrastRatio");
+        QTest::newRow("DCI P3") << "DCI P3" << 4 << 2.6 << int(GammaCustomCurve) << int(WhitePointXy) << 80.0
+                                << -1;
+        QTest::newRow("BT709") << "ITU-R Rec. BT709" << 3 << 2.2 << int(GammaStandard)
+                               << int(WhitePointCieIlluminant) << 100.0 << -1;
+        QTest::newRow("NTSC") << "NTSC" << 9 << 2.2 << int(GammaStandard) << int(WhitePointXy) << 90.0 << 267;
+        QTest::newRow("PAL SECAM") << "PAL SECAM" << 10 << 2.8 << int(GammaCustomCurve)
+                                   << int(WhitePointCieIlluminant) << 140.0 << 267;
+        QTest::newRow("Rec. 2020") << "Rec. 2020" << 6 << 2.4 << int(GammaCustomCurve)
+                                   << int(WhitePointCieIlluminant) << 80.0 << -1;
+    }
+
+    void videoStandards()
+    {
+        QFETCH(QString, standard);
+        QFETCH(int, colorSpace);
+        QFETCH(double, gamma);
+        QFETCH(int, gammaType);
+        QFETCH(int, whiteType);
+        QFETCH(double, luminance);
+        QFETCH(int, contrastRatio);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.findChild<QRadioButton*>(QStringLiteral("videoRadioButton"))->click();
+        QVERIFY(!page.findChild<QComboBox*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+        choose(&page, "photoVideoCombobox", standard);
+        QCOMPARE(m_options.colorSpaceType(), colorSpace);
+        QCOMPARE(m_options.gamma(), gamma);
+        QCOMPARE(m_options.gammaType(), gammaType);
+        QCOMPARE(m_options.whitePointType(), whiteType);
+        QCOMPARE(m_options.luminance(), luminance);
+        QCOMPARE(m_options.contrastRatio(), contrastRatio);
+        QCOMPARE(QSettings(Customization::instance()->organizationName(),
+                           Customization::instance()->applicationName())
+                     .value(QStringLiteral("DefaultConfiguration"))
+                     .toString(),
+                 QStringLiteral("video"));
+        page.findChild<QRadioButton*>(QStringLiteral("photoRadioButton"))->click();
+        QCOMPARE(m_options.whitePointType(), int(WhitePointCieIlluminant));
+        QCOMPARE(m_options.illuminantIndex(), 2);
+        QCOMPARE(m_options.luminance(), 120.0);
+        QCOMPARE(m_options.gamma(), 2.2);
     }
 
     void interlocks()
