@@ -510,6 +510,16 @@ bool Customization::offersBlackPointFromPrinterProfile() const
     return true;
 }
 
+bool Customization::isEasyModeOnly() const
+{
+    return true;
+}
+
+bool Customization::hidesBrightLuminancePresets() const
+{
+    return false;
+}
+
 bool Customization::offersTechnologyType() const
 {
     const int type = WorkflowState::selectedType();

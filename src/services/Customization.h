@@ -116,6 +116,10 @@ public:
     virtual QString trayExplanationText() const;
     virtual int ddcProgressMaximum() const;
     virtual bool offersBlackPointFromPrinterProfile() const;
+    // The display settings offer no custom luminance in easy-mode-only products, and may leave out
+    // the two brightest luminance presets.
+    virtual bool isEasyModeOnly() const;
+    virtual bool hidesBrightLuminancePresets() const;
     virtual bool offersTechnologyType() const;
     virtual bool spareSwitchB() const;
     virtual bool spareSwitchC() const;

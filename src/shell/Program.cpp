@@ -11,6 +11,7 @@
 #include "display/measurement/DeviceMatrixSelector.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayOptionPages.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayPageSet.h"
@@ -147,6 +148,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.displayQAReference = std::make_unique<DisplayQAReferenceInfo>();
     objects.displayUniformity = std::make_unique<DisplayUniformityInfo>();
     DisplayPageSet::registerModels();
+    DisplayOptionPages::registerModels();
     objects.displayModelFactory = std::make_unique<DisplayModelFactory>(
         displayOptions, objects.displayMeasurement.get(), objects.displayQAReference.get(),
         objects.displayUniformity.get());

@@ -2,7 +2,8 @@
 // landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
 // window, "--screenshot FILE" saves the screen, "--quit MS" closes the window after MS milliseconds
 // and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception once the
-// window is shown; "--workflow TYPE" opens that workflow kind on the shown window.
+// window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP" then
+// goes to that step.
 #include "base/Exception.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     const QString screenshot = argument(argc, argv, "--screenshot");
     const int quitAfter = argument(argc, argv, "--quit").toInt();
     const int workflow = argument(argc, argv, "--workflow").toInt();
+    const int step = argument(argc, argv, "--step").toInt();
     bool fail = false;
     for (int i = 1; i < argc; ++i)
         fail = fail || qstrcmp(argv[i], "--fail") == 0;
@@ -43,6 +45,9 @@ int main(int argc, char** argv)
             window.resize(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
         if (workflow > 0)
             window.selectWorkflowType(toWorkflowType(workflow), ColorSpaceRGB);
+        if (step > 0)
+            QMetaObject::invokeMethod(&window, "onWorkflowButtonPressed",
+                                      Q_ARG(eWorkflowStep, eWorkflowStep(step)));
         if (quitAfter <= 0)
             return;
         QTimer::singleShot(quitAfter, &window, [&window, screenshot] {

@@ -1,6 +1,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 
 #include "display/options/DisplayColorSpace.h"
+#include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -16,13 +17,6 @@ constexpr double kFallbackLuminance = 120.0;
 constexpr int kDefaultIlluminantIndex = 2;
 // The profile version 1 is ICC version 4; every system this runs on takes it.
 constexpr int kDefaultProfileVersion = 1;
-
-const double kPresetLuminances[] = {60, 80, 90, 100, 120, 140, 160, 250};
-
-double presetLuminance(int index)
-{
-    return index >= 0 && index < 8 ? kPresetLuminances[index] : -1.0;
-}
 
 int illuminantTemperature(int index)
 {
@@ -162,8 +156,9 @@ void DisplayProfileOptionsInfo::setDefaults(int workflowType)
 
     WorkflowSettings* preferences = WorkflowSettings::instance();
     const int luminanceType = preferences->lastLuminanceTypeSelected();
-    const double remembered = luminanceType >= 8 && luminanceType <= 10 ? preferences->lastLuminanceValue()
-                                                                        : presetLuminance(luminanceType);
+    const double remembered = luminanceType >= 8 && luminanceType <= 10
+                                  ? preferences->lastLuminanceValue()
+                                  : luminanceForPresetIndex(luminanceType);
     m_luminance = remembered == -1.0 ? kFallbackLuminance : remembered;
 
     m_nativeLuminance = -1;

@@ -32,6 +32,8 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
     void onWorkflowTypeChanged(bool initData);
+    // The main window's entry into a display workflow.
+    Q_INVOKABLE void onEnterWorkflow(bool initData) { onWorkflowTypeChanged(initData); }
     bool savePatchSet(const QString& path);
     bool loadPatchSet(const QString& path);
     bool loadPatchSetFromProfile(const QString& path);

@@ -5,6 +5,7 @@
 #include "clientprinter/ManageProfiles.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
+#include "display/optionspages/DisplayOptionPages.h"
 #include "display/steps/DisplayPageSet.h"
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
@@ -49,6 +50,17 @@ PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), cons
         DisplayPageSet* set = DisplayPageSet::instance();
         return set ? (set->*make)(parent)
                    : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
+// A display step before the measuring, made over the display model factory of the program's display
+// page set; without one the step says that its page is not available.
+PageRegistry::Maker displayOptionsPage(QWidget* (*make)(DisplayModelFactory*, QWidget*), const char* title)
+{
+    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        QWidget* page = set ? make(set->models(), parent) : nullptr;
+        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
     };
 }
 
@@ -195,9 +207,21 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          profileSettingsPage()},
         {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
         {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
-        {S::DisplayProfileOptions, QT_TRANSLATE_NOOP("MainFrame", "Display Settings"), false, {}, nullptr},
-        {S::DisplayProfileSettings, QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"), false, {}, nullptr},
-        {S::MonitorPatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, nullptr},
+        {S::DisplayProfileOptions,
+         QT_TRANSLATE_NOOP("MainFrame", "Display Settings"),
+         false,
+         {},
+         displayOptionsPage(&DisplayOptionPages::makeSettingsPage, "Display Settings")},
+        {S::DisplayProfileSettings,
+         QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),
+         false,
+         {},
+         displayOptionsPage(&DisplayOptionPages::makeProfileSettingsPage, "Profile Settings")},
+        {S::MonitorPatchSet,
+         QT_TRANSLATE_NOOP("MainFrame", "Patch Set"),
+         false,
+         {},
+         displayOptionsPage(&DisplayOptionPages::makePatchSetPage, "Patch Set")},
         {S::DisplayMeasurement,
          QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
          false,

@@ -1,0 +1,87 @@
+#include "display/optionspages/DisplayOptionFiles.h"
+
+#include "cxf/CxfWrapper.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
+
+#include "KcDisplayParams.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace DisplayOptionFiles {
+
+namespace {
+
+bool readBack(DisplayProfileOptionsInfo& options, KcProfileParamsRef params, int step)
+{
+    if (!params) {
+        return false;
+    }
+    const bool read = options.readFromProfileParams(params, step);
+    KcProfileDisplayParamsRelease(params);
+    return read;
+}
+
+} // namespace
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+bool save(DisplayProfileOptionsInfo& options, const QString& path)
+{
+    const int type = int(WorkflowModel::workflowType());
+    const QString text = CxfWrapper::instance()->serializeDisplayProfileOptionsToCxf(
+        options, [&options, type] { return options.createDisplayParams(type); });
+    if (text.isEmpty()) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not save file, workspace data is empty. filename: %1").arg(path));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
+        !file.commit()) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool load(DisplayProfileOptionsInfo& options, const QString& path, int step,
+          const std::function<void()>& started)
+{
+    if (!QFileInfo::exists(path)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Profile Configuration file not found - %1").arg(path));
+        return false;
+    }
+    QString text;
+    if (!CxfWrapper::instance()->readCxfFile(path, text)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Failed to read profile configuration file - %1").arg(path));
+        return false;
+    }
+    started();
+    return readBack(options, CxfWrapper::instance()->deSerializeDisplayProfileParamsFromCxf(text), step);
+}
+
+bool loadFromProfile(DisplayProfileOptionsInfo& options, const QString& path, int step,
+                     const std::function<void()>& started)
+{
+    if (!QFileInfo::exists(path)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Profile not found - %1").arg(path));
+        return false;
+    }
+    started();
+    return readBack(options, CxfWrapper::instance()->deSerializeDisplayProfileParamsFromProfile(path), step);
+}
+
+} // namespace DisplayOptionFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class DisplayProfileOptionsInfo;
+class Logger;
+
+// The option files of the display settings steps (".dpxf"/".ppxf" settings, ".dpsf"/".ppsf"
+// profile settings): one UTF-8 CxF3 document of the options' display-profile parameters. Failures
+// are logged to the display log; the records change only through a whole read.
+namespace DisplayOptionFiles {
+
+// Writes the document of the options for the current workflow type, whole or not at all.
+bool save(DisplayProfileOptionsInfo& options, const QString& path);
+
+// Reads a document back into the options for the step; `started` runs once the file has been read,
+// before its parameters are looked at.
+bool load(DisplayProfileOptionsInfo& options, const QString& path, int step,
+          const std::function<void()>& started);
+
+// The same from the CxF data a display profile of ours carries.
+bool loadFromProfile(DisplayProfileOptionsInfo& options, const QString& path, int step,
+                     const std::function<void()>& started);
+
+Logger* displayLog();
+
+} // namespace DisplayOptionFiles

@@ -1,0 +1,550 @@
+#include "display/optionspages/DisplayProfileOptionsView.h"
+
+#include "ui_DisplayProfileOptionsForm.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "base/Exception.h"
+#include "display/options/DisplayOptionTables.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "widgets/NativeMessageBox.h"
+#include "workflow/WorkflowModel.h"
+
+#include "KcTypes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFromMeasurement = 10;
+constexpr int kCustomWhite = 6;
+constexpr int kNativeLuminance = 8;
+constexpr int kCustomLuminance = 9;
+
+bool isProjector(eWorkflowType type)
+{
+    return type == eWorkflowType::ProjectorProfile || type == eWorkflowType::ProjectorProfileEasy;
+}
+
+QString optionsSuffix()
+{
+    return isProjector(WorkflowModel::workflowType()) ? QStringLiteral(".ppxf") : QStringLiteral(".dpxf");
+}
+
+QString optionsFolder()
+{
+    return isProjector(WorkflowModel::workflowType()) ? WorkspaceUtilities::projectorProfileOptionsPath()
+                                                      : WorkspaceUtilities::displayProfileOptionsPath();
+}
+
+// The system's colour-profile folder, or none when the system names none.
+QString profilesFolder()
+{
+    try {
+        return WorkspaceUtilities::systemProfilesFolder();
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+} // namespace
+
+DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel* model, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DisplayProfileOptionsForm>()), m_model(model),
+      m_title(tr("Default Display Settings"))
+{
+    setObjectName(QStringLiteral("DisplayProfileOptionsView"));
+    m_model->setObjectName(QStringLiteral("DisplayProfileOptionsModel"));
+    m_ui->setupUi(this);
+    m_ui->lblDisplaySettingsIcon->setPixmap(
+        QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Display-Profiling-Opt-75x75.png")));
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateView, this,
+            &DisplayProfileOptionsView::onUpdateView);
+    connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,
+            &DisplayProfileOptionsView::onWorkflowChanged);
+    connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
+            &DisplayProfileOptionsView::onSetDisplaySettingsTitleString);
+    fillContrastCombo();
+    fillGammaCombo();
+    m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
+    onUpdateView();
+}
+
+DisplayProfileOptionsView::~DisplayProfileOptionsView() = default;
+
+bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
+{
+    const double scaled = std::trunc(value * 10000.0);
+    return scaled >= std::trunc(double(0.3f) * 10000.0) && scaled <= std::trunc(double(10.0f) * 10000.0);
+}
+
+void DisplayProfileOptionsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    onUpdateView();
+}
+
+void DisplayProfileOptionsView::addItems(QComboBox* box, const QList<LuminanceItem>& items)
+{
+    box->clear();
+    for (const LuminanceItem& item : items) {
+        if (item.key == -1) {
+            box->insertSeparator(box->count());
+        } else {
+            box->addItem(item.text, item.key);
+        }
+    }
+}
+
+void DisplayProfileOptionsView::selectData(QComboBox* box, int choice)
+{
+    box->setCurrentIndex(box->findData(choice));
+}
+
+void DisplayProfileOptionsView::fillWhitePointCombo()
+{
+    const bool projector = isProjector(WorkflowModel::workflowType());
+    QList<LuminanceItem> items{{0, tr("CIE Illuminant D50")},
+                               {1, tr("CIE Illuminant D55")},
+                               {2, tr("CIE Illuminant D65")},
+                               {3, tr("CIE Illuminant D75")},
+                               {4, projector ? tr("Native (recommended)") : tr("Native")}};
+    KcCT::ColorValue* kept = nullptr;
+    if (!projector && m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
+        items.append({-1, QStringLiteral("-")});
+        items.append({kFromMeasurement, tr("From Measurement")});
+    }
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    // A white given by chromaticity (the video standards set some) shows as a custom entry.
+    if (options->whitePointType() == WhitePointXy) {
+        items.append({kCustomWhite, tr("Custom")});
+    }
+    addItems(m_ui->whitePointComboBox, items);
+    switch (options->whitePointType()) {
+    case WhitePointCieIlluminant:
+        selectData(m_ui->whitePointComboBox, options->illuminantIndex());
+        break;
+    case WhitePointNative:
+        selectData(m_ui->whitePointComboBox, 4);
+        break;
+    case WhitePointMeasuredSource:
+        selectData(m_ui->whitePointComboBox, kFromMeasurement);
+        break;
+    case WhitePointXy:
+        selectData(m_ui->whitePointComboBox, kCustomWhite);
+        break;
+    default:
+        m_ui->whitePointComboBox->setCurrentIndex(-1);
+    }
+}
+
+void DisplayProfileOptionsView::fillLuminanceCombo()
+{
+    LuminanceSourceTypes types;
+    QList<LuminanceItem> items;
+    // Measuring the ambient light and stored ambient files are chosen on the measuring panels.
+    for (const LuminanceItem& item : types.whiteLuminanceItems(false, false, false)) {
+        if (item.key != 10 && item.key != 11) {
+            items.append(item);
+        }
+    }
+    if (!items.isEmpty() && items.last().key == -1) {
+        items.removeLast();
+    }
+    addItems(m_ui->luminanceComboBox, items);
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    int choice = WorkflowSettings::instance()->lastLuminanceTypeSelected();
+    if (options->luminanceSourceType() == LuminanceNative) {
+        choice = kNativeLuminance;
+    } else if (options->luminanceSourceType() == LuminanceStandard) {
+        choice = presetIndexForLuminance(int(options->luminance()));
+    }
+    if (m_ui->luminanceComboBox->findData(choice) < 0) {
+        choice = 4;
+    }
+    selectData(m_ui->luminanceComboBox, choice);
+    m_luminanceIndex = m_ui->luminanceComboBox->currentIndex();
+}
+
+void DisplayProfileOptionsView::fillContrastCombo()
+{
+    const QMap<int, QString> names = blackPointNames();
+    m_ui->contrastComboBox->clear();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        // Measured black points come from the measuring panels, which this page does not hold.
+        if (it.key() != ContrastMeasuredBlackPoint) {
+            m_ui->contrastComboBox->addItem(it.value(), it.key());
+        }
+    }
+}
+
+void DisplayProfileOptionsView::fillGammaCombo()
+{
+    m_ui->gammaComboBox->clear();
+    const QMap<int, QString>& names = gammaTypeNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        m_ui->gammaComboBox->addItem(it.value(), it.key());
+    }
+}
+
+void DisplayProfileOptionsView::onUpdateView()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    m_ui->displaySettingsTitleLabel->setText(m_title);
+    const eWorkflowType type = WorkflowModel::workflowType();
+    m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
+                                          type == eWorkflowType::DisplayProfileEasy);
+    fillWhitePointCombo();
+    fillLuminanceCombo();
+    selectData(m_ui->contrastComboBox, options->contrastRatioType());
+    m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
+    selectData(m_ui->gammaComboBox, options->gammaType());
+    m_ui->gammaSpinBox->setValue(options->gamma());
+    if (options->contrastRatioType() == ContrastCustomRatio) {
+        m_ui->contrastRatioSpinBox->setValue(options->contrastRatio());
+    }
+    if (options->contrastRatioType() == ContrastCustomBlackPoint) {
+        m_ui->blackLuminanceEdit->setText(QString::number(options->customBlackLuminance(), 'f', 3));
+    }
+    if (options->luminanceSourceType() == LuminanceCustom) {
+        m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
+    }
+    showDetails();
+}
+
+void DisplayProfileOptionsView::showDetails()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
+    m_ui->customLuminanceLabel->setVisible(customLuminance);
+    m_ui->customLuminanceSpinBox->setVisible(customLuminance);
+    const int contrast = options->contrastRatioType();
+    m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
+    m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
+    m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->blackLuminanceEdit->setVisible(contrast == ContrastCustomBlackPoint);
+    const bool customGamma = options->gammaType() == GammaCustomCurve;
+    m_ui->customGammaLabel->setVisible(customGamma);
+    m_ui->gammaSpinBox->setVisible(customGamma);
+}
+
+void DisplayProfileOptionsView::targetsChanged()
+{
+    m_model->resetDisplayMeasurementInfo();
+    showDetails();
+    emit sgGlowNext(true);
+}
+
+void DisplayProfileOptionsView::warn(const QString& text)
+{
+    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+                                        Customization::instance()->applicationName(), text, QMessageBox::Ok,
+                                        QMessageBox::Ok);
+}
+
+void DisplayProfileOptionsView::critical(const QString& text)
+{
+    NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
+                                         Customization::instance()->applicationName(), text, QMessageBox::Ok);
+}
+
+void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
+{
+    const int choice = m_ui->whitePointComboBox->itemData(index).toInt();
+    if (choice >= 0 && choice <= 3) {
+        m_model->setWhitePointIlluminant(choice);
+    } else if (choice == 4) {
+        m_model->setNativeWhitePoint();
+    } else if (choice == kFromMeasurement) {
+        m_model->setWhitePointType(WhitePointMeasuredSource);
+    }
+    targetsChanged();
+}
+
+bool DisplayProfileOptionsView::applyLuminance(int choice)
+{
+    const int contrast = m_model->options()->contrastRatioType();
+    if (choice == kNativeLuminance &&
+        (contrast == ContrastCustomBlackPoint || contrast == ContrastMeasuredBlackPoint)) {
+        critical(
+            tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
+        return false;
+    }
+    if (choice == kNativeLuminance) {
+        m_model->setNativeLuminance();
+    } else if (choice == kCustomLuminance) {
+        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
+    } else {
+        m_model->setStandardLuminance(choice);
+    }
+    return true;
+}
+
+void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
+{
+    const int choice = m_ui->luminanceComboBox->itemData(index).toInt();
+    if (!applyLuminance(choice)) {
+        m_ui->luminanceComboBox->setCurrentIndex(m_luminanceIndex);
+        return;
+    }
+    m_luminanceIndex = index;
+    // The choice and the luminance it gave are two things: each keeps a key of its own.
+    WorkflowSettings* settings = WorkflowSettings::instance();
+    settings->setLastLuminanceTypeSelected(choice);
+    settings->setLastLuminanceValue(int(m_model->options()->luminance()));
+    settings->setLastLuminanceSourceSelected(m_model->options()->luminanceSourceType());
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_customLuminanceSpinBox_editingFinished()
+{
+    if (m_model->options()->luminanceSourceType() == LuminanceCustom) {
+        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
+        WorkflowSettings::instance()->setLastLuminanceValue(m_ui->customLuminanceSpinBox->value());
+        targetsChanged();
+    }
+}
+
+bool DisplayProfileOptionsView::applyContrast(int choice)
+{
+    const bool fixedBlack = choice == ContrastCustomBlackPoint || choice == ContrastMeasuredBlackPoint;
+    if (fixedBlack && m_model->options()->luminanceSourceType() == LuminanceNative) {
+        critical(
+            tr("To select a fixed black point, \nyou must also select a fixed white point (white luminance "
+               "cannot be Native)."));
+        return false;
+    }
+    switch (choice) {
+    case ContrastNative:
+        m_model->setNativeBlackPoint();
+        return true;
+    case ContrastCustomRatio:
+        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        return true;
+    case ContrastIsoBlackPoint:
+        m_model->setIccPcsBlackPoint();
+        return true;
+    case ContrastFromPrinterProfile: {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Select a printer profile"),
+                                                          profilesFolder(), tr("ICC profiles (*.icc *.icm)"));
+        if (path.isEmpty()) {
+            m_ui->contrastComboBox->setCurrentIndex(0);
+            return false;
+        }
+        if (!m_model->setContrastFromProfile(path)) {
+            warn(tr("Could not calculate contrast ratio from profile: %1").arg(path));
+            return false;
+        }
+        return true;
+    }
+    case ContrastCustomBlackPoint:
+        m_model->setCustomBlackLuminance(m_model->options()->customBlackLuminance());
+        return true;
+    default:
+        critical(tr("Internal error: Unrecognized contrast ratio."));
+        return false;
+    }
+}
+
+void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
+{
+    if (!applyContrast(m_ui->contrastComboBox->itemData(index).toInt())) {
+        if (m_ui->contrastComboBox->currentIndex() != 0) {
+            m_ui->contrastComboBox->setCurrentIndex(m_contrastIndex);
+        }
+        return;
+    }
+    m_contrastIndex = index;
+    onUpdateView();
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_contrastRatioSpinBox_editingFinished()
+{
+    if (m_model->options()->contrastRatioType() == ContrastCustomRatio) {
+        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        targetsChanged();
+    }
+}
+
+void DisplayProfileOptionsView::on_blackLuminanceEdit_editingFinished()
+{
+    const QString text = m_ui->blackLuminanceEdit->text();
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number) {
+        warn(tr("Input is not a valid floating-point number: %1").arg(text));
+        return;
+    }
+    if (!isBlackLuminanceInRange(value)) {
+        warn(tr("Black luminance must be between %1 and %2.")
+                 .arg(double(0.3f), 0, 'g', 6)
+                 .arg(10.0, 0, 'g', 6));
+        return;
+    }
+    m_model->setCustomBlackLuminance(value);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_gammaComboBox_activated(int index)
+{
+    const int type = m_ui->gammaComboBox->itemData(index).toInt();
+    m_model->setGammaType(m_ui->gammaComboBox->itemText(index));
+    if (type == GammaSrgb) {
+        m_model->setGamma(double(2.2f));
+    } else if (type == GammaStandard) {
+        m_model->setGamma(2.2);
+    } else {
+        m_model->setGamma(m_ui->gammaSpinBox->value());
+    }
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
+{
+    if (m_model->options()->gammaType() == GammaCustomCurve) {
+        m_model->setGamma(m_ui->gammaSpinBox->value());
+        targetsChanged();
+    }
+}
+
+void DisplayProfileOptionsView::rememberPreset(const char* preset)
+{
+    const Customization* product = Customization::instance();
+    QSettings(product->organizationName(), product->applicationName())
+        .setValue(QStringLiteral("DefaultConfiguration"), QLatin1String(preset));
+}
+
+// The photo and video presets set the white, luminance and tone response themselves.
+void DisplayProfileOptionsView::lockPresetControls(bool locked)
+{
+    m_ui->whitePointComboBox->setEnabled(!locked);
+    m_ui->luminanceComboBox->setEnabled(!locked);
+    m_ui->gammaComboBox->setEnabled(!locked);
+}
+
+void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_model->applyPhotoPreset();
+    m_ui->photoVideoCombobox->setEnabled(false);
+    lockPresetControls(true);
+    rememberPreset("photo");
+    onUpdateView();
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_ui->photoVideoCombobox->setEnabled(true);
+    m_ui->photoVideoCombobox->setCurrentIndex(0);
+    lockPresetControls(true);
+    rememberPreset("video");
+    on_photoVideoCombobox_activated(0);
+}
+
+void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_ui->photoVideoCombobox->setEnabled(false);
+    lockPresetControls(false);
+    rememberPreset("custom");
+}
+
+void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
+{
+    m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
+    onUpdateView();
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)
+{
+    onUpdateView();
+}
+
+void DisplayProfileOptionsView::onSetDisplaySettingsTitleString(QString title)
+{
+    m_title = title;
+    m_ui->displaySettingsTitleLabel->setText(title);
+}
+
+bool DisplayProfileOptionsView::loadedSettings(bool loaded, const QString& path)
+{
+    if (!loaded) {
+        warn(tr("Cannot load display settings file."));
+        return false;
+    }
+    onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
+    m_model->resetDisplayMeasurementInfo();
+    onUpdateView();
+    return true;
+}
+
+void DisplayProfileOptionsView::onDisplayProfileOptionsDropped(QString path)
+{
+    if (WorkspaceUtilities::copyFileToAssets(optionsFolder(), path)) {
+        emit sgRebuildAssetView(WorkflowModel::workflowType());
+    }
+    loadedSettings(m_model->load(path), path);
+}
+
+void DisplayProfileOptionsView::onIccProfileDropped(QString path)
+{
+    if (!QuarzelSDKWrapper::instance()->checkProfileForWorkflow(path, false,
+                                                                int(WorkflowModel::workflowType()))) {
+        return;
+    }
+    loadedSettings(m_model->loadFromProfile(path), path);
+}
+
+void DisplayProfileOptionsView::onImportButtonPressed(eWorkflowStep step)
+{
+    if (step != eWorkflowStep::DisplayProfileOptions) {
+        return;
+    }
+    const bool projector = isProjector(WorkflowModel::workflowType());
+    const QString path = QFileDialog::getOpenFileName(
+        this, projector ? tr("Select projector settings") : tr("Select display settings"), optionsFolder(),
+        projector ? tr("Projector settings (*.ppxf )") : tr("Display settings (*.dpxf )"));
+    if (!path.isEmpty()) {
+        onDisplayProfileOptionsDropped(path);
+    }
+}
+
+void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
+{
+    if (step != eWorkflowStep::DisplayProfileOptions) {
+        return;
+    }
+    const QString filter = isProjector(WorkflowModel::workflowType()) ? tr("Projector settings files (*%1)")
+                                                                      : tr("Display settings files (*%1)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save file"), optionsFolder() + m_title + optionsSuffix(), filter.arg(optionsSuffix()));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!m_model->save(path)) {
+        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+                                                tr("Unable to save display settings."), QMessageBox::Ok,
+                                                QMessageBox::Ok);
+        return;
+    }
+    onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
+    emit sgRebuildAssetView(WorkflowModel::workflowType());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "workflow/WorkflowTypes.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class DisplayProfileOptionsForm;
+}
+class DisplayProfileOptionsModel;
+class QComboBox;
+struct LuminanceItem;
+
+// The page of the display and projector Settings step: the target white point, white luminance,
+// black point and tone response. Every choice goes through the model into the shared options
+// record and clears what was measured for the earlier targets.
+class DisplayProfileOptionsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayProfileOptionsView(DisplayProfileOptionsModel* model, QWidget* parent = nullptr);
+    ~DisplayProfileOptionsView() override;
+
+    // The black luminance field takes 0.3 to 10 cd/m², compared at four decimals.
+    static bool isBlackLuminanceInRange(double value);
+
+public slots:
+    void onUpdateView();
+    void onWorkflowChanged(eWorkflowType workflow);
+    void onSetDisplaySettingsTitleString(QString title);
+    void onDisplayProfileOptionsDropped(QString path);
+    void onIccProfileDropped(QString path);
+    void onImportButtonPressed(eWorkflowStep step);
+    void onSaveButtonPressed(eWorkflowStep step);
+
+signals:
+    void sgGlowNext(bool glow);
+    void sgMoveMainFrame();
+    void sgMeasurementInProgress(bool inProgress);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgRebuildAssetView(eWorkflowType type);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void on_whitePointComboBox_activated(int index);
+    void on_luminanceComboBox_activated(int index);
+    void on_customLuminanceSpinBox_editingFinished();
+    void on_contrastComboBox_activated(int index);
+    void on_contrastRatioSpinBox_editingFinished();
+    void on_blackLuminanceEdit_editingFinished();
+    void on_gammaComboBox_activated(int index);
+    void on_gammaSpinBox_editingFinished();
+    void on_photoRadioButton_clicked(bool checked);
+    void on_videoRadioButton_clicked(bool checked);
+    void on_customRadioButton_clicked(bool checked);
+    void on_photoVideoCombobox_activated(int index);
+
+private:
+    void fillWhitePointCombo();
+    void fillLuminanceCombo();
+    void fillContrastCombo();
+    void fillGammaCombo();
+    bool applyLuminance(int choice);
+    bool applyContrast(int choice);
+    void showDetails();
+    void targetsChanged();
+    void lockPresetControls(bool locked);
+    static void rememberPreset(const char* preset);
+    void warn(const QString& text);
+    void critical(const QString& text);
+    bool loadedSettings(bool loaded, const QString& path);
+    static void addItems(QComboBox* box, const QList<LuminanceItem>& items);
+    static void selectData(QComboBox* box, int choice);
+
+    std::unique_ptr<Ui::DisplayProfileOptionsForm> m_ui;
+    DisplayProfileOptionsModel* m_model;
+    QString m_title;
+    int m_luminanceIndex = 0;
+    int m_contrastIndex = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "colour/Patch.h"
+
+#include <QWidget>
+
+class QGraphicsScene;
+class QGraphicsView;
+
+// The base of the display patch-set group views: a group's patches as a square grid of colour
+// swatches in a 10000 by 10000 scene that the view scales to its size.
+class BasePatchSetView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BasePatchSetView(QWidget* parent = nullptr);
+
+    virtual KcCT::PatchList_t& patches() = 0;
+
+    // The grid's swatches per row for n patches, and the side of one cell in scene units.
+    static int swatchesPerRow(int n);
+    static int cellSize(int n);
+
+signals:
+    void sgViewPatchesChanged(QString patchSetName, KcCT::PatchList_t& patches);
+
+public slots:
+    virtual void onUpdateView() = 0;
+
+protected slots:
+    virtual void resizeView() = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    static void setupView(QGraphicsScene* scene, QGraphicsView* view);
+    void drawPatches(QGraphicsView* view);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "display/patchsets/BasePatchSetModel.h"
+
+class CxfWrapper;
+
+// A reference group read from a measurement file: each patch's colour, from its spectrum where it
+// has one, shown through the display's profile.
+class CustomPatchSetModel : public BasePatchSetModel
+{
+public:
+    explicit CustomPatchSetModel(CxfWrapper* cxf);
+
+    // A file that does not read, or a patch whose colour cannot be shown, leaves the group as it was.
+    bool loadMeasurementFile(const QString& path);
+
+private:
+    bool retarget(KcCT::PatchList_t& patches) const;
+
+    CxfWrapper* m_cxf;
+};

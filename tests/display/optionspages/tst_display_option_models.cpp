@@ -1,0 +1,388 @@
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayOptionTables.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "display/optionspages/DisplayProfileSettingsModel.h"
+#include "support/TemporaryHome.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "colour/YxyColorValue.h"
+#include "cxf/AmbientMeasurementFile.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class SwitchedEdition : public Customization
+{
+public:
+    bool easyOnly = true;
+    bool hideBright = false;
+    bool isEasyModeOnly() const override { return easyOnly; }
+    bool hidesBrightLuminancePresets() const override { return hideBright; }
+};
+
+QSettings productStore()
+{
+    return QSettings(Customization::instance()->organizationName(),
+                     Customization::instance()->applicationName());
+}
+
+QList<int> keys(const QList<LuminanceItem>& items)
+{
+    QList<int> out;
+    for (const LuminanceItem& item : items) {
+        out << item.key;
+    }
+    return out;
+}
+
+KcCT::MeasuredColorValue yxyMeasurement(double Y, double x, double y, double lux = -1.0)
+{
+    KcCT::MeasuredColorValue measured(KcCT::kIlluminationEmissive, nullptr);
+    measured.addColorValue(new KcCT::YxyColorValue(Y, x, y));
+    measured.setLux(lux);
+    return measured;
+}
+
+} // namespace
+
+class TestDisplayOptionModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QDir().mkpath(WorkspaceUtilities::ambientMeasurementsPath());
+        QDir().mkpath(WorkspaceUtilities::colorimeterAmbientMeasurementsPath());
+    }
+
+    void init()
+    {
+        productStore().clear();
+        WorkflowSettings::instance()->setLastLuminanceTypeSelected(-1);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
+        m_options.setDefaults(1);
+    }
+
+    void luminanceLists_data()
+    {
+        QTest::addColumn<bool>("easyOnly");
+        QTest::addColumn<bool>("hideBright");
+        QTest::addColumn<QList<int>>("presets");
+        QTest::newRow("product") << true << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, -1, 8, -1};
+        QTest::newRow("bright hidden") << true << true << QList<int>{0, 1, 2, 3, 4, 5, -1, 8, -1};
+        QTest::newRow("custom offered") << false << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, -1, 8, -1, 9};
+    }
+
+    void luminanceLists()
+    {
+        QFETCH(bool, easyOnly);
+        QFETCH(bool, hideBright);
+        QFETCH(QList<int>, presets);
+        SwitchedEdition edition;
+        edition.easyOnly = easyOnly;
+        edition.hideBright = hideBright;
+        Customization::setInstance(&edition);
+        const QList<LuminanceItem> items = luminancePresetItems();
+        LuminanceSourceTypes types;
+        const QList<int> white = keys(types.whiteLuminanceItems(true, true, false));
+        const QList<int> easy = keys(types.whiteLuminanceItems(true, false, true));
+        Customization::setInstance(nullptr);
+        QCOMPARE(keys(items), presets);
+        QCOMPARE(items.first().text, QStringLiteral("  60 cd/m\u00B2"));
+        QCOMPARE(white, presets + (QList<int>{10, 11, -1}));
+        QCOMPARE(easy, presets + QList<int>{11});
+    }
+
+    void presetLuminances_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("luminance");
+        QTest::newRow("60") << 0 << 60;
+        QTest::newRow("120") << 4 << 120;
+        QTest::newRow("250") << 7 << 250;
+        QTest::newRow("native") << 8 << -1;
+        QTest::newRow("separator") << -1 << -1;
+    }
+
+    void presetLuminances()
+    {
+        QFETCH(int, key);
+        QFETCH(int, luminance);
+        QCOMPARE(luminanceForPresetIndex(key), luminance);
+        if (luminance > 0) {
+            QCOMPARE(presetIndexForLuminance(luminance), key);
+        }
+        QCOMPARE(presetIndexForLuminance(110), -1);
+    }
+
+    void blackPointTextsMapBackByText()
+    {
+        const QMap<int, QString> names = blackPointNames();
+        QCOMPARE(names.keys(), (QList<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(keyOfName(names, QStringLiteral("Measured Black Point")), 5);
+        QCOMPARE(keyOfName(names, QStringLiteral("No such point")), 0);
+    }
+
+    // Each choice is stored in the record and remembered under the key of the workflow kind.
+    void profileSettingsRemembered_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("display") << 1 << QStringLiteral("Display");
+        QTest::newRow("projector") << 2 << QStringLiteral("Projector");
+        QTest::newRow("easy display") << 3 << QString();
+    }
+
+    void profileSettingsRemembered()
+    {
+        QFETCH(int, workflow);
+        QFETCH(QString, prefix);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        DisplayProfileSettingsModel model(&m_options);
+        model.setChromaticAdaptation(QStringLiteral("CIECAT02"));
+        model.setProfileVersion(QStringLiteral("Version 2"));
+        model.setProfileType(QStringLiteral("Table based"));
+        model.setUseDefaults(false);
+        QCOMPARE(m_options.chromaticAdaptation(), 1);
+        QCOMPARE(m_options.profileVersion(), 0);
+        QCOMPARE(m_options.profileType(), 0);
+        QSettings store = productStore();
+        QCOMPARE(store.contains(prefix + QStringLiteral("ChromaticAdaptation")), !prefix.isEmpty());
+        if (!prefix.isEmpty()) {
+            QCOMPARE(store.value(prefix + QStringLiteral("ChromaticAdaptation")).toInt(), 1);
+            QCOMPARE(store.value(prefix + QStringLiteral("ProfileVersion")).toInt(), 0);
+            QCOMPARE(store.value(prefix + QStringLiteral("ProfileType")).toInt(), 0);
+            QCOMPARE(store.value(prefix + QStringLiteral("UseDefaults")).toBool(), false);
+        }
+        model.setProfileType(QStringLiteral("Unknown type"));
+        QCOMPARE(m_options.profileType(), 0);
+    }
+
+    void profileSettingsResetWritesKindKeys()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::ProjectorProfileEasy, TestChartColorSpace(0));
+        DisplayProfileSettingsModel model(&m_options);
+        m_options.setProfileType(0);
+        QSignalSpy update(&model, &DisplayProfileSettingsModel::sgUpdateView);
+        model.resetToDefaults();
+        QCOMPARE(update.count(), 1);
+        QCOMPARE(m_options.profileType(), 1);
+        QCOMPARE(productStore().value(QStringLiteral("ProjectorProfileType")).toInt(), 1);
+        QVERIFY(!productStore().contains(QStringLiteral("DisplayProfileType")));
+    }
+
+    void profileSettingsFileRoundTrip()
+    {
+        DisplayProfileSettingsModel model(&m_options);
+        model.setChromaticAdaptation(QStringLiteral("Sharp"));
+        model.setProfileVersion(QStringLiteral("Version 2"));
+        model.setProfileType(QStringLiteral("Table based"));
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("choice.dpsf"));
+        QVERIFY(model.saveProfileSettings(path));
+        productStore().clear();
+        m_options.setDefaults(1);
+        QCOMPARE(m_options.profileType(), 1);
+        QSignalSpy animate(&model, &DisplayProfileSettingsModel::sgAnimateUpdate);
+        QVERIFY(model.loadProfileSettings(path));
+        QCOMPARE(animate.count(), 1);
+        QCOMPARE(m_options.chromaticAdaptation(), 2);
+        QCOMPARE(m_options.profileVersion(), 0);
+        QCOMPARE(m_options.profileType(), 0);
+        QVERIFY(!model.loadProfileSettings(path + QStringLiteral(".missing")));
+        QCOMPARE(animate.count(), 1);
+    }
+
+    void blackLuminance_data()
+    {
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<double>("black");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("0.5 of 120") << 120.0 << 0.5 << 240;
+        QTest::newRow("0.3 of 100") << 100.0 << 0.3 << 333;
+        QTest::newRow("zero refused") << 100.0 << 0.0 << -1;
+    }
+
+    void blackLuminance()
+    {
+        QFETCH(double, luminance);
+        QFETCH(double, black);
+        QFETCH(int, ratio);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        m_options.setLuminance(luminance);
+        model.setCustomBlackLuminance(black);
+        QCOMPARE(m_options.contrastRatio(), ratio);
+        QCOMPARE(m_options.contrastRatioType(),
+                 ratio > 0 ? int(ContrastCustomBlackPoint) : int(ContrastNative));
+    }
+
+    void keptMeasurements()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        QSignalSpy combo(&model, &DisplayProfileOptionsModel::sgUpdateLuminanceComboBox);
+        QVERIFY(model.keepLuminanceMeasurement(yxyMeasurement(0.7, 0.31, 0.33)));
+        QCOMPARE(combo.count(), 1);
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().text, QStringLiteral("Invalid luminance measurement."));
+        QCOMPARE(m_options.luminance(), 120.0);
+
+        QVERIFY(model.keepLuminanceMeasurement(yxyMeasurement(97.6, 0.31, 0.33, 250.0)));
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceMeasuredSource));
+        QCOMPARE(m_options.luminance(), 97.0);
+        QCOMPARE(m_options.ambient(), 250.0);
+
+        QVERIFY(!model.keepWhitePointMeasurement(yxyMeasurement(100, 0.0, 0.33)));
+        QVERIFY(model.keepWhitePointMeasurement(yxyMeasurement(101.5, 0.3457, 0.3585)));
+        QCOMPARE(m_options.whitePointType(), int(WhitePointMeasuredSource));
+        QCOMPARE(m_options.whitePointValues(), (QList<double>{101.5, 0.3457, 0.3585}));
+        model.applySameAsWhiteLuminance();
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceWithAmbient));
+        QCOMPARE(m_options.luminance(), 101.5);
+    }
+
+    void colourSpaceDefaults_data()
+    {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<int>("whiteType");
+        QTest::addColumn<int>("gammaType");
+        QTest::newRow("sRGB") << 1 << int(WhitePointCieIlluminant) << int(GammaSrgb);
+        QTest::newRow("PAL/SECAM") << 10 << int(WhitePointCieIlluminant) << int(GammaStandard);
+        QTest::newRow("native keeps white") << 6 << int(WhitePointDaylightTemperature) << int(GammaStandard);
+    }
+
+    void colourSpaceDefaults()
+    {
+        QFETCH(int, space);
+        QFETCH(int, whiteType);
+        QFETCH(int, gammaType);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        model.setWhitePointTemperature(5500);
+        model.setColorSpace(space);
+        QCOMPARE(m_options.whitePointType(), whiteType);
+        QCOMPARE(m_options.gammaType(), gammaType);
+        if (space == 1) {
+            QCOMPARE(m_options.gamma(), double(2.2f));
+        }
+        if (space == 10) {
+            QCOMPARE(m_options.illuminantIndex(), 2);
+            QCOMPARE(m_options.greenPrimary(), qMakePair(0.29, 0.60));
+        }
+    }
+
+    void gammaRememberedPerKind_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("valueKey");
+        QTest::addColumn<QString>("typeKey");
+        QTest::newRow("display") << 1 << QStringLiteral("DisplayGammaValue")
+                                 << QStringLiteral("DisplayGammaType");
+        QTest::newRow("easy display") << 3 << QStringLiteral("DisplayGammaValue") << QString();
+        QTest::newRow("projector") << 2 << QStringLiteral("ProjectorGammaValue")
+                                   << QStringLiteral("ProjectorGammaType");
+    }
+
+    void gammaRememberedPerKind()
+    {
+        QFETCH(int, workflow);
+        QFETCH(QString, valueKey);
+        QFETCH(QString, typeKey);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        model.setGamma(2.4);
+        model.setGammaType(QStringLiteral("Custom"));
+        QSettings store = productStore();
+        QCOMPARE(store.value(valueKey).toDouble(), 2.4);
+        QCOMPARE(m_options.gammaType(), int(GammaCustomCurve));
+        QCOMPARE(store.allKeys().filter(QStringLiteral("GammaType")).size(), typeKey.isEmpty() ? 0 : 1);
+    }
+
+    // Targets other than the defaults survive a settings file and reach the engine's parameters.
+    void optionFileRoundTrip()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        model.setWhitePointIlluminant(0);
+        model.setCustomLuminance(100);
+        model.setGammaType(QStringLiteral("sRGB"));
+        model.setIccPcsBlackPoint();
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("targets.dpxf"));
+        QVERIFY(model.save(path));
+        m_options.setDefaults(1);
+        QSignalSpy view(&model, &DisplayProfileOptionsModel::sgUpdateView);
+        QVERIFY(model.load(path));
+        QCOMPARE(view.count(), 1);
+        QCOMPARE(m_options.whitePointType(), int(WhitePointCieIlluminant));
+        QCOMPARE(m_options.illuminantIndex(), 0);
+        QCOMPARE(m_options.luminance(), 100.0);
+        QCOMPARE(m_options.gammaType(), int(GammaSrgb));
+        QCOMPARE(m_options.contrastRatio(), 287);
+        QSignalSpy animate(&model, &DisplayProfileOptionsModel::sgAnimateUpdate);
+        QVERIFY(!model.load(path + QStringLiteral(".missing")));
+        QCOMPARE(animate.count(), 0);
+    }
+
+    void storedAmbientMeasurements()
+    {
+        const QString spectro = WorkspaceUtilities::ambientMeasurementsPath();
+        const QString colorimeter = WorkspaceUtilities::colorimeterAmbientMeasurementsPath();
+        QVERIFY(saveAmbientMeasurementToCxfFile(yxyMeasurement(80, 0.3457, 0.3585),
+                                                QDir(spectro).filePath("Booth.cxf")));
+        QVERIFY(saveAmbientMeasurementToCxfFile(yxyMeasurement(60, 0.3127, 0.3290),
+                                                QDir(colorimeter).filePath("Booth.cxf")));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        QVERIFY(model.ambientMeasurementNames().contains(QStringLiteral("Booth")));
+        QSignalSpy white(&model, &DisplayProfileOptionsModel::sgWhitePointMeasured);
+        model.setWhitePointFromFile(QStringLiteral("/elsewhere/Booth.CXF"));
+        QCOMPARE(white.count(), 1);
+        QCOMPARE(m_options.whitePointType(), int(WhitePointStoredMeasurement));
+        QCOMPARE(m_options.measuredWhiteName(), QDir(spectro).filePath("Booth.cxf"));
+        QVERIFY(qAbs(m_options.whitePointValues().at(1) - 0.3457) < 1e-4);
+        QFile::remove(QDir(spectro).filePath("Booth.cxf"));
+        QFile::remove(QDir(colorimeter).filePath("Booth.cxf"));
+    }
+
+    // A loaded option file names its white measurement by a path of another computer: it is put back
+    // into this computer's ambient folder under its cleaned name, and never over a file there.
+    void loadedAmbientFileRestoredSafely()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        m_options.setWhitePointType(WhitePointStoredMeasurement);
+        m_options.setWhiteYxy({90, 0.3457, 0.3585});
+        m_options.setMeasuredWhiteName(QStringLiteral("../../outside/Lamp*.cxf"));
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("ambient.dpxf"));
+        QVERIFY(model.save(path));
+        const QString restored = QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath("Lamp.cxf");
+        QVERIFY(model.load(path));
+        QCOMPARE(m_options.measuredWhiteName(), restored);
+        QVERIFY(QFileInfo::exists(restored));
+        QVERIFY(!QFileInfo::exists(QDir(m_home.path()).filePath("../outside")));
+
+        QFile file(restored);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        QVERIFY(model.load(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        file.close();
+        QFile::remove(restored);
+    }
+
+private:
+    TemporaryHome m_home;
+    DisplayProfileOptionsInfo m_options;
+    DisplayMeasurementInfo m_measurements;
+};
+
+QTEST_MAIN(TestDisplayOptionModels)
+#include "tst_display_option_models.moc"

@@ -1,0 +1,419 @@
+#include "clientprinter/ScreenshotSupport.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayPatchSetView.h"
+#include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/optionspages/DisplayProfileSettingsModel.h"
+#include "display/optionspages/DisplayProfileSettingsView.h"
+#include "display/patchsets/BasePatchSetModel.h"
+#include "display/patchsets/ImagePatchSetModel.h"
+#include "display/patchsets/SpotColorPatchSetModel.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "support/TemporaryHome.h"
+
+#include "colour/ReferenceProfiles.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "workflow/WorkflowModel.h"
+
+#include "KcDisplayParams.h"
+#include "KcTypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// Chooses the item as a user does: the combo's current item and its activated signal.
+void choose(QWidget* page, const char* comboName, const QString& text)
+{
+    auto* combo = page->findChild<QComboBox*>(QLatin1String(comboName));
+    QVERIFY2(combo, comboName);
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    emit combo->activated(text);
+}
+
+QString selectedText(QWidget* page, const char* comboName)
+{
+    return page->findChild<QComboBox*>(QLatin1String(comboName))->currentText();
+}
+
+void enterBlackLuminance(QWidget* page, const QString& text)
+{
+    auto* edit = page->findChild<QLineEdit*>(QStringLiteral("blackLuminanceEdit"));
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+class TestDisplayOptionPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+        loadProgramStyleForScreenshots();
+    }
+
+    void init()
+    {
+        QSettings(Customization::instance()->organizationName(), Customization::instance()->applicationName())
+            .clear();
+        WorkflowSettings* preferences = WorkflowSettings::instance();
+        preferences->setLastLuminanceTypeSelected(-1);
+        preferences->setLastLuminanceValue(-1);
+        preferences->setLastLuminanceSourceSelected(-1);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
+        m_options.setDefaults(1);
+    }
+
+    void whiteChoices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("illuminant");
+        QTest::newRow("D50") << QStringLiteral("CIE Illuminant D50") << int(WhitePointCieIlluminant) << 0;
+        QTest::newRow("D75") << QStringLiteral("CIE Illuminant D75") << int(WhitePointCieIlluminant) << 3;
+        QTest::newRow("native") << QStringLiteral("Native") << int(WhitePointNative) << 2;
+    }
+
+    void whiteChoices()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(int, illuminant);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        QSignalSpy reset(&model, &DisplayProfileOptionsModel::sgResetProfile);
+        choose(&page, "whitePointComboBox", text);
+        QCOMPARE(m_options.whitePointType(), type);
+        QCOMPARE(m_options.illuminantIndex(), illuminant);
+        QCOMPARE(reset.count(), 1);
+    }
+
+    void luminanceChoices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("100") << QStringLiteral("100 cd/m\u00B2") << int(LuminanceStandard) << 100.0 << 3;
+        QTest::newRow("160") << QStringLiteral("160 cd/m\u00B2 (ISO 3664 condition P2)")
+                             << int(LuminanceStandard) << 160.0 << 6;
+        QTest::newRow("native") << QStringLiteral("Native") << int(LuminanceNative) << 120.0 << 8;
+    }
+
+    // The choice and the luminance it gives are remembered under keys of their own.
+    void luminanceChoices()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, source);
+        QFETCH(double, luminance);
+        QFETCH(int, choice);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "luminanceComboBox", text);
+        QCOMPARE(m_options.luminanceSourceType(), source);
+        QCOMPARE(m_options.luminance(), luminance);
+        QCOMPARE(WorkflowSettings::instance()->lastLuminanceTypeSelected(), choice);
+        QCOMPARE(WorkflowSettings::instance()->lastLuminanceValue(), int(luminance));
+    }
+
+    void gammaAndContrastChoices()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "gammaComboBox", QStringLiteral("sRGB"));
+        QCOMPARE(m_options.gammaType(), int(GammaSrgb));
+        choose(&page, "contrastComboBox", QStringLiteral("ICC PCS Black point (287:1)"));
+        QCOMPARE(m_options.contrastRatioType(), int(ContrastIsoBlackPoint));
+        QCOMPARE(m_options.contrastRatio(), 287);
+        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        QCOMPARE(m_options.contrastRatio(), -1);
+    }
+
+    void videoStandards_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<int>("colorSpace");
+        QTest::addColumn<double>("gamma");
+        QTest::addColumn<int>("gammaType");
+        QTest::addColumn<int>("whiteType");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<int>("contrastRatio");
+        QTest::newRow("DCI P3") << "DCI P3" << 4 << 2.6 << int(GammaCustomCurve) << int(WhitePointXy) << 80.0
+                                << -1;
+        QTest::newRow("BT709") << "ITU-R Rec. BT709" << 3 << 2.2 << int(GammaStandard)
+                               << int(WhitePointCieIlluminant) << 100.0 << -1;
+        QTest::newRow("NTSC") << "NTSC" << 9 << 2.2 << int(GammaStandard) << int(WhitePointXy) << 90.0 << 267;
+        QTest::newRow("PAL SECAM") << "PAL SECAM" << 10 << 2.8 << int(GammaCustomCurve)
+                                   << int(WhitePointCieIlluminant) << 140.0 << 267;
+        QTest::newRow("Rec. 2020") << "Rec. 2020" << 6 << 2.4 << int(GammaCustomCurve)
+                                   << int(WhitePointCieIlluminant) << 80.0 << -1;
+    }
+
+    void videoStandards()
+    {
+        QFETCH(QString, standard);
+        QFETCH(int, colorSpace);
+        QFETCH(double, gamma);
+        QFETCH(int, gammaType);
+        QFETCH(int, whiteType);
+        QFETCH(double, luminance);
+        QFETCH(int, contrastRatio);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.findChild<QRadioButton*>(QStringLiteral("videoRadioButton"))->click();
+        QVERIFY(!page.findChild<QComboBox*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+        choose(&page, "photoVideoCombobox", standard);
+        QCOMPARE(m_options.colorSpaceType(), colorSpace);
+        QCOMPARE(m_options.gamma(), gamma);
+        QCOMPARE(m_options.gammaType(), gammaType);
+        QCOMPARE(m_options.whitePointType(), whiteType);
+        QCOMPARE(m_options.luminance(), luminance);
+        QCOMPARE(m_options.contrastRatio(), contrastRatio);
+        QCOMPARE(QSettings(Customization::instance()->organizationName(),
+                           Customization::instance()->applicationName())
+                     .value(QStringLiteral("DefaultConfiguration"))
+                     .toString(),
+                 QStringLiteral("video"));
+        page.findChild<QRadioButton*>(QStringLiteral("photoRadioButton"))->click();
+        QCOMPARE(m_options.whitePointType(), int(WhitePointCieIlluminant));
+        QCOMPARE(m_options.illuminantIndex(), 2);
+        QCOMPARE(m_options.luminance(), 120.0);
+        QCOMPARE(m_options.gamma(), 2.2);
+    }
+
+    void interlocks()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        QCOMPARE(m_options.contrastRatioType(), int(ContrastCustomBlackPoint));
+        choose(&page, "luminanceComboBox", QStringLiteral("Native"));
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().last().text,
+                 QStringLiteral(
+                     "To select Native luminance, \nyou cannot have a contrast ratio with a fixed black "
+                     "point."));
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("120 cd/m\u00B2"));
+
+        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        choose(&page, "luminanceComboBox", QStringLiteral("Native"));
+        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        QCOMPARE(boxes.requests().size(), 2);
+        QVERIFY(boxes.requests().last().text.startsWith(QStringLiteral("To select a fixed black point, \n")));
+        QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
+        QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+    }
+
+    void blackLuminanceField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0.3") << QStringLiteral("0.3") << true;
+        QTest::newRow("10") << QStringLiteral("10") << true;
+        QTest::newRow("0.29999") << QStringLiteral("0.29999") << false;
+        QTest::newRow("10.0001") << QStringLiteral("10.0001") << false;
+        QTest::newRow("no number") << QStringLiteral("dark") << false;
+    }
+
+    void blackLuminanceField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        enterBlackLuminance(&page, text);
+        QCOMPARE(boxes.requests().isEmpty(), accepted);
+        QCOMPARE(m_options.customBlackLuminance(), accepted ? text.toDouble() : double(0.3f));
+        if (!accepted && text != QLatin1String("dark")) {
+            QCOMPARE(boxes.requests().first().text,
+                     QStringLiteral("Black luminance must be between 0.3 and 10."));
+        }
+    }
+
+    void settingsFileThroughThePage()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D50"));
+        choose(&page, "luminanceComboBox", QStringLiteral("100 cd/m\u00B2"));
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("Studio.dpxf"));
+        QVERIFY(model.save(path));
+        m_options.setDefaults(1);
+        page.onDisplayProfileOptionsDropped(path);
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("displaySettingsTitleLabel"))->text(),
+                 QStringLiteral("Studio"));
+        QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("CIE Illuminant D50"));
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("100 cd/m\u00B2"));
+        page.onDisplayProfileOptionsDropped(path + QStringLiteral(".gone"));
+        QCOMPARE(boxes.requests().last().text, QStringLiteral("Cannot load display settings file."));
+    }
+
+    void profileSettingsPage()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileSettingsModel model(&m_options);
+        DisplayProfileSettingsView page(&model);
+        auto* useDefaults = page.findChild<QCheckBox*>(QStringLiteral("useDefaultCheckBox"));
+        QVERIFY(useDefaults->isChecked());
+        choose(&page, "profileTypeComboBox", QStringLiteral("Table based"));
+        QVERIFY(!useDefaults->isChecked());
+        QVERIFY(!m_options.useDefaults());
+        choose(&page, "chadComboBox", QStringLiteral("CIECAT02"));
+        choose(&page, "versionComboBox", QStringLiteral("Version 2"));
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("Proof.DPSF"));
+        QVERIFY(model.saveProfileSettings(path));
+
+        useDefaults->click();
+        QCOMPARE(m_options.profileType(), 1);
+        QCOMPARE(selectedText(&page, "profileTypeComboBox"), QStringLiteral("Matrix based (default)"));
+        page.onLoadInDisplayProfileSettingsPage(path);
+        QCOMPARE(selectedText(&page, "profileTypeComboBox"), QStringLiteral("Table based"));
+        QCOMPARE(selectedText(&page, "chadComboBox"), QStringLiteral("CIECAT02"));
+        QCOMPARE(selectedText(&page, "versionComboBox"), QStringLiteral("Version 2"));
+        QVERIFY(!useDefaults->isChecked());
+        QVERIFY(m_options.useDefaults());
+        QCOMPARE(page.title(), QStringLiteral("Proof"));
+    }
+
+    void patchSetSizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("small") << QStringLiteral("Small") << 11 << 4;
+        QTest::newRow("medium") << QStringLiteral("Medium") << 19 << 5;
+        QTest::newRow("large") << QStringLiteral("Large") << 27 << 7;
+    }
+
+    void patchSetSizes()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, initial);
+        QFETCH(int, grid);
+        // The grid is measured for table profiles only.
+        m_options.setProfileType(0);
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        choose(&page, "_defaultOptimizationPatchesComboBox", size);
+        QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), initial);
+        QCOMPARE(m_measurements.getDisplayMeasurements(1).size(), grid * grid * grid);
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_defaultOptimizationPatchesLabel"))->text(),
+                 QString::number(initial + grid * grid * grid));
+        QCOMPARE(page.allPatchesModel()->patches().size(), initial + grid * grid * grid);
+    }
+
+    // Spot colours and colours of a picture join the store's extra kinds, which the measuring reads
+    // after the generated patches.
+    void spotAndImageGroupsJoinTheStore()
+    {
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        page.resize(812, 537);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVector<KcColorRef> colors;
+        const double labs[2][3] = {{50, 20, -30}, {70, -10, 40}};
+        for (const auto& lab : labs) {
+            int status = 0;
+            colors.append(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status));
+        }
+        QVERIFY(page.spotModel()->loadSpotColors(colors));
+        for (KcColorRef color : colors) {
+            KcColorRelease(color);
+        }
+        QImage picture(200, 100, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sea(0, 0, 200, 100);
+        sea.setColorAt(0, Qt::darkBlue);
+        sea.setColorAt(0.5, Qt::cyan);
+        sea.setColorAt(1, QColor(230, 200, 150));
+        painter.fillRect(picture.rect(), sea);
+        painter.end();
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("harbour.png"));
+        QVERIFY(picture.save(path));
+        page.imageModel()->extractPatchesFromImage(path, 20);
+        QCOMPARE(m_measurements.getDisplayMeasurements(2).size(), 2);
+        QCOMPARE(m_measurements.getDisplayMeasurements(3).size(), 20);
+        QCOMPARE(m_options.extractedImageFilePath(), path);
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_lblSpotColorTotal"))->text(), QStringLiteral("2"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("_lblImageColorTotal"))->text(),
+                 QStringLiteral("20"));
+        QCOMPARE(page.allPatchesModel()->patches().size(),
+                 m_measurements.getDisplayMeasurements(0).size() + 22);
+        for (const char* group : {"_spotBtn", "_imgBtn"}) {
+            page.findChild<QPushButton*>(QLatin1String(group))->click();
+            QTest::qWait(300);
+            keepScreenshot(&page, qstrcmp(group, "_spotBtn") == 0 ? "display-patch-set-spot-group.png"
+                                                                  : "display-patch-set-image-group.png");
+        }
+    }
+
+    // Targets chosen on the three pages are those the measuring's and the profile's engine parameters
+    // carry.
+    void choicesReachTheProfileParameters()
+    {
+        DisplayProfileOptionsModel options(&m_options, &m_measurements);
+        DisplayProfileOptionsView settingsPage(&options);
+        choose(&settingsPage, "whitePointComboBox", QStringLiteral("CIE Illuminant D50"));
+        choose(&settingsPage, "luminanceComboBox", QStringLiteral("100 cd/m\u00B2"));
+        choose(&settingsPage, "gammaComboBox", QStringLiteral("sRGB"));
+        DisplayProfileSettingsModel settings(&m_options);
+        DisplayProfileSettingsView settingsStep(&settings);
+        choose(&settingsStep, "profileTypeComboBox", QStringLiteral("Table based"));
+        choose(&settingsStep, "versionComboBox", QStringLiteral("Version 2"));
+        choose(&settingsStep, "chadComboBox", QStringLiteral("CIECAT02"));
+        DisplayPatchSetModel patchSet(&m_options, &m_measurements);
+        DisplayPatchSetView patchPage(&patchSet);
+        choose(&patchPage, "_defaultOptimizationPatchesComboBox", QStringLiteral("Medium"));
+
+        KcProfileParamsRef params = m_options.createDisplayParams(1);
+        QVERIFY(params);
+        int status = 0;
+        QCOMPARE(KcProfileDisplayParamsGetWhitePointCIEIlluminant(params, &status), 0);
+        QCOMPARE(KcProfileDisplayParamsGetTargetLuminosity(params, &status), 100.0);
+        QCOMPARE(KcProfileDisplayParamsGetProfileType(params, &status), 0);
+        QCOMPARE(KcProfileDisplayParamsGetProfileVersion(params, &status), 2);
+        QCOMPARE(KcProfileDisplayParamsGetChromaticAdaptation(params, &status), 5);
+        QCOMPARE(KcProfileDisplayParamsGetNumInitialPatchSet(params, &status), 19);
+        QCOMPARE(KcProfileDisplayParamsGetNumIterativeGridPoints(params, &status), 5);
+        QCOMPARE(status, 0);
+        DisplayProfileOptionsInfo readBack;
+        QVERIFY(readBack.readFromProfileParams(params, 0));
+        QCOMPARE(readBack.gammaType(), int(GammaSrgb));
+        KcProfileDisplayParamsRelease(params);
+    }
+
+private:
+    TemporaryHome m_home;
+    DisplayProfileOptionsInfo m_options;
+    DisplayMeasurementInfo m_measurements;
+};
+
+QTEST_MAIN(TestDisplayOptionPages)
+#include "tst_display_option_pages.moc"
