@@ -5,6 +5,7 @@
 #include "CorvaneSim.h"
 #include "KcProfile.h"
 #include "cgats/CGATSPalvixCustomFile.h"
+#include "cgats/IDEAllianceOptionsInfo.h"
 #include "colour/RgbColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
@@ -13,6 +14,7 @@
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -100,6 +102,7 @@ private slots:
     void matchDataSetsPairsReorderedSubset();
     void matchDataSetsWithoutTargets();
     void comparisonReportsPrinterShift();
+    void qualityReportOfTheQARun();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
@@ -343,6 +346,30 @@ void TestAnalysisDatasets::comparisonReportsPrinterShift()
     }
     QVERIFY(expected.first() > 2.0);
     QVERIFY(std::fabs(reportedMean - expectedMean) < 0.15);
+}
+
+void TestAnalysisDatasets::qualityReportOfTheQARun()
+{
+    const QString file = path(QStringLiteral("quality.xml"));
+    // The compare tool's model holds no QA run to report.
+    DataAnalysisModel compare(nullptr, nullptr, nullptr);
+    QVERIFY(!compare.writeIDEAllianceReport(file, IDEAllianceOptionsInfo()));
+    QVERIFY(!QFile::exists(file));
+
+    PrinterQAInfo qa;
+    qa.setControlWedgePatches({fixtures::labPatch({100, 0, 0, 0}, 50, 3, 4)});
+    qa.setReferencePatches({fixtures::labPatch({100, 0, 0, 0}, 50, 0, 0)});
+    TestChartInfo chart;
+    DataAnalysisModel verification(&chart, &qa, nullptr);
+    IDEAllianceOptionsInfo options;
+    options.CompanyName = QStringLiteral("Press & Co");
+    QVERIFY(verification.writeIDEAllianceReport(file, options));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    QVERIFY(xml.contains("Printer=\"Press &amp; Co\""));
+    // CIE 1976: (50, 0, 0) against (50, 3, 4) is exactly 5.
+    QVERIFY(xml.contains("DeltaE=\"5\""));
 }
 
 QTEST_MAIN(TestAnalysisDatasets)
