@@ -673,11 +673,8 @@ void DataAnalysisView::runAnalysis(const PatchList_t& a, const PatchList_t& b, i
         converter.setObserver(observerCode);
     }
     for (int row = 0; row < table->rowCount(); ++row) {
-        for (DataSetType set : {kDataSetA, kDataSetB}) {
-            Patch* patch = table->patchForIndex(table->index(row, set == kDataSetA ? 0 : 1));
-            if (patch)
-                m_model->getLabConverter(set).preparePatch(*patch);
-        }
+        for (DataSetType set : {kDataSetA, kDataSetB})
+            storeLab(*table, row, set);
     }
     control->showDeltaE(m_deltaEType, true, m_model);
     control->showDeltaH(true, m_model);
@@ -699,6 +696,23 @@ void DataAnalysisView::runAnalysis(const PatchList_t& a, const PatchList_t& b, i
     m_analysed = true;
     updateButtons();
     updateCalibrationWarning();
+}
+
+void DataAnalysisView::storeLab(MeasurementDetailModel& table, int row, DataSetType set)
+{
+    const int column = set == kDataSetA ? 0 : 1;
+    QStandardItem* cell = table.item(row, column);
+    Patch* held = table.patchForIndex(table.index(row, column));
+    if (!cell || !held)
+        return;
+    LabDataMapper& converter = m_model->getLabConverter(set);
+    QVector<double> lab;
+    if (!converter.labOf(*held, lab))
+        return;
+    held->setMeasuredColorValue(
+        m_model->getSelectedMeasurementCondition(set),
+        new LabColorValue(lab.at(0), lab.at(1), lab.at(2), converter.illuminant(), converter.observer()));
+    cell->setData(QVariant::fromValue(*held), Qt::DisplayRole);
 }
 
 std::array<DataAnalysisView::ResultCells, 16> DataAnalysisView::resultCells() const

@@ -17,6 +17,7 @@
 class DataAnalysisModel;
 class DataComparePatchGrid;
 class IndexMaskProxyModel;
+class MeasurementDetailModel;
 class QAbstractItemModel;
 class QLabel;
 class TestChartInfo;
@@ -127,6 +128,8 @@ private:
     bool canCompare(const KcCT::PatchList_t& a, const QString& labelA, const KcCT::PatchList_t& b,
                     const QString& labelB);
     void runAnalysis(const KcCT::PatchList_t& a, const KcCT::PatchList_t& b, int kind);
+    // The set's converter fills in the Lab of the row's patch, which the hover and the report read.
+    void storeLab(MeasurementDetailModel& table, int row, DataSetType set);
     void updateButtons();
     void updateCalibrationWarning();
     void fitView();

@@ -7,6 +7,7 @@
 #include "analysis/DataSetView.h"
 #include "analysis/QAReportSources.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "workflow/ModelFactory.h"
 
@@ -91,5 +92,10 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
     page->setShowDataSetSelector(false);
     page->showAnalyzeButton(false);
     page->setTitleText(QCoreApplication::translate("MainFrame", "QA Report Tool"));
+    QPointer<DataAnalysisModel> held(model);
+    QAReportSources::instance().controlWedgeName = [held] {
+        const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
+        return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
+    };
     return page;
 }

@@ -2,20 +2,27 @@
 
 #include "support/KeepStandard.h"
 
+#include "analysis/CriteriaPassFailWidget.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/DataComparePages.h"
+#include "analysis/QAReportSources.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/ControlWedgeTables.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +78,7 @@ private slots:
     void hoverShowsBothLabsAndDeltaE();
     void verificationBoxShowsItsFormula();
     void reportSavedThroughTheDialog();
+    void verificationShowsTheWedgeStandard();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
@@ -91,6 +99,7 @@ void TestAnalysisPage::initTestCase()
     WorkFlow::switchTo(eWorkflowType::DataAnalysis);
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
     CxfWrapper::setCalibrationQuestion(&m_question);
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     writeChart(path("a.mxf"), 3, 0.0);
     writeChart(path("b.mxf"), 3, 0.05);
     writeChart(path("rgb.mxf"), 3, 0.05, true);
@@ -258,6 +267,100 @@ void TestAnalysisPage::reportSavedThroughTheDialog()
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QCOMPARE(proposed, path("reports") + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
     DataAnalysisView::setSaveChooser(nullptr);
+}
+
+// The program's style sheets, compiled into the widgets library.
+static void initStyleSheets()
+{
+    Q_INIT_RESOURCE(tintorra_style);
+}
+
+// A media wedge measured against its reference on the verification page; with a folder named in
+// TINTORRA_SCREENSHOTS a picture of the page and of the first page of its PDF report are kept there.
+void TestAnalysisPage::verificationShowsTheWedgeStandard()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    WorkFlow::switchTo(eWorkflowType::PrinterQA);
+    constexpr int kMediaWedge = 8;
+    PatchList_t wedge = ControlWedgeCatalogue::wedgePatches(kMediaWedge);
+    QCOMPARE(wedge.size(), 72);
+    PatchList_t reference = wedge;
+    for (int i = 0; i < wedge.size(); ++i) {
+        ColorValue* target = nullptr;
+        QVERIFY(wedge[i].firstTargetColor(target));
+        const QVector<double>& c = target->coordinates();
+        const double L = 95 - 0.3 * c[0] - 0.25 * c[1] - 0.1 * c[2] - 0.6 * c[3];
+        const double a = 0.6 * c[1] - 0.35 * c[0];
+        const double b = 0.8 * c[2] - 0.45 * c[0] - 0.1 * c[1];
+        reference[i].addMeasurement(kIlluminationM1, new LabColorValue(L, a, b, 1, 0));
+        wedge[i].addMeasurement(kIlluminationM1,
+                                new LabColorValue(L + 0.8, a - 0.5 * (i % 3), b + 0.4, 1, 0));
+        wedge[i].location().setPage(1);
+        wedge[i].location().setRow(i / 12);
+        wedge[i].location().setColumn(i % 12);
+    }
+    PrinterQAInfo qa;
+    qa.setControlWedgeType(kMediaWedge);
+    qa.setControlWedgePatches(wedge);
+    TestChartInfo chart;
+    chart.setTitle(QStringLiteral("Media wedge, press 2"));
+    TestChartInfo referenceChart;
+    referenceChart.setCorePatches(reference);
+    referenceChart.currentPatches();
+    DataAnalysisModel model(&chart, &qa, nullptr);
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    model.setSelectedMeasurementCondition(kDataSetA, kIlluminationM1);
+    model.setSelectedMeasurementCondition(kDataSetB, kIlluminationM1);
+    DataAnalysisView page(&model);
+    page.setCriteriaWidget(new CriteriaPassFailWidget);
+    page.setShowTolerances(true);
+    page.setReportKind(1);
+    page.setShowDataSetSelector(false);
+    page.showAnalyzeButton(false);
+    page.resize(1150, 755);
+    page.show();
+    page.onQAReferenceFileSelected(referenceChart);
+    QVERIFY(page.isAnalysed());
+    QCOMPARE(page.detailTable()->rowCount(), 72);
+    // The media wedge is judged by ISO 12647-7: an average limit of 3 and a maximum of 6.
+    QCOMPARE(page.statistics().currentStandard(), page.statistics().standard(QualityStatistics::kIso12647));
+    QCOMPARE(page.findChild<QLabel*>("_deltaETolLbl")->text(), QStringLiteral("3"));
+    QCOMPARE(page.findChild<QLabel*>("_avgDeltaEMaxTolLbl")->text(), QStringLiteral("6"));
+    QVERIFY(page.findChild<QLabel*>("_deltaETotalTestLbl")->pixmap());
+    const QString verdict = page.findChild<QLabel*>("_resultsPassFailValLabel")->text();
+    QCOMPARE(verdict, page.overallPass() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    initStyleSheets();
+    QFile style(QStringLiteral(":/stylesheet_Tintorra.qss"));
+    QVERIFY(style.open(QIODevice::ReadOnly));
+    // The program sets its style sheet on the application; the page's own sheet is its style word.
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QTest::qWait(300);
+    QVERIFY(page.grab().save(folder + QStringLiteral("/qa-verification-page.png")));
+    QAReportSources::instance().controlWedgeName = [] {
+        return ControlWedgeTables::controlWedgeNames().value(8);
+    };
+    QAReportSources::instance().referenceFileName = [] { return QStringLiteral("/references/FOGRA51.mxf"); };
+    const QString pdf = path("verification.pdf");
+    DataAnalysisView::setSaveChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* filter) {
+            *filter = QStringLiteral("PDF (*.pdf)");
+            return pdf;
+        });
+    page.findChild<QPushButton*>("btnSaveReport")->click();
+    DataAnalysisView::setSaveChooser(nullptr);
+    QAReportSources::instance() = QAReportSources();
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(
+        QProcess::execute(
+            QStringLiteral("gs"),
+            {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+             QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"), QStringLiteral("-dFirstPage=1"),
+             QStringLiteral("-dLastPage=1"),
+             QStringLiteral("-sOutputFile=") + folder + QStringLiteral("/qa-report-pdf-page1.png"), pdf}),
+        0);
 }
 
 QTEST_MAIN(TestAnalysisPage)
