@@ -1,6 +1,8 @@
 // Verifies a 1617-patch control-wedge measurement against its reference on the QA report page (detail
 // table, statistics of the wedge's standard, pass or fail) and writes its HTML and PDF reports; prints
 // the median time of five runs of each.
+#include "../analysis/BenchData.h"
+
 #include "analysis/CriteriaPassFailWidget.h"
 #include "analysis/DataAnalysisModel.h"
 #include "analysis/DataAnalysisView.h"
@@ -24,38 +26,14 @@
 #include <vector>
 
 using namespace KcCT;
+using bench::dataSet;
+using bench::kPatches;
+using bench::kRuns;
+using bench::median;
 
 namespace {
 
-constexpr int kPatches = 1617;
-constexpr int kRuns = 5;
 constexpr int kIt874Wedge = 4;
-
-PatchList_t dataSet(double shift)
-{
-    PatchList_t list;
-    list.reserve(kPatches);
-    for (int i = 0; i < kPatches; ++i) {
-        Patch patch;
-        patch.setTargetColor(CmykColorValue(QVector<double>{double(i % 11) * 10, double(i / 11 % 11) * 10,
-                                                            double(i / 121 % 11) * 10, double(i % 4) * 20}));
-        patch.location().setPage(1);
-        patch.location().setRow(i / 49);
-        patch.location().setColumn(i % 49);
-        QVector<double> spectrum;
-        for (int w = 0; w < 36; ++w)
-            spectrum.append(0.05 + 0.85 * (0.5 + 0.5 * std::sin(0.17 * w + 0.31 * i)) * (1.0 - shift));
-        patch.addMeasurement(kIlluminationM2, new SpectralColorValue(spectrum, 1));
-        list.append(patch);
-    }
-    return list;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

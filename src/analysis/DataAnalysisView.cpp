@@ -769,6 +769,12 @@ void DataAnalysisView::onUpdateStats()
             c.test->clear();
     }
     m_overallPass = m_statistics.overallPass();
+    if (m_statistics.lastHighlight() == QualityStatistics::kTooManyTies) {
+        if (isVisible())
+            QTimer::singleShot(500, this, &DataAnalysisView::onShowDeltaEWarning);
+        else
+            m_deltaEWarningPending = true;
+    }
     if (m_showTolerances)
         emit sgSetCriteriaResult(m_overallPass);
     emit sgAnnotationsChanged();

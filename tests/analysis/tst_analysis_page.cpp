@@ -33,7 +33,8 @@ using namespace KcCT;
 namespace {
 
 // A chart of n patches measured M2, CMYK (or RGB) targets; the reflectance grows by shift.
-void writeChart(const QString& path, int n, double shift, bool rgb = false, bool measurementsOnly = false)
+void writeChart(const QString& path, int n, double shift, bool rgb = false, bool measurementsOnly = false,
+                double step = 0.1)
 {
     TestChartInfo chart;
     chart.setColorSpace(rgb ? 0 : 1);
@@ -48,7 +49,7 @@ void writeChart(const QString& path, int n, double shift, bool rgb = false, bool
         patch.location().setPage(1);
         patch.location().setRow(2);
         patch.location().setColumn(i);
-        patch.addMeasurement(2, new SpectralColorValue(fixtures::redSpectrum(0.5 + 0.1 * i + shift), 3));
+        patch.addMeasurement(2, new SpectralColorValue(fixtures::redSpectrum(0.5 + step * i + shift), 3));
         patches.append(patch);
     }
     chart.setNumberPatchColumns(n);
@@ -78,6 +79,7 @@ private slots:
     void hoverShowsBothLabsAndDeltaE();
     void verificationBoxShowsItsFormula();
     void reportSavedThroughTheDialog();
+    void tiedDeltaEsWarnAfterTheDelay();
     void verificationShowsTheWedgeStandard();
 
 private:
@@ -267,6 +269,22 @@ void TestAnalysisPage::reportSavedThroughTheDialog()
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QCOMPARE(proposed, path("reports") + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
     DataAnalysisView::setSaveChooser(nullptr);
+}
+
+void TestAnalysisPage::tiedDeltaEsWarnAfterTheDelay()
+{
+    // Twelve patches of one colour against twelve of another: every colour difference is the same, so
+    // the highest tenth cannot be told apart and its highlighting is given up with a warning.
+    writeChart(path("same1.mxf"), 12, 0.0, false, false, 0.0);
+    writeChart(path("same2.mxf"), 12, 0.05, false, false, 0.0);
+    os::RecordingMessageBoxAnswerer boxes;
+    m_page->onDataset_A_Dropped(path("same1.mxf"));
+    m_page->onDataset_B_Dropped(path("same2.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    QVERIFY(boxes.requests().isEmpty());
+    QTRY_COMPARE(boxes.requests().size(), 1);
+    QVERIFY(boxes.requests().first().text.startsWith(QStringLiteral("The highest 10% of DeltaE values\n")));
 }
 
 // The program's style sheets, compiled into the widgets library.

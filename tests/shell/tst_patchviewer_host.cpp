@@ -1,0 +1,71 @@
+#include "analysis/PatchViewerWidget.h"
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
+#include "cxf/CxfWrapper.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/page/LightingPageSet.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
+#include "shell/PatchViewerHost.h"
+#include "workflow/ModelFactory.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace KcCT;
+
+// The main window's patch viewer: a chart patch asks for it by its index in the current chart.
+class TestPatchViewerHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        PrinterProfilePageSet::registerModels();
+        LightingPageSet::registerModels();
+    }
+
+    void showsTheChartPatchOfTheIndex()
+    {
+        ModelFactory models(nullptr, CxfWrapper::instance());
+        auto* chart = qobject_cast<TestChartInfo*>(models.record(ModelFactory::Record::ChartDefinition));
+        QVERIFY(chart);
+        PatchList_t patches;
+        for (int i = 0; i < 3; ++i) {
+            Patch patch;
+            patch.setTargetColor(CmykColorValue(QVector<double>{10.0 * i, 0, 0, 0}));
+            patch.addMeasurement(kIlluminationM2, new LabColorValue(90 - 10 * i, 0, 0));
+            patch.location().setRow(i);
+            patches.append(patch);
+        }
+        chart->setCorePatches(patches);
+        QWidget window;
+        QWidget page(&window);
+        new QVBoxLayout(&page);
+        PatchViewerHost host(&page, &models, nullptr);
+        // Before the lighting step's model exists there are no illuminants to offer: no viewer yet.
+        QVERIFY(!host.showPatch(1));
+        QVERIFY(!host.viewer());
+        QVERIFY(LightingPageSet::page(&window, &models));
+        QVERIFY(host.showPatch(1));
+        QVERIFY(host.viewer());
+        QCOMPARE(host.viewer()->parentWidget(), &page);
+        QCOMPARE(host.viewer()->findChild<QLabel*>("_labelM2L_val")->text(), QStringLiteral("80.00"));
+        QCOMPARE(host.viewer()->findChild<QComboBox*>("_cbCieIlluminants")->count(), 12);
+        QVERIFY(!host.showPatch(3));
+        QVERIFY(!host.showPatch(-1));
+        QCOMPARE(host.viewer()->findChild<QLabel*>("_labelM2L_val")->text(), QStringLiteral("80.00"));
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_MAIN(TestPatchViewerHost)
+#include "tst_patchviewer_host.moc"
