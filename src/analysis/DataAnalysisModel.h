@@ -30,8 +30,8 @@ public:
     ~DataAnalysisModel() override;
 
     QString referenceTitle() const;
-    void clearPrinterQAInfo();
-    void clearDisplayQAReferenceInfo();
+    Q_INVOKABLE void clearPrinterQAInfo();
+    Q_INVOKABLE void clearDisplayQAReferenceInfo();
 
     bool loadCgatsFile(const QString& path, DataSetType set);
     bool loadCxfMeasurementFile(const QString& path, DataSetType set);

@@ -1,3 +1,5 @@
+#include "analysis/DataAnalysisModel.h"
+#include "analysis/DataComparePages.h"
 #include "analysis/PatchViewerWidget.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
@@ -6,6 +8,7 @@
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "shell/PatchViewerHost.h"
+#include "shell/WorkflowTypeResets.h"
 #include "workflow/ModelFactory.h"
 
 #include <QComboBox>
@@ -16,8 +19,9 @@
 
 using namespace KcCT;
 
-// The main window's patch viewer: a chart patch asks for it by its index in the current chart.
-class TestPatchViewerHost : public QObject
+// The analysis pages in the main window: the patch viewer that a chart patch asks for by its index in
+// the current chart, and the per-kind resets of the compare and QA report pages.
+class TestAnalysisInShell : public QObject
 {
     Q_OBJECT
 
@@ -63,9 +67,40 @@ private slots:
         QCOMPARE(host.viewer()->findChild<QLabel*>("_labelM2L_val")->text(), QStringLiteral("80.00"));
     }
 
+    void pagesTakeTheResetsOfTheirKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("printer QA") << int(eWorkflowType::PrinterQA);
+        QTest::newRow("data analysis") << int(eWorkflowType::DataAnalysis);
+        QTest::newRow("display QA") << int(eWorkflowType::DisplayQA);
+    }
+
+    void pagesTakeTheResetsOfTheirKinds()
+    {
+        QFETCH(int, kind);
+        QWidget window;
+        QWidget* compare = DataComparePages::makeComparisonPage(&window, nullptr);
+        QWidget* verification = DataComparePages::makeVerificationPage(&window, nullptr);
+        QHash<QString, QObject*> objects;
+        objects.insert(compare->objectName(), compare);
+        objects.insert(verification->objectName(), verification);
+        objects.insert(QStringLiteral("DataCompareModel"), DataComparePages::model());
+        objects.insert(QStringLiteral("QAReportModel"),
+                       verification->findChild<QObject*>(QStringLiteral("QAReportModel")));
+        int found = 0;
+        const QStringList refused = WorkflowTypeResets::apply(eWorkflowType(kind), ColorSpaceCMYK, true,
+                                                              [&](const QString& name) -> QObject* {
+                                                                  QObject* object = objects.value(name);
+                                                                  found += object ? 1 : 0;
+                                                                  return object;
+                                                              });
+        QCOMPARE(refused, QStringList());
+        QVERIFY(found >= 3);
+    }
+
 private:
     QTemporaryDir m_home;
 };
 
-QTEST_MAIN(TestPatchViewerHost)
-#include "tst_patchviewer_host.moc"
+QTEST_MAIN(TestAnalysisInShell)
+#include "tst_analysis_in_shell.moc"
