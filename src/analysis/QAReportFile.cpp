@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextStream>
 
 namespace {
@@ -78,6 +79,13 @@ bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QSt
     printer.setOutputFileName(pdfPath);
     const Customization* names = Customization::instance();
     printer.setCreator(names->organizationName() + QLatin1Char('-') + names->applicationName());
+    // Laid out in pages of the printer beforehand, the document prints without the copy and second
+    // layout an unpaged one needs, which for a large wedge takes most of the time; the 2 cm margin is
+    // what printing an unpaged document would give.
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(printer.logicalDpiY() * 2.0 / 2.54);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     document.print(&printer);
     if (!QFile::exists(pdfPath)) {
         error = tr("The report could not be written.");
