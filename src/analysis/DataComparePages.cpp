@@ -9,6 +9,8 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "printer/qa/pages/PrinterQAModels.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "workflow/ModelFactory.h"
 
 #include <QCoreApplication>
@@ -97,5 +99,9 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
         const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
         return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
     };
+    // The reference step's adopted reference is verified here.
+    if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models))
+        QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,
+                         &DataAnalysisView::onQAReferenceFileSelected);
     return page;
 }

@@ -24,6 +24,7 @@
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "services/AutoUpdater.h"
@@ -128,6 +129,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     PrinterProfilePageSet::registerModels();
     LightingPageSet::registerModels();
+    PrinterQAModels::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

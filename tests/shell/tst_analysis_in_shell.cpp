@@ -1,4 +1,5 @@
 #include "analysis/DataAnalysisModel.h"
+#include "analysis/DataAnalysisView.h"
 #include "analysis/DataComparePages.h"
 #include "analysis/PatchViewerWidget.h"
 #include "colour/CmykColorValue.h"
@@ -7,9 +8,14 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/pages/PrinterQAModels.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "shell/PatchViewerHost.h"
 #include "shell/WorkflowTypeResets.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +39,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
         PrinterProfilePageSet::registerModels();
         LightingPageSet::registerModels();
+        PrinterQAModels::registerModels();
     }
 
     void showsTheChartPatchOfTheIndex()
@@ -96,6 +103,38 @@ private slots:
                                                               });
         QCOMPARE(refused, QStringList());
         QVERIFY(found >= 3);
+    }
+
+    // The reference the QA tool's reference model adopts is verified on the QA report page.
+    void adoptedReferenceIsVerified()
+    {
+        ModelFactory models(nullptr, CxfWrapper::instance());
+        QWidget window;
+        auto* page =
+            qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&window, &models));
+        ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(&models);
+        QVERIFY(page && reference);
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+        WorkFlow::switchTo(eWorkflowType::PrinterQA);
+        WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+        constexpr int kMediaWedge = 8;
+        reference->setControlWedgeType(kMediaWedge, false);
+        PatchList_t measured = ControlWedgeCatalogue::wedgePatches(kMediaWedge);
+        PatchList_t printed = measured;
+        for (int i = 0; i < measured.size(); ++i) {
+            measured[i].addMeasurement(kIlluminationM1, new LabColorValue(90 - 0.5 * i, i % 5, 2));
+            printed[i].addMeasurement(kIlluminationM1, new LabColorValue(90.5 - 0.5 * i, i % 5, 1));
+        }
+        reference->onControlWedgeMeasurementDropped(kMediaWedge, printed);
+        reference->referenceChartInfo().setCorePatches(measured);
+        page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM1);
+        page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM1);
+        const QString file = m_home.filePath(QStringLiteral("FOGRA51.mxf"));
+        QFile(file).open(QIODevice::WriteOnly);
+        QVERIFY(reference->applyReferenceFile(file));
+        QVERIFY(page->isAnalysed());
+        QCOMPARE(page->detailTable()->rowCount(), 72);
+        QVERIFY(page->overallPass());
     }
 
 private:
