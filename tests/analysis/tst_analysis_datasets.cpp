@@ -45,15 +45,7 @@ void fillChart(TestChartInfo& chart, bool rgb = false)
     chart.setColorSpace(rgb ? 0 : 1);
     PatchList_t patches;
     for (int i = 0; i < 3; ++i) {
-        Patch patch;
-        patch.setIndex(i);
-        if (rgb)
-            patch.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
-        else
-            patch.setTargetColor(CmykColorValue(QVector<double>{10.0 * i, 20, 30, 5}));
-        patch.location().setPage(1);
-        patch.location().setRow(0);
-        patch.location().setColumn(i);
+        Patch patch = fixtures::chartPatch(i, rgb);
         for (int condition : {0, 2})
             patch.addMeasurement(condition, new SpectralColorValue(spectrumOf(i, condition), 3));
         patches.append(patch);

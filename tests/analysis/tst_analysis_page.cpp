@@ -40,15 +40,7 @@ void writeChart(const QString& path, int n, double shift, bool rgb = false, bool
     chart.setColorSpace(rgb ? 0 : 1);
     PatchList_t patches;
     for (int i = 0; i < n; ++i) {
-        Patch patch;
-        patch.setIndex(i);
-        if (rgb)
-            patch.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
-        else
-            patch.setTargetColor(CmykColorValue(QVector<double>{10.0 * i, 20, 30, 5}));
-        patch.location().setPage(1);
-        patch.location().setRow(2);
-        patch.location().setColumn(i);
+        Patch patch = fixtures::chartPatch(i, rgb, 2);
         patch.addMeasurement(2, new SpectralColorValue(fixtures::redSpectrum(0.5 + step * i + shift), 3));
         patches.append(patch);
     }
