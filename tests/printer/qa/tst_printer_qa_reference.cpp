@@ -1,9 +1,14 @@
+#include "CorvaneSim.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfWrapper.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "support/KeepStandard.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -50,12 +55,14 @@ private slots:
     void referenceIsAdoptedWithItsMeasurements();
     void referenceLackingWedgeColoursIsRefused();
     void droppedWedgeMeasurements();
+    void referenceFileOfThePrinterModelIsLoadedAndApplied();
     void characterizationNames();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
 
     QTemporaryDir m_home;
+    KeepStandard m_question;
     std::unique_ptr<TestChartInfo> m_shared;
     std::unique_ptr<PrinterQAInfo> m_record;
     std::unique_ptr<ReferenceQASettingsModel> m_model;
@@ -69,6 +76,7 @@ void TestPrinterQAReference::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
     WorkFlow::switchTo(eWorkflowType::PrinterQA);
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    CxfWrapper::setCalibrationQuestion(&m_question);
 }
 
 void TestPrinterQAReference::init()
@@ -230,6 +238,44 @@ void TestPrinterQAReference::droppedWedgeMeasurements()
     QVERIFY(names.first().first().toString().isEmpty());
     QCOMPARE(green.count(), 1);
     QCOMPARE(green.first().at(0).value<eWorkflowStep>(), eWorkflowStep::PrinterQAReference);
+}
+
+void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
+{
+    // The reference printing condition: the simulated world's printer, measured M0 and M1.
+    CorvaneSim::PrinterModel press;
+    TestChartInfo printed;
+    printed.setColorSpace(1);
+    PatchList_t patches = ControlWedgeCatalogue::wedgePatches(8);
+    for (Patch& patch : patches) {
+        ColorValue* target = nullptr;
+        QVERIFY(patch.firstTargetColor(target));
+        const QVector<double>& c = target->coordinates();
+        const QVector<double> r = press.cmyk(c[0] / 100, c[1] / 100, c[2] / 100, c[3] / 100);
+        for (int condition : {kIlluminationM0, kIlluminationM1})
+            patch.addMeasurement(condition, new SpectralColorValue(r, 1));
+    }
+    printed.setCorePatches(patches);
+    printed.setMeasurementCalibration(3, 6);
+    const QString file = path("press reference.mxf");
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QVERIFY(writer.saveAndWrite(printed, {}));
+
+    m_model->setControlWedgeType(8, false);
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    reader.setFilePath(file);
+    QSignalSpy views(m_model.get(), &ReferenceQASettingsModel::sgUpdateView);
+    QVERIFY(m_model->loadReferenceMeasurement(&reader));
+    QCOMPARE(views.count(), 1);
+    QCOMPARE(m_model->referenceChartInfo().currentPatches().size(), 72);
+    QVERIFY(m_model->applyReferenceFile(file));
+    QCOMPARE(m_record->referenceFileName(), QStringLiteral("press reference.mxf"));
+    // Choosing the condition to compare tells the QA report page again.
+    QSignalSpy selected(m_model.get(), &ReferenceQASettingsModel::sgQAReferenceFileSelected);
+    m_model->setActiveIllumination(kIlluminationM0);
+    QCOMPARE(m_model->referenceChartInfo().selectedMeasurementCondition(), int(kIlluminationM0));
+    QCOMPARE(selected.count(), 1);
 }
 
 void TestPrinterQAReference::characterizationNames()
