@@ -624,12 +624,31 @@ void DataAnalysisView::onQAReferenceFileSelected(const TestChartInfo& info)
     const PatchList_t wedge = qa ? qa->controlWedgePatches() : PatchList_t();
     onClearResults();
     selectPrinterQAStandard();
+    adoptConditions(reference, info.selectedMeasurementCondition(), wedge);
     if (!canCompare(wedge, tr("Device measurement"), reference, tr("Reference measurement"))) {
         m_acceptedA = m_acceptedB = false;
         return;
     }
     m_acceptedA = m_acceptedB = true;
     runAnalysis(reference, wedge, 1);
+}
+
+// A set whose condition nobody chose yet is read in the reference's chosen condition when its first
+// patch was measured so, else in the first condition its first patch was measured in.
+void DataAnalysisView::adoptConditions(const PatchList_t& reference, int chosen, const PatchList_t& wedge)
+{
+    const auto conditionOf = [chosen](const PatchList_t& set) {
+        const QList<int> measured = set.isEmpty() ? QList<int>() : set.first().measurementConditions();
+        if (measured.contains(chosen))
+            return eIlluminationMode(chosen);
+        return measured.isEmpty() ? kIlluminationUnknown : eIlluminationMode(measured.first());
+    };
+    const QList<std::pair<DataSetType, const PatchList_t*>> sets{{kDataSetA, &reference},
+                                                                 {kDataSetB, &wedge}};
+    for (const auto& [set, patches] : sets) {
+        if (m_model->getSelectedMeasurementCondition(set) == kIlluminationUnknown)
+            m_model->setSelectedMeasurementCondition(set, conditionOf(*patches));
+    }
 }
 
 void DataAnalysisView::onReferenceFileSelected(const QString& fileName)

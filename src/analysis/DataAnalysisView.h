@@ -125,6 +125,7 @@ private:
     void offerCopyToAssets(const QString& fileName);
     bool acceptDataSets();
     bool refuse(const QString& text);
+    void adoptConditions(const KcCT::PatchList_t& reference, int chosen, const KcCT::PatchList_t& wedge);
     bool canCompare(const KcCT::PatchList_t& a, const QString& labelA, const KcCT::PatchList_t& b,
                     const QString& labelB);
     void runAnalysis(const KcCT::PatchList_t& a, const KcCT::PatchList_t& b, int kind);

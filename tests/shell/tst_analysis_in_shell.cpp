@@ -127,14 +127,15 @@ private slots:
         }
         reference->onControlWedgeMeasurementDropped(kMediaWedge, printed);
         reference->referenceChartInfo().setCorePatches(measured);
-        page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM1);
-        page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM1);
+        // Nobody chose the conditions: the page reads both sets as they were measured.
         const QString file = m_home.filePath(QStringLiteral("FOGRA51.mxf"));
         QFile(file).open(QIODevice::WriteOnly);
         QVERIFY(reference->applyReferenceFile(file));
         QVERIFY(page->isAnalysed());
         QCOMPARE(page->detailTable()->rowCount(), 72);
         QVERIFY(page->overallPass());
+        QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetB), kIlluminationM1);
+        QVERIFY(page->detailTable()->index(0, 2).data().toDouble() > 0.5);
     }
 
 private:
