@@ -14,6 +14,7 @@
 #include "base/Exception.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
@@ -633,6 +634,28 @@ void DataAnalysisView::onQAReferenceFileSelected(const TestChartInfo& info)
     runAnalysis(reference, wedge, 1);
 }
 
+void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& info)
+{
+    OverrideCursor wait(Qt::WaitCursor);
+    if (!canCompare(info.measuredPatches, tr("Display measurement"), info.referencePatches,
+                    tr("Reference measurement"))) {
+        m_acceptedA = m_acceptedB = false;
+        onClearResults();
+        return;
+    }
+    m_form->_referenceFileLbl->setText(info.referenceName);
+    m_acceptedA = m_acceptedB = true;
+    selectDisplayStandard();
+    setPatchLayout(1, 0);
+    runAnalysis(info.measuredPatches, info.referencePatches, 2);
+}
+
+void DataAnalysisView::onClearDisplayQAMeasurements()
+{
+    onClearResults();
+    resetReferenceAndMeasurement();
+}
+
 // A set whose condition nobody chose yet is read in the reference's chosen condition when its first
 // patch was measured so, else in the first condition its first patch was measured in.
 void DataAnalysisView::adoptConditions(const PatchList_t& reference, int chosen, const PatchList_t& wedge)
@@ -946,6 +969,16 @@ void DataAnalysisView::showEvent(QShowEvent* event)
         m_deltaEWarningPending = false;
         QTimer::singleShot(500, this, &DataAnalysisView::onShowDeltaEWarning);
     }
+}
+
+void DataAnalysisView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!isDisplayType(currentType()))
+        return;
+    PalvixSettings* settings = PalvixSettings::instance();
+    settings->setValue(QStringLiteral("DisplayQAAverageDeltaEThreshold"), m_averageThreshold);
+    settings->setValue(QStringLiteral("DisplayQAMaxDeltaEThreshold"), m_maximumThreshold);
 }
 
 void DataAnalysisView::resizeEvent(QResizeEvent* event)

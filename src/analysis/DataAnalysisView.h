@@ -15,6 +15,7 @@
 #include <memory>
 
 class DataAnalysisModel;
+class DisplayQAReferenceInfo;
 class DataComparePatchGrid;
 class IndexMaskProxyModel;
 class MeasurementDetailModel;
@@ -86,6 +87,8 @@ public slots:
     void on__AnalyzeButton_clicked(bool clicked);
     void onQAReferenceFileSelected(const TestChartInfo& info);
     void onReferenceFileSelected(const QString& fileName);
+    void onClearDisplayQAMeasurements();
+    void onDisplayQAMeasurements(const DisplayQAReferenceInfo& displayQAInfo);
     void onDataset_A_Dropped(const QString& fileName);
     void onDataset_B_Dropped(const QString& fileName);
     void onIlluminantChanged(int illuminant);
@@ -97,6 +100,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void onPerformDataAnalysis();

@@ -11,11 +11,13 @@
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "cxf/CxfWrapper.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "services/PalvixSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -72,6 +74,7 @@ private slots:
     void verificationBoxShowsItsFormula();
     void reportSavedThroughTheDialog();
     void tiedDeltaEsWarnAfterTheDelay();
+    void displayMeasurementsAgainstTheirReference();
     void verificationShowsTheWedgeStandard();
 
 private:
@@ -277,6 +280,42 @@ void TestAnalysisPage::tiedDeltaEsWarnAfterTheDelay()
     QVERIFY(boxes.requests().isEmpty());
     QTRY_COMPARE(boxes.requests().size(), 1);
     QVERIFY(boxes.requests().first().text.startsWith(QStringLiteral("The highest 10% of DeltaE values\n")));
+}
+
+void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    QWidget host;
+    auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
+    host.show();
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
+    page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
+    DisplayQAReferenceInfo info;
+    info.referenceName = QStringLiteral("sRGB 24 patches");
+    for (int i = 0; i < 24; ++i) {
+        Patch reference;
+        reference.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
+        Patch measured = reference;
+        reference.addMeasurement(kIlluminationM0, new LabColorValue(20 + 3 * i, 5, -5, 1, 0));
+        measured.addMeasurement(kIlluminationM0, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
+        info.referencePatches << reference;
+        info.measuredPatches << measured;
+    }
+    page->onDisplayQAMeasurements(info);
+    QVERIFY(page->isAnalysed());
+    QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), info.referenceName);
+    QCOMPARE(page->statistics().currentStandard(),
+             page->statistics().standard(QualityStatistics::kDisplayQuality));
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
+    // The thresholds are kept when the display QA page is left.
+    PalvixSettings::instance()->remove(QStringLiteral("DisplayQAMaxDeltaEThreshold"));
+    host.hide();
+    QCOMPARE(PalvixSettings::instance()->value(QStringLiteral("DisplayQAMaxDeltaEThreshold")).toDouble(),
+             50.0);
+    page->onClearDisplayQAMeasurements();
+    QVERIFY(!page->isAnalysed());
+    QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), QStringLiteral("N/A"));
 }
 
 // The program's style sheets, compiled into the widgets library.
