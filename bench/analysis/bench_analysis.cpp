@@ -1,6 +1,8 @@
 // Fills a detail table of 1617 patch pairs (CMYK targets, 36-value spectra on both sides) with every
 // column group shown, reads every cell once as a view would, and prints the time, the colour
 // differences computed per formula and the time of one statistics update. Median of five runs.
+#include "BenchData.h"
+
 #include "analysis/AbstractDeltaEDataMapper.h"
 #include "analysis/DataAnalysisModel.h"
 #include "analysis/DeltaHDataMapper.h"
@@ -19,36 +21,10 @@
 #include <vector>
 
 using namespace KcCT;
-
-namespace {
-
-constexpr int kPatches = 1617;
-constexpr int kRuns = 5;
-
-PatchList_t dataSet(double shift)
-{
-    PatchList_t list;
-    list.reserve(kPatches);
-    for (int i = 0; i < kPatches; ++i) {
-        Patch patch;
-        patch.setTargetColor(CmykColorValue(QVector<double>{double(i % 11) * 10, double(i / 11 % 11) * 10,
-                                                            double(i / 121 % 11) * 10, double(i % 4) * 20}));
-        QVector<double> spectrum;
-        for (int w = 0; w < 36; ++w)
-            spectrum.append(0.05 + 0.85 * (0.5 + 0.5 * std::sin(0.17 * w + 0.31 * i)) * (1.0 - shift));
-        patch.addMeasurement(kIlluminationM2, new SpectralColorValue(spectrum, 1));
-        list.append(patch);
-    }
-    return list;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
+using bench::dataSet;
+using bench::kPatches;
+using bench::kRuns;
+using bench::median;
 
 int main(int argc, char** argv)
 {

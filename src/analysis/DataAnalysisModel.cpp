@@ -367,3 +367,10 @@ bool DataAnalysisModel::writeIDEAllianceReport(const QString& path, const IDEAll
     XMLIDEAllianceFile writer(*m_printerQA, analysisLog());
     return writer.saveFile(path, *m_chart, options);
 }
+
+QString DataAnalysisModel::illuminantName() const
+{
+    if (m_illuminant == 0)
+        return QStringLiteral("D50");
+    return m_illuminant == 2 ? QStringLiteral("D65") : QString();
+}

@@ -30,8 +30,8 @@ public:
     ~DataAnalysisModel() override;
 
     QString referenceTitle() const;
-    void clearPrinterQAInfo();
-    void clearDisplayQAReferenceInfo();
+    Q_INVOKABLE void clearPrinterQAInfo();
+    Q_INVOKABLE void clearDisplayQAReferenceInfo();
 
     bool loadCgatsFile(const QString& path, DataSetType set);
     bool loadCxfMeasurementFile(const QString& path, DataSetType set);
@@ -49,6 +49,7 @@ public:
     bool writeIDEAllianceReport(const QString& path, const IDEAllianceOptionsInfo& options);
 
     TestChartInfo* chart() const { return m_chart; }
+    PrinterQAInfo* printerQAInfo() const { return m_printerQA; }
 
 signals:
     void sgUpdateDataSetA();
@@ -64,6 +65,8 @@ public slots:
     LabDataMapper& getLabConverter(DataSetType set);
     void setObserverAngle(int angle) { m_observerAngle = angle; }
     int getObserverAngle() const { return m_observerAngle; }
+    // "D50" or "D65" for the comparison's illuminant; empty for any other.
+    QString illuminantName() const;
     QString getDataSetAName() const { return m_nameA; }
     QString getDataSetBName() const { return m_nameB; }
     void setDataSetAName(const QString& name) { m_nameA = name; }

@@ -1,11 +1,19 @@
 #include "analysis/DataComparePages.h"
 
+#include "analysis/CriteriaPassFailWidget.h"
+#include "analysis/CriteriaSelectorWidget.h"
 #include "analysis/DataAnalysisModel.h"
+#include "analysis/DataAnalysisView.h"
 #include "analysis/DataSetView.h"
+#include "analysis/QAReportSources.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "printer/qa/pages/PrinterQAModels.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "workflow/ModelFactory.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -23,20 +31,77 @@ DataAnalysisModel* DataComparePages::model()
     return compareModel();
 }
 
+DataAnalysisModel* DataComparePages::makeModel(ModelFactory* models)
+{
+    auto* chart = models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
+                         : nullptr;
+    auto* qa = models ? dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA)) : nullptr;
+    return new DataAnalysisModel(chart, qa, nullptr);
+}
+
+DataAnalysisModel* DataComparePages::sharedModel(ModelFactory* models, bool& made)
+{
+    made = !compareModel();
+    if (made) {
+        compareModel() = makeModel(models);
+        compareModel()->setObjectName(QStringLiteral("DataCompareModel"));
+        QAReportSources::instance().compareModel = []() -> const DataAnalysisModel* {
+            return compareModel();
+        };
+    }
+    return compareModel();
+}
+
 QWidget* DataComparePages::makeDataSetPage(DataSetType set, QWidget* parent, ModelFactory* models)
 {
-    const bool first = !compareModel();
-    if (first) {
-        auto* chart =
-            models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
-                   : nullptr;
-        auto* qa =
-            models ? dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA)) : nullptr;
-        compareModel() = new DataAnalysisModel(chart, qa, nullptr);
-        compareModel()->setObjectName(QStringLiteral("DataCompareModel"));
-    }
-    auto* page = new DataSetView(compareModel(), set, parent);
-    if (first)
-        compareModel()->setParent(page);
+    bool made = false;
+    DataAnalysisModel* model = sharedModel(models, made);
+    auto* page = new DataSetView(model, set, parent);
+    if (made)
+        model->setParent(page);
+    return page;
+}
+
+QWidget* DataComparePages::makeComparisonPage(QWidget* parent, ModelFactory* models)
+{
+    bool made = false;
+    DataAnalysisModel* model = sharedModel(models, made);
+    auto* page = new DataAnalysisView(model);
+    page->setParent(parent);
+    page->setObjectName(QStringLiteral("DataCompareView"));
+    if (made)
+        model->setParent(page);
+    page->setCriteriaWidget(new CriteriaSelectorWidget);
+    page->setShowTolerances(false);
+    page->setReportKind(0);
+    page->setShowDataSetSelector(true);
+    page->showAnalyzeButton(true);
+    page->setTitleText(QCoreApplication::translate("MainFrame", "Data Compare Tool"));
+    return page;
+}
+
+QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* models)
+{
+    DataAnalysisModel* model = makeModel(models);
+    model->setObjectName(QStringLiteral("QAReportModel"));
+    auto* page = new DataAnalysisView(model);
+    page->setParent(parent);
+    page->setObjectName(QStringLiteral("QAReportView"));
+    model->setParent(page);
+    page->setCriteriaWidget(new CriteriaPassFailWidget);
+    page->setShowTolerances(true);
+    page->setReportKind(1);
+    page->setShowDataSetSelector(false);
+    page->showAnalyzeButton(false);
+    page->setTitleText(QCoreApplication::translate("MainFrame", "QA Report Tool"));
+    QPointer<DataAnalysisModel> held(model);
+    QAReportSources::instance().controlWedgeName = [held] {
+        const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
+        return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
+    };
+    // The reference step's adopted reference is verified here.
+    if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models))
+        QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,
+                         &DataAnalysisView::onQAReferenceFileSelected);
     return page;
 }

@@ -1,7 +1,6 @@
 #include "analysis/PatchViewerWidget.h"
 
 #include "colour/DensityColorValue.h"
-#include "colour/IlluminantNames.h"
 #include "colour/LabColorValue.h"
 #include "colour/LchColorValue.h"
 #include "colour/MeasuredColorValue.h"
@@ -9,6 +8,7 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/page/LightingParametersModel.h"
 #include "services/PalvixSettings.h"
 #include "services/patches/PatchUtilities.h"
 #include "ui_PatchViewerWidgetForm.h"
@@ -26,7 +26,6 @@ constexpr int kLab = 1;
 constexpr int kSpectral = 12;
 constexpr int kVisualDensity = 21;
 const QString kBlank = QStringLiteral("-");
-const QList<int> kIlluminantIds{1, 3, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 QString fixed(double value, int decimals)
 {
@@ -54,7 +53,8 @@ struct PatchViewerWidget::ConditionLabels
     std::array<QWidget*, 4> columns;
 };
 
-PatchViewerWidget::PatchViewerWidget(QWidget*, TestChartInfo* chart, int plotType)
+PatchViewerWidget::PatchViewerWidget(QWidget*, const LightingParametersModel& lighting, TestChartInfo* chart,
+                                     int plotType)
     : m_form(std::make_unique<Ui::PatchViewerWidgetForm>()), m_chart(chart)
 {
     m_form->setupUi(this);
@@ -71,9 +71,9 @@ PatchViewerWidget::PatchViewerWidget(QWidget*, TestChartInfo* chart, int plotTyp
     m_form->_chromaticityWidget->hideLabels();
     m_form->_chromaticityWidget->hideSelectorAndLuminance();
     m_form->_cbCieIlluminants->clear();
-    const QMap<int, QString> names = standardIlluminantNames();
-    for (int id : kIlluminantIds)
-        m_form->_cbCieIlluminants->addItem(names.value(id), id);
+    const auto& illuminants = lighting.standardIlluminants();
+    for (auto it = illuminants.cbegin(); it != illuminants.cend(); ++it)
+        m_form->_cbCieIlluminants->addItem(it.value().name(), it.key());
     setSpectralPlotType(plotType);
     fillDensityStandards();
 }

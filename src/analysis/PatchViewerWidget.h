@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class LightingParametersModel;
 class QLabel;
 class TestChartInfo;
 namespace Ui {
@@ -37,8 +38,10 @@ public:
         kSectionCount
     };
 
-    // The first argument is not used; the chart definition names the paper and the extra inks.
-    PatchViewerWidget(QWidget* mainWindow, TestChartInfo* chart, int plotType);
+    // The first argument is not used; the lighting model offers the CIE illuminants to convert spectra
+    // with, the chart definition names the paper and the extra inks.
+    PatchViewerWidget(QWidget* mainWindow, const LightingParametersModel& lighting, TestChartInfo* chart,
+                      int plotType);
     ~PatchViewerWidget() override;
 
     void showPatch(const KcCT::Patch& patch);

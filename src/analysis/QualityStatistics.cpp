@@ -462,8 +462,7 @@ QList<QualityStatistics::ResultRow> QualityStatistics::update(QAbstractItemModel
         rows.append(r);
     }
     clearHighlights(model);
-    if (map.contains(5))
-        highlightHighestTenPercent(model);
+    m_lastHighlight = map.contains(5) ? highlightHighestTenPercent(model) : kNothingToHighlight;
     return rows;
 }
 

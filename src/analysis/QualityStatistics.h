@@ -76,6 +76,8 @@ public:
     QList<ResultRow> update(QAbstractItemModel* model);
     bool overallPass() const { return m_overallPass; }
     double overallMeanDeltaE() const { return m_overallMean; }
+    // What the last update's marking of the highest tenth came to.
+    Highlight lastHighlight() const { return m_lastHighlight; }
 
     static void clearHighlights(QAbstractItemModel* model);
     Highlight highlightHighestTenPercent(QAbstractItemModel* model);
@@ -91,4 +93,5 @@ private:
     ThresholdProxyModel* m_highlightFilter;
     double m_overallMean = 0.0;
     bool m_overallPass = true;
+    Highlight m_lastHighlight = kNothingToHighlight;
 };

@@ -22,7 +22,6 @@
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
-#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "services/PalvixSettings.h"
@@ -30,6 +29,7 @@
 #include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
+#include "shell/PatchViewerHost.h"
 #include "shell/PowerAwareApplication.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
@@ -39,6 +39,7 @@
 #include "widgets/iPhotoButton.h"
 #include "workflow/DemoWorkflowButton.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/TavikPrinterProfileWorkflowModel.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -322,6 +323,7 @@ void MainFrame::buildForm()
     m_form->splitter_2->setStretchFactor(0, 1);
     m_leftStack = m_form->leftAssetStackWidget;
     m_leftStack->setAnimation(QEasingCurve::InOutCubic);
+    m_patchViewer = new PatchViewerHost(m_form->patchViewerPage, m_modelFactory, this);
     m_helpView = m_form->_helpDockWidget;
     m_colorSpaceSelector = m_form->cbColorSpace;
     m_colorSpacePicture = m_form->lblColorSpacePixmap;
@@ -954,6 +956,12 @@ void MainFrame::slideLeftStack(bool showPatchViewer)
         index = HelpPage;
     m_leftStack->slideInIdx(index);
     s_helpShown = false;
+}
+
+void MainFrame::onShowPatchViewerDialog(int index)
+{
+    if (m_patchViewer->showPatch(index))
+        slideLeftStack(true);
 }
 
 void MainFrame::onInitializePatches(bool initialize)

@@ -19,6 +19,7 @@ class HelpView;
 class LandingsView;
 class LogMessageObserver;
 class ModelFactory;
+class PatchViewerHost;
 class PageRegistry;
 class QuitDisplayHandler;
 class QComboBox;
@@ -133,6 +134,8 @@ public slots:
     void onInfoButtonClicked();
     void onShowAdvancedEditor(bool& show);
     void slideLeftStack(bool showPatchViewer);
+    // A chart patch asks for the patch viewer with its index in the current chart.
+    void onShowPatchViewerDialog(int index);
     void on_displayWidgetButton_clicked(bool checked);
     void on_projectorWidgetButton_clicked(bool checked);
     void on_printerWidgetButton_clicked(bool checked);
@@ -247,6 +250,7 @@ private:
     QComboBox* m_colorSpaceSelector = nullptr;
     QLabel* m_colorSpacePicture = nullptr;
     SlidingStackedWidget* m_leftStack = nullptr;
+    PatchViewerHost* m_patchViewer = nullptr;
     QWidget* m_titleWidget = nullptr;
     QLabel* m_titleLabel = nullptr;
     QScrollArea* m_scrollArea = nullptr;

@@ -130,6 +130,11 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
 QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
 {
     return {
+        // The data set pages hand the files the user picks to the compare tool's analysis page.
+        {"DataSetViewA", SIGNAL(sgLoadInDataSetAPage(QString)), "DataCompareView",
+         SLOT(onDataset_A_Dropped(QString))},
+        {"DataSetViewB", SIGNAL(sgLoadInDataSetBPage(QString)), "DataCompareView",
+         SLOT(onDataset_B_Dropped(QString))},
         // Workflow selectors: each button's entry in the selector table gives its kind and device.
         {"btnDisplayProfiling", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},
         {"btnAdvancedEditor", SIGNAL(clicked()), "mainFrame", SLOT(onSelectorButtonClicked())},

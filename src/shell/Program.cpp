@@ -27,6 +27,7 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
+#include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "services/AutoUpdater.h"
@@ -133,6 +134,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     LightingPageSet::registerModels();
     DeviceLinkPageSet::registerModels();
     ProfileSettingsPageSet::registerModels();
+    PrinterQAModels::registerModels();
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

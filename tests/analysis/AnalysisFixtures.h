@@ -5,6 +5,7 @@
 #include "analysis/MeasurementDetailModel.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
 
 #include <QStandardItemModel>
@@ -35,6 +36,21 @@ inline KcCT::Patch spectralPatch(const QVector<double>& cmyk, const QVector<doub
 {
     KcCT::Patch patch = cmykPatch(cmyk);
     patch.addMeasurement(condition, new KcCT::SpectralColorValue(reflectance, 1));
+    return patch;
+}
+
+// Patch i of a one-row chart: CMYK (or RGB) target, page 1, the given row, column i; no measurement.
+inline KcCT::Patch chartPatch(int i, bool rgb, int row = 0)
+{
+    KcCT::Patch patch;
+    patch.setIndex(i);
+    if (rgb)
+        patch.setTargetColor(KcCT::RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
+    else
+        patch.setTargetColor(KcCT::CmykColorValue(QVector<double>{10.0 * i, 20, 30, 5}));
+    patch.location().setPage(1);
+    patch.location().setRow(row);
+    patch.location().setColumn(i);
     return patch;
 }
 

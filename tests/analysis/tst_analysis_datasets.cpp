@@ -5,6 +5,7 @@
 #include "CorvaneSim.h"
 #include "KcProfile.h"
 #include "cgats/CGATSPalvixCustomFile.h"
+#include "cgats/IDEAllianceOptionsInfo.h"
 #include "colour/RgbColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
@@ -13,6 +14,7 @@
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -43,15 +45,7 @@ void fillChart(TestChartInfo& chart, bool rgb = false)
     chart.setColorSpace(rgb ? 0 : 1);
     PatchList_t patches;
     for (int i = 0; i < 3; ++i) {
-        Patch patch;
-        patch.setIndex(i);
-        if (rgb)
-            patch.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
-        else
-            patch.setTargetColor(CmykColorValue(QVector<double>{10.0 * i, 20, 30, 5}));
-        patch.location().setPage(1);
-        patch.location().setRow(0);
-        patch.location().setColumn(i);
+        Patch patch = fixtures::chartPatch(i, rgb);
         for (int condition : {0, 2})
             patch.addMeasurement(condition, new SpectralColorValue(spectrumOf(i, condition), 3));
         patches.append(patch);
@@ -100,6 +94,7 @@ private slots:
     void matchDataSetsPairsReorderedSubset();
     void matchDataSetsWithoutTargets();
     void comparisonReportsPrinterShift();
+    void qualityReportOfTheQARun();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
@@ -343,6 +338,30 @@ void TestAnalysisDatasets::comparisonReportsPrinterShift()
     }
     QVERIFY(expected.first() > 2.0);
     QVERIFY(std::fabs(reportedMean - expectedMean) < 0.15);
+}
+
+void TestAnalysisDatasets::qualityReportOfTheQARun()
+{
+    const QString file = path(QStringLiteral("quality.xml"));
+    // The compare tool's model holds no QA run to report.
+    DataAnalysisModel compare(nullptr, nullptr, nullptr);
+    QVERIFY(!compare.writeIDEAllianceReport(file, IDEAllianceOptionsInfo()));
+    QVERIFY(!QFile::exists(file));
+
+    PrinterQAInfo qa;
+    qa.setControlWedgePatches({fixtures::labPatch({100, 0, 0, 0}, 50, 3, 4)});
+    qa.setReferencePatches({fixtures::labPatch({100, 0, 0, 0}, 50, 0, 0)});
+    TestChartInfo chart;
+    DataAnalysisModel verification(&chart, &qa, nullptr);
+    IDEAllianceOptionsInfo options;
+    options.CompanyName = QStringLiteral("Press & Co");
+    QVERIFY(verification.writeIDEAllianceReport(file, options));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    QVERIFY(xml.contains("Printer=\"Press &amp; Co\""));
+    // CIE 1976: (50, 0, 0) against (50, 3, 4) is exactly 5.
+    QVERIFY(xml.contains("DeltaE=\"5\""));
 }
 
 QTEST_MAIN(TestAnalysisDatasets)

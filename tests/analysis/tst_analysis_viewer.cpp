@@ -4,6 +4,8 @@
 #include "colour/XYZColorValue.h"
 #include "printer/charts/PlusNColorInfo.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/LightingInfo.h"
+#include "printer/lighting/page/LightingParametersModel.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>
@@ -58,6 +60,8 @@ private:
 
     QTemporaryDir m_home;
     TestChartInfo m_chart;
+    LightingInfo m_light;
+    LightingParametersModel m_lighting{nullptr, &m_light};
     std::unique_ptr<PatchViewerWidget> m_viewer;
 };
 
@@ -72,7 +76,7 @@ void TestAnalysisViewer::initTestCase()
 
 void TestAnalysisViewer::init()
 {
-    m_viewer = std::make_unique<PatchViewerWidget>(nullptr, &m_chart, 0);
+    m_viewer = std::make_unique<PatchViewerWidget>(nullptr, m_lighting, &m_chart, 0);
 }
 
 void TestAnalysisViewer::oneConditionShowsItsColumnsOnly()
@@ -96,6 +100,10 @@ void TestAnalysisViewer::labOnlyHidesSpectralSections()
     auto* illuminants = m_viewer->findChild<QComboBox*>("_cbCieIlluminants");
     QVERIFY(!illuminants->isEnabled());
     QCOMPARE(illuminants->currentIndex(), 0);
+    // The choices are the lighting model's standard illuminants in id order.
+    QCOMPARE(illuminants->count(), m_lighting.standardIlluminants().size());
+    QCOMPARE(illuminants->itemText(0), QStringLiteral("CIE Illuminant D50"));
+    QCOMPARE(illuminants->itemData(1).toInt(), 3);
     QCOMPARE(text("_labelM2L_val"), QStringLiteral("50.00"));
     // L* 50 is Y = ((50 + 16) / 116)^3 = 18.419 % of the white (CIE 15).
     QCOMPARE(text("_labelM2Y_val"), QStringLiteral("18.419"));
@@ -148,7 +156,7 @@ void TestAnalysisViewer::minusPaperOnThePaperIsZero()
     QVERIFY(text("_labelM2RED_val").toDouble() > 0.9);
     // A chart without patches leaves no paper of an earlier chart to subtract.
     TestChartInfo noPaper;
-    PatchViewerWidget viewer(nullptr, &noPaper, 0);
+    PatchViewerWidget viewer(nullptr, m_lighting, &noPaper, 0);
     viewer.showPatch(paper);
     viewer.showPatch(flatPatch({100, 0, 0, 0}, 0.1));
     QVERIFY(!viewer.findChild<QCheckBox*>("_checkBoxMinusPaper")->isEnabled());
@@ -161,7 +169,7 @@ void TestAnalysisViewer::extraInkRows()
     inks->setColor(1, PlusNColor(1, QStringLiteral("Orange"), 65, 50, 70));
     inks->setColor(2, PlusNColor(2, QString(), 50, -60, 40));
     chart.setExtraInkColorInfo(inks, true);
-    PatchViewerWidget viewer(nullptr, &chart, 0);
+    PatchViewerWidget viewer(nullptr, m_lighting, &chart, 0);
     Patch patch;
     ColorValue* six = ColorValue::create(14);
     QVERIFY(six->setCoordinates({10, 20, 30, 40, 50, 60}));

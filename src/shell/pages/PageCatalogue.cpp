@@ -99,6 +99,12 @@ PageRegistry::Maker dataSetPage(DataSetType set)
     };
 }
 
+// A page of the data analysis tools, made by their page set.
+PageRegistry::Maker analysisPage(QWidget* (*make)(QWidget*, ModelFactory*))
+{
+    return [make](QWidget* parent, ModelFactory* models) -> QWidget* { return make(parent, models); };
+}
+
 // A client-printer page that needs no page model.
 template <class Page> PageRegistry::Maker clientPrinterPage()
 {
@@ -206,7 +212,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          profileSettingsPage()},
         {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
-        {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, nullptr},
+        {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none,
+         analysisPage(&DataComparePages::makeVerificationPage)},
         {S::DisplayProfileOptions,
          QT_TRANSLATE_NOOP("MainFrame", "Display Settings"),
          false,
@@ -255,7 +262,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          dataSetPage(kDataSetA)},
         {S::DataSetB, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,
          dataSetPage(kDataSetB)},
-        {S::Comparison, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, none, nullptr},
+        {S::Comparison, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, none,
+         analysisPage(&DataComparePages::makeComparisonPage)},
         {S::SecondChartMeasurement,
          QT_TRANSLATE_NOOP("MainFrame", "Measure Second Chart"),
          false,

@@ -18,9 +18,19 @@ void LightingPageSet::registerModels()
     });
 }
 
-QWidget* LightingPageSet::page(QWidget* parent, ModelFactory* models)
+namespace {
+
+QPointer<LightingParametersView>& lightingPage()
 {
     static QPointer<LightingParametersView> page;
+    return page;
+}
+
+} // namespace
+
+QWidget* LightingPageSet::page(QWidget* parent, ModelFactory* models)
+{
+    QPointer<LightingParametersView>& page = lightingPage();
     if (page)
         return page;
     auto* model =
@@ -31,4 +41,9 @@ QWidget* LightingPageSet::page(QWidget* parent, ModelFactory* models)
     page = new LightingParametersView(model, parent);
     model->setParent(page);
     return page;
+}
+
+LightingParametersModel* LightingPageSet::model()
+{
+    return lightingPage() ? lightingPage()->findChild<LightingParametersModel*>() : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class LightingParametersModel;
 class ModelFactory;
 class QWidget;
 
@@ -12,4 +13,7 @@ public:
     // The one lighting page, made on the first call; null when the factory
     // lacks the lighting record.
     static QWidget* page(QWidget* parent, ModelFactory* models);
+    // The lighting page's model, which other views read the standard illuminants from; null before
+    // the page is made.
+    static LightingParametersModel* model();
 };

@@ -1,0 +1,94 @@
+// Verifies a 1617-patch control-wedge measurement against its reference on the QA report page (detail
+// table, statistics of the wedge's standard, pass or fail) and writes its HTML and PDF reports; prints
+// the median time of five runs of each.
+#include "../analysis/BenchData.h"
+
+#include "analysis/CriteriaPassFailWidget.h"
+#include "analysis/DataAnalysisModel.h"
+#include "analysis/DataAnalysisView.h"
+#include "analysis/QADataReportWriter.h"
+#include "analysis/QAReportFile.h"
+#include "colour/CmykColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace KcCT;
+using bench::dataSet;
+using bench::kPatches;
+using bench::kRuns;
+using bench::median;
+
+namespace {
+
+constexpr int kIt874Wedge = 4;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    WorkFlow::switchTo(eWorkflowType::PrinterQA);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    TestChartInfo chart;
+    PrinterQAInfo qa;
+    qa.setControlWedgeType(kIt874Wedge);
+    qa.setControlWedgePatches(dataSet(0.02));
+    TestChartInfo reference;
+    reference.setCorePatches(dataSet(0.0));
+    reference.currentPatches();
+    DataAnalysisModel model(&chart, &qa, nullptr);
+    model.setSelectedMeasurementCondition(kDataSetA, kIlluminationM2);
+    model.setSelectedMeasurementCondition(kDataSetB, kIlluminationM2);
+    DataAnalysisView page(&model);
+    page.setCriteriaWidget(new CriteriaPassFailWidget);
+    page.setShowTolerances(true);
+    page.setReportKind(1);
+    std::vector<double> verifications;
+    std::vector<double> html;
+    std::vector<double> pdf;
+    QTemporaryDir folder;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        page.onQAReferenceFileSelected(reference);
+        verifications.push_back(clock.nsecsElapsed() / 1e6);
+        if (!page.isAnalysed() || page.detailTable()->rowCount() != kPatches) {
+            std::fprintf(stderr, "the verification did not run\n");
+            return 1;
+        }
+        const auto setUp = [&](QADataReportWriter& writer) {
+            writer.setTitle(QStringLiteral("Verification Print"));
+            writer.setAnalysisModel(&model);
+            writer.setCriteria(page.statistics().currentStandard());
+            writer.setQAReport(true);
+            writer.setColorMode(2);
+        };
+        for (bool asPdf : {false, true}) {
+            QString error;
+            clock.restart();
+            if (!QAReportFile::save(folder.filePath(QStringLiteral("report.html")), asPdf, page.detailTable(),
+                                    setUp, error)) {
+                std::fprintf(stderr, "report failed: %s\n", qPrintable(error));
+                return 1;
+            }
+            (asPdf ? pdf : html).push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("verification of %d patches (detail table, statistics, pass %s): %.1f ms\n", kPatches,
+                page.overallPass() ? "yes" : "no", median(verifications));
+    std::printf("HTML report: %.1f ms\nPDF report: %.1f ms\n", median(html), median(pdf));
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QADataReportWriter;
+class QAbstractItemModel;
+class QIODevice;
+
+// Saves a report of the data analysis page whole or not at all: the HTML is written through a save
+// file that replaces the chosen file only once the writer has finished; a PDF is printed from an HTML
+// copy in a private temporary folder, which goes with it. A failure leaves no partial file and an
+// earlier file of that name intact.
+class QAReportFile
+{
+public:
+    using SetUp = std::function<void(QADataReportWriter&)>;
+
+    // Writes the model's report under path as HTML, or as PDF under pdfName(path); setUp configures
+    // the writer. False with the reason in error when nothing was written.
+    static bool save(const QString& path, bool pdf, QAbstractItemModel* model, const SetUp& setUp,
+                     QString& error);
+    // The PDF's name: the chosen name with its last three characters replaced by "pdf".
+    static QString pdfName(const QString& path);
+    // True when a save dialog's chosen filter asks for PDF.
+    static bool isPdfFilter(const QString& filter) { return filter.endsWith(QLatin1String(".pdf)")); }
+
+private:
+    static bool writeHtml(QIODevice& device, QAbstractItemModel* model, const SetUp& setUp, QString& error);
+    static bool printPdf(const QString& htmlPath, const QString& pdfPath, QString& error);
+};

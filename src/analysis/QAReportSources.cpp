@@ -1,0 +1,7 @@
+#include "analysis/QAReportSources.h"
+
+QAReportSources& QAReportSources::instance()
+{
+    static QAReportSources sources;
+    return sources;
+}

@@ -1,0 +1,27 @@
+#include "printer/qa/pages/PrinterQAModels.h"
+
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "workflow/ModelFactory.h"
+
+#include <QPointer>
+
+void PrinterQAModels::registerModels()
+{
+    ModelFactory::registerRecord(ModelFactory::Record::PrintQA, [] { return new PrinterQAInfo; });
+}
+
+ReferenceQASettingsModel* PrinterQAModels::referenceSettings(ModelFactory* models)
+{
+    static QPointer<ReferenceQASettingsModel> model;
+    if (model || !models)
+        return model;
+    auto* chart = qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition));
+    auto* record = dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA));
+    if (!chart || !record)
+        return nullptr;
+    model = new ReferenceQASettingsModel(chart, record, models);
+    model->setObjectName(QStringLiteral("ReferenceQASettingsModel"));
+    return model;
+}

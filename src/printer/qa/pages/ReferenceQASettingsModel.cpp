@@ -1,0 +1,331 @@
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "cxf/Cxf3MeasurementFile.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/ControlWedgeTables.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace KcCT;
+
+namespace {
+
+constexpr int kCmyk = 1;
+constexpr int kOculan = 0;
+constexpr int kTablix = 2;
+constexpr int kScandor = 5;
+
+// A wedge's instrument and its rows and columns; pages hold the rows of each page.
+struct Layout
+{
+    int device;
+    int rows;
+    int columns;
+};
+
+const QMap<int, Layout>& layouts()
+{
+    static const QMap<int, Layout> table{
+        {0, {kOculan, 2, 27}},   {1, {kOculan, 3, 28}},   {2, {kScandor, 3, 28}}, {3, {kScandor, 50, 33}},
+        {4, {kScandor, 49, 33}}, {5, {kScandor, 25, 12}}, {7, {kOculan, 2, 23}},  {8, {kOculan, 3, 24}},
+        {9, {kOculan, 3, 24}},   {10, {kOculan, 6, 12}},  {11, {kOculan, 2, 27}}, {12, {kTablix, 2, 27}},
+        {13, {kTablix, 27, 31}}, {14, {kScandor, 35, 24}}};
+    return table;
+}
+
+WorkFlow* workflow()
+{
+    return WorkFlow::hasInstance() ? WorkFlow::getInstance() : nullptr;
+}
+
+// Patch i of n goes down the lines of all pages first: line i mod lines, column i div lines; a line
+// past a page's rows continues on the next page.
+void placeColumnWise(PatchList_t& patches, int pages, int rowsPerPage, int columns)
+{
+    const int lines =
+        pages * rowsPerPage > 0 ? std::max(rowsPerPage, int(std::ceil(double(patches.size()) / columns))) : 1;
+    for (int i = 0; i < patches.size(); ++i) {
+        const int line = i % lines;
+        patches[i].location().setPage(1 + line / rowsPerPage);
+        patches[i].location().setRow(line % rowsPerPage);
+        patches[i].location().setColumn(i / lines);
+    }
+}
+
+// The page geometry of the two-page wedges, in millimetres whatever unit the user works in.
+void setPageGeometry(TestChartInfo& chart, int type)
+{
+    const bool tablix = type == 13;
+    chart.setPaperFormat(0);
+    chart.setMeasurementMode(tablix ? 1 : 2);
+    chart.setPageWidth(tablix ? 290.0 : 188.0);
+    chart.setPageHeight(tablix ? 215.0 : 326.0);
+    chart.setPrintMarginLeft(5.0);
+    chart.setPrintMarginRight(5.0);
+    chart.setPrintMarginTop(tablix ? 5.0 : 4.9);
+    chart.setPrintMarginBottom(5.0);
+    chart.setPatchSizeWidthPercent(tablix ? 12.875 : 0.0);
+    chart.setPatchSizeWidthValue(tablix ? 7.8 : 6.0);
+    chart.setPatchSizeHeightPercent(tablix ? 0.2 : 0.0);
+    chart.setPatchSizeHeightValue(tablix ? 7.0 : 6.0);
+    chart.setUsePatchSettingDefaults(false);
+    if (!tablix)
+        chart.setPaperOrientation(0);
+}
+
+} // namespace
+
+ReferenceQASettingsModel::ReferenceQASettingsModel(TestChartInfo* sharedChart, PrinterQAInfo* record,
+                                                   QObject* parent)
+    : QObject(parent), m_shared(sharedChart), m_record(record)
+{
+    m_wedge.reset();
+    m_wedge.setColorSpace(kCmyk);
+}
+
+ReferenceQASettingsModel::~ReferenceQASettingsModel() = default;
+
+int ReferenceQASettingsModel::getControlWedgeType() const
+{
+    return m_record ? m_record->controlWedgeType() : -1;
+}
+
+QString ReferenceQASettingsModel::controlWedgeName() const
+{
+    return ControlWedgeTables::controlWedgeNames().value(getControlWedgeType());
+}
+
+int ReferenceQASettingsModel::detectControlWedge(const PatchList_t& list, int device)
+{
+    return ControlWedgeCatalogue::detectControlWedge(list, device);
+}
+
+bool ReferenceQASettingsModel::matchReferenceToControlWedge(PatchList_t& wedge, const PatchList_t& reference,
+                                                            const QSet<int>& excluded)
+{
+    return ControlWedgeCatalogue::matchReferenceToControlWedge(wedge, reference, excluded);
+}
+
+QSet<int> ReferenceQASettingsModel::getControlWedgeTableEntry(int type, int table)
+{
+    return ControlWedgeCatalogue::controlWedgeTableEntry(type, table);
+}
+
+void ReferenceQASettingsModel::setControlWedgeType(int type, bool keepDevice)
+{
+    if (WorkFlow* current = workflow()) {
+        current->removeMeasurementCondition(1);
+        current->removeMeasurementCondition(0);
+    }
+    m_reference.reset();
+    m_wedge.reset();
+    m_wedge.setColorSpace(kCmyk);
+    m_record->setControlWedgeType(type);
+    m_shared->setPaperOrientation(1);
+    m_shared->setPrintMarginTop(0);
+    m_shared->setPrintMarginBottom(0);
+    m_shared->setPrintMarginLeft(0);
+    m_shared->setPrintMarginRight(0);
+    if (type < ControlWedgeTables::FirstType || type > ControlWedgeTables::LastType)
+        return;
+    const int pages = type == 13 || type == 14 ? 2 : 1;
+    m_wedge.setNumberPatchPages(pages);
+    m_shared->setNumberPatchPages(pages);
+    layOut(type, ControlWedgeCatalogue::wedgePatches(type), keepDevice);
+    resetReferenceChart();
+}
+
+void ReferenceQASettingsModel::layOut(int type, PatchList_t patches, bool keepDevice)
+{
+    if (!layouts().contains(type))
+        return;
+    const Layout& layout = layouts().value(type);
+    setWedgeDevice(layout.device, keepDevice);
+    if (type == 1 || type == 2) {
+        layOutRowFirst(patches, layout.rows, layout.columns);
+    } else if (type == 7) {
+        layOutInterleaved(patches);
+    } else if (type == 13 || type == 14) {
+        setPageGeometry(m_wedge, type);
+        setPageGeometry(*m_shared, type);
+        placeColumnWise(patches, 2, layout.rows, layout.columns);
+        for (TestChartInfo* chart : {&m_wedge, m_shared}) {
+            chart->setNumberPatchRows(layout.rows);
+            chart->setNumberPatchColumns(layout.columns);
+            chart->setCorePatches(patches);
+        }
+    } else {
+        layOutColumnFirst(patches, layout.rows, layout.columns);
+    }
+}
+
+void ReferenceQASettingsModel::layOutColumnFirst(PatchList_t& patches, int rows, int columns)
+{
+    placeColumnWise(patches, 1, rows, columns);
+    for (TestChartInfo* chart : {&m_wedge, m_shared}) {
+        chart->setNumberPatchRows(rows);
+        chart->setNumberPatchColumns(columns);
+        chart->setCorePatches(patches);
+    }
+}
+
+void ReferenceQASettingsModel::layOutRowFirst(PatchList_t& patches, int rows, int columns)
+{
+    for (int j = 0; j < patches.size(); ++j) {
+        patches[j].location().setPage(1);
+        patches[j].location().setRow(j / columns);
+        patches[j].location().setColumn(j % columns);
+    }
+    for (TestChartInfo* chart : {&m_wedge, m_shared}) {
+        chart->setNumberPatchRows(rows);
+        chart->setNumberPatchColumns(columns);
+        chart->setCorePatches(patches);
+    }
+}
+
+void ReferenceQASettingsModel::layOutInterleaved(PatchList_t& patches)
+{
+    const int half = patches.size() / 2;
+    PatchList_t interleaved;
+    for (int j = 0; j < patches.size(); ++j) {
+        patches[j].location().setPage(1);
+        patches[j].location().setRow(j / half);
+        patches[j].location().setColumn(j % half);
+    }
+    for (int j = 0; j < half; ++j)
+        interleaved << patches.at(j) << patches.at(j + half);
+    m_wedge.setNumberPatchRows(2);
+    m_wedge.setNumberPatchColumns(half);
+    m_wedge.setCorePatches(patches);
+    m_shared->setNumberPatchRows(2);
+    m_shared->setNumberPatchColumns(half);
+    m_shared->setCorePatches(interleaved);
+}
+
+void ReferenceQASettingsModel::setWedgeDevice(int device, bool keepDevice)
+{
+    if (keepDevice)
+        return;
+    for (TestChartInfo* chart : {&m_wedge, m_shared}) {
+        chart->setMeasurementDevice(device);
+        if (device == 0 || device == 1)
+            chart->setUseLegacyTestChart(false);
+    }
+}
+
+void ReferenceQASettingsModel::resetReferenceChart()
+{
+    m_reference.reset();
+    m_record->clearReferencePatches();
+    emit sgResetReferenceChart();
+}
+
+bool ReferenceQASettingsModel::loadReferenceMeasurement(Cxf3MeasurementFile* file)
+{
+    if (!file || !file->load(m_reference, int(WorkflowModel::workflowType())))
+        return false;
+    emit sgUpdateView();
+    return true;
+}
+
+bool ReferenceQASettingsModel::applyReferenceFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const PatchList_t reference = m_reference.currentPatches();
+    PatchList_t wedge = m_wedge.currentPatches();
+    if (!matchReferenceToControlWedge(wedge, reference, getControlWedgeTableEntry(getControlWedgeType(), 0)))
+        return false;
+    m_wedge.setCorePatches(wedge);
+    m_record->setReferenceFileName(QFileInfo(path).fileName());
+    m_record->setReferencePatches(reference);
+    if (!reference.isEmpty()) {
+        if (WorkFlow* current = workflow()) {
+            QList<eIlluminationMode> conditions;
+            for (int condition : reference.first().measurementConditions())
+                conditions << eIlluminationMode(condition);
+            current->setAvailableConditions(1, conditions);
+            current->setMeasurementCondition(1,
+                                             eIlluminationMode(m_reference.selectedMeasurementCondition()));
+            takeWorkflowConditions();
+        }
+        emit sgUpdateView();
+    }
+    emit sgQAReferenceFileSelected(m_wedge);
+    return true;
+}
+
+void ReferenceQASettingsModel::takeWorkflowConditions()
+{
+    WorkFlow* current = workflow();
+    if (current && current->conditionChangedByUser())
+        m_reference.setSelectedMeasurementCondition(current->getMeasurementCondition(1));
+}
+
+void ReferenceQASettingsModel::setActiveIllumination(eIlluminationMode mode)
+{
+    m_reference.setSelectedMeasurementCondition(mode);
+    if (WorkFlow* current = workflow()) {
+        current->removeMeasurementCondition(1);
+        current->setMeasurementCondition(1, mode);
+        takeWorkflowConditions();
+    }
+    emit sgUpdateView();
+    emit sgQAReferenceFileSelected(m_wedge);
+}
+
+void ReferenceQASettingsModel::onPrinterQAInfoChanged()
+{
+    m_wedge.setCorePatches(m_record->controlWedgePatches());
+    m_reference.setCorePatches(m_record->referencePatches());
+    emit sgUpdateView();
+    emit sgReferenceChartNameChanged(m_record->referenceFileName());
+}
+
+void ReferenceQASettingsModel::onControlWedgeMeasurementDropped(int type, PatchList_t& measurements)
+{
+    if (type != m_record->controlWedgeType()) {
+        m_record->clear();
+        m_reference.reset();
+        m_record->setControlWedgeType(type);
+        m_record->setControlWedgePatches(measurements);
+        m_wedge.setCorePatches(measurements);
+        emit sgReferenceChartNameChanged(QString());
+        emit sgWorkflowStepSetGreen(eWorkflowStep::PrinterQAReference, false);
+        return;
+    }
+    m_record->setControlWedgeType(type);
+    m_record->setControlWedgePatches(measurements);
+    m_wedge.setCorePatches(measurements);
+    // Without a stored reference name there is nothing to apply again; the folder itself is no file.
+    if (!m_record->referenceFileName().isEmpty())
+        applyReferenceFile(QDir(WorkspaceUtilities::referenceMeasurementsPath(kCmyk))
+                               .filePath(m_record->referenceFileName()));
+}
+
+QMap<int, QString> ReferenceQASettingsModel::referenceCharacterizationNames(int standardPatchSetType)
+{
+    QMap<int, QString> names;
+    if (standardPatchSetType < 0 || standardPatchSetType > 3)
+        return names;
+    names.insert(0, QStringLiteral("GRACoL 2006 Coated 1"));
+    names.insert(1, QStringLiteral("SWOP 2006 Coated 3"));
+    names.insert(2, QStringLiteral("SWOP 2006 Coated 5"));
+    if (standardPatchSetType == 0 || standardPatchSetType == 2)
+        return names;
+    for (int id = 3; id <= 19; ++id)
+        names.insert(id, QStringLiteral("FOGRA%1L").arg(28 + id));
+    names.insert(20, QStringLiteral("FOGRA9S"));
+    for (int id = 21; id <= 23; ++id)
+        names.insert(id, QStringLiteral("FOGRA%1L").arg(27 + id));
+    names.insert(24, QStringLiteral("FOGRA51"));
+    names.insert(25, QStringLiteral("FOGRA52"));
+    return names;
+}

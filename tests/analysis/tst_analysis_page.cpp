@@ -1,0 +1,416 @@
+#include "AnalysisFixtures.h"
+
+#include "support/KeepStandard.h"
+
+#include "analysis/CriteriaPassFailWidget.h"
+#include "analysis/DataAnalysisView.h"
+#include "analysis/DataComparePages.h"
+#include "analysis/QAReportSources.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/RgbColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
+#include "cxf/CxfWrapper.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/ControlWedgeTables.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "services/PalvixSettings.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KcCT;
+
+namespace {
+
+// A chart of n patches measured M2, CMYK (or RGB) targets; the reflectance grows by shift.
+void writeChart(const QString& path, int n, double shift, bool rgb = false, bool measurementsOnly = false,
+                double step = 0.1)
+{
+    TestChartInfo chart;
+    chart.setColorSpace(rgb ? 0 : 1);
+    PatchList_t patches;
+    for (int i = 0; i < n; ++i) {
+        Patch patch = fixtures::chartPatch(i, rgb, 2);
+        patch.addMeasurement(2, new SpectralColorValue(fixtures::redSpectrum(0.5 + step * i + shift), 3));
+        patches.append(patch);
+    }
+    chart.setNumberPatchColumns(n);
+    chart.setNumberPatchRows(1);
+    chart.setCorePatches(patches);
+    chart.setMeasurementCalibration(3, 6);
+    std::unique_ptr<Cxf3MeasurementFile1_1> writer(measurementsOnly ? new Cxf3MeasurementOnlyFile1_1(nullptr)
+                                                                    : new Cxf3MeasurementFile1_1(nullptr));
+    writer->setFilePath(path);
+    QVERIFY(writer->saveAndWrite(chart, {}));
+}
+
+} // namespace
+
+class TestAnalysisPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void twoFilesAreComparedAfterTheTimer();
+    void refusedPairs_data();
+    void refusedPairs();
+    void newSetADropsSetB();
+    void hoverShowsBothLabsAndDeltaE();
+    void verificationBoxShowsItsFormula();
+    void reportSavedThroughTheDialog();
+    void tiedDeltaEsWarnAfterTheDelay();
+    void displayMeasurementsAgainstTheirReference();
+    void verificationShowsTheWedgeStandard();
+
+private:
+    QString path(const QString& name) const { return m_home.filePath(name); }
+    QString hoverText(QLocale locale);
+
+    QTemporaryDir m_home;
+    KeepStandard m_question;
+    std::unique_ptr<QWidget> m_host;
+    DataAnalysisView* m_page = nullptr;
+};
+
+void TestAnalysisPage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+    WorkFlow::switchTo(eWorkflowType::DataAnalysis);
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    CxfWrapper::setCalibrationQuestion(&m_question);
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    writeChart(path("a.mxf"), 3, 0.0);
+    writeChart(path("b.mxf"), 3, 0.05);
+    writeChart(path("rgb.mxf"), 3, 0.05, true);
+    writeChart(path("a.cmxf"), 3, 0.0, false, true);
+    writeChart(path("four.cmxf"), 4, 0.05, false, true);
+}
+
+void TestAnalysisPage::init()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DataAnalysis, ColorSpaceCMYK);
+    m_host = std::make_unique<QWidget>();
+    m_page = qobject_cast<DataAnalysisView*>(DataComparePages::makeComparisonPage(m_host.get(), nullptr));
+    QVERIFY(m_page);
+    // Shown, the criteria selector tells the page its formula.
+    m_host->show();
+}
+
+void TestAnalysisPage::cleanup()
+{
+    m_host.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAnalysisPage::twoFilesAreComparedAfterTheTimer()
+{
+    QSignalSpy green(m_page, &DataAnalysisView::sgWorkflowStepSetGreen);
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    QVERIFY(!m_page->isDataIncomplete());
+    QCOMPARE(m_page->findChild<QLabel*>("_datasetBLabel")->text(), QStringLiteral("b.mxf"));
+    QCOMPARE(green.last().at(0).value<eWorkflowStep>(), eWorkflowStep::DataSetA);
+    // The criteria selector chose the formula when the page took it.
+    QCOMPARE(m_page->deltaEType(), kDeltaE2000);
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QVERIFY(!m_page->isAnalysed());
+    QTRY_VERIFY(m_page->isAnalysed());
+    QAbstractItemModel* table = m_page->detailTable();
+    QCOMPARE(table->rowCount(), 3);
+    QVERIFY(table->headerData(2, Qt::Horizontal).toString().contains(QStringLiteral("2000")));
+    QVERIFY(table->index(0, 2).data().toDouble() > 0.5);
+    QVERIFY(m_page->findChild<QLabel*>("_deltaEValLbl")->text() != QStringLiteral("N/A"));
+    QVERIFY(m_page->findChild<QPushButton*>("btnSaveReport")->isEnabled());
+}
+
+void TestAnalysisPage::refusedPairs_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("same file") << "a.mxf"
+                               << "a.mxf"
+                               << "Cannot accept data set.\nPlease select two different files to compare";
+    QTest::newRow("different sizes")
+        << "a.cmxf"
+        << "four.cmxf"
+        << "Data Set A has 3 patches.\nData Set B has 4 patches.\nData sets must "
+           "have the same number of patches.";
+    // RGB targets never pair with CMYK ones, so the pair check refuses them before their channel counts.
+    QTest::newRow("different channel counts")
+        << "a.mxf"
+        << "rgb.mxf"
+        << "Cannot accept file for comparison because\nData Set A and Data "
+           "set B\nare not subsets of each other";
+}
+
+void TestAnalysisPage::refusedPairs()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, message);
+    os::RecordingMessageBoxAnswerer boxes;
+    QSignalSpy metaB(m_page, &DataAnalysisView::sgUpdateMetaInfoB);
+    m_page->onDataset_A_Dropped(path(a));
+    m_page->onDataset_B_Dropped(path(b));
+    QVERIFY(m_page->isDataIncomplete());
+    QVERIFY(m_page->model()->getDataSetB().isEmpty());
+    QCOMPARE(metaB.last().at(0).toString(), QStringLiteral("0"));
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(boxes.requests().last().text, message);
+}
+
+void TestAnalysisPage::newSetADropsSetB()
+{
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    QSignalSpy green(m_page, &DataAnalysisView::sgWorkflowStepSetGreen);
+    QSignalSpy metaB(m_page, &DataAnalysisView::sgUpdateMetaInfoB);
+    m_page->onDataset_A_Dropped(path("b.mxf"));
+    QVERIFY(m_page->model()->getDataSetB().isEmpty());
+    QVERIFY(m_page->model()->getDataSetBName().isEmpty());
+    QVERIFY(m_page->findChild<QLabel*>("_datasetBLabel")->text().isEmpty());
+    QCOMPARE(metaB.first().at(0).toString(), QStringLiteral("0"));
+    QCOMPARE(green.first().at(0).value<eWorkflowStep>(), eWorkflowStep::DataSetB);
+    QCOMPARE(green.first().at(1).toBool(), false);
+    QVERIFY(m_page->isDataIncomplete());
+}
+
+QString TestAnalysisPage::hoverText(QLocale locale)
+{
+    QLocale::setDefault(locale);
+    QMetaObject::invokeMethod(m_page, "onPatchMouseHover",
+                              Q_ARG(const QAbstractItemModel*, m_page->detailTable()), Q_ARG(int, 1));
+    return m_page->findChild<QLabel*>("_currentPatchDataLeft")->text() + QLatin1Char('|') +
+           m_page->findChild<QLabel*>("_currentPatchDataRight")->text();
+}
+
+void TestAnalysisPage::hoverShowsBothLabsAndDeltaE()
+{
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    const QString point = hoverText(QLocale::c());
+    QVERIFY2(point.contains(QStringLiteral("Data Set A </td><td>L: <b>")), qPrintable(point));
+    QVERIFY(point.contains(QStringLiteral("Data Set B </td><td>L: <b>")));
+    const double deltaE = m_page->detailTable()->index(1, 2).data().toDouble();
+    QVERIFY(point.contains(QStringLiteral("DeltaE:</td><td><b>%1").arg(deltaE, 0, 'f', 3)));
+    // The patch sits on page 1, row 2, column 1: row, column, page.
+    QVERIFY(point.contains(QStringLiteral("Location:</td><td><b>2  1  1")));
+    const QString comma = hoverText(QLocale(QLocale::German));
+    QVERIFY(comma.contains(QStringLiteral("DeltaE:</td><td><b>%1").arg(deltaE, 0, 'f', 3).replace('.', ',')));
+    QVERIFY(comma.contains(QStringLiteral("width:5.5cm")));
+    // Set B read under a condition it was not measured in has no Lab to show.
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    m_page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
+    QVERIFY(hoverText(QLocale::c()).startsWith(QStringLiteral("No Lab data.|")));
+}
+
+void TestAnalysisPage::verificationBoxShowsItsFormula()
+{
+    QWidget host;
+    auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
+    QCOMPARE(page->deltaEType(), kDeltaE76);
+    QCOMPARE(page->findChild<QComboBox*>("_cbxQADeltaE")->currentData().toInt(), int(kDeltaE76));
+    QCOMPARE(page->objectName(), QStringLiteral("QAReportView"));
+}
+
+void TestAnalysisPage::reportSavedThroughTheDialog()
+{
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    QString answer = path("reports/compare.html");
+    QString proposed;
+    DataAnalysisView::setSaveChooser(
+        [&](QWidget*, const QString&, const QString& offered, const QString&, QString* filter) {
+            proposed = offered;
+            *filter = QStringLiteral("HTML (*.html)");
+            return answer;
+        });
+    // A folder that does not exist: nothing is written, the user is told and no folder is kept.
+    os::RecordingMessageBoxAnswerer boxes;
+    m_page->findChild<QPushButton*>("btnSaveReport")->click();
+    QCOMPARE(proposed, QDir::homePath() + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY(QDir().mkpath(path("reports")));
+    m_page->findChild<QPushButton*>("btnSaveReport")->click();
+    QFile report(answer);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray html = report.readAll();
+    QVERIFY(html.contains("Data Analysis</th>"));
+    QVERIFY(html.contains("&ensp;a.mxf</td>"));
+    QVERIFY(html.contains("<td>3</td>"));
+    m_page->findChild<QPushButton*>("btnSaveReport")->click();
+    QCOMPARE(proposed, path("reports") + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
+    DataAnalysisView::setSaveChooser(nullptr);
+}
+
+void TestAnalysisPage::tiedDeltaEsWarnAfterTheDelay()
+{
+    // Twelve patches of one colour against twelve of another: every colour difference is the same, so
+    // the highest tenth cannot be told apart and its highlighting is given up with a warning.
+    writeChart(path("same1.mxf"), 12, 0.0, false, false, 0.0);
+    writeChart(path("same2.mxf"), 12, 0.05, false, false, 0.0);
+    os::RecordingMessageBoxAnswerer boxes;
+    m_page->onDataset_A_Dropped(path("same1.mxf"));
+    m_page->onDataset_B_Dropped(path("same2.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    QVERIFY(boxes.requests().isEmpty());
+    QTRY_COMPARE(boxes.requests().size(), 1);
+    QVERIFY(boxes.requests().first().text.startsWith(QStringLiteral("The highest 10% of DeltaE values\n")));
+}
+
+void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    QWidget host;
+    auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
+    host.show();
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
+    page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
+    DisplayQAReferenceInfo info;
+    info.referenceName = QStringLiteral("sRGB 24 patches");
+    for (int i = 0; i < 24; ++i) {
+        Patch reference;
+        reference.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
+        Patch measured = reference;
+        reference.addMeasurement(kIlluminationM0, new LabColorValue(20 + 3 * i, 5, -5, 1, 0));
+        measured.addMeasurement(kIlluminationM0, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
+        info.referencePatches << reference;
+        info.measuredPatches << measured;
+    }
+    page->onDisplayQAMeasurements(info);
+    QVERIFY(page->isAnalysed());
+    QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), info.referenceName);
+    QCOMPARE(page->statistics().currentStandard(),
+             page->statistics().standard(QualityStatistics::kDisplayQuality));
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
+    // The thresholds are kept when the display QA page is left.
+    PalvixSettings::instance()->remove(QStringLiteral("DisplayQAMaxDeltaEThreshold"));
+    host.hide();
+    QCOMPARE(PalvixSettings::instance()->value(QStringLiteral("DisplayQAMaxDeltaEThreshold")).toDouble(),
+             50.0);
+    page->onClearDisplayQAMeasurements();
+    QVERIFY(!page->isAnalysed());
+    QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), QStringLiteral("N/A"));
+}
+
+// The program's style sheets, compiled into the widgets library.
+static void initStyleSheets()
+{
+    Q_INIT_RESOURCE(tintorra_style);
+}
+
+// A media wedge measured against its reference on the verification page; with a folder named in
+// TINTORRA_SCREENSHOTS a picture of the page and of the first page of its PDF report are kept there.
+void TestAnalysisPage::verificationShowsTheWedgeStandard()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    WorkFlow::switchTo(eWorkflowType::PrinterQA);
+    constexpr int kMediaWedge = 8;
+    PatchList_t wedge = ControlWedgeCatalogue::wedgePatches(kMediaWedge);
+    QCOMPARE(wedge.size(), 72);
+    PatchList_t reference = wedge;
+    for (int i = 0; i < wedge.size(); ++i) {
+        ColorValue* target = nullptr;
+        QVERIFY(wedge[i].firstTargetColor(target));
+        const QVector<double>& c = target->coordinates();
+        const double L = 95 - 0.3 * c[0] - 0.25 * c[1] - 0.1 * c[2] - 0.6 * c[3];
+        const double a = 0.6 * c[1] - 0.35 * c[0];
+        const double b = 0.8 * c[2] - 0.45 * c[0] - 0.1 * c[1];
+        reference[i].addMeasurement(kIlluminationM1, new LabColorValue(L, a, b, 1, 0));
+        wedge[i].addMeasurement(kIlluminationM1,
+                                new LabColorValue(L + 0.8, a - 0.5 * (i % 3), b + 0.4, 1, 0));
+        wedge[i].location().setPage(1);
+        wedge[i].location().setRow(i / 12);
+        wedge[i].location().setColumn(i % 12);
+    }
+    PrinterQAInfo qa;
+    qa.setControlWedgeType(kMediaWedge);
+    qa.setControlWedgePatches(wedge);
+    TestChartInfo chart;
+    chart.setTitle(QStringLiteral("Media wedge, press 2"));
+    TestChartInfo referenceChart;
+    referenceChart.setCorePatches(reference);
+    referenceChart.currentPatches();
+    DataAnalysisModel model(&chart, &qa, nullptr);
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    model.setSelectedMeasurementCondition(kDataSetA, kIlluminationM1);
+    model.setSelectedMeasurementCondition(kDataSetB, kIlluminationM1);
+    DataAnalysisView page(&model);
+    page.setCriteriaWidget(new CriteriaPassFailWidget);
+    page.setShowTolerances(true);
+    page.setReportKind(1);
+    page.setShowDataSetSelector(false);
+    page.showAnalyzeButton(false);
+    page.resize(1150, 755);
+    page.show();
+    page.onQAReferenceFileSelected(referenceChart);
+    QVERIFY(page.isAnalysed());
+    QCOMPARE(page.detailTable()->rowCount(), 72);
+    // The media wedge is judged by ISO 12647-7: an average limit of 3 and a maximum of 6.
+    QCOMPARE(page.statistics().currentStandard(), page.statistics().standard(QualityStatistics::kIso12647));
+    QCOMPARE(page.findChild<QLabel*>("_deltaETolLbl")->text(), QStringLiteral("3"));
+    QCOMPARE(page.findChild<QLabel*>("_avgDeltaEMaxTolLbl")->text(), QStringLiteral("6"));
+    QVERIFY(page.findChild<QLabel*>("_deltaETotalTestLbl")->pixmap());
+    const QString verdict = page.findChild<QLabel*>("_resultsPassFailValLabel")->text();
+    QCOMPARE(verdict, page.overallPass() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    initStyleSheets();
+    QFile style(QStringLiteral(":/stylesheet_Tintorra.qss"));
+    QVERIFY(style.open(QIODevice::ReadOnly));
+    // The program sets its style sheet on the application; the page's own sheet is its style word.
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QTest::qWait(300);
+    QVERIFY(page.grab().save(folder + QStringLiteral("/qa-verification-page.png")));
+    QAReportSources::instance().controlWedgeName = [] {
+        return ControlWedgeTables::controlWedgeNames().value(8);
+    };
+    QAReportSources::instance().referenceFileName = [] { return QStringLiteral("/references/FOGRA51.mxf"); };
+    const QString pdf = path("verification.pdf");
+    DataAnalysisView::setSaveChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* filter) {
+            *filter = QStringLiteral("PDF (*.pdf)");
+            return pdf;
+        });
+    page.findChild<QPushButton*>("btnSaveReport")->click();
+    DataAnalysisView::setSaveChooser(nullptr);
+    QAReportSources::instance() = QAReportSources();
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(
+        QProcess::execute(
+            QStringLiteral("gs"),
+            {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+             QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r60"), QStringLiteral("-dFirstPage=1"),
+             QStringLiteral("-dLastPage=1"),
+             QStringLiteral("-sOutputFile=") + folder + QStringLiteral("/qa-report-pdf-page1.png"), pdf}),
+        0);
+}
+
+QTEST_MAIN(TestAnalysisPage)
+#include "tst_analysis_page.moc"
