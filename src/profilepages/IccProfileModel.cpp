@@ -1,5 +1,6 @@
 #include "profilepages/IccProfileModel.h"
 
+#include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -367,4 +368,45 @@ void IccProfileModel::onTestChartInfoUpdated()
     }
     m_profilePath.clear();
     emit sgResetView();
+}
+
+QString IccProfileModel::getHotFolderPath() const
+{
+    return WorkflowSettings::instance()->lastHotFolderSelected();
+}
+
+bool IccProfileModel::isHotFolderEnabled() const
+{
+    return getHotFolderPath() != StringsFactory::instance()->none;
+}
+
+QStringList IccProfileModel::hotFolders() const
+{
+    return WorkflowSettings::instance()->hotFolders();
+}
+
+void IccProfileModel::selectHotFolder(const QString& folder)
+{
+    WorkflowSettings::instance()->setLastHotFolderSelected(folder);
+    updateReadyToMakeProfile();
+}
+
+void IccProfileModel::addHotFolder(const QString& folder)
+{
+    QStringList folders = hotFolders();
+    if (!folders.contains(folder)) {
+        folders.append(folder);
+        WorkflowSettings::instance()->setHotFolders(folders);
+    }
+    selectHotFolder(folder);
+    emit sgUpdateView();
+}
+
+void IccProfileModel::removeHotFolder(const QString& folder)
+{
+    QStringList folders = hotFolders();
+    folders.removeAll(folder);
+    WorkflowSettings::instance()->setHotFolders(folders);
+    selectHotFolder(folders.value(0, StringsFactory::instance()->none));
+    emit sgUpdateView();
 }

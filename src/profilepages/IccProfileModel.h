@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -58,8 +59,16 @@ public:
                                       int& faceCount);
     virtual void getMeasuredLabValues(float*& values, int& count);
     virtual void loadProfile(const QString& path);
-    virtual QString getHotFolderPath() const = 0;
-    virtual bool isHotFolderEnabled() const = 0;
+    // The hot folders every profile page shares: one stored list and the folder last chosen ("None"
+    // when there is none). A kind of profile without hot folders answers none.
+    virtual QString getHotFolderPath() const;
+    virtual bool isHotFolderEnabled() const;
+    virtual QStringList hotFolders() const;
+    virtual void selectHotFolder(const QString& folder);
+    // Lists the folder once and chooses it.
+    virtual void addHotFolder(const QString& folder);
+    // Chooses the first folder left.
+    virtual void removeHotFolder(const QString& folder);
     virtual int measuredPatchCount() const = 0;
     virtual bool hasMeasurements() const = 0;
     virtual KcCT::PatchList_t measuredPatches() const = 0;
@@ -90,6 +99,7 @@ signals:
     void sgProfileLoaded();
     void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateIndependentTitleString(QString titleString);
+    void sgUpdateView();
 
 protected:
     // The worker of one build; the installed factory's unless a kind of profile brings its own.

@@ -307,19 +307,30 @@ void IccProfileView::onResetView()
     profileNameLineEdit->setText(m_model->profileName());
 }
 
-void IccProfileView::on_cbHotFolder_activated(const QString&)
+void IccProfileView::on_cbHotFolder_activated(const QString& text)
 {
-    logMissingOverride(QStringLiteral("Derived class (using the hot folder needs to implement this.)"));
+    m_model->selectHotFolder(text);
+    updateHotFolderButtons();
 }
 
 void IccProfileView::on_btnHotFolferPlus_clicked()
 {
-    logMissingOverride(QStringLiteral("Derived class (using the hot folder needs to implement this.)"));
+    const QString folder = chooseWritableHotFolder();
+    if (folder.isEmpty())
+        return;
+    m_model->addHotFolder(folder);
+    onUpdateView();
 }
 
 void IccProfileView::on_btnHotFolferMinus_clicked()
 {
-    logMissingOverride(QStringLiteral("Derived class (using the hot folder needs to implement this.)"));
+    m_model->removeHotFolder(cbHotFolder->currentText());
+    onUpdateView();
+}
+
+void IccProfileView::updateHotFolderButtons()
+{
+    btnHotFolferMinus->setEnabled(m_model->isHotFolderEnabled());
 }
 
 void IccProfileView::on_createProfileButton_clicked()

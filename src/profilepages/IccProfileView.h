@@ -93,6 +93,7 @@ protected:
     virtual bool isHotFolderWritable();
     // Asks for a hot folder; empty when cancelled or, after saying so, when the folder is not writable.
     QString chooseWritableHotFolder();
+    void updateHotFolderButtons();
     virtual void onWidgetsShown() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;

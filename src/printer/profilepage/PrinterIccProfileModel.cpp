@@ -8,7 +8,6 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profilecreation/CreateProfileThread.h"
-#include "printer/profilepage/PrinterHotFolders.h"
 #include "printer/profilepage/PrinterProfileBuild.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
@@ -215,16 +214,6 @@ void PrinterIccProfileModel::onTestChartInfoUpdated()
     IccProfileModel::onTestChartInfoUpdated();
 }
 
-QString PrinterIccProfileModel::getHotFolderPath() const
-{
-    return PrinterHotFolders::selected();
-}
-
-bool PrinterIccProfileModel::isHotFolderEnabled() const
-{
-    return PrinterHotFolders::isEnabled();
-}
-
 int PrinterIccProfileModel::measuredPatchCount() const
 {
     return m_chart->currentPatches().size();
@@ -327,31 +316,6 @@ void PrinterIccProfileModel::onWorkflowTypeChanged(int, int device)
     } else {
         m_settings->setInkLimit(300.0);
     }
-}
-
-QStringList PrinterIccProfileModel::hotFolders() const
-{
-    return PrinterHotFolders::folders();
-}
-
-void PrinterIccProfileModel::selectHotFolder(const QString& folder)
-{
-    PrinterHotFolders::select(folder);
-    updateReadyToMakeProfile();
-}
-
-void PrinterIccProfileModel::addHotFolder(const QString& folder)
-{
-    PrinterHotFolders::add(folder);
-    updateReadyToMakeProfile();
-    emit sgUpdateView();
-}
-
-void PrinterIccProfileModel::removeHotFolder(const QString& folder)
-{
-    PrinterHotFolders::remove(folder);
-    updateReadyToMakeProfile();
-    emit sgUpdateView();
 }
 
 void PrinterIccProfileModel::onInitializeData(bool ok)

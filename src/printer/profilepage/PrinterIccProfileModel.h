@@ -35,8 +35,6 @@ public:
     bool validateProfileSettings(QString& message) override;
     void createProfile(const QString& name) override;
     void cancelProfileCreation() override;
-    QString getHotFolderPath() const override;
-    bool isHotFolderEnabled() const override;
     int measuredPatchCount() const override;
     bool hasMeasurements() const override;
     KcCT::PatchList_t measuredPatches() const override;
@@ -54,10 +52,6 @@ public:
     QString getChartTitle() const;
     void setChartTitle(const QString& title);
     void onWorkflowTypeChanged(int workflowType, int device);
-    QStringList hotFolders() const;
-    void selectHotFolder(const QString& folder);
-    void addHotFolder(const QString& folder);
-    void removeHotFolder(const QString& folder);
     TestChartInfo* testChartInfo() const { return m_chart; }
 
     // Where the program keeps its black-and-white looks.
@@ -73,7 +67,6 @@ public slots:
 
 signals:
     void sgWorkflowButtonPressed(eWorkflowStep step);
-    void sgUpdateView();
     void sgProfileSaved(int status);
 
 protected:

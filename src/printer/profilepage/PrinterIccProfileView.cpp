@@ -3,7 +3,6 @@
 #include "cxf/Cxf3ProfileFile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "printer/charts/TestChartInfo.h"
-#include "printer/profilepage/PrinterHotFolders.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "profilepages/EditProfileList.h"
 #include "profilepages/GamutWindow.h"
@@ -227,29 +226,6 @@ void PrinterIccProfileView::showEvent(QShowEvent* event)
 {
     IccProfileView::showEvent(event);
     versionComboBox->setCurrentIndex(m_model->profileVersionIndex());
-}
-
-void PrinterIccProfileView::on_cbHotFolder_activated(const QString& text)
-{
-    m_model->selectHotFolder(text);
-    updateHotFolderButtons();
-}
-
-void PrinterIccProfileView::updateHotFolderButtons()
-{
-    btnHotFolferMinus->setEnabled(m_model->isHotFolderEnabled());
-}
-
-void PrinterIccProfileView::on_btnHotFolferPlus_clicked()
-{
-    const QString folder = chooseWritableHotFolder();
-    if (!folder.isEmpty())
-        m_model->addHotFolder(folder);
-}
-
-void PrinterIccProfileView::on_btnHotFolferMinus_clicked()
-{
-    m_model->removeHotFolder(cbHotFolder->currentText());
 }
 
 void PrinterIccProfileView::updateInstallCheckBoxes()

@@ -36,9 +36,6 @@ public slots:
     void onTimeout();
     virtual void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
     void onProfileLoaded() override;
-    void on_cbHotFolder_activated(const QString& text) override;
-    void on_btnHotFolferPlus_clicked() override;
-    void on_btnHotFolferMinus_clicked() override;
     virtual void onSetMeasurementCalibration(eDeviceCalibrationStandard calibration);
     void on_compareProfileButton_clicked() override;
     void onResetView() override;
@@ -57,7 +54,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void updateHotFolderButtons();
     void fillStyles();
     void enableCreateForStyles();
     void stopProgressTimer();

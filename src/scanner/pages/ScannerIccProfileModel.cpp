@@ -1,19 +1,8 @@
 #include "scanner/pages/ScannerIccProfileModel.h"
 
-#include "assets/StringsFactory.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/crop/TargetView.h"
 #include "scanner/pages/ScannerIccProfileBuild.h"
-#include "services/WorkflowSettings.h"
-
-namespace {
-
-QString noneText()
-{
-    return StringsFactory::instance()->none;
-}
-
-} // namespace
 
 ScannerIccProfileModel::ScannerIccProfileModel(QObject* parent)
 {
@@ -92,16 +81,6 @@ ProfileBuild* ScannerIccProfileModel::makeProfileBuild(int, int workflowStep)
     return current ? new ScannerIccProfileBuild(int(WorkFlow::currentType()), workflowStep) : nullptr;
 }
 
-QString ScannerIccProfileModel::getHotFolderPath() const
-{
-    return WorkflowSettings::instance()->lastHotFolderSelected();
-}
-
-bool ScannerIccProfileModel::isHotFolderEnabled() const
-{
-    return getHotFolderPath() != noneText();
-}
-
 int ScannerIccProfileModel::measuredPatchCount() const
 {
     ScannerProfileWorkflow* current = workflow();
@@ -138,35 +117,4 @@ void ScannerIccProfileModel::setProfileVersionIndex(int index)
         return;
     ScannerProfileWorkflow::storeVersionFlag(index);
     current->setProfileVersionFlag(index);
-}
-
-QStringList ScannerIccProfileModel::hotFolders() const
-{
-    return WorkflowSettings::instance()->hotFolders();
-}
-
-void ScannerIccProfileModel::setHotFolder(const QString& path)
-{
-    WorkflowSettings::instance()->setLastHotFolderSelected(path);
-    updateReadyToMakeProfile();
-}
-
-void ScannerIccProfileModel::addHotFolder(const QString& path)
-{
-    setHotFolder(path);
-    QStringList folders = hotFolders();
-    if (!folders.contains(path)) {
-        folders.append(path);
-        WorkflowSettings::instance()->setHotFolders(folders);
-    }
-    emit sgUpdateView();
-}
-
-void ScannerIccProfileModel::removeHotFolder(const QString& path)
-{
-    QStringList folders = hotFolders();
-    folders.removeOne(path);
-    WorkflowSettings::instance()->setHotFolders(folders);
-    setHotFolder(folders.value(0, noneText()));
-    emit sgUpdateView();
 }

@@ -23,8 +23,6 @@ public:
     void updateReadyToMakeProfile() override;
     bool isDataComplete() const override;
     void createProfile(const QString& name) override;
-    QString getHotFolderPath() const override;
-    bool isHotFolderEnabled() const override;
     int measuredPatchCount() const override;
     bool hasMeasurements() const override;
     KcCT::PatchList_t measuredPatches() const override;
@@ -38,17 +36,12 @@ public:
     // workflow's: the page then starts from no profile.
     void followCurrentWorkflow();
 
-    QStringList hotFolders() const;
-    void setHotFolder(const QString& path);
     // A folder already listed is only selected.
-    void addHotFolder(const QString& path);
-    void removeHotFolder(const QString& path);
 
 public slots:
     void onProfilingThreadFinished(bool profileCreationResult, int kcStatus) override;
 
 signals:
-    void sgUpdateView();
 
 protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;

@@ -130,32 +130,6 @@ void ScannerIccProfileView::updateSubclassWidgets()
     profileNameLineEdit->selectAll();
 }
 
-void ScannerIccProfileView::updateHotFolderButtons()
-{
-    btnHotFolferMinus->setEnabled(m_model->isHotFolderEnabled());
-}
-
-void ScannerIccProfileView::on_cbHotFolder_activated(const QString& text)
-{
-    m_model->setHotFolder(text);
-    updateHotFolderButtons();
-}
-
-void ScannerIccProfileView::on_btnHotFolferPlus_clicked()
-{
-    const QString folder = chooseWritableHotFolder();
-    if (folder.isEmpty())
-        return;
-    m_model->addHotFolder(folder);
-    onUpdateView();
-}
-
-void ScannerIccProfileView::on_btnHotFolferMinus_clicked()
-{
-    m_model->removeHotFolder(cbHotFolder->currentText());
-    onUpdateView();
-}
-
 void ScannerIccProfileView::on_versionComboBox_activated(const QString&)
 {
     m_model->setProfileVersionIndex(versionComboBox->currentData().toInt());

@@ -23,16 +23,12 @@ signals:
 
 public slots:
     void onProfileLoaded() override;
-    void on_cbHotFolder_activated(const QString& text) override;
-    void on_btnHotFolferPlus_clicked() override;
-    void on_btnHotFolferMinus_clicked() override;
     virtual void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void updateSubclassWidgets() override;
-    virtual void updateHotFolderButtons();
     virtual void showScanResults(bool created);
 
 protected slots:

@@ -11,7 +11,6 @@
 #include "printer/devicelink/page/LinkProfileSettingsView.h"
 #include "printer/devicelink/page/LinkProfileView.h"
 #include "printer/profilecreation/CreateProfileThread.h"
-#include "printer/profilepage/PrinterHotFolders.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -637,13 +636,13 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     QVERIFY(WorkFlow::switchTo(eWorkflowType::DeviceLinkProfile));
     WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(-1));
     QTemporaryDir hot;
-    PrinterHotFolders::add(hot.path());
     TestChartInfo chart;
     LinkProfileInfo info;
     info.sourceProfile = dir_.filePath("page-press.icc");
     QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
     info.targetProfile = referenceProfile("cmykPreview.icc");
     LinkProfileModel model(&chart, &info);
+    model.addHotFolder(hot.path());
     QVERIFY(model.isDataComplete());
     LinkProfileView page(&model);
     page.show();

@@ -3,7 +3,6 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/page/LinkProfileBuild.h"
-#include "printer/profilepage/PrinterHotFolders.h"
 #include "services/Utilities.h"
 
 #include <QFileInfo>
@@ -56,16 +55,6 @@ void LinkProfileModel::cancelProfileCreation()
         build->cancelBuild();
 }
 
-QString LinkProfileModel::getHotFolderPath() const
-{
-    return PrinterHotFolders::selected();
-}
-
-bool LinkProfileModel::isHotFolderEnabled() const
-{
-    return PrinterHotFolders::isEnabled();
-}
-
 KcCT::PatchList_t LinkProfileModel::measuredPatches() const
 {
     return m_chart ? m_chart->currentPatches() : KcCT::PatchList_t();
@@ -80,31 +69,6 @@ int LinkProfileModel::profileVersionIndex() const
 void LinkProfileModel::setProfileVersion(const QString& text)
 {
     m_info->profileVersion = qMax(0, getProfileVersionNames().key(text, 0));
-}
-
-QStringList LinkProfileModel::hotFolders() const
-{
-    return PrinterHotFolders::folders();
-}
-
-void LinkProfileModel::selectHotFolder(const QString& folder)
-{
-    PrinterHotFolders::select(folder);
-    updateReadyToMakeProfile();
-}
-
-void LinkProfileModel::addHotFolder(const QString& folder)
-{
-    PrinterHotFolders::add(folder);
-    updateReadyToMakeProfile();
-    emit sgUpdateView();
-}
-
-void LinkProfileModel::removeHotFolder(const QString& folder)
-{
-    PrinterHotFolders::remove(folder);
-    updateReadyToMakeProfile();
-    emit sgUpdateView();
 }
 
 void LinkProfileModel::onInitializeData(bool ok)

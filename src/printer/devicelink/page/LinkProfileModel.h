@@ -10,7 +10,7 @@ class TestChartInfo;
 
 // The model of the device-link workflow's profile step: the link's name and ICC version in the shared
 // link record, readiness once both profiles exist, the build on the profile-creation thread through the
-// link builder, whose stop the page's Cancel reaches, and the printer pages' hot folders.
+// link builder, whose stop the page's Cancel reaches.
 class LinkProfileModel : public IccProfileModel
 {
     Q_OBJECT
@@ -23,8 +23,6 @@ public:
     bool isDataComplete() const override;
     void createProfile(const QString& name) override;
     void cancelProfileCreation() override;
-    QString getHotFolderPath() const override;
-    bool isHotFolderEnabled() const override;
     int measuredPatchCount() const override { return 0; }
     bool hasMeasurements() const override { return false; }
     KcCT::PatchList_t measuredPatches() const override;
@@ -33,17 +31,12 @@ public:
     void setProfileVersion(const QString& text) override;
 
     const LinkProfileInfo& info() const { return *m_info; }
-    QStringList hotFolders() const;
-    void selectHotFolder(const QString& folder);
-    void addHotFolder(const QString& folder);
-    void removeHotFolder(const QString& folder);
 
 public slots:
     void onInitializeData(bool ok);
 
 signals:
     void sgWorkflowButtonPressed(eWorkflowStep step);
-    void sgUpdateView();
 
 protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;

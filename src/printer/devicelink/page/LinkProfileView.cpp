@@ -3,7 +3,6 @@
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/devicelink/page/LinkProfileModel.h"
-#include "printer/profilepage/PrinterHotFolders.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
@@ -123,32 +122,6 @@ void LinkProfileView::onProfileLoaded()
 {
     IccProfileView::onProfileLoaded();
     profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
-}
-
-void LinkProfileView::on_cbHotFolder_activated(const QString& text)
-{
-    m_model->selectHotFolder(text);
-    updateHotFolderButtons();
-}
-
-void LinkProfileView::on_btnHotFolferPlus_clicked()
-{
-    const QString folder = chooseWritableHotFolder();
-    if (folder.isEmpty())
-        return;
-    m_model->addHotFolder(folder);
-    onUpdateView();
-}
-
-void LinkProfileView::on_btnHotFolferMinus_clicked()
-{
-    m_model->removeHotFolder(cbHotFolder->currentText());
-    onUpdateView();
-}
-
-void LinkProfileView::updateHotFolderButtons()
-{
-    btnHotFolferMinus->setEnabled(m_model->isHotFolderEnabled());
 }
 
 void LinkProfileView::on_versionComboBox_activated(const QString& text)

@@ -30,9 +30,6 @@ public slots:
     void onTimeout();
     virtual void onProfileCreationFinish(bool result, const QString& error, int kcStatus);
     void onProfileLoaded() override;
-    void on_cbHotFolder_activated(const QString& text) override;
-    void on_btnHotFolferPlus_clicked() override;
-    void on_btnHotFolferMinus_clicked() override;
 
 protected slots:
     void on_createProfileButton_clicked() override;
@@ -45,7 +42,6 @@ protected:
 
 private:
     bool checkProfileName();
-    void updateHotFolderButtons();
     void showResult();
 
     LinkProfileModel* m_model;
