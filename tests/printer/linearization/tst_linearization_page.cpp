@@ -11,6 +11,7 @@
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "services/WorkflowSettings.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkFlow.h"
@@ -26,17 +27,6 @@
 using namespace MeasurementFixtures;
 
 namespace {
-
-class KeepStandard : public CalibrationQuestion
-{
-public:
-    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
-    {
-        declared = request.declared > 0 ? request.declared : 1;
-        importAs = declared;
-        return true;
-    }
-};
 
 // Records the file dialogs asked for and cancels them.
 class FileDialogs : public ModalAnswerer
