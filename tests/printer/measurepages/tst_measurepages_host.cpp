@@ -102,17 +102,22 @@ void TestMeasurePagesHost::viewByInstrument_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("hasView");
-    QTest::newRow("ColorTavik") << 10 << true;
-    QTest::newRow("own instrument") << 11 << true;
-    QTest::newRow("no instrument") << -1 << false;
-    QTest::newRow("Vistrel") << 9 << false;
-    QTest::newRow("strip reader") << 5 << false;
+    QTest::addColumn<int>("shownKind");
+    QTest::newRow("ColorTavik") << 10 << true << 10;
+    QTest::newRow("own instrument") << 11 << true << 11;
+    QTest::newRow("spectrophotometer") << 0 << true << 0;
+    QTest::newRow("second-generation spectrophotometer") << 1 << true << 1;
+    // A chart made for no instrument is read as for the second-generation spectrophotometer.
+    QTest::newRow("no instrument") << -1 << true << 1;
+    QTest::newRow("Vistrel") << 9 << false << 9;
+    QTest::newRow("strip reader") << 5 << false << 5;
 }
 
 void TestMeasurePagesHost::viewByInstrument()
 {
     QFETCH(int, kind);
     QFETCH(bool, hasView);
+    QFETCH(int, shownKind);
     m_chart->setMeasurementDevice(11);
     m_host->show();
     QVERIFY(m_host->currentView());
@@ -120,7 +125,7 @@ void TestMeasurePagesHost::viewByInstrument()
     m_host->onUpdateDeviceView();
     QCOMPARE(m_host->currentView() != nullptr, hasView);
     if (hasView)
-        QCOMPARE(m_host->currentView(), m_host->registry()->view(kind));
+        QCOMPARE(m_host->currentView(), m_host->registry()->view(shownKind));
     QVERIFY(m_host->registry()->view(10) != m_host->registry()->view(11));
     // Without a view every request is dropped quietly.
     m_host->onUpdateView();
