@@ -8,6 +8,7 @@
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "printer/measurepages/oculan/OculanGen2MeasurementView.h"
 #include "printer/measurepages/oculan/OculanMeasurementView.h"
+#include "printer/measurepages/scandor/NqScandorMeasurementView.h"
 #include "printer/measurepages/tablix/TablixGen2MeasurementView.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int kOculan2 = 1;
 constexpr int kTablix = 2;
 constexpr int kTablix2 = 3;
 constexpr int kTablixCompatibility = 4;
+constexpr int kScandor = 5;
+constexpr int kScandor2Xl = 8;
 constexpr int kColorTavik = 10;
 constexpr int kOwnInstrument = 11;
 // A chart made for no instrument is measured as for the second-generation spectrophotometer.
@@ -55,6 +58,9 @@ MeasurementViewRegistry::MeasurementViewRegistry(MeasurementModel* model)
     m_views.insert(kTablix, tablix);
     m_views.insert(kTablix2, new TablixGen2MeasurementView(model));
     m_views.insert(kTablixCompatibility, tablix);
+    auto* scandor = new NqScandorMeasurementView(model);
+    for (int kind = kScandor; kind <= kScandor2Xl; ++kind)
+        m_views.insert(kind, scandor);
     m_views.insert(kColorTavik, new TavikMeasurementView(model));
     m_views.insert(kOwnInstrument, new TavikMeasurementView(model));
 }

@@ -110,7 +110,9 @@ void TestMeasurePagesHost::viewByInstrument_data()
     // A chart made for no instrument is read as for the second-generation spectrophotometer.
     QTest::newRow("no instrument") << -1 << true << 1;
     QTest::newRow("Vistrel") << 9 << false << 9;
-    QTest::newRow("strip reader") << 5 << false << 5;
+    QTest::newRow("strip reader") << 5 << true << 5;
+    QTest::newRow("chart table") << 2 << true << 2;
+    QTest::newRow("chart table in compatibility mode") << 4 << true << 2;
 }
 
 void TestMeasurePagesHost::viewByInstrument()

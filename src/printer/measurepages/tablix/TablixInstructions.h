@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "printer/measurepages/PicturePanel.h"
 
-class QLabel;
 namespace Ui {
 class TablixInstructionWidget;
 }
 
 // How to start the chart table: a picture of the table with its reflection and one instruction.
-class TablixInstructions : public QWidget
+class TablixInstructions : public PicturePanel
 {
     Q_OBJECT
 
@@ -17,14 +15,6 @@ public:
     explicit TablixInstructions(QWidget* parent = nullptr);
     ~TablixInstructions() override;
 
-    QPixmap shownPicture() const { return m_shown; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     Ui::TablixInstructionWidget* m_form;
-    QPixmap m_source;
-    QPixmap m_shown;
-    QLabel* m_picture;
 };
