@@ -66,6 +66,9 @@ public slots:
     virtual void onUpdateIllumination(KcCT::eIlluminationMode selected);
     virtual void onUpdateView();
     virtual void onDrawPatchesAndUpdateUI();
+    // The printer and paper the chart was printed with (lists kept in the preferences).
+    void onUpdatePrinterComboBox();
+    void onUpdatePaperComboBox();
 
 protected slots:
     virtual void on__pageForwardButton_clicked();
@@ -76,6 +79,14 @@ protected slots:
     virtual void on_btnStraleCalibration_clicked();
 
 private slots:
+    void on_btnPrinterPlus_clicked();
+    void on_btnPrinterMinus_clicked();
+    void on_cbPrinter_activated(const QString& printerName);
+    void on_cbPrinterType_activated(const QString& printerType);
+    void on_btnPaperPlus_clicked();
+    void on_btnPaperMinus_clicked();
+    void on_cbPaper_activated(const QString& paperName);
+    void on_cbPaperType_activated(const QString& paperType);
     void on_instrumentButton_clicked(bool checked);
     void on_printerButton_clicked(bool checked);
     void on_paperButton_clicked(bool checked);
