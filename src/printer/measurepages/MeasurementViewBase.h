@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class MeasurementModel;
 class PatchGridScene;
 class TestChartInfo;
@@ -53,6 +55,13 @@ public:
     virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);
     virtual bool supportsDualScan();
 
+    // The file dialogs of the import and the save: parent, caption, folder or path, filters, and
+    // the filter chosen (in and out). Tests put their own in place.
+    using FileChooser =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
+    static FileChooser setOpenFileChooser(FileChooser chooser);
+    static FileChooser setSaveFileChooser(FileChooser chooser);
+
 signals:
     void sgUpdateDeviceView();
     void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
@@ -69,6 +78,13 @@ public slots:
     // The printer and paper the chart was printed with (lists kept in the preferences).
     void onUpdatePrinterComboBox();
     void onUpdatePaperComboBox();
+    // Measurement files chosen, dropped or saved on the page.
+    void onImportButtonPressed(eWorkflowStep step);
+    virtual void onMeasurementDropped(QString fileName);
+    void onMeasurementsDropped(QStringList fileNames);
+    void onProfileDropped(QString profileName);
+    void onSaveButtonPressed(eWorkflowStep step);
+    void importCgatsFile(QString path);
 
 protected slots:
     virtual void on__pageForwardButton_clicked();
@@ -127,6 +143,10 @@ private:
     void applyStraleRules(const QMap<int, QString>& instrumentNames);
     QString instrumentName(const QMap<int, QString>& names) const;
     void updatePageButtons();
+    void warn(const QString& text);
+    bool loadMeasurementFile(const QString& fileName, QString& error);
+    void measurementFileLoaded(const QString& fileName);
+    bool saveMeasurements(const QString& path, const QString& filter);
 
     QPointer<WorkFlow> m_connectedWorkflow;
 };

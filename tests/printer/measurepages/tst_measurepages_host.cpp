@@ -3,6 +3,7 @@
 // the page built before any workflow exists, and what this product's page shows and hides.
 #include "cgats/CGATSLoadQuestions.h"
 #include "devices/DeviceController.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -66,6 +67,8 @@ private slots:
 
 private:
     TemporaryHome m_home;
+    // The forwarded file requests may warn; their boxes are answered.
+    os::RecordingMessageBoxAnswerer m_answerer;
     StepEnvironment m_environment;
     std::unique_ptr<TestChartInfo> m_chart;
     std::unique_ptr<MeasurementModel> m_model;
@@ -74,6 +77,9 @@ private:
 
 void TestMeasurePagesHost::initTestCase()
 {
+    // The forwarded import finds its file dialog cancelled.
+    MeasurementViewBase::setOpenFileChooser(
+        [](QWidget*, const QString&, const QString&, const QString&, QString*) { return QString(); });
     ChartEnvironment::setCurrent(&m_environment);
     PatchGridScene::setMarkerGlideMilliseconds(0);
 }
