@@ -24,6 +24,7 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
@@ -36,6 +37,9 @@
 
 using CorvaneSim::OculanUnit;
 using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
+using MeasuringPageRun::settle;
+using MeasuringPageRun::StepEnvironment;
 
 namespace {
 
@@ -50,24 +54,6 @@ class WithSpectrophotometer : public TintorraCustomization
 public:
     bool supportsOculan() const override { return true; }
 };
-
-class StepEnvironment : public ChartEnvironment
-{
-public:
-    int workflowStep() const override { return 8; }
-};
-
-void settle()
-{
-    World::instance().settle();
-}
-
-void keepPicture(QWidget* widget, const char* name)
-{
-    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
-}
 
 double spectralAt(const KcCT::Patch& patch, int condition, int band)
 {
@@ -133,10 +119,7 @@ void TestMeasurePagesOculan::initTestCase()
     CorvaneDevice::DeviceCenter::distributedCenter();
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    Q_INIT_RESOURCE(tintorra_style);
-    QFile style(Customization::instance()->styleSheetResource());
-    if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    MeasuringPageRun::useStyleForPictures();
     // A tolerance that refuses rows of other rows (the default lets every order pass).
     WorkflowSettings::instance()->setMeasurementTolerance(0.5);
 }

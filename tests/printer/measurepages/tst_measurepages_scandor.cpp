@@ -19,6 +19,7 @@
 #include "printer/measurepages/scandor/NqScandorMeasurementView.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
+#include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
@@ -31,6 +32,9 @@
 using CorvaneDevice::ScandorDeviceController;
 using CorvaneSim::ScandorUnit;
 using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
+using MeasuringPageRun::settle;
+using MeasuringPageRun::StepEnvironment;
 
 namespace {
 
@@ -42,17 +46,6 @@ class WithStripReader : public TintorraCustomization
 public:
     bool supportsNqScandor() const override { return true; }
 };
-
-class StepEnvironment : public ChartEnvironment
-{
-public:
-    int workflowStep() const override { return 8; }
-};
-
-void settle()
-{
-    World::instance().settle();
-}
 
 ScandorDeviceController* controller()
 {
@@ -112,6 +105,7 @@ void TestMeasurePagesScandor::initTestCase()
     CorvaneDevice::DeviceCenter::distributedCenter();
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    MeasuringPageRun::useStyleForPictures();
 }
 
 void TestMeasurePagesScandor::init()
@@ -214,6 +208,7 @@ void TestMeasurePagesScandor::barcodeLoadsAnotherChart()
     QCOMPARE(message(),
              QStringLiteral("Please insert page 3 into device and press \"Measure\" to continue..."));
     QCOMPARE(view()->currentPage(), 3);
+    keepPicture(m_host.get(), "printer-measurement-stripreader.png");
     QCOMPARE(m_chart->measurementDeviceSerialNumber(), m_unit->serialNumber().toInt());
     // Every condition is stored on the barcode's page, nothing on the others.
     int complete = 0;

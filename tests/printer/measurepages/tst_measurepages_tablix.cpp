@@ -21,6 +21,7 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "support/MeasuringPageRun.h"
 #include "support/PrintedDialChart.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowModel.h"
@@ -34,6 +35,9 @@
 using CorvaneDevice::TablixDeviceController;
 using CorvaneSim::TablixUnit;
 using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
+using MeasuringPageRun::settle;
+using MeasuringPageRun::StepEnvironment;
 
 namespace {
 
@@ -48,24 +52,6 @@ class WithChartTable : public TintorraCustomization
 public:
     bool supportsTablix() const override { return true; }
 };
-
-class StepEnvironment : public ChartEnvironment
-{
-public:
-    int workflowStep() const override { return 8; }
-};
-
-void settle()
-{
-    World::instance().settle();
-}
-
-void keepPicture(QWidget* widget, const char* name)
-{
-    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
-}
 
 TablixDeviceController* controller()
 {
@@ -136,10 +122,7 @@ void TestMeasurePagesTablix::initTestCase()
     PatchGridScene::setMarkerGlideMilliseconds(0);
     CorvaneDevice::DeviceCenter::distributedCenter();
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    Q_INIT_RESOURCE(tintorra_style);
-    QFile style(Customization::instance()->styleSheetResource());
-    if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+    MeasuringPageRun::useStyleForPictures();
 }
 
 void TestMeasurePagesTablix::init()
