@@ -232,6 +232,9 @@ protected:
     // Gives the workflow the conditions of data set 0 (those of the first
     // patch) and lets it choose the chart's condition.
     void settleConditionsOfDataSet0(bool forget);
+    const ScandorTestChartInfo& storedChartLayout() const { return m_chartLayout; }
+    // One CGATS file per measurement condition of the first patch; false, logged, at the first failure.
+    bool writeCgatsPerCondition(const QString& path, CGATSOptionsInfo& options);
     // Announces the print-QA wedge the current patches match; false for none.
     bool detectControlWedge();
 
