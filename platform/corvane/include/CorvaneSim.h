@@ -374,7 +374,9 @@ public:
         ReleasedEarly,
         ExtraColumn,
         StripReadError,
-        BackwardTooEarly
+        BackwardTooEarly,
+        // The scan starts on the paper one patch early: one extra reading of bare paper comes first.
+        ExtraLeadingPatch
     };
     void setScanFault(ScanFault fault) { m_scanFault = fault; }
     // Slides over one row with the button held ("forward" left to right, "backward" back).

@@ -309,6 +309,8 @@ void OculanUnit::scanRow(int row, const QString& direction)
     }
     if (backward)
         std::reverse(readings.begin(), readings.end());
+    if (fault == ScanFault::ExtraLeadingPatch && !readings.isEmpty())
+        readings.prepend(ReflectiveReading::make(world(), PrinterModel().cmyk(0, 0, 0, 0), conditions));
     int code = 0;
     if (fault == ScanFault::TooFast)
         code = codeTooFast;

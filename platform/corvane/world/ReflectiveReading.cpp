@@ -19,9 +19,11 @@ double brightenerBand(int index)
 QVector<double> ReflectiveReading::underCondition(const QVector<double>& reflectance,
                                                   const QString& condition)
 {
-    // Bright paper glows under UV; inks quench it, so the effect follows the blue reflectance.
+    // Bright paper glows under UV; inks quench it, so the effect follows the blue reflectance. A
+    // paper without brighteners shows no lift at 440 nm over 500 nm and does not glow.
     double glow = condition == QLatin1String("M2") ? 0.0 : condition == QLatin1String("M1") ? 0.05 : 0.03;
-    double strength = reflectance.size() > 6 ? reflectance[6] : 0.0;
+    const bool lifted = reflectance.size() > 12 && reflectance[6] > reflectance[12];
+    double strength = lifted ? reflectance[6] : 0.0;
     QVector<double> values = reflectance;
     for (int i = 0; i < values.size(); ++i)
         values[i] += glow * strength * brightenerBand(i);

@@ -133,6 +133,8 @@ public:
     void setPaperDescription(const QString& text) { m_paperDescription = text; }
     QString printerName() const { return m_printerName; }
     void setPrinterName(const QString& name) { m_printerName = name; }
+    QString paperName() const { return m_paperName; }
+    void setPaperName(const QString& name) { m_paperName = name; }
     QString sessionFile() const { return m_sessionFile; }
     void setSessionFile(const QString& file) { m_sessionFile = file; }
     bool hasActiveSession() const { return m_hasActiveSession; }
@@ -344,6 +346,7 @@ private:
     bool m_controlWedge = false;
     QString m_paperDescription;
     QString m_printerName;
+    QString m_paperName;
     QString m_sessionFile;
     bool m_hasActiveSession = false;
     KcCT::PatchList_t m_mergedPatches;

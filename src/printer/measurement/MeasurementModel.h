@@ -148,6 +148,26 @@ public:
     int loadCgatsFile(const QString& path);
     bool averageMeasurementFiles(const QStringList& paths, QString& message);
 
+    // --- Printer and paper the chart was printed with; the name lists are the user's preferences.
+    QStringList printerNames() const;
+    QStringList paperNames() const;
+    QString printerName() const;
+    QString paperName() const;
+    // A null name is ignored.
+    void setPrinterName(const QString& name);
+    void setPaperName(const QString& name);
+    // Stores the name on the chart and appends it to the list, also when the list holds it.
+    void addPrinterName(const QString& name);
+    void addPaperName(const QString& name);
+    // Removes the first entry with the name; the chart then names the list's first entry, or none.
+    void removePrinterName(const QString& name);
+    void removePaperName(const QString& name);
+    // -1 (printer) or 0 (paper) for a text that names no type.
+    void setPrinterTypeByName(const QString& name);
+    void setPaperTypeByName(const QString& name);
+    QString printerTypeName() const;
+    QString paperTypeName() const;
+
     // --- Forwarding accessors of the chart definition.
     int measurementDevice() const;
     int patchCount();
@@ -212,6 +232,9 @@ protected:
     // Gives the workflow the conditions of data set 0 (those of the first
     // patch) and lets it choose the chart's condition.
     void settleConditionsOfDataSet0(bool forget);
+    const ScandorTestChartInfo& storedChartLayout() const { return m_chartLayout; }
+    // One CGATS file per measurement condition of the first patch; false, logged, at the first failure.
+    bool writeCgatsPerCondition(const QString& path, CGATSOptionsInfo& options);
     // Announces the print-QA wedge the current patches match; false for none.
     bool detectControlWedge();
 

@@ -332,13 +332,9 @@ bool MeasurementModel::saveAsCxf(const QString& path)
     return true;
 }
 
-bool MeasurementModel::saveAsCgats(const QString& path, CGATSOptionsInfo& options)
+bool MeasurementModel::writeCgatsPerCondition(const QString& path, CGATSOptionsInfo& options)
 {
     KcCT::PatchList_t& list = patches();
-    if (list.isEmpty()) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No patches available"));
-        return false;
-    }
     const int count = list.first().measurements().size();
     for (int i = 0; i < count; ++i) {
         KcCT::MeasuredColorValue* measurement = nullptr;
@@ -360,7 +356,16 @@ bool MeasurementModel::saveAsCgats(const QString& path, CGATSOptionsInfo& option
             return false;
         }
     }
-    if (count == 0)
+    return count > 0;
+}
+
+bool MeasurementModel::saveAsCgats(const QString& path, CGATSOptionsInfo& options)
+{
+    if (patches().isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No patches available"));
+        return false;
+    }
+    if (!writeCgatsPerCondition(path, options))
         return false;
     WorkflowSettings::instance()->setLastMeasurements(workflowType(), path);
     return true;

@@ -113,6 +113,10 @@ void MeasurementViewBase::connectModel()
     connect(m_model, &MeasurementModel::sgUpdateView, this, &MeasurementViewBase::onUpdateView);
     connect(m_model, &MeasurementModel::sgTestChartUpdated, this,
             &MeasurementViewBase::onDrawPatchesAndUpdateUI);
+    connect(m_model, &MeasurementModel::sgUpdatePrinterComboBox, this,
+            &MeasurementViewBase::onUpdatePrinterComboBox);
+    connect(m_model, &MeasurementModel::sgUpdatePaperComboBox, this,
+            &MeasurementViewBase::onUpdatePaperComboBox);
     if (WorkFlow::hasInstance()) {
         m_connectedWorkflow = WorkFlow::getInstance();
         connect(m_connectedWorkflow, &WorkFlow::sgUpdateIllumination, this,
@@ -129,6 +133,10 @@ void MeasurementViewBase::disconnectModel()
         disconnect(m_model, &MeasurementModel::sgUpdateView, this, &MeasurementViewBase::onUpdateView);
         disconnect(m_model, &MeasurementModel::sgTestChartUpdated, this,
                    &MeasurementViewBase::onDrawPatchesAndUpdateUI);
+        disconnect(m_model, &MeasurementModel::sgUpdatePrinterComboBox, this,
+                   &MeasurementViewBase::onUpdatePrinterComboBox);
+        disconnect(m_model, &MeasurementModel::sgUpdatePaperComboBox, this,
+                   &MeasurementViewBase::onUpdatePaperComboBox);
     }
     if (m_connectedWorkflow)
         disconnect(m_connectedWorkflow, &WorkFlow::sgUpdateIllumination, this,
@@ -298,6 +306,8 @@ void MeasurementViewBase::onUpdateView()
     ui.measurementConditionWidget->setMismatchCheckEnabled(isWorkflow(T::PrinterProfileOptimization) ||
                                                            isWorkflow(T::PrinterQA));
     ui.measurementConditionWidget->updateFromTestChart(chart);
+    onUpdatePrinterComboBox();
+    onUpdatePaperComboBox();
     if (!Customization::instance()->isTintorraEdition()) {
         ui.cbPrinterType->setCurrentIndex(qMax(
             0,

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class MeasurementModel;
 class PatchGridScene;
 class TestChartInfo;
@@ -53,6 +55,13 @@ public:
     virtual bool verifyMeasurements(KcCT::eIlluminationMode condition);
     virtual bool supportsDualScan();
 
+    // The file dialogs of the import and the save: parent, caption, folder or path, filters, and
+    // the filter chosen (in and out). Tests put their own in place.
+    using FileChooser =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
+    static FileChooser setOpenFileChooser(FileChooser chooser);
+    static FileChooser setSaveFileChooser(FileChooser chooser);
+
 signals:
     void sgUpdateDeviceView();
     void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
@@ -66,6 +75,16 @@ public slots:
     virtual void onUpdateIllumination(KcCT::eIlluminationMode selected);
     virtual void onUpdateView();
     virtual void onDrawPatchesAndUpdateUI();
+    // The printer and paper the chart was printed with (lists kept in the preferences).
+    void onUpdatePrinterComboBox();
+    void onUpdatePaperComboBox();
+    // Measurement files chosen, dropped or saved on the page.
+    void onImportButtonPressed(eWorkflowStep step);
+    virtual void onMeasurementDropped(QString fileName);
+    void onMeasurementsDropped(QStringList fileNames);
+    void onProfileDropped(QString profileName);
+    void onSaveButtonPressed(eWorkflowStep step);
+    void importCgatsFile(QString path);
 
 protected slots:
     virtual void on__pageForwardButton_clicked();
@@ -76,6 +95,14 @@ protected slots:
     virtual void on_btnStraleCalibration_clicked();
 
 private slots:
+    void on_btnPrinterPlus_clicked();
+    void on_btnPrinterMinus_clicked();
+    void on_cbPrinter_activated(const QString& printerName);
+    void on_cbPrinterType_activated(const QString& printerType);
+    void on_btnPaperPlus_clicked();
+    void on_btnPaperMinus_clicked();
+    void on_cbPaper_activated(const QString& paperName);
+    void on_cbPaperType_activated(const QString& paperType);
     void on_instrumentButton_clicked(bool checked);
     void on_printerButton_clicked(bool checked);
     void on_paperButton_clicked(bool checked);
@@ -116,6 +143,10 @@ private:
     void applyStraleRules(const QMap<int, QString>& instrumentNames);
     QString instrumentName(const QMap<int, QString>& names) const;
     void updatePageButtons();
+    void warn(const QString& text);
+    bool loadMeasurementFile(const QString& fileName, QString& error);
+    void measurementFileLoaded(const QString& fileName);
+    bool saveMeasurements(const QString& path, const QString& filter);
 
     QPointer<WorkFlow> m_connectedWorkflow;
 };

@@ -3,6 +3,7 @@
 // the page built before any workflow exists, and what this product's page shows and hides.
 #include "cgats/CGATSLoadQuestions.h"
 #include "devices/DeviceController.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -66,6 +67,8 @@ private slots:
 
 private:
     TemporaryHome m_home;
+    // The forwarded file requests may warn; their boxes are answered.
+    os::RecordingMessageBoxAnswerer m_answerer;
     StepEnvironment m_environment;
     std::unique_ptr<TestChartInfo> m_chart;
     std::unique_ptr<MeasurementModel> m_model;
@@ -74,6 +77,9 @@ private:
 
 void TestMeasurePagesHost::initTestCase()
 {
+    // The forwarded import finds its file dialog cancelled.
+    MeasurementViewBase::setOpenFileChooser(
+        [](QWidget*, const QString&, const QString&, const QString&, QString*) { return QString(); });
     ChartEnvironment::setCurrent(&m_environment);
     PatchGridScene::setMarkerGlideMilliseconds(0);
 }
@@ -102,17 +108,24 @@ void TestMeasurePagesHost::viewByInstrument_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("hasView");
-    QTest::newRow("ColorTavik") << 10 << true;
-    QTest::newRow("own instrument") << 11 << true;
-    QTest::newRow("no instrument") << -1 << false;
-    QTest::newRow("Vistrel") << 9 << false;
-    QTest::newRow("strip reader") << 5 << false;
+    QTest::addColumn<int>("shownKind");
+    QTest::newRow("ColorTavik") << 10 << true << 10;
+    QTest::newRow("own instrument") << 11 << true << 11;
+    QTest::newRow("spectrophotometer") << 0 << true << 0;
+    QTest::newRow("second-generation spectrophotometer") << 1 << true << 1;
+    // A chart made for no instrument is read as for the second-generation spectrophotometer.
+    QTest::newRow("no instrument") << -1 << true << 1;
+    QTest::newRow("Vistrel") << 9 << false << 9;
+    QTest::newRow("strip reader") << 5 << true << 5;
+    QTest::newRow("chart table") << 2 << true << 2;
+    QTest::newRow("chart table in compatibility mode") << 4 << true << 2;
 }
 
 void TestMeasurePagesHost::viewByInstrument()
 {
     QFETCH(int, kind);
     QFETCH(bool, hasView);
+    QFETCH(int, shownKind);
     m_chart->setMeasurementDevice(11);
     m_host->show();
     QVERIFY(m_host->currentView());
@@ -120,7 +133,7 @@ void TestMeasurePagesHost::viewByInstrument()
     m_host->onUpdateDeviceView();
     QCOMPARE(m_host->currentView() != nullptr, hasView);
     if (hasView)
-        QCOMPARE(m_host->currentView(), m_host->registry()->view(kind));
+        QCOMPARE(m_host->currentView(), m_host->registry()->view(shownKind));
     QVERIFY(m_host->registry()->view(10) != m_host->registry()->view(11));
     // Without a view every request is dropped quietly.
     m_host->onUpdateView();

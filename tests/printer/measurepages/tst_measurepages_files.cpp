@@ -1,0 +1,216 @@
+// Which measurement files the measuring page offers and where a chosen or dropped file goes, by
+// workflow kind; and the page's refusals of files it cannot take.
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementFileRules.h"
+#include "printer/measurepages/TavikMeasurementView.h"
+#include "support/TemporaryHome.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using MeasurementFileRules::Route;
+
+Q_DECLARE_METATYPE(Route)
+
+class TestMeasurePagesFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void routes_data();
+    void routes();
+    void importDialogs_data();
+    void importDialogs();
+    void saveFilters_data();
+    void saveFilters();
+    void proposedNames();
+    void listNotOfMeasurementFilesIsRefused();
+    void chosenFileGoesByItsEnding_data();
+    void chosenFileGoesByItsEnding();
+
+private:
+    TemporaryHome m_home;
+    QTemporaryDir m_folder;
+    std::unique_ptr<TestChartInfo> m_chart;
+    std::unique_ptr<MeasurementModel> m_model;
+    std::unique_ptr<TavikMeasurementView> m_view;
+};
+
+void TestMeasurePagesFiles::init()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+    m_chart = std::make_unique<TestChartInfo>();
+    m_model = std::make_unique<MeasurementModel>(nullptr, m_chart.get());
+    m_view = std::make_unique<TavikMeasurementView>(m_model.get());
+}
+
+void TestMeasurePagesFiles::cleanup()
+{
+    MeasurementViewBase::setOpenFileChooser(nullptr);
+    m_view.reset();
+    m_model.reset();
+    m_chart.reset();
+}
+
+void TestMeasurePagesFiles::routes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Route>("route");
+    const int pro = int(eWorkflowType::PrinterProfilePro);
+    const int measureChart = int(eWorkflowType::MeasureChart);
+    const int secondKind = int(eWorkflowType::SpotColorEditor);
+    QTest::newRow("measurement") << "a.mxf" << pro << Route::Measurement;
+    QTest::newRow("reference, upper case") << "a.RMXF" << pro << Route::Measurement;
+    QTest::newRow("CxF") << "a.cxf" << pro << Route::Measurement;
+    QTest::newRow("CGATS") << "a.txt" << pro << Route::Cgats;
+    QTest::newRow("measurement-only elsewhere") << "a.cmxf" << pro << Route::None;
+    QTest::newRow("measurement-only, measure chart") << "a.cmxf" << measureChart << Route::MeasurementOnly;
+    QTest::newRow("measurement-only, second chart kind") << "a.cmxf" << secondKind << Route::MeasurementOnly;
+    QTest::newRow("profile") << "a.icc" << pro << Route::None;
+    QTest::newRow("cancelled dialog") << "" << pro << Route::None;
+}
+
+void TestMeasurePagesFiles::routes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(Route, route);
+    QCOMPARE(MeasurementFileRules::route(name, eWorkflowType(type)), route);
+}
+
+void TestMeasurePagesFiles::importDialogs_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("optimization") << int(eWorkflowType::PrinterProfileOptimization) << true
+                                  << "Select measurement"
+                                  << "Measurement Files (*.mxf)";
+    QTest::newRow("linearization") << int(eWorkflowType::PrinterProfileLinearization) << true
+                                   << "Select linearization measurement"
+                                   << "Linearization Files (*.mxf);; CGATS Files (*.txt)";
+    QTest::newRow("print QA") << int(eWorkflowType::PrinterQA) << true << "Select QA measurement"
+                              << "Measurement Files (*.mxf)";
+    QTest::newRow("measure chart") << int(eWorkflowType::MeasureChart) << true << "Select measurement-only"
+                                   << "Measurement-only Files (*.cmxf)";
+    QTest::newRow("reference chart") << int(eWorkflowType::MeasureReferenceChart) << false << ""
+                                     << "";
+    QTest::newRow("other") << int(eWorkflowType::PrinterProfilePro) << true << "Select measurement"
+                           << "Measurement files (*.mxf);;Reference Measurement Files (*.rmxf);;CGATS files "
+                              "(*.txt);;CxF files (*.cxf)";
+}
+
+void TestMeasurePagesFiles::importDialogs()
+{
+    QFETCH(int, type);
+    QFETCH(bool, shown);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    const MeasurementFileRules::ImportDialog dialog =
+        MeasurementFileRules::importDialog(eWorkflowType(type), 1);
+    QCOMPARE(dialog.shown, shown);
+    if (!shown)
+        return;
+    QCOMPARE(dialog.title, title);
+    QCOMPARE(dialog.filter, filter);
+    QVERIFY(!dialog.folder.isEmpty());
+}
+
+void TestMeasurePagesFiles::saveFilters_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("measure chart") << int(eWorkflowType::MeasureChart) << "Measurement-only Files (*.cmxf)";
+    QTest::newRow("second chart kind")
+        << int(eWorkflowType::SpotColorEditor) << "Measurement-only Files (*.cmxf)";
+    QTest::newRow("reference chart") << int(eWorkflowType::MeasureReferenceChart)
+                                     << "Reference Measurement Files (*.rmxf)";
+    QTest::newRow("other") << int(eWorkflowType::PrinterProfilePro) << "Measurement Files (*.mxf)";
+}
+
+void TestMeasurePagesFiles::saveFilters()
+{
+    QFETCH(int, type);
+    QFETCH(QString, first);
+    const QStringList filters = MeasurementFileRules::saveFilters(eWorkflowType(type));
+    QCOMPARE(filters.first(), first);
+    QVERIFY(filters.contains(QStringLiteral("CxF Files (*.cxf)")));
+    QCOMPARE(filters.last(), QStringLiteral("Tab Delimited Text files (TDT) (*.txt)"));
+}
+
+void TestMeasurePagesFiles::proposedNames()
+{
+    QCOMPARE(MeasurementFileRules::proposedName(QString()), QStringLiteral("My measurement"));
+    QVERIFY(!MeasurementFileRules::proposedName(QStringLiteral("Proof 1/2")).contains(QLatin1Char('/')));
+}
+
+// A list whose first file is no measurement file is not averaged and does not mark the step.
+void TestMeasurePagesFiles::listNotOfMeasurementFilesIsRefused()
+{
+    os::RecordingMessageBoxAnswerer answerer;
+    QStringList files;
+    for (const char* name : {"a.txt", "b.mxf", "c.mxf"}) {
+        QFile file(m_folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("CGATS.17\n");
+        files << file.fileName();
+    }
+    QSignalSpy green(m_view.get(), &MeasurementViewBase::sgWorkflowStepSetGreen);
+    m_view->onMeasurementsDropped(files);
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().text,
+             QStringLiteral("Only measurement files (*.mxf) can be averaged."));
+    QVERIFY(green.isEmpty());
+    QVERIFY(m_view->form()._measurementTitleLabel->text() != QStringLiteral("Averaged Measurements"));
+}
+
+void TestMeasurePagesFiles::chosenFileGoesByItsEnding_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("CGATS") << "missing.txt"
+                           << "Unable to load CGATS measurement";
+    QTest::newRow("measurement") << "missing.mxf"
+                                 << "Could not open file: \n\n%1";
+    QTest::newRow("cancelled") << ""
+                               << "";
+}
+
+// The import's chosen file reaches the CGATS import or the measurement loader by its ending.
+void TestMeasurePagesFiles::chosenFileGoesByItsEnding()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+    os::RecordingMessageBoxAnswerer answerer;
+    const QString path = chosen.isEmpty() ? QString() : m_folder.filePath(chosen);
+    QString offered;
+    MeasurementViewBase::setOpenFileChooser(
+        [&](QWidget*, const QString&, const QString&, const QString& filter, QString*) {
+            offered = filter;
+            return path;
+        });
+    m_view->onImportButtonPressed(eWorkflowStep::Measurement);
+    QVERIFY(offered.startsWith(QStringLiteral("Measurement files (*.mxf)")));
+    if (warning.isEmpty()) {
+        QVERIFY(answerer.requests().isEmpty());
+        return;
+    }
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests().first().text, warning.arg(path));
+    // Other steps do not import.
+    offered.clear();
+    m_view->onImportButtonPressed(eWorkflowStep::TestChart);
+    QVERIFY(offered.isEmpty());
+}
+
+QTEST_MAIN(TestMeasurePagesFiles)
+#include "tst_measurepages_files.moc"

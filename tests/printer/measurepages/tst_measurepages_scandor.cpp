@@ -1,0 +1,292 @@
+// The printer measuring page driven end to end by the simulated strip reader: a sheet whose
+// barcode names another saved chart loads that chart and jumps to the barcode's page, read in the
+// dual-scan passes; a sheet read against the chart's own layout; Cancel and a paper jam leave the
+// other pages' readings alone.
+#include "CorvaneSim.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
+#include "devices/DeviceCenter.h"
+#include "devices/ScandorDeviceController.h"
+#include "engine/TestChartWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementViewRegistry.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/scandor/NqScandorMeasurementView.h"
+#include "services/Customization.h"
+#include "services/TintorraCustomization.h"
+#include "support/MeasuringPageRun.h"
+#include "support/PrintedDialChart.h"
+#include "support/TemporaryHome.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CorvaneDevice::ScandorDeviceController;
+using CorvaneSim::ScandorUnit;
+using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
+using MeasuringPageRun::settle;
+using MeasuringPageRun::StepEnvironment;
+
+namespace {
+
+constexpr int kScandor2 = 7;
+constexpr int kRed = (650 - 380) / 10;
+
+class WithStripReader : public TintorraCustomization
+{
+public:
+    bool supportsNqScandor() const override { return true; }
+};
+
+ScandorDeviceController* controller()
+{
+    return dynamic_cast<ScandorDeviceController*>(
+        CorvaneDevice::DeviceController::controllerForName("NqScandor"));
+}
+
+double storedAt(const KcCT::Patch& patch, int condition)
+{
+    KcCT::MeasuredColorValue* value = nullptr;
+    KcCT::ColorValue* spectral = nullptr;
+    if (!patch.measuredColor(condition, value) || !value->getColorValue(kKcColorSpaceSpectral, spectral))
+        return -1;
+    return spectral->coordinates().at(kRed);
+}
+
+} // namespace
+
+class TestMeasurePagesScandor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void barcodeLoadsAnotherChart();
+    void nativeLayoutCancelAndJam();
+    void barcodeTexts_data();
+    void barcodeTexts();
+
+private:
+    void generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches);
+    void showHost();
+    NqScandorMeasurementView* view() const;
+    QString message() const;
+
+    TemporaryHome m_home;
+    StepEnvironment m_environment;
+    WithStripReader m_edition;
+    QTemporaryDir m_pages;
+    std::unique_ptr<TestChartWrapper> m_wrapper;
+    std::unique_ptr<TestChartInfo> m_chart;
+    std::unique_ptr<MeasurementModel> m_model;
+    std::unique_ptr<MeasurementWidgetForm> m_host;
+    std::unique_ptr<os::RecordingMessageBoxAnswerer> m_answerer;
+    ScandorUnit* m_unit = nullptr;
+};
+
+void TestMeasurePagesScandor::initTestCase()
+{
+    ChartEnvironment::setCurrent(&m_environment);
+    Customization::setInstance(&m_edition);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    World::instance().setTimeScale(0);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    MeasuringPageRun::useStyleForPictures();
+}
+
+void TestMeasurePagesScandor::init()
+{
+    World::instance().reset(3);
+    m_answerer = std::make_unique<os::RecordingMessageBoxAnswerer>();
+    m_wrapper = std::make_unique<TestChartWrapper>();
+    m_chart = std::make_unique<TestChartInfo>();
+    m_model = std::make_unique<MeasurementModel>(m_wrapper.get(), m_chart.get());
+}
+
+void TestMeasurePagesScandor::cleanup()
+{
+    if (m_unit && m_unit->plugged())
+        m_unit->unplug();
+    settle();
+    m_host.reset();
+    m_model.reset();
+    m_chart.reset();
+    m_wrapper.reset();
+    m_unit = nullptr;
+    QTest::qWait(20);
+    m_answerer.reset();
+}
+
+void TestMeasurePagesScandor::generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches)
+{
+    chart.setColorSpace(1);
+    chart.setTestChartType(PrintedDialChart::kCmykVariable);
+    chart.setInkLimit(300);
+    QVERIFY(wrapper.generatePatchSet(PrintedDialChart::kCmykVariable, 50, patches, chart) > 0);
+    chart.setMeasurementDevice(kScandor2);
+}
+
+void TestMeasurePagesScandor::showHost()
+{
+    m_model->layoutChart();
+    m_chart->setNumberPatchPages(m_wrapper->numberOfPages());
+    m_host = std::make_unique<MeasurementWidgetForm>(m_model.get());
+    m_host->setChartIndex(1);
+    m_host->resize(1400, 900);
+    m_host->show();
+    QCOMPARE(m_host->currentView(), m_host->registry()->view(kScandor2));
+    m_unit = static_cast<ScandorUnit*>(World::instance().plug(QStringLiteral("NqScandor")));
+    m_unit->setModel(false, true);
+    settle();
+    QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+}
+
+NqScandorMeasurementView* TestMeasurePagesScandor::view() const
+{
+    return static_cast<NqScandorMeasurementView*>(m_host->currentView());
+}
+
+QString TestMeasurePagesScandor::message() const
+{
+    return view()->form()._messageLabel->text();
+}
+
+// Another chart of several pages is saved in the chart folder; a sheet with the barcode naming it
+// and its second page goes into the reader while a small chart is loaded.
+void TestMeasurePagesScandor::barcodeLoadsAnotherChart()
+{
+    TestChartWrapper otherWrapper;
+    TestChartInfo other;
+    generate(otherWrapper, other, 1400);
+    MeasurementModel otherModel(&otherWrapper, &other);
+    otherModel.layoutChart();
+    QVERIFY(otherWrapper.numberOfPages() >= 2);
+    other.setNumberPatchPages(otherWrapper.numberOfPages());
+    other.setScanningMode(1);
+    other.setTitle(QStringLiteral("Barcode Chart"));
+    const QString folder = WorkspaceUtilities::testChartsPath(1);
+    QVERIFY(QDir().mkpath(folder));
+    QFile saved(QDir(folder).filePath(QStringLiteral("Barcode Chart.txf")));
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write(CxfWrapper::instance()->serializeTestChartInfoToCxf(other, 2).toUtf8());
+    saved.close();
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::savedSheet(otherWrapper, m_pages.path(), QStringLiteral("barcode"));
+    QVERIFY(sheet);
+
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setTitle(QStringLiteral("Small"));
+    m_chart->setScanningMode(2);
+    m_model->setUseBarcode(true);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    m_unit->insertSheet(*sheet, 1, QStringLiteral("2 Barcode Chart"));
+    settle();
+    view()->form().measureButton->click();
+    settle();
+    QCOMPARE(view()->barcodePage(), 2);
+    QCOMPARE(view()->barcodeChartName(), QStringLiteral("Barcode Chart"));
+    QCOMPARE(m_chart->title(), QStringLiteral("Barcode Chart"));
+    // The user's dual scan stays although the saved chart was made for single scans.
+    QCOMPARE(m_chart->scanningMode(), 2);
+    // The sheet of page 2 was read in all three passes, then the next page is asked for.
+    QCOMPARE(message(),
+             QStringLiteral("Please insert page 3 into device and press \"Measure\" to continue..."));
+    QCOMPARE(view()->currentPage(), 3);
+    keepPicture(m_host.get(), "printer-measurement-stripreader.png");
+    QCOMPARE(m_chart->measurementDeviceSerialNumber(), m_unit->serialNumber().toInt());
+    // Every condition is stored on the barcode's page, nothing on the others.
+    int complete = 0;
+    for (KcCT::Patch& patch : m_model->patchesInMeasuringOrder()) {
+        const bool all = storedAt(patch, 0) > 0 && storedAt(patch, 1) > 0 && storedAt(patch, 2) > 0;
+        if (patch.location().page() != 2)
+            QCOMPARE(storedAt(patch, 0), -1.0);
+        complete += all ? 1 : 0;
+    }
+    QVERIFY(complete > 0);
+    const KcCT::Patch& first = m_model->patchesInMeasuringOrder()[m_model->patchIndexAt(2, 0, 0)];
+    QVERIFY(qAbs(storedAt(first, 2) - sheet->patch(1, 0, 0)->at(kRed)) < 0.03);
+}
+
+// The chart's own layout is sent; Cancel stops at the next pair of rows and clears only that page;
+// a paper jam ends the run with its text, kept when the reader is ready again.
+void TestMeasurePagesScandor::nativeLayoutCancelAndJam()
+{
+    generate(*m_wrapper, *m_chart, 60);
+    m_chart->setScanningMode(1);
+    m_model->setUseBarcode(false);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::savedSheet(*m_wrapper, m_pages.path());
+    QVERIFY(sheet);
+    QSignalSpy green(m_host.get(), &MeasurementWidgetForm::sgWorkflowStepSetGreen);
+
+    view()->form().measureButton->click();
+    settle();
+    QCOMPARE(message(), QStringLiteral("Please insert test chart paper in device to start measurement"));
+    m_unit->insertSheet(*sheet, 0, QString());
+    settle();
+    QVERIFY2(green.size() == 1, qPrintable(message()));
+    QCOMPARE(message(),
+             QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
+    QVERIFY(m_model->hasAllMeasurements());
+
+    m_unit->insertSheet(*sheet, 0, QString());
+    settle();
+    view()->form().measureButton->click();
+    view()->form().cancelButton->setEnabled(true);
+    view()->form().cancelButton->click();
+    settle();
+    QCOMPARE(controller()->state(), int(ScandorDeviceController::Ready));
+    QCOMPARE(message(), QStringLiteral("Please press \"Measure\" to begin measuring"));
+    QVERIFY(!m_model->hasMeasurements());
+
+    m_unit->failNext(QStringLiteral("Measure"), 41);
+    view()->form().measureButton->click();
+    settle();
+    const QString jam = message();
+    QVERIFY(!jam.isEmpty() && jam != QStringLiteral("Please press \"Measure\" to begin measuring"));
+    QVERIFY(view()->form().measureButton->isEnabled());
+}
+
+void TestMeasurePagesScandor::barcodeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("page and name") << "3 My Chart" << 3 << "My Chart";
+    QTest::newRow("no space") << "MyChart" << 0 << "MyChart";
+    QTest::newRow("page only") << "2 " << 2 << "";
+}
+
+void TestMeasurePagesScandor::barcodeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    int readPage = -1;
+    QString readName;
+    NqScandorMeasurementView::splitBarcode(text, readPage, readName);
+    QCOMPARE(readPage, page);
+    QCOMPARE(readName, name);
+}
+
+QTEST_MAIN(TestMeasurePagesScandor)
+#include "tst_measurepages_scandor.moc"

@@ -1,0 +1,370 @@
+// The printer measuring page driven end to end by the simulated chart table over a chart printed
+// from its own page images: the three corners recorded with the arm (one badly, then again after
+// Retry), the rows read, the next page, completion; a run over the wrong sheet asks once about the
+// colour difference and, declined, clears that page only; Cancel in the corner box starts over; the
+// second generation tells the table its reading mode once the chart is located.
+#include "CorvaneSim.h"
+#include "colour/ReferenceProfiles.h"
+#include "devices/DeviceCenter.h"
+#include "devices/TablixDeviceController.h"
+#include "engine/TestChartWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/IOIndicatorItem.h"
+#include "printer/measurepages/MeasurementViewRegistry.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/tablix/TablixMeasurementView.h"
+#include "printer/measurepages/tablix/TablixPatchGridScene.h"
+#include "services/Customization.h"
+#include "services/TintorraCustomization.h"
+#include "services/WorkflowSettings.h"
+#include "support/MeasuringPageRun.h"
+#include "support/PrintedDialChart.h"
+#include "support/TemporaryHome.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CorvaneDevice::TablixDeviceController;
+using CorvaneSim::TablixUnit;
+using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
+using MeasuringPageRun::settle;
+using MeasuringPageRun::StepEnvironment;
+
+namespace {
+
+constexpr int kTablix = 2;
+constexpr int kTablix2 = 3;
+constexpr int kRed = (650 - 380) / 10;
+// Where the sheet's first patch corner lies on the table.
+const QPointF kSheetOffset(40, 30);
+
+class WithChartTable : public TintorraCustomization
+{
+public:
+    bool supportsTablix() const override { return true; }
+};
+
+TablixDeviceController* controller()
+{
+    return dynamic_cast<TablixDeviceController*>(
+        CorvaneDevice::DeviceController::controllerForName("Tablix"));
+}
+
+int colourQuestions(const os::RecordingMessageBoxAnswerer& answerer)
+{
+    int asked = 0;
+    for (const os::MessageBoxRequest& request : answerer.requests())
+        asked +=
+            request.text.startsWith(QStringLiteral("The test chart colors differ significantly")) ? 1 : 0;
+    return asked;
+}
+
+bool measured(const KcCT::Patch& patch)
+{
+    KcCT::MeasuredColorValue* value = nullptr;
+    return patch.measuredColor(0u, value);
+}
+
+} // namespace
+
+class TestMeasurePagesTablix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cornersRowsAndPages();
+    void wrongSheetAskedOnce_data();
+    void wrongSheetAskedOnce();
+    void cornerBoxCancelStartsOver();
+    void secondGenerationReadingMode_data();
+    void secondGenerationReadingMode();
+
+private:
+    void printChart(int kind, int patches);
+    void plug(const QString& revision);
+    void placePage(int sheetPage);
+    void recordCorners(double firstCornerError = 0);
+    TablixMeasurementView* view() const;
+    QString message() const;
+
+    TemporaryHome m_home;
+    StepEnvironment m_environment;
+    WithChartTable m_edition;
+    QTemporaryDir m_pages;
+    std::unique_ptr<TestChartWrapper> m_wrapper;
+    std::unique_ptr<TestChartInfo> m_chart;
+    std::unique_ptr<MeasurementModel> m_model;
+    std::unique_ptr<MeasurementWidgetForm> m_host;
+    std::optional<CorvaneSim::PrintedSheet> m_sheet;
+    TablixUnit* m_unit = nullptr;
+    // Error boxes open from timers after a callback; every box of the run is answered and recorded.
+    std::unique_ptr<os::RecordingMessageBoxAnswerer> m_answerer;
+};
+
+void TestMeasurePagesTablix::initTestCase()
+{
+    ChartEnvironment::setCurrent(&m_environment);
+    Customization::setInstance(&m_edition);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    World::instance().setTimeScale(0);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    MeasuringPageRun::useStyleForPictures();
+}
+
+void TestMeasurePagesTablix::init()
+{
+    World::instance().reset(5);
+    m_answerer = std::make_unique<os::RecordingMessageBoxAnswerer>();
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+    m_wrapper = std::make_unique<TestChartWrapper>();
+    m_chart = std::make_unique<TestChartInfo>();
+    m_model = std::make_unique<MeasurementModel>(m_wrapper.get(), m_chart.get());
+}
+
+void TestMeasurePagesTablix::cleanup()
+{
+    if (m_unit && m_unit->plugged())
+        m_unit->unplug();
+    settle();
+    m_host.reset();
+    m_model.reset();
+    m_chart.reset();
+    m_wrapper.reset();
+    m_unit = nullptr;
+    // Boxes still due from timers are answered before the recorder goes.
+    QTest::qWait(60);
+    m_answerer.reset();
+}
+
+void TestMeasurePagesTablix::printChart(int kind, int patches)
+{
+    m_chart->setColorSpace(1);
+    m_chart->setTestChartType(PrintedDialChart::kCmykVariable);
+    m_chart->setInkLimit(300);
+    QVERIFY(m_wrapper->generatePatchSet(PrintedDialChart::kCmykVariable, 50, patches, *m_chart) > 0);
+    m_chart->setMeasurementDevice(kind);
+    m_model->layoutChart();
+    m_chart->setNumberPatchPages(m_wrapper->numberOfPages());
+    // The patch size the chart page would give the printed chart, in millimetres.
+    m_chart->setPatchSizeWidthValue(6);
+    m_chart->setPatchSizeHeightValue(6);
+    m_sheet = PrintedDialChart::savedSheet(*m_wrapper, m_pages.path(), QStringLiteral("tablix"));
+    QVERIFY(m_sheet);
+    m_host = std::make_unique<MeasurementWidgetForm>(m_model.get());
+    m_host->setChartIndex(1);
+    m_host->resize(1400, 900);
+    m_host->show();
+    QCOMPARE(m_host->currentView(), m_host->registry()->view(kind));
+}
+
+TablixMeasurementView* TestMeasurePagesTablix::view() const
+{
+    return static_cast<TablixMeasurementView*>(m_host->currentView());
+}
+
+QString TestMeasurePagesTablix::message() const
+{
+    return view()->form()._messageLabel->text();
+}
+
+void TestMeasurePagesTablix::plug(const QString& revision)
+{
+    m_unit = static_cast<TablixUnit*>(World::instance().plug(QStringLiteral("Tablix")));
+    m_unit->setRevision(revision);
+    settle();
+    // A box the arrival may have left on a timer opens before the run's answers are planned.
+    QTest::qWait(50);
+}
+
+// The page lies on the table at the chart's patch pitch: the patch and the gap between patches.
+void TestMeasurePagesTablix::placePage(int sheetPage)
+{
+    m_unit->placeSheet(*m_sheet, sheetPage, kSheetOffset, 0, m_chart->patchSizeWidthValue() + 1,
+                       m_chart->patchSizeHeightValue());
+}
+
+// The arm on the top-left, bottom-left and bottom-right patches of the page shown, the button
+// pressed at each.
+void TestMeasurePagesTablix::recordCorners(double firstCornerError)
+{
+    const int rows = m_model->rowsOnPage(view()->currentPage());
+    const int last = m_chart->numberPatchColumns() - 1;
+    QCOMPARE(controller()->state(), int(TablixDeviceController::TopLeftCorner));
+    QVERIFY(message().startsWith(QStringLiteral("Set position 1: ")));
+    QVERIFY(view()->tablixScene()->veil()->isVisible());
+    m_unit->moveArmToPatch(0, 0, firstCornerError);
+    m_unit->pressArmButton();
+    settle();
+    QVERIFY(message().startsWith(QStringLiteral("Set position 2: ")));
+    QVERIFY(view()->tablixScene()->bottomLeftHelper()->isVisible());
+    QVERIFY(!view()->tablixScene()->topLeftHelper()->isVisible());
+    m_unit->moveArmToPatch(rows - 1, 0);
+    m_unit->pressArmButton();
+    settle();
+    QVERIFY(message().startsWith(QStringLiteral("Set position 3: ")));
+    m_unit->moveArmToPatch(rows - 1, last);
+    m_unit->pressArmButton();
+    settle();
+}
+
+void TestMeasurePagesTablix::cornersRowsAndPages()
+{
+    printChart(kTablix, 1400);
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy green(m_host.get(), &MeasurementWidgetForm::sgWorkflowStepSetGreen);
+    plug(QStringLiteral("C"));
+    QCOMPARE(message(), QStringLiteral("Press \"Measure\" to begin measuring. The Tablix will calibrate "
+                                       "automatically."));
+    const int pages = view()->pageCount();
+    QVERIFY(pages >= 2);
+    for (int page = 1; page <= pages; ++page) {
+        placePage(page - 1);
+        view()->form().measureButton->click();
+        settle();
+        if (page == 1) {
+            // The top-left corner recorded off by three patches: the corners form no right angle.
+            m_answerer->planAnswer(QMessageBox::Retry);
+            recordCorners(3 * (m_chart->patchSizeWidthValue() + 1));
+            QCOMPARE(m_answerer->captions().count(QStringLiteral("Warning")), 1);
+            keepPicture(m_host.get(), "printer-measurement-tablix.png");
+        }
+        recordCorners();
+        QCOMPARE(m_answerer->captions().count(QStringLiteral("Tablix info")), page);
+        QCOMPARE(controller()->state(), int(TablixDeviceController::Finished));
+        if (page < pages)
+            QCOMPARE(message(),
+                     QStringLiteral("Please place page %1 on the Tablix table and press \"Measure\" to "
+                                    "continue...")
+                         .arg(page + 1));
+    }
+    QCOMPARE(green.size(), 1);
+    QCOMPARE(message(),
+             QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
+    QVERIFY(m_model->hasAllMeasurements());
+    // The engine's estimate of how the targets print may differ from this printer: asked once at most.
+    QVERIFY(colourQuestions(*m_answerer) <= 1);
+    for (KcCT::Patch& patch : m_model->patchesInMeasuringOrder()) {
+        const KcCT::PatchLocation& at = patch.location();
+        KcCT::MeasuredColorValue* value = nullptr;
+        KcCT::ColorValue* spectral = nullptr;
+        QVERIFY(patch.measuredColor(0u, value) && value->getColorValue(kKcColorSpaceSpectral, spectral));
+        QVERIFY2(
+            qAbs(spectral->coordinates().at(kRed) -
+                 m_sheet->patch(at.page() - 1, at.row(), at.column())->at(kRed)) < 0.02,
+            qPrintable(
+                QStringLiteral("page %1 row %2 column %3").arg(at.page()).arg(at.row()).arg(at.column())));
+    }
+}
+
+void TestMeasurePagesTablix::wrongSheetAskedOnce_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("read on") << int(QMessageBox::Ok);
+    QTest::newRow("declined") << int(QMessageBox::Cancel);
+}
+
+// Another print lies on the table, a saturated green all over: far from the targets.
+void TestMeasurePagesTablix::wrongSheetAskedOnce()
+{
+    QFETCH(int, answer);
+    printChart(kTablix, 1400);
+    if (QTest::currentTestFailed())
+        return;
+    plug(QStringLiteral("C"));
+    QVector<double> green(36, 0.04);
+    for (int band = (500 - 380) / 10; band <= (570 - 380) / 10; ++band)
+        green[band] = 0.8;
+    const CorvaneSim::PrintedSheet::Page page(
+        m_chart->numberPatchRows(),
+        QVector<CorvaneSim::PrintedSheet::Patch>(m_chart->numberPatchColumns(), green));
+    m_unit->placeSheet(CorvaneSim::PrintedSheet::fromSpectra({page}), 0, kSheetOffset, 0,
+                       m_chart->patchSizeWidthValue() + 1, m_chart->patchSizeHeightValue());
+    view()->form().measureButton->click();
+    settle();
+    m_answerer->planAnswer(QMessageBox::Ok);
+    m_answerer->planAnswer(QMessageBox::StandardButton(answer));
+    recordCorners();
+    QCOMPARE(colourQuestions(*m_answerer), 1);
+    int stored = 0;
+    int onFirstPage = 0;
+    for (const KcCT::Patch& patch : m_model->patchesInMeasuringOrder()) {
+        stored += measured(patch) ? 1 : 0;
+        onFirstPage += patch.location().page() == 1 ? 1 : 0;
+    }
+    if (answer == QMessageBox::Ok) {
+        QCOMPARE(controller()->state(), int(TablixDeviceController::Finished));
+        QCOMPARE(stored, onFirstPage);
+    } else {
+        QCOMPARE(controller()->state(), int(TablixDeviceController::Ready));
+        QCOMPARE(stored, 0);
+        QCOMPARE(message(), QStringLiteral("Press \"Measure\" to begin measuring. The Tablix will calibrate "
+                                           "automatically."));
+    }
+}
+
+void TestMeasurePagesTablix::cornerBoxCancelStartsOver()
+{
+    printChart(kTablix, 120);
+    if (QTest::currentTestFailed())
+        return;
+    plug(QStringLiteral("C"));
+    placePage(0);
+    view()->form().measureButton->click();
+    settle();
+    m_answerer->planAnswer(QMessageBox::Cancel);
+    recordCorners();
+    QCOMPARE(controller()->state(), int(TablixDeviceController::Ready));
+    QVERIFY(!view()->tablixScene()->veil()->isVisible());
+    QVERIFY(view()->form().measureButton->isEnabled());
+    QVERIFY(!m_model->hasMeasurements());
+}
+
+void TestMeasurePagesTablix::secondGenerationReadingMode_data()
+{
+    QTest::addColumn<int>("scanMode");
+    QTest::addColumn<QString>("deviceMode");
+    QTest::newRow("single scan") << 1 << "ScanningReflectance";
+    QTest::newRow("dual scan") << 2 << "ScanningReflectanceDual";
+    QTest::newRow("dual spot") << 4 << "SingleReflectanceDual";
+}
+
+void TestMeasurePagesTablix::secondGenerationReadingMode()
+{
+    QFETCH(int, scanMode);
+    QFETCH(QString, deviceMode);
+    m_chart->setScanningMode(scanMode);
+    printChart(kTablix2, 60);
+    if (QTest::currentTestFailed())
+        return;
+    m_model->setScanningMode(scanMode);
+    view()->onUpdateView();
+    QSignalSpy green(m_host.get(), &MeasurementWidgetForm::sgWorkflowStepSetGreen);
+    plug(QStringLiteral("E"));
+    placePage(0);
+    view()->form().measureButton->click();
+    settle();
+    recordCorners();
+    QCOMPARE(QString::fromStdString(controller()->mode()), deviceMode);
+    QCOMPARE(green.size(), 1);
+    const KcCT::Patch& first = m_model->patchesInMeasuringOrder().first();
+    KcCT::MeasuredColorValue* value = nullptr;
+    QCOMPARE(first.measuredColor(int(KcCT::kIlluminationM1), value), scanMode != 1);
+}
+
+QTEST_MAIN(TestMeasurePagesTablix)
+#include "tst_measurepages_tablix.moc"

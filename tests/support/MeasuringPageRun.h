@@ -1,0 +1,49 @@
+// What the measuring page runs over the simulated instruments share: the chart environment of the
+// Measurement step, the world's clock run out, pictures for the documentation when a folder is
+// named for them, and the product's style for those pictures.
+#pragma once
+
+#include "CorvaneSim.h"
+#include "printer/charts/ChartEnvironment.h"
+#include "services/Customization.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+
+// Resources are initialised outside any namespace.
+inline void initMeasuringPageStyle()
+{
+    Q_INIT_RESOURCE(tintorra_style);
+}
+
+namespace MeasuringPageRun {
+
+class StepEnvironment : public ChartEnvironment
+{
+public:
+    int workflowStep() const override { return 8; }
+};
+
+inline void settle()
+{
+    CorvaneSim::World::instance().settle();
+}
+
+inline void keepPicture(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+// Pictures for the documentation show the product's style.
+inline void useStyleForPictures()
+{
+    initMeasuringPageStyle();
+    QFile style(Customization::instance()->styleSheetResource());
+    if (!qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS") && style.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+}
+
+} // namespace MeasuringPageRun
