@@ -37,6 +37,8 @@ public:
     virtual void setupForColorSpace();
     virtual void initializePatchSet(int count);
 
+    // The shared chart definition the model fills.
+    TestChartInfo* chart() const { return m_chartInfo; }
     void setEasyModeStart(bool on) { m_easyModeStart = on; }
     bool easyModeStart() const { return m_easyModeStart; }
     int darkLightRatio() const;
@@ -109,6 +111,8 @@ public:
     QString thumbnailFolder() const;
 
 public slots:
+    // The shell's reset when the user enters a printer workflow.
+    void enterWorkflow(bool initialize) { updateForWorkflowType(initialize); }
     void onTestChartInfoUpdated();
     void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
