@@ -196,9 +196,10 @@ void TestChartView::disconnectPage()
     }
 }
 
-void TestChartView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int)
+// A controller reports its offline state (0) before it stops calling itself online.
+void TestChartView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state)
 {
-    if (controller->isOnline())
+    if (state != 0 && controller->isOnline())
         onDeviceAdded(controller);
     else
         onDeviceRemoved(controller);
@@ -234,7 +235,8 @@ int TestChartView::deviceTypeOf(CorvaneDevice::DeviceController* controller)
 
 void TestChartView::onDeviceRemoved(CorvaneDevice::DeviceController* controller)
 {
-    const int device = deviceTypeOf(controller);
+    const int device = m_controllerDevices.contains(controller) ? m_controllerDevices.take(controller)
+                                                                : deviceTypeOf(controller);
     if (device != -1)
         m_connectedDevices.removeOne(device);
 }
@@ -251,6 +253,7 @@ void TestChartView::onDeviceAdded(CorvaneDevice::DeviceController* controller)
         m_model->setMeasurementDevice(device);
     }
     m_currentDevice = device;
+    m_controllerDevices.insert(controller, device);
     if (device != -1 && !m_connectedDevices.contains(device))
         m_connectedDevices.append(device);
     if (isVisible())

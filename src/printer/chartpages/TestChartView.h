@@ -3,6 +3,7 @@
 #include "devices/IDeviceControllerListener.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -37,6 +38,7 @@ public:
     const QList<int>& connectedDevices() const { return m_connectedDevices; }
     bool instrumentDetected() const { return m_instrumentDetected; }
     // The printing object; a test or an edition may give its own.
+    TestChartPrint* chartPrinter() const { return m_printer.get(); }
     void setChartPrinter(std::unique_ptr<TestChartPrint> printer);
 
     // Instrument listener: only the online state matters here.
@@ -148,6 +150,9 @@ private:
     std::unique_ptr<Ui::TestChartForm> m_form;
     TestChartModel* m_model;
     QList<int> m_connectedDevices;
+    // The device each online controller was taken as; a controller that went offline can no longer
+    // tell its generation.
+    QHash<CorvaneDevice::DeviceController*, int> m_controllerDevices;
     QLabel* m_chartImageLabel = nullptr;
     bool m_instrumentDetected = false;
     int m_currentDevice = -1;
