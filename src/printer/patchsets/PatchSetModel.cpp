@@ -50,6 +50,10 @@ void PatchSetModel::updateForWorkflowType(bool reinitialize)
     if (reinitialize) {
         resetToDefaults();
         m_chartInfo->loadExtraInkColors();
+    } else if (m_chartInfo->coreCount() == 0) {
+        // A chart with nothing to keep still takes the chart type and ink limit of the workflow, so
+        // that the first patches the user asks for can be generated.
+        setupForColorSpace();
     }
     emit sgWorkFlowTypeChanged();
 }
