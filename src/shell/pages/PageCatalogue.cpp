@@ -14,9 +14,10 @@
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/patchsets/PatchSetModel.h"
-#include "printer/patchsets/page/PatchSetView.h"
+#include "printer/patchsets/page/OptPatchSetView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "services/Customization.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 
@@ -116,7 +117,13 @@ PageRegistry::Maker patchSetPage()
         auto* model = new PatchSetModel(qobject_cast<TestChartWrapper*>(models->chartWrapper()),
                                         qobject_cast<CxfWrapper*>(models->cxfWrapper()), chart);
         model->setObjectName(QStringLiteral("PatchSetModel"));
-        auto* page = new PatchSetView(model, parent);
+        // The editions measure their spot colours with the dial instruments, on the shared chart model.
+        const Customization* product = Customization::instance();
+        TavikChartPageSet* charts = TavikChartPageSet::instance();
+        const bool dial = (product->isTintorraEdition() || product->isClientPrinterEdition()) && charts &&
+                          charts->chartModel();
+        PatchSetView* page =
+            dial ? new OptPatchSetView(model, charts->chartModel(), parent) : new PatchSetView(model, parent);
         model->setParent(page);
         return page;
     };

@@ -92,7 +92,7 @@ public slots:
     void onSaveButtonPressed(eWorkflowStep step);
     void onWorkFlowTypeChanged();
     void updateWorkflowSteps();
-    bool onOptimizeProfileDropped(const QString& path);
+    virtual bool onOptimizeProfileDropped(const QString& path);
     void onPatchSetDropped(const QString& path);
     void onLoadInPatchSetPage(const QString& path);
     void onProfileDropped(const QString& profileName);
@@ -120,14 +120,14 @@ protected slots:
     void on__8Button_clicked();
     void on__applyButton_clicked();
     void on__cancelButton_clicked();
-    void on__numberPatchesGss_dataChanged(float data);
+    virtual void on__numberPatchesGss_dataChanged(float data);
     void on__darkLightRatioGss_dataChanged(float data);
     void on__inkLimitingGss_dataChanged(float data);
     void on__spotColorSlider_dataChanged(float data);
     void on__imagesSlider_dataChanged(float data);
     void on__linearizationComboBox_activated(const QString& file);
     void on__numberOfPatchesButton_clicked(bool checked);
-    void on__additionalPatchesButton_clicked(bool checked);
+    virtual void on__additionalPatchesButton_clicked(bool checked);
     void on__patchesFromImageBtn_clicked(bool checked);
     void on__inkLimitingButton_clicked(bool checked);
     void on__linearizationButton_clicked(bool checked);
@@ -156,6 +156,9 @@ protected:
 
     QMap<QString, QFileInfo>& sourceProfiles() { return m_sourceProfiles; }
     void showColorGroupPages();
+    bool checkSourceProfileSelected();
+    void showSpotColors();
+    void clearLoadedImage() { m_imagePixmap = QPixmap(); }
 
 private:
     void setupGraphicsView(QGraphicsScene* scene, QGraphicsView* view);
@@ -168,9 +171,7 @@ private:
     void showForWorkflowType(eWorkflowType type);
     void setSourceProfileChosen(bool chosen);
     void updateSourceProfileInfo();
-    bool checkSourceProfileSelected();
     void clearImage();
-    void showSpotColors();
     void addDroppedSpotColors(const KcColorVec_t& colours);
     void addOptimizationSpotColors(const KcColorVec_t& colours);
     void setupExtraInkButtons(const QList<PlusNColor>& colours);
