@@ -9,6 +9,7 @@
 #include "support/PrintedDialChart.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
+#include "support/WindowPicture.h"
 
 #include "assets/StringsFactory.h"
 #include "colour/ColorValue.h"
@@ -172,9 +173,14 @@ void TestMainFramePrinterProRun::generate(int patches, float inkLimit)
 {
     auto* page = qobject_cast<PatchSetView*>(window()->currentPage());
     QVERIFY(page);
-    emit page->findChild<GlintStyleSliderWidget*>(QStringLiteral("_inkLimitingGss"))->dataChanged(inkLimit);
-    emit page->findChild<GlintStyleSliderWidget*>(QStringLiteral("_numberPatchesGss"))
-        ->dataChanged(float(patches));
+    for (const auto& [name, value] :
+         {std::pair{"_inkLimitingGss", inkLimit}, {"_numberPatchesGss", float(patches)}}) {
+        auto* slider = page->findChild<GlintStyleSliderWidget*>(QLatin1String(name));
+        QVERIFY(slider);
+        slider->setData(value);
+        QCOMPARE(slider->value(), value);
+        emit slider->dataChanged(value);
+    }
 }
 
 void TestMainFramePrinterProRun::measureChart(const CorvaneSim::PrintedSheet& sheet)
@@ -212,6 +218,7 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
              qPrintable(QString::number(largestInkSum(m_chart->corePatches()))));
     generate(1617, 300);
     QCOMPARE(m_chart->coreCount(), 1617);
+    keepWindowPicture(window(), "printer-patch-set-page.png");
 
     // The test chart page: the chart laid out for the dial instrument and printed to the queue.
     next();
@@ -230,6 +237,7 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     QFile spooled(job);
     QVERIFY(spooled.open(QIODevice::ReadOnly));
     QCOMPARE(spooled.readAll().count("%%Page: "), chartPage->model()->pageCount());
+    keepWindowPicture(window(), "printer-test-chart-page.png");
     // Its pages saved as TIFF are the sheet the instrument measures.
     const std::optional<CorvaneSim::PrintedSheet> sheet =
         PrintedDialChart::savedSheet(*m_wrapper, m_home.path());

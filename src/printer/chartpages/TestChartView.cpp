@@ -361,10 +361,11 @@ void TestChartView::onUpdateView()
     setSlider(f._rightMarginSlider, decimals, 0, m_model->maxMargin(), m_model->rightMargin());
     f.patchLayoutDefaultCheckBox->setChecked(m_model->useDefaultPatchLayout());
     f.label_4->hide();
-    if (!updatePatchSizes())
-        return;
-    setSlider(f.headerLengthGss, decimals, m_model->minHeaderLength(), m_model->maxHeaderLength(),
-              m_model->headerLength());
+    // An instrument whose patch sizes are fixed has no size or header range to show; the unit and
+    // page rows still follow the chart.
+    if (updatePatchSizes())
+        setSlider(f.headerLengthGss, decimals, m_model->minHeaderLength(), m_model->maxHeaderLength(),
+                  m_model->headerLength());
     const QMap<int, QString> units = lengthUnitNames();
     f.paperDimensionUnitsComboBox->clear();
     for (const QString& name : units)

@@ -47,7 +47,9 @@ protected slots:
     void onColorSpaceChanged(TestChartColorSpace colorSpace, bool fromPatchSetPage);
     void on__btnCalibrate_clicked() override;
     void on__removeSpotBtn_clicked(bool clicked) override;
-    void on__additionalPatchesButton_clicked(bool checked) override;
+    // The form and the base page's own calls reach the base page's handler; this one runs when called on
+    // this page.
+    void on__additionalPatchesButton_clicked(bool checked);
     void on__numberPatchesGss_dataChanged(float data) override;
     void on__spotBtn_clicked(bool clicked) override;
     void on_btnCreateSession_clicked() override;

@@ -127,7 +127,7 @@ protected slots:
     void on__imagesSlider_dataChanged(float data);
     void on__linearizationComboBox_activated(const QString& file);
     void on__numberOfPatchesButton_clicked(bool checked);
-    virtual void on__additionalPatchesButton_clicked(bool checked);
+    void on__additionalPatchesButton_clicked(bool checked);
     void on__patchesFromImageBtn_clicked(bool checked);
     void on__inkLimitingButton_clicked(bool checked);
     void on__linearizationButton_clicked(bool checked);
