@@ -67,7 +67,6 @@ OptPatchSetView::OptPatchSetView(PatchSetModel* model, TestChartModel* chartMode
     f._lblSpotColorTotal->show();
     f._additionalPatchesButton->setIconSize(QSize(0, 0));
     f._scrambleCheckBox->setChecked(true);
-    on__scrambleCheckBox_released();
     f._scramblePatchesWidget->hide();
 }
 
@@ -88,8 +87,12 @@ QList<TavikDeviceController*> OptPatchSetView::controllers() const
 
 // ---- Instruments ----------------------------------------------------------------------------------
 
+// The chart is shared with the other printer pages and made before any workflow is entered, so the
+// page's scrambling is handed to the chart when it shows, for the patches generated from then on,
+// rather than regenerating the shared chart when the page is made.
 void OptPatchSetView::showEvent(QShowEvent* event)
 {
+    model()->chart()->setScramblePatches(form()->_scrambleCheckBox->isChecked());
     attachToInstruments();
     PatchSetView::showEvent(event);
     form()->_patchSetLabelIcon->hide();
