@@ -1,6 +1,5 @@
 #include "printer/patchsets/PatchSetModel.h"
 
-#include "cxf/CxfFile.h"
 #include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"

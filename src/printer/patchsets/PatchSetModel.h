@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CxfFile;
 class CxfWrapper;
 class TestChartInfo;
 class TestChartWrapper;
@@ -143,7 +142,6 @@ private:
     TestChartInfo* m_chartInfo;
     bool m_easyModeStart = false;
     bool m_initializePatches = true;
-    std::unique_ptr<CxfFile> m_cxfFile;
     int m_requestedPatchCount = 0;
     std::unique_ptr<class QTemporaryDir> m_thumbnailDir;
 };
