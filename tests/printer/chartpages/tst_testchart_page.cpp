@@ -1,6 +1,7 @@
 // The advanced test chart page over its model: the instrument it follows, the patch-size notice, the
 // strip-reader gating of print and barcode, the unit and paper controls, and printing.
 #include "printer/chartpages/TestChartView.h"
+#include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -33,17 +34,6 @@ using CorvaneSim::World;
 using T = eWorkflowType;
 
 namespace {
-
-PatchList_t cmykPatches(int count)
-{
-    PatchList_t patches;
-    for (int i = 0; i < count; ++i) {
-        Patch patch;
-        patch.addTargetColor(CmykColorValue(QVector<double>{double(i % 101), double(i / 101), 0, 0}));
-        patches.append(patch);
-    }
-    return patches;
-}
 
 // Answers the patch-size notice with "Do not show again." ticked, and counts it.
 class NoticeAnswerer : public ModalAnswerer

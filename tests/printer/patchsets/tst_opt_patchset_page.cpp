@@ -2,6 +2,7 @@
 // the substrate, each spot reading adds a spot patch up to twenty; the saved session needs eight
 // patches.
 #include "printer/patchsets/page/OptPatchSetView.h"
+#include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -37,17 +38,6 @@ using CorvaneSim::World;
 using T = eWorkflowType;
 
 namespace {
-
-PatchList_t cmykPatches(int count)
-{
-    PatchList_t patches;
-    for (int i = 0; i < count; ++i) {
-        Patch patch;
-        patch.addTargetColor(CmykColorValue(QVector<double>{double(i * 10 % 101), 20, 0, 0}));
-        patches.append(patch);
-    }
-    return patches;
-}
 
 // A printed row of spot colours the dial is put on.
 CorvaneSim::PrintedSheet spotSheet(int count)

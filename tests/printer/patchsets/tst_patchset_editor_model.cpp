@@ -2,6 +2,7 @@
 // with its patches, the foreign formats load, a multi-group set is edited as one list, and an empty set
 // cannot be saved as a patch-set file.
 #include "printer/patchsets/PatchSetEditorModel.h"
+#include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/CmykColorValue.h"
@@ -19,17 +20,6 @@
 using namespace KcCT;
 
 namespace {
-
-PatchList_t cmykPatches(int count)
-{
-    PatchList_t patches;
-    for (int i = 0; i < count; ++i) {
-        Patch patch;
-        patch.addTargetColor(CmykColorValue(QVector<double>{double(i * 7 % 101), 10, double(i % 50), 5}));
-        patches.append(patch);
-    }
-    return patches;
-}
 
 QVector<double> cmykOf(const Patch& patch)
 {

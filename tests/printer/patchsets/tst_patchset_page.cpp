@@ -2,6 +2,7 @@
 // rules, the routing of dropped files, the patch grids and the measured-data warning.
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "printer/patchsets/page/PatchSetView.h"
+#include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/CmykColorValue.h"
@@ -31,17 +32,6 @@ using namespace KcCT;
 using T = eWorkflowType;
 
 namespace {
-
-PatchList_t cmykPatches(int count)
-{
-    PatchList_t patches;
-    for (int i = 0; i < count; ++i) {
-        Patch patch;
-        patch.addTargetColor(CmykColorValue(QVector<double>{double(i % 101), 0, 0, 0}));
-        patches.append(patch);
-    }
-    return patches;
-}
 
 // Counts the dialogs the page runs and cancels each, or accepts a file dialog with a planned path.
 class DialogCounter : public ModalAnswerer

@@ -703,40 +703,35 @@ void PatchSetView::on__linearizationButton_clicked(bool checked)
 
 // ---- Selector of the display area -----------------------------------------------------------------
 
-void PatchSetView::on__allBtn_clicked(bool clicked)
+// The all-patches and generated-patches views: the chosen selector button, the generator's section
+// open only with the generated patches, the image and spot sections closed.
+void PatchSetView::showPatchesPage(bool generated)
 {
     Ui::PatchSetForm& f = *m_form;
-    if (clicked) {
-        f._allBtn->setChecked(true);
-        f._genBtn->setChecked(false);
-        f._numberOfPatchesButton->setChecked(false);
-        on__numberOfPatchesButton_clicked(false);
-        f._imgBtn->setChecked(false);
-        f._patchesFromImageBtn->setChecked(false);
-        on__patchesFromImageBtn_clicked(false);
-        f._spotBtn->setChecked(false);
-        f._additionalPatchesButton->setChecked(false);
-        on__additionalPatchesButton_clicked(false);
-    }
-    f._stackWidget->setCurrentIndex(kAllPage);
+    f._allBtn->setChecked(!generated);
+    f._genBtn->setChecked(generated);
+    f._numberOfPatchesButton->setChecked(generated);
+    on__numberOfPatchesButton_clicked(generated);
+    f._imgBtn->setChecked(false);
+    f._patchesFromImageBtn->setChecked(false);
+    on__patchesFromImageBtn_clicked(false);
+    f._spotBtn->setChecked(false);
+    f._additionalPatchesButton->setChecked(false);
+    on__additionalPatchesButton_clicked(false);
+}
+
+void PatchSetView::on__allBtn_clicked(bool clicked)
+{
+    if (clicked)
+        showPatchesPage(false);
+    m_form->_stackWidget->setCurrentIndex(kAllPage);
 }
 
 void PatchSetView::on__genBtn_clicked(bool clicked)
 {
-    Ui::PatchSetForm& f = *m_form;
-    if (clicked) {
-        f._allBtn->setChecked(false);
-        f._genBtn->setChecked(true);
-        f._numberOfPatchesButton->setChecked(true);
-        on__numberOfPatchesButton_clicked(true);
-        f._imgBtn->setChecked(false);
-        f._patchesFromImageBtn->setChecked(false);
-        on__patchesFromImageBtn_clicked(false);
-        f._spotBtn->setChecked(false);
-        f._additionalPatchesButton->setChecked(false);
-        on__additionalPatchesButton_clicked(false);
-    }
-    f._stackWidget->setCurrentIndex(kGeneratedPage);
+    if (clicked)
+        showPatchesPage(true);
+    m_form->_stackWidget->setCurrentIndex(kGeneratedPage);
 }
 
 void PatchSetView::on__spotBtn_clicked(bool clicked)

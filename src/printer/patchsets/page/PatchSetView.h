@@ -165,6 +165,7 @@ private:
     void showAllSections();
     void applyColorSpaceRanges(int colorSpace, eWorkflowType type);
     void setGroupSelectorEnabled(bool enabled);
+    void showPatchesPage(bool generated);
     void updateOptimizationView(int total);
     void prepareMeasuredDataWarning();
     void fillLinearizationFiles();
