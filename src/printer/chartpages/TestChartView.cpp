@@ -253,11 +253,16 @@ void TestChartView::onDeviceAdded(CorvaneDevice::DeviceController* controller)
         m_model->setMeasurementDevice(device);
     }
     m_currentDevice = device;
+    addConnectedDevice(controller, device);
+    if (isVisible())
+        onUpdateView();
+}
+
+void TestChartView::addConnectedDevice(CorvaneDevice::DeviceController* controller, int device)
+{
     m_controllerDevices.insert(controller, device);
     if (device != -1 && !m_connectedDevices.contains(device))
         m_connectedDevices.append(device);
-    if (isVisible())
-        onUpdateView();
 }
 
 void TestChartView::updateDeviceState()

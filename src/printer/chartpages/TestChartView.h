@@ -127,6 +127,10 @@ protected:
     virtual void fillDeviceTypeComboBox();
     virtual void fillPaperFormats();
     void showCustomPaperSizeRows(bool on);
+    void setInstrumentDetected(bool detected) { m_instrumentDetected = detected; }
+    void setCurrentDevice(int device) { m_currentDevice = device; }
+    // Lists a controller's device as connected, once, remembering which device it was taken as.
+    void addConnectedDevice(CorvaneDevice::DeviceController* controller, int device);
     void setUnitLabels(const QString& unit);
     void applyMinimumPatchSize();
     void updateWarnings();
