@@ -19,12 +19,12 @@ QString run(QFileDialog& dialog, QString* selectedFilter)
 } // namespace
 
 QString FileChoice::openFile(QWidget* parent, const QString& title, const QString& folder,
-                             const QString& filter)
+                             const QString& filter, QString* selectedFilter)
 {
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return run(dialog, nullptr);
+    return run(dialog, selectedFilter);
 }
 
 QString FileChoice::saveFile(QWidget* parent, const QString& title, const QString& path,

@@ -8,7 +8,9 @@ class QWidget;
 // automated run answers them. An empty result means the user cancelled.
 namespace FileChoice {
 
-QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+// selectedFilter, when given, receives the filter the user chose.
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                 QString* selectedFilter = nullptr);
 // selectedFilter receives the filter the user chose.
 QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter,
                  QString* selectedFilter);

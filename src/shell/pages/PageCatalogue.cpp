@@ -13,8 +13,10 @@
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/patchsets/PatchSetEditorModel.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/page/OptPatchSetView.h"
+#include "printer/patchsets/page/PatchSetEditorView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/Customization.h"
@@ -129,6 +131,19 @@ PageRegistry::Maker patchSetPage()
     };
 }
 
+// The patch-set editor's page over its own document, which the page keeps.
+PageRegistry::Maker patchSetEditorPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* model =
+            new PatchSetEditorModel(models ? qobject_cast<CxfWrapper*>(models->cxfWrapper()) : nullptr);
+        model->setObjectName(QStringLiteral("PatchSetEditorModel"));
+        auto* page = new PatchSetEditorView(model, parent);
+        model->setParent(page);
+        return page;
+    };
+}
+
 // The test chart step's page over the program's one chart page model.
 PageRegistry::Maker testChartPage()
 {
@@ -238,7 +253,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"),
          true,
          {true, true, false},
-         nullptr},
+         patchSetEditorPage()},
         {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none,
          clientPrinterPage<ManageCalibrations>()},
         {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none,
