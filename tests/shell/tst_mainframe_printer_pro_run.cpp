@@ -261,6 +261,20 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     }
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
     buildAndJudgeProfile();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The free-standing editor beside the road, with a few patches typed in.
+    window()->onHomeButtonClicked();
+    auto* editor = window()->findChild<QPushButton*>(QStringLiteral("btnPatchSetEditor"));
+    QVERIFY(editor);
+    editor->click();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::PatchSetEditor);
+    QWidget* editorPage = window()->currentPage();
+    QCOMPARE(editorPage->objectName(), QStringLiteral("PatchSetEditorView"));
+    for (int patch = 0; patch < 3; ++patch)
+        QVERIFY(QMetaObject::invokeMethod(editorPage, "on__btnAddPatch_clicked"));
+    keepWindowPicture(window(), "patch-set-editor-page.png");
 }
 
 void TestMainFramePrinterProRun::buildAndJudgeProfile()

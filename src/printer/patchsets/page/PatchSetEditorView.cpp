@@ -139,6 +139,13 @@ void PatchSetEditorView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const int colorSpace = editedColorSpace();
+    // Entered without a colour space, the editor takes the one its list shows, so that what the user
+    // sees is what a new patch gets.
+    if (colorSpace < 0) {
+        on_cbColorSpace_activated(m_form->cbColorSpace->currentIndex());
+        emit sgEnableSaveButton(!m_model->patches().isEmpty());
+        return;
+    }
     if (colorSpace != m_shownColorSpace)
         onColorSpaceChanged(colorSpace);
     const int index = m_form->cbColorSpace->findText(TestChartEnums::colorSpaceNames().value(colorSpace),
@@ -191,11 +198,9 @@ void PatchSetEditorView::setupColorSpaceColumns(bool reset)
         inks << m_model->extraInkColor(ink);
         headers << inks.last().name();
     }
-    if (!inks.isEmpty()) {
-        setupExtraInkButtons(inks);
-        if (f._plusNColorWidget->isVisible())
-            selectExtraInk(1, false);
-    }
+    setupExtraInkButtons(inks);
+    if (!inks.isEmpty() && f._plusNColorWidget->isVisible())
+        selectExtraInk(1, false);
     if (!reset)
         return;
     QTableWidget* table = f.tableWidget;
