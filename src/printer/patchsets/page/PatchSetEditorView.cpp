@@ -15,6 +15,7 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
+#include "printer/patchsets/page/LabSliders.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
@@ -86,16 +87,7 @@ PatchSetEditorView::PatchSetEditorView(PatchSetEditorModel* model, QWidget* pare
     initPrinterPageResources();
     m_form->setupUi(this);
     m_form->tableWidget->setTabKeyNavigation(true);
-    m_form->_LSlider->setNumDecimal(1);
-    m_form->_LSlider->setLowerLimit(1);
-    m_form->_LSlider->setUpperLimit(100);
-    m_form->_LSlider->setData(100);
-    for (GlintStyleSliderWidget* slider : {m_form->_ASlider, m_form->_BSlider}) {
-        slider->setNumDecimal(1);
-        slider->setLowerLimit(-120);
-        slider->setUpperLimit(120);
-        slider->setData(0);
-    }
+    setupLabSliders(m_form->_LSlider, m_form->_ASlider, m_form->_BSlider);
     const QStringList letters = {"C", "M", "Y", "K"};
     const QList<LockLabel*> labels = {m_form->lblC, m_form->lblM, m_form->lblY, m_form->lblK};
     for (int i = 0; i < labels.size(); ++i)

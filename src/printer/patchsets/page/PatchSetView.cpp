@@ -7,6 +7,7 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
+#include "printer/patchsets/page/LabSliders.h"
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "printer/patchsets/page/PatchSetSections.h"
 #include "services/Customization.h"
@@ -91,16 +92,7 @@ PatchSetView::PatchSetView(PatchSetModel* model, QWidget* parent, Switches switc
     m_form->_spotColorSlider->setData(0);
     m_form->_imagesSlider->setLowerLimit(m_switches.minimumImageColors);
     m_form->_imagesSlider->setUpperLimit(30);
-    m_form->_LSlider->setNumDecimal(1);
-    m_form->_LSlider->setLowerLimit(1);
-    m_form->_LSlider->setUpperLimit(100);
-    m_form->_LSlider->setData(100);
-    for (GlintStyleSliderWidget* slider : {m_form->_ASlider, m_form->_BSlider}) {
-        slider->setNumDecimal(1);
-        slider->setLowerLimit(-120);
-        slider->setUpperLimit(120);
-        slider->setData(0);
-    }
+    setupLabSliders(m_form->_LSlider, m_form->_ASlider, m_form->_BSlider);
     connect(m_model, &PatchSetModel::sgWorkFlowTypeChanged, this, &PatchSetView::onWorkFlowTypeChanged);
     connect(m_model, &PatchSetModel::sgUpdateColorPatchesView, this, &PatchSetView::onUpdateColorPatchesView);
     connect(m_model, &PatchSetModel::sgUpdateView, this, &PatchSetView::onUpdateView);
