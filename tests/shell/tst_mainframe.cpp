@@ -128,6 +128,23 @@ public slots:
     void onPatchSetDropped(const QString& path) { opened << path; }
 };
 
+namespace {
+
+// The window's own colour-space selector and picture; the patch-set editor page names its own alike.
+template <class W> W* selectorWidget(QWidget* window, const char* name)
+{
+    for (W* widget : window->findChildren<W*>(QLatin1String(name))) {
+        QObject* owner = widget->parent();
+        while (owner && owner->objectName() != QLatin1String("PatchSetEditorView"))
+            owner = owner->parent();
+        if (!owner)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class TestMainFrame : public QObject
 {
     Q_OBJECT
@@ -327,13 +344,13 @@ void TestMainFrame::colourSpaceEnablesPrinterWorkflows()
     QFETCH(bool, obc);
     QFETCH(bool, linearizationAndQA);
     QFETCH(bool, deviceLink);
-    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    auto* selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
     const int index = selector->findText(entry);
     QVERIFY(index >= 0);
     QSignalSpy spy(m_window.get(), &MainFrame::sgColorSpaceChanged);
     emit selector->activated(index);
     QCOMPARE(spy.count(), 1);
-    QVERIFY(m_window->findChild<QLabel*>("lblColorSpacePixmap")
+    QVERIFY(selectorWidget<QLabel>(m_window.get(), "lblColorSpacePixmap")
                 ->property("picture")
                 .toString()
                 .endsWith(picture));
@@ -345,7 +362,7 @@ void TestMainFrame::colourSpaceEnablesPrinterWorkflows()
     // The choice survives the next window, as the stored selection.
     m_window.reset();
     m_window = std::make_unique<MainFrame>(m_factory.get());
-    QCOMPARE(m_window->findChild<QComboBox*>("cbColorSpace")->currentText(), entry);
+    QCOMPARE(selectorWidget<QComboBox>(m_window.get(), "cbColorSpace")->currentText(), entry);
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
@@ -638,7 +655,7 @@ void TestMainFrame::printerSelectionSurvivesARestart()
 {
     using Printers = QList<MainFrame::PrinterEntry>;
     m_window->setPrinterLister([] { return Printers{{"Office RGB", false}, {"Proof CMYK", true}}; });
-    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    auto* selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
     const int proof = selector->findText("Proof CMYK");
     QVERIFY(proof > 0);
     QSignalSpy spy(m_window.get(), &MainFrame::sgColorSpaceChanged);
@@ -653,7 +670,7 @@ void TestMainFrame::printerSelectionSurvivesARestart()
     });
     m_window = std::make_unique<MainFrame>(m_factory.get());
     MainFrame::setDefaultPrinterLister(nullptr);
-    selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
     QCOMPARE(selector->currentText(), QString("Proof CMYK"));
     QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
 
@@ -703,7 +720,7 @@ void TestMainFrame::typeSwitchResetsItsModels()
         models.push_back(std::make_unique<RecordingModel>(name, &log));
         m_window->addSharedModel(name, models.back().get());
     }
-    auto* selector = m_window->findChild<QComboBox*>("cbColorSpace");
+    auto* selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
     selector->setCurrentIndex(colorSpace);
     m_window->on_cbColorSpace_activated(colorSpace);
     m_window->findChild<QPushButton*>(button)->click();

@@ -11,6 +11,7 @@
 #include "support/PrintedDialChart.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
+#include "support/WindowPicture.h"
 
 #include "assets/StringsFactory.h"
 #include "cxf/Cxf3ProfileFile.h"
@@ -74,25 +75,6 @@ QVector<os::PrinterList::Printer> cmykQueue()
 void settle()
 {
     World::instance().settle();
-}
-
-// A picture of the main window for the documentation, when a folder is named for it: the window at
-// its default size under the program's own style sheet, as a user sees it.
-void keepWindowPicture(QWidget* window, const char* name)
-{
-    const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
-    QFile style(Customization::instance()->styleSheetResource());
-    if (folder.isEmpty() || !style.open(QIODevice::ReadOnly))
-        return;
-    const QString before = qApp->styleSheet();
-    const QSize size = window->size();
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    window->resize(1150, 755);
-    // The step bar's marker ends its glide first.
-    QTest::qWait(1500);
-    window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
-    qApp->setStyleSheet(before);
-    window->resize(size);
 }
 
 } // namespace

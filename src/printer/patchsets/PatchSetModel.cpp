@@ -1,6 +1,5 @@
 #include "printer/patchsets/PatchSetModel.h"
 
-#include "cxf/CxfFile.h"
 #include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"
@@ -50,6 +49,10 @@ void PatchSetModel::updateForWorkflowType(bool reinitialize)
     if (reinitialize) {
         resetToDefaults();
         m_chartInfo->loadExtraInkColors();
+    } else if (m_chartInfo->coreCount() == 0) {
+        // A chart with nothing to keep still takes the chart type and ink limit of the workflow, so
+        // that the first patches the user asks for can be generated.
+        setupForColorSpace();
     }
     emit sgWorkFlowTypeChanged();
 }

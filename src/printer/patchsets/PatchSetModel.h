@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CxfFile;
 class CxfWrapper;
 class TestChartInfo;
 class TestChartWrapper;
@@ -37,6 +36,8 @@ public:
     virtual void setupForColorSpace();
     virtual void initializePatchSet(int count);
 
+    // The shared chart definition the model fills.
+    TestChartInfo* chart() const { return m_chartInfo; }
     void setEasyModeStart(bool on) { m_easyModeStart = on; }
     bool easyModeStart() const { return m_easyModeStart; }
     int darkLightRatio() const;
@@ -109,6 +110,8 @@ public:
     QString thumbnailFolder() const;
 
 public slots:
+    // The shell's reset when the user enters a printer workflow.
+    void enterWorkflow(bool initialize) { updateForWorkflowType(initialize); }
     void onTestChartInfoUpdated();
     void onWorkflowLoaded() { refreshExtraInkDisplayColors(false); }
     void onInitializePatches(bool initialize) { m_initializePatches = initialize; }
@@ -139,7 +142,6 @@ private:
     TestChartInfo* m_chartInfo;
     bool m_easyModeStart = false;
     bool m_initializePatches = true;
-    std::unique_ptr<CxfFile> m_cxfFile;
     int m_requestedPatchCount = 0;
     std::unique_ptr<class QTemporaryDir> m_thumbnailDir;
 };

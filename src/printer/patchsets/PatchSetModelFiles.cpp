@@ -14,15 +14,13 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -30,26 +28,14 @@
 
 namespace {
 
-constexpr int kCgatsLoaded = 0;
-constexpr int kCgatsCancelled = 1;
-constexpr int kCgatsReadError = 2;
-constexpr int kCgatsBadFormat = 3;
-constexpr int kCgatsCarriageReturns = 4;
+using PatchSetFiles::kCgatsBadFormat;
+using PatchSetFiles::kCgatsCancelled;
+using PatchSetFiles::kCgatsCarriageReturns;
+using PatchSetFiles::kCgatsLoaded;
+using PatchSetFiles::kCgatsReadError;
 constexpr int kSecondChartMeasurementStep = 41;
 // The suite's own patch-set documents carry every attribute set.
 constexpr int kChartAttributeVersion = 8;
-
-bool writeUtf8(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << text;
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
-}
 
 // The group a raw import fills: in the two-chart workflows the chart of the
 // current step, else the generated patches.
@@ -75,21 +61,8 @@ bool PatchSetModel::savePatchSet(const QString& path, const QString& filter)
     m_chartInfo->setTitle(QFileInfo(path).completeBaseName());
     if (filter.contains(QLatin1String("*.pxf"), Qt::CaseInsensitive) ||
         filter.contains(QLatin1String("*.cxf"), Qt::CaseInsensitive)) {
-        m_chartInfo->setNumberPatchRows(0);
-        m_chartInfo->setNumberPatchColumns(0);
-        const QString text = m_cxfWrapper->serializeTestChartInfoToCxf(*m_chartInfo, 1);
-        if (text.isEmpty()) {
-            patchSetLog()->error(
-                TINTORRA_LOG_LOCATION,
-                QStringLiteral("Could not save file, error serializing to cxf. filename: %1").arg(path));
+        if (!PatchSetFiles::writeCxf(*m_chartInfo, *m_cxfWrapper, path))
             return false;
-        }
-        if (!writeUtf8(path, text)) {
-            patchSetLog()->error(
-                TINTORRA_LOG_LOCATION,
-                QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
-            return false;
-        }
     } else if (filter.contains(QLatin1String("CGATS"), Qt::CaseInsensitive)) {
         m_chartInfo->setNumberPatchRows(m_chartWrapper ? m_chartWrapper->numberPatchRows() : 0);
         m_chartInfo->setNumberPatchColumns(m_chartWrapper ? m_chartWrapper->numberPatchColumns() : 0);
@@ -153,16 +126,11 @@ int PatchSetModel::loadCgatsPatchSet(const QString& path)
                                  .arg(QFileInfo(path).fileName()));
         return -1;
     }
-    CGATSOptionsInfo options;
-    std::unique_ptr<CGATSFile> reader(openCgatsFileForReading(path, options));
-    if (!reader) {
+    const int status = PatchSetFiles::readCgats(path, *m_chartInfo);
+    if (status == PatchSetFiles::kCgatsNoReader) {
         showPatchSetCritical(tr("Error opening CGATS file: \n\n%1.").arg(path));
         return -1;
     }
-    CGATSHeaderInfo header;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const int status = reader->load(path, *m_chartInfo, &header);
-    QGuiApplication::restoreOverrideCursor();
     if (status == kCgatsLoaded) {
         m_chartInfo->setTitle(QFileInfo(path).completeBaseName());
         m_requestedPatchCount = m_chartInfo->coreCount();
@@ -221,45 +189,13 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
 
 namespace {
 
-// The group holding the device values of a measured group. The importer
-// splits a foreign object that carries device values with its measurements
-// into the device group and "<group>_spec" or "<group>_Lab"; any other
-// measured group holds its own targets.
-QString targetGroupOf(CxfFile& file, const QString& measured)
-{
-    QStringList devices;
-    if (!file.findLabOrSpectralObjectTypes({5, 9, 13, 14, 15, 16}, devices))
-        return measured;
-    for (const QString& group : devices) {
-        if (group == measured || measured.startsWith(group + QLatin1Char('_')))
-            return group;
-    }
-    return measured;
-}
-
 } // namespace
 
 bool PatchSetModel::importCxfPatches(const QString& path)
 {
-    patchSetLog()->info(QStringLiteral("CxF3: import patches from file '%1'").arg(path));
-    WaitCursor wait;
-    m_cxfFile = std::make_unique<CxfFile>();
-    if (!m_cxfFile->open(path))
-        return false;
-    emit sgAnimateUpdate(eWorkflowStep::PatchSet);
-    if (!m_cxfFile->read())
-        return false;
-    QStringList types;
-    if (!m_cxfFile->findLabOrSpectralObjectTypes({1, 12}, types) || types.isEmpty())
-        return false;
-    // A file holding several kinds of measurement data imports the one the
-    // user picks.
-    QString chosen = types.first();
-    if (types.size() > 1 && !m_cxfWrapper->selectMeasurementDataType(types, chosen))
-        return false;
     KcCT::PatchList_t patches;
-    if (!m_cxfFile->getTargetColors(targetGroupOf(*m_cxfFile, chosen),
-                                    TestChartEnums::toEngineColorSpace(WorkflowModel::colorSpace()), patches))
+    if (!PatchSetFiles::importCxf(path, *m_cxfWrapper, WorkflowModel::colorSpace(), patches,
+                                  [this] { emit sgAnimateUpdate(eWorkflowStep::PatchSet); }))
         return false;
     m_chartInfo->setPatches(patches, importGroup());
     emit sgUpdateView();

@@ -13,6 +13,7 @@
 #include "printer/charts/PlusNColorInfo.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/profilecreation/CmykPlusNProfile.h"
@@ -315,24 +316,10 @@ void PatchSetModel::refreshExtraInkDisplayColors(bool emitSignal)
     const int colorSpace = m_chartInfo->colorSpace();
     if (colorSpace < kFirstExtraInkColorSpace || colorSpace > kLastExtraInkColorSpace)
         return;
-    // Paper white, C, M, Y and K of the standard printer the screen colours
-    // of the extra-ink charts are shown through, then the user's inks.
-    static const double kPrimaries[][3] = {{95, 0, 0}, {60, -57, -36}, {53, 72, -52}, {94, 4, 79}, {5, 0, 1}};
-    KcCT::PatchList_t solids;
-    for (const auto& lab : kPrimaries) {
-        KcCT::Patch patch;
-        patch.setTargetColor(KcCT::LabColorValue(lab[0], lab[1], lab[2], 1, 0));
-        solids.append(patch);
-    }
-    for (int ink = 1; ink <= colorSpace - 1; ++ink)
-        solids.append(extraInkPatch(ink));
-    // A profile that could not be made leaves the previous one, so the
-    // screen colours stay as they were; nothing to tell the user.
+    // A profile that could not be made leaves the previous one, so the screen colours stay as they
+    // were; nothing to tell the user.
     QString ignored;
-    CmykPlusNProfile::create(solids, &ignored);
-    KcCT::ColorValue::clearDisplayTransforms({TestChartEnums::toEngineColorSpace(colorSpace)});
-    KcCT::PatchVec(m_chartInfo->currentPatches()).updateDisplayRGB();
-    KcCT::PatchVec(m_chartInfo->allPatches()).updateDisplayRGB();
+    PatchSetFiles::refreshExtraInkDisplay(*m_chartInfo, &ignored);
     if (emitSignal)
         emit sgUpdateColorPatchesView();
 }

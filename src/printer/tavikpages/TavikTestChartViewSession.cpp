@@ -4,22 +4,11 @@
 #include "ui_TavikTestChartForm.h"
 
 #include "assets/LoadSaveSession.h"
+#include "printer/chartpages/ChartSession.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "services/PalvixSettings.h"
 #include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
-
-namespace {
-
-LoadSaveSession::Chart sessionChart(TestChartModel* model)
-{
-    return {[model] { return model->pageCount(); },
-            [model](const QString& basePath, int imageFormat) {
-                return model->saveChartImages(basePath, imageFormat);
-            }};
-}
-
-} // namespace
 
 void TavikTestChartView::selectPrinterIndex(int index)
 {
@@ -102,7 +91,7 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
     QString name = m_chartModel->sessionName();
     if (name == tr("none"))
         name.clear();
-    LoadSaveSession session(sessionChart(m_chartModel));
+    LoadSaveSession session(sessionChartOf(m_chartModel));
     const QString saved = session.saveSession(this, name, LoadSaveSession::sessionNamePrefix(), false);
     if (!saved.isEmpty()) {
         m_chartModel->setSessionName(saved);
@@ -123,7 +112,7 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
 
 void TavikTestChartView::on_btnLoadSavedSession_clicked()
 {
-    LoadSaveSession session(sessionChart(m_chartModel));
+    LoadSaveSession session(sessionChartOf(m_chartModel));
     const QString loaded = session.loadSession(this, LoadSaveSession::sessionNamePrefix());
     Utilities::resetWidgetHighlight(m_form->btnCreateWorkflow);
     Utilities::resetWidgetHighlight(m_form->btnLoadSavedSession);

@@ -5,16 +5,26 @@
 #include "clientprinter/ManageProfiles.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
+#include "cxf/CxfWrapper.h"
 #include "display/optionspages/DisplayOptionPages.h"
 #include "display/steps/DisplayPageSet.h"
+#include "engine/TestChartWrapper.h"
+#include "printer/chartpages/TestChartView.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/patchsets/PatchSetEditorModel.h"
+#include "printer/patchsets/PatchSetModel.h"
+#include "printer/patchsets/page/OptPatchSetView.h"
+#include "printer/patchsets/page/PatchSetEditorView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
 #include "scanner/pages/ScannerPageSet.h"
+#include "services/Customization.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 
@@ -181,6 +191,55 @@ PageRegistry::Maker linkChoicePage(LinkProfileChoiceView::Choice choice, eWorkfl
     };
 }
 
+// The patch-set step's page over a patch-set model of its own on the shared chart definition; the
+// model takes part in the window's wiring under its name.
+PageRegistry::Maker patchSetPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* chart =
+            models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
+                   : nullptr;
+        if (!chart)
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Patch Set"), parent);
+        auto* model = new PatchSetModel(qobject_cast<TestChartWrapper*>(models->chartWrapper()),
+                                        qobject_cast<CxfWrapper*>(models->cxfWrapper()), chart);
+        model->setObjectName(QStringLiteral("PatchSetModel"));
+        // The editions measure their spot colours with the dial instruments, on the shared chart model.
+        const Customization* product = Customization::instance();
+        TavikChartPageSet* charts = TavikChartPageSet::instance();
+        const bool dial = (product->isTintorraEdition() || product->isClientPrinterEdition()) && charts &&
+                          charts->chartModel();
+        PatchSetView* page =
+            dial ? new OptPatchSetView(model, charts->chartModel(), parent) : new PatchSetView(model, parent);
+        model->setParent(page);
+        return page;
+    };
+}
+
+// The patch-set editor's page over its own document, which the page keeps.
+PageRegistry::Maker patchSetEditorPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* model =
+            new PatchSetEditorModel(models ? qobject_cast<CxfWrapper*>(models->cxfWrapper()) : nullptr);
+        model->setObjectName(QStringLiteral("PatchSetEditorModel"));
+        auto* page = new PatchSetEditorView(model, parent);
+        model->setParent(page);
+        return page;
+    };
+}
+
+// The test chart step's page over the program's one chart page model.
+PageRegistry::Maker testChartPage()
+{
+    return [](QWidget* parent, ModelFactory*) -> QWidget* {
+        TavikChartPageSet* set = TavikChartPageSet::instance();
+        if (!set || !set->chartModel())
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Test Chart"), parent);
+        return new TestChartView(set->chartModel(), parent);
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -195,8 +254,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
     return {
         {S::Referix, QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), true, none, nullptr},
         {S::EasyModePrinterSelect, QT_TRANSLATE_NOOP("MainFrame", "Printer"), true, none, nullptr},
-        {S::PatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, nullptr},
-        {S::TestChart, QT_TRANSLATE_NOOP("MainFrame", "Test Chart"), false, {}, nullptr},
+        {S::PatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, patchSetPage()},
+        {S::TestChart, QT_TRANSLATE_NOOP("MainFrame", "Test Chart"), false, {}, testChartPage()},
         {S::Measurement,
          QT_TRANSLATE_NOOP("MainFrame", "Measurement"),
          false,
@@ -321,7 +380,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"),
          true,
          {true, true, false},
-         nullptr},
+         patchSetEditorPage()},
         {S::ManageCalibrations, QT_TRANSLATE_NOOP("MainFrame", "Manage Calibrations"), true, none,
          clientPrinterPage<ManageCalibrations>()},
         {S::SpotColorEditorMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Measurement"), true, none,

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "colour/Patch.h"
+
+#include <QString>
+
+#include <functional>
+
+class CxfWrapper;
+class TestChartInfo;
+
+// The patch-set file work that the printer patch-set model and the patch-set editor share.
+namespace PatchSetFiles {
+
+// CGATS reader statuses.
+constexpr int kCgatsLoaded = 0;
+constexpr int kCgatsCancelled = 1;
+constexpr int kCgatsReadError = 2;
+constexpr int kCgatsBadFormat = 3;
+constexpr int kCgatsCarriageReturns = 4;
+// No reader could be made for the file.
+constexpr int kCgatsNoReader = -1;
+
+// The chart as the suite's own CxF3 patch-set document (".pxf", or ".cxf" as written by the suite), its
+// layout left to the reader; written whole or not at all. Failures are logged.
+bool writeCxf(TestChartInfo& chart, CxfWrapper& cxf, const QString& path);
+// Reads a CGATS file of any dialect straight into the chart, under the wait cursor; the reader's status.
+int readCgats(const QString& path, TestChartInfo& chart);
+// The colours of one measured object type of a CxF3 file as patches of the chart colour space, the user
+// choosing the type when the file holds several; `opened` runs once the file is open.
+bool importCxf(const QString& path, CxfWrapper& cxf, int chartColorSpace, KcCT::PatchList_t& patches,
+               const std::function<void()>& opened);
+// The screen colours of a CMYK+N chart's patches, through the profile made from its extra inks; false
+// with the engine's message when that profile could not be made. Other colour spaces are left alone.
+bool refreshExtraInkDisplay(TestChartInfo& chart, QString* message);
+
+} // namespace PatchSetFiles

@@ -1,0 +1,274 @@
+// The advanced test chart page over its model: the instrument it follows, the patch-size notice, the
+// strip-reader gating of print and barcode, the unit and paper controls, and printing.
+#include "printer/chartpages/TestChartView.h"
+#include "support/CmykPatches.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "colour/CmykColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
+#include "devices/DeviceCenter.h"
+#include "devices/MeasurementDevice.h"
+#include "engine/TestChartWrapper.h"
+#include "os/PrintDialogs.h"
+#include "os/PrinterList.h"
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/printing/CPrintCMYKImage.h"
+#include "printer/printing/TestChartPrint.h"
+#include "services/TintorraCustomization.h"
+#include "widgets/ConfirmationMessage.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace KcCT;
+using CorvaneSim::World;
+using T = eWorkflowType;
+
+namespace {
+
+// Answers the patch-size notice with "Do not show again." ticked, and counts it.
+class NoticeAnswerer : public ModalAnswerer
+{
+public:
+    NoticeAnswerer() { install(this); }
+    ~NoticeAnswerer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* notice = qobject_cast<ConfirmationMessage*>(dialog);
+        if (!notice)
+            return QDialog::Rejected;
+        titles << notice->text();
+        notice->doNotShowAgainBox()->setChecked(true);
+        notice->button(QMessageBox::Ok)->click();
+        return QMessageBox::Ok;
+    }
+    QStringList titles;
+};
+
+// This product has no chart table; an edition that drives one.
+class TableEdition : public TintorraCustomization
+{
+public:
+    bool supportsTablix() const override { return true; }
+};
+
+} // namespace
+
+class TestTestChartPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void secondGenerationTableSwitchesTheChartAndWarnsOnce();
+    void stripReaderChartsGatePrinting_data();
+    void stripReaderChartsGatePrinting();
+    void tightMarginsSwitchTheBarcodeOff();
+    void unitChangeRefillsThePaperList();
+    void customPaperShowsTheSizeRows();
+    void printSendsEveryPageAsOneJob();
+    void tooFewPatchesCannotBePrinted();
+
+private:
+    void makePage(T type, int patches);
+    template <class W> W* find(const char* name) const { return m_page->findChild<W*>(QLatin1String(name)); }
+
+    TemporaryHome m_home;
+    TestChartWrapper m_wrapper;
+    TestChartInfo* m_chart = nullptr;
+    TestChartModel* m_model = nullptr;
+    TestChartView* m_page = nullptr;
+};
+
+void TestTestChartPage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    World::instance().setTimeScale(0);
+    World::instance().reset(7);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+}
+
+void TestTestChartPage::init()
+{
+    m_chart = new TestChartInfo;
+}
+
+void TestTestChartPage::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_model;
+    m_model = nullptr;
+    delete m_chart;
+    m_chart = nullptr;
+}
+
+void TestTestChartPage::makePage(T type, int patches)
+{
+    WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+    m_chart->setColorSpace(ColorSpaceCMYK);
+    m_chart->setCorePatches(cmykPatches(patches));
+    m_model = new TestChartModel(&m_wrapper, CxfWrapper::instance(), m_chart);
+    m_model->relayoutChart();
+    m_page = new TestChartView(m_model, nullptr);
+    m_page->resize(1150, 900);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+}
+
+// The chart follows the table that comes online; patches too narrow for its dual scan are widened, and
+// the notice says so once, then keeps the user's "Do not show again.".
+void TestTestChartPage::secondGenerationTableSwitchesTheChartAndWarnsOnce()
+{
+    NoticeAnswerer notices;
+    TableEdition edition;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&edition);
+    makePage(T::PrinterProfilePro, 200);
+    m_chart->setMeasurementMode(2);
+    m_model->setPatchWidth(2.0);
+    auto* unit = static_cast<CorvaneSim::TablixUnit*>(World::instance().plug(QStringLiteral("Tablix")));
+    unit->setRevision(QStringLiteral("E"));
+    World::instance().settle();
+    QTRY_COMPARE(m_model->measurementDevice(), int(eTablix2));
+    QCOMPARE(m_page->currentDevice(), int(eTablix2));
+    QVERIFY(m_page->connectedDevices().contains(eTablix2));
+    QCOMPARE(notices.titles.size(), 1);
+    QVERIFY(notices.titles.first().endsWith(
+        QLatin1String("will adjusted the patch size of your test chart to meet the device requirements.")));
+    QVERIFY(m_model->patchWidth() >= m_model->minPatchWidth() + m_model->patchWidthAllowance() - 0.001);
+    m_model->setPatchWidth(2.0);
+    QMetaObject::invokeMethod(m_page, "onUpdateView");
+    QCOMPARE(notices.titles.size(), 1);
+    unit->unplug();
+    World::instance().settle();
+    QTRY_VERIFY(!m_page->connectedDevices().contains(eTablix2));
+    m_page->hide();
+    Customization::setInstance(product);
+}
+
+void TestTestChartPage::stripReaderChartsGatePrinting_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("printable");
+    QTest::newRow("unsaved barcode chart") << 6 << false << true << false;
+    QTest::newRow("saved barcode chart") << 6 << true << false << true;
+    QTest::newRow("basic mode") << 5 << false << false << true;
+}
+
+void TestTestChartPage::stripReaderChartsGatePrinting()
+{
+    QFETCH(int, type);
+    QFETCH(bool, saved);
+    QFETCH(bool, warning);
+    QFETCH(bool, printable);
+    makePage(static_cast<T>(type), 200);
+    m_model->setMeasurementDevice(eNqScandor);
+    m_model->setBarCodeEnabled(true);
+    if (saved)
+        QVERIFY(
+            m_model->saveTestChart(m_home.filePath(QStringLiteral("strip.txf")), QStringLiteral("*.txf")));
+    QMetaObject::invokeMethod(m_page, "onUpdateView");
+    // The rows sit in the device panel, which the user may keep collapsed.
+    QCOMPARE(!find<QLabel>("lblSaveSettings")->isHidden(), warning);
+    QCOMPARE(!find<QWidget>("enableBarcodeWidget")->isHidden(), type != 5);
+    QCOMPARE(find<QPushButton>("_btnPrint")->isEnabled(), printable);
+}
+
+void TestTestChartPage::tightMarginsSwitchTheBarcodeOff()
+{
+    makePage(T::PrinterProfilePro, 200);
+    m_model->setMeasurementDevice(eNqScandor);
+    m_model->setBarCodeEnabled(true);
+    auto* tight = find<QCheckBox>("dscaTightMarginsEnabledCheckBox");
+    tight->setChecked(true);
+    QMetaObject::invokeMethod(m_page, "on_dscaTightMarginsEnabledCheckBox_released");
+    QMetaObject::invokeMethod(m_page, "onUpdateView");
+    QVERIFY(!m_model->barCodeEnabled());
+    QVERIFY(!find<QCheckBox>("dscaBarCodeEnabledCheckBox")->isEnabled());
+}
+
+void TestTestChartPage::unitChangeRefillsThePaperList()
+{
+    makePage(T::PrinterProfilePro, 200);
+    m_model->setMeasurementDevice(eTablix);
+    m_model->setDimensionUnit(2);
+    auto* units = find<QComboBox>("paperDimensionUnitsComboBox");
+    QMetaObject::invokeMethod(m_page, "on_paperDimensionUnitsComboBox_activated",
+                              Q_ARG(QString, QStringLiteral("in")));
+    QCOMPARE(m_model->dimensionUnit(), 0);
+    QCOMPARE(find<QLabel>("_unitLabelTop")->text(), QStringLiteral("in"));
+    QCOMPARE(find<GlintStyleSliderWidget>("_topMarginSlider")->numDecimal(), 3);
+    QCOMPARE(units->currentText(), QStringLiteral("in"));
+    auto* paper = find<QComboBox>("paperFormatComboBox");
+    QVERIFY(paper->count() > 1);
+    QVERIFY(paper->itemText(0).endsWith(QLatin1String(" in")));
+}
+
+void TestTestChartPage::customPaperShowsTheSizeRows()
+{
+    makePage(T::PrinterProfilePro, 200);
+    auto* paper = find<QComboBox>("paperFormatComboBox");
+    const QString custom = paper->itemText(0);
+    QVERIFY(custom.contains(QLatin1String("  ")));
+    QMetaObject::invokeMethod(m_page, "on_paperFormatComboBox_activated", Q_ARG(QString, custom));
+    QCOMPARE(m_model->paperFormat(), 0);
+    QVERIFY(!find<QWidget>("_paperWidthSlider")->isHidden());
+    QVERIFY(find<QWidget>("_portraitButton")->isHidden());
+    QMetaObject::invokeMethod(m_page, "on_paperFormatComboBox_activated", Q_ARG(QString, paper->itemText(1)));
+    QVERIFY(find<QWidget>("_paperWidthSlider")->isHidden());
+    QVERIFY(!find<QWidget>("_portraitButton")->isHidden());
+}
+
+// Every page of the chart goes to the PostScript queue in one job.
+void TestTestChartPage::printSendsEveryPageAsOneJob()
+{
+    os::PrinterList::Printer queue;
+    queue.printerName = QStringLiteral("Proof PS");
+    queue.driverName = QStringLiteral("Proof PS");
+    queue.isCMYK = true;
+    queue.isPostScript = true;
+    os::PrinterList::injectPrinters({queue});
+    makePage(T::PrinterProfilePro, 1617);
+    m_model->setPrinterName(queue.printerName);
+    QVERIFY(m_model->pageCount() >= 2);
+    const QString job = m_home.filePath(QStringLiteral("job.ps"));
+    m_page->chartPrinter()->cmykImage()->setSpoolCopy(job, true);
+    os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
+    QSignalSpy glow(m_page, &TestChartView::sgGlowNext);
+    find<QPushButton>("_btnPrint")->click();
+    os::PrintDialogs::setAnswerer({});
+    os::PrinterList::injectPrinters({});
+    QCOMPARE(glow.size(), 1);
+    QFile spooled(job);
+    QVERIFY(spooled.open(QIODevice::ReadOnly));
+    const QByteArray text = spooled.readAll();
+    QVERIFY(text.startsWith("%!PS-Adobe-3.0"));
+    QCOMPARE(text.count("%%Page: "), m_model->pageCount());
+}
+
+void TestTestChartPage::tooFewPatchesCannotBePrinted()
+{
+    makePage(T::PrinterProfilePro, 7);
+    QVERIFY(!find<QPushButton>("_btnPrint")->isEnabled());
+    m_chart->setCorePatches(cmykPatches(8));
+    QMetaObject::invokeMethod(m_page, "onUpdateView");
+    QVERIFY(find<QPushButton>("_btnPrint")->isEnabled());
+}
+
+QTEST_MAIN(TestTestChartPage)
+#include "tst_testchart_page.moc"

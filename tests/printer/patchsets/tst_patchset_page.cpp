@@ -1,0 +1,441 @@
+// The printer patch-set page over its model: which sections each workflow type shows, the slider
+// rules, the routing of dropped files, the patch grids and the measured-data warning.
+#include "printer/patchsets/page/PatchSetScene.h"
+#include "printer/patchsets/page/PatchSetView.h"
+#include "support/CmykPatches.h"
+#include "support/TemporaryHome.h"
+
+#include "colour/CmykColorValue.h"
+#include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/TestChartWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/PatchCollection.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/DropAreaWidget.h"
+#include "printer/patchsets/PatchSetModel.h"
+#include "widgets/ColorChartView.h"
+#include "widgets/ColorSample.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace KcCT;
+using T = eWorkflowType;
+
+namespace {
+
+// Counts the dialogs the page runs and cancels each, or accepts a file dialog with a planned path.
+class DialogCounter : public ModalAnswerer
+{
+public:
+    DialogCounter() { install(this); }
+    ~DialogCounter() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        ++dialogs;
+        if (auto* files = qobject_cast<QFileDialog*>(dialog); files && !answerPath.isEmpty()) {
+            files->selectFile(answerPath);
+            return QDialog::Accepted;
+        }
+        return QDialog::Rejected;
+    }
+    int dialogs = 0;
+    QString answerPath;
+};
+
+PatchSetView::Switches productSwitches()
+{
+    PatchSetView::Switches switches;
+    switches.edition = true;
+    switches.compact = true;
+    switches.remotePrinting = false;
+    switches.minimumImageColors = 8;
+    return switches;
+}
+
+} // namespace
+
+class TestPatchSetPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sectionsFollowTheWorkflowType_data();
+    void sectionsFollowTheWorkflowType();
+    void patchCountBelowTheThresholdClearsTheCore_data();
+    void patchCountBelowTheThresholdClearsTheCore();
+    void darkLightWeightingIsShiftedAndTruncated_data();
+    void darkLightWeightingIsShiftedAndTruncated();
+    void inkLimitRangeFollowsTheColourSpace_data();
+    void inkLimitRangeFollowsTheColourSpace();
+    void droppedFilesAreRoutedByExtension();
+    void aDroppedFileUrlLoadsThePatchSet();
+    void gridsPlaceThePatches_data();
+    void gridsPlaceThePatches();
+    void columnStripStopsAtAPatchWithoutTarget();
+    void measuredDataWarningComesOnceInTwentySeconds();
+    void optimizationStepsNeedEightPatches_data();
+    void optimizationStepsNeedEightPatches();
+    void cancelledImageDialogKeepsTheImageColours();
+    void emptyColourDropKeepsTheSpotColours();
+
+private:
+    void makePage(T type, int colorSpace, bool compact = true);
+    QWidget* child(const QString& name) const { return m_page->findChild<QWidget*>(name); }
+    template <class W> W* find(const char* name) const { return m_page->findChild<W*>(QLatin1String(name)); }
+
+    TemporaryHome m_home;
+    TestChartWrapper m_wrapper;
+    TestChartInfo* m_chart = nullptr;
+    PatchSetModel* m_model = nullptr;
+    PatchSetView* m_page = nullptr;
+};
+
+void TestPatchSetPage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+}
+
+void TestPatchSetPage::init()
+{
+    m_chart = new TestChartInfo;
+}
+
+void TestPatchSetPage::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_model;
+    m_model = nullptr;
+    delete m_chart;
+    m_chart = nullptr;
+}
+
+// The page as the shell leaves it after the user entered a workflow and came to the step.
+void TestPatchSetPage::makePage(T type, int colorSpace, bool compact)
+{
+    WorkflowModel::setWorkflowType(type, TestChartColorSpace(colorSpace));
+    m_model = new PatchSetModel(&m_wrapper, CxfWrapper::instance(), m_chart);
+    PatchSetView::Switches switches = productSwitches();
+    switches.compact = compact;
+    switches.edition = compact;
+    m_page = new PatchSetView(m_model, nullptr, switches);
+    m_page->resize(1150, 900);
+    m_model->enterWorkflow(true);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+}
+
+void TestPatchSetPage::sectionsFollowTheWorkflowType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("compact");
+    const QStringList generator = {"_numberOfPatchesWidget", "_numberPatchesGss"};
+    QTest::newRow("pro cmyk") << 6 << 1
+                              << (generator + QStringList{"_colorSpaceIndicatorWidget", "_darkLightRatioGss",
+                                                          "_inkLimitingWidget", "_linearizationWidget"})
+                              << QStringList{"sourceProfileWidget", "_plusNColorWidget",
+                                             "_additionalPatchesWidget", "_patchesFromImageWidget",
+                                             "_selectorWidget"}
+                              << false;
+    QTest::newRow("pro cmyk+2") << 6 << 3 << QStringList{"_plusNColorWidget", "_inkLimitingWidget"}
+                                << QStringList{"sourceProfileWidget", "_additionalPatchesWidget"} << false;
+    QTest::newRow("pro rgb") << 6 << 0 << generator
+                             << QStringList{"_darkLightRatioGss", "_inkLimitingWidget",
+                                            "_linearizationWidget"}
+                             << false;
+    QTest::newRow("obc cmyk") << 8 << 1
+                              << (generator + QStringList{"_inkLimitingWidget", "_linearizationWidget"})
+                              << QStringList{"sourceProfileWidget", "_additionalPatchesWidget"} << false;
+    QTest::newRow("optimization") << 7 << 1
+                                  << QStringList{"sourceProfileWidget", "_numberOfPatchesWidget",
+                                                 "_patchesFromImageWidget", "spotColorLayoutWidget"}
+                                  << QStringList{"_colorSpaceIndicatorWidget", "_plusNColorWidget",
+                                                 "_additionalPatchesWidget",   "_inkLimitingWidget",
+                                                 "_linearizationWidget",       "_selectorWidget",
+                                                 "_numberOfPatchesButton",     "_darkLightRatioWidget"}
+                                  << true;
+    QTest::newRow("linearization") << 9 << 1
+                                   << QStringList{"_colorSpaceIndicatorWidget", "_numberOfPatchesWidget",
+                                                  "_totalNumberOfStepsLabel"}
+                                   << QStringList{"sourceProfileWidget", "_plusNColorWidget",
+                                                  "_darkLightRatioGss",  "_additionalPatchesWidget",
+                                                  "_inkLimitingWidget",  "_linearizationWidget",
+                                                  "_selectorWidget"}
+                                   << false;
+    QTest::newRow("qa") << 13 << 1 << QStringList{"_colorSpaceIndicatorWidget"}
+                        << QStringList{"_inkSetupWidget",          "_numberOfPatchesWidget",
+                                       "_additionalPatchesWidget", "_patchesFromImageWidget",
+                                       "_inkLimitingWidget",       "_linearizationWidget",
+                                       "_selectorWidget"}
+                        << false;
+    QTest::newRow("basic") << 5 << 1 << generator << QStringList{"sourceProfileWidget", "_selectorWidget"}
+                           << false;
+}
+
+void TestPatchSetPage::sectionsFollowTheWorkflowType()
+{
+    QFETCH(int, type);
+    QFETCH(int, colorSpace);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, compact);
+    makePage(static_cast<T>(type), colorSpace, compact);
+    for (const QString& name : shown) {
+        QVERIFY2(child(name), qPrintable(name));
+        QVERIFY2(child(name)->isVisibleTo(m_page), qPrintable(name + " hidden"));
+    }
+    for (const QString& name : hidden)
+        QVERIFY2(!child(name)->isVisibleTo(m_page), qPrintable(name + " shown"));
+    if (type == 9)
+        QCOMPARE(find<QLabel>("_numberOfPatchesLabel")->text(),
+                 QStringLiteral("Number of steps per channel:"));
+    else if (type == 6)
+        QCOMPARE(find<QLabel>("_numberOfPatchesLabel")->text(),
+                 QStringLiteral("Number of generated patches:"));
+}
+
+void TestPatchSetPage::patchCountBelowTheThresholdClearsTheCore_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("49 patches") << 6 << 49.0f << true;
+    QTest::newRow("50 patches") << 6 << 50.0f << false;
+    QTest::newRow("27 steps") << 9 << 27.0f << true;
+    QTest::newRow("28 steps") << 9 << 28.0f << false;
+}
+
+void TestPatchSetPage::patchCountBelowTheThresholdClearsTheCore()
+{
+    QFETCH(int, type);
+    QFETCH(float, value);
+    QFETCH(bool, cleared);
+    makePage(static_cast<T>(type), 1);
+    QVERIFY(m_model->corePatchCount() > 0);
+    emit find<GlintStyleSliderWidget>("_numberPatchesGss")->dataChanged(value);
+    const int asked = type == 9 ? m_chart->numLinearSteps() : m_model->requestedPatchCount();
+    QCOMPARE(asked, cleared ? 0 : int(value));
+    QCOMPARE(m_model->corePatchCount() == 0, cleared);
+}
+
+void TestPatchSetPage::darkLightWeightingIsShiftedAndTruncated_data()
+{
+    QTest::addColumn<float>("slider");
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("-50") << -50.0f << 0;
+    QTest::newRow("0") << 0.0f << 50;
+    QTest::newRow("50") << 50.0f << 100;
+    QTest::newRow("-0.5") << -0.5f << 49;
+}
+
+void TestPatchSetPage::darkLightWeightingIsShiftedAndTruncated()
+{
+    QFETCH(float, slider);
+    QFETCH(int, ratio);
+    makePage(T::PrinterProfilePro, 1);
+    emit find<GlintStyleSliderWidget>("_darkLightRatioGss")->dataChanged(slider);
+    QCOMPARE(m_model->darkLightRatio(), ratio);
+}
+
+void TestPatchSetPage::inkLimitRangeFollowsTheColourSpace_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<float>("upper");
+    QTest::newRow("rgb") << 0 << 300.0f;
+    QTest::newRow("cmyk") << 1 << 400.0f;
+    QTest::newRow("cmyk+1") << 2 << 500.0f;
+    QTest::newRow("cmyk+4") << 5 << 800.0f;
+    QTest::newRow("none") << -1 << 200.0f;
+}
+
+void TestPatchSetPage::inkLimitRangeFollowsTheColourSpace()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(float, upper);
+    makePage(T::PrinterProfilePro, colorSpace);
+    QCOMPARE(find<GlintStyleSliderWidget>("_inkLimitingGss")->lowerLimit(), 120.0f);
+    QCOMPARE(find<GlintStyleSliderWidget>("_inkLimitingGss")->upperLimit(), upper);
+}
+
+// Patch sets (.pxf, .txt) and profiles (.icc, .icm) are taken in any letter case; other files, CxF
+// included, are passed over, and an empty entry ends the list.
+void TestPatchSetPage::droppedFilesAreRoutedByExtension()
+{
+    makePage(T::PrinterProfilePro, 1);
+    os::RecordingMessageBoxAnswerer boxes;
+    const QString missing = m_home.filePath(QStringLiteral("missing"));
+    QStringList files = {missing + ".PXF", missing + ".cxf", missing + ".txt",
+                         missing + ".tif", QString(),        missing + ".pxf"};
+    m_page->onFilesDropped(files);
+    QStringList texts;
+    for (const os::MessageBoxRequest& box : boxes.requests())
+        texts << box.text;
+    QCOMPARE(texts.count(QStringLiteral("Cannot load patch set file")), 2);
+    const int before = boxes.requests().size();
+    m_page->onLoadInPatchSetPage(missing + ".ICM");
+    QCOMPARE(boxes.requests().size(), before + 1);
+    QVERIFY(boxes.requests().last().text != QStringLiteral("Cannot load patch set file"));
+    m_page->onLoadInPatchSetPage(missing + ".txt");
+    QCOMPARE(boxes.requests().last().text, QStringLiteral("Cannot load patch set file"));
+}
+
+// A file URL keeps the path's leading slash on this system.
+void TestPatchSetPage::aDroppedFileUrlLoadsThePatchSet()
+{
+    makePage(T::PrinterProfilePro, 1);
+    m_chart->setCorePatches(cmykPatches(60));
+    const QString path = m_home.filePath(QStringLiteral("sixty.pxf"));
+    QVERIFY(m_model->savePatchSet(path, QStringLiteral("Patch set files (*.pxf)")));
+    m_chart->clearCorePatches();
+    os::RecordingMessageBoxAnswerer boxes;
+    QStringList files = {
+        QUrl::fromLocalFile(path).toString().replace(QStringLiteral("file://"), QStringLiteral("FILE://"))};
+    m_page->onFilesDropped(files);
+    QCOMPARE(m_chart->coreCount(), 60);
+    QCOMPARE(find<QLabel>("_patchSetLabel")->text(), m_chart->title());
+}
+
+void TestPatchSetPage::gridsPlaceThePatches_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QPointF>("last");
+    QTest::newRow("one") << 1 << 5000 << QPointF(0, 0);
+    QTest::newRow("three") << 3 << 5000 << QPointF(0, 5000);
+    QTest::newRow("ten") << 10 << 2500 << QPointF(2500, 5000);
+    QTest::newRow("four hundred") << 400 << 476 << QPointF(0, 19 * 476);
+}
+
+void TestPatchSetPage::gridsPlaceThePatches()
+{
+    QFETCH(int, count);
+    QFETCH(int, cell);
+    QFETCH(QPointF, last);
+    makePage(T::PrinterProfilePro, 1);
+    m_chart->setCorePatches(cmykPatches(count));
+    m_page->drawGroup(m_page->generatedView(), PatchCollection::Core);
+    const QList<QGraphicsItem*> items = m_page->generatedView()->scene()->items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), count);
+    QCOMPARE(items.last()->pos(), last);
+    // The sample's outline adds its pen around the cell.
+    QVERIFY(qAbs(items.first()->boundingRect().width() - cell) <= 10);
+    m_chart->clearCorePatches();
+    m_page->drawGroup(m_page->generatedView(), PatchCollection::Core);
+    QVERIFY(m_page->generatedView()->scene()->items().isEmpty());
+}
+
+void TestPatchSetPage::columnStripStopsAtAPatchWithoutTarget()
+{
+    TestChartInfo chart;
+    PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+    PatchSetScene scene;
+    scene.setModel(&model);
+    PatchList_t patches = cmykPatches(5);
+    chart.setImagePatches(patches);
+    scene.drawPatchesByColumn(PatchCollection::Image, 2);
+    QList<QGraphicsItem*> items = scene.items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.last()->pos(), QPointF(6000, 0));
+    patches[3] = Patch();
+    chart.setImagePatches(patches);
+    scene.drawPatchesByColumn(PatchCollection::Image, 2);
+    QCOMPARE(scene.items().size(), 3);
+    chart.clearImagePatches();
+    scene.drawPatchesByColumn(PatchCollection::Image, 2);
+    QCOMPARE(scene.items().size(), 3);
+}
+
+void TestPatchSetPage::measuredDataWarningComesOnceInTwentySeconds()
+{
+    DialogCounter dialogs;
+    PatchList_t patches = cmykPatches(60);
+    for (Patch& patch : patches)
+        patch.addMeasurement(0, new LabColorValue(50, 0, 0));
+    m_chart->setCorePatches(patches);
+    WorkflowModel::setWorkflowType(T::PrinterProfilePro, ColorSpaceCMYK);
+    m_model = new PatchSetModel(&m_wrapper, CxfWrapper::instance(), m_chart);
+    m_page = new PatchSetView(m_model, nullptr, productSwitches());
+    m_page->show();
+    QVERIFY(m_page->measuredWarningPending());
+    QTRY_COMPARE(dialogs.dialogs, 1);
+    QVERIFY(m_page->measuredWarningGuarded());
+    m_page->hide();
+    m_page->show();
+    QTest::qWait(150);
+    QCOMPARE(dialogs.dialogs, 1);
+    QMetaObject::invokeMethod(m_page, "repeatTimeout");
+    m_page->hide();
+    m_page->show();
+    QTRY_COMPARE(dialogs.dialogs, 2);
+}
+
+void TestPatchSetPage::optimizationStepsNeedEightPatches_data()
+{
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<bool>("green");
+    QTest::newRow("seven") << 7 << false;
+    QTest::newRow("eight") << 8 << true;
+}
+
+void TestPatchSetPage::optimizationStepsNeedEightPatches()
+{
+    QFETCH(int, patches);
+    QFETCH(bool, green);
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_chart->setCorePatches(cmykPatches(patches));
+    QSignalSpy steps(m_page, &PatchSetView::sgWorkflowStepSetGreen);
+    m_page->onUpdateView();
+    bool patchSetGreen = !green;
+    for (const QList<QVariant>& call : steps) {
+        if (call.at(0).value<eWorkflowStep>() == eWorkflowStep::PatchSet)
+            patchSetGreen = call.at(1).toBool();
+    }
+    QCOMPARE(patchSetGreen, green);
+    QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(),
+             green ? QStringLiteral(" ")
+                   : QStringLiteral("A minimum of 8 patches are required for optimization."));
+}
+
+void TestPatchSetPage::cancelledImageDialogKeepsTheImageColours()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setImagePatches(cmykPatches(10));
+    find<QComboBox>("cbSourceProfiles")->addItem(QStringLiteral("chosen.icc"), QStringLiteral("/chosen.icc"));
+    find<QComboBox>("cbSourceProfiles")->setCurrentIndex(find<QComboBox>("cbSourceProfiles")->count() - 1);
+    DialogCounter dialogs;
+    find<QPushButton>("_loadImgBtn")->click();
+    QCOMPARE(dialogs.dialogs, 1);
+    QCOMPARE(m_chart->imageCount(), 10);
+}
+
+void TestPatchSetPage::emptyColourDropKeepsTheSpotColours()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setSpotColors(cmykPatches(4));
+    find<QWidget>("_additionalPatchesWidget")->setEnabled(true);
+    KcColorVec_t none;
+    emit find<DropAreaWidget>("dropAreaWidget")->colorsDropped(none);
+    emit find<DropAreaWidget>("_spotDropAreaWidget")->colorsDropped(none);
+    QCOMPARE(m_chart->spotCount(), 4);
+}
+
+QTEST_MAIN(TestPatchSetPage)
+#include "tst_patchset_page.moc"

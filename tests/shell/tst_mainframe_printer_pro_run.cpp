@@ -1,0 +1,322 @@
+// The advanced printer profile road through the main window: the patch-set page generates the chart,
+// the test chart page lays it out for the product's dial instrument, prints it to a PostScript queue and
+// saves its pages as TIFF, the saved pages are measured column by column with the dial view, the
+// lighting and settings steps pass, and the profile built from the measurements is judged with lcms2
+// against the printer model.
+#include "CorvaneSim.h"
+#include "support/KeepStandard.h"
+#include "support/MainWindowTestSetup.h"
+#include "support/PrintedDialChart.h"
+#include "support/PrinterProfileJudge.h"
+#include "support/TemporaryHome.h"
+#include "support/WindowPicture.h"
+
+#include "assets/StringsFactory.h"
+#include "colour/ColorValue.h"
+#include "cxf/CxfWrapper.h"
+#include "devices/DeviceCenter.h"
+#include "engine/TestChartWrapper.h"
+#include "os/PrintDialogs.h"
+#include "os/PrinterList.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartView.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/TavikMeasurementView.h"
+#include "printer/patchsets/PatchSetModel.h"
+#include "printer/patchsets/page/PatchSetView.h"
+#include "printer/printing/CPrintCMYKImage.h"
+#include "printer/printing/TestChartPrint.h"
+#include "printer/profilepage/PrinterIccProfileModel.h"
+#include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/tavikpages/TavikChartPageSet.h"
+#include "services/WorkflowSettings.h"
+#include "shell/MainFrame.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "workflow/ModelFactory.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <memory>
+#include <optional>
+
+using CorvaneSim::DialUnit;
+using CorvaneSim::World;
+
+namespace {
+
+const QString kCmykQueue = QStringLiteral("ProofCMYK");
+
+void settle()
+{
+    World::instance().settle();
+}
+
+// The largest ink sum of the chart's CMYK targets, in percent.
+double largestInkSum(const KcCT::PatchList_t& patches)
+{
+    double largest = 0;
+    for (const KcCT::Patch& patch : patches) {
+        KcCT::ColorValue* target = nullptr;
+        if (!patch.firstTargetColor(target) || !target)
+            continue;
+        double sum = 0;
+        for (double value : target->coordinates())
+            sum += value;
+        largest = std::max(largest, sum);
+    }
+    return largest;
+}
+
+} // namespace
+
+class TestMainFramePrinterProRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void advancedPrinterProfileFromStartToEnd();
+
+private:
+    void generate(int patches, float inkLimit);
+    void measureChart(const CorvaneSim::PrintedSheet& sheet);
+    void buildAndJudgeProfile();
+    void next();
+    TavikMeasurementView* measuringView() const;
+    MainFrame* window() const { return m_window.get(); }
+
+    TemporaryHome m_home;
+    KeepStandard m_keepStandard;
+    QString m_hotFolder;
+    std::unique_ptr<TestChartWrapper> m_wrapper;
+    std::unique_ptr<ModelFactory> m_factory;
+    std::unique_ptr<TavikChartPageSet> m_tavikPages;
+    std::unique_ptr<MainFrame> m_window;
+    TestChartInfo* m_chart = nullptr;
+    DialUnit* m_dial = nullptr;
+};
+
+void TestMainFramePrinterProRun::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    prepareMainWindowTest(&m_keepStandard);
+    os::PrinterList::Printer printer;
+    printer.printerName = kCmykQueue;
+    printer.driverName = QStringLiteral("Proof PS");
+    printer.isCMYK = true;
+    printer.isPostScript = true;
+    os::PrinterList::injectPrinters({printer});
+    World::instance().setTimeScale(0);
+    World::instance().reset(6);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
+    QVERIFY(QDir().mkpath(m_hotFolder));
+    WorkflowSettings* prefs = WorkflowSettings::instance();
+    prefs->setSaveToSystemFolder(false);
+    prefs->setSaveToUserFolder(false);
+    prefs->setHotFolders({StringsFactory::instance()->none, m_hotFolder});
+    prefs->setLastHotFolderSelected(m_hotFolder);
+    PrinterProfilePageSet::registerModels();
+    MeasurementModel::registerMaker();
+    TavikChartPageSet::registerModels();
+    m_wrapper = std::make_unique<TestChartWrapper>();
+    m_factory = std::make_unique<ModelFactory>(m_wrapper.get(), CxfWrapper::instance());
+    m_tavikPages = std::make_unique<TavikChartPageSet>(m_factory.get());
+    m_chart = qobject_cast<TestChartInfo*>(m_factory->record(ModelFactory::Record::ChartDefinition));
+    QVERIFY(m_chart);
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+}
+
+void TestMainFramePrinterProRun::cleanupTestCase()
+{
+    if (m_dial)
+        m_dial->unplug();
+    settle();
+    m_window.reset();
+    m_tavikPages.reset();
+    delete m_factory->measurementModel();
+    m_factory.reset();
+    os::PrinterList::injectPrinters({});
+}
+
+void TestMainFramePrinterProRun::next()
+{
+    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+}
+
+TavikMeasurementView* TestMainFramePrinterProRun::measuringView() const
+{
+    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
+    return host ? qobject_cast<TavikMeasurementView*>(host->currentView()) : nullptr;
+}
+
+// The user's moves on the patch-set page: the ink limit, then the number of patches.
+void TestMainFramePrinterProRun::generate(int patches, float inkLimit)
+{
+    auto* page = qobject_cast<PatchSetView*>(window()->currentPage());
+    QVERIFY(page);
+    for (const auto& [name, value] :
+         {std::pair{"_inkLimitingGss", inkLimit}, {"_numberPatchesGss", float(patches)}}) {
+        auto* slider = page->findChild<GlintStyleSliderWidget*>(QLatin1String(name));
+        QVERIFY(slider);
+        slider->setData(value);
+        QCOMPARE(slider->value(), value);
+        emit slider->dataChanged(value);
+    }
+}
+
+void TestMainFramePrinterProRun::measureChart(const CorvaneSim::PrintedSheet& sheet)
+{
+    TavikMeasurementView* view = measuringView();
+    QVERIFY(view);
+    const int pages = view->pageCount();
+    QVERIFY(pages >= 1);
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(view->currentPage(), page);
+        m_dial->placeOnSheet(sheet, page - 1);
+        for (int column = 1; column <= m_chart->columnsOnPage(page); ++column) {
+            if (m_chart->patchesInLastRow(page, column - 1) <= 0)
+                continue;
+            m_dial->scanColumn(column - 1, QStringLiteral("down"));
+            settle();
+        }
+    }
+}
+
+void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
+{
+    // The advanced selector's printer profiling button, on a CMYK printer.
+    WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceCMYK);
+    auto* profiling = window()->findChild<QPushButton*>(QStringLiteral("btnPrinterProfiling"));
+    QVERIFY(profiling);
+    profiling->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::PrinterProfilePro);
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::PatchSet);
+
+    // A variable set under a lower ink limit, then the full chart the profile is made from.
+    generate(800, 260);
+    QCOMPARE(m_chart->coreCount(), 800);
+    QVERIFY2(largestInkSum(m_chart->corePatches()) <= 260.5,
+             qPrintable(QString::number(largestInkSum(m_chart->corePatches()))));
+    generate(1617, 300);
+    QCOMPARE(m_chart->coreCount(), 1617);
+    keepWindowPicture(window(), "printer-patch-set-page.png");
+
+    // The test chart page: the chart laid out for the dial instrument and printed to the queue.
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::TestChart);
+    auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
+    QVERIFY(chartPage);
+    chartPage->model()->setMeasurementDevice(PrintedDialChart::kOwnInstrument);
+    chartPage->model()->setPrinterName(kCmykQueue);
+    const QString job = m_home.filePath(QStringLiteral("chart.ps"));
+    chartPage->chartPrinter()->cmykImage()->setSpoolCopy(job, true);
+    os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
+    auto* print = chartPage->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
+    QVERIFY(print && print->isEnabled());
+    print->click();
+    os::PrintDialogs::setAnswerer({});
+    QFile spooled(job);
+    QVERIFY(spooled.open(QIODevice::ReadOnly));
+    QCOMPARE(spooled.readAll().count("%%Page: "), chartPage->model()->pageCount());
+    keepWindowPicture(window(), "printer-test-chart-page.png");
+    // Its pages saved as TIFF are the sheet the instrument measures.
+    const std::optional<CorvaneSim::PrintedSheet> sheet =
+        PrintedDialChart::savedSheet(*m_wrapper, m_home.path());
+    QVERIFY(sheet);
+
+    // The measuring page with the dial view.
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
+    QVERIFY(measuringView());
+    m_dial = PrintedDialChart::plugCalibrateAndTurn(*sheet);
+    measureChart(*sheet);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(qobject_cast<MeasurementModel*>(m_factory->measurementModel())->hasAllMeasurements());
+
+    // Lighting and the profile settings pass through to the profile page.
+    for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
+        next();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
+    buildAndJudgeProfile();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The free-standing editor beside the road, with a few patches typed in.
+    window()->onHomeButtonClicked();
+    auto* editor = window()->findChild<QPushButton*>(QStringLiteral("btnPatchSetEditor"));
+    QVERIFY(editor);
+    editor->click();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::PatchSetEditor);
+    QWidget* editorPage = window()->currentPage();
+    QCOMPARE(editorPage->objectName(), QStringLiteral("PatchSetEditorView"));
+    for (int patch = 0; patch < 3; ++patch)
+        QVERIFY(QMetaObject::invokeMethod(editorPage, "on__btnAddPatch_clicked"));
+    keepWindowPicture(window(), "patch-set-editor-page.png");
+}
+
+void TestMainFramePrinterProRun::buildAndJudgeProfile()
+{
+    auto* page = qobject_cast<PrinterIccProfileView*>(window()->currentPage());
+    QVERIFY(page);
+    auto* model = qobject_cast<PrinterIccProfileModel*>(
+        window()->wiringObject(QStringLiteral("PrinterIccProfileModel")));
+    QVERIFY(model);
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(settings);
+    auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    QVERIFY(create && create->isEnabled());
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    create->click();
+    QVERIFY(finished.wait(180000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    const QStringList made =
+        QDir(m_hotFolder).entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    const QString path = QDir(m_hotFolder).filePath(made.first());
+    const double inkLimit = settings->getInkLimit();
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    QCOMPARE(cmsGetColorSpace(profile), cmsSigCmykData);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
+    QVERIFY(forward);
+    const PrinterProfileJudge::Errors errors =
+        PrinterProfileJudge::errorsAgainstPrinter(forward, inkLimit, 1000, 2026);
+    qInfo("Profile of the 1617-patch chart against the printer model, dE00 on %d fresh device values: "
+          "mean %.2f, 95th percentile %.2f",
+          errors.count, errors.mean, errors.p95);
+    cmsDeleteTransform(forward);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    QVERIFY2(errors.mean < 2.0 && errors.p95 < 4.0,
+             qPrintable(QStringLiteral("mean %1 p95 %2").arg(errors.mean).arg(errors.p95)));
+}
+
+QTEST_MAIN(TestMainFramePrinterProRun)
+#include "tst_mainframe_printer_pro_run.moc"
