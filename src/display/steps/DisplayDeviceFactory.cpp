@@ -2,6 +2,9 @@
 
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/OculanDisplayAmbientPageView.h"
+#include "display/pages/OculanDisplayFlarePageView.h"
+#include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 
 #include "CorvaneDevice.h"
@@ -14,8 +17,11 @@
 #include <algorithm>
 
 DisplayDeviceFactory::DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
-                                           DisplayInstructionPageModel* instructionModel)
-    : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel)
+                                           DisplayInstructionPageModel* instructionModel,
+                                           DisplayFlarePageModel* flareModel,
+                                           DisplayAmbientPageModel* ambientModel)
+    : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel), m_flareModel(flareModel),
+      m_ambientModel(ambientModel)
 {
     connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged, this,
             &DisplayDeviceFactory::onDefaultDisplayDeviceChanged);
@@ -110,6 +116,48 @@ BaseDeviceView* DisplayDeviceFactory::testPatchesPage()
 void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
 {
     m_instructionModel->setStoreNativeLuminance(store);
+}
+
+BaseDeviceView* DisplayDeviceFactory::flarePage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_flareModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayFlarePageView>& page = m_flarePages[kind];
+    if (!page) {
+        switch (kind) {
+        case DeviceSettings::ColorTavikKind:
+        case DeviceSettings::TintorraKind:
+            page = std::make_unique<TavikDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
+        case DeviceSettings::VistrelKind:
+            return clearedPage();
+        default:
+            page = std::make_unique<OculanDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
+        }
+    }
+    m_currentPage = page.get();
+    return page.get();
+}
+
+// Only the instruments with an ambient mode have the page.
+BaseDeviceView* DisplayDeviceFactory::ambientPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_ambientModel || !findDefaultDeviceController(kind, identifier) ||
+        (kind != DeviceSettings::OculanKind && kind != 1)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayAmbientPageView>& page = m_ambientPages[kind];
+    if (!page) {
+        page = std::make_unique<OculanDisplayAmbientPageView>(m_ambientModel, identifier);
+    }
+    m_currentPage = page.get();
+    return page.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

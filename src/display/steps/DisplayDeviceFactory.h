@@ -5,11 +5,16 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class BaseDeviceView;
+class DisplayAmbientPageModel;
+class DisplayAmbientPageView;
+class DisplayFlarePageModel;
+class DisplayFlarePageView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
 class DisplayMeasureTestPatchesModel;
@@ -28,7 +33,9 @@ class DisplayDeviceFactory : public QObject,
 
 public:
     DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
-                         DisplayInstructionPageModel* instructionModel);
+                         DisplayInstructionPageModel* instructionModel,
+                         DisplayFlarePageModel* flareModel = nullptr,
+                         DisplayAmbientPageModel* ambientModel = nullptr);
     ~DisplayDeviceFactory() override;
 
     DisplayInstructionPageView* instructionPageView();
@@ -38,8 +45,8 @@ public:
     // projector aiming, QA, uniformity, diffuser) answer none until their subsystems land.
     BaseDeviceView* instructionPage() override;
     BaseDeviceView* testPatchesPage() override;
-    BaseDeviceView* ambientPage() override { return clearedPage(); }
-    BaseDeviceView* flarePage() override { return clearedPage(); }
+    BaseDeviceView* ambientPage() override;
+    BaseDeviceView* flarePage() override;
     BaseDeviceView* uniformityPage() override { return nullptr; }
     BaseDeviceView* adcPage() override { return nullptr; }
     BaseDeviceView* contrastClipTestPage() override { return nullptr; }
@@ -88,6 +95,11 @@ private:
     DisplayInstructionPageModel* m_instructionModel;
     std::unique_ptr<DisplayInstructionPageView> m_tavikInstructionPage;
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
+    DisplayFlarePageModel* m_flareModel;
+    // One flare page per instrument kind, kept for later runs.
+    std::map<int, std::unique_ptr<DisplayFlarePageView>> m_flarePages;
+    DisplayAmbientPageModel* m_ambientModel;
+    std::map<int, std::unique_ptr<DisplayAmbientPageView>> m_ambientPages;
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "display/steps/DisplayPageSet.h"
 
+#include "display/pages/DisplayAmbientPageModel.h"
+#include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/profile/DisplayIccProfileModel.h"
@@ -35,12 +37,20 @@ void DisplayPageSet::registerModels()
     F::registerCachedModel(F::CachedModel::InstructionPage, [](F& f) -> QObject* {
         return new DisplayInstructionPageModel(f.profileOptionsInfo(), f.qaReferenceInfo());
     });
+    F::registerCachedModel(F::CachedModel::FlarePage, [](F& f) -> QObject* {
+        return new DisplayFlarePageModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
+        return new DisplayAmbientPageModel(f.profileOptionsInfo());
+    });
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
     : m_models(models), m_devices(std::make_unique<DisplayDeviceFactory>(
                             static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
-                            static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()))),
+                            static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
+                            static_cast<DisplayFlarePageModel*>(models->flarePageModel()),
+                            static_cast<DisplayAmbientPageModel*>(models->ambientPageModel()))),
       m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
 {
     s_instance = this;

@@ -36,7 +36,9 @@ public:
         QAPatches,
         TestPatches,
         QAMeasurement,
-        InstructionPage
+        InstructionPage,
+        FlarePage,
+        AmbientPage
     };
     using ModelMaker = std::function<QObject*(DisplayModelFactory&)>;
     // The display workflow model also takes the display measurement model it files.
@@ -73,6 +75,8 @@ public:
     QObject* testPatchesModel() { return cached(CachedModel::TestPatches); }
     QObject* qaMeasurementModel() { return cached(CachedModel::QAMeasurement); }
     QObject* instructionPageModel() { return cached(CachedModel::InstructionPage); }
+    QObject* flarePageModel() { return cached(CachedModel::FlarePage); }
+    QObject* ambientPageModel() { return cached(CachedModel::AmbientPage); }
 
 private:
     QObject* create(PageModel model);
@@ -82,5 +86,5 @@ private:
     DisplayMeasurementInfo* m_measurement;
     DisplayQAReferenceInfo* m_qaReference;
     DisplayUniformityInfo* m_uniformity;
-    std::array<QObject*, 4> m_cached{};
+    std::array<QObject*, 6> m_cached{};
 };
