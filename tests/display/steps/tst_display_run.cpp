@@ -42,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -113,13 +114,13 @@ private slots:
     void init();
     void cleanupTestCase();
     void profileFromStartToInstallation();
+    void flareReadingsTravelIntoTheProfile();
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
     void secondPageSetHearsReplugging();
     void pagesNotShownLeaveTheDialAlone();
     void stepReachedWithoutPatchesMeasuresTheDefaults();
     void stepShownAfterCalibrationCanStart();
-    void flareReadingsTravelIntoTheProfile();
 
 private:
     DialUnit* plugAndCalibrate();
@@ -525,6 +526,14 @@ void TestDisplayRun::flareReadingsTravelIntoTheProfile()
     auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
     auto* model = profileView->findChild<DisplayIccProfileModel*>();
     page->show();
+    // The first road's profile keeps its name; this one gets its own, so no question is asked.
+    const QString firstName = model->profileName();
+    model->setProfileName(firstName + QStringLiteral(" with flare"));
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (edit->text() == firstName) {
+            edit->setText(model->profileName());
+        }
+    }
     QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
     CancelEveryDialog cancel;
     QVERIFY(profileView->onCreateAndSaveProfile());
