@@ -2,6 +2,7 @@
 
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/DisplayProjectorAngleFinderPageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayFlarePageView.h"
@@ -16,12 +17,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Both spectrophotometer generations have been filed under this kind as well.
+constexpr int kSecondOculanKind = 1;
+
+} // namespace
+
 DisplayDeviceFactory::DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
                                            DisplayInstructionPageModel* instructionModel,
                                            DisplayFlarePageModel* flareModel,
-                                           DisplayAmbientPageModel* ambientModel)
+                                           DisplayAmbientPageModel* ambientModel,
+                                           DisplayProjectorAngleFinderPageModel* angleFinderModel)
     : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel), m_flareModel(flareModel),
-      m_ambientModel(ambientModel)
+      m_ambientModel(ambientModel), m_angleFinderModel(angleFinderModel)
 {
     connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged, this,
             &DisplayDeviceFactory::onDefaultDisplayDeviceChanged);
@@ -149,12 +158,27 @@ BaseDeviceView* DisplayDeviceFactory::ambientPage()
     int kind = -1;
     std::string identifier;
     if (!m_ambientModel || !findDefaultDeviceController(kind, identifier) ||
-        (kind != DeviceSettings::OculanKind && kind != 1)) {
+        (kind != DeviceSettings::OculanKind && kind != kSecondOculanKind)) {
         return clearedPage();
     }
     std::unique_ptr<DisplayAmbientPageView>& page = m_ambientPages[kind];
     if (!page) {
         page = std::make_unique<OculanDisplayAmbientPageView>(m_ambientModel, identifier);
+    }
+    m_currentPage = page.get();
+    return page.get();
+}
+
+BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_angleFinderModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayProjectorAngleFinderPageView>& page = m_angleFinderPages[kind];
+    if (!page) {
+        page = std::make_unique<DisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
     }
     m_currentPage = page.get();
     return page.get();

@@ -15,6 +15,8 @@ class DisplayAmbientPageModel;
 class DisplayAmbientPageView;
 class DisplayFlarePageModel;
 class DisplayFlarePageView;
+class DisplayProjectorAngleFinderPageModel;
+class DisplayProjectorAngleFinderPageView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
 class DisplayMeasureTestPatchesModel;
@@ -35,7 +37,8 @@ public:
     DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
                          DisplayInstructionPageModel* instructionModel,
                          DisplayFlarePageModel* flareModel = nullptr,
-                         DisplayAmbientPageModel* ambientModel = nullptr);
+                         DisplayAmbientPageModel* ambientModel = nullptr,
+                         DisplayProjectorAngleFinderPageModel* angleFinderModel = nullptr);
     ~DisplayDeviceFactory() override;
 
     DisplayInstructionPageView* instructionPageView();
@@ -54,7 +57,7 @@ public:
     BaseDeviceView* preCalContrastPage() override { return nullptr; }
     BaseDeviceView* whitePointPage() override { return nullptr; }
     BaseDeviceView* preCalBrightnessPage() override { return nullptr; }
-    BaseDeviceView* projectorAngleFinderPage() override { return nullptr; }
+    BaseDeviceView* projectorAngleFinderPage() override;
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
     void setStoreNativeLuminance(bool store) override;
@@ -100,6 +103,8 @@ private:
     std::map<int, std::unique_ptr<DisplayFlarePageView>> m_flarePages;
     DisplayAmbientPageModel* m_ambientModel;
     std::map<int, std::unique_ptr<DisplayAmbientPageView>> m_ambientPages;
+    DisplayProjectorAngleFinderPageModel* m_angleFinderModel;
+    std::map<int, std::unique_ptr<DisplayProjectorAngleFinderPageView>> m_angleFinderPages;
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
 #include "display/steps/DisplayDeviceFactory.h"
@@ -40,17 +41,22 @@ void DisplayPageSet::registerModels()
     F::registerCachedModel(F::CachedModel::FlarePage, [](F& f) -> QObject* {
         return new DisplayFlarePageModel(f.profileOptionsInfo(), f.measurementInfo());
     });
+    F::registerCachedModel(F::CachedModel::ProjectorAngleFinder, [](F& f) -> QObject* {
+        return new DisplayProjectorAngleFinderPageModel(f.profileOptionsInfo());
+    });
     F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
         return new DisplayAmbientPageModel(f.profileOptionsInfo());
     });
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
-    : m_models(models), m_devices(std::make_unique<DisplayDeviceFactory>(
-                            static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
-                            static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
-                            static_cast<DisplayFlarePageModel*>(models->flarePageModel()),
-                            static_cast<DisplayAmbientPageModel*>(models->ambientPageModel()))),
+    : m_models(models),
+      m_devices(std::make_unique<DisplayDeviceFactory>(
+          static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
+          static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
+          static_cast<DisplayFlarePageModel*>(models->flarePageModel()),
+          static_cast<DisplayAmbientPageModel*>(models->ambientPageModel()),
+          static_cast<DisplayProjectorAngleFinderPageModel*>(models->projectorAngleFinderModel()))),
       m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
 {
     s_instance = this;

@@ -38,7 +38,8 @@ public:
         QAMeasurement,
         InstructionPage,
         FlarePage,
-        AmbientPage
+        AmbientPage,
+        ProjectorAngleFinder
     };
     using ModelMaker = std::function<QObject*(DisplayModelFactory&)>;
     // The display workflow model also takes the display measurement model it files.
@@ -77,6 +78,7 @@ public:
     QObject* instructionPageModel() { return cached(CachedModel::InstructionPage); }
     QObject* flarePageModel() { return cached(CachedModel::FlarePage); }
     QObject* ambientPageModel() { return cached(CachedModel::AmbientPage); }
+    QObject* projectorAngleFinderModel() { return cached(CachedModel::ProjectorAngleFinder); }
 
 private:
     QObject* create(PageModel model);
@@ -86,5 +88,5 @@ private:
     DisplayMeasurementInfo* m_measurement;
     DisplayQAReferenceInfo* m_qaReference;
     DisplayUniformityInfo* m_uniformity;
-    std::array<QObject*, 6> m_cached{};
+    std::array<QObject*, 7> m_cached{};
 };

@@ -4,12 +4,19 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
+#include "display/pages/DisplayProjectorAngleFinderPageView.h"
 #include "support/TemporaryHome.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/XYZColorValue.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
 #include "services/WorkflowSettings.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,6 +55,10 @@ private slots:
     void whiteReferenceThreshold();
     void tooFarAwayAfterTwoAdvices();
     void continueWithoutAdjustmentSucceeds();
+    void pageTellsTheAdvice_data();
+    void pageTellsTheAdvice();
+    void pageButtonsEndThePage_data();
+    void pageButtonsEndThePage();
 
 private:
     // Runs one attempt from the white reference; the last signal's advice, 0 for success, -1 when
@@ -60,6 +71,7 @@ private:
 
 void TestDisplayAngleFinder::initTestCase()
 {
+    qRegisterMetaType<ePageAction>();
     DisplayPageClock::setScale(0);
     m_options = DisplayProfileOptionsInfo::getInstance();
 }
@@ -164,6 +176,74 @@ void TestDisplayAngleFinder::continueWithoutAdjustmentSucceeds()
     model.continueWithoutAdjustment();
     QCOMPARE(done.count(), 1);
     QVERIFY(done.first().first().toBool());
+}
+
+void TestDisplayAngleFinder::pageTellsTheAdvice_data()
+{
+    QTest::addColumn<int>("advice");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not at the screen") << 2 << 11 << "is not pointing at the screen.  <br>";
+    QTest::newRow("left") << 4 << 11 << "pointing too far left.  <br>";
+    QTest::newRow("right and too low") << 11 << 11 << "pointing too far right and too low.  <br>";
+    QTest::newRow("too high with a dial") << 6 << 11 << "pointing too high.  <br>Adjust the rotation dial";
+    QTest::newRow("too low with the colorimeter")
+        << 7 << 12 << "pointing too low.  <br>Align the measurement";
+    QTest::newRow("too high with a holder")
+        << 6 << 0 << "too high.  <br>Adjust the measurement device's holder";
+    QTest::newRow("too far away") << 12 << 11 << "is too far away from the screen.  <br>Move the device";
+    QTest::newRow("no data") << 13 << 11 << "Error: Cannot retrieve measurement data.";
+}
+
+void TestDisplayAngleFinder::pageTellsTheAdvice()
+{
+    QFETCH(int, advice);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const QString shown =
+        DisplayProjectorAngleFinderPageView::adviceText(eDeviceOrientationCheck(advice), kind);
+    QVERIFY2(shown.contains(text), qPrintable(shown));
+}
+
+void TestDisplayAngleFinder::pageButtonsEndThePage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("action");
+    QTest::newRow("continue without adjustments") << "continue" << int(NextPage);
+    QTest::newRow("cancel") << "cancel" << int(PreviousPage);
+}
+
+// After an advice the page offers its three choices; the picture of the page goes to the
+// documentation when a folder is named for it.
+void TestDisplayAngleFinder::pageButtonsEndThePage()
+{
+    QFETCH(QString, button);
+    QFETCH(int, action);
+    const QString pictures = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        Q_INIT_RESOURCE(tintorra_style);
+        QFile style(Customization::instance()->styleSheetResource());
+        if (style.open(QIODevice::ReadOnly)) {
+            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+        }
+    }
+    DisplayProjectorAngleFinderPageModel model(m_options);
+    DisplayProjectorAngleFinderPageView page(&model, "Tintorra");
+    page.resize(1024, 640);
+    page.show();
+    QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
+    QCOMPARE(attempt(model, {100, 1, 50, 1, 3, 3, 1}), 10);
+    QVERIFY(page.advicePanel()->isVisible());
+    QCOMPARE(page.relocationAdvice(), eLeftAndTooLow);
+    QVERIFY(page.messageLabel()->text().contains(QStringLiteral("left and too low")));
+    if (!pictures.isEmpty()) {
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.grab().save(pictures + QStringLiteral("/projector-angle-finder.png"));
+    }
+    QTest::mouseClick(button == "continue" ? page.continueButton() : page.cancelButton(), Qt::LeftButton);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().first().value<ePageAction>(), ePageAction(action));
+    QVERIFY(!page.isVisible());
 }
 
 QTEST_MAIN(TestDisplayAngleFinder)
