@@ -31,8 +31,6 @@ constexpr int kEmissive = 5;
 constexpr int kXyz = 0;
 constexpr int kYxy = 4;
 constexpr int kSpectral = 12;
-constexpr int kMinimumPictureWidth = 350;
-constexpr int kMinimumPictureHeight = 200;
 
 using Oculan = CorvaneDevice::OculanDeviceController;
 
@@ -47,90 +45,13 @@ const std::string& oculanName()
     return name;
 }
 
-QLabel* instructionLabel(const QString& name)
-{
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("gray_text"));
-    return label;
-}
-
-ReflectionContainerWidget* pictureContainer(const QString& name, QLabel* picture)
-{
-    auto* container = new ReflectionContainerWidget;
-    container->setObjectName(name);
-    container->setMinimumSize(kMinimumPictureWidth, kMinimumPictureHeight);
-    picture->setAlignment(Qt::AlignCenter);
-    container->setWidget(picture);
-    return container;
-}
-
 } // namespace
 
 OculanDisplayMeasurementBase::OculanDisplayMeasurementBase(bool inWorkflowType3, bool isWhite,
                                                            const QString& pageName, QWidget* parent)
-    : DeviceDisplayMeasurementBase(inWorkflowType3, isWhite, new CorvaneDevice::OculanDeviceStatusControl,
-                                   oculanName(), parent),
-      m_measurementStack(new QStackedWidget), m_instructionMeasurePage(nullptr), m_shoeSolePage(nullptr),
-      m_calibrationPicture(new QLabel), m_measurementPicture(new QLabel),
-      m_calibrationText(instructionLabel(pageName + QStringLiteral("InstructionsLabel"))),
-      m_measureText(instructionLabel(pageName + QStringLiteral("MeasureInstructionsLabel"))),
-      m_errorPage(new QWidget)
+    : StackedDisplayMeasurementBase(inWorkflowType3, isWhite, new CorvaneDevice::OculanDeviceStatusControl,
+                                    oculanName(), pageName, parent)
 {
-    heldMeasurement().setMeasurementCondition(kEmissive);
-
-    m_calibrationContainer =
-        pictureContainer(pageName + QStringLiteral("CalReflWidget"), m_calibrationPicture);
-    auto* calibrationPage = new QWidget;
-    calibrationPage->setObjectName(pageName + QStringLiteral("Page"));
-    auto* calibrationLayout = new QVBoxLayout(calibrationPage);
-    calibrationLayout->setContentsMargins(0, 0, 0, 0);
-    calibrationLayout->addWidget(m_calibrationContainer);
-    calibrationLayout->addWidget(m_calibrationText);
-    calibrationArea()->layout()->addWidget(calibrationPage);
-
-    // The measurement page shows either what to do next or, once measured, the reading.
-    m_measurementStack->setObjectName(QStringLiteral("measurementStackedWidget"));
-    m_measurementStack->setMinimumSize(200, 200);
-    static_cast<QVBoxLayout*>(measurementPage()->layout())->insertWidget(0, m_measurementStack);
-    m_instructionMeasurePage = addMeasurementPage(pageName + QStringLiteral("MeasurePage"));
-    m_measurementContainer =
-        pictureContainer(pageName + QStringLiteral("MeasureReflWidget"), m_measurementPicture);
-    m_instructionMeasurePage->layout()->addWidget(m_measurementContainer);
-    m_instructionMeasurePage->layout()->addWidget(m_measureText);
-    m_shoeSolePage = addMeasurementPage(QStringLiteral("shoeSolePage"));
-    measurementPage()->layout()->removeWidget(chromaticity());
-    m_shoeSolePage->layout()->addWidget(chromaticity());
-    messageLabel()->hide();
-    m_measurementStack->setCurrentWidget(m_instructionMeasurePage);
-    buildErrorPage();
-}
-
-void OculanDisplayMeasurementBase::buildErrorPage()
-{
-    m_errorPage->setObjectName(QStringLiteral("errorPage"));
-    auto* layout = new QVBoxLayout(m_errorPage);
-    auto* text = new QLabel(tr("Device does not support single ambient measurements"));
-    text->setObjectName(QStringLiteral("lbDeviceError"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancelSingleAmbientButton"));
-    connect(cancel, &QPushButton::clicked, this, &OculanDisplayMeasurementBase::onCancel);
-    layout->addWidget(cancel);
-    layout->addStretch();
-    deviceStack()->addWidget(m_errorPage);
-}
-
-QWidget* OculanDisplayMeasurementBase::addMeasurementPage(const QString& name)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(name);
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_measurementStack->addWidget(widget);
-    return widget;
 }
 
 Oculan* OculanDisplayMeasurementBase::oculanController()
@@ -210,52 +131,16 @@ OculanDisplayMeasurementBase::Pictures OculanDisplayMeasurementBase::pictures(bo
     return {};
 }
 
-void OculanDisplayMeasurementBase::fitPicture(const QPixmap& picture, QLabel* label,
-                                              ReflectionContainerWidget* container)
-{
-    if (picture.isNull()) {
-        label->clear();
-        return;
-    }
-    QSize size = container->contentSize();
-    if (size.width() < kMinimumPictureWidth || size.height() < kMinimumPictureHeight) {
-        size = QSize(kMinimumPictureWidth, kMinimumPictureHeight);
-    }
-    label->setPixmap(picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    container->updateReflection();
-}
-
-void OculanDisplayMeasurementBase::refreshImages()
+OculanDisplayMeasurementBase::Pictures OculanDisplayMeasurementBase::currentPictures() const
 {
     Oculan* controller = oculanController();
-    const Pictures shown = pictures(controller && controller->isSecondGeneration());
-    if (shown.calibration.isEmpty()) {
-        return;
-    }
-    m_calibrationPixmap = QPixmap(shown.calibration);
-    m_measurementPixmap = QPixmap(shown.measurement);
-    m_calibrationText->setText(shown.calibrationText);
-    m_measureText->setText(shown.measureText);
-    fitPicture(m_calibrationPixmap, m_calibrationPicture, m_calibrationContainer);
-    fitPicture(m_measurementPixmap, m_measurementPicture, m_measurementContainer);
-}
-
-void OculanDisplayMeasurementBase::showEvent(QShowEvent* event)
-{
-    DeviceDisplayMeasurementBase::showEvent(event);
-    refreshImages();
-}
-
-void OculanDisplayMeasurementBase::resizeEvent(QResizeEvent* event)
-{
-    DeviceDisplayMeasurementBase::resizeEvent(event);
-    refreshImages();
+    return pictures(controller && controller->isSecondGeneration());
 }
 
 void OculanDisplayMeasurementBase::showMeasurementPage()
 {
     deviceStack()->setCurrentWidget(measurementPage());
-    m_measurementStack->show();
+    measurementStack()->show();
 }
 
 void OculanDisplayMeasurementBase::showCalibrationPage()
@@ -313,7 +198,7 @@ void OculanDisplayMeasurementBase::deviceControllerDidChangeState(CorvaneDevice:
         break;
     case Oculan::Error:
         if (!oculan->supportsMode(requiredMode())) {
-            deviceStack()->setCurrentWidget(m_errorPage);
+            deviceStack()->setCurrentWidget(errorPage());
         } else if (wrongMode || settings->needToClearCalibration()) {
             oculan->resetState();
         }
@@ -339,7 +224,7 @@ void OculanDisplayMeasurementBase::deviceControllerDidChangeState(CorvaneDevice:
 bool OculanDisplayMeasurementBase::takeReading(CorvaneDevice::DeviceController* controller,
                                                const std::vector<CorvaneDevice::Measurement>& list)
 {
-    m_measurementStack->setCurrentWidget(m_shoeSolePage);
+    measurementStack()->setCurrentWidget(shoeSolePage());
     if (!controller) {
         return false;
     }

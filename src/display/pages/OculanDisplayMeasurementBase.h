@@ -1,11 +1,7 @@
 #pragma once
 
-#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/StackedDisplayMeasurementBase.h"
 
-#include <QPixmap>
-
-class QLabel;
-class ReflectionContainerWidget;
 namespace CorvaneDevice {
 class OculanDeviceController;
 }
@@ -14,20 +10,11 @@ class OculanDeviceController;
 // calibrated unit in the mode of the task, tell the user what to do with the
 // pictures and texts of the unit's generation, and derive XYZ and Yxy from the
 // measured spectrum before the delegate judges it.
-class OculanDisplayMeasurementBase : public DeviceDisplayMeasurementBase
+class OculanDisplayMeasurementBase : public StackedDisplayMeasurementBase
 {
     Q_OBJECT
 
 public:
-    // What a panel shows for one instrument generation.
-    struct Pictures
-    {
-        QString calibration;
-        QString measurement;
-        QString calibrationText;
-        QString measureText;
-    };
-
     void connectDevice() override;
     void disconnectDevice() override;
     void forceCalibration() override;
@@ -38,18 +25,10 @@ public:
     bool isAmbientModeAvailable() const override;
     QString measurementFolder() const override;
     void deviceOnline(CorvaneDevice::DeviceController* controller) override;
-    void refreshImages() override;
 
     virtual void showMeasurementPage();
     virtual std::string requiredMode() const = 0;
     virtual void showCalibrationPage();
-
-    QStackedWidget* measurementStack() const { return m_measurementStack; }
-    QWidget* shoeSolePage() const { return m_shoeSolePage; }
-    QWidget* instructionMeasurePage() const { return m_instructionMeasurePage; }
-    QLabel* calibrationText() const { return m_calibrationText; }
-    QLabel* measureText() const { return m_measureText; }
-    QWidget* errorPage() const { return m_errorPage; }
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
     void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
@@ -77,30 +56,14 @@ protected:
     // The pictures and texts of the task for a first or a second generation instrument; a panel
     // without pictures of its own answers empty ones.
     virtual Pictures pictures(bool secondGeneration) const;
+    Pictures currentPictures() const override;
     // The shared reading steps; true when the delegate had its say.
     bool takeReading(CorvaneDevice::DeviceController* controller,
                      const std::vector<CorvaneDevice::Measurement>& list);
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    QWidget* addMeasurementPage(const QString& name);
 
 private:
     static bool isOculan(CorvaneDevice::DeviceController* controller);
-    static void fitPicture(const QPixmap& picture, QLabel* label, ReflectionContainerWidget* container);
-    void buildErrorPage();
 
     bool m_projectorMode = false;
     bool m_calibrating = false;
-    QStackedWidget* m_measurementStack;
-    QWidget* m_instructionMeasurePage;
-    QWidget* m_shoeSolePage;
-    ReflectionContainerWidget* m_calibrationContainer;
-    ReflectionContainerWidget* m_measurementContainer;
-    QLabel* m_calibrationPicture;
-    QLabel* m_measurementPicture;
-    QLabel* m_calibrationText;
-    QLabel* m_measureText;
-    QWidget* m_errorPage;
-    QPixmap m_calibrationPixmap;
-    QPixmap m_measurementPixmap;
 };
