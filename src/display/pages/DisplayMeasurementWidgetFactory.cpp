@@ -1,5 +1,8 @@
 #include "display/pages/DisplayMeasurementWidgetFactory.h"
 #include "display/pages/DisplayPatchMeasureDelegate.h"
+#include "display/pages/LumettoAmbient.h"
+#include "display/pages/LumettoPaperInBooth.h"
+#include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MeasureMode.h"
 #include "display/pages/OculanAmbient.h"
 #include "display/pages/OculanSecondDisplay.h"
@@ -31,11 +34,26 @@ DeviceDisplayMeasurementBase* oculanPanel(int mode, bool inWorkflowType3, bool i
     }
 }
 
-// The colorimeter's and the dial instruments' ambient panels come with their own families.
+DeviceDisplayMeasurementBase* colorimeterPanel(int mode, bool inWorkflowType3, bool isWhite)
+{
+    switch (mode) {
+    case eMeasureAmbient:
+        return new LumettoAmbient(inWorkflowType3, isWhite);
+    case eMeasureSecondDisplay:
+        return new LumettoSecondDisplay(inWorkflowType3, isWhite);
+    case eMeasurePaperInBooth:
+        return new LumettoPaperInBooth(inWorkflowType3, isWhite);
+    default:
+        return nullptr;
+    }
+}
+
+// The dial instruments' ambient panels come with their own family.
 DeviceDisplayMeasurementBase* panelFor(int kind, int mode, bool inWorkflowType3, bool isWhite)
 {
     switch (kind) {
     case DeviceSettings::VistrelKind:
+        return colorimeterPanel(mode, inWorkflowType3, isWhite);
     case DeviceSettings::TintorraKind:
         return nullptr;
     case DeviceSettings::ColorTavikKind:

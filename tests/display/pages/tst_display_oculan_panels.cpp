@@ -135,6 +135,10 @@ void TestDisplayOculanPanels::factoryPicksThePanel_data()
     QTest::newRow("older dial, spot colour") << 10 << int(eMeasureSpotColor) << "OculanSpotColor";
     QTest::newRow("older dial, second display") << 10 << int(eMeasureSecondDisplay) << "OculanSecondDisplay";
     QTest::newRow("product dial, second display") << 11 << int(eMeasureSecondDisplay) << "";
+    QTest::newRow("colorimeter, ambient") << 12 << int(eMeasureAmbient) << "LumettoAmbient";
+    QTest::newRow("colorimeter, second display")
+        << 12 << int(eMeasureSecondDisplay) << "LumettoSecondDisplay";
+    QTest::newRow("colorimeter, paper in booth") << 12 << int(eMeasurePaperInBooth) << "LumettoPaperInBooth";
     QTest::newRow("colorimeter, spot colour") << 12 << int(eMeasureSpotColor) << "";
     QTest::newRow("unknown mode refused") << 0 << 7 << "";
     QTest::newRow("negative mode refused") << 12 << -1 << "";
