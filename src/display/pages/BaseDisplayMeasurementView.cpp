@@ -1,11 +1,13 @@
 #include "display/pages/BaseDisplayMeasurementView.h"
 
+#include "display/pages/LumettoDisplayMeasurement.h"
 #include "display/pages/OculanDisplayMeasurement.h"
 #include "display/pages/TavikDisplayMeasurement.h"
 #include "display/pages/TintorraDisplayMeasurement.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceStatusControlBase.h"
+#include "devices/LumettoDeviceController.h"
 #include "devices/OculanGen2DeviceController.h"
 #include "devices/TavikDeviceController.h"
 #include "logging/LogLocation.h"
@@ -80,6 +82,9 @@ void BaseDisplayMeasurementView::createMeasurementPanel()
     case DeviceSettings::TintorraKind:
         m_panel = new TintorraDisplayMeasurement;
         break;
+    case DeviceSettings::VistrelKind:
+        m_panel = new LumettoDisplayMeasurement;
+        break;
     default:
         // The panels of the other instrument families arrive with their own measuring pages.
         displayLog()->error(TINTORRA_LOG_LOCATION,
@@ -125,6 +130,12 @@ void BaseDisplayMeasurementView::updateDeviceWidget()
     if (kind == DeviceSettings::OculanKind) {
         if (auto* oculan = OculanDisplayMeasurementBase::oculanController()) {
             oculan->resetState();
+        }
+        return;
+    }
+    if (kind == DeviceSettings::VistrelKind) {
+        if (auto* lumetto = LumettoDisplayMeasurementBase::lumettoController()) {
+            lumetto->resetState();
         }
         return;
     }

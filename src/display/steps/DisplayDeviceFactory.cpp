@@ -3,6 +3,8 @@
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
+#include "display/pages/LumettoDisplayAmbientPageView.h"
+#include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayFlarePageView.h"
@@ -142,7 +144,8 @@ BaseDeviceView* DisplayDeviceFactory::flarePage()
             page = std::make_unique<TavikDisplayFlarePageView>(m_flareModel, nullptr, identifier);
             break;
         case DeviceSettings::VistrelKind:
-            return clearedPage();
+            page = std::make_unique<LumettoDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
         default:
             page = std::make_unique<OculanDisplayFlarePageView>(m_flareModel, nullptr, identifier);
             break;
@@ -158,11 +161,14 @@ BaseDeviceView* DisplayDeviceFactory::ambientPage()
     int kind = -1;
     std::string identifier;
     if (!m_ambientModel || !findDefaultDeviceController(kind, identifier) ||
-        (kind != DeviceSettings::OculanKind && kind != kSecondOculanKind)) {
+        (kind != DeviceSettings::OculanKind && kind != kSecondOculanKind &&
+         kind != DeviceSettings::VistrelKind)) {
         return clearedPage();
     }
     std::unique_ptr<DisplayAmbientPageView>& page = m_ambientPages[kind];
-    if (!page) {
+    if (!page && kind == DeviceSettings::VistrelKind) {
+        page = std::make_unique<LumettoDisplayAmbientPageView>(m_ambientModel, identifier);
+    } else if (!page) {
         page = std::make_unique<OculanDisplayAmbientPageView>(m_ambientModel, identifier);
     }
     m_currentPage = page.get();

@@ -1,9 +1,14 @@
 // The colorimeter's single-shot panels with the simulated unit: the diffuser position steering the
 // texts, pictures, LED and Measure, the ambient rule through the diffuser, and the second display's
 // matrix switch before its reading.
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/LumettoAmbient.h"
+#include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "support/TemporaryHome.h"
 
@@ -58,6 +63,7 @@ private slots:
     void wrongPositionMessage_data();
     void wrongPositionMessage();
     void secondDisplayMeasureFollowsThePatchWindow();
+    void flarePageWantsTheDiffuserAtTheRear();
 
 private:
     LumettoUnit* plug(bool diffuserOnLens);
@@ -182,6 +188,25 @@ void TestDisplayLumettoPanels::secondDisplayMeasureFollowsThePatchWindow()
     panel.whitePatchWindow()->reject();
     QVERIFY(!measureButton(&panel)->isEnabled());
     delete panel.statusControl();
+}
+
+void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
+{
+    DisplayMeasurementInfo measurements;
+    DisplayFlarePageModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    LumettoDisplayFlarePageView page(&model, nullptr, "Vistrel3");
+    LumettoUnit* unit = plug(true);
+    CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
+    page.checkDeviceMode(controller, controller->mode());
+    settle();
+    QVERIFY(!page.indicatorWindow()->nextButton()->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
+    unit->rotateDiffuser(false);
+    settle();
+    page.checkDeviceMode(controller, controller->mode());
+    settle();
+    QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
 }
 
 QTEST_MAIN(TestDisplayLumettoPanels)
