@@ -66,6 +66,12 @@ const QStringList& screenNames()
 
 MultipleDisplaySelectorWidget::MultipleDisplaySelectorWidget(QWidget* parent) : QWidget(parent)
 {
+    // The monitor picture lives in this static library, which nothing references by symbol.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(displayselector);
+        return true;
+    }();
+    Q_UNUSED(registered);
     qRegisterMetaType<CalibrationMatrix>("CalibrationMatrix");
     qRegisterMetaType<DisplayInfo>("DisplayInfo");
     buildForm();

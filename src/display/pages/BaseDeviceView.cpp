@@ -1,5 +1,4 @@
 #include "display/pages/BaseDeviceView.h"
-#include "display/pages/DisplayPageResources.h"
 
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/ScreenPatchesPainter.h"
@@ -36,7 +35,6 @@ Logger* displayLog()
 BaseDeviceView::BaseDeviceView(ScreenPatchesPainter* painter, std::string controllerName, QWidget* parent)
     : QWidget(parent), m_painter(painter), m_controllerName(std::move(controllerName))
 {
-    initDisplayPageResources();
     setWindowState(Qt::WindowFullScreen);
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
 }
@@ -144,6 +142,18 @@ void BaseDeviceView::onNextPageClicked()
 }
 
 void BaseDeviceView::deviceControllerDidChangeState(CorvaneDevice::DeviceController*, int) {}
+
+void BaseDeviceView::followInstrumentState(CorvaneDevice::DeviceController* controller, int state)
+{
+    if (!controller) {
+        return;
+    }
+    if (state == 0 || state == 6) {
+        onPreviousPageClicked();
+    } else if (state == 1) {
+        controller->advance();
+    }
+}
 
 void BaseDeviceView::deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController*,
                                                            const std::vector<CorvaneDevice::Measurement>&)

@@ -68,6 +68,8 @@ protected slots:
 
 protected:
     void setPainter(ScreenPatchesPainter* painter) { m_painter = painter; }
+    // Offline or failing, the instrument sends the page back; ready, it goes on to its next step.
+    void followInstrumentState(CorvaneDevice::DeviceController* controller, int state);
     void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
     // Full screen, frameless and on top of the screen being measured.
     void placeOnMeasuredScreen();

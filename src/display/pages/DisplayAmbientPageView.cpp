@@ -1,6 +1,7 @@
 #include "display/pages/DisplayAmbientPageView.h"
 
 #include "display/pages/DisplayAmbientPageModel.h"
+#include "display/pages/DisplayPageResources.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "CorvaneDevice.h"
@@ -30,6 +31,7 @@ DisplayAmbientPageView::DisplayAmbientPageView(DisplayAmbientPageModel* model, s
       m_panel(new MonitorCalibrationIndicatorWindow(this)), m_message(new QLabel), m_error(new QLabel),
       m_picture(new QLabel(this))
 {
+    initDisplayPageResources();
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -40,14 +42,8 @@ DisplayAmbientPageView::DisplayAmbientPageView(DisplayAmbientPageModel* model, s
     layout->addStretch();
     m_panel->setPreviousEnabled(true);
     m_panel->setNextEnabled(true);
-    m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: white;"));
-    m_panel->addWidget(m_message);
     m_error->setObjectName(QStringLiteral("ambientErrorLabel"));
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
-    m_error->hide();
-    m_panel->addWidget(m_error);
+    m_panel->addMessageAndError(m_message, m_error);
     connect(m_panel, &MonitorCalibrationIndicatorWindow::sgNextPageClicked, this,
             &DisplayAmbientPageView::onNextPageClicked);
     connect(m_panel, &MonitorCalibrationIndicatorWindow::sgPreviousPageClicked, this,
@@ -168,14 +164,7 @@ void DisplayAmbientPageView::deviceControllerDidReceiveMeasurement(
 void DisplayAmbientPageView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller,
                                                             int state)
 {
-    if (!controller) {
-        return;
-    }
-    if (state == 0 || state == 6) {
-        onPreviousPageClicked();
-    } else if (state == 1) {
-        controller->advance();
-    }
+    followInstrumentState(controller, state);
 }
 
 void DisplayAmbientPageView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,

@@ -2,6 +2,7 @@
 
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayPageClock.h"
+#include "display/pages/DisplayPageResources.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "CorvaneDevice.h"
@@ -34,6 +35,7 @@ DisplayFlarePageView::DisplayFlarePageView(DisplayFlarePageModel* model, ScreenP
       m_panel(new MonitorCalibrationIndicatorWindow(this)), m_message(new QLabel), m_error(new QLabel),
       m_picture(new QLabel(this)), m_progress(new QProgressBar(this))
 {
+    initDisplayPageResources();
     auto* layout = new QVBoxLayout(this);
     m_progress->setFixedSize(200, 25);
     m_progress->hide();
@@ -58,14 +60,8 @@ DisplayFlarePageView::DisplayFlarePageView(DisplayFlarePageModel* model, ScreenP
 
     m_panel->setPreviousEnabled(true);
     m_panel->setNextEnabled(true);
-    m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: white;"));
-    m_panel->addWidget(m_message);
     m_error->setObjectName(QStringLiteral("flareErrorLabel"));
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
-    m_error->hide();
-    m_panel->addWidget(m_error);
+    m_panel->addMessageAndError(m_message, m_error);
 
     connect(m_panel, &MonitorCalibrationIndicatorWindow::sgNextPageClicked, this,
             &DisplayFlarePageView::onNextPageClicked);
@@ -251,14 +247,7 @@ void DisplayFlarePageView::paintEvent(QPaintEvent* event)
 void DisplayFlarePageView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller,
                                                           int state)
 {
-    if (!controller) {
-        return;
-    }
-    if (state == 0 || state == 6) {
-        onPreviousPageClicked();
-    } else if (state == 1) {
-        controller->advance();
-    }
+    followInstrumentState(controller, state);
 }
 
 void DisplayFlarePageView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController*, const std::string&)

@@ -1,6 +1,7 @@
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
 
 #include "display/pages/DisplayPageClock.h"
+#include "display/pages/DisplayPageResources.h"
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 
 #include "colour/MeasuredColorValue.h"
@@ -54,6 +55,7 @@ DisplayProjectorAngleFinderPageView::DisplayProjectorAngleFinderPageView(
       m_tryAgain(new QPushButton(tr("Try Again"))), m_cancel(new QPushButton(tr("Cancel"))),
       m_continue(new QPushButton(tr("Continue without adjustments"))), m_panel(new QWidget)
 {
+    initDisplayPageResources();
     m_message->setWordWrap(true);
     m_message->setFont(QFont(QStringLiteral("Arial"), 14));
     m_message->setAlignment(Qt::AlignCenter);
@@ -141,14 +143,7 @@ void DisplayProjectorAngleFinderPageView::deviceControllerDidReceiveMeasurement(
 void DisplayProjectorAngleFinderPageView::deviceControllerDidChangeState(
     CorvaneDevice::DeviceController* controller, int state)
 {
-    if (!controller) {
-        return;
-    }
-    if (state == 0 || state == 6) {
-        onPreviousPageClicked();
-    } else if (state == 1) {
-        controller->advance();
-    }
+    followInstrumentState(controller, state);
 }
 
 void DisplayProjectorAngleFinderPageView::onNextBarState(eDeviceOrientationCheck barPosition)

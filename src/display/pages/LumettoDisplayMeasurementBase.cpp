@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kEmissive = 5;
 constexpr int kXyz = 0;
 constexpr int kYxy = 4;
 
@@ -158,9 +157,7 @@ bool LumettoDisplayMeasurementBase::takeReading(CorvaneDevice::DeviceController*
         return false;
     }
     KcCT::MeasuredColorValue& value = heldMeasurement();
-    value.clear();
-    value.setMeasurementCondition(kEmissive);
-    if (list.empty() || !value.setFromMeasurement(list.front())) {
+    if (!holdFirst(list)) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("LumettoDisplayMeasurementBase::"
                                                        "deviceControllerDidReceiveMeasurement(): "
                                                        "setFromMeasurement() failed."));
@@ -178,18 +175,9 @@ bool LumettoDisplayMeasurementBase::takeReading(CorvaneDevice::DeviceController*
                            "XYZ measurement were not found or failed to convert to Yxy"));
         return false;
     }
-    const QVector<double>& c = yxy.coordinates();
-    chromaticity()->setLuminance(c.value(0));
-    chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
-    const bool accepted = acceptsReading(&yxy);
-    if (accepted) {
-        value.setColorValue(new KcCT::YxyColorValue(yxy));
+    if (judge(yxy, {new KcCT::YxyColorValue(yxy)})) {
         statusControl()->deviceConnected(controller);
-    } else {
-        value.clear();
-        value.setMeasurementCondition(kEmissive);
     }
-    setMeasurementValid(accepted);
     return true;
 }
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kEmissive = 5;
 constexpr int kXyz = 0;
 constexpr int kYxy = 4;
 constexpr int kSpectral = 12;
@@ -233,9 +232,7 @@ bool OculanDisplayMeasurementBase::takeReading(CorvaneDevice::DeviceController* 
         return false;
     }
     KcCT::MeasuredColorValue& value = heldMeasurement();
-    value.clear();
-    value.setMeasurementCondition(kEmissive);
-    if (list.empty() || !value.setFromMeasurement(list.front())) {
+    if (!holdFirst(list)) {
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("OculanDisplayMeasurementBase::"
                                                        "deviceControllerDidReceiveMeasurement(): "
                                                        "addColorValue() failed."));
@@ -268,18 +265,7 @@ bool OculanDisplayMeasurementBase::takeReading(CorvaneDevice::DeviceController* 
                                 "Error converting XYZ to Yxy"));
         return false;
     }
-    const QVector<double>& c = yxy.coordinates();
-    chromaticity()->setLuminance(c.value(0));
-    chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
-    const bool accepted = acceptsReading(&yxy);
-    if (accepted) {
-        value.setColorValue(new KcCT::XYZColorValue(xyz));
-        value.setColorValue(new KcCT::YxyColorValue(yxy));
-    } else {
-        value.clear();
-        value.setMeasurementCondition(kEmissive);
-    }
-    setMeasurementValid(accepted);
+    judge(yxy, {new KcCT::XYZColorValue(xyz), new KcCT::YxyColorValue(yxy)});
     return true;
 }
 

@@ -81,20 +81,7 @@ void OculanSecondDisplay::showMeasurementPage()
 void OculanSecondDisplay::onWhitePatch()
 {
     if (!m_whitePatch) {
-        m_whitePatch = new QDialog(this);
-        m_whitePatch->resize(500, 500);
-        auto* layout = new QVBoxLayout(m_whitePatch);
-        layout->setObjectName(QStringLiteral("verticalLayout"));
-        layout->setSpacing(0);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* patch = new QLabel;
-        patch->setObjectName(QStringLiteral("label"));
-        const DisplayPatchMeasureDelegate* delegate = measureDelegate();
-        const QString colour = delegate && !delegate->patchColor.isEmpty()
-                                   ? delegate->patchColor
-                                   : QStringLiteral("rgb(255, 255, 255)");
-        patch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
-        layout->addWidget(patch);
+        m_whitePatch = createPatchWindow();
         connect(m_whitePatch, &QDialog::finished, this, &OculanSecondDisplay::onWhitePatchFinished);
     }
     m_whitePatch->show();

@@ -1,9 +1,14 @@
 #include "display/pages/StackedDisplayMeasurementBase.h"
 
+#include "display/pages/DisplayPageResources.h"
+#include "display/pages/DisplayPatchMeasureDelegate.h"
+
+#include "colour/YxyColorValue.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Utilities.h"
 #include "widgets/ReflectionContainerWidget.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -47,6 +52,7 @@ StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType
       m_measureText(instructionLabel(pageName + QStringLiteral("MeasureInstructionsLabel"))),
       m_errorPage(new QWidget)
 {
+    initDisplayPageResources();
     heldMeasurement().setMeasurementCondition(kEmissive);
 
     m_calibrationContainer =
@@ -146,4 +152,52 @@ void StackedDisplayMeasurementBase::resizeEvent(QResizeEvent* event)
     DeviceDisplayMeasurementBase::resizeEvent(event);
     refreshImages();
     Utilities::processEvents();
+}
+
+bool StackedDisplayMeasurementBase::holdFirst(const std::vector<CorvaneDevice::Measurement>& list)
+{
+    KcCT::MeasuredColorValue& value = heldMeasurement();
+    value.clear();
+    value.setMeasurementCondition(kEmissive);
+    return !list.empty() && value.setFromMeasurement(list.front());
+}
+
+bool StackedDisplayMeasurementBase::judge(const KcCT::YxyColorValue& yxy,
+                                          const QList<KcCT::ColorValue*>& keep)
+{
+    const QVector<double>& c = yxy.coordinates();
+    chromaticity()->setLuminance(c.value(0));
+    chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
+    KcCT::YxyColorValue judged(yxy);
+    const bool accepted = acceptsReading(&judged);
+    KcCT::MeasuredColorValue& value = heldMeasurement();
+    if (accepted) {
+        for (KcCT::ColorValue* kept : keep) {
+            value.setColorValue(kept);
+        }
+    } else {
+        qDeleteAll(keep);
+        value.clear();
+        value.setMeasurementCondition(kEmissive);
+    }
+    setMeasurementValid(accepted);
+    return accepted;
+}
+
+QDialog* StackedDisplayMeasurementBase::createPatchWindow()
+{
+    auto* window = new QDialog(this);
+    window->resize(500, 500);
+    auto* layout = new QVBoxLayout(window);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* patch = new QLabel;
+    patch->setObjectName(QStringLiteral("label"));
+    const DisplayPatchMeasureDelegate* delegate = measureDelegate();
+    const QString colour = delegate && !delegate->patchColor.isEmpty() ? delegate->patchColor
+                                                                       : QStringLiteral("rgb(255, 255, 255)");
+    patch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    layout->addWidget(patch);
+    return window;
 }

@@ -4,8 +4,12 @@
 
 #include <QPixmap>
 
+class QDialog;
 class QLabel;
 class ReflectionContainerWidget;
+namespace KcCT {
+class YxyColorValue;
+}
 
 // The page layout the spectrophotometer and colorimeter panels share: a
 // calibration page with a picture and its instruction, a measurement page that
@@ -44,6 +48,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QWidget* addMeasurementPage(const QString& name);
+    // Refills the held reading from the first device measurement; false when that fails.
+    bool holdFirst(const std::vector<CorvaneDevice::Measurement>& list);
+    // Shows the reading's Yxy and lets the delegate judge it: accepted, copies of the values join the
+    // held reading; refused, the held reading is emptied. The panel's buttons follow.
+    bool judge(const KcCT::YxyColorValue& yxy, const QList<KcCT::ColorValue*>& keep);
+    // The window of the patch the user drags onto the display to be measured, in the delegate's colour.
+    QDialog* createPatchWindow();
 
 private:
     static void fitPicture(const QPixmap& picture, QLabel* label, ReflectionContainerWidget* container);
