@@ -5,8 +5,10 @@
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
 #include "display/pages/LumettoDisplayAmbientPageView.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
+#include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
+#include "display/pages/OculanDisplayInstructionPageView.h"
 #include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 
@@ -84,6 +86,17 @@ DisplayInstructionPageView* DisplayDeviceFactory::instructionPageView()
     std::string identifier;
     if (!findDefaultDeviceController(kind, identifier)) {
         return nullptr;
+    }
+    if (kind == DeviceSettings::OculanKind || kind == kSecondOculanKind ||
+        kind == DeviceSettings::VistrelKind) {
+        std::unique_ptr<DisplayInstructionPageView>& page = m_instructionPages[kind];
+        if (!page && kind == DeviceSettings::VistrelKind) {
+            page = std::make_unique<LumettoDisplayInstructionPageView>(m_instructionModel, identifier);
+        } else if (!page) {
+            page = std::make_unique<OculanDisplayInstructionPageView>(m_instructionModel, identifier);
+        }
+        m_currentPage = page.get();
+        return page.get();
     }
     if (kind != DeviceSettings::ColorTavikKind && kind != DeviceSettings::TintorraKind) {
         loggerForFile(Customization::displayLogFileName())

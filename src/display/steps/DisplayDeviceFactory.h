@@ -97,6 +97,8 @@ private:
     DisplayMeasureTestPatchesModel* m_testPatchesModel;
     DisplayInstructionPageModel* m_instructionModel;
     std::unique_ptr<DisplayInstructionPageView> m_tavikInstructionPage;
+    // The spectrophotometer's and the colorimeter's pages, kept for later runs.
+    std::map<int, std::unique_ptr<DisplayInstructionPageView>> m_instructionPages;
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
     DisplayFlarePageModel* m_flareModel;
     // One flare page per instrument kind, kept for later runs.
