@@ -5,6 +5,7 @@
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
 #include "display/pages/LumettoDisplayAmbientPageView.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
+#include "display/pages/LumettoDisplayInstructionAmbientView.h"
 #include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
@@ -18,6 +19,7 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
+#include "workflow/WorkflowModel.h"
 
 #include <algorithm>
 
@@ -201,6 +203,24 @@ BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
     }
     m_currentPage = page.get();
     return page.get();
+}
+
+// Only a display profile made with the colorimeter ends with its diffuser sent back over the lens.
+BaseDeviceView* DisplayDeviceFactory::diffuserInstructionPage()
+{
+    int kind = -1;
+    std::string identifier;
+    const int type = int(WorkflowModel::workflowType());
+    if (!findDefaultDeviceController(kind, identifier) || kind != DeviceSettings::VistrelKind ||
+        (type != 1 && type != 3)) {
+        return clearedPage();
+    }
+    if (!m_diffuserPage) {
+        m_diffuserPage =
+            std::make_unique<LumettoDisplayInstructionAmbientView>(m_instructionModel, identifier);
+    }
+    m_currentPage = m_diffuserPage.get();
+    return m_diffuserPage.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

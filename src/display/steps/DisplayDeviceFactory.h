@@ -59,7 +59,7 @@ public:
     BaseDeviceView* preCalBrightnessPage() override { return nullptr; }
     BaseDeviceView* projectorAngleFinderPage() override;
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
-    BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
+    BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override { return false; }
 
@@ -99,6 +99,7 @@ private:
     std::unique_ptr<DisplayInstructionPageView> m_tavikInstructionPage;
     // The spectrophotometer's and the colorimeter's pages, kept for later runs.
     std::map<int, std::unique_ptr<DisplayInstructionPageView>> m_instructionPages;
+    std::unique_ptr<DisplayInstructionPageView> m_diffuserPage;
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
     DisplayFlarePageModel* m_flareModel;
     // One flare page per instrument kind, kept for later runs.

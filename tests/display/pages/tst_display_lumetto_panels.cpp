@@ -4,12 +4,15 @@
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageModel.h"
+#include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/LumettoAmbient.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
+#include "display/pages/LumettoDisplayInstructionAmbientView.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -64,6 +67,8 @@ private slots:
     void wrongPositionMessage();
     void secondDisplayMeasureFollowsThePatchWindow();
     void flarePageWantsTheDiffuserAtTheRear();
+    void lastPageWantsTheDiffuserOverTheLens_data();
+    void lastPageWantsTheDiffuserOverTheLens();
 
 private:
     LumettoUnit* plug(bool diffuserOnLens);
@@ -207,6 +212,34 @@ void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
     settle();
     QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
+}
+
+void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
+{
+    QTest::addColumn<bool>("onLens");
+    QTest::addColumn<QByteArray>("automation");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("over the lens") << true << QByteArray() << true;
+    QTest::newRow("at the rear") << false << QByteArray() << false;
+    QTest::newRow("at the rear in an automated run") << false << QByteArray("1") << true;
+    QTest::newRow("another automation value") << false << QByteArray("yes") << false;
+}
+
+void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
+{
+    QFETCH(bool, onLens);
+    QFETCH(QByteArray, automation);
+    QFETCH(bool, next);
+    qputenv("TINTORRA_AUTOMATION", automation);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionAmbientView page(&model, "Vistrel3");
+    plug(onLens);
+    page.startPage();
+    settle();
+    QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
+    page.hidePage();
+    qunsetenv("TINTORRA_AUTOMATION");
 }
 
 QTEST_MAIN(TestDisplayLumettoPanels)

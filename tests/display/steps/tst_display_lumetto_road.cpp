@@ -142,6 +142,16 @@ void TestDisplayLumettoRoad::profileWithTheColorimeter()
     settle();
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
     QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
+    // The run ends by sending the diffuser back over the lens.
+    DisplayInstructionPageView* diffuser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (diffuser = qobject_cast<DisplayInstructionPageView*>(pages.deviceFactory()->currentPage())) &&
+            diffuser != instruction && diffuser->isVisible(),
+        kRunTimeoutMs);
+    QVERIFY(!diffuser->indicatorWindow()->nextButton()->isEnabled());
+    unit->rotateDiffuser(true);
+    QTRY_VERIFY(diffuser->indicatorWindow()->nextButton()->isEnabled());
+    QTest::mouseClick(diffuser->indicatorWindow()->nextButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
     QCOMPARE(done.first().first().toBool(), true);
     QVERIFY(measurements.hasCompleteMeasurements(0) && measurements.hasCompleteMeasurements(1));
