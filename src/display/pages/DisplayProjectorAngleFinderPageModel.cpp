@@ -4,12 +4,13 @@
 #include "display/pages/DisplayPageClock.h"
 
 #include "colour/LabColorValue.h"
-#include "colour/XYZColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +27,15 @@ Logger* displayLog()
 bool xyzOf(const KcCT::MeasuredColorValue& value, KcCT::ColorValue*& xyz)
 {
     return value.getColorValue(kXyz, xyz) && xyz && xyz->coordinates().size() >= 3;
+}
+
+// CIE 1976 lightness of a luminance against a white of Y 100: the projected white in cd/m2 is judged
+// on that absolute scale, so a dim or missed image reads as dark.
+double cieLightness(double Y)
+{
+    const double t = Y / 100.0;
+    const double f = t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    return 116.0 * f - 16.0;
 }
 
 } // namespace
@@ -100,14 +110,10 @@ bool DisplayProjectorAngleFinderPageModel::checkWhitePatch(const KcCT::MeasuredC
     if (!xyzOf(value, xyz)) {
         return false;
     }
-    KcCT::ColorValue* found = nullptr;
-    KcCT::LabColorValue lab;
-    if (value.getColorValue(kLab, found) && dynamic_cast<KcCT::LabColorValue*>(found)) {
-        lab = *static_cast<KcCT::LabColorValue*>(found);
-    } else if (!static_cast<KcCT::XYZColorValue*>(xyz)->convertTo(lab, 1, 0)) {
-        return false;
-    }
-    return lab.L() >= WorkflowSettings::instance()->projectorWhitePointLightness();
+    // The Lab value a reading carries is relative to the instrument's own white and says nothing of
+    // how bright the projected white is.
+    const double lightness = cieLightness(xyz->coordinates()[1]);
+    return lightness >= WorkflowSettings::instance()->projectorWhitePointLightness();
 }
 
 void DisplayProjectorAngleFinderPageModel::advanceBar()

@@ -34,13 +34,6 @@ KcCT::MeasuredColorValue reading(double Y)
     return value;
 }
 
-KcCT::MeasuredColorValue whiteWithLightness(double L)
-{
-    KcCT::MeasuredColorValue value = reading(100);
-    value.addColorValue(new KcCT::LabColorValue(L, 0, 0));
-    return value;
-}
-
 } // namespace
 
 class TestDisplayAngleFinder : public QObject
@@ -132,22 +125,26 @@ void TestDisplayAngleFinder::adviceFromBarLuminances()
 
 void TestDisplayAngleFinder::whiteReferenceThreshold_data()
 {
-    QTest::addColumn<double>("lightness");
+    QTest::addColumn<double>("luminance");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("at the threshold") << 60.0 << true;
-    QTest::newRow("just below") << 59.99 << false;
+    // The lightness comes from Y against a white of 100 (Y 18.42 is L* 50), whatever Lab says.
+    QTest::newRow("Y of L* 60.07") << 28.2 << true;
+    QTest::newRow("Y of L* 59.89") << 28.0 << false;
 }
 
 void TestDisplayAngleFinder::whiteReferenceThreshold()
 {
-    QFETCH(double, lightness);
+    QFETCH(double, luminance);
     QFETCH(bool, accepted);
     QCOMPARE(WorkflowSettings::instance()->projectorWhitePointLightness(), 60);
     DisplayProjectorAngleFinderPageModel model(m_options);
     QSignalSpy failed(&model, &DisplayProjectorAngleFinderPageModel::sgWhitePatchFailed);
     QSignalSpy bars(&model, &DisplayProjectorAngleFinderPageModel::sgShowNextBarState);
     model.onPageShown();
-    QCOMPARE(model.processAimingMeasurement(whiteWithLightness(lightness)), accepted);
+    // A Lab value relative to the instrument's white does not count.
+    KcCT::MeasuredColorValue white = reading(luminance);
+    white.addColorValue(new KcCT::LabColorValue(accepted ? 2.0 : 99.0, 0, 0));
+    QCOMPARE(model.processAimingMeasurement(white), accepted);
     QCOMPARE(failed.count(), accepted ? 0 : 1);
     QCOMPARE(bars.count(), accepted ? 1 : 0);
     // A refused white leaves the next reading a white candidate again; an accepted one makes it the
