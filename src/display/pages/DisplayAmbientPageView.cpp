@@ -62,17 +62,10 @@ void DisplayAmbientPageView::startPage()
     m_error->hide();
     m_measuring = false;
     queryDeviceMode();
-    showFullScreen();
-    m_panel->show();
     m_picture->show();
-    activateWindow();
-    m_panel->moveTo(geometry().topLeft());
-    m_panel->raise();
+    presentWithPanel(m_panel);
     m_model->pageShown();
-    setFocusPolicy(Qt::WheelFocus);
-    setFocus();
-    grabKeyboard();
-    setMouseTracking(true);
+    takeKeyboard();
 }
 
 void DisplayAmbientPageView::hidePage()

@@ -87,17 +87,10 @@ void DisplayFlarePageView::startPage()
     m_progress->hide();
     m_running = false;
     queryDeviceMode();
-    showFullScreen();
     m_picture->show();
-    m_panel->show();
-    activateWindow();
-    m_panel->moveTo(geometry().topLeft());
-    m_panel->raise();
+    presentWithPanel(m_panel);
     m_model->reset();
-    setFocusPolicy(Qt::WheelFocus);
-    setFocus();
-    grabKeyboard();
-    setMouseTracking(true);
+    takeKeyboard();
 }
 
 void DisplayFlarePageView::hidePage()
