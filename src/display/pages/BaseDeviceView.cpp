@@ -1,6 +1,7 @@
 #include "display/pages/BaseDeviceView.h"
 
 #include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
 
 #include "colour/LabColorValue.h"
@@ -142,6 +143,35 @@ void BaseDeviceView::onNextPageClicked()
 }
 
 void BaseDeviceView::deviceControllerDidChangeState(CorvaneDevice::DeviceController*, int) {}
+
+void BaseDeviceView::presentWithPanel(MonitorCalibrationIndicatorWindow* panel)
+{
+    showFullScreen();
+    panel->show();
+    activateWindow();
+    panel->moveTo(geometry().topLeft());
+    panel->raise();
+}
+
+void BaseDeviceView::takeKeyboard()
+{
+    setFocusPolicy(Qt::WheelFocus);
+    setFocus();
+    grabKeyboard();
+    setMouseTracking(true);
+}
+
+void BaseDeviceView::followInstrumentState(CorvaneDevice::DeviceController* controller, int state)
+{
+    if (!controller) {
+        return;
+    }
+    if (state == 0 || state == 6) {
+        onPreviousPageClicked();
+    } else if (state == 1) {
+        controller->advance();
+    }
+}
 
 void BaseDeviceView::deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController*,
                                                            const std::vector<CorvaneDevice::Measurement>&)

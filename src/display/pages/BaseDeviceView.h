@@ -8,6 +8,7 @@
 
 #include <string>
 
+class MonitorCalibrationIndicatorWindow;
 class ScreenPatchesPainter;
 namespace KcCT {
 class MeasuredColorValue;
@@ -68,6 +69,12 @@ protected slots:
 
 protected:
     void setPainter(ScreenPatchesPainter* painter) { m_painter = painter; }
+    // Shows the page full screen with its indicator panel at the top left, the panel raised.
+    void presentWithPanel(MonitorCalibrationIndicatorWindow* panel);
+    // Any key reaches the page while it is shown.
+    void takeKeyboard();
+    // Offline or failing, the instrument sends the page back; ready, it goes on to its next step.
+    void followInstrumentState(CorvaneDevice::DeviceController* controller, int state);
     void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
     // No reading is under way any more: Previous and Next act at once.
     void allowPageChange() { m_pageChangeAllowed = true; }

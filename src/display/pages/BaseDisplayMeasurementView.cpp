@@ -1,10 +1,14 @@
 #include "display/pages/BaseDisplayMeasurementView.h"
 
+#include "display/pages/LumettoDisplayMeasurement.h"
+#include "display/pages/OculanDisplayMeasurement.h"
 #include "display/pages/TavikDisplayMeasurement.h"
 #include "display/pages/TintorraDisplayMeasurement.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceStatusControlBase.h"
+#include "devices/LumettoDeviceController.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "devices/TavikDeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -25,6 +29,9 @@ CorvaneDevice::TavikDeviceController* dialController(KcStringRef identifier)
     return dynamic_cast<CorvaneDevice::TavikDeviceController*>(
         CorvaneDevice::DeviceController::controllerForName(KcStringGetCString(identifier)));
 }
+
+// Both spectrophotometer generations have been filed under this kind as well.
+constexpr int kSecondOculanKind = 1;
 
 } // namespace
 
@@ -65,11 +72,18 @@ void BaseDisplayMeasurementView::createMeasurementPanel()
     }
     const int kind = DeviceSettings::instance()->displayDeviceType();
     switch (kind) {
+    case DeviceSettings::OculanKind:
+    case kSecondOculanKind:
+        m_panel = new OculanDisplayMeasurement;
+        break;
     case DeviceSettings::ColorTavikKind:
         m_panel = new TavikDisplayMeasurement;
         break;
     case DeviceSettings::TintorraKind:
         m_panel = new TintorraDisplayMeasurement;
+        break;
+    case DeviceSettings::VistrelKind:
+        m_panel = new LumettoDisplayMeasurement;
         break;
     default:
         // The panels of the other instrument families arrive with their own measuring pages.
@@ -113,6 +127,18 @@ void BaseDisplayMeasurementView::updateDeviceWidget()
 {
     const int kind = DeviceSettings::instance()->displayDeviceType();
     CorvaneDevice::TavikDeviceController* dial = nullptr;
+    if (kind == DeviceSettings::OculanKind) {
+        if (auto* oculan = OculanDisplayMeasurementBase::oculanController()) {
+            oculan->resetState();
+        }
+        return;
+    }
+    if (kind == DeviceSettings::VistrelKind) {
+        if (auto* lumetto = LumettoDisplayMeasurementBase::lumettoController()) {
+            lumetto->resetState();
+        }
+        return;
+    }
     if (kind == DeviceSettings::ColorTavikKind) {
         dial = dialController(kKcDeviceIdentifierColorTavik);
     } else if (kind == DeviceSettings::TintorraKind) {
@@ -130,8 +156,20 @@ void BaseDisplayMeasurementView::updateDeviceWidget()
     }
 }
 
-// Only the second-generation spectrophotometer has an adaptive measuring switch; its controller
-// keeps that switch itself, so the dial instruments' pages have nothing to bring in line.
-void BaseDisplayMeasurementView::checkDeviceMode(const std::string&, bool) {}
+// Only the second-generation spectrophotometer has an adaptive measuring switch, and only its
+// emissive readings use it.
+void BaseDisplayMeasurementView::checkDeviceMode(const std::string& mode, bool adaptive)
+{
+    if (DeviceSettings::instance()->displayDeviceType() != DeviceSettings::OculanKind ||
+        mode != KcStringGetCString(kKcDeviceModeSpotEmission)) {
+        return;
+    }
+    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
+        OculanDisplayMeasurementBase::oculanController());
+    // The unit measures adaptively exactly when it is not in its accelerated mode.
+    if (oculan && oculan->isSecondGeneration() && !oculan->isAcceleratedMode() != adaptive) {
+        oculan->setAcceleratedMode(!adaptive);
+    }
+}
 
 void BaseDisplayMeasurementView::onDeviceModeChanged(QString) {}

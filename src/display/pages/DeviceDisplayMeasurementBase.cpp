@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -243,6 +244,12 @@ void DeviceDisplayMeasurementBase::onTakeMeasurement()
             sibling->measure();
         }
     }
+}
+
+// A display much darker than 80 cd/m2 looks dull even in a dark room.
+double DeviceDisplayMeasurementBase::recommendedLuminance(double illuminance)
+{
+    return std::max(0.13 * illuminance + 40.0, 80.0);
 }
 
 void DeviceDisplayMeasurementBase::setMeasureDelegate(DisplayPatchMeasureDelegate* delegate)

@@ -46,6 +46,9 @@ public:
     // The folder, with a trailing separator when not empty, Save As writes in.
     virtual QString measurementFolder() const = 0;
 
+    // The display luminance, in cd/m2, that suits a room lit with this illuminance in lux.
+    static double recommendedLuminance(double illuminance);
+
     void setMeasureDelegate(DisplayPatchMeasureDelegate* delegate);
     DisplayPatchMeasureDelegate* measureDelegate() const { return m_delegate; }
     const QString& savedFileName() const { return m_savedFileName; }

@@ -148,3 +148,14 @@ void MonitorCalibrationIndicatorWindow::showEvent(QShowEvent* event)
     adjustSize();
     QFrame::showEvent(event);
 }
+
+void MonitorCalibrationIndicatorWindow::addMessageAndError(QLabel* message, QLabel* error)
+{
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral("color: white;"));
+    addWidget(message);
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
+    error->hide();
+    addWidget(error);
+}

@@ -23,6 +23,8 @@ public:
     void setNextEnabled(bool enabled);
     void setPreviousEnabled(bool enabled);
     void addWidget(QWidget* widget);
+    // The page's instruction in white and, below it and hidden until needed, its error in red.
+    void addMessageAndError(QLabel* message, QLabel* error);
     virtual void moveTo(int x, int y);
     virtual void moveTo(const QPoint& point);
     QPushButton* nextButton() const { return m_next; }

@@ -5,6 +5,15 @@
 #include "display/controller/DisplayDDCPageView.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/DisplayProjectorAngleFinderPageView.h"
+#include "display/pages/LumettoDisplayAmbientPageView.h"
+#include "display/pages/LumettoDisplayFlarePageView.h"
+#include "display/pages/LumettoDisplayInstructionAmbientView.h"
+#include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/pages/OculanDisplayAmbientPageView.h"
+#include "display/pages/OculanDisplayFlarePageView.h"
+#include "display/pages/OculanDisplayInstructionPageView.h"
+#include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/precal/PreCalPageSource.h"
 
@@ -14,12 +23,24 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
+#include "workflow/WorkflowModel.h"
 
 #include <algorithm>
 
+namespace {
+
+// Both spectrophotometer generations have been filed under this kind as well.
+constexpr int kSecondOculanKind = 1;
+
+} // namespace
+
 DisplayDeviceFactory::DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
-                                           DisplayInstructionPageModel* instructionModel)
-    : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel)
+                                           DisplayInstructionPageModel* instructionModel,
+                                           DisplayFlarePageModel* flareModel,
+                                           DisplayAmbientPageModel* ambientModel,
+                                           DisplayProjectorAngleFinderPageModel* angleFinderModel)
+    : m_testPatchesModel(testPatchesModel), m_instructionModel(instructionModel), m_flareModel(flareModel),
+      m_ambientModel(ambientModel), m_angleFinderModel(angleFinderModel)
 {
     connect(DeviceSettings::instance(), &DeviceSettings::sgDefaultDisplayDeviceChanged, this,
             &DisplayDeviceFactory::onDefaultDisplayDeviceChanged);
@@ -71,6 +92,17 @@ DisplayInstructionPageView* DisplayDeviceFactory::instructionPageView()
     std::string identifier;
     if (!findDefaultDeviceController(kind, identifier)) {
         return nullptr;
+    }
+    if (kind == DeviceSettings::OculanKind || kind == kSecondOculanKind ||
+        kind == DeviceSettings::VistrelKind) {
+        std::unique_ptr<DisplayInstructionPageView>& page = m_instructionPages[kind];
+        if (!page && kind == DeviceSettings::VistrelKind) {
+            page = std::make_unique<LumettoDisplayInstructionPageView>(m_instructionModel, identifier);
+        } else if (!page) {
+            page = std::make_unique<OculanDisplayInstructionPageView>(m_instructionModel, identifier);
+        }
+        m_currentPage = page.get();
+        return page.get();
     }
     if (kind != DeviceSettings::ColorTavikKind && kind != DeviceSettings::TintorraKind) {
         loggerForFile(Customization::displayLogFileName())
@@ -165,6 +197,85 @@ BaseDeviceView* DisplayDeviceFactory::whitePointPage()
 BaseDeviceView* DisplayDeviceFactory::preCalBrightnessPage()
 {
     return preCalPage(&PreCalPageSource::preCalBrightnessPage);
+}
+
+BaseDeviceView* DisplayDeviceFactory::flarePage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_flareModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayFlarePageView>& page = m_flarePages[kind];
+    if (!page) {
+        switch (kind) {
+        case DeviceSettings::ColorTavikKind:
+        case DeviceSettings::TintorraKind:
+            page = std::make_unique<TavikDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
+        case DeviceSettings::VistrelKind:
+            page = std::make_unique<LumettoDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
+        default:
+            page = std::make_unique<OculanDisplayFlarePageView>(m_flareModel, nullptr, identifier);
+            break;
+        }
+    }
+    m_currentPage = page.get();
+    return page.get();
+}
+
+// Only the instruments with an ambient mode have the page.
+BaseDeviceView* DisplayDeviceFactory::ambientPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_ambientModel || !findDefaultDeviceController(kind, identifier) ||
+        (kind != DeviceSettings::OculanKind && kind != kSecondOculanKind &&
+         kind != DeviceSettings::VistrelKind)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayAmbientPageView>& page = m_ambientPages[kind];
+    if (!page && kind == DeviceSettings::VistrelKind) {
+        page = std::make_unique<LumettoDisplayAmbientPageView>(m_ambientModel, identifier);
+    } else if (!page) {
+        page = std::make_unique<OculanDisplayAmbientPageView>(m_ambientModel, identifier);
+    }
+    m_currentPage = page.get();
+    return page.get();
+}
+
+BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_angleFinderModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    std::unique_ptr<DisplayProjectorAngleFinderPageView>& page = m_angleFinderPages[kind];
+    if (!page) {
+        page = std::make_unique<DisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
+    }
+    m_currentPage = page.get();
+    return page.get();
+}
+
+// Only a display profile made with the colorimeter ends with its diffuser sent back over the lens.
+BaseDeviceView* DisplayDeviceFactory::diffuserInstructionPage()
+{
+    int kind = -1;
+    std::string identifier;
+    const int type = int(WorkflowModel::workflowType());
+    if (!findDefaultDeviceController(kind, identifier) || kind != DeviceSettings::VistrelKind ||
+        (type != 1 && type != 3)) {
+        return clearedPage();
+    }
+    if (!m_diffuserPage) {
+        m_diffuserPage =
+            std::make_unique<LumettoDisplayInstructionAmbientView>(m_instructionModel, identifier);
+    }
+    m_currentPage = m_diffuserPage.get();
+    return m_diffuserPage.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

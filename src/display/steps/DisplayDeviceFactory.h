@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 class AdcPageSource;
 class PreCalPageSource;
 class BaseDeviceView;
+class DisplayAmbientPageModel;
+class DisplayAmbientPageView;
+class DisplayFlarePageModel;
+class DisplayFlarePageView;
+class DisplayProjectorAngleFinderPageModel;
+class DisplayProjectorAngleFinderPageView;
 class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
 class DisplayMeasureTestPatchesModel;
@@ -30,7 +37,10 @@ class DisplayDeviceFactory : public QObject,
 
 public:
     DisplayDeviceFactory(DisplayMeasureTestPatchesModel* testPatchesModel,
-                         DisplayInstructionPageModel* instructionModel);
+                         DisplayInstructionPageModel* instructionModel,
+                         DisplayFlarePageModel* flareModel = nullptr,
+                         DisplayAmbientPageModel* ambientModel = nullptr,
+                         DisplayProjectorAngleFinderPageModel* angleFinderModel = nullptr);
     ~DisplayDeviceFactory() override;
 
     DisplayInstructionPageView* instructionPageView();
@@ -40,8 +50,8 @@ public:
     // projector aiming, QA, uniformity, diffuser) answer none until their subsystems land.
     BaseDeviceView* instructionPage() override;
     BaseDeviceView* testPatchesPage() override;
-    BaseDeviceView* ambientPage() override { return clearedPage(); }
-    BaseDeviceView* flarePage() override { return clearedPage(); }
+    BaseDeviceView* ambientPage() override;
+    BaseDeviceView* flarePage() override;
     BaseDeviceView* uniformityPage() override { return nullptr; }
     BaseDeviceView* adcPage() override;
     BaseDeviceView* contrastClipTestPage() override;
@@ -49,9 +59,9 @@ public:
     BaseDeviceView* preCalContrastPage() override;
     BaseDeviceView* whitePointPage() override;
     BaseDeviceView* preCalBrightnessPage() override;
-    BaseDeviceView* projectorAngleFinderPage() override { return nullptr; }
+    BaseDeviceView* projectorAngleFinderPage() override;
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
-    BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
+    BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override { return false; }
 
@@ -96,7 +106,17 @@ private:
     DisplayMeasureTestPatchesModel* m_testPatchesModel;
     DisplayInstructionPageModel* m_instructionModel;
     std::unique_ptr<DisplayInstructionPageView> m_tavikInstructionPage;
+    // The spectrophotometer's and the colorimeter's pages, kept for later runs.
+    std::map<int, std::unique_ptr<DisplayInstructionPageView>> m_instructionPages;
+    std::unique_ptr<DisplayInstructionPageView> m_diffuserPage;
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
+    DisplayFlarePageModel* m_flareModel;
+    // One flare page per instrument kind, kept for later runs.
+    std::map<int, std::unique_ptr<DisplayFlarePageView>> m_flarePages;
+    DisplayAmbientPageModel* m_ambientModel;
+    std::map<int, std::unique_ptr<DisplayAmbientPageView>> m_ambientPages;
+    DisplayProjectorAngleFinderPageModel* m_angleFinderModel;
+    std::map<int, std::unique_ptr<DisplayProjectorAngleFinderPageView>> m_angleFinderPages;
     std::vector<CorvaneDevice::DeviceController*> m_ready;
     BaseDeviceView* m_currentPage = nullptr;
     AdcPageSource* m_adcPages = nullptr;

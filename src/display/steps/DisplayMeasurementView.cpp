@@ -14,11 +14,21 @@
 #include "widgets/ColorSample.h"
 #include "workflow/WorkflowModel.h"
 
+#include "assets/WorkspaceUtilities.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "widgets/ConfirmationMessage.h"
+#include "widgets/NativeMessageBox.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -57,6 +67,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     // The page takes the application's page look: the dark ground its white texts are drawn for.
     setStyleSheet(QStringLiteral("setuppage"));
     m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
+    setAcceptDrops(true);
     m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
     m_ddc->setObjectName(QStringLiteral("enableDDCCheckBox"));
     m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
@@ -389,4 +400,84 @@ void DisplayMeasurementView::drawPreview()
 int DisplayMeasurementView::previewPatchCount() const
 {
     return m_chart->items().size();
+}
+
+void DisplayMeasurementView::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+// Only files on this machine are loaded; a file name keeps its '#', '%' and spaces.
+void DisplayMeasurementView::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    onLoadInDisplayMeasurementPage(urls.first().toLocalFile());
+}
+
+void DisplayMeasurementView::onLoadInDisplayMeasurementPage(QString fileName)
+{
+    const QString lower = fileName.toLower();
+    if (lower.endsWith(QLatin1String(".dmxf")) || lower.endsWith(QLatin1String(".pmxf"))) {
+        onDisplayMeasurementsDropped(fileName);
+    } else if (lower.endsWith(QLatin1String(".icc")) || lower.endsWith(QLatin1String(".icm"))) {
+        onIccProfileDropped(fileName);
+    }
+}
+
+void DisplayMeasurementView::onDisplayMeasurementsDropped(QString displayMeasurementsPath)
+{
+    const int type = int(WorkflowModel::workflowType());
+    const QString folder =
+        type == 2 ? QStringLiteral("ProjectorMeasurements") : QStringLiteral("DisplayMeasurements");
+    if (WorkspaceUtilities::copyFileToAssets(folder, displayMeasurementsPath)) {
+        emit sgRebuildAssetView(eWorkflowType(type));
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_model->loadMeasurements(displayMeasurementsPath)) {
+        QApplication::restoreOverrideCursor();
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), Customization::instance()->applicationName(),
+            tr("Cannot load display settings file."), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    measurementsLoaded(displayMeasurementsPath);
+}
+
+void DisplayMeasurementView::onIccProfileDropped(QString profilePath)
+{
+    const int type = int(WorkflowModel::workflowType());
+    if (!QuarzelSDKWrapper::instance()->checkProfileForWorkflow(profilePath, false, type)) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_model->loadMeasurementsFromProfile(profilePath)) {
+        QApplication::restoreOverrideCursor();
+        NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+                                            Customization::instance()->applicationName(),
+                                            tr("Cannot load profile"), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    measurementsLoaded(profilePath);
+}
+
+void DisplayMeasurementView::measurementsLoaded(const QString& path)
+{
+    QApplication::restoreOverrideCursor();
+    const QString title = QFileInfo(path).completeBaseName();
+    m_model->setMeasurementTitle(title);
+    m_title->setText(title);
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, true);
+    ConfirmationMessage reminder(
+        QMessageBox::Information, Customization::instance()->applicationName(),
+        tr("Please note: It is not recommended to use saved measurements to create display "
+           "profiles."),
+        tr("Do not remind me again"), QMessageBox::Ok, Utilities::screenWidget());
+    reminder.exec();
+    if (isVisible()) {
+        emit sgEnableSaveButton(m_model->hasMeasurements());
+    }
 }

@@ -53,6 +53,9 @@ public slots:
     void onAmbientModeAvailable(bool available);
     void onDeviceModeChanged(QString deviceMode) override;
     void on_btnStartMeasurement_clicked();
+    void onLoadInDisplayMeasurementPage(QString fileName);
+    void onDisplayMeasurementsDropped(QString displayMeasurementsPath);
+    void onIccProfileDropped(QString profilePath);
 
 private slots:
     void onMeasurementsDone(eCalibrationResult result, int statusCode);
@@ -66,6 +69,8 @@ private slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void attachDevicePanel();
@@ -74,6 +79,8 @@ private:
     void drawPreview();
     void releaseRunHolds();
     void refreshStartButton();
+    // The page's side of a loaded file: its title, the step's colour and the reminder.
+    void measurementsLoaded(const QString& path);
 
     DisplayMeasurementModel* m_model;
     FullScreenStackedWidget* m_sequence;

@@ -1,8 +1,11 @@
 #include "display/steps/DisplayPageSet.h"
 
 #include "display/controller/AdcPageSource.h"
+#include "display/pages/DisplayAmbientPageModel.h"
+#include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/precal/PreCalPageSource.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
@@ -37,6 +40,15 @@ void DisplayPageSet::registerModels()
     F::registerCachedModel(F::CachedModel::InstructionPage, [](F& f) -> QObject* {
         return new DisplayInstructionPageModel(f.profileOptionsInfo(), f.qaReferenceInfo());
     });
+    F::registerCachedModel(F::CachedModel::FlarePage, [](F& f) -> QObject* {
+        return new DisplayFlarePageModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    F::registerCachedModel(F::CachedModel::ProjectorAngleFinder, [](F& f) -> QObject* {
+        return new DisplayProjectorAngleFinderPageModel(f.profileOptionsInfo());
+    });
+    F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
+        return new DisplayAmbientPageModel(f.profileOptionsInfo());
+    });
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
@@ -44,7 +56,10 @@ DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
       m_preCalPages(std::make_unique<PreCalPageSource>(models->profileOptionsInfo())),
       m_devices(std::make_unique<DisplayDeviceFactory>(
           static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
-          static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()))),
+          static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
+          static_cast<DisplayFlarePageModel*>(models->flarePageModel()),
+          static_cast<DisplayAmbientPageModel*>(models->ambientPageModel()),
+          static_cast<DisplayProjectorAngleFinderPageModel*>(models->projectorAngleFinderModel()))),
       m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
 {
     m_devices->setAdcPages(m_adcPages.get());

@@ -36,7 +36,10 @@ public:
         QAPatches,
         TestPatches,
         QAMeasurement,
-        InstructionPage
+        InstructionPage,
+        FlarePage,
+        AmbientPage,
+        ProjectorAngleFinder
     };
     using ModelMaker = std::function<QObject*(DisplayModelFactory&)>;
     // The display workflow model also takes the display measurement model it files.
@@ -73,6 +76,9 @@ public:
     QObject* testPatchesModel() { return cached(CachedModel::TestPatches); }
     QObject* qaMeasurementModel() { return cached(CachedModel::QAMeasurement); }
     QObject* instructionPageModel() { return cached(CachedModel::InstructionPage); }
+    QObject* flarePageModel() { return cached(CachedModel::FlarePage); }
+    QObject* ambientPageModel() { return cached(CachedModel::AmbientPage); }
+    QObject* projectorAngleFinderModel() { return cached(CachedModel::ProjectorAngleFinder); }
 
 private:
     QObject* create(PageModel model);
@@ -82,5 +88,5 @@ private:
     DisplayMeasurementInfo* m_measurement;
     DisplayQAReferenceInfo* m_qaReference;
     DisplayUniformityInfo* m_uniformity;
-    std::array<QObject*, 4> m_cached{};
+    std::array<QObject*, 7> m_cached{};
 };

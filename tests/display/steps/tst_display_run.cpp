@@ -5,6 +5,7 @@
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayFlarePageView.h"
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
@@ -42,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -113,6 +115,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void profileFromStartToInstallation();
+    void flareReadingsTravelIntoTheProfile();
     void failedRunRestoresTheDisplay_data();
     void failedRunRestoresTheDisplay();
     void secondPageSetHearsReplugging();
@@ -161,6 +164,7 @@ void TestDisplayRun::init()
     m_measurements.deleteAllMeasurements();
     m_options->setProfileCreated(false);
     m_options->setProfileName(QString());
+    m_options->setUseVeltrim(false);
     if (!m_window) {
         World::instance().reset(11);
         os::GammaTables::reset();
@@ -481,3 +485,53 @@ void TestDisplayRun::stepShownAfterCalibrationCanStart()
 
 QTEST_MAIN(TestDisplayRun)
 #include "tst_display_run.moc"
+
+// With flare correction on, the run starts with the flare page: six readings, five handed over,
+// and the illuminance they saw kept in the options; the profile built afterwards carries them.
+void TestDisplayRun::flareReadingsTravelIntoTheProfile()
+{
+    m_options->setUseVeltrim(true);
+    m_options->setAmbient(-1);
+    QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    QTRY_VERIFY(m_step->startButton()->isEnabled());
+    m_step->preCalCheckBox()->setChecked(false);
+    QTest::mouseClick(m_step->startButton(), Qt::LeftButton);
+    auto* flare = qobject_cast<DisplayFlarePageView*>(m_pages->deviceFactory()->currentPage());
+    QVERIFY(flare && flare->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(flare->indicatorWindow()));
+    QTest::mouseClick(flare->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(instructionPage() && instructionPage()->isVisible(), 20000);
+    QCOMPARE(m_measurements.flareMeasurements().size(), 5);
+    QVERIFY2(m_options->ambient() > 0.0, qPrintable(QString::number(m_options->ambient())));
+    QVERIFY(QTest::qWaitForWindowExposed(instructionPage()->indicatorWindow()));
+    QTest::mouseClick(instructionPage()->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    QCOMPARE(done.first().first().toBool(), true);
+
+    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
+    std::unique_ptr<QWidget> page(m_pages->makeProfilePage(nullptr));
+    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
+    auto* model = profileView->findChild<DisplayIccProfileModel*>();
+    page->show();
+    // The first road's profile keeps its name; this one gets its own, so no question is asked.
+    const QString firstName = model->profileName();
+    model->setProfileName(firstName + QStringLiteral(" with flare"));
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (edit->text() == firstName) {
+            edit->setText(model->profileName());
+        }
+    }
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    CancelEveryDialog cancel;
+    QVERIFY(profileView->onCreateAndSaveProfile());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
+    QCOMPARE(finished.first().value(0).toBool(), true);
+    auto steps = std::unique_ptr<DisplayMeasurementModel>(
+        static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel()));
+    m_measurements.deleteAllMeasurements();
+    QVERIFY(steps->loadMeasurementsFromProfile(os::DisplayProfiles::profilePath(0)));
+    QCOMPARE(m_measurements.flareMeasurements().size(), 5);
+}

@@ -1,0 +1,12 @@
+#include "display/pages/DisplayPageResources.h"
+
+#include <QtGlobal>
+
+void initDisplayPageResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(display);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

@@ -1,0 +1,70 @@
+#include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/pages/LumettoDisplayMeasurementBase.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+
+#include "CorvaneDevice.h"
+#include "devices/LumettoDeviceController.h"
+#include "workflow/WorkflowModel.h"
+
+namespace {
+
+bool isProjectorWorkflow()
+{
+    const int type = int(WorkflowModel::workflowType());
+    return type == 2 || type == 4 || type == 12;
+}
+
+} // namespace
+
+QPixmap LumettoDisplayInstructionPageView::placementPixmap() const
+{
+    return QPixmap(isProjectorWorkflow()
+                       ? QStringLiteral(":/deviceimages/Lumetto/Lumetto-ProjectorScreen_sm.png")
+                       : QStringLiteral(":/deviceimages/Lumetto/Lumetto-MonitorCal_place_sm.png"));
+}
+
+void LumettoDisplayInstructionPageView::updateTexts()
+{
+    updateTitle();
+    if (CorvaneDevice::LumettoDeviceController* lumetto =
+            LumettoDisplayMeasurementBase::lumettoController()) {
+        onDeviceModeChanged(lumetto, lumetto->mode());
+    }
+}
+
+void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::DeviceController* controller,
+                                                            const std::string& mode)
+{
+    auto* lumetto = dynamic_cast<CorvaneDevice::LumettoDeviceController*>(controller);
+    if (mode == KcStringGetCString(kKcDeviceModeSpotAmbientLight)) {
+        if (lumetto) {
+            lumetto->ledFastFlash();
+        }
+        if (isProjectorWorkflow()) {
+            setInstructionText(tr(
+                "Ambient diffuser is covering the lens. Please rotate to projector measurement position."));
+            setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-ProjectorMeasure01_sm.png")));
+        } else {
+            setInstructionText(
+                tr("Ambient diffuser is covering the lens. Please rotate to the rear position."));
+            setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-DisplayMeasure01_sm.png")));
+        }
+        indicatorWindow()->setNextEnabled(false);
+        return;
+    }
+    if (lumetto) {
+        lumetto->ledPulse();
+    }
+    updateTitle();
+    updateInstructionText();
+    indicatorWindow()->setNextEnabled(true);
+}
+
+void LumettoDisplayInstructionPageView::onPreviousPageClicked()
+{
+    if (CorvaneDevice::LumettoDeviceController* lumetto =
+            LumettoDisplayMeasurementBase::lumettoController()) {
+        lumetto->ledPulse();
+    }
+    DisplayInstructionPageView::onPreviousPageClicked();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "display/pages/DisplayInstructionPageView.h"
+
+// The instruction page with the colorimeter: the diffuser must be turned away
+// from the lens before the display can be read.
+class LumettoDisplayInstructionPageView : public DisplayInstructionPageView
+{
+    Q_OBJECT
+
+public:
+    using DisplayInstructionPageView::DisplayInstructionPageView;
+
+    QPixmap placementPixmap() const override;
+
+protected:
+    void updateTexts() override;
+    void onDeviceModeChanged(CorvaneDevice::DeviceController* controller, const std::string& mode) override;
+
+public slots:
+    void onPreviousPageClicked() override;
+};

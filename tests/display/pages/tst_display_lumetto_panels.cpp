@@ -1,0 +1,246 @@
+// The colorimeter's single-shot panels with the simulated unit: the diffuser position steering the
+// texts, pictures, LED and Measure, the ambient rule through the diffuser, and the second display's
+// matrix switch before its reading.
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayFlarePageModel.h"
+#include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/LumettoAmbient.h"
+#include "display/pages/LumettoDisplayFlarePageView.h"
+#include "display/pages/LumettoDisplayInstructionAmbientView.h"
+#include "display/pages/LumettoPaperInBooth.h"
+#include "display/pages/LumettoSecondDisplay.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/WhitePatchMeasureDelegate.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "devices/LumettoDeviceController.h"
+#include "services/TintorraCustomization.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+using CorvaneSim::LumettoUnit;
+using CorvaneSim::World;
+
+namespace {
+
+class ColorimeterEdition : public TintorraCustomization
+{
+public:
+    bool supportsVistrel3() const override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+QPushButton* measureButton(QWidget* panel)
+{
+    return panel->findChild<QPushButton*>(QStringLiteral("measureButton"));
+}
+
+} // namespace
+
+class TestDisplayLumettoPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void diffuserSteersTheAmbientPanel();
+    void wrongPositionMessage_data();
+    void wrongPositionMessage();
+    void secondDisplayMeasureFollowsThePatchWindow();
+    void flarePageWantsTheDiffuserAtTheRear();
+    void lastPageWantsTheDiffuserOverTheLens_data();
+    void lastPageWantsTheDiffuserOverTheLens();
+
+private:
+    LumettoUnit* plug(bool diffuserOnLens);
+
+    TemporaryHome m_home;
+    WhitePatchMeasureDelegate m_delegate;
+    LumettoUnit* m_unit = nullptr;
+};
+
+void TestDisplayLumettoPanels::initTestCase()
+{
+    Customization::setInstance(new ColorimeterEdition);
+    World::instance().setTimeScale(0);
+    World::instance().reset(9);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    QVERIFY(LumettoDisplayMeasurementBase::lumettoController());
+}
+
+void TestDisplayLumettoPanels::init()
+{
+    World::instance().reset(9);
+    settle();
+}
+
+void TestDisplayLumettoPanels::cleanup()
+{
+    if (m_unit) {
+        m_unit->unplug();
+        m_unit = nullptr;
+        settle();
+    }
+}
+
+LumettoUnit* TestDisplayLumettoPanels::plug(bool diffuserOnLens)
+{
+    m_unit = static_cast<LumettoUnit*>(World::instance().plug(QStringLiteral("Vistrel3")));
+    settle();
+    m_unit->rotateDiffuser(diffuserOnLens);
+    settle();
+    return m_unit;
+}
+
+// In the emission position the panel asks for the diffuser and flashes; turned, it pulses and
+// measures a 1000 lx room as 137.5 cd/m2.
+void TestDisplayLumettoPanels::diffuserSteersTheAmbientPanel()
+{
+    World::instance().room().setIlluminance(1000);
+    LumettoAmbient panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    LumettoUnit* unit = plug(false);
+    QCOMPARE(panel.measureText()->text(),
+             QStringLiteral("Ambient diffuser is not covering the lens. Please rotate."));
+    QCOMPARE(panel.shownPicture(),
+             QStringLiteral(":/deviceimages/Lumetto/Lumetto-AmbientMeasurement_sm.png"));
+    QVERIFY(!measureButton(&panel)->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
+
+    unit->rotateDiffuser(true);
+    settle();
+    QCOMPARE(panel.shownPicture(), QStringLiteral(":/deviceimages/Lumetto/Lumetto-AmbientMode_sm.png"));
+    QVERIFY(measureButton(&panel)->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
+
+    QTest::mouseClick(measureButton(&panel), Qt::LeftButton);
+    settle();
+    QVERIFY(panel.isMeasurementValid());
+    double lux = 0;
+    QVERIFY(panel.measurement().lux(lux));
+    KcCT::ColorValue* yxy = nullptr;
+    QVERIFY(panel.measurement().getColorValue(4, yxy));
+    QVERIFY(qAbs(yxy->coordinates().value(0) -
+                 DeviceDisplayMeasurementBase::recommendedLuminance(0.75 * lux)) < 1e-9);
+    QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
+    delete panel.statusControl();
+}
+
+void TestDisplayLumettoPanels::wrongPositionMessage_data()
+{
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("display") << false
+                             << "Ambient diffuser is covering the lens. Please rotate to the rear position."
+                             << ":/deviceimages/Lumetto/Lumetto-DisplayMeasure01_sm.png";
+    QTest::newRow("projector")
+        << true
+        << "Ambient diffuser is covering the lens. Please rotate to projector measurement "
+           "position."
+        << ":/deviceimages/Lumetto/Lumetto-ProjectorMeasure01_sm.png";
+}
+
+void TestDisplayLumettoPanels::wrongPositionMessage()
+{
+    QFETCH(bool, projector);
+    QFETCH(QString, text);
+    QFETCH(QString, picture);
+    LumettoPaperInBooth panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.setProjectorMode(projector);
+    panel.preparePanel();
+    panel.connectDevice();
+    plug(true);
+    QCOMPARE(panel.measureText()->text(), text);
+    QCOMPARE(panel.shownPicture(), picture);
+    QVERIFY(!measureButton(&panel)->isEnabled());
+    delete panel.statusControl();
+}
+
+// Measure is there only while the patch window is, whatever the diffuser reports.
+void TestDisplayLumettoPanels::secondDisplayMeasureFollowsThePatchWindow()
+{
+    LumettoSecondDisplay panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    plug(false);
+    QVERIFY(!measureButton(&panel)->isEnabled());
+    QTest::mouseClick(panel.whitePatchButton(), Qt::LeftButton);
+    QVERIFY(measureButton(&panel)->isEnabled());
+    panel.whitePatchWindow()->reject();
+    QVERIFY(!measureButton(&panel)->isEnabled());
+    delete panel.statusControl();
+}
+
+void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
+{
+    DisplayMeasurementInfo measurements;
+    DisplayFlarePageModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    LumettoDisplayFlarePageView page(&model, nullptr, "Vistrel3");
+    LumettoUnit* unit = plug(true);
+    CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
+    page.checkDeviceMode(controller, controller->mode());
+    settle();
+    QVERIFY(!page.indicatorWindow()->nextButton()->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
+    unit->rotateDiffuser(false);
+    settle();
+    page.checkDeviceMode(controller, controller->mode());
+    settle();
+    QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
+    QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
+}
+
+void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
+{
+    QTest::addColumn<bool>("onLens");
+    QTest::addColumn<QByteArray>("automation");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("over the lens") << true << QByteArray() << true;
+    QTest::newRow("at the rear") << false << QByteArray() << false;
+    QTest::newRow("at the rear in an automated run") << false << QByteArray("1") << true;
+    QTest::newRow("another automation value") << false << QByteArray("yes") << false;
+}
+
+void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
+{
+    QFETCH(bool, onLens);
+    QFETCH(QByteArray, automation);
+    QFETCH(bool, next);
+    qputenv("TINTORRA_AUTOMATION", automation);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionAmbientView page(&model, "Vistrel3");
+    plug(onLens);
+    page.startPage();
+    settle();
+    QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
+    page.hidePage();
+    qunsetenv("TINTORRA_AUTOMATION");
+}
+
+QTEST_MAIN(TestDisplayLumettoPanels)
+#include "tst_display_lumetto_panels.moc"

@@ -1,0 +1,329 @@
+// The spectrophotometer's single-shot panels driven by the simulated unit, and the factory that
+// hands out a panel by instrument kind and measure mode: calibration steering by controller state,
+// the generation's texts, the ambient rule, the custom illuminant and the spot-colour mode.
+#include "display/pages/DisplayMeasurementWidgetFactory.h"
+#include "display/pages/MeasureMode.h"
+#include "display/pages/OculanAmbient.h"
+#include "display/pages/OculanIlluminant.h"
+#include "display/pages/OculanSpotColor.h"
+#include "display/pages/WhitePatchMeasureDelegate.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "colour/YxyColorValue.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "devices/OculanDeviceController.h"
+#include "profilepages/SpectralCurvePlot.h"
+#include "services/TintorraCustomization.h"
+#include "services/WorkflowSettings.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using CorvaneSim::OculanUnit;
+using CorvaneSim::World;
+
+namespace {
+
+// The edition with the spectrophotometer switched on.
+class SpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+QString shownPage(DeviceDisplayMeasurementBase* panel)
+{
+    return panel->findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+        ->currentWidget()
+        ->objectName();
+}
+
+} // namespace
+
+class TestDisplayOculanPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void factoryPicksThePanel_data();
+    void factoryPicksThePanel();
+    void recommendedLuminance_data();
+    void recommendedLuminance();
+    void ambientFromCalibrationToKeptReading_data();
+    void ambientFromCalibrationToKeptReading();
+    void clearCalibrationWhenAsked();
+    void unitWithoutTheModeShowsTheErrorPage();
+    void spotColourSteersToReflectance();
+    void illuminantKeepsOnlyBrightLight_data();
+    void illuminantKeepsOnlyBrightLight();
+    void illuminantDrawsOnlyFullSpectra();
+
+private:
+    OculanUnit* plug(const QString& revision, bool calibrated);
+
+    TemporaryHome m_home;
+    WhitePatchMeasureDelegate m_delegate;
+    OculanUnit* m_unit = nullptr;
+};
+
+void TestDisplayOculanPanels::initTestCase()
+{
+    Customization::setInstance(new SpectrophotometerEdition);
+    World::instance().setTimeScale(0);
+    World::instance().reset(5);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+}
+
+void TestDisplayOculanPanels::init()
+{
+    World::instance().reset(5);
+    settle();
+    WorkflowSettings::instance()->setNeedToClearCalibration(false);
+}
+
+void TestDisplayOculanPanels::cleanup()
+{
+    if (m_unit) {
+        m_unit->unplug();
+        m_unit = nullptr;
+        settle();
+    }
+}
+
+OculanUnit* TestDisplayOculanPanels::plug(const QString& revision, bool calibrated)
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = calibrated;
+    auto* unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
+    unit->setRevision(revision);
+    settle();
+    m_unit = unit;
+    return unit;
+}
+
+void TestDisplayOculanPanels::factoryPicksThePanel_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("spectrophotometer, ambient") << 0 << int(eMeasureAmbient) << "OculanAmbient";
+    QTest::newRow("spectrophotometer, second display")
+        << 0 << int(eMeasureSecondDisplay) << "OculanSecondDisplay";
+    QTest::newRow("spectrophotometer, paper in booth")
+        << 1 << int(eMeasurePaperInBooth) << "OculanPaperInBooth";
+    QTest::newRow("spectrophotometer, spot colour") << 0 << int(eMeasureSpotColor) << "OculanSpotColor";
+    QTest::newRow("an unknown kind takes the spectrophotometer")
+        << 5 << int(eMeasurePaperInBooth) << "OculanPaperInBooth";
+    QTest::newRow("older dial, spot colour") << 10 << int(eMeasureSpotColor) << "OculanSpotColor";
+    QTest::newRow("older dial, second display") << 10 << int(eMeasureSecondDisplay) << "OculanSecondDisplay";
+    QTest::newRow("product dial, second display") << 11 << int(eMeasureSecondDisplay) << "";
+    QTest::newRow("colorimeter, ambient") << 12 << int(eMeasureAmbient) << "LumettoAmbient";
+    QTest::newRow("colorimeter, second display")
+        << 12 << int(eMeasureSecondDisplay) << "LumettoSecondDisplay";
+    QTest::newRow("colorimeter, paper in booth") << 12 << int(eMeasurePaperInBooth) << "LumettoPaperInBooth";
+    QTest::newRow("colorimeter, spot colour") << 12 << int(eMeasureSpotColor) << "";
+    QTest::newRow("unknown mode refused") << 0 << 7 << "";
+    QTest::newRow("negative mode refused") << 12 << -1 << "";
+}
+
+void TestDisplayOculanPanels::factoryPicksThePanel()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, panel);
+    std::unique_ptr<DeviceDisplayMeasurementBase> made(
+        createDisplayMeasurementWidget(&m_delegate, kind, mode));
+    QCOMPARE(made ? QString::fromLatin1(made->metaObject()->className()) : QString(), panel);
+    if (made) {
+        QCOMPARE(made->measureDelegate(), &m_delegate);
+        delete made->statusControl();
+    }
+}
+
+void TestDisplayOculanPanels::recommendedLuminance_data()
+{
+    QTest::addColumn<double>("lux");
+    QTest::addColumn<double>("luminance");
+    QTest::newRow("dark room raised to 80") << 100.0 << 80.0;
+    QTest::newRow("office") << 1000.0 << 170.0;
+    QTest::newRow("colorimeter's 1000 lx, scaled by 0.75") << 750.0 << 137.5;
+    QTest::newRow("just at 80") << 40.0 / 0.13 << 80.0;
+}
+
+void TestDisplayOculanPanels::recommendedLuminance()
+{
+    QFETCH(double, lux);
+    QFETCH(double, luminance);
+    QVERIFY(qAbs(DeviceDisplayMeasurementBase::recommendedLuminance(lux) - luminance) < 1e-9);
+}
+
+void TestDisplayOculanPanels::ambientFromCalibrationToKeptReading_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("calibrationText");
+    QTest::newRow("first generation") << "B"
+                                      << "Attach the ambient light calibration head";
+    QTest::newRow("second generation") << "E"
+                                       << "Open the protective slider";
+}
+
+// From the unit's arrival through the black calibration to a kept reading of a 1000 lx room.
+void TestDisplayOculanPanels::ambientFromCalibrationToKeptReading()
+{
+    QFETCH(QString, revision);
+    QFETCH(QString, calibrationText);
+    World::instance().room().setIlluminance(1000);
+    OculanAmbient panel;
+    panel.setMeasureDelegate(&m_delegate);
+    QSignalSpy online(&panel, &DeviceDisplayMeasurementBase::sgDeviceOnline);
+    panel.preparePanel();
+    panel.connectDevice();
+    QCOMPARE(shownPage(&panel), QStringLiteral("connectionPage"));
+
+    plug(revision, false);
+    QVERIFY(!online.isEmpty() && online.last().first().toBool());
+    QCOMPARE(shownPage(&panel), QStringLiteral("calibrationPage"));
+    QVERIFY(panel.calibrationText()->text().startsWith(calibrationText));
+
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
+    settle();
+    QCOMPARE(shownPage(&panel), QStringLiteral("measurementPage"));
+    QCOMPARE(panel.measurementStack()->currentWidget(), panel.instructionMeasurePage());
+    QCOMPARE(panel.oculanController()->mode(), std::string("SingleAmbientLight"));
+
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
+    settle();
+    QVERIFY(panel.isMeasurementValid());
+    double lux = 0;
+    QVERIFY(panel.measurement().lux(lux));
+    QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
+    KcCT::ColorValue* yxy = nullptr;
+    QVERIFY(panel.measurement().getColorValue(4, yxy));
+    QVERIFY(qAbs(yxy->coordinates().value(0) - DeviceDisplayMeasurementBase::recommendedLuminance(lux)) <
+            1e-9);
+
+    QSignalSpy kept(&m_delegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement);
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("keepMeasurementButton")), Qt::LeftButton);
+    QCOMPARE(kept.count(), 1);
+    QVERIFY(!panel.isConnected());
+    delete panel.statusControl();
+}
+
+// The workflow's request to drop the stored calibration is carried out once, then forgotten.
+void TestDisplayOculanPanels::clearCalibrationWhenAsked()
+{
+    plug(QStringLiteral("E"), true);
+    WorkflowSettings::instance()->setNeedToClearCalibration(true);
+    OculanAmbient panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    settle();
+    QVERIFY(!WorkflowSettings::instance()->needToClearCalibration());
+    QCOMPARE(shownPage(&panel), QStringLiteral("calibrationPage"));
+    QCOMPARE(panel.oculanController()->calibrationStatus(), 0);
+    delete panel.statusControl();
+}
+
+void TestDisplayOculanPanels::unitWithoutTheModeShowsTheErrorPage()
+{
+    OculanUnit* unit = plug(QStringLiteral("B"), true);
+    unit->setModes({QStringLiteral("SingleReflectance")}, QStringLiteral("SingleReflectance"));
+    settle();
+    OculanAmbient panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    settle();
+    panel.deviceControllerDidChangeState(panel.oculanController(),
+                                         CorvaneDevice::OculanDeviceController::Error);
+    QCOMPARE(shownPage(&panel), QStringLiteral("errorPage"));
+    QVERIFY(!panel.isAmbientModeAvailable());
+    delete panel.statusControl();
+}
+
+void TestDisplayOculanPanels::spotColourSteersToReflectance()
+{
+    OculanUnit* unit = plug(QStringLiteral("E"), true);
+    unit->placeOnTile(true);
+    OculanSpotColor panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    settle();
+    if (shownPage(&panel) == QLatin1String("calibrationPage")) {
+        QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
+        settle();
+    }
+    QCOMPARE(panel.oculanController()->mode(), std::string("SingleReflectance"));
+    delete panel.statusControl();
+}
+
+void TestDisplayOculanPanels::illuminantKeepsOnlyBrightLight_data()
+{
+    QTest::addColumn<double>("lux");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a lit booth") << 2000.0 << true;
+    QTest::newRow("almost dark") << 5.0 << false;
+}
+
+void TestDisplayOculanPanels::illuminantKeepsOnlyBrightLight()
+{
+    QFETCH(double, lux);
+    QFETCH(bool, kept);
+    World::instance().room().setIlluminance(lux);
+    plug(QStringLiteral("E"), true);
+    OculanIlluminant panel;
+    QSignalSpy keptSpy(&panel, &DeviceDisplayMeasurementBase::sgMeasurementKept);
+    panel.preparePanel();
+    panel.connectDevice();
+    settle();
+    if (shownPage(&panel) == QLatin1String("calibrationPage")) {
+        QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
+        settle();
+    }
+    QCOMPARE(shownPage(&panel), QStringLiteral("measurementPage"));
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
+    settle();
+    QCOMPARE(panel.isMeasurementValid(), kept);
+    QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("errMeasureWidget"))->isVisibleTo(&panel), !kept);
+    if (kept) {
+        QCOMPARE(panel.measurementStack()->currentWidget(), panel.illuminantPage());
+        QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("keepMeasurementButton")),
+                          Qt::LeftButton);
+        QCOMPARE(keptSpy.count(), 1);
+        QVERIFY(keptSpy.first().at(1).toBool());
+    }
+    delete panel.statusControl();
+}
+
+void TestDisplayOculanPanels::illuminantDrawsOnlyFullSpectra()
+{
+    OculanIlluminant panel;
+    QVERIFY(!panel.drawSpectrum(QVector<double>(31, 1.0)));
+    QVERIFY(panel.drawSpectrum(QVector<double>(36, 2.0)));
+    QVector<double> negative(36, -1.0);
+    QVERIFY(panel.drawSpectrum(negative));
+    delete panel.statusControl();
+}
+
+QTEST_MAIN(TestDisplayOculanPanels)
+#include "tst_display_oculan_panels.moc"

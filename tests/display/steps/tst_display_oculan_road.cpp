@@ -1,0 +1,186 @@
+// A display profile made end to end with the spectrophotometer of either generation as the default
+// display instrument: the Measurement step's panel walks from the unit's arrival through its
+// calibration, the instruction page switches it to spot emission, the run measures both passes,
+// and the profile step builds and installs the profile.
+#include "display/calibration/DisplayProfileUtil.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayInstructionPageView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/profile/DisplayIccProfileModel.h"
+#include "display/profile/DisplayIccProfileView.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayMeasurementView.h"
+#include "display/steps/DisplayPageSet.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "os/DisplayProfiles.h"
+#include "os/GammaTables.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/DeviceSettings.h"
+#include "services/TintorraCustomization.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using CorvaneSim::OculanUnit;
+using CorvaneSim::World;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 180000;
+
+class SpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
+};
+
+class CancelEveryDialog : public ModalAnswerer
+{
+public:
+    CancelEveryDialog() { install(this); }
+    ~CancelEveryDialog() override { install(nullptr); }
+    int runModal(QDialog*, const std::function<int()>&) override { return QMessageBox::Cancel; }
+};
+
+void settle()
+{
+    World::instance().settle();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestDisplayOculanRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void profileWithTheSpectrophotometer_data();
+    void profileWithTheSpectrophotometer();
+
+private:
+    TemporaryHome m_home;
+    os::RecordingMessageBoxAnswerer m_answerer;
+};
+
+void TestDisplayOculanRoad::initTestCase()
+{
+    Customization::setInstance(new SpectrophotometerEdition);
+    World::instance().setTimeScale(0);
+    DisplayPageClock::setScale(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    DisplayPageSet::registerModels();
+}
+
+void TestDisplayOculanRoad::profileWithTheSpectrophotometer_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<bool>("accelerated");
+    QTest::newRow("first generation") << "B" << false;
+    QTest::newRow("second generation, accelerated") << "E" << true;
+    QTest::newRow("second generation, adaptive") << "E" << false;
+}
+
+void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
+{
+    QFETCH(QString, revision);
+    QFETCH(bool, accelerated);
+    World::instance().reset(13);
+    os::GammaTables::reset();
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayMeasurement);
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    options->setProfileCreated(false);
+    options->setProfileName(QStringLiteral("Oculan %1 %2").arg(revision).arg(accelerated));
+    DisplayMeasurementInfo measurements;
+    DisplayQAReferenceInfo qaReference;
+    DisplayUniformityInfo uniformity;
+    DisplayModelFactory models(options, &measurements, &qaReference, &uniformity);
+    DisplayPageSet pages(&models);
+    QWidget window;
+    window.resize(1000, 700);
+    auto* step = static_cast<DisplayMeasurementView*>(pages.makeMeasurementPage(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    unit->setRevision(revision);
+    settle();
+    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
+        CorvaneDevice::DeviceController::controllerForName("Oculan"));
+    QVERIFY(oculan);
+    QCOMPARE(oculan->isSecondGeneration(), revision == QLatin1String("E"));
+    // The panel asks for the calibration; the operator places the unit on its tile and clicks.
+    QPushButton* calibrate = nullptr;
+    QTRY_VERIFY((calibrate = step->findChild<QPushButton*>(QStringLiteral("calibrateButton"))) &&
+                calibrate->isVisible() && calibrate->isEnabled());
+    unit->placeOnTile(true);
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    settle();
+    unit->placeOnTile(false);
+    unit->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
+    if (oculan->isSecondGeneration()) {
+        oculan->setAcceleratedMode(accelerated);
+        settle();
+        QCOMPARE(oculan->isAcceleratedMode(), accelerated);
+    }
+
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    QTRY_VERIFY(step->startButton()->isEnabled());
+    step->preCalCheckBox()->setChecked(false);
+    QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    QTest::mouseClick(step->startButton(), Qt::LeftButton);
+    DisplayInstructionPageView* instruction = nullptr;
+    QTRY_VERIFY(
+        (instruction = qobject_cast<DisplayInstructionPageView*>(pages.deviceFactory()->currentPage())) &&
+        instruction->isVisible());
+    QTRY_VERIFY(instruction->indicatorWindow()->nextButton()->isEnabled());
+    QCOMPARE(oculan->mode(), std::string("SingleEmission"));
+    QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    QCOMPARE(done.first().first().toBool(), true);
+    QVERIFY(measurements.hasCompleteMeasurements(0) && measurements.hasCompleteMeasurements(1));
+
+    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
+    std::unique_ptr<QWidget> page(pages.makeProfilePage(nullptr));
+    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
+    auto* model = profileView->findChild<DisplayIccProfileModel*>();
+    page->show();
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    CancelEveryDialog cancel;
+    QVERIFY(profileView->onCreateAndSaveProfile());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
+    QCOMPARE(finished.first().value(0).toBool(), true);
+    const QString installed = os::DisplayProfiles::profilePath(0);
+    QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
+    unit->unplug();
+    settle();
+}
+
+QTEST_MAIN(TestDisplayOculanRoad)
+#include "tst_display_oculan_road.moc"
