@@ -17,6 +17,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "support/DisplayRoadSupport.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -53,19 +54,8 @@ public:
     QString defaultDisplayDeviceName() const override { return QStringLiteral("Vistrel"); }
 };
 
-class CancelEveryDialog : public ModalAnswerer
-{
-public:
-    CancelEveryDialog() { install(this); }
-    ~CancelEveryDialog() override { install(nullptr); }
-    int runModal(QDialog*, const std::function<int()>&) override { return QMessageBox::Cancel; }
-};
-
-void settle()
-{
-    World::instance().settle();
-    QCoreApplication::processEvents();
-}
+using DisplayRoadSupport::CancelEveryDialog;
+using DisplayRoadSupport::settle;
 
 } // namespace
 

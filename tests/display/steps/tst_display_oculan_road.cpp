@@ -18,6 +18,7 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "support/DisplayRoadSupport.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -54,19 +55,8 @@ public:
     QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
 };
 
-class CancelEveryDialog : public ModalAnswerer
-{
-public:
-    CancelEveryDialog() { install(this); }
-    ~CancelEveryDialog() override { install(nullptr); }
-    int runModal(QDialog*, const std::function<int()>&) override { return QMessageBox::Cancel; }
-};
-
-void settle()
-{
-    World::instance().settle();
-    QCoreApplication::processEvents();
-}
+using DisplayRoadSupport::CancelEveryDialog;
+using DisplayRoadSupport::settle;
 
 } // namespace
 
