@@ -1,5 +1,8 @@
 #include "printer/devicelink/page/LinkProfileView.h"
 
+#include "clientprinter/PrintSender.h"
+#include "clientprinter/VCDUtil.h"
+#include "printer/chartpages/PrinterListUtil.h"
 #include "printer/devicelink/LinkProfileInfo.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "printer/devicelink/page/LinkProfileModel.h"
@@ -39,6 +42,32 @@ LinkProfileView::LinkProfileView(LinkProfileModel* model, QWidget* parent)
     connect(model, &IccProfileModel::sgProfileLoaded, this, &LinkProfileView::onProfileLoaded);
     connect(model, &LinkProfileModel::sgUpdateView, this, &IccProfileView::onUpdateView);
     fillProfileVersionComboBox();
+    if (Customization::instance()->isClientPrinterEdition())
+        fillPrinterList();
+}
+
+void LinkProfileView::fillPrinterList()
+{
+    cbPrinters->clear();
+    cbPrinters->addItem(tr("None"), QString());
+    // The map is keyed by name, so the list comes in name order.
+    const QMap<QString, PrinterInfo> printers = PrinterListUtil::getInstance()->getClientPrinters();
+    for (const PrinterInfo& printer : printers)
+        cbPrinters->addItem(printer.printerName, printer.ipAddress);
+    cbPrinters->setCurrentIndex(0);
+}
+
+// Nothing goes out outside the client-printer edition, with "None" chosen, or after a failed build, which
+// leaves no profile to make the download from.
+void LinkProfileView::sendColorCorrection()
+{
+    if (cbPrinters->currentText().isEmpty() || cbPrinters->currentIndex() <= 0)
+        return;
+    QString download;
+    if (!VCDUtil::getInstance()->createVcdFromProfile(m_model->profilePath(), download))
+        return;
+    PrintSender::getInstance()->sendToPrinter(cbPrinters->currentData().toString(), download,
+                                              QStringLiteral("CustomColorCorrection.txt"), true);
 }
 
 // A trailing ".icc" or ".icm" does not count against the name.
@@ -101,6 +130,7 @@ void LinkProfileView::onProfileCreationFinish(bool result, const QString&, int k
     else if (!result)
         NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Profile creation error"),
                                              tr("Error creating profile"), QMessageBox::Ok);
+    sendColorCorrection();
     onRunProgressTimer(false);
     emit sgWorkflowStepSetGreen(WorkflowModel::workflowStep(), result);
     onUpdateView();

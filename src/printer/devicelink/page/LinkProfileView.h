@@ -8,7 +8,8 @@ class QTimer;
 
 // The device-link workflow's profile step: the shared profile page naming the link, choosing its hot
 // folder and ICC version, starting the build and following it with a one-second poll of the link
-// builder, and showing the source, destination and link names when the link is made.
+// builder, and showing the source, destination and link names when the link is made; in the
+// client-printer edition the new link also goes to the chosen network printer as a colour correction.
 class LinkProfileView : public IccProfileView
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ protected:
 
 private:
     bool checkProfileName();
+    // The client-printer edition: the network printers a new link can be sent to, as a colour correction.
+    void fillPrinterList();
+    void sendColorCorrection();
     void showResult();
 
     LinkProfileModel* m_model;
