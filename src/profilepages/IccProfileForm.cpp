@@ -527,7 +527,7 @@ void IccProfileForm::buildLeftPanel(QWidget* host)
 void IccProfileForm::buildRightPane(QWidget* host)
 {
     _colorChartWidget = make<QWidget>(host, "_colorChartWidget");
-    _colorChartWidget->setMinimumWidth(340);
+    _colorChartWidget->setMinimumWidth(240);
     _colorChartWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _colorChartWidget->setAcceptDrops(true);
     _colorChartWidget->setMouseTracking(true);

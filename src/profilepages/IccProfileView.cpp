@@ -110,6 +110,15 @@ void IccProfileView::initialise()
     gamutWidget->SetBackgroundColor(QColor(128, 128, 128));
     gamutWidget->SetAxisColor(QColor(255, 255, 255));
     gamutWidget->setMarkerSize(2.0f);
+    // The stack is as large as the page it shows, not as its largest one, so the page before a profile
+    // exists fits the smallest window.
+    connect(profileViewStackedWidget, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < profileViewStackedWidget->count(); ++i) {
+            const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            profileViewStackedWidget->widget(i)->setSizePolicy(policy, policy);
+        }
+        profileViewStackedWidget->adjustSize();
+    });
     profileViewStackedWidget->setCurrentWidget(profileNotGenPage);
     for (QWidget* w : std::initializer_list<QWidget*>{beforeButton, afterButton, cbPreviewImages,
                                                       cancelProfileButton, btnLoadImage, btnRestoreImage}) {
