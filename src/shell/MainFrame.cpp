@@ -283,9 +283,16 @@ void MainFrame::wireQuitDisplayHandler()
     });
 }
 
+// An object takes part in the wiring once, however often it is named.
+void MainFrame::publishObject(const QString& name, QObject* object)
+{
+    if (!m_wiringObjects.contains(name, object))
+        m_wiringObjects.insert(name, object);
+}
+
 void MainFrame::addSharedModel(const QString& name, QObject* model)
 {
-    m_wiringObjects.insert(name, model);
+    publishObject(name, model);
 }
 
 bool MainFrame::isTypeSwitching()
@@ -471,17 +478,17 @@ void MainFrame::wireSignals()
                        {QStringLiteral("infoDetails"), m_form->_infoDetails},
                        {QStringLiteral("savedWorkflowView"), m_form->_savedWorkflowView}};
     if (m_assetsModel)
-        m_wiringObjects.insert(QStringLiteral("assetsModel"), m_assetsModel);
+        publishObject(QStringLiteral("assetsModel"), m_assetsModel);
     if (!Customization::instance()->isTintorraEdition()) {
-        m_wiringObjects.insert(QStringLiteral("assetsButton"), m_assetsButton);
-        m_wiringObjects.insert(QStringLiteral("assetView"), m_form->_assetView);
+        publishObject(QStringLiteral("assetsButton"), m_assetsButton);
+        publishObject(QStringLiteral("assetView"), m_form->_assetView);
     }
     for (QWidget* page : m_pages->madePages()) {
-        m_wiringObjects.insert(page->objectName(), page);
+        publishObject(page->objectName(), page);
         // A page's own model takes part under its name too.
         for (QObject* child : page->children()) {
             if (child->objectName().endsWith(QLatin1String("Model")))
-                m_wiringObjects.insert(child->objectName(), child);
+                publishObject(child->objectName(), child);
         }
     }
     publishSharedModels();
@@ -489,7 +496,7 @@ void MainFrame::wireSignals()
     for (QPushButton* button : m_leftStack->findChildren<QPushButton*>()) {
         const QString name = button->objectName();
         if (selectorEntry(name) && (clientPrinter || !findEntry(kClientSelector, name)))
-            m_wiringObjects.insert(name, button);
+            publishObject(name, button);
     }
     m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
     connect(Customization::instance(), &Customization::sgShowAdvancedEditorWorkflow, this,
@@ -504,7 +511,7 @@ void MainFrame::publishSharedModels()
 {
     const auto publish = [this](const char* name, QObject* model) {
         if (model)
-            m_wiringObjects.insert(QLatin1String(name), model);
+            publishObject(QLatin1String(name), model);
     };
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());

@@ -230,7 +230,9 @@ private:
     DisplayModelFactory* m_displayModels;
     std::unique_ptr<QuitDisplayHandler> m_quitDisplayHandler;
     QList<LogMessageObserver*> m_observers;
-    QHash<QString, QObject*> m_wiringObjects;
+    void publishObject(const QString& name, QObject* object);
+    // Page names may repeat: one page class can serve several steps.
+    QMultiHash<QString, QObject*> m_wiringObjects;
     QStringList m_failedWirings;
     DisplayFinder m_displayFinder;
     PrinterLister m_printerLister;

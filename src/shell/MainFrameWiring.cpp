@@ -68,6 +68,7 @@ const QList<Group>& groups()
           "TavikFirstChartView",
           "TavikPatchSetModel",
           "OptPatchSetView",
+          "DisplayMeasurementView",
           "LinkProfileView",
           "SelectProfilesView",
           "SelectSourceProfileView",
@@ -363,18 +364,20 @@ const QStringList& MainFrameWiring::pageObjectNames()
     return names;
 }
 
-QStringList MainFrameWiring::connectAll(const QHash<QString, QObject*>& objects)
+// Several objects may take part under one name (one page class serving several steps, as the display
+// measuring page does for the display and the projector); each of them is wired.
+QStringList MainFrameWiring::connectAll(const QMultiHash<QString, QObject*>& objects)
 {
     QStringList failed;
     for (const Row& row : rows()) {
-        QObject* sender = objects.value(QLatin1String(row.sender));
-        QObject* receiver = objects.value(QLatin1String(row.receiver));
-        if (!sender || !receiver)
-            continue;
-        if (!checkedConnect(sender, row.signal, receiver, row.method))
-            failed.append(QStringLiteral("%1 %2 -> %3 %4")
-                              .arg(QLatin1String(row.sender), QLatin1String(row.signal + 1),
-                                   QLatin1String(row.receiver), QLatin1String(row.method + 1)));
+        for (QObject* sender : objects.values(QLatin1String(row.sender))) {
+            for (QObject* receiver : objects.values(QLatin1String(row.receiver))) {
+                if (!checkedConnect(sender, row.signal, receiver, row.method))
+                    failed.append(QStringLiteral("%1 %2 -> %3 %4")
+                                      .arg(QLatin1String(row.sender), QLatin1String(row.signal + 1),
+                                           QLatin1String(row.receiver), QLatin1String(row.method + 1)));
+            }
+        }
     }
     return failed;
 }

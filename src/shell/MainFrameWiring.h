@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ public:
     // Objects of the rows that exist only once the subsystem of their page is in the build.
     static const QStringList& pageObjectNames();
     // Connects every row whose two objects are in `objects`; the failed rows, described.
-    static QStringList connectAll(const QHash<QString, QObject*>& objects);
+    static QStringList connectAll(const QMultiHash<QString, QObject*>& objects);
 
 private:
     // The connections of one sender and one receiver each.

@@ -13,6 +13,8 @@
 #include "os/PrinterList.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +55,14 @@ bool fail(const QString& what)
     if (QWidget* panel = topLevel("InstrumentPanel"))
         if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
             std::printf("%s\n", qPrintable(log->toPlainText()));
+    // The program's own account: the last lines of each of its log files.
+    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/Tintorra/Logger"));
+    for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile text(file.filePath());
+        if (text.open(QIODevice::ReadOnly))
+            std::printf("--- %s\n%s\n", qPrintable(file.fileName()),
+                        qPrintable(QString::fromUtf8(text.readAll().right(3000))));
+    }
     std::printf("FAIL: %s\n", qPrintable(what));
     std::fflush(stdout);
     ++failures;
@@ -101,6 +111,16 @@ bool nextGlows(MainFrame& window)
 {
     QPushButton* next = button(&window, QStringLiteral("_nextButton"));
     return next && next->styleSheet().endsWith(QLatin1String("_active"));
+}
+
+// A step is done when its button in the step bar is marked so; the glow on Next is only a hint, which
+// any page may take back.
+bool stepDone(MainFrame& window, eWorkflowStep step)
+{
+    for (WorkflowButton* button : window.workflowView()->stepList())
+        if (button->workflowStep() == step)
+            return button->isGreen();
+    return false;
 }
 
 bool next(MainFrame& window)
@@ -210,8 +230,11 @@ bool walkDisplayRoad(MainFrame& window)
                  stepTimeoutMs))
         return fail(QStringLiteral("the screen was not read"));
     std::printf("display road: the screen read (%s)\n", qPrintable(panelText("unitTable")));
-    if (!waitFor([&window] { return nextGlows(window); }, measuringTimeoutMs))
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayMeasurement); },
+                 measuringTimeoutMs))
         return fail(QStringLiteral("the measuring run did not finish"));
+    if (!nextGlows(window))
+        std::printf("display road: the measuring step is done, but Next does not glow\n");
     if (!next(window))
         return false;
     const QString earlier = os::DisplayProfiles::profilePath(0);
