@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int kVjxRows = 22;
@@ -88,12 +91,17 @@ TargetImage* TargetImage::create(const QString& fileName, int typeId)
     return new IT8TargetImage(fileName, *kind);
 }
 
+// Made once and kept for the life of the process; the holder frees them at its end.
 const QList<TargetImage*>& TargetImage::allTargets()
 {
+    static std::vector<std::unique_ptr<TargetImage>> owned;
     static QList<TargetImage*> prototypes;
-    if (prototypes.isEmpty())
-        for (int typeId : kListOrder)
-            prototypes.append(create(QString(), typeId));
+    if (prototypes.isEmpty()) {
+        for (int typeId : kListOrder) {
+            owned.emplace_back(create(QString(), typeId));
+            prototypes.append(owned.back().get());
+        }
+    }
     return prototypes;
 }
 
