@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -496,6 +497,30 @@ bool IccProfileView::isHotFolderWritable()
         return FileUtilities::instance()->isFolderWritable(folder);
     }
     return true;
+}
+
+void IccProfileView::followBuildProgress(bool run)
+{
+    if (m_progressTimer) {
+        emit sgUpdateMetaInfo(QString());
+        emit sgUpdateProgressValue(-1);
+        delete m_progressTimer;
+        m_progressTimer = nullptr;
+    }
+    if (!run)
+        return;
+    m_progressTimer = new QTimer(this);
+    connect(m_progressTimer, &QTimer::timeout, this, &IccProfileView::onTimeout);
+    m_progressTimer->start(1000);
+}
+
+void IccProfileView::onTimeout()
+{
+    const int value = buildProgress();
+    if (value < 0)
+        return;
+    emit sgUpdateProgressValue(value);
+    emit sgUpdateMetaInfo(QStringLiteral("%1%").arg(value));
 }
 
 QString IccProfileView::chooseWritableHotFolder()

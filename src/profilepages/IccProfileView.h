@@ -12,6 +12,7 @@ class GamutDescription;
 class GamutWindow;
 class IccProfileModel;
 class QPushButton;
+class QTimer;
 
 // The widget half of the profile step: naming, ICC version, installation,
 // starting and following the build, and the result (3-D gamut with up to
@@ -38,6 +39,7 @@ public:
     virtual void updateGamutButtons();
 
     void profileCreationErrorText(const QString& lastError, int& kcStatus);
+    bool isProgressTimerRunning() const { return m_progressTimer != nullptr; }
     void fillProfileVersionComboBox();
 
     QList<GamutDescription*>& gamutList() { return m_gamuts; }
@@ -76,6 +78,8 @@ public slots:
     void on_systemLevelCheckBox_stateChanged(int checkState);
     void onChromaticityCoordinatesChanged(bool isUPrimeVPrime);
     virtual void onRunProgressTimer(bool) {}
+    // One poll of followBuildProgress.
+    void onTimeout();
     void onUpdateGamutGraph();
     void onUpdateView();
     void showProfileCompleteCheckbox();
@@ -91,6 +95,11 @@ protected:
     virtual void updateSubclassWidgets() {}
     virtual void updateInstallCheckBoxes();
     virtual bool isHotFolderWritable();
+    // Polls the running build's progress once a second and shows it on the step's button; false ends the
+    // poll and clears the button. A poll already running is replaced, never left behind.
+    void followBuildProgress(bool run);
+    // The running build's progress in percent; negative when there is none to show.
+    virtual int buildProgress() const { return -1; }
     // Asks for a hot folder; empty when cancelled or, after saying so, when the folder is not writable.
     QString chooseWritableHotFolder();
     void updateHotFolderButtons();
@@ -132,6 +141,7 @@ private:
     void logMissingOverride(const QString& text);
 
     IccProfileModel* m_model;
+    QTimer* m_progressTimer = nullptr;
     EditProfileList* m_gamutListDialog = nullptr;
     bool m_creationConfirmed = false;
     bool m_focusConnected = false;

@@ -7,6 +7,7 @@
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
+#include "support/PrinterMainWindow.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
@@ -95,16 +96,12 @@ private:
     void buildAndJudgeProfile();
     void next();
     TavikMeasurementView* measuringView() const;
-    MainFrame* window() const { return m_window.get(); }
+    MainFrame* window() const { return m_parts.window.get(); }
 
     TemporaryHome m_home;
     KeepStandard m_keepStandard;
     QString m_hotFolder;
-    std::unique_ptr<TestChartWrapper> m_wrapper;
-    std::unique_ptr<ModelFactory> m_factory;
-    std::unique_ptr<TavikChartPageSet> m_tavikPages;
-    std::unique_ptr<MainFrame> m_window;
-    TestChartInfo* m_chart = nullptr;
+    PrinterMainWindow m_parts;
     DialUnit* m_dial = nullptr;
 };
 
@@ -112,35 +109,19 @@ void TestMainFramePrinterProRun::initTestCase()
 {
     QVERIFY(m_home.isValid());
     prepareMainWindowTest(&m_keepStandard);
-    os::PrinterList::Printer printer;
-    printer.printerName = kCmykQueue;
-    printer.driverName = QStringLiteral("Proof PS");
-    printer.isCMYK = true;
-    printer.isPostScript = true;
-    os::PrinterList::injectPrinters({printer});
+    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
     World::instance().setTimeScale(0);
     World::instance().reset(6);
     PatchGridScene::setMarkerGlideMilliseconds(0);
     CorvaneDevice::DeviceCenter::distributedCenter();
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
     QVERIFY(QDir().mkpath(m_hotFolder));
-    WorkflowSettings* prefs = WorkflowSettings::instance();
-    prefs->setSaveToSystemFolder(false);
-    prefs->setSaveToUserFolder(false);
-    prefs->setHotFolders({StringsFactory::instance()->none, m_hotFolder});
-    prefs->setLastHotFolderSelected(m_hotFolder);
-    PrinterProfilePageSet::registerModels();
-    MeasurementModel::registerMaker();
-    TavikChartPageSet::registerModels();
-    m_wrapper = std::make_unique<TestChartWrapper>();
-    m_factory = std::make_unique<ModelFactory>(m_wrapper.get(), CxfWrapper::instance());
-    m_tavikPages = std::make_unique<TavikChartPageSet>(m_factory.get());
-    m_chart = qobject_cast<TestChartInfo*>(m_factory->record(ModelFactory::Record::ChartDefinition));
-    QVERIFY(m_chart);
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+    useOnlyHotFolder(m_hotFolder);
+    // The program's own assembly of the printer pieces.
+    m_parts.open();
+    QVERIFY(m_parts.chart);
+    QVERIFY2(m_parts.window->failedWirings().isEmpty(),
+             qPrintable(m_parts.window->failedWirings().join('\n')));
 }
 
 void TestMainFramePrinterProRun::cleanupTestCase()
@@ -148,10 +129,7 @@ void TestMainFramePrinterProRun::cleanupTestCase()
     if (m_dial)
         m_dial->unplug();
     settle();
-    m_window.reset();
-    m_tavikPages.reset();
-    delete m_factory->measurementModel();
-    m_factory.reset();
+    m_parts.close();
     os::PrinterList::injectPrinters({});
 }
 
@@ -192,8 +170,8 @@ void TestMainFramePrinterProRun::measureChart(const CorvaneSim::PrintedSheet& sh
     for (int page = 1; page <= pages; ++page) {
         QCOMPARE(view->currentPage(), page);
         m_dial->placeOnSheet(sheet, page - 1);
-        for (int column = 1; column <= m_chart->columnsOnPage(page); ++column) {
-            if (m_chart->patchesInLastRow(page, column - 1) <= 0)
+        for (int column = 1; column <= m_parts.chart->columnsOnPage(page); ++column) {
+            if (m_parts.chart->patchesInLastRow(page, column - 1) <= 0)
                 continue;
             m_dial->scanColumn(column - 1, QStringLiteral("down"));
             settle();
@@ -213,11 +191,11 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
 
     // A variable set under a lower ink limit, then the full chart the profile is made from.
     generate(800, 260);
-    QCOMPARE(m_chart->coreCount(), 800);
-    QVERIFY2(largestInkSum(m_chart->corePatches()) <= 260.5,
-             qPrintable(QString::number(largestInkSum(m_chart->corePatches()))));
+    QCOMPARE(m_parts.chart->coreCount(), 800);
+    QVERIFY2(largestInkSum(m_parts.chart->corePatches()) <= 260.5,
+             qPrintable(QString::number(largestInkSum(m_parts.chart->corePatches()))));
     generate(1617, 300);
-    QCOMPARE(m_chart->coreCount(), 1617);
+    QCOMPARE(m_parts.chart->coreCount(), 1617);
     keepWindowPicture(window(), "printer-patch-set-page.png");
 
     // The test chart page: the chart laid out for the dial instrument and printed to the queue.
@@ -240,7 +218,7 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     keepWindowPicture(window(), "printer-test-chart-page.png");
     // Its pages saved as TIFF are the sheet the instrument measures.
     const std::optional<CorvaneSim::PrintedSheet> sheet =
-        PrintedDialChart::savedSheet(*m_wrapper, m_home.path());
+        PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path());
     QVERIFY(sheet);
 
     // The measuring page with the dial view.
@@ -251,7 +229,7 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     measureChart(*sheet);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(qobject_cast<MeasurementModel*>(m_factory->measurementModel())->hasAllMeasurements());
+    QVERIFY(qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel())->hasAllMeasurements());
 
     // Lighting and the profile settings pass through to the profile page.
     for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
@@ -285,7 +263,7 @@ void TestMainFramePrinterProRun::buildAndJudgeProfile()
         window()->wiringObject(QStringLiteral("PrinterIccProfileModel")));
     QVERIFY(model);
     auto* settings =
-        qobject_cast<ProfileSettingsInfo*>(m_factory->record(ModelFactory::Record::ProfileSettings));
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
     QVERIFY(settings);
     auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
     QVERIFY(create && create->isEnabled());

@@ -9,6 +9,7 @@
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrintedDialChart.h"
+#include "support/PrinterMainWindow.h"
 #include "support/PrinterProfileJudge.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
@@ -62,16 +63,6 @@ namespace {
 
 const QString kCmykQueue = QStringLiteral("ProofCMYK");
 
-QVector<os::PrinterList::Printer> cmykQueue()
-{
-    os::PrinterList::Printer printer;
-    printer.printerName = kCmykQueue;
-    printer.driverName = QStringLiteral("Proof PS");
-    printer.isCMYK = true;
-    printer.isPostScript = true;
-    return {printer};
-}
-
 void settle()
 {
     World::instance().settle();
@@ -97,16 +88,12 @@ private:
     void next();
     bool nextGlows() const;
     bool stepGreen(const char* button) const;
-    MainFrame* window() const { return m_window.get(); }
+    MainFrame* window() const { return m_parts.window.get(); }
 
     TemporaryHome m_home;
     KeepStandard m_keepStandard;
     QString m_hotFolder;
-    std::unique_ptr<TestChartWrapper> m_wrapper;
-    std::unique_ptr<ModelFactory> m_factory;
-    std::unique_ptr<TavikChartPageSet> m_tavikPages;
-    std::unique_ptr<MainFrame> m_window;
-    TestChartInfo* m_chart = nullptr;
+    PrinterMainWindow m_parts;
     DialUnit* m_dial = nullptr;
 };
 
@@ -114,7 +101,7 @@ void TestMainFramePrinterRun::initTestCase()
 {
     QVERIFY(m_home.isValid());
     prepareMainWindowTest(&m_keepStandard);
-    os::PrinterList::injectPrinters(cmykQueue());
+    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
     // The instruments answer at once and the marker jumps, so the run waits on nothing but its work.
     World::instance().setTimeScale(0);
     World::instance().reset(25);
@@ -123,25 +110,12 @@ void TestMainFramePrinterRun::initTestCase()
 
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
     QVERIFY(QDir().mkpath(m_hotFolder));
-    WorkflowSettings* prefs = WorkflowSettings::instance();
-    prefs->setSaveToSystemFolder(false);
-    prefs->setSaveToUserFolder(false);
-    prefs->setHotFolders({StringsFactory::instance()->none, m_hotFolder});
-    prefs->setLastHotFolderSelected(m_hotFolder);
-
+    useOnlyHotFolder(m_hotFolder);
     // The program's own assembly of the printer pieces.
-    PrinterProfilePageSet::registerModels();
-    MeasurementModel::registerMaker();
-    TavikChartPageSet::registerModels();
-    m_wrapper = std::make_unique<TestChartWrapper>();
-    m_factory = std::make_unique<ModelFactory>(m_wrapper.get(), CxfWrapper::instance());
-    m_tavikPages = std::make_unique<TavikChartPageSet>(m_factory.get());
-    m_chart = qobject_cast<TestChartInfo*>(m_factory->record(ModelFactory::Record::ChartDefinition));
-    QVERIFY(m_chart);
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+    m_parts.open();
+    QVERIFY(m_parts.chart);
+    QVERIFY2(m_parts.window->failedWirings().isEmpty(),
+             qPrintable(m_parts.window->failedWirings().join('\n')));
 }
 
 void TestMainFramePrinterRun::cleanupTestCase()
@@ -149,11 +123,7 @@ void TestMainFramePrinterRun::cleanupTestCase()
     if (m_dial)
         m_dial->unplug();
     settle();
-    m_window.reset();
-    m_tavikPages.reset();
-    // The factory hands its measurement model out and does not own it.
-    delete m_factory->measurementModel();
-    m_factory.reset();
+    m_parts.close();
     os::PrinterList::injectPrinters({});
 }
 
@@ -207,7 +177,7 @@ void TestMainFramePrinterRun::printChart(TavikTestChartView* page, const QString
 // printer model.
 std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterRun::sheetOfThePrintedChart(const QString& name)
 {
-    return PrintedDialChart::savedSheet(*m_wrapper, m_home.path(), name);
+    return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), name);
 }
 
 // Every column of every page; the first chart with an upward strip and a strip read error.
@@ -221,8 +191,8 @@ void TestMainFramePrinterRun::measureChart(const CorvaneSim::PrintedSheet& sheet
     for (int page = 1; page <= pages; ++page) {
         QCOMPARE(view->currentPage(), page);
         m_dial->placeOnSheet(sheet, page - 1);
-        for (int column = 1; column <= m_chart->columnsOnPage(page); ++column) {
-            if (m_chart->patchesInLastRow(page, column - 1) <= 0)
+        for (int column = 1; column <= m_parts.chart->columnsOnPage(page); ++column) {
+            if (m_parts.chart->patchesInLastRow(page, column - 1) <= 0)
                 continue;
             QCOMPARE(view->scene()->currentColumn(), column);
             if (withMishaps && page == 1 && column == 2) {
@@ -257,7 +227,7 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     QVERIFY(printers);
     QVERIFY(QMetaObject::invokeMethod(printers, "activated", Q_ARG(QString, kCmykQueue)));
     QCOMPARE(int(WorkflowModel::colorSpace()), 1);
-    QCOMPARE(m_chart->patchCount(), 100);
+    QCOMPARE(m_parts.chart->patchCount(), 100);
     printChart(firstPage, m_home.filePath(QStringLiteral("first.ps")));
     if (QTest::currentTestFailed())
         return;
@@ -275,11 +245,11 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     measureChart(*firstSheet, true);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(qobject_cast<MeasurementModel*>(m_factory->measurementModel())->hasAllMeasurements());
+    QVERIFY(qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel())->hasAllMeasurements());
     QCOMPARE(
         measuringView()->form()._messageLabel->text(),
         QStringLiteral("Measurement of 1st set completed successfully. Click on Next button to continue."));
-    const int firstCount = m_chart->coreCount();
+    const int firstCount = m_parts.chart->coreCount();
     QCOMPARE(firstCount, 100);
     QVERIFY(stepGreen("_measurementButton"));
     QVERIFY(nextGlows());
@@ -308,7 +278,7 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     const std::optional<CorvaneSim::PrintedSheet> secondSheet =
         sheetOfThePrintedChart(QStringLiteral("second"));
     QVERIFY(secondSheet);
-    QVERIFY(m_chart->secondaryCount() > 0);
+    QVERIFY(m_parts.chart->secondaryCount() > 0);
     QVERIFY(stepGreen("_secondChartPrintButton"));
     QVERIFY(nextGlows());
 
@@ -321,7 +291,7 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     QCOMPARE(
         measuringView()->form()._messageLabel->text(),
         QStringLiteral("Measurement of 2nd set completed successfully. Click on Next button to continue."));
-    QCOMPARE(m_chart->coreCount(), firstCount);
+    QCOMPARE(m_parts.chart->coreCount(), firstCount);
     for (const char* done : {"_easyModePrinterSelectButton", "_measurementButton", "_secondChartPrintButton",
                              "_secondChartMeasureButton"})
         QVERIFY2(stepGreen(done), done);
@@ -349,9 +319,9 @@ void TestMainFramePrinterRun::colourPrinterProfileFromStartToEnd()
     colourPrint->click();
     QCOMPARE(window()->currentPage(), static_cast<QWidget*>(firstPage));
     QCOMPARE(patchSets->secondChartState(), -1);
-    QCOMPARE(m_chart->secondaryCount(), 0);
-    QCOMPARE(m_chart->patchCount(), 100);
-    QVERIFY(!qobject_cast<MeasurementModel*>(m_factory->measurementModel())->hasAllMeasurements());
+    QCOMPARE(m_parts.chart->secondaryCount(), 0);
+    QCOMPARE(m_parts.chart->patchCount(), 100);
+    QVERIFY(!qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel())->hasAllMeasurements());
 }
 
 void TestMainFramePrinterRun::buildProfile()
@@ -362,7 +332,7 @@ void TestMainFramePrinterRun::buildProfile()
         window()->wiringObject(QStringLiteral("PrinterIccProfileModel")));
     QVERIFY(model);
     auto* settings =
-        qobject_cast<ProfileSettingsInfo*>(m_factory->record(ModelFactory::Record::ProfileSettings));
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
     QVERIFY(settings);
     auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
     auto* cancel = page->findChild<QPushButton*>(QStringLiteral("cancelProfileButton"));
@@ -418,8 +388,8 @@ void TestMainFramePrinterRun::buildProfile()
     QCOMPARE(cxfcore::schemaFault(file->fileText().toUtf8()), QString());
     TestChartInfo back;
     QVERIFY(file->load(back, int(eWorkflowType::TavikPrinterProfile)));
-    QCOMPARE(back.coreCount(), m_chart->coreCount());
-    QCOMPARE(back.secondaryCount(), m_chart->secondaryCount());
+    QCOMPARE(back.coreCount(), m_parts.chart->coreCount());
+    QCOMPARE(back.secondaryCount(), m_parts.chart->secondaryCount());
     QVERIFY(back.secondaryCount() > 0);
     QCOMPARE(page->gamutList().size(), 1);
 

@@ -20,13 +20,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-constexpr int kProgressInterval = 1000;
 constexpr int kStopped = 53;
 
 int currentType()
@@ -86,41 +84,18 @@ void PrinterIccProfileView::on_createProfileButton_clicked()
     onCreateAndSaveProfile();
 }
 
-// The base starts the timer exactly when a build started; a running timer
-// is replaced, never left behind.
+// The base starts the poll exactly when a build started.
 void PrinterIccProfileView::onRunProgressTimer(bool run)
 {
-    stopProgressTimer();
-    if (!run)
-        return;
-    m_progressTimer = new QTimer(this);
-    connect(m_progressTimer, &QTimer::timeout, this, &PrinterIccProfileView::onTimeout);
-    m_progressTimer->start(kProgressInterval);
+    followBuildProgress(run);
 }
 
-void PrinterIccProfileView::stopProgressTimer()
-{
-    if (!m_progressTimer)
-        return;
-    emit sgUpdateMetaInfo(QString());
-    emit sgUpdateProgressValue(-1);
-    m_progressTimer->stop();
-    delete m_progressTimer;
-    m_progressTimer = nullptr;
-}
-
-void PrinterIccProfileView::onTimeout()
+int PrinterIccProfileView::buildProgress() const
 {
     const int type = currentType();
-    int value = 0;
     if (type == int(eWorkflowType::PrinterProfileOptimization))
-        value = QuarzelSDKWrapper::instance()->getOptimizationProgress();
-    else if (readsBuildProgress(type))
-        value = QuarzelSDKWrapper::instance()->getBuildProgress();
-    if (value < 0)
-        return;
-    emit sgUpdateProgressValue(value);
-    emit sgUpdateMetaInfo(QStringLiteral("%1%").arg(value));
+        return QuarzelSDKWrapper::instance()->getOptimizationProgress();
+    return readsBuildProgress(type) ? QuarzelSDKWrapper::instance()->getBuildProgress() : 0;
 }
 
 void PrinterIccProfileView::on_cancelProfileButton_clicked()
@@ -136,7 +111,7 @@ void PrinterIccProfileView::on_cancelProfileButton_clicked()
 void PrinterIccProfileView::onProfileCreationFinish(bool result, const QString& lastError, int kcStatus)
 {
     emit sgWorkflowStepSetGreen(eWorkflowStep::IccProfile, result);
-    stopProgressTimer();
+    followBuildProgress(false);
     emit sgRunProgressTimer(false);
     if (m_cancelRequested) {
         IccProfileView::onProfileCreationFinish(false, kStopped);

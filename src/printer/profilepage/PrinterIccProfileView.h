@@ -5,7 +5,6 @@
 #include "workflow/WorkflowTypes.h"
 
 class PrinterIccProfileModel;
-class QTimer;
 
 // The profile step of the printer workflows: the shared profile page that
 // starts the build through its model and follows it with a one-second
@@ -21,7 +20,6 @@ public:
     explicit PrinterIccProfileView(PrinterIccProfileModel* model, QWidget* parent = nullptr);
 
     bool loadProfileFromFile(const QString& path, bool clearFirst) override;
-    bool isProgressTimerRunning() const { return m_progressTimer != nullptr; }
     using IccProfileView::onProfileCreationFinish;
 
 signals:
@@ -33,7 +31,6 @@ signals:
 public slots:
     void onIterativeProfileClicked();
     void onReferixProofClicked();
-    void onTimeout();
     virtual void onProfileCreationFinish(bool result, const QString& lastError, int kcStatus);
     void onProfileLoaded() override;
     virtual void onSetMeasurementCalibration(eDeviceCalibrationStandard calibration);
@@ -49,6 +46,7 @@ protected slots:
     void on_versionComboBox_activated(const QString& text) override;
 
 protected:
+    int buildProgress() const override;
     void updateSubclassWidgets() override;
     void updateInstallCheckBoxes() override;
     void showEvent(QShowEvent* event) override;
@@ -56,12 +54,10 @@ protected:
 private:
     void fillStyles();
     void enableCreateForStyles();
-    void stopProgressTimer();
     void startFollowUp(eWorkflowType type);
     bool profileLoadingError(const QString& text);
 
     PrinterIccProfileModel* m_model;
-    QTimer* m_progressTimer = nullptr;
     bool m_cancelRequested = false;
     eDeviceCalibrationStandard m_measurementCalibration = eCalibrationStandardUnknown;
 };

@@ -35,15 +35,20 @@
 
 namespace {
 
-// The printer profile step's page; without the printer records the step says that its page is not
-// available.
+// A page its page set makes; where the set cannot (its records or models are not in this build), the
+// step says that its page is not available.
+PageRegistry::Maker orUnavailable(const char* title, PageRegistry::Maker make)
+{
+    return [title, make](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = make(parent, models);
+        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
+// The printer profile step's page, over the printer records.
 PageRegistry::Maker printerProfilePage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = PrinterProfilePageSet::makePage(parent, models);
-        return page ? page
-                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "ICC Profile"), parent);
-    };
+    return orUnavailable("ICC Profile", PrinterProfilePageSet::makePage);
 }
 
 // A scanner workflow step's page, made by the scanner page set.
@@ -64,14 +69,13 @@ PageRegistry::Maker displayPage(QWidget* (DisplayPageSet::*make)(QWidget*), cons
 }
 
 // A display step before the measuring, made over the display model factory of the program's display
-// page set; without one the step says that its page is not available.
+// page set.
 PageRegistry::Maker displayOptionsPage(QWidget* (*make)(DisplayModelFactory*, QWidget*), const char* title)
 {
-    return [make, title](QWidget* parent, ModelFactory*) -> QWidget* {
+    return orUnavailable(title, [make](QWidget* parent, ModelFactory*) -> QWidget* {
         DisplayPageSet* set = DisplayPageSet::instance();
-        QWidget* page = set ? make(set->models(), parent) : nullptr;
-        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
-    };
+        return set ? make(set->models(), parent) : nullptr;
+    });
 }
 
 // The printer measuring host: one page for the first and the second chart's step, over the factory's
@@ -89,16 +93,10 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
     };
 }
 
-// The profile-settings step's one page; without the printer records the step says that its page is not
-// available.
+// The profile-settings step's one page, over the printer records.
 PageRegistry::Maker profileSettingsPage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = ProfileSettingsPageSet::page(parent, models);
-        return page ? page
-                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Profile Settings"),
-                                          parent);
-    };
+    return orUnavailable("Profile Settings", ProfileSettingsPageSet::page);
 }
 
 // A data set page of the compare tool.
@@ -135,60 +133,41 @@ PageRegistry::Maker spotColorEditorPage()
     };
 }
 
-// The lighting step's one page, shared by the printer workflows and the lighting workflow; without the
-// lighting record the step says that its page is not available.
+// The lighting step's one page, shared by the printer workflows and the lighting workflow, over the
+// lighting record.
 PageRegistry::Maker lightingPage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = LightingPageSet::page(parent, models);
-        return page ? page
-                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Lighting"), parent);
-    };
+    return orUnavailable("Lighting", LightingPageSet::page);
 }
 
-// The linearization step's page over the factory's measurement model; without that model the step says
-// that its page is not available.
+// The linearization step's page over the factory's measurement model.
 PageRegistry::Maker linearizationPage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+    return orUnavailable("Linearization", [](QWidget* parent, ModelFactory* models) -> QWidget* {
         auto* model = models ? qobject_cast<MeasurementModel*>(models->measurementModel()) : nullptr;
-        if (!model)
-            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Linearization"), parent);
-        return new LinearizationView(model, parent);
-    };
+        return model ? new LinearizationView(model, parent) : nullptr;
+    });
 }
 
-// The device-link preferences page; without the link record the step says that its page is not available.
+// The device-link preferences page, over the link record.
 PageRegistry::Maker linkPreferencesPage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = DeviceLinkPageSet::makePreferencesPage(parent, models);
-        return page ? page
-                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Profile Settings"),
-                                          parent);
-    };
+    return orUnavailable("Profile Settings", DeviceLinkPageSet::makePreferencesPage);
 }
 
-// The link profile step's page; without the link and chart records the step says that its page is not
-// available.
+// The link profile step's page, over the link and chart records.
 PageRegistry::Maker linkProfilePage()
 {
-    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = DeviceLinkPageSet::makeProfilePage(parent, models);
-        return page ? page
-                    : new UnavailablePage(QCoreApplication::translate("MainFrame", "Link Profile"), parent);
-    };
+    return orUnavailable("Link Profile", DeviceLinkPageSet::makeProfilePage);
 }
 
-// A page choosing the link's profiles; without the link record the step says that its page is not
-// available.
+// A page choosing the link's profiles, over the link record.
 PageRegistry::Maker linkChoicePage(LinkProfileChoiceView::Choice choice, eWorkflowStep step,
                                    const char* title)
 {
-    return [choice, step, title](QWidget* parent, ModelFactory* models) -> QWidget* {
-        QWidget* page = DeviceLinkPageSet::makeChoicePage(choice, step, parent, models);
-        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
-    };
+    return orUnavailable(title, [choice, step](QWidget* parent, ModelFactory* models) -> QWidget* {
+        return DeviceLinkPageSet::makeChoicePage(choice, step, parent, models);
+    });
 }
 
 // The patch-set step's page over a patch-set model of its own on the shared chart definition; the

@@ -54,8 +54,9 @@ public:
     QString defaultDisplayDeviceName() const override { return QStringLiteral("Vistrel"); }
 };
 
-using DisplayRoadSupport::CancelEveryDialog;
+using DisplayRoadSupport::buildProfile;
 using DisplayRoadSupport::settle;
+using DisplayRoadSupport::startMeasuring;
 
 } // namespace
 
@@ -116,14 +117,11 @@ void TestDisplayLumettoRoad::profileWithTheColorimeter()
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
         static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
     patchSets->setPatchSetSize(0);
-    QTRY_VERIFY(step->startButton()->isEnabled());
-    step->preCalCheckBox()->setChecked(false);
     QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    QTest::mouseClick(step->startButton(), Qt::LeftButton);
     DisplayInstructionPageView* instruction = nullptr;
-    QTRY_VERIFY(
-        (instruction = qobject_cast<DisplayInstructionPageView*>(pages.deviceFactory()->currentPage())) &&
-        instruction->isVisible());
+    startMeasuring(pages, step, instruction);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!instruction->indicatorWindow()->nextButton()->isEnabled());
     settle();
     QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
@@ -146,16 +144,10 @@ void TestDisplayLumettoRoad::profileWithTheColorimeter()
     QCOMPARE(done.first().first().toBool(), true);
     QVERIFY(measurements.hasCompleteMeasurements(0) && measurements.hasCompleteMeasurements(1));
 
-    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
-    std::unique_ptr<QWidget> page(pages.makeProfilePage(nullptr));
-    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
-    auto* model = profileView->findChild<DisplayIccProfileModel*>();
-    page->show();
-    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
-    CancelEveryDialog cancel;
-    QVERIFY(profileView->onCreateAndSaveProfile());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
-    QCOMPARE(finished.first().value(0).toBool(), true);
+    QString built;
+    buildProfile(pages, eWorkflowStep::IccDisplayProfile, kRunTimeoutMs, built);
+    if (QTest::currentTestFailed())
+        return;
     const QString installed = os::DisplayProfiles::profilePath(0);
     QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
     unit->unplug();

@@ -55,8 +55,9 @@ public:
     QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
 };
 
-using DisplayRoadSupport::CancelEveryDialog;
+using DisplayRoadSupport::buildProfile;
 using DisplayRoadSupport::settle;
+using DisplayRoadSupport::startMeasuring;
 
 } // namespace
 
@@ -141,14 +142,11 @@ void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
         static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
     patchSets->setPatchSetSize(0);
-    QTRY_VERIFY(step->startButton()->isEnabled());
-    step->preCalCheckBox()->setChecked(false);
     QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    QTest::mouseClick(step->startButton(), Qt::LeftButton);
     DisplayInstructionPageView* instruction = nullptr;
-    QTRY_VERIFY(
-        (instruction = qobject_cast<DisplayInstructionPageView*>(pages.deviceFactory()->currentPage())) &&
-        instruction->isVisible());
+    startMeasuring(pages, step, instruction);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(instruction->indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(oculan->mode(), std::string("SingleEmission"));
     QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
@@ -156,16 +154,10 @@ void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
     QCOMPARE(done.first().first().toBool(), true);
     QVERIFY(measurements.hasCompleteMeasurements(0) && measurements.hasCompleteMeasurements(1));
 
-    WorkflowModel::setWorkflowStep(eWorkflowStep::IccDisplayProfile);
-    std::unique_ptr<QWidget> page(pages.makeProfilePage(nullptr));
-    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
-    auto* model = profileView->findChild<DisplayIccProfileModel*>();
-    page->show();
-    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
-    CancelEveryDialog cancel;
-    QVERIFY(profileView->onCreateAndSaveProfile());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
-    QCOMPARE(finished.first().value(0).toBool(), true);
+    QString built;
+    buildProfile(pages, eWorkflowStep::IccDisplayProfile, kRunTimeoutMs, built);
+    if (QTest::currentTestFailed())
+        return;
     const QString installed = os::DisplayProfiles::profilePath(0);
     QVERIFY2(installed.startsWith(m_home.path()) && QFileInfo(installed).isFile(), qPrintable(installed));
     unit->unplug();

@@ -44,8 +44,9 @@ namespace {
 
 constexpr int kRunTimeoutMs = 180000;
 
-using DisplayRoadSupport::CancelEveryDialog;
+using DisplayRoadSupport::buildProfile;
 using DisplayRoadSupport::settle;
+using DisplayRoadSupport::startMeasuring;
 
 } // namespace
 
@@ -103,14 +104,11 @@ void TestDisplayProjectorRoad::projectorProfileFromTheAimToTheProfile()
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
         static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
     patchSets->setPatchSetSize(0);
-    QTRY_VERIFY(step->startButton()->isEnabled());
-    step->preCalCheckBox()->setChecked(false);
     QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    QTest::mouseClick(step->startButton(), Qt::LeftButton);
     DisplayInstructionPageView* instruction = nullptr;
-    QTRY_VERIFY(
-        (instruction = qobject_cast<DisplayInstructionPageView*>(pages.deviceFactory()->currentPage())) &&
-        instruction->isVisible());
+    startMeasuring(pages, step, instruction);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QTest::qWaitForWindowExposed(instruction->indicatorWindow()));
     QTRY_VERIFY(instruction->indicatorWindow()->nextButton()->isEnabled());
     QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
@@ -122,17 +120,11 @@ void TestDisplayProjectorRoad::projectorProfileFromTheAimToTheProfile()
         qobject_cast<DisplayProjectorAngleFinderPageView*>(pages.deviceFactory()->projectorAngleFinderPage());
     QVERIFY(aim && !aim->isVisible() && !aim->advicePanel()->isVisible());
 
-    WorkflowModel::setWorkflowStep(eWorkflowStep::IccProjectorProfile);
-    std::unique_ptr<QWidget> page(pages.makeProfilePage(nullptr));
-    auto* profileView = static_cast<DisplayIccProfileView*>(page.get());
-    auto* model = profileView->findChild<DisplayIccProfileModel*>();
-    page->show();
-    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
-    CancelEveryDialog cancel;
-    QVERIFY(profileView->onCreateAndSaveProfile());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
-    QCOMPARE(finished.first().value(0).toBool(), true);
-    QVERIFY2(QFileInfo(model->profilePath()).isFile(), qPrintable(model->profilePath()));
+    QString built;
+    buildProfile(pages, eWorkflowStep::IccProjectorProfile, kRunTimeoutMs, built);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QFileInfo(built).isFile(), qPrintable(built));
     dial->unplug();
     settle();
 }

@@ -19,11 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace {
-
-constexpr int kProgressInterval = 1000;
 
 QString applicationName()
 {
@@ -99,26 +96,12 @@ void LinkProfileView::on_cancelProfileButton_clicked()
 
 void LinkProfileView::onRunProgressTimer(bool run)
 {
-    if (m_progressTimer) {
-        emit sgUpdateMetaInfo(QString());
-        emit sgUpdateProgressValue(-1);
-        delete m_progressTimer;
-        m_progressTimer = nullptr;
-    }
-    if (!run)
-        return;
-    m_progressTimer = new QTimer(this);
-    connect(m_progressTimer, &QTimer::timeout, this, &LinkProfileView::onTimeout);
-    m_progressTimer->start(kProgressInterval);
+    followBuildProgress(run);
 }
 
-void LinkProfileView::onTimeout()
+int LinkProfileView::buildProgress() const
 {
-    const int value = LinkProfileWrapper::instance()->currentProgress();
-    if (value < 0)
-        return;
-    emit sgUpdateProgressValue(value);
-    emit sgUpdateMetaInfo(QStringLiteral("%1%").arg(value));
+    return LinkProfileWrapper::instance()->currentProgress();
 }
 
 void LinkProfileView::onProfileCreationFinish(bool result, const QString&, int kcStatus)

@@ -4,7 +4,6 @@
 #include "workflow/WorkflowTypes.h"
 
 class LinkProfileModel;
-class QTimer;
 
 // The device-link workflow's profile step: the shared profile page naming the link, choosing its hot
 // folder and ICC version, starting the build and following it with a one-second poll of the link
@@ -16,7 +15,6 @@ class LinkProfileView : public IccProfileView
 public:
     explicit LinkProfileView(LinkProfileModel* model, QWidget* parent = nullptr);
 
-    bool isProgressTimerRunning() const { return m_progressTimer != nullptr; }
     using IccProfileView::onProfileCreationFinish;
 
 signals:
@@ -28,7 +26,6 @@ signals:
 public slots:
     void onIterativeProfileClicked();
     void onRunProgressTimer(bool run) override;
-    void onTimeout();
     virtual void onProfileCreationFinish(bool result, const QString& error, int kcStatus);
     void onProfileLoaded() override;
 
@@ -38,6 +35,7 @@ protected slots:
     void on_versionComboBox_activated(const QString& text) override;
 
 protected:
+    int buildProgress() const override;
     void updateSubclassWidgets() override;
     void showEvent(QShowEvent* event) override;
 
@@ -49,5 +47,4 @@ private:
     void showResult();
 
     LinkProfileModel* m_model;
-    QTimer* m_progressTimer = nullptr;
 };
