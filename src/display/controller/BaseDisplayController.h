@@ -2,6 +2,8 @@
 
 #include "display/pages/BaseDeviceView.h"
 
+#include <QFileInfo>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -47,6 +49,34 @@ public:
     virtual bool disableOsdControls() { return false; }
     virtual bool enableOsdControls() { return false; }
     virtual void setCalibrationStatusView(DisplayDDCPageView*) {}
+    // The calibrated state the library holds for the selected display, read back for the pages.
+    virtual bool setCalibrationPath(const QString&) { return true; }
+    virtual bool calibrationPath(QString&) { return false; }
+    virtual bool calibrationProfileName(QString&) { return false; }
+    virtual bool colorSpaceName(QString&) { return false; }
+    virtual bool whitePointName(QString&) { return false; }
+    virtual bool whitePoint(double&, double&) { return false; }
+    virtual bool redPrimary(double&, double&) { return false; }
+    virtual bool greenPrimary(double&, double&) { return false; }
+    virtual bool bluePrimary(double&, double&) { return false; }
+    virtual bool colorMatrix(std::vector<double>&) { return false; }
+    virtual bool luminanceName(QString&) { return false; }
+    virtual bool luminance(double&) { return false; }
+    virtual bool gammaName(QString&) { return false; }
+    virtual bool gamma(double&) { return false; }
+    // Stored calibrations: saved and loaded by base name inside the calibration path.
+    virtual bool isSaveCalibrationSupported() { return false; }
+    virtual bool saveCalibration(const QString&) { return true; }
+    virtual bool loadCalibration(const QString&) { return true; }
+    virtual bool isCalibrationLoaded() { return false; }
+    virtual bool findCalibrations(const QString&, const QString&, QList<QFileInfo>&) { return false; }
+    virtual bool startSendCalibration() { return false; }
+    virtual bool cancelSendCalibration() { return false; }
+    virtual bool scanDisplays(const QString&, std::vector<unsigned short>&) { return false; }
+    virtual bool selectDisplayByIndex(const QString&, int) { return false; }
+    virtual bool setConstantBrightness(bool) { return false; }
+    virtual bool testApplyColorSpace() { return false; }
+    virtual bool finalizeCalibration() { return false; }
     virtual int handleCalibrationFailure(int ignored, int statusCode);
 
     // The measurement turned into an emissive value with its XYZ and Yxy.
@@ -69,9 +99,14 @@ signals:
     void sgDisplayColor(KcCT::RgbColorValue& targetRgb);
     void sgDisplayPatchForDDC(int red, int green, int blue);
     void sgMeasurementError(int err);
+    void sgSendProgress(float percent);
+    void sgSendMessage(QString message);
+    void sgSendComplete(bool success, QString message);
 
 public slots:
     virtual void onSendCalibrationFinished(int statusCode);
+    virtual void updateProgress(int) {}
+    virtual void updateMessage(int) {}
 
 protected:
     // The instrument went away: a running calibration is cancelled and its

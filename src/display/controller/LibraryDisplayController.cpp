@@ -1,6 +1,13 @@
 #include "display/controller/LibraryDisplayController.h"
 
+#include "assets/FileUtilities.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/YxyColorValue.h"
+#include "display/controller/LoadCalibrationMeasureObserver.h"
+#include "display/controller/LoadCalibrationMessageObserver.h"
+#include "display/controller/PrecalMessageObserver.h"
 #include "display/controller/ZevedOreibratorFacade.h"
+#include "display/controller/ZevedOreibratorMeasureObserver.h"
 #include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
@@ -16,6 +23,11 @@ namespace {
 constexpr int kSuccess = 1;
 constexpr int kLuminanceMissed = 9;
 constexpr int kFallbackPreset = 5;
+constexpr int kYxy = 4;
+constexpr int kEmissive = 5;
+// The library's status of a reading that went wrong, so that a run whose
+// reading has no Yxy ends with the user's message instead of waiting forever.
+constexpr unsigned kMeasurementFailed = 23;
 
 Logger* displayLog()
 {
@@ -86,8 +98,28 @@ LibraryDisplayController::LibraryDisplayController(DisplayProfileOptionsInfo* op
                                                    const std::string& instrumentIdentifier,
                                                    std::unique_ptr<CalibrationFacade> facade)
     : BaseDisplayController(options, instrumentIdentifier),
-      m_facade(facade ? std::move(facade) : std::make_unique<ZevedOreibratorFacade>())
+      m_facade(facade ? std::move(facade) : std::make_unique<ZevedOreibratorFacade>()),
+      m_measureObserver(std::make_unique<ZevedOreibratorMeasureObserver>()),
+      m_precalObserver(std::make_unique<PrecalMessageObserver>()),
+      m_loadMessageObserver(std::make_unique<LoadCalibrationMessageObserver>()),
+      m_loadMeasureObserver(std::make_unique<LoadCalibrationMeasureObserver>())
 {
+    // One file observer for the process: the library writes its own log files through it.
+    static FileObserver* sharedFileObserver = nullptr;
+    if (!sharedFileObserver) {
+        sharedFileObserver = new FileObserver;
+        sharedFileObserver->setLogDirectory(FileUtilities::instance()->userDataPath());
+        if (!m_facade->attach(sharedFileObserver)) {
+            displayLog()->error(TINTORRA_LOG_LOCATION,
+                                QStringLiteral("Could not attach the logger to the calibration facade."));
+        }
+    }
+    connect(m_measureObserver.get(), &ZevedOreibratorMeasureObserver::sgMeasure, this,
+            &LibraryDisplayController::onTakeMeasurement);
+    connect(m_measureObserver.get(), &ZevedOreibratorMeasureObserver::sgDisplayColor, this,
+            &BaseDisplayController::sgDisplayColor);
+    connect(m_measureObserver.get(), &ZevedOreibratorMeasureObserver::sgCalibrationComplete, this,
+            &LibraryDisplayController::onCalibrationComplete);
 }
 
 LibraryDisplayController::~LibraryDisplayController() = default;
@@ -122,6 +154,83 @@ bool LibraryDisplayController::connectDisplay(int& status)
         status = 2;
     }
     return selected;
+}
+
+bool LibraryDisplayController::initialize()
+{
+    if (!m_facade->attach(m_measureObserver.get())) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not attach the measure observer to the calibration facade."));
+        return false;
+    }
+    if (!m_facade->attach(static_cast<IMessageObserver*>(m_precalObserver.get()))) {
+        displayLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Could not attach the message observer to the calibration facade."));
+        return false;
+    }
+    return true;
+}
+
+void LibraryDisplayController::setCalibrationStatusView(DisplayDDCPageView* view)
+{
+    m_precalObserver->setPageView(view);
+}
+
+void LibraryDisplayController::startLuminanceCalibration(double luminance)
+{
+    m_facade->startLuminanceCalibration(luminance);
+}
+
+void LibraryDisplayController::onTakeMeasurement()
+{
+    measure();
+}
+
+void LibraryDisplayController::observerDone(KcCT::YxyColorValue* value)
+{
+    if (!value) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("DisplayController::observerDone(): Yxy is NULL."));
+    }
+    answerLibrary(value);
+}
+
+void LibraryDisplayController::answerLibrary(const KcCT::YxyColorValue* value)
+{
+    CVAL::YxyColorValue measured;
+    if (value) {
+        measured.setValue(value->Y(), value->x(), value->y());
+    }
+    m_measureObserver->done(measured);
+}
+
+void LibraryDisplayController::deviceControllerDidReceiveMeasurement(
+    CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
+{
+    displayLog()->info(QStringLiteral("entered deviceControllerDidReceiveMeasurement"));
+    if (!controller) {
+        displayLog()->info(QStringLiteral("deviceControllerDidReceiveMeasurement: Controller is NULL"));
+        return;
+    }
+    KcCT::MeasuredColorValue measured(kEmissive, nullptr);
+    if (list.empty() || !processControllerMeasurement(list.front(), measured)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error with measurement data"));
+    }
+    KcCT::ColorValue* found = nullptr;
+    const auto* yxy =
+        measured.getColorValue(kYxy, found) ? dynamic_cast<KcCT::YxyColorValue*>(found) : nullptr;
+    if (!yxy) {
+        // The library waits for this answer without end: a reading it cannot use ends the run.
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Failed to get Yxy color value from measured color value"));
+        m_measureObserver->cancel(kMeasurementFailed);
+        return;
+    }
+    displayLog()->info(
+        QStringLiteral("deviceControllerDidReceiveMeasurement: calling _measureObserver->done()"));
+    answerLibrary(yxy);
 }
 
 bool LibraryDisplayController::closeDisplay()

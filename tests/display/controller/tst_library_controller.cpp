@@ -1,12 +1,23 @@
 // The library display controller against a calibration library that records what it is asked and
 // answers as the test says: which display it selects, the order in which the targets go over, and
-// the texts a failed run shows.
+// the texts a failed run shows; the observers through which the library asks for patches and
+// reports a run and the load of a stored calibration; the calibrated state read back.
+#include "base/Exception.h"
+#include "colour/RgbColorValue.h"
+#include "colour/YxyColorValue.h"
 #include "display/controller/CalibrationFacade.h"
+#include "display/controller/ConnectionThread.h"
+#include "display/controller/DisplayDDCPageModel.h"
+#include "display/controller/DisplayDDCPageView.h"
 #include "display/controller/LibraryDisplayController.h"
+#include "display/controller/PrecalMessageObserver.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+
+#include "Calibrane.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
+#include <QProgressBar>
 #include <QtTest>
 
 namespace {
@@ -73,6 +84,51 @@ public:
     }
     bool isUsingContrastAdjustment() override { return true; }
 
+    bool attach(IMeasureObserver* observer) override
+    {
+        measureObservers << observer;
+        return note(QStringLiteral("attach measure"), attaches);
+    }
+    bool attach(IMessageObserver* observer) override
+    {
+        messageObservers << observer;
+        return note(QStringLiteral("attach message"), attaches);
+    }
+    bool detach(IMeasureObserver* observer) override
+    {
+        measureObservers.removeAll(observer);
+        return note(QStringLiteral("detach measure"));
+    }
+    bool detach(IMessageObserver* observer) override
+    {
+        messageObservers.removeAll(observer);
+        return note(QStringLiteral("detach message"));
+    }
+    bool stateIsCalibrationLoaded() override { return loaded; }
+    bool startSendCalibration() override { return note(QStringLiteral("send"), sends); }
+    bool readCalibrationHeader(const QString& fileName, QString&, QString&, QString& identifier) override
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        identifier = QString::fromUtf8(file.readAll()).trimmed();
+        return !identifier.isEmpty();
+    }
+    bool isWhitePointNative() override { return native; }
+    bool whitePointName(QString& name) override
+    {
+        name = QStringLiteral("D65");
+        return true;
+    }
+    bool isNativeLuminance() override { return native; }
+    bool isGammaSrgb() override { return native; }
+    bool sendCurrentPreset() override { return note(QStringLiteral("send preset")); }
+    bool setHue(int axis, unsigned char value) override
+    {
+        return note(QStringLiteral("hue %1 %2").arg(axis).arg(value));
+    }
+
     bool note(const QString& call, bool answer = true)
     {
         calls << call;
@@ -84,6 +140,12 @@ public:
     std::vector<unsigned short> found;
     bool accepts = true;
     bool starts = true;
+    bool attaches = true;
+    bool loaded = true;
+    bool sends = true;
+    bool native = false;
+    QList<IMeasureObserver*> measureObservers;
+    QList<IMessageObserver*> messageObservers;
 };
 
 } // namespace
@@ -93,6 +155,8 @@ class TestLibraryController : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void connectionStatus_data();
     void connectionStatus();
     void targetsGoOverInOrder_data();
@@ -103,6 +167,20 @@ private slots:
     void statusMessages();
     void missedLuminanceAsksWhetherToGoOn_data();
     void missedLuminanceAsksWhetherToGoOn();
+    void initializeAttachesTheRunsObservers_data();
+    void initializeAttachesTheRunsObservers();
+    void measureObserverRelaysTheRun();
+    void statusCodesShowOnTheAdcPage();
+    void sendCalibrationRefused_data();
+    void sendCalibrationRefused();
+    void sendCalibrationReportsProgressAndEnd_data();
+    void sendCalibrationReportsProgressAndEnd();
+    void findCalibrationsBySerialNumber();
+    void namesOfTheCalibratedState_data();
+    void namesOfTheCalibratedState();
+    void presetAndAxisCodes();
+    void connectionThreadReportsTheStatus_data();
+    void connectionThreadReportsTheStatus();
 
 private:
     std::pair<std::unique_ptr<LibraryDisplayController>, FakeFacade*> controller();
@@ -115,6 +193,17 @@ std::pair<std::unique_ptr<LibraryDisplayController>, FakeFacade*> TestLibraryCon
     auto facade = std::make_unique<FakeFacade>();
     FakeFacade* fake = facade.get();
     return {std::make_unique<LibraryDisplayController>(&m_options, "Tintorra", std::move(facade)), fake};
+}
+
+void TestLibraryController::initTestCase()
+{
+    // The calibration preset is a stored setting: the tests keep theirs apart from the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestLibraryController::init()
+{
+    DisplayProfileOptionsInfo::setCalibrationPreset(-1);
 }
 
 void TestLibraryController::connectionStatus_data()
@@ -272,6 +361,239 @@ void TestLibraryController::missedLuminanceAsksWhetherToGoOn()
         QVERIFY(answerer.requests().first().text.contains(QStringLiteral("Target Luminance:\t 120\nLuminance "
                                                                          "Achieved:\t 104.5")));
     }
+}
+
+void TestLibraryController::initializeAttachesTheRunsObservers_data()
+{
+    QTest::addColumn<bool>("attaches");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("both taken") << true << QStringList{"attach measure", "attach message"};
+    // Without a selected display the library takes no observer, and the run cannot start.
+    QTest::newRow("refused") << false << QStringList{"attach measure"};
+}
+
+void TestLibraryController::initializeAttachesTheRunsObservers()
+{
+    QFETCH(bool, attaches);
+    QFETCH(QStringList, calls);
+    auto [library, fake] = controller();
+    fake->attaches = attaches;
+    QCOMPARE(library->initialize(), attaches);
+    QCOMPARE(fake->calls, calls);
+}
+
+void TestLibraryController::measureObserverRelaysTheRun()
+{
+    auto [library, fake] = controller();
+    QVERIFY(library->initialize());
+    QCOMPARE(fake->measureObservers.size(), 1);
+    IMeasureObserver* observer = fake->measureObservers.first();
+    QList<QVector<double>> shown;
+    connect(library.get(), &BaseDisplayController::sgDisplayColor, [&](KcCT::RgbColorValue& rgb) {
+        shown << QVector<double>{rgb.R(), rgb.G(), rgb.B()};
+    });
+    QSignalSpy finished(library.get(), qOverload<bool, int>(&BaseDisplayController::sgFinished));
+    observer->display();
+    QCOMPARE(shown.size(), 1);
+    observer->complete(1);
+    observer->complete(23);
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.at(0), (QVariantList{false, 1}));
+    QCOMPARE(finished.at(1), (QVariantList{true, 23}));
+    // Handing back a reading when the library waits for none is refused by the library and harms nothing.
+    KcCT::YxyColorValue reading(100.0, 0.3127, 0.329);
+    library->observerDone(&reading);
+    library->observerDone(nullptr);
+}
+
+void TestLibraryController::statusCodesShowOnTheAdcPage()
+{
+    auto [library, fake] = controller();
+    QVERIFY(library->initialize());
+    QCOMPARE(fake->messageObservers.size(), 1);
+    DisplayDDCPageModel model(&m_options);
+    DisplayDDCPageView page(&model);
+    library->setCalibrationStatusView(&page);
+    auto* progress = page.findChild<QProgressBar*>();
+    QVERIFY(progress);
+    IMessageObserver* observer = fake->messageObservers.first();
+    observer->statusUpdate(IMessageObserver::CAL_SET_LUMINANCE);
+    QVERIFY(page.isStepShown());
+    QVERIFY(progress->isHidden());
+    observer->statusUpdate(IMessageObserver::CAL_LUT_DATA_BLOCK);
+    QCOMPARE(progress->value(), 0);
+    observer->statusUpdate(IMessageObserver::CAL_LUT_DATA_BLOCK);
+    observer->statusUpdate(IMessageObserver::CAL_LUT_DATA_BLOCK);
+    QCOMPARE(progress->value(), 2);
+    // A new page starts counting again.
+    library->setCalibrationStatusView(&page);
+    observer->statusUpdate(IMessageObserver::CAL_LUT_DATA_BLOCK);
+    QCOMPARE(progress->value(), 0);
+}
+
+void TestLibraryController::sendCalibrationRefused_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("sends");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("nothing loaded") << false << true << QStringList{};
+    QTest::newRow("library refuses") << true << false
+                                     << QStringList{"preset 5", "attach message", "attach measure", "send"};
+}
+
+void TestLibraryController::sendCalibrationRefused()
+{
+    QFETCH(bool, loaded);
+    QFETCH(bool, sends);
+    QFETCH(QStringList, calls);
+    DisplayProfileOptionsInfo::setCalibrationPreset(1);
+    auto [library, fake] = controller();
+    fake->loaded = loaded;
+    fake->sends = sends;
+    fake->calls.clear();
+    QVERIFY(!library->startSendCalibration());
+    QCOMPARE(fake->calls, calls);
+}
+
+void TestLibraryController::sendCalibrationReportsProgressAndEnd_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("loaded") << 1 << true << "Calibration loaded successfully.";
+    QTest::newRow("cancelled") << 110 << false << "Load canceled by user.";
+    QTest::newRow("failed") << 20 << false << "Load Calibration error. Status code = 20.";
+}
+
+void TestLibraryController::sendCalibrationReportsProgressAndEnd()
+{
+    QFETCH(int, end);
+    QFETCH(bool, success);
+    QFETCH(QString, text);
+    DisplayProfileOptionsInfo::setCalibrationPreset(2);
+    auto [library, fake] = controller();
+    QSignalSpy progress(library.get(), &BaseDisplayController::sgSendProgress);
+    QSignalSpy messages(library.get(), &BaseDisplayController::sgSendMessage);
+    QSignalSpy complete(library.get(), &BaseDisplayController::sgSendComplete);
+    QVERIFY(library->startSendCalibration());
+    QVERIFY(fake->calls.contains(QStringLiteral("preset 6")));
+    QCOMPARE(fake->messageObservers.size(), 1);
+    QCOMPARE(fake->measureObservers.size(), 1);
+    IMessageObserver* status = fake->messageObservers.first();
+    for (int code : {11, 9, 9, 42, 2}) {
+        status->statusUpdate(code);
+    }
+    QCOMPARE(progress.count(), 5);
+    QCOMPARE(progress.at(1).first().toFloat(), 5.248F);
+    QCOMPARE(progress.at(3).first().toFloat(), 5.496F);
+    // With contrast adjustment the luminance step is worth five percent.
+    QCOMPARE(progress.at(4).first().toFloat(), 10.496F);
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(messages.at(0).first().toString(), QStringLiteral("Setting preset..."));
+    QCOMPARE(messages.at(1).first().toString(), QStringLiteral("Load Calibration unexpected status = 42."));
+    QCOMPARE(messages.at(2).first().toString(), QStringLiteral("Loading display luminance..."));
+    fake->measureObservers.first()->complete(end);
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(complete.first(), (QVariantList{success, text}));
+    // The load's observers leave the library with the load.
+    QVERIFY(fake->messageObservers.isEmpty());
+    QVERIFY(fake->measureObservers.isEmpty());
+}
+
+void TestLibraryController::findCalibrationsBySerialNumber()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&](const QString& name, const QByteArray& identifier) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(identifier);
+    };
+    write(QStringLiteral("mine.xml"), "12345");
+    write(QStringLiteral("other.xml"), "99999");
+    write(QStringLiteral("mine.txt"), "12345");
+    write(QStringLiteral("unreadable.xml"), "");
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.xml")));
+    auto [library, fake] = controller();
+    QList<QFileInfo> found;
+    QVERIFY(library->findCalibrations(QStringLiteral("12345"), folder.path(), found));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().fileName(), QStringLiteral("mine.xml"));
+    found.clear();
+    QVERIFY(!library->findCalibrations(QStringLiteral("00000"), folder.path(), found));
+}
+
+void TestLibraryController::namesOfTheCalibratedState_data()
+{
+    QTest::addColumn<bool>("native");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("native") << true << QStringList{"Native", "Native", "sRGB"};
+    QTest::newRow("set") << false << QStringList{"D65", "-", "-"};
+}
+
+void TestLibraryController::namesOfTheCalibratedState()
+{
+    QFETCH(bool, native);
+    QFETCH(QStringList, names);
+    auto [library, fake] = controller();
+    fake->native = native;
+    QString white;
+    QString luminance = QStringLiteral("-");
+    QString gamma = QStringLiteral("-");
+    QVERIFY(library->whitePointName(white));
+    QCOMPARE(library->luminanceName(luminance), native);
+    QCOMPARE(library->gammaName(gamma), native);
+    QCOMPARE((QStringList{white, luminance, gamma}), names);
+}
+
+void TestLibraryController::presetAndAxisCodes()
+{
+    QCOMPARE(LibraryDisplayController::presetCode(1), 5);
+    QCOMPARE(LibraryDisplayController::presetCode(3), 7);
+    QVERIFY_EXCEPTION_THROWN(LibraryDisplayController::presetCode(-1), Exception);
+    QCOMPARE(LibraryDisplayController::axisColorCode(5), 5);
+    QVERIFY_EXCEPTION_THROWN(LibraryDisplayController::axisColorCode(6), Exception);
+    auto [library, fake] = controller();
+    // The page's value goes over as the monitor's byte, cut to a whole number.
+    QVERIFY(library->setHue(2, 77.9F));
+    QCOMPARE(fake->calls.last(), QStringLiteral("hue 2 77"));
+    DisplayProfileOptionsInfo::setCalibrationPreset(-1);
+    QVERIFY(!library->sendCalibrationPreset());
+    DisplayProfileOptionsInfo::setCalibrationPreset(3);
+    QVERIFY(library->sendCalibrationPreset());
+    QCOMPARE(fake->calls.mid(fake->calls.size() - 2), (QStringList{"preset 7", "send preset"}));
+}
+
+void TestLibraryController::connectionThreadReportsTheStatus_data()
+{
+    QTest::addColumn<bool>("withController");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no controller") << false << 1 << false << -1;
+    QTest::newRow("one display") << true << 1 << true << 0;
+    QTest::newRow("two displays") << true << 2 << false << 2;
+}
+
+void TestLibraryController::connectionThreadReportsTheStatus()
+{
+    QFETCH(bool, withController);
+    QFETCH(int, found);
+    QFETCH(bool, connected);
+    QFETCH(int, status);
+    auto [library, fake] = controller();
+    fake->found.assign(std::size_t(found), 0);
+    ConnectionThread thread;
+    if (withController) {
+        thread.setController(library.get());
+    }
+    QSignalSpy finished(&thread, &DisplayControllerThread::sgConnectFinished);
+    thread.start();
+    QVERIFY(finished.wait(5000) || finished.count() == 1);
+    QVERIFY(thread.wait(5000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), connected);
+    QCOMPARE(thread.connectStatus(), status);
 }
 
 QTEST_MAIN(TestLibraryController)

@@ -1,0 +1,6 @@
+#include "display/controller/DisplayControllerThread.h"
+
+void DisplayControllerThread::run()
+{
+    emit sgConnectFinished(true);
+}
