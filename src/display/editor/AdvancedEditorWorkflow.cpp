@@ -8,6 +8,7 @@
 #include "services/Customization.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -61,6 +62,14 @@ AdvancedEditorWorkflow::AdvancedEditorWorkflow(eWorkflowType type) : WorkFlow(ty
 {
 }
 
+AdvancedEditorWorkflow::~AdvancedEditorWorkflow() = default;
+
+bool AdvancedEditorWorkflow::selectedDisplay(DisplayInfo*& display) const
+{
+    display = m_selectedDisplay.get();
+    return display != nullptr;
+}
+
 bool AdvancedEditorWorkflow::checkFirmwareVersion()
 {
     return logged([] {
@@ -99,6 +108,29 @@ void AdvancedEditorWorkflow::onSetHue(int color, float gain)
 void AdvancedEditorWorkflow::onSetSaturation(int color, float gain)
 {
     logged([&] { require(controller()->setSaturation(color, gain), "setSaturation() failed."); });
+}
+
+void AdvancedEditorWorkflow::onSelectFile(QString path)
+{
+    logged([&] {
+        BaseDisplayController* display = controller();
+        const QFileInfo file(path);
+        display->setCalibrationPath(file.canonicalPath());
+        display->loadCalibration(file.baseName());
+        QString profile;
+        require(display->calibrationProfileName(profile), "No associated profile.");
+    });
+}
+
+void AdvancedEditorWorkflow::onSelectDisplay(DisplayInfo display)
+{
+    m_selectedDisplay = std::make_unique<DisplayInfo>(display);
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    options->setDisplayName(display.displayName);
+    options->setDisplayIndex(display.displayId);
+    options->setIsAppleDisplay(display.appleDisplay);
+    options->setSerialNumber(display.serialNumber);
+    options->setManufacturerId(display.manufacturerId);
 }
 
 void AdvancedEditorWorkflow::onGetHueSaturation(std::vector<unsigned char>& gains)

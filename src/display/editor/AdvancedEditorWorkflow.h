@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/DisplayInfo.h"
 #include "workflow/WorkFlow.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The workflow of the advanced calibration editor: the requests of its page
@@ -19,10 +21,13 @@ public:
     using Pause = std::function<void(int milliseconds)>;
 
     explicit AdvancedEditorWorkflow(eWorkflowType type);
+    ~AdvancedEditorWorkflow() override;
 
     void setPause(Pause pause) { m_pause = std::move(pause); }
     // Whether the current display's firmware knows the hue and saturation commands (1.2 or later).
     static bool checkFirmwareVersion();
+    // The display chosen last (not handed over), and whether there is one.
+    bool selectedDisplay(DisplayInfo*& display) const;
     bool isFirstDisplaySelection() const { return m_firstDisplaySelection; }
     void setFirstDisplaySelection(bool first) { m_firstDisplaySelection = first; }
 
@@ -30,12 +35,17 @@ public slots:
     void onSelectPreset(int preset);
     void onSetHue(int color, float gain);
     void onSetSaturation(int color, float gain);
+    // Reads a stored calibration file into the current display's controller.
+    void onSelectFile(QString path);
+    // From then on the controller of this display serves the editor.
+    void onSelectDisplay(DisplayInfo display);
     void onGetHueSaturation(std::vector<unsigned char>& gains);
     void onSetHueSaturation(std::vector<unsigned char>& gains);
     void onGetFeatureSupport(bool& supported);
     void onEditingDone();
 
 private:
+    std::unique_ptr<DisplayInfo> m_selectedDisplay;
     std::vector<unsigned char> m_gains;
     bool m_firstDisplaySelection = true;
     Pause m_pause;

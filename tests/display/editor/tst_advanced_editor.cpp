@@ -1,10 +1,12 @@
 // The advanced calibration editor's workflow with a display controller that records the monitor
 // commands: the firmware check, a preset's values read back, and a full write of hue and saturation
-// per axis with its pauses on a clock of the test's own.
+// per axis with its pauses on a clock of the test's own; the display chosen and a stored calibration
+// file read in.
 #include "display/controller/BaseDisplayController.h"
 #include "display/editor/AdvancedEditorWorkflow.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 
+#include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/DisplayControllerProvider.h"
 
@@ -43,6 +45,13 @@ public:
         return note(QStringLiteral("read"));
     }
     bool enableOsdControls() override { return note(QStringLiteral("menus on")); }
+    bool setCalibrationPath(const QString& path) override { return note(QStringLiteral("path ") + path); }
+    bool loadCalibration(const QString& name) override { return note(QStringLiteral("load ") + name); }
+    bool calibrationProfileName(QString& name) override
+    {
+        name = profile;
+        return note(QStringLiteral("profile")) && !profile.isEmpty();
+    }
 
     bool note(const QString& command)
     {
@@ -55,6 +64,7 @@ public:
     std::vector<unsigned char> stored = std::vector<unsigned char>(12, 50);
     bool answers = true;
     int failAt = -1;
+    QString profile;
 };
 
 class OneDisplay : public DisplayControllerProvider
@@ -92,6 +102,9 @@ private slots:
     void fullWriteGoesAxisByAxis();
     void failedCommandEndsTheWrite();
     void editingDoneGivesTheMenusBack();
+    void selectedDisplayServesTheEditor();
+    void calibrationFileIsReadIn_data();
+    void calibrationFileIsReadIn();
 
 private:
     DisplayProfileOptionsInfo m_options;
@@ -201,6 +214,61 @@ void TestAdvancedEditor::editingDoneGivesTheMenusBack()
 {
     m_editor->onEditingDone();
     QCOMPARE(m_controller->commands, QStringList{QStringLiteral("menus on")});
+}
+
+void TestAdvancedEditor::selectedDisplayServesTheEditor()
+{
+    DisplayInfo* selected = nullptr;
+    QVERIFY(!m_editor->selectedDisplay(selected));
+    DisplayInfo display;
+    display.displayName = QStringLiteral("Studio");
+    display.displayId = 0;
+    display.serialNumber = QStringLiteral("S-77");
+    display.manufacturerId = QStringLiteral("EIZ");
+    display.appleDisplay = true;
+    m_editor->onSelectDisplay(display);
+    display.displayName = QStringLiteral("Studio 2");
+    m_editor->onSelectDisplay(display);
+    QVERIFY(m_editor->selectedDisplay(selected));
+    QCOMPARE(selected->displayName, QStringLiteral("Studio 2"));
+    const DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    QCOMPARE(options->displayName(), QStringLiteral("Studio 2"));
+    QCOMPARE(options->displayIndex(), 0);
+    QCOMPARE(options->serialNumber(), QStringLiteral("S-77"));
+    QCOMPARE(options->manufacturerId(), QStringLiteral("EIZ"));
+    QVERIFY(options->isAppleDisplay());
+    // Selecting sends nothing to the monitor.
+    QVERIFY(m_controller->commands.isEmpty());
+}
+
+void TestAdvancedEditor::calibrationFileIsReadIn_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("complains");
+    QTest::newRow("with its profile") << "Studio.icc" << false;
+    QTest::newRow("without a profile") << "" << true;
+}
+
+void TestAdvancedEditor::calibrationFileIsReadIn()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, complains);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("studio.cal.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_controller->profile = profile;
+    const auto complaints = [] {
+        QFile log(loggerForFile(Customization::displayLogFileName())->filePath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("No associated profile.") : -1;
+    };
+    const int before = complaints();
+    m_editor->onSelectFile(file.fileName());
+    QCOMPARE(complaints() - before, complains ? 1 : 0);
+    // The library reads a calibration by its base name from its calibration folder.
+    QCOMPARE(m_controller->commands, (QStringList{QStringLiteral("path ") + QFileInfo(file).canonicalPath(),
+                                                  QStringLiteral("load studio"), QStringLiteral("profile")}));
 }
 
 QTEST_MAIN(TestAdvancedEditor)
