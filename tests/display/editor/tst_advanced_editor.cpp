@@ -1,15 +1,26 @@
 // The advanced calibration editor's workflow with a display controller that records the monitor
 // commands: the firmware check, a preset's values read back, and a full write of hue and saturation
 // per axis with its pauses on a clock of the test's own; the display chosen and a stored calibration
-// file read in.
+// file read in; the editor's page connecting to the monitor, loading a preset and sending each slider
+// step.
 #include "display/controller/BaseDisplayController.h"
+#include "display/editor/AdvancedEditorView.h"
 #include "display/editor/AdvancedEditorWorkflow.h"
+#include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/DisplayControllerProvider.h"
+#include "services/WorkflowFactory.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "workflow/WorkflowEnvironment.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -47,6 +58,12 @@ public:
     bool enableOsdControls() override { return note(QStringLiteral("menus on")); }
     bool setCalibrationPath(const QString& path) override { return note(QStringLiteral("path ") + path); }
     bool loadCalibration(const QString& name) override { return note(QStringLiteral("load ") + name); }
+    // Asked on the page's connection thread.
+    bool connectDisplay(int& status) override
+    {
+        status = connects ? 0 : 1;
+        return connects;
+    }
     bool calibrationProfileName(QString& name) override
     {
         name = profile;
@@ -65,6 +82,7 @@ public:
     bool answers = true;
     int failAt = -1;
     QString profile;
+    bool connects = true;
 };
 
 class OneDisplay : public DisplayControllerProvider
@@ -105,6 +123,13 @@ private slots:
     void selectedDisplayServesTheEditor();
     void calibrationFileIsReadIn_data();
     void calibrationFileIsReadIn();
+    void pageLoadsAPresetAndSendsEachStep();
+    void pageRefusesOldFirmware();
+    void pageOffersRetryAfterAFailedConnection();
+
+private:
+    // The editor's page shown with the editor workflow current and a display chosen.
+    std::unique_ptr<AdvancedEditorView> shownPage();
 
 private:
     DisplayProfileOptionsInfo m_options;
@@ -269,6 +294,98 @@ void TestAdvancedEditor::calibrationFileIsReadIn()
     // The library reads a calibration by its base name from its calibration folder.
     QCOMPARE(m_controller->commands, (QStringList{QStringLiteral("path ") + QFileInfo(file).canonicalPath(),
                                                   QStringLiteral("load studio"), QStringLiteral("profile")}));
+}
+
+std::unique_ptr<AdvancedEditorView> TestAdvancedEditor::shownPage()
+{
+    WorkflowEnvironment::registerWithServices();
+    WorkflowFactory::registerMaker(WorkflowFactory::WorkflowClass::Plain,
+                                   [](int type) { return new AdvancedEditorWorkflow(eWorkflowType(type)); });
+    WorkFlow::switchTo(eWorkflowType(31));
+    WorkFlow::currentAs<AdvancedEditorWorkflow>()->setPause(
+        [this](int) { m_controller->note(QStringLiteral("pause")); });
+    auto page = std::make_unique<AdvancedEditorView>();
+    page->show();
+    DisplayInfo display;
+    display.displayName = QStringLiteral("Studio");
+    display.displayId = 0;
+    display.serialNumber = QStringLiteral("S-77");
+    emit page->findChild<MultipleDisplaySelectorWidget*>(QStringLiteral("displaySelectorWidget2"))
+        ->displaySelected(display);
+    return page;
+}
+
+void TestAdvancedEditor::pageLoadsAPresetAndSendsEachStep()
+{
+    m_controller->stored = {10, 20, 30, 40, 50, 60, 65, 70, 75, 80, 85, 95};
+    std::unique_ptr<AdvancedEditorView> page = shownPage();
+    auto* presets = page->findChild<QComboBox*>(QStringLiteral("cbxCalPreset"));
+    auto* stack = page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(presets->isEnabled());
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("edConnectedDisplay"))->text(),
+             QStringLiteral("Studio [ S-77 ]"));
+    QCOMPARE(presets->count(), Customization::instance()->offersThreeCalibrationPresets() ? 4 : 3);
+    const QList<GlintStyleSliderWidget*> sliders = page->findChildren<GlintStyleSliderWidget*>();
+    QCOMPARE(sliders.size(), 12);
+    QVERIFY(!sliders.first()->isEnabled());
+
+    m_controller->commands.clear();
+    emit presets->activated(1);
+    QTRY_COMPARE(stack->currentIndex(), 2);
+    QCOMPARE(m_controller->commands, (QStringList{"preset", "read"}));
+    auto* hueGreen = page->findChild<GlintStyleSliderWidget*>(QStringLiteral("gssHueGreen"));
+    auto* saturationYellow = page->findChild<GlintStyleSliderWidget*>(QStringLiteral("gssSaturationYellow"));
+    QCOMPARE(hueGreen->value(), 20.0F);
+    QCOMPARE(saturationYellow->value(), 95.0F);
+    QVERIFY(hueGreen->isEnabled());
+
+    m_controller->commands.clear();
+    emit hueGreen->dataChanged(64.0F);
+    emit saturationYellow->dataChanged(12.0F);
+    QCOMPARE(m_controller->commands, (QStringList{"hue 1 64", "saturation 5 12"}));
+
+    m_controller->commands.clear();
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSetDefaultValues")), Qt::LeftButton);
+    QCOMPARE(m_controller->commands.count(QStringLiteral("pause")), 12);
+    QCOMPARE(m_controller->commands.first(), QStringLiteral("hue 0 50"));
+    QCOMPARE(saturationYellow->value(), 50.0F);
+
+    // The placeholder shows the defaults and leaves the monitor alone.
+    m_controller->commands.clear();
+    emit presets->activated(0);
+    QTRY_VERIFY(!hueGreen->isEnabled());
+    QVERIFY(m_controller->commands.isEmpty());
+
+    // Hiding gives the monitor its menus back once and takes the page's requests away.
+    page->hide();
+    QCOMPARE(m_controller->commands, QStringList{"menus on"});
+    emit hueGreen->dataChanged(10.0F);
+    QCOMPARE(m_controller->commands, QStringList{"menus on"});
+}
+
+void TestAdvancedEditor::pageRefusesOldFirmware()
+{
+    m_controller->version = {1, 1};
+    std::unique_ptr<AdvancedEditorView> page = shownPage();
+    auto* message = page->findChild<QTextEdit*>(QStringLiteral("txtSelectedFileData"));
+    QTRY_VERIFY(
+        message->toPlainText().contains(QStringLiteral("This display does not support this feature.")));
+    QVERIFY(!page->findChild<QComboBox*>(QStringLiteral("cbxCalPreset"))->isEnabled());
+    m_controller->version = {1, 2};
+}
+
+void TestAdvancedEditor::pageOffersRetryAfterAFailedConnection()
+{
+    m_controller->connects = false;
+    std::unique_ptr<AdvancedEditorView> page = shownPage();
+    auto* retry = page->findChild<QPushButton*>(QStringLiteral("btnConnectRetry2"));
+    QTRY_COMPARE(retry->text(), QStringLiteral("Retry"));
+    QVERIFY(page->findChild<QWidget*>(QStringLiteral("connectErrorWidget"))->isVisible());
+    QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+    m_controller->connects = true;
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_VERIFY(page->findChild<QComboBox*>(QStringLiteral("cbxCalPreset"))->isEnabled());
 }
 
 QTEST_MAIN(TestAdvancedEditor)
