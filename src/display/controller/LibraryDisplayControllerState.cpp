@@ -3,12 +3,10 @@
 // load of a stored calibration with its progress and messages.
 #include "display/controller/LibraryDisplayController.h"
 
-#include "base/Exception.h"
 #include "display/controller/LoadCalibrationMeasureObserver.h"
 #include "display/controller/LoadCalibrationMessageObserver.h"
+#include "display/controller/MonitorRequest.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
-#include "logging/LogLocation.h"
-#include "logging/Logger.h"
 #include "services/Customization.h"
 
 #include <QDebug>
@@ -20,30 +18,6 @@ namespace {
 constexpr int kSuccess = 1;
 constexpr int kLoadCancelled = 110;
 constexpr int kLutDataBlock = 9;
-
-Logger* displayLog()
-{
-    return loggerForFile(Customization::displayLogFileName());
-}
-
-void require(bool done, const char* message)
-{
-    if (!done) {
-        throw Exception(QString::fromLatin1(message));
-    }
-}
-
-// The steps of a monitor request fail with an exception; the request logs it and answers false.
-template <class Steps> bool logged(Steps steps)
-{
-    try {
-        steps();
-        return true;
-    } catch (const Exception& failure) {
-        displayLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(failure.what()));
-        return false;
-    }
-}
 
 QMap<int, QString> buildLoadMessages()
 {
@@ -218,11 +192,11 @@ bool LibraryDisplayController::findCalibrations(const QString& serial, const QSt
 
 bool LibraryDisplayController::startSendCalibration()
 {
-    return logged([this] {
-        require(m_facade->stateIsCalibrationLoaded(), "No calibration data.");
+    return runLoggedRequest([this] {
+        requireStep(m_facade->stateIsCalibrationLoaded(), "No calibration data.");
         const int preset =
             Customization::instance()->calibrationPresetCode(DisplayProfileOptionsInfo::calibrationPreset());
-        require(m_facade->setCurrentPreset(preset), "setCurrentPreset failed.");
+        requireStep(m_facade->setCurrentPreset(preset), "setCurrentPreset failed.");
         if (!m_sendObserversConnected) {
             connect(m_loadMeasureObserver.get(), &LoadCalibrationMeasureObserver::sgSendComplete, this,
                     &LibraryDisplayController::onSendCalibrationFinished);
@@ -232,7 +206,7 @@ bool LibraryDisplayController::startSendCalibration()
         m_facade->attach(static_cast<IMessageObserver*>(m_loadMessageObserver.get()));
         m_facade->attach(m_loadMeasureObserver.get());
         m_sendProgress = 0.0F;
-        require(m_facade->startSendCalibration(), "startSendCalibration failed.");
+        requireStep(m_facade->startSendCalibration(), "startSendCalibration failed.");
     });
 }
 
@@ -292,10 +266,10 @@ bool LibraryDisplayController::setSaturation(int axis, float value)
 
 bool LibraryDisplayController::sendCalibrationPreset()
 {
-    return logged([this] {
-        require(m_facade->setCurrentPreset(presetCode(DisplayProfileOptionsInfo::calibrationPreset())),
-                "setCurrentPreset() failed.");
-        require(m_facade->sendCurrentPreset(), "sendCurrentPreset() failed.");
+    return runLoggedRequest([this] {
+        requireStep(m_facade->setCurrentPreset(presetCode(DisplayProfileOptionsInfo::calibrationPreset())),
+                    "setCurrentPreset() failed.");
+        requireStep(m_facade->sendCurrentPreset(), "sendCurrentPreset() failed.");
     });
 }
 

@@ -2,10 +2,8 @@
 
 #include "ui_AdvancedEditorForm.h"
 
-#include "base/Exception.h"
+#include "display/controller/MonitorRequest.h"
 #include "display/editor/AdvancedEditorWorkflow.h"
-#include "logging/LogLocation.h"
-#include "logging/Logger.h"
 #include "services/Customization.h"
 #include "widgets/OverrideCursor.h"
 
@@ -32,12 +30,6 @@ const char* const kCentredBox = "<table><tr><td align=\"center\">%1</td></tr></t
 AdvancedEditorWorkflow* editorWorkflow()
 {
     return WorkFlow::currentAs<AdvancedEditorWorkflow>();
-}
-
-void logError(const Exception& failure)
-{
-    loggerForFile(Customization::displayLogFileName())
-        ->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(failure.what()));
 }
 
 } // namespace
@@ -219,7 +211,7 @@ void AdvancedEditorView::onConnectToSelectedDisplay()
         m_connectionThread.setController(Customization::instance()->currentDisplayController());
         m_connectionThread.start(QThread::InheritPriority);
     } catch (const Exception& failure) {
-        logError(failure);
+        logRequestFailure(failure);
     }
 }
 
@@ -242,7 +234,7 @@ void AdvancedEditorView::onConnectionFinished(bool success)
         m_ui->edConnectedDisplay_2->setText(label);
         QTimer::singleShot(50, this, &AdvancedEditorView::checkFeatureSupport);
     } catch (const Exception& failure) {
-        logError(failure);
+        logRequestFailure(failure);
     }
 }
 

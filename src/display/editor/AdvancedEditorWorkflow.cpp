@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "display/controller/BaseDisplayController.h"
+#include "display/controller/MonitorRequest.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -30,25 +31,6 @@ BaseDisplayController* controller()
     return found;
 }
 
-void require(bool done, const char* message)
-{
-    if (!done) {
-        throw Exception(QString::fromLatin1(message));
-    }
-}
-
-// Monitor requests fail with an exception; each operation logs it and returns normally.
-template <class Request> bool logged(Request request)
-{
-    try {
-        request();
-        return true;
-    } catch (const Exception& failure) {
-        displayLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(failure.what()));
-        return false;
-    }
-}
-
 void waitOnEventLoop(int milliseconds)
 {
     QEventLoop loop;
@@ -72,11 +54,11 @@ bool AdvancedEditorWorkflow::selectedDisplay(DisplayInfo*& display) const
 
 bool AdvancedEditorWorkflow::checkFirmwareVersion()
 {
-    return logged([] {
+    return runLoggedRequest([] {
         int major = 0;
         int minor = 0;
-        require(controller()->firmwareVersion(major, minor),
-                "firmwareVersion failed. This display may not support the firmwareVersion command.");
+        requireStep(controller()->firmwareVersion(major, minor),
+                    "firmwareVersion failed. This display may not support the firmwareVersion command.");
         const QString version = QStringLiteral("Display firmware version = %1.%2. ").arg(major).arg(minor);
         if (major < 1 || (major == 1 && minor < 2)) {
             throw Exception(
@@ -90,35 +72,36 @@ bool AdvancedEditorWorkflow::checkFirmwareVersion()
 
 void AdvancedEditorWorkflow::onSelectPreset(int preset)
 {
-    logged([&] {
+    runLoggedRequest([&] {
         BaseDisplayController* display = controller();
         DisplayProfileOptionsInfo::setCalibrationPreset(preset);
-        require(display->sendCalibrationPreset(), "sendCurrentPreset() failed.");
+        requireStep(display->sendCalibrationPreset(), "sendCurrentPreset() failed.");
         std::vector<unsigned char> gains;
-        require(display->getHueSaturation(gains), "getHueSaturation() failed.");
+        requireStep(display->getHueSaturation(gains), "getHueSaturation() failed.");
         m_gains = gains;
     });
 }
 
 void AdvancedEditorWorkflow::onSetHue(int color, float gain)
 {
-    logged([&] { require(controller()->setHue(color, gain), "setHue() failed."); });
+    runLoggedRequest([&] { requireStep(controller()->setHue(color, gain), "setHue() failed."); });
 }
 
 void AdvancedEditorWorkflow::onSetSaturation(int color, float gain)
 {
-    logged([&] { require(controller()->setSaturation(color, gain), "setSaturation() failed."); });
+    runLoggedRequest(
+        [&] { requireStep(controller()->setSaturation(color, gain), "setSaturation() failed."); });
 }
 
 void AdvancedEditorWorkflow::onSelectFile(QString path)
 {
-    logged([&] {
+    runLoggedRequest([&] {
         BaseDisplayController* display = controller();
         const QFileInfo file(path);
         display->setCalibrationPath(file.canonicalPath());
         display->loadCalibration(file.baseName());
         QString profile;
-        require(display->calibrationProfileName(profile), "No associated profile.");
+        requireStep(display->calibrationProfileName(profile), "No associated profile.");
     });
 }
 
@@ -146,13 +129,13 @@ void AdvancedEditorWorkflow::onSetHueSaturation(std::vector<unsigned char>& gain
                             QStringLiteral("Twelve hue and saturation values are needed."));
         return;
     }
-    logged([&] {
+    runLoggedRequest([&] {
         BaseDisplayController* display = controller();
         for (int axis = 0; axis < kAxes; ++axis) {
-            require(display->setHue(axis, float(gains[std::size_t(axis)])), "onSetHue() failed.");
+            requireStep(display->setHue(axis, float(gains[std::size_t(axis)])), "onSetHue() failed.");
             m_pause(kCommandPauseMs);
-            require(display->setSaturation(axis, float(gains[std::size_t(axis + kAxes)])),
-                    "onSetSaturation() failed.");
+            requireStep(display->setSaturation(axis, float(gains[std::size_t(axis + kAxes)])),
+                        "onSetSaturation() failed.");
             m_pause(kCommandPauseMs);
         }
     });
@@ -165,5 +148,5 @@ void AdvancedEditorWorkflow::onGetFeatureSupport(bool& supported)
 
 void AdvancedEditorWorkflow::onEditingDone()
 {
-    logged([] { controller()->enableOsdControls(); });
+    runLoggedRequest([] { controller()->enableOsdControls(); });
 }
