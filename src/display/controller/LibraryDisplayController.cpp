@@ -122,7 +122,14 @@ LibraryDisplayController::LibraryDisplayController(DisplayProfileOptionsInfo* op
             &LibraryDisplayController::onCalibrationComplete);
 }
 
-LibraryDisplayController::~LibraryDisplayController() = default;
+LibraryDisplayController::~LibraryDisplayController()
+{
+    // The library keeps the observers it was given; none may outlive this controller there.
+    m_facade->detach(m_measureObserver.get());
+    m_facade->detach(static_cast<IMessageObserver*>(m_precalObserver.get()));
+    m_facade->detach(m_loadMeasureObserver.get());
+    m_facade->detach(static_cast<IMessageObserver*>(m_loadMessageObserver.get()));
+}
 
 bool LibraryDisplayController::connectDisplay(int& status)
 {

@@ -22,6 +22,9 @@
 
 namespace {
 
+// Observers the library would still hold, over all fakes of the test.
+int g_observersHeld = 0;
+
 class FakeFacade : public CalibrationFacade
 {
 public:
@@ -87,21 +90,23 @@ public:
     bool attach(IMeasureObserver* observer) override
     {
         measureObservers << observer;
+        g_observersHeld += attaches ? 1 : 0;
         return note(QStringLiteral("attach measure"), attaches);
     }
     bool attach(IMessageObserver* observer) override
     {
         messageObservers << observer;
+        g_observersHeld += attaches ? 1 : 0;
         return note(QStringLiteral("attach message"), attaches);
     }
     bool detach(IMeasureObserver* observer) override
     {
-        measureObservers.removeAll(observer);
+        g_observersHeld -= measureObservers.removeAll(observer);
         return note(QStringLiteral("detach measure"));
     }
     bool detach(IMessageObserver* observer) override
     {
-        messageObservers.removeAll(observer);
+        g_observersHeld -= messageObservers.removeAll(observer);
         return note(QStringLiteral("detach message"));
     }
     bool stateIsCalibrationLoaded() override { return loaded; }
@@ -179,6 +184,7 @@ private slots:
     void namesOfTheCalibratedState_data();
     void namesOfTheCalibratedState();
     void presetAndAxisCodes();
+    void noObserverOutlivesTheController();
     void connectionThreadReportsTheStatus_data();
     void connectionThreadReportsTheStatus();
 
@@ -562,6 +568,17 @@ void TestLibraryController::presetAndAxisCodes()
     DisplayProfileOptionsInfo::setCalibrationPreset(3);
     QVERIFY(library->sendCalibrationPreset());
     QCOMPARE(fake->calls.mid(fake->calls.size() - 2), (QStringList{"preset 7", "send preset"}));
+}
+
+void TestLibraryController::noObserverOutlivesTheController()
+{
+    {
+        auto [library, fake] = controller();
+        QVERIFY(library->initialize());
+        QVERIFY(library->startSendCalibration());
+        QCOMPARE(g_observersHeld, 4);
+    }
+    QCOMPARE(g_observersHeld, 0);
 }
 
 void TestLibraryController::connectionThreadReportsTheStatus_data()
