@@ -89,14 +89,18 @@ public:
 
     bool attach(IMeasureObserver* observer) override
     {
-        measureObservers << observer;
-        g_observersHeld += attaches ? 1 : 0;
+        if (attaches) {
+            measureObservers << observer;
+            ++g_observersHeld;
+        }
         return note(QStringLiteral("attach measure"), attaches);
     }
     bool attach(IMessageObserver* observer) override
     {
-        messageObservers << observer;
-        g_observersHeld += attaches ? 1 : 0;
+        if (attaches) {
+            messageObservers << observer;
+            ++g_observersHeld;
+        }
         return note(QStringLiteral("attach message"), attaches);
     }
     bool detach(IMeasureObserver* observer) override
