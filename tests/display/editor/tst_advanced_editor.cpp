@@ -3,6 +3,7 @@
 // per axis with its pauses on a clock of the test's own; the display chosen and a stored calibration
 // file read in; the editor's page connecting to the monitor, loading a preset and sending each slider
 // step.
+#include "clientprinter/ScreenshotSupport.h"
 #include "display/controller/BaseDisplayController.h"
 #include "display/editor/AdvancedEditorView.h"
 #include "display/editor/AdvancedEditorWorkflow.h"
@@ -141,6 +142,7 @@ private:
 
 void TestAdvancedEditor::initTestCase()
 {
+    loadProgramStyleForScreenshots();
     m_controller = std::make_unique<RecordingController>(&m_options);
     m_display.controller = m_controller.get();
     Customization::instance()->setDisplayControllerProvider(&m_display);
@@ -331,6 +333,7 @@ void TestAdvancedEditor::pageLoadsAPresetAndSendsEachStep()
     QVERIFY(!sliders.first()->isEnabled());
 
     m_controller->commands.clear();
+    presets->setCurrentIndex(1);
     emit presets->activated(1);
     QTRY_COMPARE(stack->currentIndex(), 2);
     QCOMPARE(m_controller->commands, (QStringList{"preset", "read"}));
@@ -339,6 +342,7 @@ void TestAdvancedEditor::pageLoadsAPresetAndSendsEachStep()
     QCOMPARE(hueGreen->value(), 20.0F);
     QCOMPARE(saturationYellow->value(), 95.0F);
     QVERIFY(hueGreen->isEnabled());
+    keepScreenshot(page.get(), "advanced-editor-page.png");
 
     m_controller->commands.clear();
     emit hueGreen->dataChanged(64.0F);
