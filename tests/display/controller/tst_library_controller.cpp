@@ -87,6 +87,7 @@ public:
     }
     bool isUsingContrastAdjustment() override { return true; }
 
+    bool attach(FileObserver*) override { return note(QStringLiteral("attach file")); }
     bool attach(IMeasureObserver* observer) override
     {
         if (attaches) {
@@ -209,6 +210,12 @@ void TestLibraryController::initTestCase()
 {
     // The calibration preset is a stored setting: the tests keep theirs apart from the user's.
     QStandardPaths::setTestModeEnabled(true);
+    // The library's log files have one writer for the process: the first controller hands it over,
+    // later ones reuse it.
+    auto [first, firstFake] = controller();
+    QCOMPARE(firstFake->calls, QStringList{"attach file"});
+    auto [second, secondFake] = controller();
+    QVERIFY(secondFake->calls.isEmpty());
 }
 
 void TestLibraryController::init()
