@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The uniformity files of one display in a grid's folder: exactly
+// "uni_<display>_<yyyyMMdd>_<hhmmss>[_n].duxf" with the display name as it goes into file names,
+// oldest first by the date and time in the name, so that another display whose name merely
+// contains this one's is never taken.
+namespace UniformityFileList {
+
+QStringList files(const QString& folder, const QString& displayName);
+
+} // namespace UniformityFileList
