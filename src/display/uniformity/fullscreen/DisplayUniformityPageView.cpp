@@ -384,7 +384,8 @@ void DisplayUniformityPageView::paintEvent(QPaintEvent*)
         QBrush brush(Qt::gray);
         const bool here = current && cell.row == row && cell.column == column;
         KcCT::ColorValue* target = nullptr;
-        if (here && m_measuring && m_current.value(m_greyIndex).firstTargetColor(target)) {
+        const auto patch = m_current.constFind(m_greyIndex);
+        if (here && m_measuring && patch != m_current.constEnd() && patch->firstTargetColor(target)) {
             if (auto* rgb = dynamic_cast<KcCT::RgbColorValue*>(target))
                 brush = QColor(int(rgb->R()), int(rgb->G()), int(rgb->B()));
         }

@@ -7,6 +7,7 @@
 #include "display/steps/FullScreenStackedWidget.h"
 #include "display/uniformity/core/GridWidget.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
+#include "display/uniformity/steps/UniformityFileList.h"
 #include "ui_DisplayUniformityMeasurementForm.h"
 
 #include "CorvaneDevice.h"
@@ -259,14 +260,7 @@ void DisplayUniformityMeasurementView::onImportButtonPressed(eWorkflowStep workf
                                                       tr("Measurements (*%1)").arg(QStringLiteral(".duxf")));
     if (path.isEmpty())
         return;
-    int version = 0;
-    std::unique_ptr<Cxf3UniformityFile> file;
-    try {
-        file.reset(openUniformityFile(path, version));
-    } catch (const std::exception&) {
-        file.reset();
-    }
-    if (file && file->loadAssetFile(path, *m_model->record())) {
+    if (UniformityFileList::load(path, *m_model->record())) {
         refreshGrid();
         emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayUniformityMeasurement, true);
         return;

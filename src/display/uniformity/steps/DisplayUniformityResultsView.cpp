@@ -7,7 +7,6 @@
 #include "ui_DisplayUniformityResultsForm.h"
 
 #include "assets/WorkspaceUtilities.h"
-#include "cxf/Cxf3UniformityFile.h"
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 
@@ -146,14 +145,7 @@ void DisplayUniformityResultsView::onLoadFileDataChanged(int lastIndex)
     const QString path = folder() + m_files.at(lastIndex);
     if (!QFileInfo::exists(path))
         return;
-    int version = 0;
-    std::unique_ptr<Cxf3UniformityFile> file;
-    try {
-        file.reset(openUniformityFile(path, version));
-    } catch (const std::exception&) {
-        file.reset();
-    }
-    const bool loaded = file && file->loadAssetFile(path, *m_model->record());
+    const bool loaded = UniformityFileList::load(path, *m_model->record());
     if (!loaded)
         NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
                                                 tr("Unable to load the measurements."), QMessageBox::Ok,

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace UniformityFileList {
 
@@ -33,6 +35,17 @@ QStringList files(const QString& folder, const QString& displayName)
     for (const Entry& entry : entries)
         out.append(entry.name);
     return out;
+}
+
+bool load(const QString& path, DisplayUniformityInfo& record)
+{
+    try {
+        int version = 0;
+        std::unique_ptr<Cxf3UniformityFile> file(openUniformityFile(path, version));
+        return file && file->loadAssetFile(path, record);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace UniformityFileList
