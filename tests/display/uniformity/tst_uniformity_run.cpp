@@ -9,8 +9,12 @@
 #include "display/uniformity/steps/UniformityPages.h"
 #include "support/DisplayRunSetup.h"
 
+#include "UniformityFixtures.h"
 #include "assets/WorkspaceUtilities.h"
+#include "colour/RgbColorValue.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/FullScreenStackedWidget.h"
 #include "services/Customization.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkFlow.h"
@@ -22,6 +26,7 @@
 #include <QSignalSpy>
 
 using CorvaneSim::World;
+using UniformityFixtures::displayLog;
 
 namespace {
 
@@ -52,6 +57,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void dialRunWritesOneSetAndResultsRateTheCorner();
+    void profilingPassEndsOnceWithTheCorrectionRefused();
 
 private:
     DisplayRunSetup m_setup;
@@ -147,6 +153,63 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());
     QCOMPARE(settings.value(QStringLiteral("UniformityThresholdDeltaL")).toDouble(), 15.0);
+}
+
+// At the end of a display profile's patches the grid is measured in white, the correction is handed
+// on to the display's controller, which cannot correct, and the run still ends once.
+void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
+{
+    m_setup.window->hide();
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    WorkFlow::switchTo(eWorkflowType(1));
+    auto* patches = static_cast<DisplayMeasureTestPatchesModel*>(m_setup.models->testPatchesModel());
+    patches->setMeasureUniformity(true);
+    m_setup.uniformity.setUniformityCorrection(true);
+    m_setup.uniformity.initGrid(0);
+    QList<KcCT::Patch> primaries;
+    for (const QColor& colour : {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}) {
+        KcCT::Patch patch;
+        patch.addTargetColor(KcCT::RgbColorValue(colour.red(), colour.green(), colour.blue()));
+        UniformityFixtures::measure(patch, 40.0);
+        primaries.append(patch);
+    }
+    m_setup.measurements.addDisplayMeasurement(DisplayMeasurementInfo::DefaultSet, primaries);
+    FullScreenStackedWidget* sequence = m_setup.pages->sequence();
+    QSignalSpy done(sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    sequence->start();
+    DisplayRunSetup::settle();
+    // What the patch page asks for once its patches are measured.
+    QVERIFY(QMetaObject::invokeMethod(sequence, "onGetUniformityMeasurements"));
+    DisplayRunSetup::settle();
+    auto* page = qobject_cast<DisplayUniformityPageView*>(m_setup.pages->deviceFactory()->currentPage());
+    QVERIFY(page);
+    QSignalSpy started(page, SIGNAL(sgUniformityCorrectionStart()));
+    QSignalSpy completed(page, SIGNAL(sgUniformityCorrectionComplete(bool)));
+    for (int cell = 0; cell < 9; ++cell) {
+        const UniformityScreenCell target = page->screenCells().at(page->nextCellIndex());
+        m_dial->placeOnScreen(0, page->mapToGlobal(target.rect.center()));
+        QTest::keyClick(page, Qt::Key_Space);
+        DisplayRunSetup::settle();
+        m_dial->pressButton();
+        DisplayRunSetup::settle();
+    }
+    for (int i = 0; i < 5; ++i)
+        DisplayRunSetup::settle();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(completed.first().first().toBool(), false);
+    QVERIFY(displayLog().contains("setUniformityPrimaryMeasurements() failed."));
+    QCOMPARE(done.count(), 0);
+    // The run goes on to its instruction page; going on from there ends it.
+    BaseDeviceView* instruction = m_setup.pages->deviceFactory()->currentPage();
+    QVERIFY(instruction && instruction != page);
+    QVERIFY(QMetaObject::invokeMethod(instruction, "sgChangePage", Q_ARG(ePageAction, NextPage),
+                                      Q_ARG(eWorkflowType, eWorkflowType(1))));
+    for (int i = 0; i < 5; ++i)
+        DisplayRunSetup::settle();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), true);
+    patches->setMeasureUniformity(false);
 }
 
 QTEST_MAIN(TestUniformityRun)
