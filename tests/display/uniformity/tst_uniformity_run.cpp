@@ -8,15 +8,19 @@
 #include "display/uniformity/steps/UniformityFileList.h"
 #include "display/uniformity/steps/UniformityPages.h"
 #include "support/DisplayRunSetup.h"
+#include "support/WindowPicture.h"
 
 #include "UniformityFixtures.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/RgbColorValue.h"
+#include "display/calibration/DisplayProfileUtil.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/FullScreenStackedWidget.h"
+#include "os/GammaTables.h"
 #include "services/Customization.h"
 #include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ProductImages.h"
 #include "workflow/WorkFlow.h"
 
 #include <QFrame>
@@ -67,11 +71,15 @@ private:
 
 void TestUniformityRun::initTestCase()
 {
+    ProductImages::registerResources();
     DisplayRunSetup::prepareProgram();
     WorkFlow::switchTo(eWorkflowType(11));
     WorkflowModel::setWorkflowType(eWorkflowType(11), TestChartColorSpace(0));
     WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayUniformityMeasurement);
     World::instance().reset(11);
+    // The screen shows through a linear video-card table, as it does before any profile.
+    os::GammaTables::reset();
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
     std::array<double, 25> luminance;
     luminance.fill(1.0);
     // The top-left cell's centre lies a quarter of the way across and down.
@@ -106,6 +114,8 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
     DisplayRunSetup::settle();
     auto* page = qobject_cast<DisplayUniformityPageView*>(m_setup.pages->deviceFactory()->currentPage());
     QVERIFY(page);
+    // On a real X server the page reads as painted only once it is mapped.
+    QVERIFY(QTest::qWaitForWindowExposed(page));
     QList<QPoint> measured;
     for (int cell = 0; cell < 9; ++cell) {
         const UniformityScreenCell target = page->screenCells().at(page->nextCellIndex());
@@ -147,6 +157,7 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
     QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::kFail));
     QCOMPARE(tileLook(results, 1, 2), QString(UniformityStyles::kPass));
     QCOMPARE(tileLook(results, 1, 1), QString(UniformityStyles::kPass));
+    keepWindowPicture(results, "uniformity-results-grid.png");
     setLuminanceTolerance(results, 15);
     QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::kPass));
     delete results;
