@@ -29,6 +29,13 @@ public:
     // 0 when the run may go on as if it had succeeded, else 1.
     int handleCalibrationFailure(int ignored, int statusCode) override;
 
+    // Uniformity correction through the calibration library; each failure is logged.
+    bool resetUniformity() override;
+    bool setUniformityPrimaryMeasurements(QVector<_KcColor*>& targets, QVector<_KcColor*>& measured) override;
+    bool setUniformityGridMeasurements(int rows, int columns, QVector<_KcColor*>& targets,
+                                       QVector<_KcColor*>& measured) override;
+    bool correctUniformity() override;
+
     static QString statusMessage(int status);
     static int colorSpaceCode(int colorSpace);
     static int illuminantCode(int index);
@@ -38,6 +45,7 @@ public slots:
 
 private:
     void applyWhitePoint();
+    void correctUniformitySteps();
 
     std::unique_ptr<CalibrationFacade> m_facade;
     bool m_constantBrightness = false;

@@ -1,6 +1,8 @@
 #include "UniformityFixtures.h"
 #include "support/TemporaryHome.h"
 
+#include "display/controller/LibraryDisplayController.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"
@@ -414,6 +416,34 @@ private slots:
         QVERIFY(!source.setUniformityEnabled(true));
         QVERIFY(displayLog().contains("setUniformity(false) failed."));
         QVERIFY(displayLog().contains("setUniformity(1) failed."));
+    }
+
+    void libraryControllerRefusesWhatItCannotCorrect_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no primaries") << 0 << 0 << "Size error in primary measurements.";
+        QTest::newRow("primaries the library refuses")
+            << 0 << 3 << "Could not set primary measurements for uniformity correction.";
+        QTest::newRow("3x4 grid with 11 readings")
+            << 1 << 11 << "Incorrect number of measurements. Expected 12, got 11.";
+        QTest::newRow("a full grid the library refuses") << 1 << 12 << "uniformitySetGridSize failed.";
+        QTest::newRow("correction without a display") << 2 << 0 << "Uniformity correction failed.";
+    }
+
+    void libraryControllerRefusesWhatItCannotCorrect()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(QString, logged);
+        LibraryDisplayController controller(DisplayProfileOptionsInfo::getInstance(), "Tintorra");
+        QVector<_KcColor*> targets(count, nullptr), measured(count, nullptr);
+        const bool ok = step == 0   ? controller.setUniformityPrimaryMeasurements(targets, measured)
+                        : step == 1 ? controller.setUniformityGridMeasurements(3, 4, targets, measured)
+                                    : controller.correctUniformity();
+        QVERIFY(!ok);
+        QVERIFY(displayLog().contains(logged.toUtf8()));
     }
 
 private:
