@@ -151,6 +151,21 @@ void DisplayUniformityPageView::updateInstructionText()
     m_instruction->setText(tr("Please place the device at the center of the orange ring and press Next."));
 }
 
+QImage* DisplayUniformityPageView::positionImage()
+{
+    if (!m_positionImage)
+        m_positionImage = std::make_unique<QImage>(positionImagePath());
+    return m_positionImage.get();
+}
+
+void DisplayUniformityPageView::refreshFromInstrumentMode()
+{
+    updateTitle();
+    if (CorvaneDevice::DeviceController* controller =
+            CorvaneDevice::DeviceController::controllerForName(controllerName()))
+        deviceControllerDidChangeMode(controller, controller->mode());
+}
+
 void DisplayUniformityPageView::restartFromFirstCell()
 {
     m_nextCell = 0;

@@ -5,6 +5,8 @@
 #include "display/uniformity/core/UniformityScreenGrid.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <memory>
+
 class DisplayMeasureTestPatchesModel;
 class DisplayUniformityPageModel;
 class MonitorCalibrationIndicatorWindow;
@@ -60,8 +62,11 @@ protected slots:
 
 protected:
     virtual void updateInstructions();
-    // The picture drawn on the cell to measure; the subclass keeps it.
-    virtual QImage* positionImage() = 0;
+    // The picture drawn on the cell to measure, loaded once.
+    QImage* positionImage();
+    virtual QString positionImagePath() const = 0;
+    // The title, then the instrument family's check of the instrument's present mode.
+    void refreshFromInstrumentMode();
     virtual void updateTitle();
     virtual void updateInstructionText();
     virtual void measureCell() { measure(); }
@@ -95,4 +100,5 @@ private:
     int m_greyIndex = 0;
     int m_displayIndex = 0;
     bool m_measuring = false;
+    std::unique_ptr<QImage> m_positionImage;
 };

@@ -21,14 +21,6 @@ CorvaneDevice::LumettoDeviceController* colorimeter(const std::string& name)
 
 } // namespace
 
-void LumettoDisplayUniformityPageView::updateInstructions()
-{
-    updateTitle();
-    if (CorvaneDevice::DeviceController* controller =
-            CorvaneDevice::DeviceController::controllerForName(controllerName()))
-        deviceControllerDidChangeMode(controller, controller->mode());
-}
-
 void LumettoDisplayUniformityPageView::deviceControllerDidChangeMode(
     CorvaneDevice::DeviceController* controller, const std::string& mode)
 {
@@ -73,11 +65,4 @@ void LumettoDisplayUniformityPageView::measureCell()
         controller->selectCalibrationAndMeasure(wanted);
     else
         controller->measure();
-}
-
-QImage* LumettoDisplayUniformityPageView::positionImage()
-{
-    if (!m_image)
-        m_image = std::make_unique<QImage>(QStringLiteral(":/LumettoPositionDevice.png"));
-    return m_image.get();
 }

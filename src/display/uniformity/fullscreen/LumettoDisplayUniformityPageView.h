@@ -2,8 +2,6 @@
 
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 
-#include <memory>
-
 // The uniformity page of the colorimeter: it measures through the display's calibration, switching
 // the instrument to it first, and holds the run while the diffuser covers the lens.
 class LumettoDisplayUniformityPageView : public DisplayUniformityPageView
@@ -18,9 +16,6 @@ public:
 
 protected:
     void measureCell() override;
-    void updateInstructions() override;
-    QImage* positionImage() override;
-
-private:
-    std::unique_ptr<QImage> m_image;
+    void updateInstructions() override { refreshFromInstrumentMode(); }
+    QString positionImagePath() const override { return QStringLiteral(":/LumettoPositionDevice.png"); }
 };

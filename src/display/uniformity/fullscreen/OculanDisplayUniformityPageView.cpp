@@ -6,10 +6,3 @@ void OculanDisplayUniformityPageView::deviceControllerDidBeginMeasurement(
     if (controller && fromButton)
         startCellFromInstrument();
 }
-
-QImage* OculanDisplayUniformityPageView::positionImage()
-{
-    if (!m_image)
-        m_image = std::make_unique<QImage>(QStringLiteral(":/CircleTarget.png"));
-    return m_image.get();
-}

@@ -2,8 +2,6 @@
 
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 
-#include <memory>
-
 // The uniformity page of the spectrophotometers: a reading started on the instrument's own button
 // measures the next cell as Next would.
 class OculanDisplayUniformityPageView : public DisplayUniformityPageView
@@ -17,8 +15,5 @@ public:
                                              bool fromButton) override;
 
 protected:
-    QImage* positionImage() override;
-
-private:
-    std::unique_ptr<QImage> m_image;
+    QString positionImagePath() const override { return QStringLiteral(":/CircleTarget.png"); }
 };

@@ -4,14 +4,6 @@
 
 #include "devices/DeviceController.h"
 
-void TintorraDisplayUniformityPageView::updateInstructions()
-{
-    updateTitle();
-    if (CorvaneDevice::DeviceController* controller =
-            CorvaneDevice::DeviceController::controllerForName(controllerName()))
-        deviceControllerDidChangeMode(controller, controller->mode());
-}
-
 void TintorraDisplayUniformityPageView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController*,
                                                                       const std::string&)
 {
@@ -23,12 +15,4 @@ void TintorraDisplayUniformityPageView::deviceControllerDidChangeMode(CorvaneDev
     setGreyPage(false);
     indicatorWindow()->setEnabled(true);
     indicatorWindow()->setNextEnabled(true);
-}
-
-QImage* TintorraDisplayUniformityPageView::positionImage()
-{
-    if (!m_image)
-        m_image =
-            std::make_unique<QImage>(QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png"));
-    return m_image.get();
 }

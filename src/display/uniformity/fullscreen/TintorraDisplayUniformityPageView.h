@@ -2,8 +2,6 @@
 
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 
-#include <memory>
-
 // The uniformity page of the dial instruments: they measure on their own button, so the page sends
 // no measure command and takes the readings as they come.
 class TintorraDisplayUniformityPageView : public DisplayUniformityPageView
@@ -18,9 +16,9 @@ public:
 
 protected:
     void measureCell() override {}
-    void updateInstructions() override;
-    QImage* positionImage() override;
-
-private:
-    std::unique_ptr<QImage> m_image;
+    void updateInstructions() override { refreshFromInstrumentMode(); }
+    QString positionImagePath() const override
+    {
+        return QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png");
+    }
 };
