@@ -3,6 +3,7 @@
 #include "UniformityFixtures.h"
 #include "support/DisplayRunSetup.h"
 
+#include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
@@ -137,6 +138,10 @@ void TestUniformitySteps::resultsTakeTheNewestSetOfExactlyThisDisplay()
         double centre = 0.0;
         QVERIFY(model.luminance(4, 0, centre));
         QCOMPARE(centre, 150.0);
+        // The 3-D view's surface follows the set just loaded: the centre 50 above its neighbours.
+        const UniformitySurface& surface = view.findChild<DisplayUniformityResult3DView*>()->surface();
+        QCOMPARE(surface.centre(0), 150.0);
+        QCOMPARE(surface.spread(0), 50.0);
     }
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());

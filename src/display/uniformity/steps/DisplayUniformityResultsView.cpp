@@ -1,6 +1,7 @@
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
 
 #include "display/measurement/DisplaySelector.h"
+#include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"
 #include "display/uniformity/steps/UniformityFileList.h"
@@ -100,6 +101,8 @@ DisplayUniformityResultsView::DisplayUniformityResultsView(DisplayUniformityResu
     m_ui->_cbResultsType->addItem(tr("Luminance"), 0);
     m_ui->_cbResultsType->addItem(tr("White Point (K)"), 1);
     m_ui->_cbResultsType->addItem(tr("White Point (u'v')"), 4);
+    m_ui->_dataGrid3DView->setResultsModel(m_model);
+    m_ui->_dataGrid3DView->setTolerances(&m_luminanceTolerance, &m_whitePointTolerance, &m_uvTolerance);
 }
 
 // The tolerances are kept for the next run of the program.
@@ -135,7 +138,9 @@ void DisplayUniformityResultsView::onUpdateView()
         m_ui->_loadFileGss->setLowerLimit(0);
         m_ui->_loadFileGss->setUpperLimit(0);
     }
+    m_ui->_dataGrid3DView->setGridDimension(m_model->gridDimension());
     rebuildGrid();
+    m_ui->_dataGrid3DView->recompute();
 }
 
 void DisplayUniformityResultsView::onLoadFileDataChanged(int lastIndex)
@@ -177,24 +182,32 @@ void DisplayUniformityResultsView::onDeltaLThresholdChanged(float value)
 {
     m_luminanceTolerance = value;
     rebuildGrid();
+    m_ui->_dataGrid3DView->update();
 }
 
 void DisplayUniformityResultsView::onDeltaTThresholdChanged(float value)
 {
     m_whitePointTolerance = value;
     rebuildGrid();
+    m_ui->_dataGrid3DView->update();
 }
 
 void DisplayUniformityResultsView::onDeltaUVThresholdChanged(float value)
 {
     m_uvTolerance = value;
     rebuildGrid();
+    m_ui->_dataGrid3DView->update();
 }
 
 void DisplayUniformityResultsView::on__cbGreyLevels_activated(int index)
 {
     m_greyLevel = m_ui->_cbGreyLevels->itemData(index).toInt();
     rebuildGrid();
+    if (m_viewMode == 1) {
+        m_ui->_dataGrid3DView->setGreyLevel(m_greyLevel);
+        m_ui->_dataGrid3DView->recompute();
+        m_ui->_dataGrid3DView->update();
+    }
 }
 
 void DisplayUniformityResultsView::on__cbResultsType_activated(int index)
@@ -202,12 +215,35 @@ void DisplayUniformityResultsView::on__cbResultsType_activated(int index)
     m_resultType = m_ui->_cbResultsType->itemData(index).toInt();
     m_valueKinds = kindsOf(m_resultType);
     rebuildGrid();
+    if (m_viewMode == 1) {
+        m_ui->_dataGrid3DView->setResultType(m_resultType);
+        m_ui->_dataGrid3DView->update();
+    }
 }
 
-// The 3-D view's button is hidden, so the page stays on its numeric grid.
+// The 3-D view's button is hidden in this product, so the page stays on its numeric grid.
 void DisplayUniformityResultsView::on__dataGridButton_toggled(bool checked)
 {
-    m_viewMode = checked ? 0 : 1;
-    m_ui->_stackedWidget->setCurrentWidget(checked ? m_ui->_dataGridPage : m_ui->_dataGrid3DPage);
+    showView(checked ? 0 : 1);
     m_ui->_dataGrid3DButton->setChecked(!checked);
+}
+
+void DisplayUniformityResultsView::on__dataGrid3DButton_toggled(bool checked)
+{
+    if (checked) {
+        m_ui->_dataGrid3DView->setResultType(m_resultType);
+        if (m_ui->_dataGrid3DView->greyLevel() != m_greyLevel) {
+            m_ui->_dataGrid3DView->setGreyLevel(m_greyLevel);
+            m_ui->_dataGrid3DView->recompute();
+        }
+        m_ui->_dataGrid3DView->update();
+    }
+    showView(checked ? 1 : 0);
+    m_ui->_dataGridButton->setChecked(!checked);
+}
+
+void DisplayUniformityResultsView::showView(int mode)
+{
+    m_viewMode = mode;
+    m_ui->_stackedWidget->setCurrentWidget(mode == 0 ? m_ui->_dataGridPage : m_ui->_dataGrid3DPage);
 }

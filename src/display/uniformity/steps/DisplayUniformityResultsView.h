@@ -42,6 +42,7 @@ public slots:
     void onDeltaUVThresholdChanged(float value);
     void onLoadFileDataChanged(int lastIndex);
     void on__dataGridButton_toggled(bool checked);
+    void on__dataGrid3DButton_toggled(bool checked);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +54,7 @@ private slots:
 private:
     QString folder() const;
     void rebuildGrid();
+    void showView(int mode);
 
     DisplayUniformityResultsModel* m_model;
     std::unique_ptr<Ui::DisplayUniformityResultsForm> m_ui;
