@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <string>
@@ -78,6 +79,22 @@ public:
     virtual bool testApplyColorSpace() { return false; }
     virtual bool finalizeCalibration() { return false; }
     virtual int handleCalibrationFailure(int ignored, int statusCode);
+
+    // Uniformity correction from the primaries and the grid measured at the end of profiling; a
+    // controller that cannot correct answers false. The colours are engine handles.
+    virtual bool resetUniformity() { return true; }
+    virtual bool setUniformityPrimaryMeasurements(QVector<struct _KcColor*>& /*targets*/,
+                                                  QVector<struct _KcColor*>& /*measured*/)
+    {
+        return false;
+    }
+    virtual bool setUniformityGridMeasurements(int /*rows*/, int /*columns*/,
+                                               QVector<struct _KcColor*>& /*targets*/,
+                                               QVector<struct _KcColor*>& /*measured*/)
+    {
+        return false;
+    }
+    virtual bool correctUniformity() { return false; }
 
     // The measurement turned into an emissive value with its XYZ and Yxy.
     bool processControllerMeasurement(const CorvaneDevice::Measurement& measurement,

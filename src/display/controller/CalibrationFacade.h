@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include <vector>
 
@@ -83,4 +84,23 @@ public:
     virtual bool desiredLuminance(double& luminance) = 0;
     virtual bool achievedLuminance(double& luminance) = 0;
     virtual bool isUsingContrastAdjustment() = 0;
+
+    // Uniformity correction; a stand-in without it refuses every step.
+    virtual bool resetUniformity() { return false; }
+    virtual bool uniformityStart() { return false; }
+    virtual bool uniformitySetGridSize(int /*rows*/, int /*columns*/) { return false; }
+    virtual bool uniformitySetPrimaryMeasurements(QVector<struct _KcColor*>& /*targets*/,
+                                                  QVector<struct _KcColor*>& /*measured*/)
+    {
+        return false;
+    }
+    virtual bool uniformitySetGridMeasurements(unsigned /*row*/, unsigned /*column*/,
+                                               QVector<struct _KcColor*>& /*targets*/,
+                                               QVector<struct _KcColor*>& /*measured*/)
+    {
+        return false;
+    }
+    virtual bool uniformityComputeScaling(std::vector<unsigned short>& /*scaling*/) { return false; }
+    virtual bool uniformitySetScaling(std::vector<unsigned short>& /*scaling*/) { return false; }
+    virtual bool uniformitySave() { return false; }
 };

@@ -79,6 +79,13 @@ public:
     void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
                                                const std::vector<CorvaneDevice::Measurement>& list) override;
 
+    // Uniformity correction through the calibration library; each failure is logged.
+    bool resetUniformity() override;
+    bool setUniformityPrimaryMeasurements(QVector<_KcColor*>& targets, QVector<_KcColor*>& measured) override;
+    bool setUniformityGridMeasurements(int rows, int columns, QVector<_KcColor*>& targets,
+                                       QVector<_KcColor*>& measured) override;
+    bool correctUniformity() override;
+
     static QString statusMessage(int status);
     static int colorSpaceCode(int colorSpace);
     static int illuminantCode(int index);
@@ -100,6 +107,8 @@ private:
     void applyWhitePoint();
     void answerLibrary(const KcCT::YxyColorValue* value);
     QString serialNumber() const;
+
+    void correctUniformitySteps();
 
     std::unique_ptr<CalibrationFacade> m_facade;
     std::unique_ptr<ZevedOreibratorMeasureObserver> m_measureObserver;

@@ -72,4 +72,14 @@ public:
     bool sendEnableOsdControls() override;
     bool testApplyColorSpace() override;
     bool finalizeCalibration() override;
+
+    bool resetUniformity() override;
+    bool uniformityStart() override;
+    bool uniformitySetGridSize(int rows, int columns) override;
+    bool uniformitySetPrimaryMeasurements(QVector<_KcColor*>& targets, QVector<_KcColor*>& measured) override;
+    bool uniformitySetGridMeasurements(unsigned row, unsigned column, QVector<_KcColor*>& targets,
+                                       QVector<_KcColor*>& measured) override;
+    bool uniformityComputeScaling(std::vector<unsigned short>& scaling) override;
+    bool uniformitySetScaling(std::vector<unsigned short>& scaling) override;
+    bool uniformitySave() override;
 };

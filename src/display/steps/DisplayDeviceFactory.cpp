@@ -16,6 +16,8 @@
 #include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/precal/PreCalPageSource.h"
+#include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
+#include "display/uniformity/fullscreen/UniformityPageSource.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -276,6 +278,22 @@ BaseDeviceView* DisplayDeviceFactory::diffuserInstructionPage()
     }
     m_currentPage = m_diffuserPage.get();
     return m_diffuserPage.get();
+}
+
+BaseDeviceView* DisplayDeviceFactory::uniformityPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_uniformityPages || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    m_currentPage = m_uniformityPages->page(kind, identifier);
+    return m_currentPage;
+}
+
+bool DisplayDeviceFactory::uniformityRestartWanted() const
+{
+    return m_uniformityPages && m_uniformityPages->restartWanted();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

@@ -12,6 +12,7 @@
 
 class AdcPageSource;
 class PreCalPageSource;
+class UniformityPageSource;
 class BaseDeviceView;
 class DisplayAmbientPageModel;
 class DisplayAmbientPageView;
@@ -52,7 +53,7 @@ public:
     BaseDeviceView* testPatchesPage() override;
     BaseDeviceView* ambientPage() override;
     BaseDeviceView* flarePage() override;
-    BaseDeviceView* uniformityPage() override { return nullptr; }
+    BaseDeviceView* uniformityPage() override;
     BaseDeviceView* adcPage() override;
     BaseDeviceView* contrastClipTestPage() override;
     BaseDeviceView* maxContrastPage() override;
@@ -63,12 +64,14 @@ public:
     BaseDeviceView* qaPatchesPage() override { return nullptr; }
     BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
-    bool uniformityRestartWanted() const override { return false; }
+    bool uniformityRestartWanted() const override;
 
     // The automatic display control page comes from the controller side, which lives above.
     void setAdcPages(AdcPageSource* pages) { m_adcPages = pages; }
     // So do the pages of the manual pre-calibration chain.
     void setPreCalPages(PreCalPageSource* pages) { m_preCalPages = pages; }
+    // And so does the uniformity page.
+    void setUniformityPages(UniformityPageSource* pages) { m_uniformityPages = pages; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -121,4 +124,5 @@ private:
     BaseDeviceView* m_currentPage = nullptr;
     AdcPageSource* m_adcPages = nullptr;
     PreCalPageSource* m_preCalPages = nullptr;
+    UniformityPageSource* m_uniformityPages = nullptr;
 };

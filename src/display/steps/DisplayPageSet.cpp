@@ -14,6 +14,7 @@
 #include "display/steps/DisplayMeasurementView.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
+#include "display/uniformity/fullscreen/UniformityPageSource.h"
 #include "display/workflow/DisplayModelFactory.h"
 
 namespace {
@@ -54,6 +55,9 @@ void DisplayPageSet::registerModels()
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
     : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->profileOptionsInfo())),
       m_preCalPages(std::make_unique<PreCalPageSource>(models->profileOptionsInfo())),
+      m_uniformityPages(std::make_unique<UniformityPageSource>(
+          models->uniformityInfo(), models->measurementInfo(),
+          static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()))),
       m_devices(std::make_unique<DisplayDeviceFactory>(
           static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
           static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
@@ -64,6 +68,7 @@ DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
 {
     m_devices->setAdcPages(m_adcPages.get());
     m_devices->setPreCalPages(m_preCalPages.get());
+    m_devices->setUniformityPages(m_uniformityPages.get());
     s_instance = this;
 }
 

@@ -6,6 +6,7 @@
 
 class AdcPageSource;
 class PreCalPageSource;
+class UniformityPageSource;
 class DisplayDeviceFactory;
 class DisplayModelFactory;
 class FullScreenStackedWidget;
@@ -33,6 +34,7 @@ public:
     DisplayDeviceFactory* deviceFactory() const { return m_devices.get(); }
     AdcPageSource* adcPages() const { return m_adcPages.get(); }
     PreCalPageSource* preCalPages() const { return m_preCalPages.get(); }
+    UniformityPageSource* uniformityPages() const { return m_uniformityPages.get(); }
     FullScreenStackedWidget* sequence() const { return m_sequence.get(); }
     DisplayModelFactory* models() const { return m_models; }
 
@@ -40,6 +42,7 @@ private:
     DisplayModelFactory* m_models;
     std::unique_ptr<AdcPageSource> m_adcPages;
     std::unique_ptr<PreCalPageSource> m_preCalPages;
+    std::unique_ptr<UniformityPageSource> m_uniformityPages;
     std::unique_ptr<DisplayDeviceFactory> m_devices;
     std::unique_ptr<FullScreenStackedWidget> m_sequence;
 };

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kEndDelayMs = 500;
+constexpr int kCorrectionEndDelayMs = 250;
 // This product measures the room light on the options page, shows the flare page whenever flare
 // correction is on, and falls back to manual pre-calibration when the automatic control fails.
 constexpr bool kShowsAmbientPage = false;
@@ -73,8 +74,12 @@ void FullScreenStackedWidget::showFirstPage()
 {
     const int type = workflowType();
     if (type == 11) {
-        enter(m_pages->uniformityPage(), kChainChangePage,
-              SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)), false);
+        BaseDeviceView* page = m_pages->uniformityPage();
+        if (page) {
+            connect(page, SIGNAL(sgUniformityCorrectionComplete(bool)), this,
+                    SLOT(onUniformityCorrectionComplete(bool)), Qt::UniqueConnection);
+        }
+        enter(page, kChainChangePage, SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)), false);
         return;
     }
     if (type == 10 || type == 12) {
@@ -348,6 +353,19 @@ void FullScreenStackedWidget::onGetUniformityMeasurements()
     displayLog()->info(QStringLiteral("FullScreenStackedWidget::onGetUniformityMeasurements"));
     m_workflowTypeOverride = 11;
     showFirstPage();
+}
+
+// The correction's outcome is logged where it failed; the run goes on to its white and black.
+void FullScreenStackedWidget::onUniformityCorrectionComplete(bool)
+{
+    if (QObject* page = sender()) {
+        disconnect(page, SIGNAL(sgUniformityCorrectionComplete(bool)), this,
+                   SLOT(onUniformityCorrectionComplete(bool)));
+        disconnect(page, kChainChangePage, this,
+                   SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)));
+        QMetaObject::invokeMethod(page, "showUniformityMessage", Q_ARG(bool, false));
+    }
+    afterDelay(kCorrectionEndDelayMs, &FullScreenStackedWidget::showInstructionPageView);
 }
 
 void FullScreenStackedWidget::end(bool success)

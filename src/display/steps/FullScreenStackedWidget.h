@@ -52,6 +52,7 @@ private slots:
     void onDelayedMeasurementFalse();
     void onDiffuserInstructionsNext(ePageAction pageAction);
     void onGetUniformityMeasurements();
+    void onUniformityCorrectionComplete(bool status);
     void showInstructionPageView();
 
 private:

@@ -8,6 +8,7 @@
 #include "cxf/CxfWrapper.h"
 #include "display/optionspages/DisplayOptionPages.h"
 #include "display/steps/DisplayPageSet.h"
+#include "display/uniformity/steps/UniformityPages.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartView.h"
 #include "printer/charts/TestChartInfo.h"
@@ -292,11 +293,13 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display QA Measurement"), true, none,
          nullptr},
         {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none, nullptr},
-        {S::DisplayUniformity, QT_TRANSLATE_NOOP("MainFrame", "Select Display"), true, none, nullptr},
+        {S::DisplayUniformity, QT_TRANSLATE_NOOP("MainFrame", "Select Display"), true, none,
+         displayOptionsPage(&UniformityPages::makeSelectPage, "Select Display")},
         {S::DisplayUniformityMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Measurement"),
-         true, none, nullptr},
+         true, none,
+         displayOptionsPage(&UniformityPages::makeMeasurementPage, "Display Uniformity Measurement")},
         {S::DisplayUniformityResults, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Results"), true,
-         none, nullptr},
+         none, displayOptionsPage(&UniformityPages::makeResultsPage, "Display Uniformity Results")},
         {S::ProjectorQAReference, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Reference"), true, all,
          nullptr},
         {S::ProjectorQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Measurement"), true, none,

@@ -1,0 +1,174 @@
+#include "display/uniformity/core/GridWidgetItem.h"
+
+#include "display/uniformity/core/UniformityReadings.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "colour/XYZColorValue.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace UniformityStyles {
+const char* const kNeutral = "background-color: rgb(255, 255, 255); color: rgb(128, 128, 128);";
+const char* const kPass = "background-color: rgba(0, 255, 0, 50); color: rgb(50, 50, 50);";
+const char* const kFail = "background-color: rgba(255, 0, 0, 50); color: rgb(50, 50, 50);";
+const char* const kTransparent = "background-color: transparent;";
+} // namespace UniformityStyles
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("QObject", source);
+}
+
+QString general(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+GridWidgetItem::GridWidgetItem(const DisplayUniformityInfo::Cell* cell)
+    : m_cell(cell), m_styleSheet(QString::fromLatin1(UniformityStyles::kNeutral))
+{
+}
+
+void GridWidgetItem::setReferenceLuminance(int luminance)
+{
+    m_referenceLuminance = luminance;
+    m_hasReferenceLuminance = true;
+}
+
+void GridWidgetItem::setReferenceColorTemperature(double kelvin)
+{
+    m_referenceColorTemperature = kelvin;
+    m_hasReferenceColorTemperature = true;
+}
+
+void GridWidgetItem::setReferenceUV(double u, double v)
+{
+    m_referenceU = u;
+    m_referenceV = v;
+    m_hasReferenceUV = true;
+}
+
+bool GridWidgetItem::luminance(int greyLevel, int& out) const
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    KcCT::XYZColorValue* value = nullptr;
+    if (!m_cell || !UniformityReadings::emissiveMeasurement(*m_cell, greyLevel, measurement) ||
+        !UniformityReadings::xyz(*measurement, value))
+        return false;
+    out = static_cast<int>(value->Y());
+    return true;
+}
+
+bool GridWidgetItem::colorTemperature(int greyLevel, double& out) const
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    return m_cell && UniformityReadings::emissiveMeasurement(*m_cell, greyLevel, measurement) &&
+           measurement->colorTemperature(out);
+}
+
+bool GridWidgetItem::uv(int greyLevel, double& u, double& v) const
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    KcCT::XYZColorValue* value = nullptr;
+    return m_cell && UniformityReadings::emissiveMeasurement(*m_cell, greyLevel, measurement) &&
+           UniformityReadings::xyz(*measurement, value) && UniformityReadings::uvPrime(*value, u, v);
+}
+
+bool GridWidgetItem::luminanceDeltaPercent(int greyLevel, double& out) const
+{
+    int value = 0;
+    if (!m_hasReferenceLuminance || m_referenceLuminance == 0 || !luminance(greyLevel, value))
+        return false;
+    out = std::abs(value - m_referenceLuminance) / double(m_referenceLuminance) * 100.0;
+    return true;
+}
+
+bool GridWidgetItem::kelvinDelta(int greyLevel, double& out) const
+{
+    double value = 0.0;
+    if (!m_hasReferenceColorTemperature || !colorTemperature(greyLevel, value))
+        return false;
+    out = value - m_referenceColorTemperature;
+    return true;
+}
+
+bool GridWidgetItem::uvDelta(int greyLevel, double& out) const
+{
+    double u = 0.0, v = 0.0;
+    if (!m_hasReferenceUV || !uv(greyLevel, u, v))
+        return false;
+    out = std::sqrt((u - m_referenceU) * (u - m_referenceU) + (v - m_referenceV) * (v - m_referenceV));
+    return true;
+}
+
+void GridWidgetItem::resultLines(const UniformityValueKinds& kinds, int greyLevel,
+                                 QMap<QString, QString>& lines)
+{
+    lines.clear();
+    for (UniformityValueKind kind : kinds)
+        addResultLine(kind, greyLevel, lines);
+}
+
+void GridWidgetItem::addDeltaLine(const QString& label, bool computed, bool failed, const QString& value,
+                                  QMap<QString, QString>& lines)
+{
+    if (m_reference) {
+        if (computed)
+            m_styleSheet = QString::fromLatin1(UniformityStyles::kPass);
+        lines.insert(QString(), QString());
+        return;
+    }
+    if (computed)
+        m_styleSheet = QString::fromLatin1(failed ? UniformityStyles::kFail : UniformityStyles::kPass);
+    lines.insert(label, computed ? value : text("n/a"));
+}
+
+void GridWidgetItem::addResultLine(UniformityValueKind kind, int greyLevel, QMap<QString, QString>& lines)
+{
+    const QString none = text("n/a");
+    switch (kind) {
+    case UniformityLuminance: {
+        int value = 0;
+        lines.insert(text("Luminance:"), luminance(greyLevel, value) ? QString::number(value) : none);
+        break;
+    }
+    case UniformityColorTemperature: {
+        double value = 0.0;
+        lines.insert(text("Kelvin:"), colorTemperature(greyLevel, value) ? general(value) : none);
+        break;
+    }
+    case UniformityUV: {
+        double u = 0.0, v = 0.0;
+        lines.insert(text("u'v':"), uv(greyLevel, u, v)
+                                        ? QStringLiteral("%1, %2").arg(u, 0, 'f', 3).arg(v, 0, 'f', 3)
+                                        : none);
+        break;
+    }
+    case UniformityLuminanceDelta: {
+        double delta = 0.0;
+        const bool computed = luminanceDeltaPercent(greyLevel, delta);
+        addDeltaLine(text("Luminance % \u2206:"), computed, delta > double(m_luminanceThreshold),
+                     QString::number(static_cast<int>(delta)) + QLatin1Char('%'), lines);
+        break;
+    }
+    case UniformityColorTemperatureDelta: {
+        double delta = 0.0;
+        const bool computed = kelvinDelta(greyLevel, delta);
+        addDeltaLine(text("Kelvin \u2206:"), computed, std::fabs(delta) > double(m_kelvinThreshold),
+                     general(delta), lines);
+        break;
+    }
+    case UniformityUVDelta: {
+        double delta = 0.0;
+        const bool computed = uvDelta(greyLevel, delta);
+        addDeltaLine(text("u'v' \u2206:"), computed, delta > m_uvThreshold, general(delta), lines);
+        break;
+    }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
+
+// The uniformity page of the dial instruments: they measure on their own button, so the page sends
+// no measure command and takes the readings as they come.
+class TintorraDisplayUniformityPageView : public DisplayUniformityPageView
+{
+    Q_OBJECT
+
+public:
+    using DisplayUniformityPageView::DisplayUniformityPageView;
+
+    void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
+                                       const std::string& mode) override;
+
+protected:
+    void measureCell() override {}
+    void updateInstructions() override { refreshFromInstrumentMode(); }
+    QString positionImagePath() const override
+    {
+        return QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png");
+    }
+};

@@ -1,0 +1,172 @@
+// The uniformity steps as pages: the Select step's grid choice and display, the Measurement step
+// after a failed run, and the Results step's choice of file and its kept tolerances.
+#include "UniformityFixtures.h"
+#include "support/DisplayRunSetup.h"
+
+#include "display/uniformity/core/DisplayUniformityResult3DView.h"
+#include "display/uniformity/core/DisplayUniformityResultsModel.h"
+#include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
+#include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
+#include "display/uniformity/steps/DisplayUniformityResultsView.h"
+#include "display/uniformity/steps/DisplayUniformitySelectModel.h"
+#include "display/uniformity/steps/DisplayUniformitySelectView.h"
+#include "display/uniformity/steps/UniformityFileList.h"
+
+#include "assets/WorkspaceUtilities.h"
+#include "cxf/Cxf3UniformityFile.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "workflow/WorkFlow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSettings>
+#include <QSignalSpy>
+
+using UniformityFixtures::measureGrid;
+
+namespace {
+
+// A saved, measured 3 x 3 set of the display, renamed to the given date and time.
+QString saveSet(const QString& display, const QString& stamp, double centre)
+{
+    DisplayUniformityInfo record;
+    record.setDisplayName(display);
+    record.setGridType(1);
+    record.initGrid(1);
+    QVector<double> luminance(9, 100.0);
+    luminance[4] = centre;
+    measureGrid(record, luminance);
+    const QString folder = WorkspaceUtilities::uniformityMeasurementFileName(3);
+    std::unique_ptr<Cxf3UniformityFile> file(createUniformityFile(3));
+    if (!file->saveAssetFile(record, folder))
+        return QString();
+    const QString name = folder + QStringLiteral("uni_%1_%2.duxf").arg(cleanAssetTag(display), stamp);
+    QFile::rename(file->assetFileName(), name);
+    return name;
+}
+
+} // namespace
+
+class TestUniformitySteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void selectStepChoosesDisplayAndGrid();
+    void failedRunStartsTheCellsAfresh();
+    void resultsTakeTheNewestSetOfExactlyThisDisplay();
+    void unreadableNewestSetIsReported();
+
+private:
+    DisplayRunSetup m_setup;
+    os::RecordingMessageBoxAnswerer m_answerer;
+};
+
+void TestUniformitySteps::initTestCase()
+{
+    DisplayRunSetup::prepareProgram();
+    WorkflowModel::setWorkflowType(eWorkflowType(11), TestChartColorSpace(0));
+    WorkFlow::switchTo(eWorkflowType(11));
+    m_setup.models = std::make_unique<DisplayModelFactory>(m_setup.options, &m_setup.measurements,
+                                                           &m_setup.qaReference, &m_setup.uniformity);
+    m_setup.pages = std::make_unique<DisplayPageSet>(m_setup.models.get());
+}
+
+void TestUniformitySteps::selectStepChoosesDisplayAndGrid()
+{
+    DisplayUniformitySelectModel model(&m_setup.uniformity);
+    DisplayUniformitySelectView view(&model);
+    QSignalSpy green(&view, &DisplayUniformitySelectView::sgWorkflowStepSetGreen);
+    view.show();
+    auto* grid = view.findChild<QComboBox*>(QStringLiteral("cbGridType"));
+    // A fresh record has no grid chosen yet, though it holds a 3 x 3 set.
+    QCOMPARE(grid->count(), 1);
+    QCOMPARE(grid->currentIndex(), -1);
+    QCOMPARE(view.findChild<QGraphicsView*>()->scene()->items().size(), 9);
+    QCOMPARE(m_setup.uniformity.cells().size(), 9);
+    QMetaObject::invokeMethod(&view, "on_cbGridType_activated", Q_ARG(int, 0));
+    QCOMPARE(m_setup.uniformity.gridType(), 1);
+    QCOMPARE(m_setup.uniformity.cells().first().size(), 3);
+    DisplayInfo display;
+    display.displayName = QStringLiteral("Display 1");
+    display.displayId = 0;
+    view.on_multipleDisplayWidget_displaySelected(display);
+    QCOMPARE(m_setup.uniformity.displayName(), display.displayName);
+    QCOMPARE(green.last(), (QVariantList{QVariant::fromValue(eWorkflowStep::DisplayUniformity), true}));
+}
+
+void TestUniformitySteps::failedRunStartsTheCellsAfresh()
+{
+    measureGrid(m_setup.uniformity, QVector<double>(9, 100.0));
+    DisplayUniformityMeasurementModel model(&m_setup.uniformity);
+    DisplayUniformityMeasurementView view(&model, m_setup.pages->sequence());
+    QSignalSpy green(&view, &DisplayUniformityMeasurementView::sgWorkflowStepSetGreen);
+    const int files = UniformityFileList::files(WorkspaceUtilities::uniformityMeasurementFileName(3),
+                                                m_setup.uniformity.displayName())
+                          .size();
+    view.onMeasurementsDone(false);
+    QVERIFY(!m_setup.uniformity.hasCompleteMeasurements());
+    QCOMPARE(m_setup.uniformity.cells().first().size(), 3);
+    QCOMPARE(green.last().at(1).toBool(), false);
+    QCOMPARE(UniformityFileList::files(WorkspaceUtilities::uniformityMeasurementFileName(3),
+                                       m_setup.uniformity.displayName())
+                 .size(),
+             files);
+    QVERIFY(m_answerer.requests().isEmpty());
+}
+
+void TestUniformitySteps::resultsTakeTheNewestSetOfExactlyThisDisplay()
+{
+    m_setup.uniformity.setDisplayName(QStringLiteral("Display 1"));
+    QVERIFY(!saveSet(QStringLiteral("Display 1"), QStringLiteral("20261227_101500"), 150.0).isEmpty());
+    QVERIFY(!saveSet(QStringLiteral("Display 1"), QStringLiteral("20261226_235900"), 110.0).isEmpty());
+    QVERIFY(!saveSet(QStringLiteral("Display 10"), QStringLiteral("20261228_080000"), 190.0).isEmpty());
+    {
+        DisplayUniformityResultsModel model(&m_setup.uniformity);
+        DisplayUniformityResultsView view(&model);
+        QCOMPARE(view.findChild<GlintStyleSliderWidget*>(QStringLiteral("_deltaLThresholdSlider"))->value(),
+                 75.0f);
+        QCOMPARE(view.findChild<GlintStyleSliderWidget*>(QStringLiteral("_deltaTThresholdSlider"))->value(),
+                 250.0f);
+        QCOMPARE(view.uvTolerance(), 0.01);
+        view.show();
+        QCOMPARE(view.measurementFiles().size(), 2);
+        double centre = 0.0;
+        QVERIFY(model.luminance(4, 0, centre));
+        QCOMPARE(centre, 150.0);
+        // The 3-D view's surface follows the set just loaded: the centre 50 above its neighbours.
+        const UniformitySurface& surface = view.findChild<DisplayUniformityResult3DView*>()->surface();
+        QCOMPARE(surface.centre(0), 150.0);
+        QCOMPARE(surface.spread(0), 50.0);
+    }
+    const Customization* customization = Customization::instance();
+    QSettings settings(customization->organizationName(), customization->applicationName());
+    QCOMPARE(settings.value(QStringLiteral("UniformityThresholdDeltaT")).toDouble(), 250.0);
+}
+
+void TestUniformitySteps::unreadableNewestSetIsReported()
+{
+    const QString newest = WorkspaceUtilities::uniformityMeasurementFileName(3) +
+                           QStringLiteral("uni_Display 1_20261231_235959.duxf");
+    QFile file(newest);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a uniformity set");
+    file.close();
+    DisplayUniformityResultsModel model(&m_setup.uniformity);
+    DisplayUniformityResultsView view(&model);
+    QSignalSpy green(&view, &DisplayUniformityResultsView::sgWorkflowStepSetGreen);
+    const int asked = m_answerer.requests().size();
+    view.show();
+    // The file layer tells what it could not read; the page says that nothing was loaded.
+    QVERIFY(m_answerer.requests().size() > asked);
+    QCOMPARE(m_answerer.requests().last().text, QStringLiteral("Unable to load the measurements."));
+    QCOMPARE(green.last(),
+             (QVariantList{QVariant::fromValue(eWorkflowStep::DisplayUniformityMeasurement), false}));
+}
+
+QTEST_MAIN(TestUniformitySteps)
+#include "tst_uniformity_steps.moc"
