@@ -7,6 +7,7 @@
 #include "clientprinter/SpotColorEditorModel.h"
 #include "cxf/CxfWrapper.h"
 #include "display/optionspages/DisplayOptionPages.h"
+#include "display/qa/pages/DisplayQAPages.h"
 #include "display/steps/DisplayPageSet.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartView.h"
@@ -291,7 +292,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayQAReference, QT_TRANSLATE_NOOP("MainFrame", "Display QA Reference"), true, all, nullptr},
         {S::DisplayQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display QA Measurement"), true, none,
          nullptr},
-        {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none, nullptr},
+        {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none,
+         displayOptionsPage(&DisplayQAPages::makeTrendsPage, "Display QA Trending")},
         {S::DisplayUniformity, QT_TRANSLATE_NOOP("MainFrame", "Select Display"), true, none, nullptr},
         {S::DisplayUniformityMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Measurement"),
          true, none, nullptr},
