@@ -16,6 +16,7 @@
 #include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/precal/PreCalPageSource.h"
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -276,6 +277,21 @@ BaseDeviceView* DisplayDeviceFactory::diffuserInstructionPage()
     }
     m_currentPage = m_diffuserPage.get();
     return m_diffuserPage.get();
+}
+
+// One QA patch page serves every instrument; it measures with the default one of its first run.
+BaseDeviceView* DisplayDeviceFactory::qaPatchesPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_qaPatchesModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    if (!m_qaPatchesPage) {
+        m_qaPatchesPage = std::make_unique<DisplayMeasureQAPatchesView>(m_qaPatchesModel, identifier);
+    }
+    m_currentPage = m_qaPatchesPage.get();
+    return m_qaPatchesPage.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

@@ -23,6 +23,8 @@ class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
 class DisplayMeasureTestPatchesModel;
 class DisplayMeasureTestPatchesView;
+class DisplayMeasureQAPatchesModel;
+class DisplayMeasureQAPatchesView;
 
 // Hands out the full-screen pages of a measuring run, each the variant that
 // fits the default display instrument, made on first use and kept for later
@@ -47,7 +49,7 @@ public:
     DisplayMeasureTestPatchesView* measureTestPatchesView();
 
     // The pages of later kinds (ambient, flare, automatic display control, pre-calibration,
-    // projector aiming, QA, uniformity, diffuser) answer none until their subsystems land.
+    // projector aiming, uniformity, diffuser) answer none until their subsystems land.
     BaseDeviceView* instructionPage() override;
     BaseDeviceView* testPatchesPage() override;
     BaseDeviceView* ambientPage() override;
@@ -60,7 +62,7 @@ public:
     BaseDeviceView* whitePointPage() override;
     BaseDeviceView* preCalBrightnessPage() override;
     BaseDeviceView* projectorAngleFinderPage() override;
-    BaseDeviceView* qaPatchesPage() override { return nullptr; }
+    BaseDeviceView* qaPatchesPage() override;
     BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override { return false; }
@@ -69,6 +71,8 @@ public:
     void setAdcPages(AdcPageSource* pages) { m_adcPages = pages; }
     // So do the pages of the manual pre-calibration chain.
     void setPreCalPages(PreCalPageSource* pages) { m_preCalPages = pages; }
+    // The QA patch page measures over the QA run's loop.
+    void setQAPatchesModel(DisplayMeasureQAPatchesModel* model) { m_qaPatchesModel = model; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -121,4 +125,6 @@ private:
     BaseDeviceView* m_currentPage = nullptr;
     AdcPageSource* m_adcPages = nullptr;
     PreCalPageSource* m_preCalPages = nullptr;
+    DisplayMeasureQAPatchesModel* m_qaPatchesModel = nullptr;
+    std::unique_ptr<DisplayMeasureQAPatchesView> m_qaPatchesPage;
 };
