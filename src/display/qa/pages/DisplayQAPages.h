@@ -9,5 +9,9 @@ namespace DisplayQAPages {
 
 void registerModels();
 QWidget* makeTrendsPage(DisplayModelFactory* models, QWidget* parent);
+// The reference step of the display and the projector QA.
+QWidget* makeReferencePage(DisplayModelFactory* models, QWidget* parent);
+// The measurement step of the display and the projector QA, over the program's measuring sequence.
+QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent);
 
 } // namespace DisplayQAPages
