@@ -16,7 +16,6 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "support/DisplayRoadSupport.h"
 #include "support/DisplayRunSetup.h"
-#include "support/WindowPicture.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
@@ -196,7 +195,6 @@ void TestDisplayQARoad::qaAfterTheProfile()
     QCOMPARE(trends.plot()->pointCount(), 2);
     QCOMPARE(trendsModel.trendData().values(), (QList<double>{QString::number(before, 'f', 2).toDouble(),
                                                               QString::number(after, 'f', 2).toDouble()}));
-    keepWindowPicture(&trends, "display-qa-trends.png");
 }
 
 QTEST_MAIN(TestDisplayQARoad)

@@ -5,6 +5,7 @@
 #include "display/qa/trends/TrendCurveGeometry.h"
 #include "display/qa/trends/TrendingCurvePlot.h"
 #include "support/TemporaryHome.h"
+#include "support/WindowPicture.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
@@ -383,6 +384,30 @@ private slots:
         QCOMPARE(plot->selectedIndex(), -1);
         QTest::keyClick(plot, Qt::Key_Delete);
         QCOMPARE(answers.requests().size(), 1);
+    }
+
+    // A picture of the page for the documentation, when a folder is named for it: three weeks of a
+    // display that drifts past the threshold and is corrected again.
+    void pictureOfTheTrendsPage()
+    {
+        if (qEnvironmentVariableIsEmpty("TINTORRA_SCREENSHOTS"))
+            QSKIP("No folder named for pictures");
+        Q_INIT_RESOURCE(tintorra_style);
+        const QList<double> averages{0.42, 0.48, 0.55, 0.61, 0.74, 0.86, 1.12, 1.31, 0.38, 0.44};
+        for (int day = 0; day < averages.size(); ++day)
+            QVERIFY(DisplayQATrendingFile::addMeasurement(kKey, averages[day], at(2026, 12, 1 + 2 * day, 9)));
+        DisplayQAReferenceInfo record;
+        record.displayIndex = 0;
+        DisplayInfo display;
+        display.displayId = 0;
+        display.displayName = "Display 1";
+        display.hardwareId = kKey;
+        DisplayQATrendsModel model(&record, {display});
+        DisplayQATrendsView page(&model);
+        page.resize(900, 560);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        keepWindowPicture(&page, "display-qa-trends.png");
     }
 
 private:
