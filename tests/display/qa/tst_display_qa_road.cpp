@@ -8,6 +8,7 @@
 #include "display/qa/pages/DisplayQAPages.h"
 #include "display/qa/pages/DisplayQAReferenceView.h"
 #include "display/qa/run/DisplayMeasureQAPatchesModel.h"
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
 #include "display/qa/run/DisplayQAMeasurementModel.h"
 #include "display/qa/trends/DisplayQATrendingFile.h"
 #include "display/qa/trends/DisplayQATrendsModel.h"
@@ -74,12 +75,20 @@ class TestDisplayQARoad : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { m_setup.tearDown(); }
+    void cleanupTestCase()
+    {
+        m_measurementPage.reset();
+        m_setup.tearDown();
+    }
     void qaAfterTheProfile();
+    void endingARunEarlyClearsTheAnalysis_data();
+    void endingARunEarlyClearsTheAnalysis();
 
 private:
     // One QA run from the measurement step's Start; the record the step hands on.
     void runQA(DisplayQAMeasurementView* step, DisplayQAReferenceInfo& handedOn);
+
+    std::unique_ptr<QWidget> m_measurementPage;
 
     DisplayRunSetup m_setup;
     CorvaneSim::DialUnit* m_dial = nullptr;
@@ -127,10 +136,55 @@ void TestDisplayQARoad::runQA(DisplayQAMeasurementView* step, DisplayQAReference
     QTest::qWaitForWindowExposed(instruction->indicatorWindow());
     QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(green.count(), 1, kRunTimeoutMs);
-    QVERIFY(green.first().value(1).toBool());
+    if (!green.first().value(1).toBool())
+        return;
     QVERIFY(loop->conversionSucceeded());
     QCOMPARE(handed.count(), 1);
     handedOn = handed.first().first().value<DisplayQAReferenceInfo>();
+}
+
+void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("the instrument unplugged") << true;
+}
+
+// However a run ends early, it ends once: the page hides, the step is not done, the analysis is
+// cleared and a reading that still arrives is dropped.
+void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
+{
+    QFETCH(bool, unplug);
+    auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
+    QVERIFY(step);
+    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    QSignalSpy cleared(stepModel, &DisplayQAMeasurementModel::sgClearDisplayQAMeasurements);
+    QSignalSpy handed(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements);
+    QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
+    QSignalSpy ended(loop, &DisplayMeasureQAPatchesModel::sgMeasurementsDone);
+    DisplayMeasureQAPatchesView* patchPage = nullptr;
+    // The run is ended after its first stored reading.
+    QObject ending;
+    connect(loop, &DisplayMeasureQAPatchesModel::sgStatusMessage, &ending, [&] {
+        if (patchPage)
+            return;
+        patchPage = qobject_cast<DisplayMeasureQAPatchesView*>(m_setup.pages->deviceFactory()->currentPage());
+        if (unplug)
+            m_dial->unplug();
+        else if (patchPage)
+            patchPage->cancelButton()->click();
+    });
+    DisplayQAReferenceInfo unused;
+    runQA(step, unused);
+    QVERIFY(patchPage);
+    DisplayRunSetup::settle();
+    QCOMPARE(green.first().value(1).toBool(), false);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(handed.count(), 0);
+    QVERIFY(!patchPage->isVisible());
+    QVERIFY(m_setup.qaReference.measuredPatches.isEmpty());
 }
 
 void TestDisplayQARoad::qaAfterTheProfile()
@@ -158,10 +212,9 @@ void TestDisplayQARoad::qaAfterTheProfile()
     referencePage->hide();
 
     WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayQAMeasurement);
-    std::unique_ptr<QWidget> page(
-        DisplayQAPages::makeMeasurementPage(m_setup.models.get(), m_setup.window.get()));
-    auto* step = static_cast<DisplayQAMeasurementView*>(page.get());
-    page->show();
+    m_measurementPage.reset(DisplayQAPages::makeMeasurementPage(m_setup.models.get(), m_setup.window.get()));
+    auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
+    m_measurementPage->show();
     QCOMPARE(step->previewPatchCount(), 24);
 
     DisplayQAReferenceInfo first;
