@@ -72,6 +72,8 @@ const QList<Group>& groups()
           "DisplayUniformitySelectView",
           "DisplayUniformityMeasurementView",
           "_displayUniformityResultsView",
+          "DisplayQAMeasurementView",
+          "DisplayQAReferenceView",
           "LinkProfileView",
           "SelectProfilesView",
           "SelectSourceProfileView",
@@ -266,6 +268,16 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onPrinterNameChanged())},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
          SLOT(onMeasurementsDone(bool))},
+        // The chosen QA reference names the measurement step's reference.
+        {"DisplayQAReferenceView", SIGNAL(sgReferenceFileSelected(QString)), "DisplayQAMeasurementModel",
+         SLOT(onReferenceFileSelected(QString))},
+        {"DisplayQAReferenceView", SIGNAL(sgReferenceFileSelected(QString)), "DisplayQAMeasurementView",
+         SLOT(onReferenceFileSelected(QString))},
+        // A finished display QA run is analysed on the QA report step; a failed one clears it.
+        {"DisplayQAMeasurementModel", SIGNAL(sgDisplayQAMeasurements(DisplayQAReferenceInfo)), "QAReportView",
+         SLOT(onDisplayQAMeasurements(DisplayQAReferenceInfo))},
+        {"DisplayQAMeasurementModel", SIGNAL(sgClearDisplayQAMeasurements()), "QAReportView",
+         SLOT(onClearDisplayQAMeasurements())},
         // The asset tree, its information panel and the saved-workflow pane.
         {"assetTree", SIGNAL(doubleClicked(QModelIndex)), "mainFrame",
          SLOT(onFileSelectedForLoading(QModelIndex))},

@@ -13,6 +13,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionPages.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/pages/DisplayQAPages.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
@@ -151,6 +152,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.displayUniformity = std::make_unique<DisplayUniformityInfo>();
     DisplayPageSet::registerModels();
     DisplayOptionPages::registerModels();
+    DisplayQAPages::registerModels();
     objects.displayModelFactory = std::make_unique<DisplayModelFactory>(
         displayOptions, objects.displayMeasurement.get(), objects.displayQAReference.get(),
         objects.displayUniformity.get());

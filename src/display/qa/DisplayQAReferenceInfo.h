@@ -3,6 +3,7 @@
 #include "colour/Patch.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // What a display or projector QA carries from page to page: the display being
@@ -36,3 +37,6 @@ public:
     QList<double> chromaticAdaptation;
     QList<double> luminance;
 };
+
+// The QA measurement step hands the record by value through a signal.
+Q_DECLARE_METATYPE(DisplayQAReferenceInfo)

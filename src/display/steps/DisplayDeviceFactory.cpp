@@ -18,6 +18,7 @@
 #include "display/precal/PreCalPageSource.h"
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/UniformityPageSource.h"
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -294,6 +295,21 @@ BaseDeviceView* DisplayDeviceFactory::uniformityPage()
 bool DisplayDeviceFactory::uniformityRestartWanted() const
 {
     return m_uniformityPages && m_uniformityPages->restartWanted();
+}
+
+// One QA patch page serves every instrument; it measures with the default one of its first run.
+BaseDeviceView* DisplayDeviceFactory::qaPatchesPage()
+{
+    int kind = -1;
+    std::string identifier;
+    if (!m_qaPatchesModel || !findDefaultDeviceController(kind, identifier)) {
+        return clearedPage();
+    }
+    if (!m_qaPatchesPage) {
+        m_qaPatchesPage = std::make_unique<DisplayMeasureQAPatchesView>(m_qaPatchesModel, identifier);
+    }
+    m_currentPage = m_qaPatchesPage.get();
+    return m_qaPatchesPage.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::clearedPage()

@@ -24,6 +24,8 @@ class DisplayInstructionPageModel;
 class DisplayInstructionPageView;
 class DisplayMeasureTestPatchesModel;
 class DisplayMeasureTestPatchesView;
+class DisplayMeasureQAPatchesModel;
+class DisplayMeasureQAPatchesView;
 
 // Hands out the full-screen pages of a measuring run, each the variant that
 // fits the default display instrument, made on first use and kept for later
@@ -48,7 +50,7 @@ public:
     DisplayMeasureTestPatchesView* measureTestPatchesView();
 
     // The pages of later kinds (ambient, flare, automatic display control, pre-calibration,
-    // projector aiming, QA, uniformity, diffuser) answer none until their subsystems land.
+    // projector aiming, uniformity, diffuser) answer none until their subsystems land.
     BaseDeviceView* instructionPage() override;
     BaseDeviceView* testPatchesPage() override;
     BaseDeviceView* ambientPage() override;
@@ -61,7 +63,7 @@ public:
     BaseDeviceView* whitePointPage() override;
     BaseDeviceView* preCalBrightnessPage() override;
     BaseDeviceView* projectorAngleFinderPage() override;
-    BaseDeviceView* qaPatchesPage() override { return nullptr; }
+    BaseDeviceView* qaPatchesPage() override;
     BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override;
@@ -72,6 +74,8 @@ public:
     void setPreCalPages(PreCalPageSource* pages) { m_preCalPages = pages; }
     // And so does the uniformity page.
     void setUniformityPages(UniformityPageSource* pages) { m_uniformityPages = pages; }
+    // The QA patch page measures over the QA run's loop.
+    void setQAPatchesModel(DisplayMeasureQAPatchesModel* model) { m_qaPatchesModel = model; }
 
     bool findDefaultDeviceController(int& kind, std::string& identifier) const;
     BaseDeviceView* currentPage() const { return m_currentPage; }
@@ -125,4 +129,6 @@ private:
     AdcPageSource* m_adcPages = nullptr;
     PreCalPageSource* m_preCalPages = nullptr;
     UniformityPageSource* m_uniformityPages = nullptr;
+    DisplayMeasureQAPatchesModel* m_qaPatchesModel = nullptr;
+    std::unique_ptr<DisplayMeasureQAPatchesView> m_qaPatchesPage;
 };

@@ -9,6 +9,8 @@
 #include "display/precal/PreCalPageSource.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/profile/DisplayIccProfileView.h"
+#include "display/qa/run/DisplayMeasureQAPatchesModel.h"
+#include "display/qa/run/DisplayQAMeasurementModel.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/DisplayMeasurementView.h"
@@ -47,6 +49,12 @@ void DisplayPageSet::registerModels()
     F::registerCachedModel(F::CachedModel::ProjectorAngleFinder, [](F& f) -> QObject* {
         return new DisplayProjectorAngleFinderPageModel(f.profileOptionsInfo());
     });
+    F::registerCachedModel(F::CachedModel::QAPatches, [](F& f) -> QObject* {
+        return new DisplayMeasureQAPatchesModel(f.qaReferenceInfo());
+    });
+    F::registerCachedModel(F::CachedModel::QAMeasurement, [](F& f) -> QObject* {
+        return new DisplayQAMeasurementModel(f.qaReferenceInfo(), f.profileOptionsInfo());
+    });
     F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
         return new DisplayAmbientPageModel(f.profileOptionsInfo());
     });
@@ -69,6 +77,7 @@ DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
     m_devices->setAdcPages(m_adcPages.get());
     m_devices->setPreCalPages(m_preCalPages.get());
     m_devices->setUniformityPages(m_uniformityPages.get());
+    m_devices->setQAPatchesModel(static_cast<DisplayMeasureQAPatchesModel*>(models->qaPatchesModel()));
     s_instance = this;
 }
 

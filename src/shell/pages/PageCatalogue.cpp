@@ -7,6 +7,7 @@
 #include "clientprinter/SpotColorEditorModel.h"
 #include "cxf/CxfWrapper.h"
 #include "display/optionspages/DisplayOptionPages.h"
+#include "display/qa/pages/DisplayQAPages.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/uniformity/steps/UniformityPages.h"
 #include "engine/TestChartWrapper.h"
@@ -289,10 +290,12 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          displayPage(&DisplayPageSet::makeMeasurementPage, "Measurement")},
         {S::IccProjectorProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none,
          displayPage(&DisplayPageSet::makeProfilePage, "ICC Profile")},
-        {S::DisplayQAReference, QT_TRANSLATE_NOOP("MainFrame", "Display QA Reference"), true, all, nullptr},
+        {S::DisplayQAReference, QT_TRANSLATE_NOOP("MainFrame", "Display QA Reference"), true, all,
+         displayOptionsPage(&DisplayQAPages::makeReferencePage, "Display QA Reference")},
         {S::DisplayQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display QA Measurement"), true, none,
-         nullptr},
-        {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none, nullptr},
+         displayOptionsPage(&DisplayQAPages::makeMeasurementPage, "Display QA Measurement")},
+        {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none,
+         displayOptionsPage(&DisplayQAPages::makeTrendsPage, "Display QA Trending")},
         {S::DisplayUniformity, QT_TRANSLATE_NOOP("MainFrame", "Select Display"), true, none,
          displayOptionsPage(&UniformityPages::makeSelectPage, "Select Display")},
         {S::DisplayUniformityMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Measurement"),
@@ -301,9 +304,9 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayUniformityResults, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Results"), true,
          none, displayOptionsPage(&UniformityPages::makeResultsPage, "Display Uniformity Results")},
         {S::ProjectorQAReference, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Reference"), true, all,
-         nullptr},
+         displayOptionsPage(&DisplayQAPages::makeReferencePage, "Projector QA Reference")},
         {S::ProjectorQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Measurement"), true, none,
-         nullptr},
+         displayOptionsPage(&DisplayQAPages::makeMeasurementPage, "Projector QA Measurement")},
         {S::DataSetA, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,
          dataSetPage(kDataSetA)},
         {S::DataSetB, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,

@@ -1,0 +1,319 @@
+#include "display/qa/pages/DisplayQAMeasurementView.h"
+
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/OculanDisplayMeasurementBase.h"
+#include "display/qa/run/DisplayQAMeasurementModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
+
+#include "CorvaneDevice.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/Patch.h"
+#include "devices/OculanGen2DeviceController.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "os/IdleInhibitor.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
+#include "services/Utilities.h"
+#include "widgets/ColorChart.h"
+#include "widgets/ColorSample.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPreviewSpan = 10000;
+constexpr int kEmissive = 5;
+constexpr int kResizeDelayMs = 500;
+
+QWidget* hostWidget(const QString& name)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(name);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return widget;
+}
+
+CorvaneDevice::OculanGen2DeviceController* secondGenerationOculan()
+{
+    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
+        OculanDisplayMeasurementBase::oculanController());
+    return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
+}
+
+} // namespace
+
+DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* model,
+                                                   FullScreenStackedWidget* sequence, QWidget* parent)
+    : m_model(model), m_sequence(sequence), m_title(new QLabel(tr("Default Measurement"))),
+      m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
+      m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))), m_acceleratedRow(new QWidget),
+      m_accelerated(new QCheckBox), m_start(new QPushButton(tr("Start Measurement Process..."))),
+      m_preview(new QGraphicsView), m_chart(new ColorChart(this))
+{
+    setParent(parent);
+    setObjectName(QStringLiteral("DisplayQAMeasurementView"));
+    setStyleSheet(QStringLiteral("setuppage"));
+    m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
+    m_title->setStyleSheet(QStringLiteral("headline"));
+    m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
+    m_start->setStyleSheet(QStringLiteral("mac_btn_single"));
+    m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
+
+    auto* acceleratedLayout = new QHBoxLayout(m_acceleratedRow);
+    acceleratedLayout->setContentsMargins(0, 0, 0, 0);
+    auto* acceleratedText = new QLabel(tr("Accelerated measurement mode:"));
+    acceleratedText->setWordWrap(true);
+    acceleratedLayout->addWidget(acceleratedText, 1);
+    acceleratedLayout->addWidget(m_accelerated);
+    for (QWidget* widget : QList<QWidget*>{m_acceleratedRow, acceleratedText, m_accelerated})
+        widget->setWhatsThis(QStringLiteral("acceleratedmeasurementmode"));
+    m_acceleratedRow->hide();
+
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(8, 4, 8, 4);
+    leftLayout->addWidget(m_title);
+    leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
+    leftLayout->addWidget(m_statusHost);
+    leftLayout->addWidget(m_acceleratedRow);
+    leftLayout->addStretch();
+
+    m_preview->setObjectName(QStringLiteral("_colorChartView"));
+    m_preview->setScene(m_chart);
+    m_preview->setInteractive(true);
+    m_preview->setRenderHint(QPainter::Antialiasing);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setMinimumSize(40, 40);
+    m_chart->setSceneRect(0, 0, kPreviewSpan, kPreviewSpan);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(8, 4, 8, 4);
+    rightLayout->addWidget(m_panelHost, 1);
+    rightLayout->addWidget(m_preview, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    rightLayout->addLayout(buttons);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
+
+    setHostWidgets(m_statusHost, m_panelHost, false);
+    connect(m_start, &QPushButton::clicked, this, &DisplayQAMeasurementView::on_btnStartMeasurement_clicked);
+    connect(m_accelerated, &QCheckBox::stateChanged, this,
+            &DisplayQAMeasurementView::on_chbAcceleratedMode_stateChanged);
+    connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this, [this] {
+        m_panelAttached = false;
+        if (isVisible())
+            attachDevicePanel();
+    });
+}
+
+DisplayQAMeasurementView::~DisplayQAMeasurementView()
+{
+    releaseRunHolds();
+}
+
+eWorkflowStep DisplayQAMeasurementView::step() const
+{
+    return int(WorkflowModel::workflowType()) == 12 ? eWorkflowStep::ProjectorQAMeasurement
+                                                    : eWorkflowStep::DisplayQAMeasurement;
+}
+
+QPair<int, int> DisplayQAMeasurementView::previewGrid(int patchCount)
+{
+    const int columns = int(std::sqrt(double(patchCount))) + 1;
+    return {columns, kPreviewSpan / columns};
+}
+
+void DisplayQAMeasurementView::drawPatchView()
+{
+    m_chart->clear();
+    m_title->setText(m_model->settingsName().isEmpty() ? tr("Default Measurement") : m_model->settingsName());
+    const KcCT::PatchList_t& reference = m_model->referencePatches();
+    const KcCT::PatchList_t& measured = m_model->measuredPatches();
+    // Readings are laid over the reference only while they belong to it, patch for patch.
+    const bool overlay = !measured.isEmpty() && measured.size() == reference.size();
+    const QPair<int, int> grid = previewGrid(reference.size());
+    for (int i = 0; i < reference.size(); ++i) {
+        KcCT::Patch patch;
+        KcCT::ColorValue* target = nullptr;
+        if (!reference[i].firstTargetColor(target) || !patch.addTargetColor(*target)) {
+            loggerForFile(Customization::mainLogFileName())
+                ->error(
+                    TINTORRA_LOG_LOCATION,
+                    QStringLiteral("DisplayQAMeasurementView::drawPatchView(): Couldn't set target color %1.")
+                        .arg(i));
+        }
+        KcCT::MeasuredColorValue* reading = nullptr;
+        if (overlay && measured[i].measuredColor(kEmissive, reading)) {
+            auto* copy = new KcCT::MeasuredColorValue(*reading);
+            if (!patch.addMeasuredColor(copy))
+                delete copy;
+        }
+        auto* sample = new ColorSample(patch, grid.second);
+        sample->setPos((i % grid.first) * grid.second, (i / grid.first) * grid.second);
+        m_chart->addItem(sample);
+    }
+    resizeView();
+}
+
+int DisplayQAMeasurementView::previewPatchCount() const
+{
+    return m_chart->items().size();
+}
+
+void DisplayQAMeasurementView::resizeView()
+{
+    m_preview->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
+}
+
+void DisplayQAMeasurementView::resizeEvent(QResizeEvent* event)
+{
+    BaseDisplayMeasurementView::resizeEvent(event);
+    resizeView();
+}
+
+bool DisplayQAMeasurementView::offersAcceleratedMode() const
+{
+    const int kind = DeviceSettings::instance()->displayDeviceType();
+    return (kind == DeviceSettings::OculanKind || kind == 1) && secondGenerationOculan();
+}
+
+void DisplayQAMeasurementView::showEvent(QShowEvent* event)
+{
+    BaseDisplayMeasurementView::showEvent(event);
+    m_acceleratedRow->setVisible(offersAcceleratedMode());
+    if (offersAcceleratedMode())
+        m_accelerated->setChecked(m_model->fastMode());
+    drawPatchView();
+    QTimer::singleShot(kResizeDelayMs, this, [this] { resizeView(); });
+    connect(m_sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone), this,
+            &DisplayQAMeasurementView::onMeasurementsDone, Qt::UniqueConnection);
+    attachDevicePanel();
+    activate();
+    refreshStartButton();
+}
+
+void DisplayQAMeasurementView::hideEvent(QHideEvent* event)
+{
+    if (!m_sequence->isRunning()) {
+        disconnect(m_sequence, nullptr, this, nullptr);
+        detachDevicePanel();
+        deactivate();
+    }
+    BaseDisplayMeasurementView::hideEvent(event);
+}
+
+void DisplayQAMeasurementView::refreshStartButton()
+{
+    if (m_measured)
+        m_start->setText(tr("Remeasure"));
+    m_start->setEnabled(m_model->canStart());
+}
+
+void DisplayQAMeasurementView::attachDevicePanel()
+{
+    DeviceDisplayMeasurementBase* panel = measurementPanel();
+    if (m_panelAttached || !panel)
+        return;
+    connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
+            &DisplayQAMeasurementView::onDeviceOnline, Qt::UniqueConnection);
+    connect(panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged, this,
+            &DisplayQAMeasurementView::onDeviceCalibrationChanged, Qt::UniqueConnection);
+    connectPanelModeSignal();
+    panel->attachDevice();
+    m_panelAttached = true;
+}
+
+void DisplayQAMeasurementView::detachDevicePanel()
+{
+    DeviceDisplayMeasurementBase* panel = measurementPanel();
+    if (!m_panelAttached || !panel)
+        return;
+    panel->disconnect(this);
+    disconnectPanelModeSignal();
+    panel->detachDevice();
+    m_panelAttached = false;
+}
+
+void DisplayQAMeasurementView::on_btnStartMeasurement_clicked()
+{
+    detachDevicePanel();
+    deactivate();
+    Utilities::instance()->disableScreenSaver();
+    m_keepAwake = std::make_unique<os::IdleInhibitor>(os::IdleInhibitor::Sleep);
+    m_keepAwake->hold(tr("Measuring display QA patches"));
+    m_sequence->start();
+}
+
+void DisplayQAMeasurementView::releaseRunHolds()
+{
+    if (m_keepAwake) {
+        Utilities::instance()->restoreScreenSaver();
+        m_keepAwake.reset();
+    }
+}
+
+void DisplayQAMeasurementView::onMeasurementsDone(bool success)
+{
+    releaseRunHolds();
+    m_measured = success;
+    drawPatchView();
+    emit sgWorkflowStepSetGreen(step(), success);
+    attachDevicePanel();
+    activate();
+    updateDeviceWidget();
+    refreshStartButton();
+}
+
+void DisplayQAMeasurementView::onReferenceFileSelected(const QString&)
+{
+    drawPatchView();
+}
+
+void DisplayQAMeasurementView::onDeviceOnline(bool)
+{
+    m_acceleratedRow->setVisible(offersAcceleratedMode());
+    if (offersAcceleratedMode())
+        checkDeviceMode(secondGenerationOculan()->mode(), !m_accelerated->isChecked());
+}
+
+void DisplayQAMeasurementView::onDeviceCalibrationChanged(bool)
+{
+    refreshStartButton();
+}
+
+void DisplayQAMeasurementView::onDeviceModeChanged(QString deviceMode)
+{
+    if (offersAcceleratedMode()) {
+        m_model->setFastMode(m_accelerated->isChecked());
+        checkDeviceMode(deviceMode.toStdString(), !m_accelerated->isChecked());
+    }
+}
+
+void DisplayQAMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
+{
+    CorvaneDevice::OculanGen2DeviceController* oculan = secondGenerationOculan();
+    if (!oculan)
+        return;
+    oculan->setAcceleratedMode(state == Qt::Checked);
+    m_model->setFastMode(state == Qt::Checked);
+}

@@ -1,0 +1,196 @@
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
+
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/ScreenPatchesPainter.h"
+#include "display/qa/run/DisplayMeasureQAPatchesModel.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "devices/DeviceController.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEmissive = 5;
+constexpr int kFirstPatchDelayMs = 1000;
+constexpr int kMeasureDelayMs = 250;
+constexpr int kCursorHideMs = 2000;
+constexpr int kWideDesktop = 2000;
+
+} // namespace
+
+DisplayMeasureQAPatchesView::DisplayMeasureQAPatchesView(DisplayMeasureQAPatchesModel* model,
+                                                         std::string controllerName, QWidget* parent)
+    : BaseDeviceView(nullptr, std::move(controllerName), parent), m_model(model),
+      m_cancelButton(new QPushButton(tr("Cancel"))), m_statusLabel(new QLabel),
+      m_cursorTimer(new QTimer(this))
+{
+    auto* patchArea = new ScreenPatchesPainter(this);
+    setPainter(patchArea);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setPalette(black);
+    bottomBar->setAutoFillBackground(true);
+    auto* bar = new QHBoxLayout(bottomBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    bar->addSpacing(20);
+    bar->addWidget(new QWidget);
+    bar->addWidget(m_cancelButton);
+    bar->addSpacing(50);
+    // The remaining time is read on the black bar.
+    m_statusLabel->setStyleSheet(QStringLiteral("color: white;"));
+    bar->addWidget(m_statusLabel);
+    bar->addSpacing(20);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(patchArea, 1);
+    layout->addWidget(bottomBar, 0);
+    patchArea->setMouseTracking(true);
+    setMouseTracking(true);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->virtualGeometry().width() > kWideDesktop) {
+        for (QWidget* widget : QList<QWidget*>{m_cancelButton, m_statusLabel}) {
+            QFont font = widget->font();
+            font.setPointSize(font.pointSize() + 2);
+            widget->setFont(font);
+        }
+    }
+    m_cursorTimer->setInterval(kCursorHideMs);
+    connect(m_cancelButton, &QPushButton::clicked, this, &DisplayMeasureQAPatchesView::cancelProcess);
+    connect(m_model, &DisplayMeasureQAPatchesModel::sgStatusMessage, this,
+            &DisplayMeasureQAPatchesView::onStatusMessage);
+    connect(m_cursorTimer, &QTimer::timeout, this, &DisplayMeasureQAPatchesView::hideCursor);
+}
+
+void DisplayMeasureQAPatchesView::startPage()
+{
+    BaseDeviceView::showPage(NextPage);
+    m_cancelButton->setText(tr("Cancel"));
+    m_cancelButton->setEnabled(true);
+    m_statusLabel->clear();
+    m_displayIndex = m_model->displayIndex();
+    placeOnMeasuredScreen();
+    showFullScreen();
+    show();
+    m_model->onPageShown();
+    m_running = true;
+    DisplayPageClock::after(kFirstPatchDelayMs, this, [this] { onMeasureNextPatch(); });
+}
+
+void DisplayMeasureQAPatchesView::hideCursor()
+{
+    setCursor(Qt::BlankCursor);
+}
+
+void DisplayMeasureQAPatchesView::onMeasureNextPatch()
+{
+    if (!m_running)
+        return;
+    hideCursor();
+    showAndMeasure(m_model->nextPatchColor());
+}
+
+void DisplayMeasureQAPatchesView::showAndMeasure(const QColor& color)
+{
+    showPatchColor(color);
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onDelayedMeasureNextPatch(); });
+}
+
+void DisplayMeasureQAPatchesView::onDelayedMeasureNextPatch()
+{
+    if (m_running)
+        measure();
+}
+
+void DisplayMeasureQAPatchesView::deviceControllerDidReceiveMeasurement(
+    CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
+{
+    if (!controller || list.empty() || !m_running)
+        return;
+    KcCT::MeasuredColorValue value(kEmissive, nullptr);
+    // A reading that gives no colour keeps the patch up; Cancel ends the run.
+    if (!processMeasurements(list.front(), value))
+        return;
+    if (m_model->storeMeasurement(value))
+        showAndMeasure(m_model->nextPatchColor());
+    else
+        finish(m_model->conversionSucceeded());
+}
+
+void DisplayMeasureQAPatchesView::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller,
+                                                                 int state)
+{
+    if (!controller)
+        return;
+    if (state == 1) {
+        controller->advance();
+    } else if ((state == 0 || state == 6) && m_running) {
+        returnToPreviousPage();
+        finish(false);
+    }
+}
+
+void DisplayMeasureQAPatchesView::deviceControllerDidFail(CorvaneDevice::DeviceController* controller,
+                                                          int errorCode)
+{
+    BaseDeviceView::deviceControllerDidFail(controller, errorCode);
+    if (m_running)
+        finish(false);
+}
+
+void DisplayMeasureQAPatchesView::cancelProcess()
+{
+    m_statusLabel->clear();
+    m_cancelButton->setText(tr("Canceling...."));
+    m_cancelButton->setEnabled(false);
+    m_cursorTimer->stop();
+    setCursor(Qt::ArrowCursor);
+    finish(false);
+}
+
+void DisplayMeasureQAPatchesView::finish(bool result)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_cursorTimer->stop();
+    setCursor(Qt::ArrowCursor);
+    hidePage();
+    emit m_model->sgMeasurementsDone(result);
+    emit sgMeasurementsDone(result);
+}
+
+void DisplayMeasureQAPatchesView::hidePage()
+{
+    if (ScreenPatchesPainter* area = painter())
+        area->setPaintingEnabled(false);
+    m_statusLabel->clear();
+    hide();
+}
+
+void DisplayMeasureQAPatchesView::onStatusMessage(const QString& message)
+{
+    m_statusLabel->setText(message);
+}
+
+void DisplayMeasureQAPatchesView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_cursorTimer->stop();
+    setCursor(Qt::ArrowCursor);
+    m_cursorTimer->start();
+    BaseDeviceView::mouseMoveEvent(event);
+}

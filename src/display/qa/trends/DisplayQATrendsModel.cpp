@@ -1,0 +1,89 @@
+#include "display/qa/trends/DisplayQATrendsModel.h"
+
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/trends/DisplayQATrendingFile.h"
+
+#include "engine/QuarzelSDKWrapper.h"
+#include "widgets/NativeMessageBox.h"
+
+DisplayQATrendsModel::DisplayQATrendsModel(DisplayQAReferenceInfo* record)
+    : DisplayQATrendsModel(record, QuarzelSDKWrapper::instance()->getDisplayList())
+{
+}
+
+DisplayQATrendsModel::DisplayQATrendsModel(DisplayQAReferenceInfo* record, const QList<DisplayInfo>& displays)
+    : m_record(record), m_displays(listedByIndex(displays))
+{
+}
+
+QList<DisplayInfo> DisplayQATrendsModel::listedByIndex(const QList<DisplayInfo>& displays)
+{
+    QMap<int, DisplayInfo> byIndex;
+    for (const DisplayInfo& display : displays) {
+        if (display.displayId >= 0)
+            byIndex.insert(display.displayId, display);
+    }
+    QList<DisplayInfo> listed;
+    const int count = byIndex.isEmpty() ? 0 : byIndex.lastKey() + 1;
+    for (int i = 0; i < count; ++i)
+        listed.append(byIndex.value(i));
+    return listed;
+}
+
+QStringList DisplayQATrendsModel::displayNames() const
+{
+    QStringList names;
+    for (const DisplayInfo& display : m_displays)
+        names.append(display.displayName);
+    return names;
+}
+
+bool DisplayQATrendsModel::hasCurrentDisplay() const
+{
+    return m_current >= 0 && m_current < m_displays.size();
+}
+
+QString DisplayQATrendsModel::currentKey() const
+{
+    return m_displays.at(m_current).hardwareId;
+}
+
+void DisplayQATrendsModel::onDisplayIndexChanged(int index)
+{
+    m_current = index;
+    if (!hasCurrentDisplay())
+        return;
+    m_trend = DisplayQATrendingFile::readMeasurements(currentKey());
+    emit enableResetButton(!m_trend.isEmpty());
+    emit sgUpdateView();
+}
+
+void DisplayQATrendsModel::onViewShown()
+{
+    onDisplayIndexChanged(m_record ? m_record->displayIndex : -1);
+}
+
+void DisplayQATrendsModel::onRemoveDate(const QString& datePrefix)
+{
+    if (!hasCurrentDisplay() || !DisplayQATrendingFile::removeDate(currentKey(), datePrefix))
+        return;
+    m_trend = DisplayQATrendingFile::readMeasurements(currentKey());
+    emit sgUpdateView();
+}
+
+void DisplayQATrendsModel::resetTrendData(QWidget* parent)
+{
+    if (!hasCurrentDisplay())
+        return;
+    const int answer = NativeMessageBox::showNativeQuestion(
+        parent, tr("Delete Trend Data"),
+        tr("Do you really want to reset all trend data for display %1?\n\nAll trend points will be deleted. "
+           "This operation is not reversible.")
+            .arg(m_displays.at(m_current).displayName),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    DisplayQATrendingFile::removeFile(currentKey());
+    m_trend.clear();
+    emit sgUpdateView();
+}

@@ -1,0 +1,159 @@
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/pages/DisplayQAMeasurementView.h"
+#include "display/qa/pages/DisplayQAReferenceView.h"
+#include "display/qa/run/DisplayQAReferenceModel.h"
+#include "quarzel/ProfileFixtures.h"
+#include "support/TemporaryHome.h"
+
+#include "colour/ReferenceProfiles.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// A display profile as this product writes it: 'lumi', 'chad' when asked, and its creator.
+QString writeProfile(const QString& path, bool adaptation, bool ours)
+{
+    cmsHPROFILE profile = enginetest::displayProfile();
+    if (!adaptation)
+        cmsWriteTag(profile, cmsSigChromaticAdaptationTag, nullptr);
+    if (ours) {
+        cmsHANDLE dict = cmsDictAlloc(nullptr);
+        const std::wstring name = Customization::instance()->productShortName().toStdWString();
+        cmsDictAddEntry(dict, L"CreatorApp", name.c_str(), nullptr, nullptr);
+        cmsWriteTag(profile, cmsSigMetaTag, dict);
+        cmsDictFree(dict);
+    }
+    return enginetest::save(profile, path) ? path : QString();
+}
+
+} // namespace
+
+class TestDisplayQAPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+    }
+
+    void profileCriteria_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("adaptation");
+        QTest::addColumn<bool>("ours");
+        QTest::addColumn<bool>("canQA");
+        QTest::addColumn<QString>("message");
+        const QString unfit =
+            "The active profile (%1) does not meet the criteria for Display QA. Please create a "
+            "new profile in order to QA your display.";
+        QTest::newRow("no active profile") << false << true << true << false
+                                           << "No active profile was found for the display selected. Please "
+                                              "profile your display and try again.";
+        QTest::newRow("fit") << true << true << true << true << "";
+        QTest::newRow("without adaptation") << true << false << true << false << unfit;
+        QTest::newRow("made by another program") << true << true << false << false << unfit;
+    }
+
+    void profileCriteria()
+    {
+        QFETCH(bool, exists);
+        QFETCH(bool, adaptation);
+        QFETCH(bool, ours);
+        QFETCH(bool, canQA);
+        QFETCH(QString, message);
+        DisplayQAReferenceInfo record;
+        record.activeProfilePath =
+            exists ? writeProfile(m_home.filePath(QTest::currentDataTag()) + ".icc", adaptation, ours)
+                   : QString();
+        DisplayQAReferenceModel model(&record, nullptr);
+        QString text;
+        QCOMPARE(model.checkActiveProfile(text), canQA);
+        QCOMPARE(record.canQA, canQA);
+        QCOMPARE(text, message.contains("%1") ? message.arg(record.activeProfilePath) : message);
+    }
+
+    void sameDisplayTwiceChangesNothing()
+    {
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        QSignalSpy updated(&model, &DisplayQAReferenceModel::sgUpdateView);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayInfo display;
+        display.displayId = 0;
+        display.displayName = "Display 1";
+        QVERIFY(model.selectDisplay(display));
+        record.measuredPatches.append(KcCT::Patch());
+        QVERIFY(!model.selectDisplay(display));
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(record.measuredPatches.size(), 1);
+        model.setReferencePatches("Referix", {KcCT::Patch(), KcCT::Patch()});
+        QVERIFY(record.measuredPatches.isEmpty());
+        QCOMPARE(record.referenceName, QStringLiteral("Referix"));
+    }
+
+    void referencePageWithoutAProfile()
+    {
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, nullptr, nullptr);
+        QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        page.show();
+        QVERIFY(named.count() >= 1);
+        QVERIFY(named.last().first().toString().isEmpty());
+        // The display lost its profile since it was chosen.
+        record.activeProfilePath.clear();
+        page.onUpdateView(false);
+        QCOMPARE(page.displayProfileLabel()->text(), QStringLiteral("(No active profile)"));
+        QVERIFY(!page.standardComboBox()->isEnabled());
+        QCOMPARE(page.standardComboBox()->currentIndex(), 4);
+        QCOMPARE(page.patchSetTypeComboBox()->count(), 3);
+    }
+
+    void droppedFilesOutsideAQAAreIgnored()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        DisplayQAReferenceView page(&model, nullptr, nullptr);
+        QSignalSpy animated(&page, &DisplayQAReferenceView::sgAnimateUpdate);
+        page.onMeasurementDropped(m_home.filePath("reference.mxf"));
+        QCOMPARE(animated.count(), 0);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+    }
+
+    void previewGrid_data()
+    {
+        QTest::addColumn<int>("patches");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("1") << 1 << 2 << 5000;
+        QTest::newRow("10") << 10 << 4 << 2500;
+        QTest::newRow("16") << 16 << 5 << 2000;
+        QTest::newRow("24") << 24 << 5 << 2000;
+    }
+
+    void previewGrid()
+    {
+        QFETCH(int, patches);
+        QFETCH(int, columns);
+        QFETCH(int, cell);
+        QCOMPARE(DisplayQAMeasurementView::previewGrid(patches), qMakePair(columns, cell));
+    }
+
+private:
+    TemporaryHome m_home;
+};
+
+QTEST_MAIN(TestDisplayQAPages)
+#include "tst_display_qa_pages.moc"

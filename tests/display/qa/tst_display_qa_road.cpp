@@ -1,0 +1,254 @@
+// A display QA after the main road's profile: the profile measured with the dial and installed,
+// then the built-in 24-patch reference measured full screen through the QA steps' pages, compared
+// in L*a*b* D50, its average appended to the display's trend and shown on the trends page; once
+// more after the simulated display's white has moved.
+#include "display/pages/DisplayInstructionPageView.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/qa/pages/DisplayQAMeasurementView.h"
+#include "display/qa/pages/DisplayQAPages.h"
+#include "display/qa/pages/DisplayQAReferenceView.h"
+#include "display/qa/run/DisplayMeasureQAPatchesModel.h"
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
+#include "display/qa/run/DisplayQAMeasurementModel.h"
+#include "display/qa/trends/DisplayQATrendingFile.h"
+#include "display/qa/trends/DisplayQATrendsModel.h"
+#include "display/qa/trends/DisplayQATrendsView.h"
+#include "display/qa/trends/TrendingCurvePlot.h"
+#include "display/steps/DisplayPatchSetModel.h"
+#include "support/DisplayRoadSupport.h"
+#include "support/DisplayRunSetup.h"
+
+#include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "colour/ReferenceProfiles.h"
+#include "colour/SpectralColorValue.h"
+#include "display/calibration/DisplayProfileUtil.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "os/DisplayProfiles.h"
+#include "os/GammaTables.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace KcCT;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 180000;
+
+LabColorValue labOf(const Patch& patch)
+{
+    MeasuredColorValue* measured = nullptr;
+    ColorValue* value = nullptr;
+    LabColorValue lab;
+    if (!patch.measurements().isEmpty() && patch.measuredColor(0u, measured)) {
+        if (measured->getColorValue(1, value))
+            return *static_cast<LabColorValue*>(value);
+        if (measured->getColorValue(12, value))
+            static_cast<SpectralColorValue*>(value)->convertTo(lab, 1, 0);
+    }
+    return lab;
+}
+
+// What the data analysis page computes of a finished QA run: the mean CIEDE2000 difference of
+// every measured patch to its reference.
+double averageDeltaE2000(const DisplayQAReferenceInfo& record)
+{
+    double sum = 0;
+    for (int i = 0; i < record.measuredPatches.size(); ++i) {
+        double difference = 0;
+        QuarzelSDKWrapper::instance()->calculateDeltaE2000(labOf(record.measuredPatches[i]).coordinates(),
+                                                           labOf(record.referencePatches[i]).coordinates(), 1,
+                                                           1, 1, difference);
+        sum += difference;
+    }
+    return record.measuredPatches.isEmpty() ? -1 : sum / record.measuredPatches.size();
+}
+
+} // namespace
+
+class TestDisplayQARoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase()
+    {
+        m_measurementPage.reset();
+        m_setup.tearDown();
+    }
+    void qaAfterTheProfile();
+    void endingARunEarlyClearsTheAnalysis_data();
+    void endingARunEarlyClearsTheAnalysis();
+
+private:
+    // One QA run from the measurement step's Start; the record the step hands on.
+    void runQA(DisplayQAMeasurementView* step, DisplayQAReferenceInfo& handedOn);
+
+    std::unique_ptr<QWidget> m_measurementPage;
+
+    DisplayRunSetup m_setup;
+    CorvaneSim::DialUnit* m_dial = nullptr;
+    os::RecordingMessageBoxAnswerer m_answers;
+};
+
+void TestDisplayQARoad::initTestCase()
+{
+    DisplayRunSetup::prepareProgram();
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    CorvaneSim::World::instance().reset(11);
+    os::GammaTables::reset();
+    QVERIFY(DisplayProfileUtil::setLinearLuts(0));
+    m_setup.build();
+    m_dial = DisplayRunSetup::plugCalibratedDial();
+    // The patch set the display profile measures.
+    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
+        static_cast<DisplayPatchSetModel*>(m_setup.models->createPatchSetModel()));
+    patchSets->setPatchSetSize(0);
+    DisplayInstructionPageView* instruction = nullptr;
+    QSignalSpy done(m_setup.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    DisplayRoadSupport::startMeasuring(*m_setup.pages, m_setup.step, instruction);
+    QVERIFY(QTest::qWaitForWindowExposed(instruction->indicatorWindow()));
+    QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kRunTimeoutMs);
+    QVERIFY(done.first().first().toBool());
+    QString profile;
+    DisplayRoadSupport::buildProfile(*m_setup.pages, eWorkflowStep::IccDisplayProfile, kRunTimeoutMs,
+                                     profile);
+    QVERIFY(QFileInfo(os::DisplayProfiles::profilePath(0)).isFile());
+}
+
+void TestDisplayQARoad::runQA(DisplayQAMeasurementView* step, DisplayQAReferenceInfo& handedOn)
+{
+    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    QSignalSpy handed(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements);
+    QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
+    QTRY_VERIFY(step->startButton()->isEnabled());
+    QTest::mouseClick(step->startButton(), Qt::LeftButton);
+    DisplayInstructionPageView* instruction = nullptr;
+    QTRY_VERIFY((instruction = qobject_cast<DisplayInstructionPageView*>(
+                     m_setup.pages->deviceFactory()->currentPage())) &&
+                instruction->isVisible());
+    QTest::qWaitForWindowExposed(instruction->indicatorWindow());
+    QTest::mouseClick(instruction->indicatorWindow()->nextButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(green.count(), 1, kRunTimeoutMs);
+    if (!green.first().value(1).toBool())
+        return;
+    QVERIFY(loop->conversionSucceeded());
+    QCOMPARE(handed.count(), 1);
+    handedOn = handed.first().first().value<DisplayQAReferenceInfo>();
+}
+
+void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("the instrument unplugged") << true;
+}
+
+// However a run ends early, it ends once: the page hides, the step is not done, the analysis is
+// cleared and a reading that still arrives is dropped.
+void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
+{
+    QFETCH(bool, unplug);
+    auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
+    QVERIFY(step);
+    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    QSignalSpy cleared(stepModel, &DisplayQAMeasurementModel::sgClearDisplayQAMeasurements);
+    QSignalSpy handed(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements);
+    QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
+    QSignalSpy ended(loop, &DisplayMeasureQAPatchesModel::sgMeasurementsDone);
+    DisplayMeasureQAPatchesView* patchPage = nullptr;
+    // The run is ended after its first stored reading.
+    QObject ending;
+    connect(loop, &DisplayMeasureQAPatchesModel::sgStatusMessage, &ending, [&] {
+        if (patchPage)
+            return;
+        patchPage = qobject_cast<DisplayMeasureQAPatchesView*>(m_setup.pages->deviceFactory()->currentPage());
+        if (unplug)
+            m_dial->unplug();
+        else if (patchPage)
+            patchPage->cancelButton()->click();
+    });
+    DisplayQAReferenceInfo unused;
+    runQA(step, unused);
+    QVERIFY(patchPage);
+    DisplayRunSetup::settle();
+    QCOMPARE(green.first().value(1).toBool(), false);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(handed.count(), 0);
+    QVERIFY(!patchPage->isVisible());
+    QVERIFY(m_setup.qaReference.measuredPatches.isEmpty());
+}
+
+void TestDisplayQARoad::qaAfterTheProfile()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayQAReference);
+    DisplayQAPages::registerModels();
+    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    // The window's wiring: the loop's end reaches the step's model.
+    connect(loop, &DisplayMeasureQAPatchesModel::sgMeasurementsDone, stepModel,
+            &DisplayQAMeasurementModel::onMeasurementsDone);
+
+    std::unique_ptr<QWidget> referencePage(DisplayQAPages::makeReferencePage(m_setup.models.get(), nullptr));
+    auto* reference = static_cast<DisplayQAReferenceView*>(referencePage.get());
+    referencePage->show();
+    const QList<DisplayInfo> displays = QuarzelSDKWrapper::instance()->getDisplayList();
+    QVERIFY(!displays.isEmpty());
+    reference->on_multipleDisplayWidget_displaySelected(displays.first());
+    QVERIFY2(m_setup.qaReference.canQA,
+             qPrintable(m_answers.requests().isEmpty() ? QString() : m_answers.requests().last().text));
+    QTRY_COMPARE(m_setup.qaReference.referencePatches.size(), 24);
+    QCOMPARE(reference->displayProfileLabel()->text(),
+             QFileInfo(os::DisplayProfiles::profilePath(0)).fileName());
+    referencePage->hide();
+
+    WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayQAMeasurement);
+    m_measurementPage.reset(DisplayQAPages::makeMeasurementPage(m_setup.models.get(), m_setup.window.get()));
+    auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
+    m_measurementPage->show();
+    QCOMPARE(step->previewPatchCount(), 24);
+
+    DisplayQAReferenceInfo first;
+    runQA(step, first);
+    QCOMPARE(first.measuredPatches.size(), 24);
+    for (const Patch& patch : first.measuredPatches) {
+        MeasuredColorValue* emissive = nullptr;
+        ColorValue* lab = nullptr;
+        QVERIFY(patch.measuredColor(5, emissive) && emissive->getColorValue(1, lab));
+    }
+    const double before = averageDeltaE2000(first);
+    qInfo("Average CIEDE2000 after profiling: %.3f", before);
+    QVERIFY2(before >= 0 && before < 2.0, qPrintable(QString::number(before)));
+    QVERIFY(DisplayQATrendingFile::addMeasurement(first.displayHardwareId, before));
+
+    // The display's white drifts towards blue after its profile was made.
+    CorvaneSim::Display& display = CorvaneSim::World::instance().display(0);
+    display.setWhite(display.whiteChromaticity() + QPointF(-0.012, -0.014), display.whiteLuminance());
+    DisplayQAReferenceInfo drifted;
+    runQA(step, drifted);
+    const double after = averageDeltaE2000(drifted);
+    qInfo("Average CIEDE2000 after the white moved: %.3f", after);
+    QVERIFY2(after > 3.0, qPrintable(QString::number(after)));
+    QVERIFY(DisplayQATrendingFile::addMeasurement(drifted.displayHardwareId, after,
+                                                  QDateTime::currentDateTime().addDays(1)));
+
+    DisplayQATrendsModel trendsModel(&m_setup.qaReference, displays);
+    DisplayQATrendsView trends(&trendsModel);
+    trends.resize(900, 560);
+    trends.show();
+    QCOMPARE(trends.plot()->pointCount(), 2);
+    QCOMPARE(trendsModel.trendData().values(), (QList<double>{QString::number(before, 'f', 2).toDouble(),
+                                                              QString::number(after, 'f', 2).toDouble()}));
+}
+
+QTEST_MAIN(TestDisplayQARoad)
+#include "tst_display_qa_road.moc"
