@@ -58,6 +58,17 @@ int cgatsKind(int version)
     return 2;
 }
 
+// Null for a file that is missing or of no known version.
+std::unique_ptr<Cxf3MeasurementFile> openCxf(const QString& path)
+{
+    int version = 0;
+    try {
+        return std::unique_ptr<Cxf3MeasurementFile>(openMeasurementFile(path, version));
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
 QString applicationName()
 {
     return QCoreApplication::applicationName();
@@ -346,8 +357,7 @@ int MeasureReferenceChartWorkflow::importTabDelimited(const QString& filePath)
 
 bool MeasureReferenceChartWorkflow::loadCxfChart(const QString& filePath, bool withMeasurements)
 {
-    int version = 0;
-    std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFile(filePath, version));
+    std::unique_ptr<Cxf3MeasurementFile> file = openCxf(filePath);
     if (!file)
         return false;
     file->setLoadsMeasurements(withMeasurements);
@@ -400,13 +410,7 @@ bool MeasureReferenceChartWorkflow::saveWorkflow(const QString& filePath, QMap<Q
 
 bool MeasureReferenceChartWorkflow::loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes)
 {
-    int version = 0;
-    std::unique_ptr<Cxf3MeasurementFile> file;
-    try {
-        file.reset(openMeasurementFile(filePath, version));
-    } catch (const Exception&) {
-        return false;
-    }
+    std::unique_ptr<Cxf3MeasurementFile> file = openCxf(filePath);
     if (!file)
         return false;
     TestChartInfo loaded(chart());
