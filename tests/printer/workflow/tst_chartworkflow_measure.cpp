@@ -1,5 +1,6 @@
 // The measure-chart workflow: its default grid and its preview, the patches it builds column by
 // column, and the workflow file that keeps rows, columns, instrument, mode and serial number.
+#include "colour/ReferenceProfiles.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
@@ -52,6 +53,8 @@ private:
 
 void TestChartWorkflowMeasure::initTestCase()
 {
+    // Targets are shown through the reference profiles.
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     WorkflowEnvironment::registerWithServices();
     MeasurePrintChartWorkflow::registerMaker();
 }

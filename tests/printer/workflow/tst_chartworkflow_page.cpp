@@ -1,11 +1,13 @@
 // The "Define Chart" page over the chart-measuring workflows: the grid it shows and edits, the
 // instrument choices, the rows that show only for some instruments, the strip-reader layout from the
 // patch size, and dropped files.
+#include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ScandorTestChartInfo.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
 #include "printer/workflow/DefinePatchChartView.h"
 #include "printer/workflow/MeasureReferenceChartWorkflow.h"
+#include "support/MeasuringPageRun.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -39,8 +41,11 @@ private:
 
 void TestChartWorkflowPage::initTestCase()
 {
+    // Targets are shown through the reference profiles.
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     WorkflowEnvironment::registerWithServices();
     MeasurePrintChartWorkflow::registerMaker();
+    MeasuringPageRun::useStyleForPictures();
 }
 
 void TestChartWorkflowPage::init()
@@ -74,6 +79,7 @@ void TestChartWorkflowPage::measureChartGrid()
     QCOMPARE(m_page->chartScene().items().size(), 18 * 28);
     QCOMPARE(m_page->_lblTitle->text(), QStringLiteral("Define Chart"));
     QCOMPARE(m_page->_cbxDeviceType->count(), measurementDeviceChoices(eWorkflowType::MeasureChart).size());
+    MeasuringPageRun::keepPicture(m_page.get(), "printer-definechart.png");
 
     // The workflow's step marks reach the step bar through the page.
     QSignalSpy green(m_page.get(), &DefinePatchChartView::sgWorkflowStepSetGreen);
@@ -99,6 +105,14 @@ void TestChartWorkflowPage::referenceLayoutIsReadOnly()
     QVERIFY(!m_page->_subPageWidget->isHidden());
     QCOMPARE(m_page->_cbxDeviceType->count(),
              measurementDeviceChoices(eWorkflowType::MeasureReferenceChart).size());
+    // A chart description brings its layout, shown page by page.
+    auto* workflow = MeasureReferenceChartWorkflow::current();
+    QCOMPARE(workflow->importFile(QStringLiteral(TINTORRA_FIXTURES "/cgats/chart-rows.xml")), 0);
+    m_page->onUpdateView();
+    QCOMPARE(m_page->chartScene().items().size(), workflow->chart().currentPatches().size());
+    QCOMPARE(m_page->_lblRowCount->text(), QString::number(workflow->numberOfRows()));
+    QVERIFY(m_page->_lblRowCount->text() != QStringLiteral("0"));
+    MeasuringPageRun::keepPicture(m_page.get(), "printer-definereference.png");
 }
 
 void TestChartWorkflowPage::instrumentRows_data()

@@ -4,6 +4,7 @@
 #include "cgats/CGATSFile.h"
 #include "cgats/CGATSOptionsInfo.h"
 #include "cgats/CGATSVersion.h"
+#include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/measurement/MeasurementFixtures.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
@@ -71,6 +72,8 @@ private:
 
 void TestChartWorkflowReference::initTestCase()
 {
+    // Targets are shown through the reference profiles.
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     WorkflowEnvironment::registerWithServices();
     MeasurePrintChartWorkflow::registerMaker();
 }
