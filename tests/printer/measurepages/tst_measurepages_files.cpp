@@ -1,11 +1,17 @@
 // Which measurement files the measuring page offers and where a chosen or dropped file goes, by
 // workflow kind; and the page's refusals of files it cannot take.
+#include "cgats/CGATSFile.h"
+#include "cgats/CGATSOptionsDialog.h"
+#include "cgats/CGATSVersion.h"
+#include "cgats/CGATSWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementFixtures.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementFileRules.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "support/TemporaryHome.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QLabel>
@@ -14,6 +20,27 @@
 #include <QtTest>
 
 using MeasurementFileRules::Route;
+
+namespace {
+
+// Answers the custom dialect's options dialog: accepted as offered, or cancelled.
+class OptionsAnswer : public ModalAnswerer
+{
+public:
+    explicit OptionsAnswer(bool accept) : m_accept(accept) { install(this); }
+    ~OptionsAnswer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        asked = qobject_cast<CGATSOptionsDialog*>(dialog) != nullptr;
+        return m_accept ? QDialog::Accepted : QDialog::Rejected;
+    }
+    bool asked = false;
+
+private:
+    bool m_accept;
+};
+
+} // namespace
 
 Q_DECLARE_METATYPE(Route)
 
@@ -34,6 +61,8 @@ private slots:
     void listNotOfMeasurementFilesIsRefused();
     void chosenFileGoesByItsEnding_data();
     void chosenFileGoesByItsEnding();
+    void customDialectAsksItsOptions_data();
+    void customDialectAsksItsOptions();
 
 private:
     TemporaryHome m_home;
@@ -210,6 +239,46 @@ void TestMeasurePagesFiles::chosenFileGoesByItsEnding()
     offered.clear();
     m_view->onImportButtonPressed(eWorkflowStep::TestChart);
     QVERIFY(offered.isEmpty());
+}
+
+void TestMeasurePagesFiles::customDialectAsksItsOptions_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// Saving in the program's own custom dialect asks for its options first; a cancelled dialog saves
+// nothing and says nothing, accepted options are used and kept for the next file.
+void TestMeasurePagesFiles::customDialectAsksItsOptions()
+{
+    QFETCH(bool, accept);
+    os::RecordingMessageBoxAnswerer boxes;
+    MeasurementFixtures::fillChart(*m_chart, 6, 2, 3, 0);
+    MeasurementFixtures::measureAll(*m_chart, {1}, 1);
+    const QString filter = cgatsSaveFilters(false, true).value(kCGATSVersionPalvixCustom);
+    QVERIFY(!filter.isEmpty());
+    const QString path =
+        m_folder.filePath(QStringLiteral("custom-%1.txt").arg(QLatin1String(QTest::currentDataTag())));
+    MeasurementViewBase::setSaveFileChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* selected) {
+            *selected = filter;
+            return path;
+        });
+    OptionsAnswer answer(accept);
+    QSignalSpy rebuilt(m_view.get(), &MeasurementViewBase::sgRebuildAssetView);
+    m_view->onSaveButtonPressed(eWorkflowStep::Measurement);
+    MeasurementViewBase::setSaveFileChooser(nullptr);
+    QVERIFY(answer.asked);
+    QVERIFY(boxes.requests().isEmpty());
+    const QString written = CGATSFile::conditionFilePath(path, 1);
+    QCOMPARE(QFileInfo::exists(written), accept);
+    QCOMPARE(rebuilt.size(), accept ? 1 : 0);
+    if (accept) {
+        CGATSOptionsInfo stored;
+        CGATSWrapper::loadOptions(stored);
+        QCOMPARE(stored.SelectedCGATSVersion, int(kCGATSVersionPalvixCustom));
+    }
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)
