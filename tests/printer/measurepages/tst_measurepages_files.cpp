@@ -4,6 +4,7 @@
 #include "cgats/CGATSOptionsDialog.h"
 #include "cgats/CGATSVersion.h"
 #include "cgats/CGATSWrapper.h"
+#include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementFixtures.h"
@@ -12,6 +13,7 @@
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "support/TemporaryHome.h"
 #include "widgets/ModalAnswerer.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QLabel>
@@ -63,6 +65,8 @@ private slots:
     void chosenFileGoesByItsEnding();
     void customDialectAsksItsOptions_data();
     void customDialectAsksItsOptions();
+    void droppedFilesAreAveraged_data();
+    void droppedFilesAreAveraged();
 
 private:
     TemporaryHome m_home;
@@ -278,6 +282,66 @@ void TestMeasurePagesFiles::customDialectAsksItsOptions()
         CGATSOptionsInfo stored;
         CGATSWrapper::loadOptions(stored);
         QCOMPARE(stored.SelectedCGATSVersion, int(kCGATSVersionPalvixCustom));
+    }
+}
+
+void TestMeasurePagesFiles::droppedFilesAreAveraged_data()
+{
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("refusal");
+    const QString head = QStringLiteral("Cannot average measurement files.\n");
+    const QString files = QStringLiteral("File1: a\nFile2: c");
+    QTest::newRow("three alike") << "alike" << QString();
+    QTest::newRow("patch count")
+        << "count"
+        << head +
+               "All files must have the same number of patches.\n\nExpected: 6\nFound: "
+               "5\n\n" +
+               files;
+    QTest::newRow("targets") << "targets"
+                             << head + "All files must have the same target values in the same order.\n\n" +
+                                    files;
+}
+
+// Three measurement files dropped on the page are averaged into its chart; a file that differs from
+// the first in its patch count or its targets is refused with the reason.
+void TestMeasurePagesFiles::droppedFilesAreAveraged()
+{
+    QFETCH(QString, odd);
+    QFETCH(QString, refusal);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    // The file readers report through the current workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    os::RecordingMessageBoxAnswerer boxes;
+    QStringList files;
+    for (const char* name : {"a", "b", "c"}) {
+        const bool isOdd = QLatin1String(name) == QLatin1String("c");
+        TestChartInfo chart;
+        MeasurementFixtures::fillChart(chart, isOdd && odd == QLatin1String("count") ? 5 : 6, 2, 3, 11);
+        if (isOdd && odd == QLatin1String("targets"))
+            chart.currentPatches()[2].setTargetColor(KcCT::CmykColorValue(QVector<double>{5, 90, 5, 5}));
+        MeasurementFixtures::measureAll(chart, {0, 2}, 1);
+        chart.setMeasurementCalibration(1, int(eWorkflowType::PrinterProfilePro));
+        MeasurementModel writer(nullptr, &chart);
+        files << m_folder.filePath(QStringLiteral("%1/%2.mxf").arg(odd, QLatin1String(name)));
+        QVERIFY(QDir().mkpath(QFileInfo(files.last()).path()));
+        QVERIFY(writer.saveAsCxf(files.last()));
+    }
+    MeasurementFixtures::fillChart(*m_chart, 3, 1, 3, 11);
+    QSignalSpy green(m_view.get(), &MeasurementViewBase::sgWorkflowStepSetGreen);
+    m_view->onMeasurementsDropped(files);
+    const bool averaged = refusal.isEmpty();
+    QCOMPARE(m_view->form()._measurementTitleLabel->text() == QStringLiteral("Averaged Measurements"),
+             averaged);
+    QCOMPARE(m_chart->currentPatches().size(), averaged ? 6 : 3);
+    if (averaged) {
+        QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        QCOMPARE(green.size(), 2);
+        QCOMPARE(green.first().at(1).toBool(), true);
+    } else {
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().text, refusal);
+        QVERIFY(green.isEmpty());
     }
 }
 
