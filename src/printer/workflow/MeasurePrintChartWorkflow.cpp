@@ -52,23 +52,6 @@ int deviceByName(const QString& name)
     return -1;
 }
 
-// A file that cannot be opened (missing, or of no known version) gives no file object.
-std::unique_ptr<Cxf3MeasurementFile1_1> openVersion11(const QString& path)
-{
-    int version = 0;
-    std::unique_ptr<Cxf3MeasurementFile> file;
-    try {
-        file.reset(openMeasurementFile(path, version));
-    } catch (const Exception&) {
-        return nullptr;
-    }
-    auto* v11 = dynamic_cast<Cxf3MeasurementFile1_1*>(file.get());
-    if (!v11)
-        return nullptr;
-    file.release();
-    return std::unique_ptr<Cxf3MeasurementFile1_1>(v11);
-}
-
 } // namespace
 
 QPointer<QObject> MeasurePrintChartWorkflow::s_defineChartPage;
@@ -104,6 +87,16 @@ void MeasurePrintChartWorkflow::setDefineChartPage(QObject* page)
 QObject* MeasurePrintChartWorkflow::defineChartPage()
 {
     return s_defineChartPage.data();
+}
+
+std::unique_ptr<Cxf3MeasurementFile> MeasurePrintChartWorkflow::openCxf(const QString& path)
+{
+    int version = 0;
+    try {
+        return std::unique_ptr<Cxf3MeasurementFile>(openMeasurementFile(path, version));
+    } catch (const Exception&) {
+        return nullptr;
+    }
 }
 
 void MeasurePrintChartWorkflow::logError(const QString& location, const QString& text)
@@ -211,7 +204,8 @@ bool MeasurePrintChartWorkflow::saveWorkflow(const QString& filePath, QMap<QStri
 
 bool MeasurePrintChartWorkflow::loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes)
 {
-    std::unique_ptr<Cxf3MeasurementFile1_1> file = openVersion11(filePath);
+    std::unique_ptr<Cxf3MeasurementFile> opened = openCxf(filePath);
+    auto* file = dynamic_cast<Cxf3MeasurementFile1_1*>(opened.get());
     if (!file)
         return false;
     TestChartInfo loaded(m_chart);
@@ -230,7 +224,8 @@ bool MeasurePrintChartWorkflow::loadWorkflow(const QString& filePath, QMap<QStri
 
 bool MeasurePrintChartWorkflow::loadChartFromMeasurementFile(const QString& filePath)
 {
-    std::unique_ptr<Cxf3MeasurementFile1_1> file = openVersion11(filePath);
+    std::unique_ptr<Cxf3MeasurementFile> opened = openCxf(filePath);
+    auto* file = dynamic_cast<Cxf3MeasurementFile1_1*>(opened.get());
     TestChartInfo loaded;
     QMap<QString, QString> attributes;
     const TestChartColorSpace own = WorkflowModel::colorSpace();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class Cxf3MeasurementFile;
 class NoTestChartMeasurementModel;
 class QGraphicsScene;
 
@@ -81,6 +82,8 @@ protected:
     // workflow keep the colour space the workflow had before the file was read.
     void adoptGrid(const TestChartInfo& loaded, TestChartColorSpace own);
     static void logError(const QString& location, const QString& text);
+    // The measurement file at path; null for a file that is missing or of no known version.
+    static std::unique_ptr<Cxf3MeasurementFile> openCxf(const QString& path);
 
 private:
     TestChartInfo m_chart;

@@ -58,17 +58,6 @@ int cgatsKind(int version)
     return 2;
 }
 
-// Null for a file that is missing or of no known version.
-std::unique_ptr<Cxf3MeasurementFile> openCxf(const QString& path)
-{
-    int version = 0;
-    try {
-        return std::unique_ptr<Cxf3MeasurementFile>(openMeasurementFile(path, version));
-    } catch (const Exception&) {
-        return nullptr;
-    }
-}
-
 QString applicationName()
 {
     return QCoreApplication::applicationName();
