@@ -331,8 +331,16 @@ int MeasureReferenceChartWorkflow::importTabDelimited(const QString& filePath)
             loaded.setColorSpace(WorkflowModel::colorSpace());
             TabDelimitedFileDialog dialog(loaded, TabDelimitedInfo(), QApplication::activeWindow());
             result = dialog.loadFile(filePath, loaded, true);
-            if (result == 0)
+            if (result == 0) {
+                // The reader fills the chart's current list in place; the chart keeps it as its core
+                // patches, so that copies of the chart hold them too.
+                const KcCT::PatchList_t patches = loaded.currentPatches();
+                const int condition = loaded.selectedMeasurementCondition();
+                loaded.clearPatches();
+                loaded.setCorePatches(patches);
+                loaded.setSelectedMeasurementCondition(condition);
                 adoptChart(loaded);
+            }
         }
         if (result == 1)
             return EndedQuietly;

@@ -58,6 +58,8 @@ private slots:
     void otherFormats_data();
     void otherFormats();
     void referenceMeasurementFileRoundTrip();
+    void tabDelimited_data();
+    void tabDelimited();
     void importDialog_data();
     void importDialog();
 
@@ -261,6 +263,47 @@ void TestChartWorkflowReference::referenceMeasurementFileRoundTrip()
     QVERIFY(layoutOnly->loadChartFromMeasurementFile(path));
     QCOMPARE(layoutOnly->chart().currentPatches().size(), 12);
     QVERIFY(!layoutOnly->chart().hasMeasurements());
+}
+
+void TestChartWorkflowReference::tabDelimited_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("inks") << 4 << 0 << QString();
+    QTest::newRow("five fields") << 5 << 2 << "Invalid Tab Delimited Text measurement file.";
+}
+
+// A tab-delimited text takes the workflow's colour space; a text the reader refuses leaves the
+// workflow's chart as it was.
+void TestChartWorkflowReference::tabDelimited()
+{
+    QFETCH(int, fields);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    os::RecordingMessageBoxAnswerer answerer;
+    QByteArray text;
+    for (int line = 0; line < 10; ++line) {
+        for (int i = 0; i < fields; ++i)
+            text += QByteArray::number(5 * line + i) + '\t';
+        text += '\n';
+    }
+    const QString path = m_folder.filePath(QStringLiteral("inks-%1.txt").arg(fields));
+    writeFile(path, text);
+    MeasureReferenceChartWorkflow* workflow = enterReference();
+    QSignalSpy view(workflow, &MeasurePrintChartWorkflow::sgUpdateView);
+    QCOMPARE(workflow->importTabDelimited(path), result);
+    if (message.isEmpty()) {
+        QVERIFY(answerer.requests().isEmpty());
+        QCOMPARE(workflow->chart().currentPatches().size(), 10);
+        QCOMPARE(workflow->chart().colorSpace(), int(ColorSpaceCMYK));
+        QCOMPARE(view.size(), 1);
+    } else {
+        QCOMPARE(answerer.requests().size(), 1);
+        QCOMPARE(answerer.requests().first().text, message);
+        QVERIFY(workflow->chart().currentPatches().isEmpty());
+        QVERIFY(view.isEmpty());
+    }
 }
 
 void TestChartWorkflowReference::importDialog_data()
