@@ -387,6 +387,19 @@ bool Cxf3MeasurementFile1_1::load(TestChartInfo& chart, int workflowType)
     return true;
 }
 
+bool Cxf3MeasurementFile1_1::loadWorkflow(TestChartInfo& chart, int workflowType,
+                                          QMap<QString, QString>& attributes)
+{
+    workflowFlag_ = true;
+    TestChartInfo work;
+    work = chart;
+    if (!load(work, workflowType) || !getCustomAttributes(attributes)) {
+        return false;
+    }
+    chart = work;
+    return true;
+}
+
 bool Cxf3MeasurementFile1_1::loadChartInto(TestChartInfo& chart, int workflowType)
 {
     if (!read() || !readChartAttributes(chart) || !loadChart(chart)) {

@@ -302,6 +302,13 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onRebuildAssetView(eWorkflowType))},
         {"PrinterProfileSettingsView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},
+        {"DefinePatchChartView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
+        // The chart-measuring workflows' "Define Chart" page takes chart files and the reference import.
+        {"assetTree", SIGNAL(sgLoadInDefineChartPage(QString)), "DefinePatchChartView",
+         SLOT(onDefineChartDropped(QString))},
+        {"mainFrame", SIGNAL(sgImportButtonPressed(eWorkflowStep)), "DefinePatchChartView",
+         SLOT(onImportButtonPressed(eWorkflowStep))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},

@@ -30,6 +30,7 @@
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "printer/workflow/MeasurePrintChartWorkflow.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "services/AutoUpdater.h"
 #include "services/CrossLibraryLinker.h"
@@ -143,6 +144,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     TavikMeasurementModel::registerMaker();
     SpotColorEditorModel::registerMaker();
     ScannerProfileWorkflow::registerMaker();
+    MeasurePrintChartWorkflow::registerMaker();
     TavikChartPageSet::registerModels();
     objects.modelFactory = std::make_unique<ModelFactory>(objects.chartWrapper.get(), cxf);
     objects.tavikPages = std::make_unique<TavikChartPageSet>(objects.modelFactory.get());

@@ -51,12 +51,7 @@ const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
-const QSet<QString> kNotYetFitting = {
-    "ColorPrinterCalibrationButton SecondChartMeasurement 1024x640",
-    "BWPrinterCalibrationButton Measurement 1024x640",
-    "BWPrinterCalibrationButton SecondChartMeasurement 1024x640",
-    "OptimizePrinterCalibrationButton SecondChartMeasurement 1024x640",
-};
+const QSet<QString> kNotYetFitting = {};
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
 // session list its first row.

@@ -119,8 +119,6 @@ public:
     void setPrinterType(int type) { m_printerType = type; }
     int paperType() const { return m_paperType; }
     void setPaperType(int type) { m_paperType = type; }
-    QString paper() const { return m_paper; }
-    void setPaper(const QString& paper) { m_paper = paper; }
     bool usePatchSettingDefaults() const { return m_usePatchSettingDefaults; }
     void setUsePatchSettingDefaults(bool on) { m_usePatchSettingDefaults = on; }
     bool useLegacyTestChart() const { return m_useLegacyTestChart; }
@@ -133,8 +131,9 @@ public:
     void setPaperDescription(const QString& text) { m_paperDescription = text; }
     QString printerName() const { return m_printerName; }
     void setPrinterName(const QString& name) { m_printerName = name; }
-    QString paperName() const { return m_paperName; }
-    void setPaperName(const QString& name) { m_paperName = name; }
+    // The paper the chart was printed on, as the user names it; kept in chart files as "Paper".
+    QString paperName() const { return m_paper; }
+    void setPaperName(const QString& name) { m_paper = name; }
     QString sessionFile() const { return m_sessionFile; }
     void setSessionFile(const QString& file) { m_sessionFile = file; }
     bool hasActiveSession() const { return m_hasActiveSession; }
@@ -346,7 +345,6 @@ private:
     bool m_controlWedge = false;
     QString m_paperDescription;
     QString m_printerName;
-    QString m_paperName;
     QString m_sessionFile;
     bool m_hasActiveSession = false;
     KcCT::PatchList_t m_mergedPatches;

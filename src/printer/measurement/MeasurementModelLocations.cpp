@@ -281,6 +281,10 @@ bool MeasurementModel::loadTestChartFromCxf(const QString& text, const QString& 
         return false;
     const int suffix = fileName.indexOf(QLatin1String(".txf"));
     loaded.setTitle(suffix < 0 ? fileName : fileName.left(suffix));
+    // The chart a sheet's barcode names is read by the instrument that read the barcode. Reading the
+    // file can name another one (an edition's own instrument), and a chart laid out for that one no
+    // longer has the pages, rows and columns printed on the sheets.
+    loaded.setMeasurementDevice(m_chart->measurementDevice());
     *m_chart = loaded;
     forgetAllTags();
     layoutChart();

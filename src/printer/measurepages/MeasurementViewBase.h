@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CGATSOptionsInfo;
 class MeasurementModel;
 class PatchGridScene;
 class TestChartInfo;
@@ -146,7 +147,15 @@ private:
     void warn(const QString& text);
     bool loadMeasurementFile(const QString& fileName, QString& error);
     void measurementFileLoaded(const QString& fileName);
-    bool saveMeasurements(const QString& path, const QString& filter);
+    enum class SaveOutcome
+    {
+        Saved,
+        Cancelled,
+        Failed
+    };
+    SaveOutcome saveMeasurements(const QString& path, const QString& filter);
+    // The options of the program's own custom dialect, asked of the user; false when cancelled.
+    bool askCustomCgatsOptions(CGATSOptionsInfo& options);
 
     QPointer<WorkFlow> m_connectedWorkflow;
 };

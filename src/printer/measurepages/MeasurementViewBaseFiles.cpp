@@ -1,8 +1,10 @@
 // Import, drop and save of measurement files on the measuring page.
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "cgats/CGATSOptionsDialog.h"
 #include "cgats/CGATSOptionsInfo.h"
 #include "cgats/CGATSVersion.h"
+#include "cgats/CGATSWrapper.h"
 #include "cgats/TabDelimitedFileDialog.h"
 #include "cgats/TabDelimitedInfo.h"
 #include "cxf/Cxf3MeasurementFile.h"
@@ -14,8 +16,10 @@
 #include "printer/measurepages/MeasurementFileRules.h"
 #include "printer/measurepages/MeasurementViewBase.h"
 #include "services/Customization.h"
+#include "services/PalvixSettings.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkFlow.h"
@@ -348,7 +352,10 @@ void MeasurementViewBase::onSaveButtonPressed(eWorkflowStep step)
     settings->setMeasurementFilesFilter(filter);
     if (chosen.isEmpty())
         return;
-    if (saveMeasurements(chosen, filter)) {
+    const SaveOutcome outcome = saveMeasurements(chosen, filter);
+    if (outcome == SaveOutcome::Cancelled)
+        return;
+    if (outcome == SaveOutcome::Saved) {
         emit sgRebuildAssetView(type);
         return;
     }
@@ -357,18 +364,40 @@ void MeasurementViewBase::onSaveButtonPressed(eWorkflowStep step)
                      : tr("Error saving measurement data to file."));
 }
 
-bool MeasurementViewBase::saveMeasurements(const QString& path, const QString& filter)
+MeasurementViewBase::SaveOutcome MeasurementViewBase::saveMeasurements(const QString& path,
+                                                                       const QString& filter)
 {
+    const auto outcome = [](bool saved) { return saved ? SaveOutcome::Saved : SaveOutcome::Failed; };
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return m_model->saveAsCxf(path);
+        return outcome(m_model->saveAsCxf(path));
     if (filter.contains(QLatin1String("(TDT)"))) {
         TabDelimitedInfo info;
         info.inkColorSpace = m_model->chart()->colorSpace();
         TabDelimitedFileDialog dialog(*m_model->chart(), info, Utilities::activeTopLevelWindow());
-        return dialog.saveFile(path);
+        return outcome(dialog.saveFile(path));
     }
     const int dialect = dialectFilters(m_model->patchesInMeasuringOrder().first()).key(filter, 0);
     CGATSOptionsInfo options;
     options.SelectedCGATSVersion = dialect;
-    return m_model->saveAsCgats(path, options);
+    if (dialect == kCGATSVersionPalvixCustom && !askCustomCgatsOptions(options))
+        return SaveOutcome::Cancelled;
+    return outcome(m_model->saveAsCgats(path, options));
+}
+
+// The custom dialect starts from the options of the last such file, with what this chart holds and the
+// preferences for density and paper-relative values; the options the user accepts are kept for next time.
+bool MeasurementViewBase::askCustomCgatsOptions(CGATSOptionsInfo& options)
+{
+    CGATSWrapper::loadOptions(options);
+    options.SelectedCGATSVersion = kCGATSVersionPalvixCustom;
+    options.WriteInkColorValues = m_model->hasDeviceTargets();
+    options.WriteDensity = PalvixSettings::instance()->includeDensity();
+    options.WriteMinusPaper = PalvixSettings::instance()->minusPaper();
+    CGATSOptionsDialog dialog(*m_model->chart(), options, Utilities::activeTopLevelWindow());
+    if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+        return false;
+    options = dialog.options();
+    options.SelectedCGATSVersion = kCGATSVersionPalvixCustom;
+    CGATSWrapper::storeOptions(options);
+    return true;
 }

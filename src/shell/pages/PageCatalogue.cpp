@@ -25,6 +25,7 @@
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
+#include "printer/workflow/DefinePatchChartView.h"
 #include "scanner/pages/ScannerPageSet.h"
 #include "services/Customization.h"
 #include "shell/pages/UnavailablePage.h"
@@ -93,6 +94,12 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
             host = new MeasurementWidgetForm(model, parent);
         return host;
     };
+}
+
+// The "Define Chart" page of the chart-measuring workflows, which reach it through the workflow.
+PageRegistry::Maker defineChartPage()
+{
+    return [](QWidget* parent, ModelFactory*) -> QWidget* { return new DefinePatchChartView(parent); };
 }
 
 // The profile-settings step's one page, over the printer records.
@@ -365,7 +372,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          scannerPage(&ScannerPageSet::makeCropPage)},
         {S::IccScannerProfile, QT_TRANSLATE_NOOP("MainFrame", "Scanner Profile"), true, none,
          scannerPage(&ScannerPageSet::makeProfilePage)},
-        {S::DefineChart, QT_TRANSLATE_NOOP("MainFrame", "Define Chart"), true, loadOnly, nullptr},
+        {S::DefineChart, QT_TRANSLATE_NOOP("MainFrame", "Define Chart"), true, loadOnly, defineChartPage()},
         {S::PatchSetEditor,
          QT_TRANSLATE_NOOP("MainFrame", "Patch Set Editor"),
          true,

@@ -1,11 +1,19 @@
 // Which measurement files the measuring page offers and where a chosen or dropped file goes, by
 // workflow kind; and the page's refusals of files it cannot take.
+#include "cgats/CGATSFile.h"
+#include "cgats/CGATSOptionsDialog.h"
+#include "cgats/CGATSVersion.h"
+#include "cgats/CGATSWrapper.h"
+#include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementFixtures.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementFileRules.h"
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "support/TemporaryHome.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QLabel>
@@ -14,6 +22,27 @@
 #include <QtTest>
 
 using MeasurementFileRules::Route;
+
+namespace {
+
+// Answers the custom dialect's options dialog: accepted as offered, or cancelled.
+class OptionsAnswer : public ModalAnswerer
+{
+public:
+    explicit OptionsAnswer(bool accept) : m_accept(accept) { install(this); }
+    ~OptionsAnswer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        asked = qobject_cast<CGATSOptionsDialog*>(dialog) != nullptr;
+        return m_accept ? QDialog::Accepted : QDialog::Rejected;
+    }
+    bool asked = false;
+
+private:
+    bool m_accept;
+};
+
+} // namespace
 
 Q_DECLARE_METATYPE(Route)
 
@@ -34,6 +63,10 @@ private slots:
     void listNotOfMeasurementFilesIsRefused();
     void chosenFileGoesByItsEnding_data();
     void chosenFileGoesByItsEnding();
+    void customDialectAsksItsOptions_data();
+    void customDialectAsksItsOptions();
+    void droppedFilesAreAveraged_data();
+    void droppedFilesAreAveraged();
 
 private:
     TemporaryHome m_home;
@@ -210,6 +243,106 @@ void TestMeasurePagesFiles::chosenFileGoesByItsEnding()
     offered.clear();
     m_view->onImportButtonPressed(eWorkflowStep::TestChart);
     QVERIFY(offered.isEmpty());
+}
+
+void TestMeasurePagesFiles::customDialectAsksItsOptions_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// Saving in the program's own custom dialect asks for its options first; a cancelled dialog saves
+// nothing and says nothing, accepted options are used and kept for the next file.
+void TestMeasurePagesFiles::customDialectAsksItsOptions()
+{
+    QFETCH(bool, accept);
+    os::RecordingMessageBoxAnswerer boxes;
+    MeasurementFixtures::fillChart(*m_chart, 6, 2, 3, 0);
+    MeasurementFixtures::measureAll(*m_chart, {1}, 1);
+    const QString filter = cgatsSaveFilters(false, true).value(kCGATSVersionPalvixCustom);
+    QVERIFY(!filter.isEmpty());
+    const QString path =
+        m_folder.filePath(QStringLiteral("custom-%1.txt").arg(QLatin1String(QTest::currentDataTag())));
+    MeasurementViewBase::setSaveFileChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* selected) {
+            *selected = filter;
+            return path;
+        });
+    OptionsAnswer answer(accept);
+    QSignalSpy rebuilt(m_view.get(), &MeasurementViewBase::sgRebuildAssetView);
+    m_view->onSaveButtonPressed(eWorkflowStep::Measurement);
+    MeasurementViewBase::setSaveFileChooser(nullptr);
+    QVERIFY(answer.asked);
+    QVERIFY(boxes.requests().isEmpty());
+    const QString written = CGATSFile::conditionFilePath(path, 1);
+    QCOMPARE(QFileInfo::exists(written), accept);
+    QCOMPARE(rebuilt.size(), accept ? 1 : 0);
+    if (accept) {
+        CGATSOptionsInfo stored;
+        CGATSWrapper::loadOptions(stored);
+        QCOMPARE(stored.SelectedCGATSVersion, int(kCGATSVersionPalvixCustom));
+    }
+}
+
+void TestMeasurePagesFiles::droppedFilesAreAveraged_data()
+{
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("refusal");
+    const QString head = QStringLiteral("Cannot average measurement files.\n");
+    const QString files = QStringLiteral("File1: a\nFile2: c");
+    QTest::newRow("three alike") << "alike" << QString();
+    QTest::newRow("patch count")
+        << "count"
+        << head +
+               "All files must have the same number of patches.\n\nExpected: 6\nFound: "
+               "5\n\n" +
+               files;
+    QTest::newRow("targets") << "targets"
+                             << head + "All files must have the same target values in the same order.\n\n" +
+                                    files;
+}
+
+// Three measurement files dropped on the page are averaged into its chart; a file that differs from
+// the first in its patch count or its targets is refused with the reason.
+void TestMeasurePagesFiles::droppedFilesAreAveraged()
+{
+    QFETCH(QString, odd);
+    QFETCH(QString, refusal);
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    // The file readers report through the current workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    os::RecordingMessageBoxAnswerer boxes;
+    QStringList files;
+    for (const char* name : {"a", "b", "c"}) {
+        const bool isOdd = QLatin1String(name) == QLatin1String("c");
+        TestChartInfo chart;
+        MeasurementFixtures::fillChart(chart, isOdd && odd == QLatin1String("count") ? 5 : 6, 2, 3, 11);
+        if (isOdd && odd == QLatin1String("targets"))
+            chart.currentPatches()[2].setTargetColor(KcCT::CmykColorValue(QVector<double>{5, 90, 5, 5}));
+        MeasurementFixtures::measureAll(chart, {0, 2}, 1);
+        chart.setMeasurementCalibration(1, int(eWorkflowType::PrinterProfilePro));
+        MeasurementModel writer(nullptr, &chart);
+        files << m_folder.filePath(QStringLiteral("%1/%2.mxf").arg(odd, QLatin1String(name)));
+        QVERIFY(QDir().mkpath(QFileInfo(files.last()).path()));
+        QVERIFY(writer.saveAsCxf(files.last()));
+    }
+    MeasurementFixtures::fillChart(*m_chart, 3, 1, 3, 11);
+    QSignalSpy green(m_view.get(), &MeasurementViewBase::sgWorkflowStepSetGreen);
+    m_view->onMeasurementsDropped(files);
+    const bool averaged = refusal.isEmpty();
+    QCOMPARE(m_view->form()._measurementTitleLabel->text() == QStringLiteral("Averaged Measurements"),
+             averaged);
+    QCOMPARE(m_chart->currentPatches().size(), averaged ? 6 : 3);
+    if (averaged) {
+        QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        QCOMPARE(green.size(), 2);
+        QCOMPARE(green.first().at(1).toBool(), true);
+    } else {
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().text, refusal);
+        QVERIFY(green.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)

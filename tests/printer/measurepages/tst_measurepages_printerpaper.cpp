@@ -20,6 +20,7 @@ private slots:
     void printerNames_data();
     void printerNames();
     void emptyEntries();
+    void namesTravelWithTheChart();
     void typesByName_data();
     void typesByName();
 
@@ -111,6 +112,21 @@ void TestMeasurePagesPrinterPaper::emptyEntries()
     QCOMPARE(m_view->form().cbPrinter->count(), 1);
     QCOMPARE(m_view->form().cbPaper->count(), 2);
     QCOMPARE(m_view->form().cbPaper->currentText(), QStringLiteral("Matte"));
+}
+
+// The printer and paper the user picks are kept in chart files and survive copies of the chart.
+void TestMeasurePagesPrinterPaper::namesTravelWithTheChart()
+{
+    m_model->addPrinterName(QStringLiteral("Proofer"));
+    m_model->addPaperName(QStringLiteral("Baryta"));
+    const QMap<QString, QString> attributes = m_chart->attributes();
+    QCOMPARE(attributes.value(QStringLiteral("PrinterName")), QStringLiteral("Proofer"));
+    QCOMPARE(attributes.value(QStringLiteral("Paper")), QStringLiteral("Baryta"));
+    TestChartInfo read;
+    read.readAttributes(attributes, int(eWorkflowType::PrinterProfilePro), 8);
+    QCOMPARE(read.paperName(), QStringLiteral("Baryta"));
+    const TestChartInfo copy(*m_chart);
+    QCOMPARE(copy.paperName(), QStringLiteral("Baryta"));
 }
 
 void TestMeasurePagesPrinterPaper::typesByName_data()

@@ -202,12 +202,16 @@ void TestMeasurePagesScandor::barcodeLoadsAnotherChart()
     QCOMPARE(view()->barcodePage(), 2);
     QCOMPARE(view()->barcodeChartName(), QStringLiteral("Barcode Chart"));
     QCOMPARE(m_chart->title(), QStringLiteral("Barcode Chart"));
+    // The saved layout, not one made again for another instrument.
+    QCOMPARE(m_chart->measurementDevice(), kScandor2);
+    QCOMPARE(m_chart->numberPatchRows(), other.numberPatchRows());
+    QCOMPARE(m_chart->numberPatchColumns(), other.numberPatchColumns());
+    QCOMPARE(m_model->pageCount(), otherWrapper.numberOfPages());
     // The user's dual scan stays although the saved chart was made for single scans.
     QCOMPARE(m_chart->scanningMode(), 2);
-    // The sheet of page 2 was read in all three passes, then the next page is asked for.
+    // The sheet of the chart's last page was read in all three passes, which ends the run.
     QCOMPARE(message(),
-             QStringLiteral("Please insert page 3 into device and press \"Measure\" to continue..."));
-    QCOMPARE(view()->currentPage(), 3);
+             QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
     keepPicture(m_host.get(), "printer-measurement-stripreader.png");
     QCOMPARE(m_chart->measurementDeviceSerialNumber(), m_unit->serialNumber().toInt());
     // Every condition is stored on the barcode's page, nothing on the others.
