@@ -10,11 +10,16 @@
 #include "colour/SpectralColorValue.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "profilepages/ChromaticityWidget.h"
 #include "quarzel/EngineText.h"
 
+#include "CorvaneSim.h"
 #include "KcMap.h"
 #include "KcProfile.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceController.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
 
@@ -53,6 +58,27 @@ KcCT::MeasuredColorValue flatSpectrum(double reflectance)
     return measurement;
 }
 
+// The spot colour is read with the spectrophotometer, which this edition offers.
+class SpotEditorEdition : public ClientPrinterEdition
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        CorvaneSim::World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+void click(DeviceDisplayMeasurementBase* panel, const char* button)
+{
+    QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    settle();
+}
+
 } // namespace
 
 class TestSpotEditor : public QObject
@@ -67,10 +93,12 @@ private slots:
     void spotFromSpectrum();
     void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
+    void embeddedInstrumentMeasuresTheSpot();
+    void daylightWhiteIsDrawnAsXy();
 
 private:
     TemporaryHome home;
-    ClientPrinterEdition edition;
+    SpotEditorEdition edition;
     QTemporaryDir profiles;
 };
 
@@ -217,6 +245,86 @@ void TestSpotEditor::measuredSpotBecomesCmyk()
     QCOMPARE(model.spotLab().a(), corner.a());
     QCOMPARE(model.spotLab().b(), corner.b());
     QCOMPARE(page.findChildren<QPushButton*>("spot4").size(), 1);
+}
+
+// The spectrophotometer embedded in the page reads a printed spot; a cancelled panel gives way to a
+// fresh one that still answers Cancel, and the luminance choice returns to what it was.
+void TestSpotEditor::embeddedInstrumentMeasuresTheSpot()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.setTimeScale(0);
+    world.reset(3);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    QVERIFY(CorvaneDevice::DeviceController::controllerForName("Oculan"));
+    CorvaneSim::PlugOptions calibrated;
+    calibrated.calibrated = true;
+    auto* unit = static_cast<CorvaneSim::OculanUnit*>(world.plug(QStringLiteral("Oculan"), calibrated));
+    unit->setRevision(QStringLiteral("E"));
+    unit->placeOnTile(true);
+    WorkflowSettings::instance()->setNeedToClearCalibration(false);
+    settle();
+
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    model.setLuminanceSelection(2);
+    SpotColorEditorMeasurementView editor(&model);
+    editor.show();
+    settle();
+    emit editor.findChild<QComboBox*>("cbSourceProfiles")->activated(1);
+    DeviceDisplayMeasurementBase* panel = editor.panel();
+    QVERIFY(panel);
+    QVERIFY(panel->isConnected());
+    QVERIFY(!panel->findChild<QPushButton*>("saveButton")->isVisibleTo(panel));
+
+    click(panel, "calibrateButton");
+    const CorvaneSim::PrintedSheet::Page page{{QVector<double>(36, 0.3)}};
+    unit->placeOnSheet(CorvaneSim::PrintedSheet::fromSpectra({page}), 0);
+    unit->spot(0, 0);
+    click(panel, "measureButton");
+    QVERIFY(panel->isMeasurementValid());
+    click(panel, "keepMeasurementButton");
+    QCOMPARE(editor.measuredState(), 1);
+    // A flat 30 % reflectance: L* = 116 * 0.3^(1/3) - 16 = 61.65.
+    QVERIFY2(qAbs(model.spotLab().L() - 61.65) < 0.3, qPrintable(QString::number(model.spotLab().L())));
+    QCOMPARE(editor.findChild<QStackedWidget*>("deviceStackedWidget")->currentWidget()->objectName(),
+             QStringLiteral("spotFlowerPage"));
+    QVERIFY(!editor.findChild<QLineEdit*>("cmykKEdit")->text().isEmpty());
+
+    editor.findChild<QPushButton*>("btnRemeasureSpot")->click();
+    panel = editor.panel();
+    model.setLuminanceSelection(0);
+    click(panel, "cancelMeasurementButton");
+    QCOMPARE(model.luminanceSelection(), 2);
+    DeviceDisplayMeasurementBase* fresh = editor.panel();
+    QVERIFY(fresh && fresh != panel && fresh->isConnected());
+    click(fresh, "cancelMeasurementButton");
+    QVERIFY(editor.panel() != fresh);
+    QCOMPARE(editor.measuredState(), 0);
+
+    editor.hide();
+    QVERIFY(!editor.panel()->isConnected());
+    unit->unplug();
+    settle();
+}
+
+// The options' daylight white is stored again as x, y, which the diagram marks: CIE daylight at
+// 6504 K is x = 0.3127, y = 0.3290.
+void TestSpotEditor::daylightWhiteIsDrawnAsXy()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    options->setWhitePointType(0);
+    options->setColorTemperature(6504);
+    SpotColorEditorModel model(options, std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView editor(&model);
+    editor.show();
+    QCOMPARE(model.whitePointSelection(), 1);
+    const QList<double> white = model.whiteXy();
+    QCOMPARE(white.size(), 3);
+    QVERIFY2(qAbs(white[1] - 0.3127) < 0.0005 && qAbs(white[2] - 0.3290) < 0.0005,
+             qPrintable(QString("%1 %2").arg(white[1]).arg(white[2])));
+    QVERIFY(editor.findChild<ChromaticityWidget*>("chromaticityWidget")->whitePointText().contains("0.313"));
 }
 
 QTEST_MAIN(TestSpotEditor)
