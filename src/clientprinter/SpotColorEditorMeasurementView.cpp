@@ -5,6 +5,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "clientprinter/SpotColorRing.h"
+#include "clientprinter/SpotColorUpload.h"
 #include "clientprinter/SpotFlower.h"
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceStatusControlBase.h"
@@ -14,6 +15,7 @@
 #include "display/pages/MeasureMode.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/QuarzelUtilities.h"
+#include "os/NativeMessageBox.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
@@ -76,7 +78,8 @@ void clearLayout(QLayout* layout)
 } // namespace
 
 SpotColorEditorMeasurementView::SpotColorEditorMeasurementView(SpotColorEditorModel* model, QWidget* parent)
-    : QWidget(parent), m_form(std::make_unique<Ui::SpotColorEditorMeasurementForm>()), m_model(model)
+    : QWidget(parent), m_form(std::make_unique<Ui::SpotColorEditorMeasurementForm>()), m_model(model),
+      m_upload(new SpotColorUpload(this))
 {
     // What the page keeps is the colour, never a measurement file.
     m_spotDelegate.saveAllowed = false;
@@ -93,6 +96,9 @@ SpotColorEditorMeasurementView::SpotColorEditorMeasurementView(SpotColorEditorMo
     m_luminanceSnapshot = m_model->luminanceSelection();
     connect(&m_spotDelegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement, this,
             &SpotColorEditorMeasurementView::onSpotMeasurement);
+    connect(m_form->btnSetToPrinter, &QPushButton::clicked, this,
+            &SpotColorEditorMeasurementView::on_btnSendColor_clicked);
+    connect(m_upload, &SpotColorUpload::sgFinished, this, &SpotColorEditorMeasurementView::onUploadFinished);
 }
 
 SpotColorEditorMeasurementView::~SpotColorEditorMeasurementView()
@@ -425,4 +431,38 @@ void SpotColorEditorMeasurementView::on_spotColorAdjustment_clicked(bool checked
     m_form->spotColorLayout->setVisible(checked);
     m_form->spotColorAdjustment->setIcon(
         QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+}
+
+void SpotColorEditorMeasurementView::on_btnSendColor_clicked()
+{
+    const QString name = m_form->spotColorNameEdit->text();
+    const QStringList values{m_form->cmykCEdit->text(), m_form->cmykMEdit->text(), m_form->cmykYEdit->text(),
+                             m_form->cmykKEdit->text()};
+    switch (m_upload->start(name, m_printerAddress, values)) {
+    case SpotColorUpload::Start::Started:
+        emit sgMeasurementInProgress(true);
+        break;
+    case SpotColorUpload::Start::UnsafeName:
+        os::NativeMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            tr("A spot colour name may hold up to 60 letters, digits, blanks and the characters . _ - + ,"));
+        break;
+    case SpotColorUpload::Start::NotNumbers:
+    case SpotColorUpload::Start::NothingToSend:
+        break;
+    }
+}
+
+void SpotColorEditorMeasurementView::onUploadFinished(bool uploaded, bool declined)
+{
+    emit sgMeasurementInProgress(false);
+    if (declined)
+        return;
+    const QString name = m_form->spotColorNameEdit->text();
+    if (uploaded)
+        os::NativeMessageBox::information(this, QCoreApplication::applicationName(),
+                                          tr("Successfully uploaded %1!").arg(name));
+    else
+        os::NativeMessageBox::warning(this, QCoreApplication::applicationName(),
+                                      tr("Failed to upload %1.").arg(name));
 }

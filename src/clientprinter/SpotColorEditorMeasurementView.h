@@ -14,6 +14,7 @@
 #include <memory>
 
 class DeviceDisplayMeasurementBase;
+class SpotColorUpload;
 class SpotColorEditorModel;
 
 namespace Ui {
@@ -36,6 +37,8 @@ public:
     const QList<KcCT::LabColorValue>& flower() const { return m_flower; }
     // The instrument panel now embedded, or null.
     DeviceDisplayMeasurementBase* panel() const { return m_panel; }
+    // Defines the colour under its name on the chosen client printer ("Save to Printer").
+    void on_btnSendColor_clicked();
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -69,6 +72,7 @@ private:
     void fillSourceProfiles();
     void collectSourceProfiles(int kind);
     void on_cbLumMeasureModes_activated(const QString& modeSelected);
+    void onUploadFinished(bool uploaded, bool declined);
     void applyWhitePoint();
     void startSpotMeasurement();
     void dropPanel();
@@ -82,6 +86,7 @@ private:
     int m_luminanceSnapshot = 0;
     bool m_cancelConnected = false;
     WhiteLuminanceMeasureDelegate m_spotDelegate;
+    SpotColorUpload* m_upload;
     int m_measuredState = 0;
     int m_sourceProfileIndex = 0;
     QString m_sourceProfilePath;

@@ -2,6 +2,7 @@
 // colour from a measured spectrum, and the page turning a measured spot into
 // C, M, Y and K through a printer profile and into a flower of variations.
 #include "ClientPrinterFixtures.h"
+#include "LocalPrinter.h"
 #include "ScreenshotSupport.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
@@ -95,6 +96,8 @@ private slots:
     void measuredSpotBecomesCmyk();
     void embeddedInstrumentMeasuresTheSpot();
     void daylightWhiteIsDrawnAsXy();
+    void uploadToPrinter_data();
+    void uploadToPrinter();
 
 private:
     TemporaryHome home;
@@ -325,6 +328,60 @@ void TestSpotEditor::daylightWhiteIsDrawnAsXy()
     QVERIFY2(qAbs(white[1] - 0.3127) < 0.0005 && qAbs(white[2] - 0.3290) < 0.0005,
              qPrintable(QString("%1 %2").arg(white[1]).arg(white[2])));
     QVERIFY(editor.findChild<ChromaticityWidget*>("chromaticityWidget")->whitePointText().contains("0.313"));
+}
+
+// "Save to Printer": the printer is asked whether the name exists, the user before it is
+// overwritten; a name that would change the PostScript the printer runs is never sent.
+void TestSpotEditor::uploadToPrinter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<QString>("lastBox");
+    QTest::newRow("existing colour overwritten")
+        << "Gold 871" << QByteArray("true\n") << int(QMessageBox::Yes) << 2
+        << "Successfully uploaded Gold 871!";
+    QTest::newRow("existing colour kept") << "Gold 871" << QByteArray("true\n") << int(QMessageBox::No) << 1
+                                          << "Gold 871 already exists.\nOverwite?";
+    QTest::newRow("silent printer") << "Gold 871" << QByteArray() << int(QMessageBox::Yes) << 2
+                                    << "Failed to upload Gold 871.";
+    QTest::newRow("name that breaks out of the string")
+        << "Gold) exec (" << QByteArray("true\n") << int(QMessageBox::Yes) << 0
+        << "A spot colour name may hold up to 60 letters, digits, blanks and the characters . _ - + ,";
+}
+
+void TestSpotEditor::uploadToPrinter()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, overwrite);
+    QFETCH(int, jobs);
+    QFETCH(QString, lastBox);
+    LocalPrinter printer;
+    if (!reply.isEmpty())
+        printer.replyPieces = {reply};
+    QVERIFY(sendToLocalPrinter(printer.port()));
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1")});
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::StandardButton(overwrite));
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView editor(&model);
+    editor.findChild<QLineEdit*>("spotColorNameEdit")->setText(name);
+    const char* fields[] = {"cmykCEdit", "cmykMEdit", "cmykYEdit", "cmykKEdit"};
+    const char* values[] = {"10.00", "45.50", "100.00", "0.00"};
+    for (int i = 0; i < 4; ++i)
+        editor.findChild<QLineEdit*>(fields[i])->setText(values[i]);
+    QSignalSpy busy(&editor, &SpotColorEditorMeasurementView::sgMeasurementInProgress);
+    editor.findChild<QPushButton*>("btnSetToPrinter")->click();
+    if (jobs > 0)
+        QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 3000);
+    QCOMPARE(printer.jobs.size(), jobs);
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(boxes.requests().last().text, lastBox);
+    if (jobs == 2)
+        QVERIFY(printer.jobs.at(1).contains("(Gold 871) [0.1 0.455 1 0] /SpotColor"));
 }
 
 QTEST_MAIN(TestSpotEditor)
