@@ -9,12 +9,12 @@
 // and ends non-zero when the road was not walked; with TINTORRA_ROAD_PICTURES set, keeps pictures
 // of the panel beside the measuring pages there.
 #include "SimulatedInstruments.h"
+#include "assets/StringsFactory.h"
 #include "os/DisplayProfiles.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
-#include "shell/MainFrame.h"
-#include "assets/StringsFactory.h"
 #include "services/WorkflowSettings.h"
+#include "shell/MainFrame.h"
 #include "shell/Program.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowView.h"
@@ -268,9 +268,12 @@ bool printAndMeasureSecondChart(MainFrame& window)
     if (!next(window))
         return false;
     // Both charts carry the same name: the panel's log tells the new sheet from the old.
-    const auto sheets = [] { return panelText("logView").count(QStringLiteral("Sheet under the instruments")); };
+    const auto sheets = [] {
+        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    };
     const int before = sheets();
-    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print the second chart")))
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")),
+               QStringLiteral("Print the second chart")))
         return false;
     if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
         return fail(QStringLiteral("the second chart did not become a sheet: ") + panelText("logView"));

@@ -95,6 +95,7 @@ private slots:
     void operatorChoices();
     void operatorFollowsTheControllerToTheEndOfTheSheet_data();
     void operatorFollowsTheControllerToTheEndOfTheSheet();
+    void operatorReadsALaterSheetFromItsOwnPatches();
     void operatorLaysTheDialOnTheDisplay();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSurvivesAnUnplugMidRun();
@@ -365,6 +366,36 @@ void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet()
     QCOMPARE(notices.filter(QStringLiteral("button pressed")).size(), 1);
     QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)),
              QStringLiteral("on page 2 of the sheet"));
+}
+
+// A second chart laid once the first is read, with nothing new asked by the controller: the
+// instrument is laid on it again and its five columns are read from its own patches.
+void TestCorvanePanel::operatorReadsALaterSheetFromItsOwnPatches()
+{
+    InstrumentPanel panel;
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
+    allowButtonCalibration(dial);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    m_responses.clear();
+
+    const PrintedSheet::Page page(2, QVector<PrintedSheet::Patch>(5, PrintedSheet::Patch(36, 0.25)));
+    panel.actions().laySheet(PrintedSheet::fromSpectra({page}), QStringLiteral("second chart"), true);
+    settle();
+    QStringList readings;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.fromHardware && r.command == QLatin1String("Measure")) {
+            QCOMPARE(r.code, 0);
+            readings << r.reading;
+        }
+    QCOMPARE(readings.size(), 5);
+    for (const QString& reading : readings)
+        QVERIFY2(reading.contains(QStringLiteral("0.250")), qPrintable(reading));
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.
