@@ -96,6 +96,7 @@ private slots:
     void operatorFollowsTheControllerToTheEndOfTheSheet_data();
     void operatorFollowsTheControllerToTheEndOfTheSheet();
     void operatorReadsALaterSheetFromItsOwnPatches();
+    void paperJamStopsTheReadersNextScan();
     void operatorLaysTheDialOnTheDisplay();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSurvivesAnUnplugMidRun();
@@ -396,6 +397,29 @@ void TestCorvanePanel::operatorReadsALaterSheetFromItsOwnPatches()
     QCOMPARE(readings.size(), 5);
     for (const QString& reading : readings)
         QVERIFY2(reading.contains(QStringLiteral("0.250")), qPrintable(reading));
+}
+
+// The strip reader's jam answers its next scan with the reader's "Paper Jam" code, once.
+void TestCorvanePanel::paperJamStopsTheReadersNextScan()
+{
+    InstrumentPanel panel;
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    Unit* reader = World::instance().plug(QStringLiteral("NqScandor"));
+    settle();
+    QVERIFY(PanelActions::faults(PanelActions::family(*reader)).contains(QStringLiteral("PaperJam")));
+    panel.actions().injectFault(reader, QStringLiteral("PaperJam"));
+    send(reader, "Measure");
+    send(reader, "Measure");
+    settle();
+    QVector<int> codes;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.command == QLatin1String("Measure"))
+            codes << r.code;
+    QCOMPARE(codes.size(), 2);
+    QCOMPARE(codes.first(), 41);
+    QVERIFY(codes.last() != 41);
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.

@@ -24,6 +24,9 @@ const QString releasedEarly = QStringLiteral("ReleasedEarly");
 const QString extraColumn = QStringLiteral("ExtraColumn");
 const QString backwardTooEarly = QStringLiteral("BackwardTooEarly");
 const QString lampFault = QStringLiteral("LampFault");
+const QString paperJam = QStringLiteral("PaperJam");
+// What the strip reader answers when the sheet jams in it.
+constexpr int paperJamCode = 41;
 const QString tileObstructed = QStringLiteral("TileObstructed");
 
 // The centre of the first screen, where the full-screen measuring pages show their patches.
@@ -96,6 +99,8 @@ QStringList PanelActions::faults(const QString& family)
         return {stripReadError, tooFast, releasedEarly, extraColumn, backwardTooEarly, lampFault};
     if (family == tablixFamily)
         return {tileObstructed};
+    if (family == scandorFamily)
+        return {paperJam};
     return {};
 }
 
@@ -313,7 +318,9 @@ void PanelActions::injectFault(Unit* unit, const QString& fault)
         armOculanFault(*oculan, fault);
     else if (auto* table = dynamic_cast<TablixUnit*>(unit))
         table->obstructTile(true);
-    if (fault != lampFault && fault != tileObstructed)
+    else if (auto* reader = dynamic_cast<ScandorUnit*>(unit))
+        reader->failNext(QStringLiteral("Measure"), paperJamCode);
+    if (fault != lampFault && fault != tileObstructed && fault != paperJam)
         m_armedFaults[unit->path()] = fault;
     notice(*unit, tr("fault injected: %1").arg(fault));
 }
