@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +98,7 @@ private slots:
     void operatorFollowsTheControllerToTheEndOfTheSheet();
     void operatorReadsALaterSheetFromItsOwnPatches();
     void paperJamStopsTheReadersNextScan();
+    void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSurvivesAnUnplugMidRun();
@@ -420,6 +422,32 @@ void TestCorvanePanel::paperJamStopsTheReadersNextScan()
     QCOMPARE(codes.size(), 2);
     QCOMPARE(codes.first(), 41);
     QVERIFY(codes.last() != 41);
+}
+
+// An older colorimeter, plugged from the panel, has its row; laid on the display its lens sees the
+// screen without the diffuser, in the room's light with it, and unplugged the row goes.
+void TestCorvanePanel::olderColorimetersAreRowsOfTheirOwn()
+{
+    InstrumentPanel panel;
+    auto* models = panel.findChild<QComboBox*>(QStringLiteral("modelCombo"));
+    models->setCurrentIndex(models->findText(QStringLiteral("Older colorimeter (Vistrel plug-in)")));
+    panel.findChild<QPushButton*>(QStringLiteral("plugButton"))->click();
+    QCOMPARE(int(World::instance().usbDevices().size()), 1);
+    CorvaneSim::UsbDevice* usb = World::instance().usbDevices().front();
+    auto* table = panel.findChild<QTableWidget*>(QStringLiteral("unitTable"));
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(table->item(0, 0)->text().startsWith(QStringLiteral("Older colorimeter (Vistrel plug-in)")));
+    panel.chooseUnit(usb->path);
+    QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("turnButton"))->isEnabled());
+
+    panel.findChild<QPushButton*>(QStringLiteral("displayButton"))->click();
+    QVERIFY(usb->placedOnScreen && !usb->ambientDiffuser);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("on the display"));
+    panel.findChild<QPushButton*>(QStringLiteral("roomButton"))->click();
+    QVERIFY(!usb->placedOnScreen && usb->ambientDiffuser);
+    panel.findChild<QPushButton*>(QStringLiteral("unplugButton"))->click();
+    QVERIFY(World::instance().usbDevices().empty());
+    QCOMPARE(table->rowCount(), 0);
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.

@@ -391,6 +391,46 @@ QVector<int> PanelActions::strips(const PrintedSheet& sheet, int page, bool colu
 
 PanelActions::Placement PanelActions::placement(const Unit& unit) const
 {
-    auto found = m_placements.find(unit.path());
+    return placementAt(unit.path());
+}
+
+PanelActions::Placement PanelActions::placementAt(const QString& path) const
+{
+    auto found = m_placements.find(path);
     return found == m_placements.end() ? Placement() : found->second;
+}
+
+QString PanelActions::usbLabel(const UsbDevice& device)
+{
+    for (const Model& model : models())
+        if (model.usbVendor == device.vendor && model.usbProduct == device.product)
+            return model.label;
+    return tr("USB device %1:%2")
+        .arg(device.vendor, 4, 16, QLatin1Char('0'))
+        .arg(device.product, 4, 16, QLatin1Char('0'));
+}
+
+void PanelActions::unplugUsb(const QString& path)
+{
+    UsbDevice* device = World::instance().usbDevice(path);
+    if (!device)
+        return;
+    emit sgNotice(tr("%1 unplugged from %2").arg(usbLabel(*device), path));
+    m_placements.erase(path);
+    World::instance().unplugUsb(path);
+    emit sgChanged();
+}
+
+void PanelActions::placeUsb(const QString& path, Place where)
+{
+    UsbDevice* device = World::instance().usbDevice(path);
+    if (!device || (where != Place::Display && where != Place::RoomLight))
+        return;
+    device->placedOnScreen = where == Place::Display;
+    device->ambientDiffuser = where == Place::RoomLight;
+    device->display = 0;
+    device->screenPoint = displayCentre();
+    m_placements[path] = {where, -1};
+    emit sgNotice(tr("%1 laid %2").arg(usbLabel(*device), placeText({where, -1})));
+    emit sgChanged();
 }
