@@ -3,9 +3,11 @@
 #include "PanelActions.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "printer/printing/SaveTestChart.h"
 #include "shell/MainFrame.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,11 +40,18 @@ PrintedChartSheets::PrintedChartSheets(MainFrame& mainFrame, PanelActions& actio
     os::RawPrintJob::setFinishedListener([this](const os::RawPrintJob::Finished& job) {
         QTimer::singleShot(0, this, [this, title = job.title] { layPrintedChart(title); });
     });
+    // Pages saved as files (TIFF, PDF, EPS) are taken as printed by the user.
+    SaveTestChart::setSavedListener([this](const QStringList& pages) {
+        QTimer::singleShot(0, this, [this, title = QFileInfo(pages.value(0)).completeBaseName()] {
+            layPrintedChart(title);
+        });
+    });
 }
 
 PrintedChartSheets::~PrintedChartSheets()
 {
     os::RawPrintJob::setFinishedListener({});
+    SaveTestChart::setSavedListener({});
 }
 
 void PrintedChartSheets::layPrintedChart(const QString& title)

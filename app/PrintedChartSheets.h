@@ -7,10 +7,11 @@
 class MainFrame;
 class PanelActions;
 
-// Every chart the program prints becomes the sheet under the simulated instruments: once a job has
-// gone to its queue or spool file, the chart's pages as the chart generator drew them for it are
-// printed by the world's printer model and laid on the panel's table. A chart that cannot become a
-// sheet is refused in the panel's log; the program's print is not touched.
+// Every chart the program prints or saves as page files becomes the sheet under the simulated
+// instruments: once a job has gone to its queue or spool file, or the pages were saved, the chart's
+// pages as the chart generator drew them are printed by the world's printer model and laid on the
+// panel's table. A chart that cannot become a sheet is refused in the panel's log; the program's
+// print or save is not touched.
 class PrintedChartSheets : public QObject
 {
     Q_OBJECT

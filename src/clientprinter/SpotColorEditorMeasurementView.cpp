@@ -5,15 +5,28 @@
 #include "assets/WorkspaceUtilities.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "clientprinter/SpotColorRing.h"
+#include "clientprinter/SpotColorUpload.h"
 #include "clientprinter/SpotFlower.h"
+#include "colour/YxyColorValue.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayMeasurementWidgetFactory.h"
+#include "display/pages/MeasureMode.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/QuarzelUtilities.h"
+#include "os/NativeMessageBox.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "profilepages/ChromaticityWidget.h"
+#include "services/Customization.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +34,38 @@ constexpr int kCmykPrinterProfiles = 8;
 constexpr int kDeviceLinks = 256;
 constexpr int kDisplayMeasurementStep = 19;
 constexpr int kDisplayProfileStep = 20;
+// Any kind the panel factory does not file under another family gives the spectrophotometer's
+// panels; the spot colour is read in reflectance, which only the spectrophotometer does.
+constexpr int kSpotInstrumentKind = 10;
+constexpr int kNativeLuminance = 3;
+
+enum WhitePointSelection
+{
+    kDaylight = 0,
+    kXy = 1,
+    kUv = 2,
+    kCieIlluminant = 3,
+    kNativeWhite = 4,
+    kMeasuredWhite = 6
+};
+
+bool yxyOf(const KcCT::MeasuredColorValue& measured, double& x, double& y)
+{
+    KcCT::ColorValue* value = nullptr;
+    if (!measured.getColorValue(kKcColorSpaceYxy, value) || !value || value->coordinates().size() < 3)
+        return false;
+    x = value->coordinates().at(1);
+    y = value->coordinates().at(2);
+    return true;
+}
+
+// Deferred, since the panel may be the one whose signal is being handled.
+void releasePanel(DeviceDisplayMeasurementBase* panel)
+{
+    if (QWidget* status = panel->statusControl())
+        status->deleteLater();
+    panel->deleteLater();
+}
 
 void clearLayout(QLayout* layout)
 {
@@ -33,8 +78,11 @@ void clearLayout(QLayout* layout)
 } // namespace
 
 SpotColorEditorMeasurementView::SpotColorEditorMeasurementView(SpotColorEditorModel* model, QWidget* parent)
-    : QWidget(parent), m_form(std::make_unique<Ui::SpotColorEditorMeasurementForm>()), m_model(model)
+    : QWidget(parent), m_form(std::make_unique<Ui::SpotColorEditorMeasurementForm>()), m_model(model),
+      m_upload(new SpotColorUpload(this))
 {
+    // What the page keeps is the colour, never a measurement file.
+    m_spotDelegate.saveAllowed = false;
     m_form->setupUi(this);
     initializePrinterComboBox();
     m_form->displayProfileOptionsTitleLabel->setText(tr("Spot Color Editor"));
@@ -45,18 +93,46 @@ SpotColorEditorMeasurementView::SpotColorEditorMeasurementView(SpotColorEditorMo
     connect(m_model, &SpotColorEditorModel::sgUpdateView, this,
             &SpotColorEditorMeasurementView::onUpdateView);
     setObjectName(QStringLiteral("_SpotColorEditorMeasurementView"));
+    m_luminanceSnapshot = m_model->luminanceSelection();
+    connect(&m_spotDelegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement, this,
+            &SpotColorEditorMeasurementView::onSpotMeasurement);
+    connect(m_form->btnSetToPrinter, &QPushButton::clicked, this,
+            &SpotColorEditorMeasurementView::on_btnSendColor_clicked);
+    connect(m_upload, &SpotColorUpload::sgFinished, this, &SpotColorEditorMeasurementView::onUploadFinished);
 }
 
-SpotColorEditorMeasurementView::~SpotColorEditorMeasurementView() = default;
+SpotColorEditorMeasurementView::~SpotColorEditorMeasurementView()
+{
+    if (!m_panel)
+        return;
+    delete m_panel->statusControl();
+    delete m_panel;
+}
+
+void SpotColorEditorMeasurementView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_form->chromaticityWidget->refresh();
+}
+
+void SpotColorEditorMeasurementView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_panel)
+        m_panel->detachDevice();
+}
 
 void SpotColorEditorMeasurementView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_form->displayProfileOptionsTitleLabel->setText(tr("Spot Color Editor"));
+    m_form->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
     for (QLineEdit* field : {m_form->cmykCEdit, m_form->cmykMEdit, m_form->cmykYEdit, m_form->cmykKEdit,
                              m_form->spotColorNameEdit})
         field->clear();
     fillSourceProfiles();
+    m_form->chromaticityWidget->refresh();
+    QGuiApplication::restoreOverrideCursor();
     m_measuredState = 0;
     onUpdateView();
 }
@@ -133,13 +209,142 @@ void SpotColorEditorMeasurementView::on_cbSourceProfiles_activated(int index)
 void SpotColorEditorMeasurementView::onUpdateView()
 {
     emit sgMeasurementInProgress(false);
+    applyWhitePoint();
     if (m_measuredState == 0) {
         m_form->deviceStatusForLuminance->setVisible(m_form->instrumentButton->isChecked());
         m_form->deviceStackedWidget->setCurrentWidget(m_form->devicePage);
+        on_cbLumMeasureModes_activated(DisplayProfileOptionsInfo::measurementSourceNames().first());
         return;
     }
     updateSpotColorData();
     updateSpotFlower();
+}
+
+// The display options' white point is stored once more in the form the diagram draws.
+void SpotColorEditorMeasurementView::applyWhitePoint()
+{
+    switch (m_model->whitePointSelection()) {
+    case kDaylight: {
+        const QList<double> xy = QuarzelUtilities::convertColorTempTo_xy(m_model->colorTemp());
+        if (xy.size() >= 2)
+            m_model->setWhiteXy(xy.at(0), xy.at(1));
+        break;
+    }
+    case kXy: {
+        const QList<double> white = m_model->whiteXy();
+        if (white.size() >= 3)
+            m_model->setWhiteXy(white.at(1), white.at(2));
+        break;
+    }
+    case kUv:
+        break;
+    case kCieIlluminant:
+        m_model->setWhitePointCIEIlluminant(m_model->whitePointCIEIlluminant());
+        break;
+    default:
+        return;
+    }
+    onDrawXyPlot();
+}
+
+void SpotColorEditorMeasurementView::onDrawXyPlot()
+{
+    ChromaticityWidget* chart = m_form->chromaticityWidget;
+    if (m_model->luminanceSelection() == kNativeLuminance)
+        chart->setNativeLuminance();
+    else if (m_model->luminanceLux() > 0)
+        chart->setLuminance(m_model->luminanceLux(), m_model->luminanceCd());
+    else
+        chart->setLuminance(m_model->luminanceCd());
+    double x = -1.0;
+    double y = -1.0;
+    const int selection = m_model->whitePointSelection();
+    if (selection == kMeasuredWhite) {
+        if (!yxyOf(m_model->whiteMeasurement(), x, y))
+            return;
+    } else if (selection != kNativeWhite) {
+        const QList<double> white = m_model->whiteXy();
+        if (white.size() < 3)
+            return;
+        x = white.at(1);
+        y = white.at(2);
+    }
+    chart->setWhitePoint(x, y, Qt::black);
+    chart->refresh();
+}
+
+void SpotColorEditorMeasurementView::on_cbLumMeasureModes_activated(const QString& modeSelected)
+{
+    m_model->setLuminanceMeasureMode(DisplayProfileOptionsInfo::measurementSourceNames().key(modeSelected));
+    startSpotMeasurement();
+}
+
+void SpotColorEditorMeasurementView::startSpotMeasurement()
+{
+    emit sgMeasurementInProgress(true);
+    m_form->deviceStackedWidget->setCurrentWidget(m_form->devicePage);
+    dropPanel();
+    m_panel = createDisplayMeasurementWidget(&m_spotDelegate, kSpotInstrumentKind, eMeasureSpotColor);
+    if (!m_panel)
+        return;
+    connectPanelCancel();
+    m_form->devicePage->layout()->addWidget(m_panel);
+    QWidget* status = m_panel->statusControl();
+    if (status) {
+        m_form->deviceStatusForLuminance->layout()->addWidget(status);
+        status->show();
+    }
+    m_panel->preparePanel();
+    m_panel->attachDevice();
+    m_panel->show();
+}
+
+void SpotColorEditorMeasurementView::dropPanel()
+{
+    if (!m_panel)
+        return;
+    m_form->devicePage->layout()->removeWidget(m_panel);
+    m_panel->hide();
+    if (QWidget* status = m_panel->statusControl()) {
+        m_form->deviceStatusForLuminance->layout()->removeWidget(status);
+        status->hide();
+    }
+    disconnectPanelCancel();
+    m_panel->detachDevice();
+    releasePanel(m_panel);
+    m_panel = nullptr;
+}
+
+void SpotColorEditorMeasurementView::connectPanelCancel()
+{
+    if (m_cancelConnected)
+        return;
+    connect(m_panel, &DeviceDisplayMeasurementBase::sgCancelled, this,
+            &SpotColorEditorMeasurementView::onCancelled);
+    m_cancelConnected = true;
+}
+
+void SpotColorEditorMeasurementView::disconnectPanelCancel()
+{
+    if (!m_cancelConnected)
+        return;
+    if (m_panel)
+        disconnect(m_panel, &DeviceDisplayMeasurementBase::sgCancelled, this,
+                   &SpotColorEditorMeasurementView::onCancelled);
+    m_cancelConnected = false;
+}
+
+// The panel is replaced once its Cancel has returned: the new panel's first show runs the event
+// loop, which would otherwise free the cancelled panel in the middle of its own handler. The new
+// panel stays connected; the cancelled one was disconnected when it was dropped.
+void SpotColorEditorMeasurementView::onCancelled(bool)
+{
+    m_measuredState = 0;
+    m_model->setLuminanceSelection(m_luminanceSnapshot);
+    QTimer::singleShot(0, this, [this] {
+        if (m_measuredState == 0)
+            onUpdateView();
+    });
 }
 
 void SpotColorEditorMeasurementView::onSpotMeasurement(KcCT::MeasuredColorValue& pmd)
@@ -147,6 +352,7 @@ void SpotColorEditorMeasurementView::onSpotMeasurement(KcCT::MeasuredColorValue&
     m_measuredState = 1;
     m_model->setSpotMeasurement(pmd);
     resetDisplayMeasurementInfo();
+    disconnectPanelCancel();
 }
 
 void SpotColorEditorMeasurementView::on_btnRemeasureSpot_clicked()
@@ -165,6 +371,7 @@ void SpotColorEditorMeasurementView::resetDisplayMeasurementInfo()
 void SpotColorEditorMeasurementView::onWorkflowChanged(eWorkflowType)
 {
     m_measuredState = 0;
+    dropPanel();
     resetDisplayMeasurementInfo();
 }
 
@@ -224,4 +431,38 @@ void SpotColorEditorMeasurementView::on_spotColorAdjustment_clicked(bool checked
     m_form->spotColorLayout->setVisible(checked);
     m_form->spotColorAdjustment->setIcon(
         QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+}
+
+void SpotColorEditorMeasurementView::on_btnSendColor_clicked()
+{
+    const QString name = m_form->spotColorNameEdit->text();
+    const QStringList values{m_form->cmykCEdit->text(), m_form->cmykMEdit->text(), m_form->cmykYEdit->text(),
+                             m_form->cmykKEdit->text()};
+    switch (m_upload->start(name, m_printerAddress, values)) {
+    case SpotColorUpload::Start::Started:
+        emit sgMeasurementInProgress(true);
+        break;
+    case SpotColorUpload::Start::UnsafeName:
+        os::NativeMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            tr("A spot colour name may hold up to 60 letters, digits, blanks and the characters . _ - + ,"));
+        break;
+    case SpotColorUpload::Start::NotNumbers:
+    case SpotColorUpload::Start::NothingToSend:
+        break;
+    }
+}
+
+void SpotColorEditorMeasurementView::onUploadFinished(bool uploaded, bool declined)
+{
+    emit sgMeasurementInProgress(false);
+    if (declined)
+        return;
+    const QString name = m_form->spotColorNameEdit->text();
+    if (uploaded)
+        os::NativeMessageBox::information(this, QCoreApplication::applicationName(),
+                                          tr("Successfully uploaded %1!").arg(name));
+    else
+        os::NativeMessageBox::warning(this, QCoreApplication::applicationName(),
+                                      tr("Failed to upload %1.").arg(name));
 }

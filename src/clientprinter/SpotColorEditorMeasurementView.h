@@ -2,6 +2,7 @@
 
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "display/pages/WhiteLuminanceMeasureDelegate.h"
 #include "printer/chartpages/PrinterInfo.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -12,6 +13,8 @@
 
 #include <memory>
 
+class DeviceDisplayMeasurementBase;
+class SpotColorUpload;
 class SpotColorEditorModel;
 
 namespace Ui {
@@ -32,6 +35,10 @@ public:
     int measuredState() const { return m_measuredState; }
     QString sourceProfilePath() const { return m_sourceProfilePath; }
     const QList<KcCT::LabColorValue>& flower() const { return m_flower; }
+    // The instrument panel now embedded, or null.
+    DeviceDisplayMeasurementBase* panel() const { return m_panel; }
+    // Defines the colour under its name on the chosen client printer ("Save to Printer").
+    void on_btnSendColor_clicked();
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -42,6 +49,8 @@ public slots:
     void onUpdateView();
     void onSpotMeasurement(KcCT::MeasuredColorValue& pmd);
     void onSpotClicked(int index);
+    void onCancelled(bool isWhite);
+    void onDrawXyPlot();
 
 private slots:
     void on_instrumentButton_clicked(bool checked);
@@ -51,7 +60,9 @@ private slots:
     void on_cbPrinter_activated(const QString& printerName);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void initializePrinterComboBox();
@@ -60,10 +71,22 @@ private:
     void updateSpotFlower();
     void fillSourceProfiles();
     void collectSourceProfiles(int kind);
+    void on_cbLumMeasureModes_activated(const QString& modeSelected);
+    void onUploadFinished(bool uploaded, bool declined);
+    void applyWhitePoint();
+    void startSpotMeasurement();
+    void dropPanel();
+    void connectPanelCancel();
+    void disconnectPanelCancel();
 
     std::unique_ptr<Ui::SpotColorEditorMeasurementForm> m_form;
     SpotColorEditorModel* m_model;
     QMap<QString, QFileInfo> m_profileFiles;
+    DeviceDisplayMeasurementBase* m_panel = nullptr;
+    int m_luminanceSnapshot = 0;
+    bool m_cancelConnected = false;
+    WhiteLuminanceMeasureDelegate m_spotDelegate;
+    SpotColorUpload* m_upload;
     int m_measuredState = 0;
     int m_sourceProfileIndex = 0;
     QString m_sourceProfilePath;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmap>
 #include <QWidget>
 
 // Pictures of the pages for the documentation, taken when TINTORRA_SCREENSHOTS
@@ -21,6 +22,11 @@ inline void loadProgramStyleForScreenshots()
 inline void keepScreenshot(QWidget* widget, const char* name)
 {
     const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    if (folder.isEmpty())
+        return;
+    // On the page background the window gives its pages, where the style's white texts are read.
+    QPixmap picture(widget->size());
+    picture.fill(QColor(0x30, 0x30, 0x30));
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    picture.save(folder + QLatin1Char('/') + QLatin1String(name));
 }

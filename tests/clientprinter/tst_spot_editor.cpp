@@ -2,6 +2,7 @@
 // colour from a measured spectrum, and the page turning a measured spot into
 // C, M, Y and K through a printer profile and into a flower of variations.
 #include "ClientPrinterFixtures.h"
+#include "LocalPrinter.h"
 #include "ScreenshotSupport.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
@@ -10,11 +11,16 @@
 #include "colour/SpectralColorValue.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "profilepages/ChromaticityWidget.h"
 #include "quarzel/EngineText.h"
 
+#include "CorvaneSim.h"
 #include "KcMap.h"
 #include "KcProfile.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceController.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
 
@@ -53,6 +59,27 @@ KcCT::MeasuredColorValue flatSpectrum(double reflectance)
     return measurement;
 }
 
+// The spot colour is read with the spectrophotometer, which this edition offers.
+class SpotEditorEdition : public ClientPrinterEdition
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        CorvaneSim::World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+void click(DeviceDisplayMeasurementBase* panel, const char* button)
+{
+    QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    settle();
+}
+
 } // namespace
 
 class TestSpotEditor : public QObject
@@ -67,10 +94,14 @@ private slots:
     void spotFromSpectrum();
     void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
+    void embeddedInstrumentMeasuresTheSpot();
+    void daylightWhiteIsDrawnAsXy();
+    void uploadToPrinter_data();
+    void uploadToPrinter();
 
 private:
     TemporaryHome home;
-    ClientPrinterEdition edition;
+    SpotEditorEdition edition;
     QTemporaryDir profiles;
 };
 
@@ -217,6 +248,140 @@ void TestSpotEditor::measuredSpotBecomesCmyk()
     QCOMPARE(model.spotLab().a(), corner.a());
     QCOMPARE(model.spotLab().b(), corner.b());
     QCOMPARE(page.findChildren<QPushButton*>("spot4").size(), 1);
+}
+
+// The spectrophotometer embedded in the page reads a printed spot; a cancelled panel gives way to a
+// fresh one that still answers Cancel, and the luminance choice returns to what it was.
+void TestSpotEditor::embeddedInstrumentMeasuresTheSpot()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    CorvaneSim::World& world = CorvaneSim::World::instance();
+    world.setTimeScale(0);
+    world.reset(3);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    QVERIFY(CorvaneDevice::DeviceController::controllerForName("Oculan"));
+    CorvaneSim::PlugOptions calibrated;
+    calibrated.calibrated = true;
+    auto* unit = static_cast<CorvaneSim::OculanUnit*>(world.plug(QStringLiteral("Oculan"), calibrated));
+    unit->setRevision(QStringLiteral("E"));
+    unit->placeOnTile(true);
+    WorkflowSettings::instance()->setNeedToClearCalibration(false);
+    settle();
+
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    model.setLuminanceSelection(2);
+    SpotColorEditorMeasurementView editor(&model);
+    editor.show();
+    settle();
+    emit editor.findChild<QComboBox*>("cbSourceProfiles")->activated(1);
+    DeviceDisplayMeasurementBase* panel = editor.panel();
+    QVERIFY(panel);
+    QVERIFY(panel->isConnected());
+    QVERIFY(!panel->findChild<QPushButton*>("saveButton")->isVisibleTo(panel));
+
+    click(panel, "calibrateButton");
+    const CorvaneSim::PrintedSheet::Page page{{QVector<double>(36, 0.3)}};
+    unit->placeOnSheet(CorvaneSim::PrintedSheet::fromSpectra({page}), 0);
+    unit->spot(0, 0);
+    click(panel, "measureButton");
+    QVERIFY(panel->isMeasurementValid());
+    click(panel, "keepMeasurementButton");
+    QCOMPARE(editor.measuredState(), 1);
+    // A flat 30 % reflectance: L* = 116 * 0.3^(1/3) - 16 = 61.65.
+    QVERIFY2(qAbs(model.spotLab().L() - 61.65) < 0.3, qPrintable(QString::number(model.spotLab().L())));
+    QCOMPARE(editor.findChild<QStackedWidget*>("deviceStackedWidget")->currentWidget()->objectName(),
+             QStringLiteral("spotFlowerPage"));
+    QVERIFY(!editor.findChild<QLineEdit*>("cmykKEdit")->text().isEmpty());
+
+    editor.findChild<QPushButton*>("btnRemeasureSpot")->click();
+    panel = editor.panel();
+    model.setLuminanceSelection(0);
+    click(panel, "cancelMeasurementButton");
+    QCOMPARE(model.luminanceSelection(), 2);
+    DeviceDisplayMeasurementBase* fresh = editor.panel();
+    QVERIFY(fresh && fresh != panel && fresh->isConnected());
+    click(fresh, "cancelMeasurementButton");
+    QVERIFY(editor.panel() != fresh);
+    QCOMPARE(editor.measuredState(), 0);
+
+    editor.hide();
+    QVERIFY(!editor.panel()->isConnected());
+    unit->unplug();
+    settle();
+}
+
+// The options' daylight white is stored again as x, y, which the diagram marks: CIE daylight at
+// 6504 K is x = 0.3127, y = 0.3290.
+void TestSpotEditor::daylightWhiteIsDrawnAsXy()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    DisplayProfileOptionsInfo* options = DisplayProfileOptionsInfo::getInstance();
+    options->setWhitePointType(0);
+    options->setColorTemperature(6504);
+    SpotColorEditorModel model(options, std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView editor(&model);
+    editor.show();
+    QCOMPARE(model.whitePointSelection(), 1);
+    const QList<double> white = model.whiteXy();
+    QCOMPARE(white.size(), 3);
+    QVERIFY2(qAbs(white[1] - 0.3127) < 0.0005 && qAbs(white[2] - 0.3290) < 0.0005,
+             qPrintable(QString("%1 %2").arg(white[1]).arg(white[2])));
+    QVERIFY(editor.findChild<ChromaticityWidget*>("chromaticityWidget")->whitePointText().contains("0.313"));
+}
+
+// "Save to Printer": the printer is asked whether the name exists, the user before it is
+// overwritten; a name that would change the PostScript the printer runs is never sent.
+void TestSpotEditor::uploadToPrinter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<QString>("lastBox");
+    QTest::newRow("existing colour overwritten")
+        << "Gold 871" << QByteArray("true\n") << int(QMessageBox::Yes) << 2
+        << "Successfully uploaded Gold 871!";
+    QTest::newRow("existing colour kept") << "Gold 871" << QByteArray("true\n") << int(QMessageBox::No) << 1
+                                          << "Gold 871 already exists.\nOverwite?";
+    QTest::newRow("silent printer") << "Gold 871" << QByteArray() << int(QMessageBox::Yes) << 2
+                                    << "Failed to upload Gold 871.";
+    QTest::newRow("name that breaks out of the string")
+        << "Gold) exec (" << QByteArray("true\n") << int(QMessageBox::Yes) << 0
+        << "A spot colour name may hold up to 60 letters, digits, blanks and the characters . _ - + ,";
+}
+
+void TestSpotEditor::uploadToPrinter()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, overwrite);
+    QFETCH(int, jobs);
+    QFETCH(QString, lastBox);
+    LocalPrinter printer;
+    if (!reply.isEmpty())
+        printer.replyPieces = {reply};
+    QVERIFY(sendToLocalPrinter(printer.port()));
+    os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1")});
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::StandardButton(overwrite));
+    SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
+                               std::make_unique<DisplayMeasurementInfo>());
+    SpotColorEditorMeasurementView editor(&model);
+    editor.findChild<QLineEdit*>("spotColorNameEdit")->setText(name);
+    const char* fields[] = {"cmykCEdit", "cmykMEdit", "cmykYEdit", "cmykKEdit"};
+    const char* values[] = {"10.00", "45.50", "100.00", "0.00"};
+    for (int i = 0; i < 4; ++i)
+        editor.findChild<QLineEdit*>(fields[i])->setText(values[i]);
+    QSignalSpy busy(&editor, &SpotColorEditorMeasurementView::sgMeasurementInProgress);
+    editor.findChild<QPushButton*>("btnSetToPrinter")->click();
+    if (jobs > 0)
+        QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 3000);
+    QCOMPARE(printer.jobs.size(), jobs);
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(boxes.requests().last().text, lastBox);
+    if (jobs == 2)
+        QVERIFY(printer.jobs.at(1).contains("(Gold 871) [0.1 0.455 1 0] /SpotColor"));
 }
 
 QTEST_MAIN(TestSpotEditor)

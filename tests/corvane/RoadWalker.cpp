@@ -4,13 +4,16 @@
 // read. "display": the display measuring step, where the page's Calibrate has the operator turn the
 // dial to the tile, press the button and lay the instrument on the screen, and the measuring run
 // reads the screen. "printer": the colour-printer road's chart printed to a CMYK PostScript queue,
-// the printed chart under the instruments and its columns slid by the operator. Prints what it saw
+// the printed chart under the instruments and its columns slid by the operator, the second chart
+// printed and read the same way, and the profile built into the hot folder. Prints what it saw
 // and ends non-zero when the road was not walked; with TINTORRA_ROAD_PICTURES set, keeps pictures
 // of the panel beside the measuring pages there.
 #include "SimulatedInstruments.h"
+#include "assets/StringsFactory.h"
 #include "os/DisplayProfiles.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
+#include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
 #include "workflow/WorkflowButton.h"
@@ -256,6 +259,52 @@ bool walkDisplayRoad(MainFrame& window)
 
 const QString cmykQueue = QStringLiteral("ProofCMYK");
 
+QString hotFolder;
+
+// The second chart, computed from the first chart's readings, is printed like the first and read by the
+// operator column by column once it lies under the instruments.
+bool printAndMeasureSecondChart(MainFrame& window)
+{
+    if (!next(window))
+        return false;
+    // Both charts carry the same name: the panel's log tells the new sheet from the old.
+    const auto sheets = [] {
+        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    };
+    const int before = sheets();
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")),
+               QStringLiteral("Print the second chart")))
+        return false;
+    if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
+        return fail(QStringLiteral("the second chart did not become a sheet: ") + panelText("logView"));
+    std::printf("colour-printer road: %s\n", qPrintable(panelText("sheetLabel")));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartPrint); }, stepTimeoutMs) ||
+        !next(window))
+        return fail(QStringLiteral("the second chart was not printed"));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartMeasurement); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the second chart was not measured"));
+    picture(QStringLiteral("panel-printer-second-chart.png"));
+    std::printf("colour-printer road: the second chart measured\n");
+    return true;
+}
+
+bool buildPrinterProfile(MainFrame& window)
+{
+    if (!next(window))
+        return false;
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    if (!waitFor([&profiles] { return !QDir(hotFolder).entryList(profiles, QDir::Files).isEmpty(); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("no profile reached the hot folder"));
+    std::printf("colour-printer road: %s in the hot folder\n",
+                qPrintable(QDir(hotFolder).entryList(profiles, QDir::Files).join(QStringLiteral(", "))));
+    return true;
+}
+
 bool walkPrinterRoad(MainFrame& window)
 {
     if (!click(button(&window, QStringLiteral("_TintorraColorPrinterCalibrationButton")),
@@ -291,7 +340,10 @@ bool walkPrinterRoad(MainFrame& window)
                  measuringTimeoutMs))
         return fail(QStringLiteral("the second column was not asked for"));
     std::printf("colour-printer road: the second column slid\n");
-    return true;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the first chart was not measured"));
+    std::printf("colour-printer road: the first chart measured\n");
+    return printAndMeasureSecondChart(window) && buildPrinterProfile(window);
 }
 
 void walk(MainFrame& window, const QString& road)
@@ -347,8 +399,13 @@ int main(int argc, char** argv)
     QDir().mkpath(home.filePath(QStringLiteral("run")));
     QFile::setPermissions(home.filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    hotFolder = home.filePath(QStringLiteral("hot"));
+    QDir().mkpath(hotFolder);
     Program::Options options;
     options.onShown = [road](MainFrame& window) {
+        // The user's one earlier choice: the folder the new profiles are also copied to.
+        WorkflowSettings::instance()->setHotFolders({StringsFactory::instance()->none, hotFolder});
+        WorkflowSettings::instance()->setLastHotFolderSelected(hotFolder);
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };

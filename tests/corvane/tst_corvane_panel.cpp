@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +96,9 @@ private slots:
     void operatorChoices();
     void operatorFollowsTheControllerToTheEndOfTheSheet_data();
     void operatorFollowsTheControllerToTheEndOfTheSheet();
+    void operatorReadsALaterSheetFromItsOwnPatches();
+    void paperJamStopsTheReadersNextScan();
+    void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSurvivesAnUnplugMidRun();
@@ -365,6 +369,85 @@ void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet()
     QCOMPARE(notices.filter(QStringLiteral("button pressed")).size(), 1);
     QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)),
              QStringLiteral("on page 2 of the sheet"));
+}
+
+// A second chart laid once the first is read, with nothing new asked by the controller: the
+// instrument is laid on it again and its five columns are read from its own patches.
+void TestCorvanePanel::operatorReadsALaterSheetFromItsOwnPatches()
+{
+    InstrumentPanel panel;
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
+    allowButtonCalibration(dial);
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    m_responses.clear();
+
+    const PrintedSheet::Page page(2, QVector<PrintedSheet::Patch>(5, PrintedSheet::Patch(36, 0.25)));
+    panel.actions().laySheet(PrintedSheet::fromSpectra({page}), QStringLiteral("second chart"), true);
+    settle();
+    QStringList readings;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.fromHardware && r.command == QLatin1String("Measure")) {
+            QCOMPARE(r.code, 0);
+            readings << r.reading;
+        }
+    QCOMPARE(readings.size(), 5);
+    for (const QString& reading : readings)
+        QVERIFY2(reading.contains(QStringLiteral("0.250")), qPrintable(reading));
+}
+
+// The strip reader's jam answers its next scan with the reader's "Paper Jam" code, once.
+void TestCorvanePanel::paperJamStopsTheReadersNextScan()
+{
+    InstrumentPanel panel;
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    Unit* reader = World::instance().plug(QStringLiteral("NqScandor"));
+    settle();
+    QVERIFY(PanelActions::faults(PanelActions::family(*reader)).contains(QStringLiteral("PaperJam")));
+    panel.actions().injectFault(reader, QStringLiteral("PaperJam"));
+    send(reader, "Measure");
+    send(reader, "Measure");
+    settle();
+    QVector<int> codes;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.command == QLatin1String("Measure"))
+            codes << r.code;
+    QCOMPARE(codes.size(), 2);
+    QCOMPARE(codes.first(), 41);
+    QVERIFY(codes.last() != 41);
+}
+
+// An older colorimeter, plugged from the panel, has its row; laid on the display its lens sees the
+// screen without the diffuser, in the room's light with it, and unplugged the row goes.
+void TestCorvanePanel::olderColorimetersAreRowsOfTheirOwn()
+{
+    InstrumentPanel panel;
+    auto* models = panel.findChild<QComboBox*>(QStringLiteral("modelCombo"));
+    models->setCurrentIndex(models->findText(QStringLiteral("Older colorimeter (Vistrel plug-in)")));
+    panel.findChild<QPushButton*>(QStringLiteral("plugButton"))->click();
+    QCOMPARE(int(World::instance().usbDevices().size()), 1);
+    CorvaneSim::UsbDevice* usb = World::instance().usbDevices().front();
+    auto* table = panel.findChild<QTableWidget*>(QStringLiteral("unitTable"));
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(table->item(0, 0)->text().startsWith(QStringLiteral("Older colorimeter (Vistrel plug-in)")));
+    panel.chooseUnit(usb->path);
+    QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("turnButton"))->isEnabled());
+
+    panel.findChild<QPushButton*>(QStringLiteral("displayButton"))->click();
+    QVERIFY(usb->placedOnScreen && !usb->ambientDiffuser);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("on the display"));
+    panel.findChild<QPushButton*>(QStringLiteral("roomButton"))->click();
+    QVERIFY(!usb->placedOnScreen && usb->ambientDiffuser);
+    panel.findChild<QPushButton*>(QStringLiteral("unplugButton"))->click();
+    QVERIFY(World::instance().usbDevices().empty());
+    QCOMPARE(table->rowCount(), 0);
 }
 
 // The display measurement asks for emission of a calibrated dial still on the tile.

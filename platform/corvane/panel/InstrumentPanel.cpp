@@ -68,12 +68,16 @@ void InstrumentPanel::wireActions()
         f.buttonButton, [this](Unit* u) { m_actions.pressButton(u); }, false);
     onClick(
         f.displayButton, [this](Unit* u) { m_actions.placeOnDisplay(u); }, true);
+    connect(f.displayButton, &QPushButton::clicked, this,
+            [this] { placeChosenUsb(PanelActions::Place::Display); });
     onClick(
         f.tileButton, [this](Unit* u) { m_actions.placeOnTile(u); }, true);
     onClick(
         f.projectorButton, [this](Unit* u) { m_actions.placeAtProjector(u); }, true);
     onClick(
         f.roomButton, [this](Unit* u) { m_actions.placeInRoomLight(u); }, true);
+    connect(f.roomButton, &QPushButton::clicked, this,
+            [this] { placeChosenUsb(PanelActions::Place::RoomLight); });
     onClick(
         f.sheetButton, [this](Unit* u) { m_actions.placeOnSheet(u, m_form->pageSpin->value() - 1); }, true);
     onClick(
@@ -118,6 +122,17 @@ Unit* InstrumentPanel::chosenUnit() const
     return PanelActions::unitAt(m_chosen);
 }
 
+UsbDevice* InstrumentPanel::chosenUsbDevice() const
+{
+    return m_chosen.isEmpty() ? nullptr : World::instance().usbDevice(m_chosen);
+}
+
+void InstrumentPanel::placeChosenUsb(PanelActions::Place where)
+{
+    if (chosenUsbDevice())
+        m_actions.placeUsb(m_chosen, where);
+}
+
 void InstrumentPanel::chooseUnit(const QString& path)
 {
     m_chosen = path;
@@ -136,7 +151,10 @@ void InstrumentPanel::onPlugClicked()
 
 void InstrumentPanel::onUnplugClicked()
 {
-    whenChosen([this](Unit* unit) { m_actions.unplug(unit); });
+    if (chosenUsbDevice())
+        m_actions.unplugUsb(m_chosen);
+    else
+        whenChosen([this](Unit* unit) { m_actions.unplug(unit); });
 }
 
 void InstrumentPanel::onPagesClicked()
@@ -194,31 +212,44 @@ QString InstrumentPanel::stateText(const Unit& unit) const
 void InstrumentPanel::refresh()
 {
     const std::vector<Unit*> units = World::instance().units();
-    if (!PanelActions::unitAt(m_chosen))
-        m_chosen = units.empty() ? QString() : units.front()->path();
+    const std::vector<UsbDevice*> plugIns = World::instance().usbDevices();
+    if (!PanelActions::unitAt(m_chosen) && !chosenUsbDevice())
+        m_chosen = !units.empty()     ? units.front()->path()
+                   : !plugIns.empty() ? plugIns.front()->path
+                                      : QString();
     QTableWidget* table = m_form->unitTable;
     const QSignalBlocker blocker(table);
-    table->setRowCount(int(units.size()));
-    for (int row = 0; row < int(units.size()); ++row) {
-        const Unit& unit = *units[row];
-        const auto* dial = dynamic_cast<const DialUnit*>(&unit);
-        const QStringList cells{QStringLiteral("%1 %2").arg(unit.model(), unit.serialNumber()),
-                                stateText(unit), dial ? dial->dialPosition() : QString(),
-                                PanelActions::placeText(m_actions.placement(unit)),
-                                m_readings.value(unit.path())};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setData(Qt::UserRole, unit.path());
-            table->setItem(row, column, item);
-        }
-        if (unit.path() == m_chosen)
-            table->selectRow(row);
+    table->setRowCount(int(units.size() + plugIns.size()));
+    int row = 0;
+    for (const Unit* unit : units) {
+        const auto* dial = dynamic_cast<const DialUnit*>(unit);
+        addRow(row++, unit->path(),
+               {QStringLiteral("%1 %2").arg(unit->model(), unit->serialNumber()), stateText(*unit),
+                dial ? dial->dialPosition() : QString(), PanelActions::placeText(m_actions.placement(*unit)),
+                m_readings.value(unit->path())});
     }
+    // The older colorimeters are served by their plug-ins; the world knows them as USB devices only.
+    for (const UsbDevice* device : plugIns)
+        addRow(row++, device->path,
+               {QStringLiteral("%1 %2").arg(PanelActions::usbLabel(*device), device->serial), tr("plug-in"),
+                QString(), PanelActions::placeText(m_actions.placementAt(device->path)), QString()});
     m_form->sheetLabel->setText(m_actions.sheet() ? tr("On the table: %1").arg(m_actions.sheetDescription())
                                                   : tr("No sheet lies under the instruments."));
     if (m_actions.sheet())
         m_form->pageSpin->setMaximum(std::max(1, m_actions.sheet()->pageCount()));
     updateChoices();
+}
+
+void InstrumentPanel::addRow(int row, const QString& path, const QStringList& cells)
+{
+    QTableWidget* table = m_form->unitTable;
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setData(Qt::UserRole, path);
+        table->setItem(row, column, item);
+    }
+    if (path == m_chosen)
+        table->selectRow(row);
 }
 
 void InstrumentPanel::updateChoices()
@@ -231,8 +262,12 @@ void InstrumentPanel::updateChoices()
         m_form->faultCombo->clear();
         m_form->faultCombo->addItems(faults);
     }
-    m_form->actionsGroup->setEnabled(unit != nullptr);
-    m_form->unplugButton->setEnabled(unit != nullptr);
+    const bool plugIn = chosenUsbDevice() != nullptr;
+    m_form->actionsGroup->setEnabled(unit != nullptr || plugIn);
+    m_form->unplugButton->setEnabled(unit != nullptr || plugIn);
+    // A plug-in colorimeter is only laid on the display or in the room's light.
+    for (QPushButton* button : m_form->actionsGroup->findChildren<QPushButton*>())
+        button->setEnabled(!plugIn || button == m_form->displayButton || button == m_form->roomButton);
     const bool isDial = family == QLatin1String("Dial");
     m_form->dialCombo->setEnabled(isDial);
     m_form->turnButton->setEnabled(isDial);

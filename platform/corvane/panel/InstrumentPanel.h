@@ -28,6 +28,8 @@ public:
     SimulatedOperator& simulatedOperator() { return m_operator; }
     // The unit the panel's buttons act on; null when none is plugged.
     CorvaneSim::Unit* chosenUnit() const;
+    // The older colorimeter chosen in the table, or null.
+    CorvaneSim::UsbDevice* chosenUsbDevice() const;
     void chooseUnit(const QString& path);
     QString lastReading(const QString& path) const { return m_readings.value(path); }
 
@@ -46,6 +48,8 @@ private:
     // An instrument moved by the user's hand: the operator stops following the program.
     void byHand(const std::function<void(CorvaneSim::Unit*)>& action);
     void whenChosen(const std::function<void(CorvaneSim::Unit*)>& action);
+    void placeChosenUsb(PanelActions::Place where);
+    void addRow(int row, const QString& path, const QStringList& cells);
     QString stateText(const CorvaneSim::Unit& unit) const;
     void updateChoices();
 

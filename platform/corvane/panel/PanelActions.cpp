@@ -24,6 +24,9 @@ const QString releasedEarly = QStringLiteral("ReleasedEarly");
 const QString extraColumn = QStringLiteral("ExtraColumn");
 const QString backwardTooEarly = QStringLiteral("BackwardTooEarly");
 const QString lampFault = QStringLiteral("LampFault");
+const QString paperJam = QStringLiteral("PaperJam");
+// What the strip reader answers when the sheet jams in it.
+constexpr int paperJamCode = 41;
 const QString tileObstructed = QStringLiteral("TileObstructed");
 
 // The centre of the first screen, where the full-screen measuring pages show their patches.
@@ -96,6 +99,8 @@ QStringList PanelActions::faults(const QString& family)
         return {stripReadError, tooFast, releasedEarly, extraColumn, backwardTooEarly, lampFault};
     if (family == tablixFamily)
         return {tileObstructed};
+    if (family == scandorFamily)
+        return {paperJam};
     return {};
 }
 
@@ -313,7 +318,9 @@ void PanelActions::injectFault(Unit* unit, const QString& fault)
         armOculanFault(*oculan, fault);
     else if (auto* table = dynamic_cast<TablixUnit*>(unit))
         table->obstructTile(true);
-    if (fault != lampFault && fault != tileObstructed)
+    else if (auto* reader = dynamic_cast<ScandorUnit*>(unit))
+        reader->failNext(QStringLiteral("Measure"), paperJamCode);
+    if (fault != lampFault && fault != tileObstructed && fault != paperJam)
         m_armedFaults[unit->path()] = fault;
     notice(*unit, tr("fault injected: %1").arg(fault));
 }
@@ -384,6 +391,46 @@ QVector<int> PanelActions::strips(const PrintedSheet& sheet, int page, bool colu
 
 PanelActions::Placement PanelActions::placement(const Unit& unit) const
 {
-    auto found = m_placements.find(unit.path());
+    return placementAt(unit.path());
+}
+
+PanelActions::Placement PanelActions::placementAt(const QString& path) const
+{
+    auto found = m_placements.find(path);
     return found == m_placements.end() ? Placement() : found->second;
+}
+
+QString PanelActions::usbLabel(const UsbDevice& device)
+{
+    for (const Model& model : models())
+        if (model.usbVendor == device.vendor && model.usbProduct == device.product)
+            return model.label;
+    return tr("USB device %1:%2")
+        .arg(device.vendor, 4, 16, QLatin1Char('0'))
+        .arg(device.product, 4, 16, QLatin1Char('0'));
+}
+
+void PanelActions::unplugUsb(const QString& path)
+{
+    UsbDevice* device = World::instance().usbDevice(path);
+    if (!device)
+        return;
+    emit sgNotice(tr("%1 unplugged from %2").arg(usbLabel(*device), path));
+    m_placements.erase(path);
+    World::instance().unplugUsb(path);
+    emit sgChanged();
+}
+
+void PanelActions::placeUsb(const QString& path, Place where)
+{
+    UsbDevice* device = World::instance().usbDevice(path);
+    if (!device || (where != Place::Display && where != Place::RoomLight))
+        return;
+    device->placedOnScreen = where == Place::Display;
+    device->ambientDiffuser = where == Place::RoomLight;
+    device->display = 0;
+    device->screenPoint = displayCentre();
+    m_placements[path] = {where, -1};
+    emit sgNotice(tr("%1 laid %2").arg(usbLabel(*device), placeText({where, -1})));
+    emit sgChanged();
 }

@@ -73,6 +73,12 @@ public:
     // Whether the next slide of the unit carries an injected fault.
     bool faultArmed(const CorvaneSim::Unit& unit) const;
 
+    // The older colorimeters on the USB bus, by their path: the name their row shows, unplugging,
+    // and laying them on the display (diffuser off) or in the room's light (diffuser over the lens).
+    static QString usbLabel(const CorvaneSim::UsbDevice& device);
+    void unplugUsb(const QString& path);
+    void placeUsb(const QString& path, Place where);
+
     // The sheet under the instruments from saved chart pages (TIFF, in page order) and their patch
     // map, printed by the world's printer model; false, with the reason in a notice, when it cannot be.
     bool layPages(const QStringList& pages, const QString& patchMapPath, const QString& chart);
@@ -89,6 +95,7 @@ public:
     static QVector<int> strips(const CorvaneSim::PrintedSheet& sheet, int page, bool columns);
 
     Placement placement(const CorvaneSim::Unit& unit) const;
+    Placement placementAt(const QString& path) const;
     CorvaneSim::PrinterModel& printer() { return m_printer; }
     static CorvaneSim::Unit* unitAt(const QString& path);
 

@@ -120,7 +120,10 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     s.sheetAvailable = m_actions.sheet().has_value();
     auto progress = m_progress.find(unit.path());
     const int page = progress == m_progress.end() ? 0 : progress->second.page;
-    s.sheetUnder = placement.place == PanelActions::Place::Sheet && placement.page == page;
+    // Laid on an earlier sheet, the instrument would read that sheet's patches.
+    auto laid = m_laidOnSheet.find(unit.path());
+    s.sheetUnder = placement.place == PanelActions::Place::Sheet && placement.page == page &&
+                   laid != m_laidOnSheet.end() && laid->second == m_sheets;
     s.stripWaiting = stripWaiting(unit);
     s.sheetNewer = request == m_requests.end() || request->second.serial <= m_sheetSerial;
     return s;
@@ -139,7 +142,8 @@ bool SimulatedOperator::stripWaiting(const Unit& unit) const
     return p.strip < PanelActions::strips(*sheet, p.page, columns).size();
 }
 
-// The situation and the step together: the same step in the same situation is never taken twice.
+// The situation and the step together: the same step in the same situation is never taken twice. A
+// later sheet is another situation, also where the controller asked nothing new for it.
 QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& step) const
 {
     const OperatorSituation s = situation(unit);
@@ -147,6 +151,7 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
     auto progress = m_progress.find(unit.path());
     const Progress p = progress == m_progress.end() ? Progress() : progress->second;
     return QStringList{unit.path(),
+                       QString::number(m_sheets),
                        QString::number(request == m_requests.end() ? 0 : request->second.serial),
                        QString::number(int(step.act)),
                        step.position,
@@ -195,6 +200,7 @@ void SimulatedOperator::act(Unit& unit, const OperatorStep& step)
         break;
     case OperatorAct::PlaceOnSheet:
         m_actions.placeOnSheet(&unit, m_progress[unit.path()].page);
+        m_laidOnSheet[unit.path()] = m_sheets;
         break;
     case OperatorAct::SlideNextStrip:
         slideNext(unit, m_progress[unit.path()]);

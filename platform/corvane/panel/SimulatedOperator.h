@@ -73,6 +73,8 @@ private:
     int m_serial = 0;
     std::map<QString, Request> m_requests;
     std::map<QString, Progress> m_progress;
+    // The sheet, by its count, each unit was last laid on.
+    std::map<QString, int> m_laidOnSheet;
     // The sheet under the instruments: dry to measure, the request serial when it came, and a
     // count that tells a later sheet's drying from an earlier one's.
     bool m_sheetDry = false;

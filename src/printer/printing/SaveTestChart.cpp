@@ -23,9 +23,20 @@ SaveTestChart::SaveDialog& installedDialog()
     return dialog;
 }
 
+SaveTestChart::SavedListener& savedListener()
+{
+    static SaveTestChart::SavedListener listener;
+    return listener;
+}
+
 } // namespace
 
 SaveTestChart::SaveTestChart(TestChartModel* model, QObject* parent) : QObject(parent), m_model(model) {}
+
+void SaveTestChart::setSavedListener(SavedListener listener)
+{
+    savedListener() = std::move(listener);
+}
 
 SaveTestChart::SaveDialog SaveTestChart::setSaveDialog(SaveDialog dialog)
 {
@@ -68,6 +79,8 @@ void SaveTestChart::saveWithDialog(const QString& proposedName)
     }
     if (saveImages(chosen, formatOfFile(chosen))) {
         PalvixSettings::instance()->setSaveImagePath(QFileInfo(chosen).absolutePath());
+        if (savedListener())
+            savedListener()(pageFileNames(chosen));
         return;
     }
     NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),

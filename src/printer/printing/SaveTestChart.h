@@ -33,6 +33,10 @@ public:
     // Installs the dialog every save uses (an empty one restores the platform dialog) and
     // returns the one installed before; tests answer through it.
     static SaveDialog setSaveDialog(SaveDialog dialog);
+    // Hears of every save that wrote all its pages, with the page files written; one listener for
+    // the process (an empty one removes it). A stand-in for the user printing the saved pages.
+    using SavedListener = std::function<void(const QStringList& pages)>;
+    static void setSavedListener(SavedListener listener);
 
 protected:
     TestChartModel* model() const { return m_model; }

@@ -127,10 +127,14 @@ void TestSaveTestChart::everyPageIsSavedInEachFormat()
     kept.close();
     QVERIFY(QFile::link(victim, path(QStringLiteral("chart_1_3.") + suffix + QStringLiteral(".part"))));
     os::RecordingMessageBoxAnswerer boxes;
+    QStringList heard;
+    SaveTestChart::setSavedListener([&heard](const QStringList& pages) { heard = pages; });
     SaveTestChart saver(&model);
     saver.saveWithDialog(QStringLiteral("CMYK: 3/3"));
+    SaveTestChart::setSavedListener({});
 
     QCOMPARE(m_startPaths, QStringList{QStringLiteral("/nowhere/CMYK_ 3_3")});
+    QCOMPARE(heard.size(), 3);
     QVERIFY(boxes.requests().isEmpty());
     for (int page = 1; page <= 3; ++page) {
         const QString file = path(QStringLiteral("chart_%1_3.").arg(page) + suffix);
