@@ -1142,8 +1142,15 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
 {
     const bool chartStep =
         step == eWorkflowStep::EasyModePrinterSelect || step == eWorkflowStep::SecondChartPrint;
+    const bool qaStep = WorkflowModel::workflowType() == T::PrinterQA &&
+                        (step == eWorkflowStep::PatchSet || step == eWorkflowStep::TestChart);
     QWidget* page = nullptr;
-    if (chartStep && (editions || step == eWorkflowStep::SecondChartPrint))
+    if (qaStep)
+        page =
+            m_pages->chartPage(step == eWorkflowStep::PatchSet ? PageRegistry::ChartPage::PrinterQAWedge
+                                                               : PageRegistry::ChartPage::PrinterQAWedgeChart,
+                               step, m_scrollArea);
+    else if (chartStep && (editions || step == eWorkflowStep::SecondChartPrint))
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);

@@ -1,0 +1,58 @@
+#include "widgets/SquarePatchGrid.h"
+
+#include "widgets/ColorSample.h"
+
+#include <QGraphicsScene>
+
+#include <cmath>
+
+namespace SquarePatchGrid {
+
+namespace {
+
+int columnsFor(int count)
+{
+    return static_cast<int>(std::sqrt(static_cast<double>(count))) + 1;
+}
+
+} // namespace
+
+int cellSize(int count)
+{
+    return 10000 / columnsFor(count);
+}
+
+QList<ColorSample*> draw(QGraphicsScene* scene, const KcCT::PatchList_t& patches, QObject* view,
+                         const std::function<void(int index)>& missing)
+{
+    scene->clear();
+    QList<ColorSample*> samples;
+    const int columns = columnsFor(patches.size());
+    const int cell = cellSize(patches.size());
+    int column = 0;
+    int row = 0;
+    for (int i = 0; i < patches.size(); ++i) {
+        KcCT::ColorValue* target = nullptr;
+        if (!patches.at(i).firstTargetColor(target) || !target) {
+            if (missing)
+                missing(i);
+            continue;
+        }
+        if (column == columns) {
+            column = 0;
+            ++row;
+        }
+        const QPointF at(column * cell, row * cell);
+        ++column;
+        KcCT::Patch copy;
+        copy.setTargetColor(*target);
+        copy.location().setPosition(at);
+        auto* sample = new ColorSample(copy, cell, view);
+        sample->setPos(at);
+        scene->addItem(sample);
+        samples.append(sample);
+    }
+    return samples;
+}
+
+} // namespace SquarePatchGrid
