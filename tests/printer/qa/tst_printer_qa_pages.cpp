@@ -1,9 +1,11 @@
 // The print QA pages: the wedge choice and its patch grid, the wedge chart page's instruments and
 // save button, and the reference page's loading, refusals and faint unmatched patches.
+#include "CorvaneSim.h"
 #include "assets/AssetsModel.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/SpectralColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
@@ -11,6 +13,7 @@
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/printing/SaveTestChart.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
@@ -57,6 +60,7 @@ private slots:
     void acceptedReferenceDrawsItsPatches();
     void testMethodFollowsTheWedge_data();
     void testMethodFollowsTheWedge();
+    void mediaWedgeFromChoiceToAdoptedReference();
 
 private:
     // A reference of the wedge's own colours, measured, written as a measurement file; `foreign`
@@ -364,6 +368,55 @@ void TestPrinterQAPages::testMethodFollowsTheWedge()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblAnalysisCriteria"))->text(), method);
+}
+
+void TestPrinterQAPages::mediaWedgeFromChoiceToAdoptedReference()
+{
+    // The wedge page picks the media wedge.
+    PatchWedgeView wedgePage(m_model.get(), m_chartModel.get());
+    wedgePage.fillControlWedgeComboBox();
+    auto* combo = wedgePage.findChild<QComboBox*>(QStringLiteral("_controlWedgeComboBox"));
+    wedgePage.on__controlWedgeComboBox_activated(
+        combo->findText(ControlWedgeTables::controlWedgeNames().value(8)));
+    QCOMPARE(m_model->wedgeChartInfo().currentPatches().size(), 72);
+
+    // Its chart page offers its instruments and saves its ready-made chart.
+    ControlWedgeView chartPage(m_chartModel.get(), m_model.get());
+    chartPage.resize(1000, 700);
+    chartPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chartPage));
+    QCOMPARE(chartPage.form()->deviceTypeComboBox->count(), 5);
+    QVERIFY(chartPage.form()->_btnSaveAs->isEnabled());
+    const QString saved = QDir(m_home.path()).filePath(QStringLiteral("media wedge.tif"));
+    SaveTestChart::setSaveDialog([saved](const QString&, const QString&, const QString&) { return saved; });
+    chartPage.form()->_btnSaveAs->click();
+    SaveTestChart::setSaveDialog({});
+    QVERIFY(QFileInfo(saved).size() > 0);
+
+    // The printed wedge, measured, is recognised and arrives at the model.
+    CorvaneSim::PrinterModel press;
+    PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+    for (Patch& patch : measured) {
+        ColorValue* target = nullptr;
+        QVERIFY(patch.firstTargetColor(target));
+        const QVector<double>& c = target->coordinates();
+        patch.addMeasurement(
+            kIlluminationM1,
+            new SpectralColorValue(press.cmyk(c[0] / 100, c[1] / 100, c[2] / 100, c[3] / 100), 1));
+    }
+    QCOMPARE(ControlWedgeCatalogue::detectControlWedge(measured, 0), 8);
+    m_model->onControlWedgeMeasurementDropped(8, measured);
+
+    // A reference of the press is adopted and handed to the verification.
+    const QString reference = writeReference(8, QStringLiteral("press.mxf"));
+    AssetsModel assets;
+    ReferenceQASettingsView referencePage(m_model.get(), &assets);
+    QSignalSpy verification(m_model.get(), &ReferenceQASettingsModel::sgQAReferenceFileSelected);
+    referencePage.onMeasurementDropped(reference);
+    QCOMPARE(verification.count(), 1);
+    QCOMPARE(m_record->referenceFileName(), QStringLiteral("press.mxf"));
+    QCOMPARE(m_record->controlWedgePatches().size(), 72);
+    QVERIFY(boxTexts().isEmpty());
 }
 
 QTEST_MAIN(TestPrinterQAPages)
