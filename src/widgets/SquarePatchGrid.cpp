@@ -3,6 +3,7 @@
 #include "widgets/ColorSample.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 #include <cmath>
 
@@ -10,12 +11,33 @@ namespace SquarePatchGrid {
 
 namespace {
 
+const QRectF kSquare(0, 0, 10000, 10000);
+
 int columnsFor(int count)
 {
     return static_cast<int>(std::sqrt(static_cast<double>(count))) + 1;
 }
 
 } // namespace
+
+void prepareView(QGraphicsScene* scene, QGraphicsView* view)
+{
+    view->setInteractive(true);
+    view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::black);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scene->setSceneRect(kSquare);
+    scene->setBackgroundBrush(Qt::transparent);
+    view->setScene(scene);
+}
+
+void fitView(QGraphicsView* view)
+{
+    view->fitInView(kSquare, Qt::KeepAspectRatio);
+}
 
 int cellSize(int count)
 {

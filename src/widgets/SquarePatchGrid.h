@@ -8,11 +8,19 @@
 
 class ColorSample;
 class QGraphicsScene;
+class QGraphicsView;
 class QObject;
 
 // The square patch grid of the 10000 x 10000 chart scenes: n patches take floor(sqrt(n)) + 1 columns
 // of cells 10000 / (floor(sqrt(n)) + 1) wide, so the grid never leaves the scene.
 namespace SquarePatchGrid {
+
+// Sets a scene and its view up for the grid: the 10000-unit square on a transparent scene, shown
+// centred at the top on black, antialiased, without frame or scroll bars.
+void prepareView(QGraphicsScene* scene, QGraphicsView* view);
+
+// Fits the grid's square into the view, keeping its proportions.
+void fitView(QGraphicsView* view);
 
 // Side of one cell for n patches (integer division); 10000 for none.
 int cellSize(int count);

@@ -13,12 +13,6 @@
 #include "widgets/OverrideCursor.h"
 #include "widgets/SquarePatchGrid.h"
 
-namespace {
-
-const QRectF kScene(0, 0, 10000, 10000);
-
-} // namespace
-
 PatchWedgeView::PatchWedgeView(ReferenceQASettingsModel* model, TestChartModel* chartModel, QWidget* parent)
     : QWidget(parent), m_form(std::make_unique<Ui::PatchWedgeForm>()), m_model(model),
       m_chartModel(chartModel)
@@ -27,16 +21,7 @@ PatchWedgeView::PatchWedgeView(ReferenceQASettingsModel* model, TestChartModel* 
     setObjectName(QStringLiteral("PatchWedgeView"));
     m_scene = new ColorChart(this);
     m_view = new ColorChartView(this);
-    m_view->setInteractive(true);
-    m_view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_scene->setSceneRect(kScene);
-    m_scene->setBackgroundBrush(Qt::transparent);
-    m_view->setBackgroundBrush(Qt::black);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setScene(m_scene);
+    SquarePatchGrid::prepareView(m_scene, m_view);
     m_form->_reflectionContainerWidget->setWidget(m_view);
 }
 
@@ -178,5 +163,5 @@ void PatchWedgeView::resizeEvent(QResizeEvent* event)
 
 void PatchWedgeView::fitView()
 {
-    m_view->fitInView(kScene, Qt::KeepAspectRatio);
+    SquarePatchGrid::fitView(m_view);
 }

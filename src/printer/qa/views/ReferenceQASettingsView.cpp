@@ -31,8 +31,6 @@ using namespace KcCT;
 namespace {
 
 constexpr int kCmyk = 1;
-const QRectF kScene(0, 0, 10000, 10000);
-
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
@@ -96,17 +94,8 @@ ReferenceQASettingsView::ReferenceQASettingsView(ReferenceQASettingsModel* model
     setObjectName(QStringLiteral("ReferenceQASettingsView"));
     m_scene = new ColorChart(this);
     m_view = new ColorChartView(this);
-    m_view->setInteractive(true);
-    m_view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setBackgroundBrush(Qt::black);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SquarePatchGrid::prepareView(m_scene, m_view);
     m_form->_reflectionContainerWidget->setWidget(m_view);
-    m_scene->setSceneRect(kScene);
-    m_scene->setBackgroundBrush(Qt::transparent);
-    m_view->setScene(m_scene);
     connect(m_model, &ReferenceQASettingsModel::sgResetReferenceChart, this,
             &ReferenceQASettingsView::onResetReferenceChart);
 }
@@ -392,5 +381,5 @@ void ReferenceQASettingsView::resizeEvent(QResizeEvent* event)
 
 void ReferenceQASettingsView::fitView()
 {
-    m_view->fitInView(kScene, Qt::KeepAspectRatio);
+    SquarePatchGrid::fitView(m_view);
 }
