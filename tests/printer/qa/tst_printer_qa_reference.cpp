@@ -276,9 +276,16 @@ void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
     QCOMPARE(m_record->referenceFileName(), QStringLiteral("press reference.mxf"));
     // Choosing the condition to compare tells the QA report page again.
     QSignalSpy selected(m_model.get(), &ReferenceQASettingsModel::sgQAReferenceFileSelected);
+    QList<std::pair<int, int>> analysis;
+    connect(m_model.get(), &ReferenceQASettingsModel::sgAnalysisConditionSelected,
+            [&analysis](int set, eIlluminationMode mode) {
+                analysis.append({set, int(mode)});
+            });
     m_model->setActiveIllumination(kIlluminationM0);
     QCOMPARE(m_model->referenceChartInfo().selectedMeasurementCondition(), int(kIlluminationM0));
     QCOMPARE(selected.count(), 1);
+    // The verification compares the second data set in the chosen condition.
+    QCOMPARE(analysis, (QList<std::pair<int, int>>{{2, int(kIlluminationM0)}}));
 }
 
 void TestPrinterQAReference::characterizationNames()

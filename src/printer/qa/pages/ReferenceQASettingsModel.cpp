@@ -341,6 +341,8 @@ void ReferenceQASettingsModel::setActiveIllumination(eIlluminationMode mode)
         current->setMeasurementCondition(1, mode);
         takeWorkflowConditions();
     }
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterQA)
+        emit sgAnalysisConditionSelected(2, eIlluminationMode(m_reference.selectedMeasurementCondition()));
     emit sgUpdateView();
     emit sgQAReferenceFileSelected(m_wedge);
 }

@@ -67,6 +67,8 @@ signals:
     void sgReferenceChartNameChanged(const QString& name);
     void sgResetReferenceChart();
     void sgUpdateView();
+    // Print QA's data analysis compares its second data set in the condition chosen for the reference.
+    void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
 
 public slots:
     void onPrinterQAInfoChanged();
