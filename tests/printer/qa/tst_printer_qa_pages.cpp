@@ -24,9 +24,11 @@
 #include "support/FixedChartEnvironment.h"
 #include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
+#include "support/WindowPicture.h"
 #include "ui_TestChartForm.h"
 #include "widgets/ColorChart.h"
 #include "widgets/ColorSample.h"
+#include "widgets/ProductImages.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -81,6 +83,8 @@ private:
 
 void TestPrinterQAPages::initTestCase()
 {
+    // The pages' icons and the style sheet their pictures are taken under.
+    ProductImages::registerResources();
     ChartEnvironment::setCurrent(&m_environment);
     WorkFlow::switchTo(eWorkflowType::PrinterQA);
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
@@ -241,6 +245,8 @@ void TestPrinterQAPages::wedgeChartInstruments()
     QVERIFY(page.form()->_btnSaveAs->isVisible());
     QVERIFY(!page.form()->paperFormatComboBox->isEnabled());
     QCOMPARE(page.form()->pageBackButton->isVisible(), type == 14);
+    // The wedge's own picture stands for the chart.
+    QVERIFY(page.chartImageLabel()->pixmap() && !page.chartImageLabel()->pixmap()->isNull());
 }
 
 void TestPrinterQAPages::wedgeChartIgnoresInstrumentsTheWedgeDoesNotOffer()
@@ -379,6 +385,9 @@ void TestPrinterQAPages::mediaWedgeFromChoiceToAdoptedReference()
     wedgePage.on__controlWedgeComboBox_activated(
         combo->findText(ControlWedgeTables::controlWedgeNames().value(8)));
     QCOMPARE(m_model->wedgeChartInfo().currentPatches().size(), 72);
+    wedgePage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wedgePage));
+    keepWindowPicture(&wedgePage, "qa-wedge-page.png");
 
     // Its chart page offers its instruments and saves its ready-made chart.
     ControlWedgeView chartPage(m_chartModel.get(), m_model.get());
@@ -392,6 +401,7 @@ void TestPrinterQAPages::mediaWedgeFromChoiceToAdoptedReference()
     chartPage.form()->_btnSaveAs->click();
     SaveTestChart::setSaveDialog({});
     QVERIFY(QFileInfo(saved).size() > 0);
+    keepWindowPicture(&chartPage, "qa-wedge-chart-page.png");
 
     // The printed wedge, measured, is recognised and arrives at the model.
     CorvaneSim::PrinterModel press;
@@ -417,6 +427,9 @@ void TestPrinterQAPages::mediaWedgeFromChoiceToAdoptedReference()
     QCOMPARE(m_record->referenceFileName(), QStringLiteral("press.mxf"));
     QCOMPARE(m_record->controlWedgePatches().size(), 72);
     QVERIFY(boxTexts().isEmpty());
+    referencePage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&referencePage));
+    keepWindowPicture(&referencePage, "qa-reference-page.png");
 }
 
 QTEST_MAIN(TestPrinterQAPages)

@@ -15,7 +15,8 @@
 ControlWedgeView::ControlWedgeView(TestChartModel* model, ReferenceQASettingsModel* qaModel, QWidget* parent)
     : TestChartView(model, parent), m_qaModel(qaModel)
 {
-    setObjectName(QStringLiteral("_controlWedgeView"));
+    ControlWedgeSaveTestChart::registerResources();
+    setObjectName(QStringLiteral("ControlWedgeView"));
     form()->_btnSaveAs->show();
 }
 
