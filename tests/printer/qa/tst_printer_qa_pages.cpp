@@ -28,12 +28,14 @@
 #include "ui_TestChartForm.h"
 #include "widgets/ColorChart.h"
 #include "widgets/ColorSample.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/ProductImages.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +43,27 @@
 #include <QtTest>
 
 using namespace KcCT;
+
+namespace {
+
+// Chooses the planned file in the open dialog.
+class ChooseFile : public ModalAnswerer
+{
+public:
+    explicit ChooseFile(const QString& path) : m_path(path) { install(this); }
+    ~ChooseFile() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            files->selectFile(m_path);
+        return QDialog::Accepted;
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace
 
 class TestPrinterQAPages : public QObject
 {
@@ -63,6 +86,8 @@ private slots:
     void testMethodFollowsTheWedge_data();
     void testMethodFollowsTheWedge();
     void mediaWedgeFromChoiceToAdoptedReference();
+    void importAsksBeforeReplacingAReference_data();
+    void importAsksBeforeReplacingAReference();
 
 private:
     // A reference of the wedge's own colours, measured, written as a measurement file; `foreign`
@@ -430,6 +455,44 @@ void TestPrinterQAPages::mediaWedgeFromChoiceToAdoptedReference()
     referencePage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&referencePage));
     keepWindowPicture(&referencePage, "qa-reference-page.png");
+}
+
+void TestPrinterQAPages::importAsksBeforeReplacingAReference_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("keep the one there") << false;
+    QTest::newRow("replace it") << true;
+}
+
+void TestPrinterQAPages::importAsksBeforeReplacingAReference()
+{
+    QFETCH(bool, replace);
+    m_model->setControlWedgeType(8, false);
+    const QString there = writeReference(8, QStringLiteral("press.mxf"));
+    const QByteArray before = [&] {
+        QFile file(there);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    // The same name from elsewhere, holding a colour the old one lacks.
+    QDir(m_home.path()).mkpath(QStringLiteral("outside"));
+    const QString outside = QDir(m_home.path()).filePath(QStringLiteral("outside/press.mxf"));
+    QFile::remove(outside);
+    QVERIFY(QFile::copy(writeReference(8, QStringLiteral("other.mxf"), 0, true), outside));
+    AssetsModel assets;
+    ReferenceQASettingsView page(m_model.get(), &assets);
+    QSignalSpy selected(&page, &ReferenceQASettingsView::sgReferenceFileSelected);
+    m_boxes->planAnswer(replace ? QMessageBox::Yes : QMessageBox::No);
+    ChooseFile choose(outside);
+    page.onImportButtonPressed(eWorkflowStep::TestChart);
+    QVERIFY(m_boxes->requests().isEmpty());
+    page.onImportButtonPressed(eWorkflowStep::PrinterQAReference);
+    QCOMPARE(m_boxes->requests().size(), 1);
+    QCOMPARE(m_boxes->requests().first().text, QStringLiteral("<press.mxf> already exists.\nOverwite?"));
+    QFile file(there);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() == before, !replace);
+    QCOMPARE(selected.count(), replace ? 1 : 0);
+    QCOMPARE(m_record->referencePatches().size(), replace ? 73 : 0);
 }
 
 QTEST_MAIN(TestPrinterQAPages)

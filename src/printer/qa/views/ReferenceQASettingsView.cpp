@@ -15,6 +15,7 @@
 #include "widgets/ColorChart.h"
 #include "widgets/ColorChartView.h"
 #include "widgets/ColorSample.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/SquarePatchGrid.h"
 #include "workflow/WorkFlow.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 using namespace KcCT;
@@ -237,9 +237,9 @@ void ReferenceQASettingsView::onImportButtonPressed(eWorkflowStep step)
 {
     if (step != eWorkflowStep::PrinterQAReference)
         return;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Load reference measurement file"), WorkspaceUtilities::measurementsPath(kCmyk),
-        tr("Measurement files (*%1)").arg(QStringLiteral(".mxf")));
+    const QString chosen = FileChoice::openFile(this, tr("Load reference measurement file"),
+                                                WorkspaceUtilities::measurementsPath(kCmyk),
+                                                tr("Measurement files (*%1)").arg(QStringLiteral(".mxf")));
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     const QString target = referenceFolder() + QFileInfo(chosen).fileName();
