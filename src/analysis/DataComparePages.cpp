@@ -100,8 +100,13 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
         return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
     };
     // The reference step's adopted reference is verified here.
-    if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models))
+    if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models)) {
         QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,
                          &DataAnalysisView::onQAReferenceFileSelected);
+        QObject::connect(reference, &ReferenceQASettingsModel::sgAnalysisConditionSelected, model,
+                         [model](int set, KcCT::eIlluminationMode mode) {
+                             model->setSelectedMeasurementCondition(DataSetType(set), mode);
+                         });
+    }
     return page;
 }

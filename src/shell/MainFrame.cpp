@@ -21,6 +21,8 @@
 #include "printer/charts/TestChartEnums.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/profilesettings/PrinterWorkflowFilesModel.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
@@ -225,6 +227,11 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     // The two-chart printer workflows save and open their sessions through the chart pages' files.
     if (TavikChartPageSet* tavikPages = TavikChartPageSet::instance())
         m_workflowModel->setTavikWorkflowModel(tavikPages->makeSessionModel(this));
+    // The printer profiling and print-QA workflows save and open theirs through the printer records.
+    if (PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(modelFactory)) {
+        m_workflowModel->setPrinterWorkflowModel(files);
+        m_workflowModel->setPrintQARecord(files);
+    }
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = [] { return s_enteredType; };
     environment.workflowTypeChanging = [] { return s_typeSwitching; };
@@ -1142,8 +1149,15 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
 {
     const bool chartStep =
         step == eWorkflowStep::EasyModePrinterSelect || step == eWorkflowStep::SecondChartPrint;
+    const bool qaStep = WorkflowModel::workflowType() == T::PrinterQA &&
+                        (step == eWorkflowStep::PatchSet || step == eWorkflowStep::TestChart);
     QWidget* page = nullptr;
-    if (chartStep && (editions || step == eWorkflowStep::SecondChartPrint))
+    if (qaStep)
+        page =
+            m_pages->chartPage(step == eWorkflowStep::PatchSet ? PageRegistry::ChartPage::PrinterQAWedge
+                                                               : PageRegistry::ChartPage::PrinterQAWedgeChart,
+                               step, m_scrollArea);
+    else if (chartStep && (editions || step == eWorkflowStep::SecondChartPrint))
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);

@@ -93,8 +93,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
     case T::PrinterQA:
         return {
             {"PatchSetModel", "enterWorkflow", A::True, nullptr},
-            {"PatchWedgeView", "enterWorkflow", A::None, nullptr},
-            {"PatchWedgeView", "fillWedgeTypes", A::None, nullptr},
+            {"PatchWedgeView", "resetControlWedgeSteps", A::None, nullptr},
+            {"PatchWedgeView", "fillControlWedgeComboBox", A::None, nullptr},
             {"TestChartModel", "prepareForWorkflow", A::None, nullptr},
             {"MeasurementModel", "markWorkflowEntered", A::None, nullptr},
             {"MeasurementModel", "resetMeasurementCalibration", A::Initialize, nullptr},

@@ -31,6 +31,8 @@ public:
     static const QString kProfileFilename;
 
     void setTavikWorkflowModel(TavikWorkflowFiles* model) { m_tavikModel = model; }
+    void setPrinterWorkflowModel(PrinterWorkflowFiles* model) { m_printerModel = model; }
+    void setPrintQARecord(PrintQARecord* record) { m_printQA = record; }
     void emitWorkflowTypeChangedUpdateView();
 
     // Whether the current kind can be written to a workflow file: a file

@@ -1,6 +1,7 @@
 // Lays the print-QA control wedges out from their CMYK tables through the chart generator and
 // writes each ready-made wedge chart the save dialog offers, so that every compiled-in chart holds
-// exactly its table's patches in table order, together with the resource list that compiles them in:
+// exactly its table's patches in table order, and the preview picture of each wedge (its patches in a
+// grid of the picture's proportions), together with the resource list that compiles them in:
 //     mkwedgecharts <output folder>
 #include "KcColor.h"
 #include "KcTestChart.h"
@@ -11,9 +12,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -94,6 +100,56 @@ QVector<QPair<QString, QVector<QVector<double>>>> chartsOf(int type)
     return charts;
 }
 
+// The screen colour of device values in percent for a preview: plain subtractive mixing, enough to
+// recognise the wedge.
+QColor previewColour(const QVector<double>& cmyk)
+{
+    const auto channel = [&cmyk](int i) { return (1.0 - cmyk[i] / 100.0) * (1.0 - cmyk[3] / 100.0); };
+    return QColor::fromRgbF(channel(0), channel(1), channel(2));
+}
+
+// A preview picture of the patches, in the size its name ends with ("...-900x416.png"; 900 x 900
+// otherwise), the patches row by row in as many columns as keep them square.
+bool writePicture(const QVector<QVector<double>>& rows, const QString& path)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("(\\d+)x(\\d+)\\.png$")).match(QFileInfo(path).fileName());
+    const int width = size.hasMatch() ? size.captured(1).toInt() : 900;
+    const int height = size.hasMatch() ? size.captured(2).toInt() : 900;
+    const int n = rows.size();
+    const int columns = std::max(1, int(std::ceil(std::sqrt(double(n) * width / height))));
+    const int lines = (n + columns - 1) / columns;
+    const double cell = std::min(double(width) / columns, double(height) / lines);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int i = 0; i < n; ++i)
+        painter.fillRect(QRectF((i % columns) * cell, (i / columns) * cell, cell - 1, cell - 1),
+                         previewColour(rows.at(i)));
+    painter.end();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+// The preview pictures of a wedge with their patch rows; the two-page wedge shows one page each.
+QVector<QPair<QString, QVector<QVector<double>>>> picturesOf(int type)
+{
+    QVector<QPair<QString, QVector<QVector<double>>>> pictures;
+    const QVector<QVector<double>>& table = ControlWedgeCatalogue::cmykTable(type);
+    const QString first = QFileInfo(ControlWedgeTables::previewPicture(type, 1)).fileName();
+    const QString second = QFileInfo(ControlWedgeTables::previewPicture(type, 2)).fileName();
+    if (table.isEmpty() || first.isEmpty())
+        return pictures;
+    if (second == first) {
+        pictures.append({first, table});
+        return pictures;
+    }
+    const int half = table.size() / 2;
+    pictures.append({first, table.mid(0, half)});
+    pictures.append({second, table.mid(half)});
+    return pictures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +170,13 @@ int main(int argc, char** argv)
                 continue;
             const int paper = rows.size() > 200 ? kPaperA3 : kPaperA4;
             if (!writeChart(rows, names.value(type), paper, folder.filePath(file)))
+                return 1;
+            written.append(file);
+        }
+        for (const auto& [file, rows] : picturesOf(type)) {
+            if (written.contains(file))
+                continue;
+            if (!writePicture(rows, folder.filePath(file)))
                 return 1;
             written.append(file);
         }

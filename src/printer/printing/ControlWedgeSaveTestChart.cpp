@@ -90,10 +90,15 @@ ControlWedgeSaveTestChart::ControlWedgeSaveTestChart(TestChartModel* model, Wedg
 {
 }
 
-QStringList ControlWedgeSaveTestChart::wedgeResources(int type, int format)
+void ControlWedgeSaveTestChart::registerResources()
 {
     static const bool initialised = (initWedgeCharts(), true);
     Q_UNUSED(initialised)
+}
+
+QStringList ControlWedgeSaveTestChart::wedgeResources(int type, int format)
+{
+    registerResources();
     QStringList present;
     for (const QString& resource : ControlWedgeTables::chartFiles(type, format))
         if (QFile::exists(resource))

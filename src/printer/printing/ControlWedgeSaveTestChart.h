@@ -20,6 +20,8 @@ public:
     QString fileFilter() const override;
     bool saveImages(const QString& fileName, int format) override;
 
+    // Makes the compiled-in wedge charts and their preview pictures readable.
+    static void registerResources();
     // The compiled-in files of a wedge type in a format, in page order; empty when it has none.
     static QStringList wedgeResources(int type, int format);
 

@@ -77,6 +77,21 @@ bool CreateProfileWorkflowModel::loadProfileWorkflow(const QString& filePath, Pr
     return loaded;
 }
 
+bool CreateProfileWorkflowModel::saveQAWorkflow(const QString& filePath, PrinterQAInfo& qa,
+                                                const QMap<QString, QString>& attributes)
+{
+    try {
+        std::unique_ptr<Cxf3ControlWedgeMeasurementFile> file(
+            createControlWedgeMeasurementFile(filePath, kWorkflowFileVersion));
+        // Reading a print-QA workflow keeps no reference chart attributes, so none are written.
+        TestChartInfo referenceChart;
+        return file && file->saveWorkflow(qa, attributes, referenceChart, *m_testChartInfo);
+    } catch (const Exception& error) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 // A print-QA workflow carries its reference chart's attributes only; the page's chart stays as it is.
 bool CreateProfileWorkflowModel::loadQAWorkflow(const QString& filePath, PrinterQAInfo& qa,
                                                 QMap<QString, QString>& attributes)

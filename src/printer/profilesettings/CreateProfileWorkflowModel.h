@@ -28,6 +28,8 @@ public:
     // The attributes gain "ProfileFilename", the profile the settings name.
     bool saveProfileWorkflow(const QString& filePath, QMap<QString, QString> attributes);
     bool loadProfileWorkflow(const QString& filePath, PrinterQAInfo& qa, QMap<QString, QString>& attributes);
+    // A print-QA workflow: the QA record's wedge and reference with the workflow's attributes.
+    bool saveQAWorkflow(const QString& filePath, PrinterQAInfo& qa, const QMap<QString, QString>& attributes);
     TestChartColorSpace chartColorSpace() const;
 
 signals:

@@ -9,9 +9,13 @@
 #include "printer/profilesettings/CreateProfileWorkflowModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "printer/profilesettings/PrinterWorkflowFilesModel.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "workflow/ModelFactory.h"
 
 #include <QPointer>
+
+#include <memory>
 
 void ProfileSettingsPageSet::registerModels()
 {
@@ -53,4 +57,24 @@ QWidget* ProfileSettingsPageSet::page(QWidget* parent, ModelFactory* models)
     page = new PrinterProfileSettingsView(model, parent);
     model->setParent(page);
     return page;
+}
+
+PrinterWorkflowFilesModel* ProfileSettingsPageSet::workflowFiles(ModelFactory* models)
+{
+    static std::unique_ptr<PrinterWorkflowFilesModel> files;
+    static QPointer<ModelFactory> madeFor;
+    if (files && madeFor == models && models)
+        return files.get();
+    files.reset();
+    madeFor = models;
+    auto* chart = models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
+                         : nullptr;
+    auto* qa = models ? dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA)) : nullptr;
+    QObject* workflow = chart && qa ? models->createProfileWorkflowModel() : nullptr;
+    auto* profileFiles = qobject_cast<CreateProfileWorkflowModel*>(workflow);
+    if (!profileFiles)
+        return nullptr;
+    profileFiles->setParent(models);
+    files = std::make_unique<PrinterWorkflowFilesModel>(profileFiles, qa, chart);
+    return files.get();
 }

@@ -5,6 +5,7 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartModel.h"
+#include "printer/qa/views/PrinterQAPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
@@ -42,6 +43,16 @@ PageRegistry::Maker calibrationChartPage()
     };
 }
 
+// A print QA page, made by its page set; without the set's models the step says that its page is not
+// available.
+PageRegistry::Maker printerQAPage(QWidget* (*make)(QWidget*, ModelFactory*), const char* title)
+{
+    return [make, title](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = make(parent, models);
+        return page ? page : new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
+    };
+}
+
 } // namespace
 
 // The chart pages of the printer steps. Of the client printer's pages the calibration chart page is
@@ -54,5 +65,9 @@ QList<PageRegistry::ChartEntry> PageRegistry::chartCatalogue()
         {C::TavikSecondChart, QT_TRANSLATE_NOOP("MainFrame", "Print Second Chart"),
          tavikPage(true, "Print Second Chart")},
         {C::ClientCalibrationChart, QT_TRANSLATE_NOOP("MainFrame", "Printer"), calibrationChartPage()},
+        {C::PrinterQAWedge, QT_TRANSLATE_NOOP("MainFrame", "Control Wedge"),
+         printerQAPage(&PrinterQAPageSet::makeWedgePage, "Control Wedge")},
+        {C::PrinterQAWedgeChart, QT_TRANSLATE_NOOP("MainFrame", "Wedge Layout"),
+         printerQAPage(&PrinterQAPageSet::makeWedgeChartPage, "Wedge Layout")},
     };
 }

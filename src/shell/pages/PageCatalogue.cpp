@@ -24,6 +24,7 @@
 #include "printer/patchsets/page/PatchSetEditorView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
+#include "printer/qa/views/PrinterQAPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/workflow/DefinePatchChartView.h"
 #include "scanner/pages/ScannerPageSet.h"
@@ -249,7 +250,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          false,
          {},
          printerMeasurementPage("Measurement")},
-        {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly, nullptr},
+        {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly,
+         orUnavailable("Reference", PrinterQAPageSet::makeReferencePage)},
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, linearizationPage()},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},

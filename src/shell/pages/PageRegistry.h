@@ -37,14 +37,17 @@ public:
     };
 
     // The chart pages that the Tavik and client-printer kinds show on their printer steps (5 and 42),
-    // one page per kind and chart rather than per step.
+    // one page per kind and chart rather than per step, and the print QA kind's own pages of the
+    // patch-set and chart steps (6 and 7).
     enum class ChartPage
     {
         TavikFirstChart,
         TavikSecondChart,
         ClientCalibrationChart,
         ClientFirstChart,
-        ClientSecondChart
+        ClientSecondChart,
+        PrinterQAWedge,
+        PrinterQAWedgeChart
     };
     struct ChartEntry
     {

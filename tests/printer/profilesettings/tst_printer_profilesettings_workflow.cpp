@@ -15,6 +15,8 @@
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/profilesettings/PrinterWorkflowFilesModel.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
@@ -159,6 +161,58 @@ private slots:
         QVERIFY(!reader.loadProfileWorkflow(m_home.filePath(QStringLiteral("missing.pwxf")), qa, attributes));
         QCOMPARE(view.count(), 0);
         QCOMPARE(settings.getInkLimit(), 250.0);
+    }
+
+    // The save button of a print-QA workflow writes the QA record through the workflow model, and
+    // the file reads back into a fresh record.
+    void printQAWorkflowIsSavedFromTheStepBar()
+    {
+        constexpr int kMediaWedge = 8;
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        OBCInfo obc;
+        ProfileSettingsInfo settings;
+        LightingInfo light;
+        PrinterQAInfo qa;
+        qa.setControlWedgeType(kMediaWedge);
+        PatchList_t wedge = ControlWedgeCatalogue::wedgePatches(kMediaWedge);
+        for (Patch& patch : wedge) {
+            ColorValue* target = nullptr;
+            QVERIFY(patch.firstTargetColor(target));
+            patch.addMeasurement(kIlluminationM1, new SpectralColorValue(printed(target->coordinates()), 1));
+        }
+        qa.setControlWedgePatches(wedge);
+        qa.setReferencePatches(wedge);
+        qa.setReferenceFileName(QStringLiteral("FOGRA51.mxf"));
+        CreateProfileWorkflowModel profileFiles(&chart, &obc, &settings, &light);
+        PrinterWorkflowFilesModel files(&profileFiles, &qa, &chart);
+        WorkflowModel workflow(nullptr, nullptr, nullptr);
+        workflow.setPrinterWorkflowModel(&files);
+        workflow.setPrintQARecord(&files);
+        WorkFlow::switchTo(eWorkflowType::PrinterQA);
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, TestChartColorSpace(1));
+        QSignalSpy saved(&workflow, &WorkflowModel::sgWorkflowSaved);
+        const QString path = m_home.filePath(QStringLiteral("press check.pwxf"));
+        workflow.onSaveWorkFlow(path);
+        QCOMPARE(saved.count(), 1);
+        QVERIFY2(saved.first().at(0).toBool(), qPrintable(mainLogTail()));
+
+        PrinterQAInfo back;
+        TestChartInfo chartBack;
+        CreateProfileWorkflowModel reader(&chartBack, &obc, &settings, &light);
+        QMap<QString, QString> attributes;
+        QVERIFY(reader.loadProfileWorkflow(path, back, attributes));
+        QCOMPARE(back.controlWedgeType(), kMediaWedge);
+        QCOMPARE(back.referenceFileName(), QStringLiteral("FOGRA51.mxf"));
+        QCOMPARE(back.controlWedgePatches().size(), 72);
+        QCOMPARE(back.referencePatches().size(), 72);
+        // The chart of a reopened print-QA workflow is the wedge, matched to its reference.
+        PrinterWorkflowFilesModel reopened(&reader, &back, &chartBack);
+        reopened.applyControlWedge(3, 24);
+        QCOMPARE(chartBack.currentPatches().size(), 72);
+        QVERIFY(reopened.matchReferenceToWedge());
+        WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
@@ -57,6 +58,8 @@ private slots:
     void droppedWedgeMeasurements();
     void referenceFileOfThePrinterModelIsLoadedAndApplied();
     void characterizationNames();
+    void stripReaderWedgesHandTheirLayoutToMeasuring_data();
+    void stripReaderWedgesHandTheirLayoutToMeasuring();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
@@ -273,9 +276,16 @@ void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
     QCOMPARE(m_record->referenceFileName(), QStringLiteral("press reference.mxf"));
     // Choosing the condition to compare tells the QA report page again.
     QSignalSpy selected(m_model.get(), &ReferenceQASettingsModel::sgQAReferenceFileSelected);
+    QList<std::pair<int, int>> analysis;
+    connect(m_model.get(), &ReferenceQASettingsModel::sgAnalysisConditionSelected,
+            [&analysis](int set, eIlluminationMode mode) {
+                analysis.append({set, int(mode)});
+            });
     m_model->setActiveIllumination(kIlluminationM0);
     QCOMPARE(m_model->referenceChartInfo().selectedMeasurementCondition(), int(kIlluminationM0));
     QCOMPARE(selected.count(), 1);
+    // The verification compares the second data set in the chosen condition.
+    QCOMPARE(analysis, (QList<std::pair<int, int>>{{2, int(kIlluminationM0)}}));
 }
 
 void TestPrinterQAReference::characterizationNames()
@@ -287,6 +297,40 @@ void TestPrinterQAReference::characterizationNames()
              QStringLiteral("FOGRA50L"));
     QCOMPARE(ReferenceQASettingsModel::referenceCharacterizationNames(2).size(), 3);
     QVERIFY(ReferenceQASettingsModel::referenceCharacterizationNames(4).isEmpty());
+}
+
+void TestPrinterQAReference::stripReaderWedgesHandTheirLayoutToMeasuring_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("chartSize");
+    QTest::newRow("2013 wedge") << QList<int>{2} << 3 << 28 << 191.0;
+    QTest::newRow("1650 patches") << QList<int>{3} << 50 << 33 << 221.0;
+    QTest::newRow("1617 after 1650") << QList<int>{3, 4} << 49 << 33 << 221.0;
+    QTest::newRow("1650 again") << QList<int>{4, 3} << 50 << 33 << 221.0;
+    QTest::newRow("300 patches") << QList<int>{5} << 25 << 12 << 132.6;
+    QTest::newRow("two-page wedge") << QList<int>{14} << 35 << 24 << 168.0;
+    QTest::newRow("spectrophotometer wedge leaves it") << QList<int>{5, 8} << 25 << 12 << 132.6;
+}
+
+void TestPrinterQAReference::stripReaderWedgesHandTheirLayoutToMeasuring()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(double, chartSize);
+    TestChartInfo measured;
+    MeasurementModel measuring(nullptr, &measured);
+    m_model->setMeasurementModel(&measuring);
+    for (int type : types)
+        m_model->setControlWedgeType(type, false);
+    ScandorTestChartInfo layout;
+    QVERIFY(measuring.scandorTestChartInfo(layout));
+    QCOMPARE(layout.NumberOfRows, rows);
+    QCOMPARE(layout.NumberOfColumns, columns);
+    QCOMPARE(layout.ChartSizeX, float(chartSize));
+    QCOMPARE(m_model->largeWedgeLayout().NumberOfRows, types.contains(4) && types.last() == 4 ? 49 : 50);
 }
 
 QTEST_MAIN(TestPrinterQAReference)

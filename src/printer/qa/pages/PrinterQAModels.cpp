@@ -1,6 +1,8 @@
 #include "printer/qa/pages/PrinterQAModels.h"
 
+#include "engine/TestChartWrapper.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "workflow/ModelFactory.h"
@@ -23,5 +25,7 @@ ReferenceQASettingsModel* PrinterQAModels::referenceSettings(ModelFactory* model
         return nullptr;
     model = new ReferenceQASettingsModel(chart, record, models);
     model->setObjectName(QStringLiteral("ReferenceQASettingsModel"));
+    model->setMeasurementModel(qobject_cast<MeasurementModel*>(models->measurementModel()));
+    model->setChartWrapper(qobject_cast<TestChartWrapper*>(models->chartWrapper()));
     return model;
 }

@@ -2,6 +2,9 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/Cxf3MeasurementFile.h"
+#include "engine/TestChartWrapper.h"
+#include "printer/charts/PrinterTypes.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
@@ -38,6 +41,26 @@ const QMap<int, Layout>& layouts()
         {9, {kOculan, 3, 24}},   {10, {kOculan, 6, 12}},  {11, {kOculan, 2, 27}}, {12, {kTablix, 2, 27}},
         {13, {kTablix, 27, 31}}, {14, {kScandor, 35, 24}}};
     return table;
+}
+
+ScandorTestChartInfo stripLayout(int rows, int columns, float chartSize, float barSizeX, float barSizeY,
+                                 float paperEdgeToBar, float barToFirstLine, float markers, float patchX,
+                                 float patchY, float markerToPatch)
+{
+    return {rows,           columns, chartSize, barSizeX, barSizeY,     paperEdgeToBar,
+            barToFirstLine, markers, patchX,    patchY,   markerToPatch};
+}
+
+// The strip reader's view of the large wedges; the rows follow the wedge.
+ScandorTestChartInfo largeWedgeDefaults()
+{
+    return stripLayout(50, 33, 221.0f, 198.0f, 6.0f, 35.0f, 12.0f, 209.0f, 6.0f, 6.0f, 8.5f);
+}
+
+// The 300-patch wedge's chart as its resource describes it.
+ScandorTestChartInfo stripWedgeLayout()
+{
+    return stripLayout(25, 12, 132.6f, 90.0f, 6.0f, 34.8f, 17.5f, 120.0f, 7.5f, 9.0f, 18.5f);
 }
 
 WorkFlow* workflow()
@@ -84,7 +107,8 @@ void setPageGeometry(TestChartInfo& chart, int type)
 
 ReferenceQASettingsModel::ReferenceQASettingsModel(TestChartInfo* sharedChart, PrinterQAInfo* record,
                                                    QObject* parent)
-    : QObject(parent), m_shared(sharedChart), m_record(record)
+    : QObject(parent), m_shared(sharedChart), m_record(record), m_largeLayout(largeWedgeDefaults()),
+      m_stripLayout(stripWedgeLayout())
 {
     m_wedge.reset();
     m_wedge.setColorSpace(kCmyk);
@@ -95,6 +119,16 @@ ReferenceQASettingsModel::~ReferenceQASettingsModel() = default;
 int ReferenceQASettingsModel::getControlWedgeType() const
 {
     return m_record ? m_record->controlWedgeType() : -1;
+}
+
+QString ReferenceQASettingsModel::referencePrinterType() const
+{
+    return PrinterTypes::getInstance()->printerTypes().value(m_reference.printerType());
+}
+
+QString ReferenceQASettingsModel::referencePaperType() const
+{
+    return PrinterTypes::getInstance()->paperTypes().value(m_reference.paperType());
 }
 
 QString ReferenceQASettingsModel::controlWedgeName() const
@@ -147,23 +181,53 @@ void ReferenceQASettingsModel::layOut(int type, PatchList_t patches, bool keepDe
     if (!layouts().contains(type))
         return;
     const Layout& layout = layouts().value(type);
+    // The strip reader finds the patches of these wedges by their layout; two of them need it before
+    // the instrument changes, the others after.
+    if (type == 2)
+        handLayoutToMeasuring(
+            stripLayout(3, 28, 191.0f, 168.0f, 6.0f, 35.0f, 12.0f, 179.0f, 6.0f, 6.0f, 8.5f));
+    else if (type == 14)
+        handLayoutToMeasuring(
+            stripLayout(35, 24, 168.0f, 144.0f, 8.0f, 34.0f, 13.0f, 155.0f, 6.0f, 6.0f, 8.5f));
     setWedgeDevice(layout.device, keepDevice);
-    if (type == 1 || type == 2) {
-        layOutRowFirst(patches, layout.rows, layout.columns);
-    } else if (type == 7) {
-        layOutInterleaved(patches);
-    } else if (type == 13 || type == 14) {
-        setPageGeometry(m_wedge, type);
-        setPageGeometry(*m_shared, type);
-        placeColumnWise(patches, 2, layout.rows, layout.columns);
-        for (TestChartInfo* chart : {&m_wedge, m_shared}) {
-            chart->setNumberPatchRows(layout.rows);
-            chart->setNumberPatchColumns(layout.columns);
-            chart->setCorePatches(patches);
-        }
-    } else {
-        layOutColumnFirst(patches, layout.rows, layout.columns);
+    if (type == 3 || type == 4) {
+        m_largeLayout.NumberOfRows = layout.rows;
+        handLayoutToMeasuring(m_largeLayout);
+    } else if (type == 5) {
+        handLayoutToMeasuring(m_stripLayout);
     }
+    if (type == 1 || type == 2)
+        layOutRowFirst(patches, layout.rows, layout.columns);
+    else if (type == 7)
+        layOutInterleaved(patches);
+    else if (type == 13 || type == 14)
+        layOutTwoPages(type, patches, layout.rows, layout.columns);
+    else
+        layOutColumnFirst(patches, layout.rows, layout.columns);
+}
+
+void ReferenceQASettingsModel::handLayoutToMeasuring(const ScandorTestChartInfo& layout)
+{
+    if (m_measurement)
+        m_measurement->setScandorTestChartInfo(layout);
+}
+
+void ReferenceQASettingsModel::layOutTwoPages(int type, PatchList_t& patches, int rows, int columns)
+{
+    setPageGeometry(m_wedge, type);
+    setPageGeometry(*m_shared, type);
+    for (TestChartInfo* chart : {&m_wedge, m_shared}) {
+        chart->setNumberPatchRows(rows);
+        chart->setNumberPatchColumns(columns);
+    }
+    m_wedge.setCorePatches(patches);
+    if (m_wrapper)
+        m_wrapper->layoutChart(m_wedge);
+    placeColumnWise(patches, 2, rows, columns);
+    m_wedge.setCorePatches(patches);
+    m_shared->setCorePatches(patches);
+    if (m_wrapper)
+        m_wrapper->layoutChart(*m_shared);
 }
 
 void ReferenceQASettingsModel::layOutColumnFirst(PatchList_t& patches, int rows, int columns)
@@ -277,6 +341,8 @@ void ReferenceQASettingsModel::setActiveIllumination(eIlluminationMode mode)
         current->setMeasurementCondition(1, mode);
         takeWorkflowConditions();
     }
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterQA)
+        emit sgAnalysisConditionSelected(2, eIlluminationMode(m_reference.selectedMeasurementCondition()));
     emit sgUpdateView();
     emit sgQAReferenceFileSelected(m_wedge);
 }

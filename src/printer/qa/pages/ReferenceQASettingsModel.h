@@ -2,6 +2,7 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
+#include "printer/charts/ScandorTestChartInfo.h"
 #include "printer/charts/TestChartInfo.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -10,7 +11,9 @@
 #include <QSet>
 
 class Cxf3MeasurementFile;
+class MeasurementModel;
 class PrinterQAInfo;
+class TestChartWrapper;
 
 // The model of the print QA wedge and reference steps: it lays the chosen control wedge out for its
 // instrument on its own chart and on the shared chart definition, keeps the QA record in step when a
@@ -25,10 +28,24 @@ public:
     ReferenceQASettingsModel(TestChartInfo* sharedChart, PrinterQAInfo* record, QObject* parent = nullptr);
     ~ReferenceQASettingsModel() override;
 
+    // The measuring model that reads the wedges with the strip reader is handed their layout; the
+    // chart wrapper lays the two-page wedges out. Either may be absent (the layout is then not
+    // handed on, the pages not laid out by the engine).
+    void setMeasurementModel(MeasurementModel* model) { m_measurement = model; }
+    void setChartWrapper(TestChartWrapper* wrapper) { m_wrapper = wrapper; }
+    // The strip-reader layout the large wedges (3 and 4) are read with; its rows follow the type.
+    const ScandorTestChartInfo& largeWedgeLayout() const { return m_largeLayout; }
+
     TestChartInfo* chartInfo() const { return m_shared; }
     TestChartInfo& wedgeChartInfo() { return m_wedge; }
     TestChartInfo& referenceChartInfo() { return m_reference; }
+    PrinterQAInfo* printerQAInfo() const { return m_record; }
     int getControlWedgeType() const;
+    // The reference's printer and paper as its chart names them; a type id of no list gives "".
+    QString referencePrinterName() const { return m_reference.printerName(); }
+    QString referencePrinterType() const;
+    QString referencePaperName() const { return m_reference.paper(); }
+    QString referencePaperType() const;
     // The chosen wedge's display name; empty for a type without one.
     QString controlWedgeName() const;
 
@@ -50,6 +67,8 @@ signals:
     void sgReferenceChartNameChanged(const QString& name);
     void sgResetReferenceChart();
     void sgUpdateView();
+    // Print QA's data analysis compares its second data set in the condition chosen for the reference.
+    void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
 
 public slots:
     void onPrinterQAInfoChanged();
@@ -63,9 +82,15 @@ private:
     void setWedgeDevice(int device, bool keepDevice);
     void resetReferenceChart();
     void takeWorkflowConditions();
+    void handLayoutToMeasuring(const ScandorTestChartInfo& layout);
+    void layOutTwoPages(int type, KcCT::PatchList_t& patches, int rows, int columns);
 
     TestChartInfo* m_shared;
     PrinterQAInfo* m_record;
     TestChartInfo m_wedge;
     TestChartInfo m_reference;
+    MeasurementModel* m_measurement = nullptr;
+    TestChartWrapper* m_wrapper = nullptr;
+    ScandorTestChartInfo m_largeLayout;
+    ScandorTestChartInfo m_stripLayout;
 };
