@@ -318,45 +318,47 @@ bool ZevedOreibratorFacade::testApplyColorSpace()
 bool ZevedOreibratorFacade::finalizeCalibration()
 {
     return ZevedOreibrator::getInstance()->finalizeCalibration();
+}
 
-    bool ZevedOreibratorFacade::resetUniformity()
-    {
-        return ZevedOreibrator::getInstance()->resetUniformity();
-    }
+bool ZevedOreibratorFacade::resetUniformity()
+{
+    return ZevedOreibrator::getInstance()->resetUniformity();
+}
 
-    bool ZevedOreibratorFacade::uniformityStart()
-    {
-        return ZevedOreibrator::getInstance()->uniformityStart();
-    }
+bool ZevedOreibratorFacade::uniformityStart()
+{
+    return ZevedOreibrator::getInstance()->uniformityStart();
+}
 
-    bool ZevedOreibratorFacade::uniformitySetGridSize(int rows, int columns)
-    {
-        return ZevedOreibrator::getInstance()->uniformitySetGridSize(rows, columns);
-    }
+bool ZevedOreibratorFacade::uniformitySetGridSize(int rows, int columns)
+{
+    return ZevedOreibrator::getInstance()->uniformitySetGridSize(rows, columns);
+}
 
-    bool ZevedOreibratorFacade::uniformitySetPrimaryMeasurements(QVector<_KcColor*> & targets,
-                                                                 QVector<_KcColor*> & measured)
-    {
-        return ZevedOreibrator::getInstance()->uniformitySetPrimaryMeasurements(targets, measured);
-    }
+bool ZevedOreibratorFacade::uniformitySetPrimaryMeasurements(QVector<_KcColor*>& targets,
+                                                             QVector<_KcColor*>& measured)
+{
+    return ZevedOreibrator::getInstance()->uniformitySetPrimaryMeasurements(targets, measured);
+}
 
-    bool ZevedOreibratorFacade::uniformitySetGridMeasurements(
-        unsigned row, unsigned column, QVector<_KcColor*>& targets, QVector<_KcColor*>& measured)
-    {
-        return ZevedOreibrator::getInstance()->uniformitySetGridMeasurements(row, column, targets, measured);
-    }
+bool ZevedOreibratorFacade::uniformitySetGridMeasurements(unsigned row, unsigned column,
+                                                          QVector<_KcColor*>& targets,
+                                                          QVector<_KcColor*>& measured)
+{
+    return ZevedOreibrator::getInstance()->uniformitySetGridMeasurements(row, column, targets, measured);
+}
 
-    bool ZevedOreibratorFacade::uniformityComputeScaling(std::vector<unsigned short> & scaling)
-    {
-        return ZevedOreibrator::getInstance()->uniformityComputeScaling(scaling);
-    }
+bool ZevedOreibratorFacade::uniformityComputeScaling(std::vector<unsigned short>& scaling)
+{
+    return ZevedOreibrator::getInstance()->uniformityComputeScaling(scaling);
+}
 
-    bool ZevedOreibratorFacade::uniformitySetScaling(std::vector<unsigned short> & scaling)
-    {
-        return ZevedOreibrator::getInstance()->uniformitySetScaling(scaling);
-    }
+bool ZevedOreibratorFacade::uniformitySetScaling(std::vector<unsigned short>& scaling)
+{
+    return ZevedOreibrator::getInstance()->uniformitySetScaling(scaling);
+}
 
-    bool ZevedOreibratorFacade::uniformitySave()
-    {
-        return ZevedOreibrator::getInstance()->uniformitySave();
-    }
+bool ZevedOreibratorFacade::uniformitySave()
+{
+    return ZevedOreibrator::getInstance()->uniformitySave();
+}
