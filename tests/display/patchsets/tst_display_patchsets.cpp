@@ -1,8 +1,10 @@
 #include "display/patchsets/BasePatchSetModel.h"
+#include "display/patchsets/CustomPatchSetModel.h"
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/ProfilesDirectory.h"
@@ -10,7 +12,13 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include "KcTypes.h"
 
@@ -35,6 +43,30 @@ KcCT::PatchList_t rgbPatches(int count)
         patches.append(patch);
     }
     return patches;
+}
+
+// A smooth reflectance of 36 bands (380-730 nm) rising towards the long wavelengths by the slope.
+QVector<double> ramp(double base, double slope)
+{
+    QVector<double> values;
+    for (int band = 0; band < 36; ++band) {
+        values.append(qBound(0.02, base + slope * (band - 18) / 18.0, 0.95));
+    }
+    return values;
+}
+
+// The display colour a spectrum gives through a profile.
+QVector<double> deviceOf(const QVector<double>& spectrum, const QString& profile)
+{
+    KcCT::LabColorValue lab;
+    KcCT::ColorValue* device = nullptr;
+    if (!KcCT::SpectralColorValue(spectrum, 1).convertTo(lab, 1, 0) ||
+        !lab.convertToDevice(profile, device) || !device) {
+        return {};
+    }
+    const QVector<double> coordinates = device->coordinates();
+    delete device;
+    return coordinates;
 }
 
 bool labOfPatch(const KcCT::Patch& patch, KcCT::LabColorValue& lab)
@@ -213,6 +245,66 @@ private slots:
         model.clearPatches(false);
         QVERIFY(model.patches().isEmpty());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A measurement file's patches take the colour of their first condition in the order M0, M1, M2,
+    // ambient, emissive; each is shown through the display profile as a device target.
+    void customGroupFromMeasurementFile()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+        const QVector<double> warm = ramp(0.4, 0.3);
+        const QVector<double> cool = ramp(0.4, -0.3);
+        TestChartInfo chart;
+        chart.setColorSpace(0);
+        KcCT::PatchList_t patches = rgbPatches(2);
+        patches[0].addMeasurement(KcCT::kIlluminationM2, new KcCT::SpectralColorValue(cool, 1));
+        patches[0].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(warm, 1));
+        patches[1].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(cool, 1));
+        patches[1].addMeasurement(KcCT::kIlluminationM2, new KcCT::SpectralColorValue(warm, 1));
+        chart.setCorePatches(patches);
+        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+        const QString file = QDir(m_home.path()).filePath(QStringLiteral("studio.reference.mxf"));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(file);
+        QVERIFY(writer.saveAndWrite(chart, {}));
+
+        const QString srgb = ProfilesDirectory::getInstance()->srgbProfilePath();
+        CustomPatchSetModel model(CxfWrapper::instance());
+        model.setTargetColorProfilePath(srgb);
+        QSignalSpy changed(&model, &BasePatchSetModel::sgPatchesChanged);
+        QVERIFY(model.loadMeasurementFile(file));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
+        QCOMPARE(model.patches().size(), 2);
+        const QList<QVector<double>> expected{deviceOf(warm, srgb), deviceOf(cool, srgb)};
+        for (int i = 0; i < 2; ++i) {
+            KcCT::ColorValue* target = nullptr;
+            QVERIFY(model.patches().at(i).targetColor(kKcColorSpaceRGB, target));
+            QVERIFY(!expected.at(i).isEmpty());
+            for (int c = 0; c < 3; ++c) {
+                QVERIFY2(qAbs(target->coordinates().at(c) - expected.at(i).at(c)) < 0.5,
+                         qPrintable(QString::number(target->coordinates().at(c))));
+            }
+        }
+
+        // A profile the colours cannot be shown through, or a file that is no measurement file,
+        // keeps the group as it was.
+        model.setTargetColorProfilePath(QDir(m_home.path()).filePath(QStringLiteral("missing.icc")));
+        QVERIFY(!model.loadMeasurementFile(file));
+        const QString other = QDir(m_home.path()).filePath(QStringLiteral("notes.mxf"));
+        QFile text(other);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a measurement file");
+        text.close();
+        os::RecordingMessageBoxAnswerer boxes;
+        QVERIFY(!model.loadMeasurementFile(other));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
+        QCOMPARE(model.patches().size(), 2);
+        CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
 private:
