@@ -99,6 +99,8 @@ public:
     virtual bool isLibraryCalibratedDisplay(const QString& displayName) const;
     virtual bool displayPagesSwitch() const;
     virtual bool includesPrimaryChoice(int primariesId) const;
+    // The display settings let the user choose target primaries; off in the product.
+    virtual bool showsTargetPrimaries() const;
     virtual QString internalErrorMessage() const;
     virtual QMap<int, QString> uniformityGridNames() const;
     virtual bool showsChromaticityLabels() const;

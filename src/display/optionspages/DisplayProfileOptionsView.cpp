@@ -29,6 +29,13 @@ constexpr int kCustomWhite = 6;
 constexpr int kNativeLuminance = 8;
 constexpr int kCustomLuminance = 9;
 
+// Target primaries are a choice of the display kinds only, where the product offers them.
+bool offersPrimaries(eWorkflowType type)
+{
+    return Customization::instance()->showsTargetPrimaries() &&
+           (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
+}
+
 bool isProjector(eWorkflowType type)
 {
     return type == eWorkflowType::ProjectorProfile || type == eWorkflowType::ProjectorProfileEasy;
@@ -202,6 +209,7 @@ void DisplayProfileOptionsView::onUpdateView()
     const eWorkflowType type = WorkflowModel::workflowType();
     m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
                                           type == eWorkflowType::DisplayProfileEasy);
+    m_ui->primariesWidget->setVisible(offersPrimaries(type));
     fillWhitePointCombo();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
@@ -471,6 +479,32 @@ void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
     m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
     onUpdateView();
     targetsChanged();
+}
+
+// The chosen colour space brings its white and gamma; the custom kinds also their primaries.
+void DisplayProfileOptionsView::on_primariesWidget_sgUseCustomColorSpace(bool isCustom)
+{
+    const int colorSpace = m_ui->primariesWidget->currentType();
+    if (!offersPrimaries(WorkflowModel::workflowType()) || colorSpace < 0) {
+        return;
+    }
+    Customization::instance()->setUsesCustomColorSpace(isCustom);
+    m_model->setColorSpace(colorSpace);
+    if (colorSpace == 6) {
+        m_model->setNativeWhitePoint();
+    }
+    double x = 0, y = 0;
+    DisplayProfileOptionsInfo* options = m_model->options();
+    if (isCustom && m_ui->primariesWidget->redXy(x, y)) {
+        options->setRedPrimary(x, y);
+    }
+    if (isCustom && m_ui->primariesWidget->greenXy(x, y)) {
+        options->setGreenPrimary(x, y);
+    }
+    if (isCustom && m_ui->primariesWidget->blueXy(x, y)) {
+        options->setBluePrimary(x, y);
+    }
+    onUpdateView();
 }
 
 void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)

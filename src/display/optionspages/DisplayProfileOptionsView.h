@@ -59,6 +59,7 @@ private slots:
     void on_videoRadioButton_clicked(bool checked);
     void on_customRadioButton_clicked(bool checked);
     void on_photoVideoCombobox_activated(int index);
+    void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
 
 private:
     void fillWhitePointCombo();

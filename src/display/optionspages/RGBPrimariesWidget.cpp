@@ -18,13 +18,7 @@ constexpr double kDefaultTolerance = 0.001;
 
 bool xyToUvPrime(double x, double y, double& u, double& v)
 {
-    KcCT::UVPrimeColorValue uv;
-    if (!uv.setFromXy(x, y)) {
-        return false;
-    }
-    u = uv.u();
-    v = uv.v();
-    return true;
+    return KcCT::UVPrimeColorValue::xyToUv(x, y, u, v);
 }
 
 bool uvPrimeToXy(double u, double v, double& x, double& y)

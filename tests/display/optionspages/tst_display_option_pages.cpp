@@ -1,11 +1,13 @@
 #include "clientprinter/ScreenshotSupport.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayPatchSetView.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "display/optionspages/DisplayProfileSettingsView.h"
+#include "display/optionspages/RGBPrimariesWidget.h"
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
@@ -58,6 +60,14 @@ void enterBlackLuminance(QWidget* page, const QString& text)
     edit->setText(text);
     emit edit->editingFinished();
 }
+
+// The product hides the target primaries; this edition offers them with every preset.
+class PrimariesEdition : public Customization
+{
+public:
+    bool showsTargetPrimaries() const override { return true; }
+    bool includesPrimaryChoice(int) const override { return true; }
+};
 
 } // namespace
 
@@ -407,6 +417,36 @@ private slots:
         QVERIFY(readBack.readFromProfileParams(params, 0));
         QCOMPARE(readBack.gammaType(), int(GammaSrgb));
         KcProfileDisplayParamsRelease(params);
+    }
+
+    // A preset brings its colour space's white and gamma; custom x, y primaries reach the record.
+    void targetPrimaries()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        {
+            DisplayProfileOptionsView product(&model);
+            product.show();
+            QVERIFY(product.findChild<RGBPrimariesWidget*>("primariesWidget")->isHidden());
+        }
+        PrimariesEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            QVERIFY(page.findChild<RGBPrimariesWidget*>("primariesWidget")->isVisible());
+            choose(&page, "cbColorSpaces", QStringLiteral("Custom xy..."));
+            QCOMPARE(m_options.displayColorSpace()->type(), 7);
+            QVERIFY(qAbs(m_options.greenPrimary().first - 0.21) < 1e-6);
+            QVERIFY(qAbs(m_options.greenPrimary().second - 0.71) < 1e-6);
+            choose(&page, "cbColorSpaces", QStringLiteral("sRGB"));
+            QCOMPARE(m_options.displayColorSpace()->type(), 1);
+            QCOMPARE(m_options.whitePointType(), int(WhitePointCieIlluminant));
+            QCOMPARE(m_options.illuminantIndex(), 2);
+            QCOMPARE(selectedText(&page, "gammaComboBox"), QStringLiteral("sRGB"));
+            choose(&page, "cbColorSpaces", QStringLiteral("Native"));
+            QCOMPARE(m_options.whitePointType(), int(WhitePointNative));
+        }
+        Customization::setInstance(nullptr);
     }
 
 private:
