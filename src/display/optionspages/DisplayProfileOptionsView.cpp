@@ -8,6 +8,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -79,6 +81,9 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::onWorkflowChanged);
     connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
             &DisplayProfileOptionsView::onSetDisplaySettingsTitleString);
+    connect(m_ui->chromaticityWidget, &ChromaticityWidget::sgShoeSoleViewChanged, this,
+            &DisplayProfileOptionsView::onShoeSoleViewChanged);
+    m_ui->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
     fillContrastCombo();
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
@@ -97,6 +102,12 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onUpdateView();
+}
+
+void DisplayProfileOptionsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_ui->chromaticityWidget->refresh();
 }
 
 void DisplayProfileOptionsView::addItems(QComboBox* box, const QList<LuminanceItem>& items)
@@ -226,6 +237,38 @@ void DisplayProfileOptionsView::onUpdateView()
         m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
     }
     showDetails();
+    drawXyPlot();
+}
+
+// The diagram shows the target: the white as a black mark (a native white only as its label) and
+// the luminance line.
+void DisplayProfileOptionsView::drawXyPlot()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    ChromaticityWidget* diagram = m_ui->chromaticityWidget;
+    if (options->luminanceSourceType() == LuminanceNative) {
+        diagram->setNativeLuminance();
+    } else if (options->ambient() > 0) {
+        diagram->setLuminance(options->ambient(), std::trunc(options->luminance()));
+    } else {
+        diagram->setLuminance(std::trunc(options->luminance()));
+    }
+    QList<double> white = options->whitePointValues();
+    if (options->whitePointType() == WhitePointNative) {
+        diagram->updateWhitePointLabel();
+        diagram->refresh();
+        return;
+    }
+    if (options->whitePointType() == WhitePointMeasuredSource) {
+        KcCT::ColorValue* kept = nullptr;
+        white.clear();
+        if (m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
+            white = kept->coordinates().toList();
+        }
+    }
+    if (white.size() >= 3) {
+        diagram->setWhitePoint(white.at(1), white.at(2), Qt::black);
+    }
 }
 
 void DisplayProfileOptionsView::showDetails()
@@ -248,6 +291,7 @@ void DisplayProfileOptionsView::targetsChanged()
 {
     m_model->resetDisplayMeasurementInfo();
     showDetails();
+    drawXyPlot();
     emit sgGlowNext(true);
 }
 
@@ -505,6 +549,42 @@ void DisplayProfileOptionsView::on_primariesWidget_sgUseCustomColorSpace(bool is
         options->setBluePrimary(x, y);
     }
     onUpdateView();
+    drawPrimaries(colorSpace, isCustom);
+}
+
+// The triangle of the chosen primaries: the editors' values for the custom kinds, the record's for
+// NTSC and PAL/SECAM, otherwise the standard chromaticities of the preset.
+void DisplayProfileOptionsView::drawPrimaries(int colorSpace, bool isCustom)
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    std::array<double, 6> xy{0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    if (isCustom) {
+        RGBPrimariesWidget* chooser = m_ui->primariesWidget;
+        chooser->redXy(xy[0], xy[1]);
+        chooser->greenXy(xy[2], xy[3]);
+        chooser->blueXy(xy[4], xy[5]);
+    } else if (colorSpace > 10) {
+        return;
+    } else if (colorSpace == 0) {
+        xy = {0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+    } else if (colorSpace == 4) {
+        xy = {0.68, 0.32, 0.265, 0.69, 0.15, 0.06};
+    } else if (colorSpace == 9 || colorSpace == 10) {
+        xy = {options->redPrimary().first,    options->redPrimary().second, options->greenPrimary().first,
+              options->greenPrimary().second, options->bluePrimary().first, options->bluePrimary().second};
+    }
+    m_ui->chromaticityWidget->setPrimaries(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]);
+}
+
+// The diagram's view decides which custom form the chooser edits.
+void DisplayProfileOptionsView::onShoeSoleViewChanged(bool isUPrimeVPrime)
+{
+    const int colorSpace = m_ui->primariesWidget->currentType();
+    if (isUPrimeVPrime && colorSpace == 7) {
+        m_ui->primariesWidget->switchCustomKind(8);
+    } else if (!isUPrimeVPrime && colorSpace == 8) {
+        m_ui->primariesWidget->switchCustomKind(7);
+    }
 }
 
 void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)

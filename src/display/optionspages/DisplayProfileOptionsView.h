@@ -45,6 +45,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on_whitePointComboBox_activated(int index);
@@ -60,6 +61,7 @@ private slots:
     void on_customRadioButton_clicked(bool checked);
     void on_photoVideoCombobox_activated(int index);
     void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
+    void onShoeSoleViewChanged(bool isUPrimeVPrime);
 
 private:
     void fillWhitePointCombo();
@@ -69,6 +71,8 @@ private:
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
     void showDetails();
+    void drawXyPlot();
+    void drawPrimaries(int colorSpace, bool isCustom);
     void targetsChanged();
     void lockPresetControls(bool locked);
     static void rememberPreset(const char* preset);

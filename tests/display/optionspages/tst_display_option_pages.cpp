@@ -100,9 +100,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("illuminant");
-        QTest::newRow("D50") << QStringLiteral("CIE Illuminant D50") << int(WhitePointCieIlluminant) << 0;
-        QTest::newRow("D75") << QStringLiteral("CIE Illuminant D75") << int(WhitePointCieIlluminant) << 3;
-        QTest::newRow("native") << QStringLiteral("Native") << int(WhitePointNative) << 2;
+        QTest::addColumn<QString>("diagramWhite");
+        // The daylight chromaticities of D50 (0.3457, 0.3585) and D75 (0.2990, 0.3149), as CIE
+        // publishes them.
+        QTest::newRow("D50") << QStringLiteral("CIE Illuminant D50") << int(WhitePointCieIlluminant) << 0
+                             << QStringLiteral("White Point: x: 0.346  y: 0.359");
+        QTest::newRow("D75") << QStringLiteral("CIE Illuminant D75") << int(WhitePointCieIlluminant) << 3
+                             << QStringLiteral("White Point: x: 0.299  y: 0.315");
+        QTest::newRow("native") << QStringLiteral("Native") << int(WhitePointNative) << 2 << QString();
     }
 
     void whiteChoices()
@@ -110,6 +115,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(int, illuminant);
+        QFETCH(QString, diagramWhite);
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
         QSignalSpy reset(&model, &DisplayProfileOptionsModel::sgResetProfile);
@@ -117,6 +123,11 @@ private slots:
         QCOMPARE(m_options.whitePointType(), type);
         QCOMPARE(m_options.illuminantIndex(), illuminant);
         QCOMPARE(reset.count(), 1);
+        if (!diagramWhite.isEmpty()) {
+            QCOMPARE(page.findChild<QLabel*>("lblWhitePoint")->text(), diagramWhite);
+        }
+        QCOMPARE(page.findChild<QLabel*>("lblLuminance")->text(),
+                 QStringLiteral("Luminance: 120.000 cd/m\u00B2"));
     }
 
     void luminanceChoices_data()
