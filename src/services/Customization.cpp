@@ -423,6 +423,11 @@ bool Customization::showsTargetPrimaries() const
     return false;
 }
 
+bool Customization::showsWhitePointDetails() const
+{
+    return false;
+}
+
 QString Customization::internalErrorMessage() const
 {
     return tr("Internal error.");

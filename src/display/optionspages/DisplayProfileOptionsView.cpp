@@ -26,6 +26,7 @@
 
 namespace {
 
+constexpr int kSavedWhite = 8;
 constexpr int kFromMeasurement = 10;
 constexpr int kCustomWhite = 6;
 constexpr int kNativeLuminance = 8;
@@ -77,6 +78,8 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
         QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Display-Profiling-Opt-75x75.png")));
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateView, this,
             &DisplayProfileOptionsView::onUpdateView);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateAmbientFilenames, this,
+            &DisplayProfileOptionsView::onUpdateAmbientFilenames);
     connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,
             &DisplayProfileOptionsView::onWorkflowChanged);
     connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
@@ -135,6 +138,10 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
                                {2, tr("CIE Illuminant D65")},
                                {3, tr("CIE Illuminant D75")},
                                {4, projector ? tr("Native (recommended)") : tr("Native")}};
+    if (WorkflowModel::workflowType() == eWorkflowType::DisplayProfile &&
+        !m_model->ambientMeasurementNames().isEmpty()) {
+        items.append({kSavedWhite, tr("Saved...")});
+    }
     KcCT::ColorValue* kept = nullptr;
     if (!projector && m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
         items.append({-1, QStringLiteral("-")});
@@ -156,11 +163,26 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
     case WhitePointMeasuredSource:
         selectData(m_ui->whitePointComboBox, kFromMeasurement);
         break;
+    case WhitePointStoredMeasurement:
+        selectData(m_ui->whitePointComboBox, kSavedWhite);
+        break;
     case WhitePointXy:
         selectData(m_ui->whitePointComboBox, kCustomWhite);
         break;
     default:
         m_ui->whitePointComboBox->setCurrentIndex(-1);
+    }
+}
+
+void DisplayProfileOptionsView::fillWhiteFileCombo()
+{
+    QComboBox* files = m_ui->cbWhitePointMeasurements;
+    files->clear();
+    files->addItems(m_model->ambientMeasurementNames());
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    if (options->whitePointType() == WhitePointStoredMeasurement) {
+        files->setCurrentIndex(
+            qMax(0, files->findText(QFileInfo(options->measuredWhiteName()).completeBaseName())));
     }
 }
 
@@ -222,6 +244,7 @@ void DisplayProfileOptionsView::onUpdateView()
                                           type == eWorkflowType::DisplayProfileEasy);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     fillWhitePointCombo();
+    fillWhiteFileCombo();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
@@ -274,6 +297,8 @@ void DisplayProfileOptionsView::drawXyPlot()
 void DisplayProfileOptionsView::showDetails()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
+    m_ui->whitePointStackedWidget->setVisible(options->whitePointType() == WhitePointStoredMeasurement &&
+                                              Customization::instance()->showsWhitePointDetails());
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
     m_ui->customLuminanceSpinBox->setVisible(customLuminance);
@@ -317,8 +342,34 @@ void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
         m_model->setNativeWhitePoint();
     } else if (choice == kFromMeasurement) {
         m_model->setWhitePointType(WhitePointMeasuredSource);
+    } else if (choice == kSavedWhite) {
+        if (m_ui->cbWhitePointMeasurements->count() == 0) {
+            return;
+        }
+        m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
+                                       QStringLiteral(".cxf"));
     }
     targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
+{
+    m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->itemText(index) + QStringLiteral(".cxf"));
+    targetsChanged();
+}
+
+// The model loads one of the remaining measurements as the white and tells the page to refill.
+void DisplayProfileOptionsView::on_rmWhiteMeasureButton_pressed()
+{
+    m_model->removeAmbientMeasurement(m_ui->cbWhitePointMeasurements->currentText(), true);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::onUpdateAmbientFilenames()
+{
+    fillWhitePointCombo();
+    fillWhiteFileCombo();
+    drawXyPlot();
 }
 
 bool DisplayProfileOptionsView::applyLuminance(int choice)

@@ -62,9 +62,13 @@ private slots:
     void on_photoVideoCombobox_activated(int index);
     void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
     void onShoeSoleViewChanged(bool isUPrimeVPrime);
+    void on_cbWhitePointMeasurements_activated(int index);
+    void on_rmWhiteMeasureButton_pressed();
+    void onUpdateAmbientFilenames();
 
 private:
     void fillWhitePointCombo();
+    void fillWhiteFileCombo();
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();

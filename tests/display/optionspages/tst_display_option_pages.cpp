@@ -14,7 +14,10 @@
 #include "display/steps/DisplayPatchSetModel.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/WorkspaceUtilities.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/YxyColorValue.h"
+#include "cxf/AmbientMeasurementFile.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -59,6 +62,16 @@ void enterBlackLuminance(QWidget* page, const QString& text)
     auto* edit = page->findChild<QLineEdit*>(QStringLiteral("blackLuminanceEdit"));
     edit->setText(text);
     emit edit->editingFinished();
+}
+
+bool storeAmbientWhite(const QString& name, double x, double y)
+{
+    KcCT::MeasuredColorValue measured(KcCT::kIlluminationEmissive, nullptr);
+    measured.addColorValue(new KcCT::YxyColorValue(90, x, y));
+    QDir().mkpath(WorkspaceUtilities::ambientMeasurementsPath());
+    return saveAmbientMeasurementToCxfFile(
+        measured,
+        QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath(name + QStringLiteral(".cxf")));
 }
 
 // The product hides the target primaries; this edition offers them with every preset.
@@ -458,6 +471,33 @@ private slots:
             QCOMPARE(m_options.whitePointType(), int(WhitePointNative));
         }
         Customization::setInstance(nullptr);
+    }
+
+    // "Saved..." takes the first stored white; another can be chosen, and removing one loads a
+    // remaining one; with none left the choice goes.
+    void storedWhiteMeasurements()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("Window"), 0.3127, 0.3290));
+        QVERIFY(storeAmbientWhite(QStringLiteral("booth"), 0.3457, 0.3586));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "whitePointComboBox", QStringLiteral("Saved..."));
+        QCOMPARE(m_options.whitePointType(), int(WhitePointStoredMeasurement));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("booth.cxf"));
+        QCOMPARE(page.findChild<QLabel*>("lblWhitePoint")->text(),
+                 QStringLiteral("White Point: x: 0.346  y: 0.359"));
+        QVERIFY(page.findChild<QWidget*>("whitePointStackedWidget")->isHidden());
+        choose(&page, "cbWhitePointMeasurements", QStringLiteral("Window"));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("Window.cxf"));
+        QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("Saved..."));
+        auto* remove = page.findChild<QPushButton*>("rmWhiteMeasureButton");
+        emit remove->pressed();
+        QVERIFY(
+            !QFileInfo::exists(QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath("Window.cxf")));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("booth.cxf"));
+        QCOMPARE(selectedText(&page, "cbWhitePointMeasurements"), QStringLiteral("booth"));
+        emit remove->pressed();
+        QCOMPARE(page.findChild<QComboBox*>("whitePointComboBox")->findText(QStringLiteral("Saved...")), -1);
     }
 
 private:
