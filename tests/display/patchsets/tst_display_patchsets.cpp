@@ -8,6 +8,7 @@
 #include "support/TemporaryHome.h"
 
 #include "assets/ProfilesDirectory.h"
+#include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
@@ -17,6 +18,7 @@
 #include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -304,6 +306,71 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
         QCOMPARE(model.patches().size(), 2);
+        CxfWrapper::setCalibrationQuestion(nullptr);
+    }
+
+    // A print standard's wedge takes the colours of a reference measurement of that wedge; a
+    // reference that misses some of its patches leaves the group as it was.
+    void printStandardMatchedWithAReference()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        // A standard whose patch set is missing says so in a box.
+        os::RecordingMessageBoxAnswerer boxes;
+        TestChartInfo wedge;
+        wedge.setColorSpace(1);
+        wedge.setCorePatches(ControlWedgeCatalogue::wedgePatches(8));
+        const QString standard = DisplayStandardPatchSetModel::standardFilePath(1);
+        QDir().mkpath(QFileInfo(standard).path());
+        QFile file(standard);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(CxfWrapper::instance()->serializeTestChartInfoToCxf(wedge, 1).toUtf8());
+        file.close();
+
+        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+        for (int i = 0; i < measured.size(); ++i) {
+            measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                       new KcCT::LabColorValue(90 - i, i % 7, -(i % 5)));
+        }
+        const QString references = WorkspaceUtilities::referenceMeasurementsPath(1);
+        QDir().mkpath(references);
+        for (const auto& reference : {qMakePair(QStringLiteral("press"), measured),
+                                      qMakePair(QStringLiteral("short"), measured.mid(5))}) {
+            TestChartInfo chart;
+            chart.setColorSpace(1);
+            chart.setCorePatches(reference.second);
+            chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+            Cxf3MeasurementFile1_1 writer(nullptr);
+            writer.setFilePath(references + reference.first + QStringLiteral(".mxf"));
+            QVERIFY(writer.saveAndWrite(chart, {}));
+        }
+
+        const QString srgb = ProfilesDirectory::getInstance()->srgbProfilePath();
+        DisplayStandardPatchSetModel model;
+        model.setTargetColorProfilePath(srgb);
+        bool needsReference = false;
+        QVERIFY(!model.loadStandardPatchSet(2, needsReference));
+        QVERIFY(model.loadStandardPatchSet(1, needsReference));
+        QVERIFY(needsReference);
+        QVERIFY(model.patches().isEmpty());
+        QSignalSpy changed(&model, &BasePatchSetModel::sgPatchesChanged);
+        QVERIFY(!model.loadReferenceMeasurements(QStringLiteral("short")));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(model.patches().isEmpty());
+        QVERIFY(model.loadReferenceMeasurements(QStringLiteral("press")));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(model.patchSetName(), QStringLiteral("press"));
+        QCOMPARE(model.patches().size(), measured.size());
+        KcCT::ColorValue* expected = nullptr;
+        QVERIFY(KcCT::LabColorValue(87, 3, -3).convertToDevice(srgb, expected) && expected);
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(model.patches().at(3).targetColor(kKcColorSpaceRGB, target));
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(qAbs(target->coordinates().at(c) - expected->coordinates().at(c)) < 0.5);
+        }
+        delete expected;
         CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
