@@ -31,6 +31,8 @@ constexpr int kFromMeasurement = 10;
 constexpr int kCustomWhite = 6;
 constexpr int kNativeLuminance = 8;
 constexpr int kCustomLuminance = 9;
+constexpr int kSavedLuminance = 10;
+constexpr int kMeasureAmbient = 11;
 
 // Target primaries are a choice of the display kinds only, where the product offers them.
 bool offersPrimaries(eWorkflowType type)
@@ -174,15 +176,27 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
     }
 }
 
-void DisplayProfileOptionsView::fillWhiteFileCombo()
+void DisplayProfileOptionsView::fillFileCombos()
 {
-    QComboBox* files = m_ui->cbWhitePointMeasurements;
-    files->clear();
-    files->addItems(m_model->ambientMeasurementNames());
     const DisplayProfileOptionsInfo* options = m_model->options();
-    if (options->whitePointType() == WhitePointStoredMeasurement) {
-        files->setCurrentIndex(
-            qMax(0, files->findText(QFileInfo(options->measuredWhiteName()).completeBaseName())));
+    const QStringList names = m_model->ambientMeasurementNames();
+    const struct
+    {
+        QComboBox* box;
+        bool used;
+        QString stored;
+    } combos[] = {{m_ui->cbWhitePointMeasurements, options->whitePointType() == WhitePointStoredMeasurement,
+                   options->measuredWhiteName()},
+                  {m_ui->cbLuminanceMeasurements,
+                   options->luminanceSourceType() == LuminanceStoredMeasurement,
+                   options->measuredLuminanceName()}};
+    for (const auto& combo : combos) {
+        combo.box->clear();
+        combo.box->addItems(names);
+        if (combo.used) {
+            combo.box->setCurrentIndex(
+                qMax(0, combo.box->findText(QFileInfo(combo.stored).completeBaseName())));
+        }
     }
 }
 
@@ -190,9 +204,11 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
 {
     LuminanceSourceTypes types;
     QList<LuminanceItem> items;
-    // Measuring the ambient light and stored ambient files are chosen on the measuring panels.
-    for (const LuminanceItem& item : types.whiteLuminanceItems(false, false, false)) {
-        if (item.key != 10 && item.key != 11) {
+    // Measuring the ambient light is chosen on the measuring panels.
+    const bool saved = !m_model->ambientMeasurementNames().isEmpty();
+    const bool easy = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy;
+    for (const LuminanceItem& item : types.whiteLuminanceItems(saved, false, easy)) {
+        if (item.key != kMeasureAmbient) {
             items.append(item);
         }
     }
@@ -206,6 +222,8 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
         choice = kNativeLuminance;
     } else if (options->luminanceSourceType() == LuminanceStandard) {
         choice = presetIndexForLuminance(int(options->luminance()));
+    } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
+        choice = kSavedLuminance;
     }
     if (m_ui->luminanceComboBox->findData(choice) < 0) {
         choice = 4;
@@ -244,7 +262,7 @@ void DisplayProfileOptionsView::onUpdateView()
                                           type == eWorkflowType::DisplayProfileEasy);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     fillWhitePointCombo();
-    fillWhiteFileCombo();
+    fillFileCombos();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
@@ -302,6 +320,7 @@ void DisplayProfileOptionsView::showDetails()
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
     m_ui->customLuminanceSpinBox->setVisible(customLuminance);
+    m_ui->measureLumPage->setVisible(options->luminanceSourceType() == LuminanceStoredMeasurement);
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
     m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
@@ -365,10 +384,24 @@ void DisplayProfileOptionsView::on_rmWhiteMeasureButton_pressed()
     targetsChanged();
 }
 
+void DisplayProfileOptionsView::on_cbLuminanceMeasurements_activated(int index)
+{
+    m_model->setLuminanceFromFile(m_ui->cbLuminanceMeasurements->itemText(index) + QStringLiteral(".cxf"),
+                                  LuminanceStoredMeasurement);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_rmLumMeasureButton_pressed()
+{
+    m_model->removeAmbientMeasurement(m_ui->cbLuminanceMeasurements->currentText(), false);
+    targetsChanged();
+}
+
 void DisplayProfileOptionsView::onUpdateAmbientFilenames()
 {
     fillWhitePointCombo();
-    fillWhiteFileCombo();
+    fillLuminanceCombo();
+    fillFileCombos();
     drawXyPlot();
 }
 
@@ -381,7 +414,13 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
             tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
         return false;
     }
-    if (choice == kNativeLuminance) {
+    if (choice == kSavedLuminance) {
+        if (m_ui->cbLuminanceMeasurements->count() == 0) {
+            return false;
+        }
+        m_model->setLuminanceFromFile(m_ui->cbLuminanceMeasurements->currentText() + QStringLiteral(".cxf"),
+                                      LuminanceStoredMeasurement);
+    } else if (choice == kNativeLuminance) {
         m_model->setNativeLuminance();
     } else if (choice == kCustomLuminance) {
         m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());

@@ -64,11 +64,13 @@ private slots:
     void onShoeSoleViewChanged(bool isUPrimeVPrime);
     void on_cbWhitePointMeasurements_activated(int index);
     void on_rmWhiteMeasureButton_pressed();
+    void on_cbLuminanceMeasurements_activated(int index);
+    void on_rmLumMeasureButton_pressed();
     void onUpdateAmbientFilenames();
 
 private:
     void fillWhitePointCombo();
-    void fillWhiteFileCombo();
+    void fillFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();

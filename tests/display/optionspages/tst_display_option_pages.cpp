@@ -500,6 +500,24 @@ private slots:
         QCOMPARE(page.findChild<QComboBox*>("whitePointComboBox")->findText(QStringLiteral("Saved...")), -1);
     }
 
+    // A stored measurement as the luminance target: its Y, with the file chosen on the page.
+    void storedLuminanceMeasurements()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("Studio"), 0.3127, 0.3290));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QVERIFY(page.findChild<QWidget*>("measureLumPage")->isHidden());
+        choose(&page, "luminanceComboBox", QStringLiteral("Saved..."));
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStoredMeasurement));
+        QCOMPARE(m_options.luminance(), 90.0);
+        QCOMPARE(QFileInfo(m_options.measuredLuminanceName()).fileName(), QStringLiteral("Studio.cxf"));
+        QVERIFY(page.findChild<QWidget*>("measureLumPage")->isVisible());
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Saved..."));
+        emit page.findChild<QPushButton*>("rmLumMeasureButton")->pressed();
+        QCOMPARE(page.findChild<QComboBox*>("luminanceComboBox")->findText(QStringLiteral("Saved...")), -1);
+    }
+
 private:
     TemporaryHome m_home;
     DisplayProfileOptionsInfo m_options;
