@@ -34,6 +34,32 @@ Logger* mainLog()
     return loggerForFile(Customization::mainLogFileName());
 }
 
+// A patch-set or measurement file of the version it carries; null, and logged, when it does not open.
+template <class File> std::unique_ptr<File> openFile(File* (*open)(const QString&, int&), const QString& path)
+{
+    int version = 0;
+    std::unique_ptr<File> file;
+    try {
+        file.reset(open(path, version));
+    } catch (const Exception&) {
+        file.reset();
+    }
+    if (!file) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error opening stream from file: %1").arg(path));
+    }
+    return file;
+}
+
+bool loaded(bool read, const QString& path)
+{
+    if (!read) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to deserialize and update from file: %1").arg(path));
+    }
+    return read;
+}
+
 } // namespace
 
 // The resource is compiled into a static library; it registers on first use. Q_INIT_RESOURCE must
@@ -75,22 +101,9 @@ bool DisplayStandardPatchSetModel::loadStandardPatchSet(int type, bool& needsRef
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported standardPatchSetType"));
         return false;
     }
-    int version = 0;
-    std::unique_ptr<Cxf3PatchSetFile> file;
-    try {
-        file.reset(openPatchSetFile(path, version));
-    } catch (const Exception&) {
-        file.reset();
-    }
-    if (!file) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Error opening stream from file: %1").arg(path));
-        return false;
-    }
     TestChartInfo chart;
-    if (!file->load(chart)) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Failed to deserialize and update from file: %1").arg(path));
+    const std::unique_ptr<Cxf3PatchSetFile> file = openFile(openPatchSetFile, path);
+    if (!file || !loaded(file->load(chart), path)) {
         return false;
     }
     m_standardPatches = chart.currentPatches();
@@ -118,29 +131,16 @@ QString DisplayStandardPatchSetModel::standardFilePath(int type)
 bool DisplayStandardPatchSetModel::loadReferenceMeasurements(const QString& fileName)
 {
     const QString path = WorkspaceUtilities::referenceMeasurementsPath(1) + fileName + QStringLiteral(".mxf");
-    int version = 0;
-    std::unique_ptr<Cxf3MeasurementFile> file;
-    try {
-        file.reset(openMeasurementFile(path, version));
-    } catch (const Exception&) {
-        file.reset();
-    }
-    if (!file) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Error opening stream from file: %1").arg(path));
-        return false;
-    }
     TestChartInfo chart;
-    if (!file->load(chart, int(WorkflowModel::workflowType()))) {
-        mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Failed to deserialize and update from file: %1").arg(path));
+    const std::unique_ptr<Cxf3MeasurementFile> file = openFile(openMeasurementFile, path);
+    if (!file || !loaded(file->load(chart, int(WorkflowModel::workflowType())), path)) {
         return false;
     }
-    const bool loaded =
+    const bool matched =
         ControlWedgeCatalogue::matchReferenceToControlWedge(m_standardPatches, chart.currentPatches(), {}) &&
         retargetStandard(fileName);
     emit sgPatchesChanged();
-    return loaded;
+    return matched;
 }
 
 // The standard's patches, now holding the reference's measurements, shown through the display's
