@@ -1,5 +1,6 @@
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/CustomPatchSetModel.h"
+#include "display/patchsets/CustomPatchSetView.h"
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
 #include "display/patchsets/ImagePatchSetModel.h"
@@ -306,6 +307,21 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
         QCOMPARE(model.patches().size(), 2);
+
+        // The view hands on only a readable measurement file and says why it refuses others.
+        model.setTargetColorProfilePath(srgb);
+        CustomPatchSetView view(&model);
+        const QString notes = QDir(m_home.path()).filePath(QStringLiteral("notes.txt"));
+        QVERIFY(QFile::copy(file, notes));
+        const int before = boxes.requests().size();
+        QVERIFY(!view.loadMeasurementFile(file + QStringLiteral(".missing")));
+        QVERIFY(!view.loadMeasurementFile(notes));
+        QVERIFY(view.loadMeasurementFile(file));
+        QCOMPARE(boxes.requests().size(), before + 2);
+        QCOMPARE(boxes.requests().at(before).text,
+                 QStringLiteral("Unable to open %1 file").arg(file + QStringLiteral(".missing")));
+        QCOMPARE(boxes.requests().at(before + 1).text, QStringLiteral("Invalid measurement file"));
+        QCOMPARE(view.scene()->items().size(), 2);
         CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
