@@ -35,6 +35,16 @@ bool UVPrimeColorValue::setFromXy(double x, double y)
     return true;
 }
 
+bool UVPrimeColorValue::xyToUv(double x, double y, double& u, double& v)
+{
+    UVPrimeColorValue uv;
+    if (!uv.setFromXy(x, y))
+        return false;
+    u = uv.u();
+    v = uv.v();
+    return true;
+}
+
 QString UVPrimeColorValue::profilePath() const
 {
     return QString();

@@ -19,6 +19,8 @@ public:
     double v() const { return coordinate(1); }
     bool toXy(double& x, double& y) const;
     bool setFromXy(double x, double y);
+    // The u', v' of an x, y chromaticity; false (outputs untouched) where it has none.
+    static bool xyToUv(double x, double y, double& u, double& v);
 
     QString profilePath() const override;
     bool checkColorSpace(int colorSpace) const override;

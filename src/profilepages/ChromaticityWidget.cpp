@@ -66,17 +66,6 @@ void drawMarker(QPainter& p, const QColor& colour, double cx, double cy, bool tr
     p.drawLine(at(0, -3), at(0, 3));
 }
 
-bool toUv(double x, double y, double& u, double& v)
-{
-    KcCT::UVPrimeColorValue uv;
-    if (!uv.setFromXy(x, y)) {
-        return false;
-    }
-    u = uv.u();
-    v = uv.v();
-    return true;
-}
-
 } // namespace
 
 ChromaticityWidget::ChromaticityWidget(QWidget* parent) : QWidget(parent)
@@ -193,7 +182,7 @@ void ChromaticityWidget::setWhitePoint(double x, double y, const QColor& colour)
 
 void ChromaticityWidget::setAchievedWhitePoint(double x, double y, const QColor& colour)
 {
-    toUv(x, y, m_achievedU, m_achievedV);
+    KcCT::UVPrimeColorValue::xyToUv(x, y, m_achievedU, m_achievedV);
     m_achievedX = x;
     m_achievedY = y;
     m_achievedColour = colour;
@@ -241,7 +230,7 @@ void ChromaticityWidget::updateWhitePointLabel()
     if (DisplayProfileOptionsInfo::getInstance()->isWhitePointNative()) {
         text = tr("White Point: Native");
     } else if (m_btnUPrimeVPrime->isChecked()) {
-        toUv(m_targetX, m_targetY, m_targetU, m_targetV);
+        KcCT::UVPrimeColorValue::xyToUv(m_targetX, m_targetY, m_targetU, m_targetV);
         text += QStringLiteral("u': %1, v': %2")
                     .arg(QString::number(m_targetU, 'f', 3), QString::number(m_targetV, 'f', 3));
     } else {

@@ -418,6 +418,16 @@ bool Customization::includesPrimaryChoice(int) const
     return false;
 }
 
+bool Customization::showsTargetPrimaries() const
+{
+    return false;
+}
+
+bool Customization::showsWhitePointDetails() const
+{
+    return false;
+}
+
 QString Customization::internalErrorMessage() const
 {
     return tr("Internal error.");

@@ -99,6 +99,11 @@ public:
     virtual bool isLibraryCalibratedDisplay(const QString& displayName) const;
     virtual bool displayPagesSwitch() const;
     virtual bool includesPrimaryChoice(int primariesId) const;
+    // The display settings let the user choose target primaries; off in the product.
+    virtual bool showsTargetPrimaries() const;
+    // The display settings show the details of a white point choice (the stored file); off in the
+    // product, where a stored white is the first one listed.
+    virtual bool showsWhitePointDetails() const;
     virtual QString internalErrorMessage() const;
     virtual QMap<int, QString> uniformityGridNames() const;
     virtual bool showsChromaticityLabels() const;

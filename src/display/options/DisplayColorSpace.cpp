@@ -29,34 +29,6 @@ double single(float value)
 
 } // namespace
 
-RGBPrimaries RGBPrimaries::forColorSpace(int colorSpace)
-{
-    struct Entry
-    {
-        const char* name;
-        double rx, ry, gx, gy, bx, by;
-    };
-    static const QMap<int, Entry> entries = {
-        {0, {"AdobeRGB", 0.64, 0.33, 0.21, 0.71, 0.15, 0.06}},
-        {1, {"sRGB", 0.64, 0.33, 0.30, 0.60, 0.15, 0.06}},
-        {2, {"Rec. 601", 0.64, 0.33, 0.29, 0.60, 0.15, 0.06}},
-        {3, {"Rec. 709", 0.64, 0.33, 0.30, 0.60, 0.15, 0.06}},
-        {4, {"DCI-P3 Emulation", 0.68, 0.32, 0.265, 0.69, 0.15, 0.06}},
-        {5, {"SMPTE-C", 0.63, 0.34, 0.31, 0.595, 0.155, 0.07}},
-        {9, {"NTSC", 0.67, 0.33, 0.21, 0.71, 0.14, 0.08}},
-        {10, {"PAL/SECAM", 0.64, 0.33, 0.29, 0.60, 0.15, 0.06}},
-    };
-    static const QMap<int, const char*> unknown = {{6, "Native"}, {7, "Custom xy..."}, {8, "Custom u'v'..."}};
-    RGBPrimaries primaries;
-    if (entries.contains(colorSpace)) {
-        const Entry& e = entries[colorSpace];
-        primaries = {QString::fromLatin1(e.name), true, {e.rx, e.ry}, {e.gx, e.gy}, {e.bx, e.by}};
-    } else {
-        primaries.name = QString::fromLatin1(unknown.value(colorSpace, ""));
-    }
-    return primaries;
-}
-
 DisplayColorSpace::DisplayColorSpace() : m_customGamma(single(2.8f))
 {
     int status = -1;
@@ -108,7 +80,7 @@ bool DisplayColorSpace::setType(int colorSpace)
     }
     m_customPrimaries = colorSpace == 7 || colorSpace == 8;
     m_type = colorSpace;
-    m_primaries = RGBPrimaries::forColorSpace(colorSpace);
+    m_primaries = RGBPrimaries(colorSpace);
     return true;
 }
 

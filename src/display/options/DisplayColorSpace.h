@@ -1,23 +1,11 @@
 #pragma once
 
 #include "KcDisplayMatching.h"
+#include "display/options/RGBPrimaries.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QString>
-
-// The primaries of a target colour space by name; none for the native and
-// custom spaces, whose primaries come from the display or the user.
-struct RGBPrimaries
-{
-    QString name;
-    bool known = false;
-    QPointF red;
-    QPointF green;
-    QPointF blue;
-
-    static RGBPrimaries forColorSpace(int colorSpace);
-};
 
 // The target colour space of a display or projector profile (numbers 0-10:
 // Adobe RGB, sRGB, Rec. 601, Rec. 709, DCI-P3 emulation, SMPTE-C, native,
@@ -41,7 +29,11 @@ public:
     bool hasCustomPrimaries() const { return m_customPrimaries; }
     bool isNativeWhite() const { return m_nativeWhite; }
     void setNativeWhite(bool native) { m_nativeWhite = native; }
+    // The tone curve is the sRGB one rather than a plain gamma; clear in a new colour space.
+    bool isSrgbGamma() const { return m_srgbGamma; }
+    void setSrgbGamma(bool srgb) { m_srgbGamma = srgb; }
     const RGBPrimaries& primaries() const { return m_primaries; }
+    RGBPrimaries& primaries() { return m_primaries; }
     double customGamma() const { return m_customGamma; }
 
 private:
@@ -52,6 +44,7 @@ private:
     int m_type = -1;
     bool m_customPrimaries = false;
     bool m_nativeWhite = false;
+    bool m_srgbGamma = false;
     double m_customGamma;
     RGBPrimaries m_primaries;
     KcDisplayMatchingParamsRef m_matching = nullptr;

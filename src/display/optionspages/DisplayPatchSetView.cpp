@@ -55,6 +55,7 @@ DisplayPatchSetView::DisplayPatchSetView(DisplayPatchSetModel* model, QWidget* p
     m_ui->_stackWidget->insertWidget(3, m_imageView);
     refreshGroupsFromStore();
     m_ui->_stackWidget->setCurrentIndex(0);
+    m_ui->_reflectionContainerWidget->setWidget(m_ui->_stackWidget);
     connect(m_model, &DisplayPatchSetModel::sgWorkflowChanged, this, &DisplayPatchSetView::onWorkflowChanged);
     connect(m_model, &DisplayPatchSetModel::sgSetPageTitle, this, &DisplayPatchSetView::onSetPageTitle);
     connect(m_defaultModel.get(), &BasePatchSetModel::sgPatchesLoaded, this,

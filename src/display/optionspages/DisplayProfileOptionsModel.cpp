@@ -11,6 +11,7 @@
 #include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionFiles.h"
+#include "engine/DisplayInfo.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -109,6 +110,7 @@ void DisplayProfileOptionsModel::initiateWorkflow(bool reset)
         m_options->setDefaults(workflowType());
         m_options->setSettingsName(tr("Default Measurement"));
         m_measurements->clearAllMeasurements();
+        m_contrastProfiles.clear();
         emit sgSetDisplaySettingsTitleString(tr("Default Display Settings"));
         emit sgSetDisplayProfileSettingsTitleString(tr("Default Profile Settings"));
         emit sgWorkflowChanged(WorkflowModel::workflowType());
@@ -123,6 +125,24 @@ void DisplayProfileOptionsModel::resetDisplayMeasurementInfo()
     m_measurements->clearAllMeasurements();
     m_options->releaseDisplayProfileObject();
     emit sgResetProfile();
+}
+
+bool DisplayProfileOptionsModel::selectDisplay(const DisplayInfo& display)
+{
+    const bool changed = m_options->displayIndex() != display.displayId;
+    m_options->setDisplayName(display.displayName);
+    m_options->setDisplayIndex(display.displayId);
+    m_options->setIsAppleDisplay(display.appleDisplay);
+    m_options->setSerialNumber(display.serialNumber);
+    m_options->setManufacturerId(display.manufacturerId);
+    // The display list leaves the technology empty where it has none; the last known one stays.
+    if (!display.technologyType.isEmpty()) {
+        m_options->setCalibrationMatrix(display.technologyType);
+    }
+    emit sgDisplayNameChanged(display.displayName);
+    displayLog()->info(QStringLiteral("Name of the display: %1").arg(display.displayName));
+    displayLog()->info(QStringLiteral("Index of the display: %1").arg(display.displayId));
+    return changed;
 }
 
 bool DisplayProfileOptionsModel::keepWhitePointMeasurement(const KcCT::MeasuredColorValue& measured)
@@ -285,6 +305,18 @@ bool DisplayProfileOptionsModel::setContrastFromProfile(const QString& path)
     return found;
 }
 
+const QMap<QString, QFileInfo>& DisplayProfileOptionsModel::contrastProfiles()
+{
+    if (m_contrastProfiles.isEmpty()) {
+        using WU = WorkspaceUtilities;
+        m_contrastProfiles = WU::collectProfiles({WU::RgbPrinterKind, WU::CmykPrinterKind,
+                                                  WU::FiveColorPrinterKind, WU::SixColorPrinterKind,
+                                                  WU::SevenColorPrinterKind, WU::EightColorPrinterKind},
+                                                 true, tr("None"));
+    }
+    return m_contrastProfiles;
+}
+
 void DisplayProfileOptionsModel::setColorSpace(int id)
 {
     m_options->setColorSpace(id);
@@ -313,6 +345,18 @@ void DisplayProfileOptionsModel::setColorSpace(int id)
         setGammaType(gamma.first);
         setGamma(gamma.second);
     }
+}
+
+RGBPrimaries DisplayProfileOptionsModel::customPrimaries() const
+{
+    DisplayColorSpace* space = m_options->displayColorSpace();
+    if (!space) {
+        return RGBPrimaries();
+    }
+    const auto point = [](const QPair<double, double>& p) { return QPointF(p.first, p.second); };
+    space->primaries().setPrimaries(point(m_options->redPrimary()), point(m_options->greenPrimary()),
+                                    point(m_options->bluePrimary()));
+    return space->primaries();
 }
 
 QPair<QString, double> DisplayProfileOptionsModel::defaultGammaForColorSpace() const
@@ -652,6 +696,7 @@ void DisplayProfileOptionsModel::refreshAfterLoad()
     }
     if (DisplayColorSpace* space = m_options->displayColorSpace()) {
         space->setNativeWhite(m_options->whitePointType() == WhitePointNative);
+        space->setSrgbGamma(m_options->gammaType() == GammaSrgb);
         WorkflowSettings::instance()->setLastLuminanceSourceSelected(m_options->luminanceSourceType());
     }
     emit sgUpdateView();

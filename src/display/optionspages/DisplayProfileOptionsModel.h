@@ -1,13 +1,17 @@
 #pragma once
 
 #include "colour/MeasuredColorValue.h"
+#include "display/options/RGBPrimaries.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QFileInfo>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QStringList>
 
 class DisplayMeasurementInfo;
+struct DisplayInfo;
 class DisplayProfileOptionsInfo;
 
 // The model of the display and projector Settings step. Every target lives in the shared options
@@ -24,6 +28,8 @@ public:
 
     Q_INVOKABLE void initiateWorkflow(bool reset);
     void resetDisplayMeasurementInfo();
+    // Takes the display's identity into the record; true when it is another display.
+    bool selectDisplay(const DisplayInfo& display);
 
     bool keepWhitePointMeasurement(const KcCT::MeasuredColorValue& measured);
     bool keepLuminanceMeasurement(const KcCT::MeasuredColorValue& measured);
@@ -35,7 +41,13 @@ public:
     void setCustomBlackLuminance(double cd);
     void setMeasuredBlackLuminance(double cd);
     bool setContrastFromProfile(const QString& path);
+    // The printer profiles offered as contrast references, by lower-case base name: scanned on first
+    // use after a workflow start, so profiles added later appear with the next start.
+    const QMap<QString, QFileInfo>& contrastProfiles();
     void setColorSpace(int id);
+    // The colour space's primaries; the custom kinds carry the record's points. No choice (-1)
+    // while the record has no colour space.
+    RGBPrimaries customPrimaries() const;
     QPair<QString, double> defaultGammaForColorSpace() const;
     void setGammaType(const QString& name);
     void setGamma(double value);
@@ -86,6 +98,7 @@ signals:
     void sgUpdateWhitePoints(eWorkflowType workflow);
     void sgUpdateAmbientFilenames();
     void sgUpdateLuminanceComboBox(bool hasMeasurement);
+    void sgDisplayNameChanged(QString displayName);
     void sgSetDisplaySettingsTitleString(QString title);
     void sgSetDisplayProfileSettingsTitleString(QString title);
     void sgAnimateUpdate(eWorkflowStep step);
@@ -104,5 +117,6 @@ private:
     DisplayMeasurementInfo* m_measurements;
     KcCT::MeasuredColorValue m_keptWhite;
     KcCT::MeasuredColorValue m_keptLuminance;
+    QMap<QString, QFileInfo> m_contrastProfiles;
     bool m_busy = false;
 };

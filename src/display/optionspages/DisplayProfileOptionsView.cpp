@@ -8,6 +8,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"
@@ -20,14 +21,25 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <array>
 #include <cmath>
 
 namespace {
 
+constexpr int kSavedWhite = 8;
 constexpr int kFromMeasurement = 10;
 constexpr int kCustomWhite = 6;
 constexpr int kNativeLuminance = 8;
 constexpr int kCustomLuminance = 9;
+constexpr int kSavedLuminance = 10;
+constexpr int kMeasureAmbient = 11;
+
+// Target primaries are a choice of the display kinds only, where the product offers them.
+bool offersPrimaries(eWorkflowType type)
+{
+    return Customization::instance()->showsTargetPrimaries() &&
+           (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
+}
 
 bool isProjector(eWorkflowType type)
 {
@@ -68,10 +80,15 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
         QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Display-Profiling-Opt-75x75.png")));
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateView, this,
             &DisplayProfileOptionsView::onUpdateView);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateAmbientFilenames, this,
+            &DisplayProfileOptionsView::onUpdateAmbientFilenames);
     connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,
             &DisplayProfileOptionsView::onWorkflowChanged);
     connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
             &DisplayProfileOptionsView::onSetDisplaySettingsTitleString);
+    connect(m_ui->chromaticityWidget, &ChromaticityWidget::sgShoeSoleViewChanged, this,
+            &DisplayProfileOptionsView::onShoeSoleViewChanged);
+    m_ui->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
     fillContrastCombo();
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
@@ -90,6 +107,12 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onUpdateView();
+}
+
+void DisplayProfileOptionsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_ui->chromaticityWidget->refresh();
 }
 
 void DisplayProfileOptionsView::addItems(QComboBox* box, const QList<LuminanceItem>& items)
@@ -117,6 +140,10 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
                                {2, tr("CIE Illuminant D65")},
                                {3, tr("CIE Illuminant D75")},
                                {4, projector ? tr("Native (recommended)") : tr("Native")}};
+    if (WorkflowModel::workflowType() == eWorkflowType::DisplayProfile &&
+        !m_model->ambientMeasurementNames().isEmpty()) {
+        items.append({kSavedWhite, tr("Saved...")});
+    }
     KcCT::ColorValue* kept = nullptr;
     if (!projector && m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
         items.append({-1, QStringLiteral("-")});
@@ -138,6 +165,9 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
     case WhitePointMeasuredSource:
         selectData(m_ui->whitePointComboBox, kFromMeasurement);
         break;
+    case WhitePointStoredMeasurement:
+        selectData(m_ui->whitePointComboBox, kSavedWhite);
+        break;
     case WhitePointXy:
         selectData(m_ui->whitePointComboBox, kCustomWhite);
         break;
@@ -146,13 +176,39 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
     }
 }
 
+void DisplayProfileOptionsView::fillFileCombos()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const QStringList names = m_model->ambientMeasurementNames();
+    const struct
+    {
+        QComboBox* box;
+        bool used;
+        QString stored;
+    } combos[] = {{m_ui->cbWhitePointMeasurements, options->whitePointType() == WhitePointStoredMeasurement,
+                   options->measuredWhiteName()},
+                  {m_ui->cbLuminanceMeasurements,
+                   options->luminanceSourceType() == LuminanceStoredMeasurement,
+                   options->measuredLuminanceName()}};
+    for (const auto& combo : combos) {
+        combo.box->clear();
+        combo.box->addItems(names);
+        if (combo.used) {
+            combo.box->setCurrentIndex(
+                qMax(0, combo.box->findText(QFileInfo(combo.stored).completeBaseName())));
+        }
+    }
+}
+
 void DisplayProfileOptionsView::fillLuminanceCombo()
 {
     LuminanceSourceTypes types;
     QList<LuminanceItem> items;
-    // Measuring the ambient light and stored ambient files are chosen on the measuring panels.
-    for (const LuminanceItem& item : types.whiteLuminanceItems(false, false, false)) {
-        if (item.key != 10 && item.key != 11) {
+    // Measuring the ambient light is chosen on the measuring panels.
+    const bool saved = !m_model->ambientMeasurementNames().isEmpty();
+    const bool easy = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy;
+    for (const LuminanceItem& item : types.whiteLuminanceItems(saved, false, easy)) {
+        if (item.key != kMeasureAmbient) {
             items.append(item);
         }
     }
@@ -166,6 +222,8 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
         choice = kNativeLuminance;
     } else if (options->luminanceSourceType() == LuminanceStandard) {
         choice = presetIndexForLuminance(int(options->luminance()));
+    } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
+        choice = kSavedLuminance;
     }
     if (m_ui->luminanceComboBox->findData(choice) < 0) {
         choice = 4;
@@ -202,7 +260,9 @@ void DisplayProfileOptionsView::onUpdateView()
     const eWorkflowType type = WorkflowModel::workflowType();
     m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
                                           type == eWorkflowType::DisplayProfileEasy);
+    m_ui->primariesWidget->setVisible(offersPrimaries(type));
     fillWhitePointCombo();
+    fillFileCombos();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
@@ -218,14 +278,49 @@ void DisplayProfileOptionsView::onUpdateView()
         m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
     }
     showDetails();
+    drawXyPlot();
+}
+
+// The diagram shows the target: the white as a black mark (a native white only as its label) and
+// the luminance line.
+void DisplayProfileOptionsView::drawXyPlot()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    ChromaticityWidget* diagram = m_ui->chromaticityWidget;
+    if (options->luminanceSourceType() == LuminanceNative) {
+        diagram->setNativeLuminance();
+    } else if (options->ambient() > 0) {
+        diagram->setLuminance(options->ambient(), std::trunc(options->luminance()));
+    } else {
+        diagram->setLuminance(std::trunc(options->luminance()));
+    }
+    QList<double> white = options->whitePointValues();
+    if (options->whitePointType() == WhitePointNative) {
+        diagram->updateWhitePointLabel();
+        diagram->refresh();
+        return;
+    }
+    if (options->whitePointType() == WhitePointMeasuredSource) {
+        KcCT::ColorValue* kept = nullptr;
+        white.clear();
+        if (m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
+            white = kept->coordinates().toList();
+        }
+    }
+    if (white.size() >= 3) {
+        diagram->setWhitePoint(white.at(1), white.at(2), Qt::black);
+    }
 }
 
 void DisplayProfileOptionsView::showDetails()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
+    m_ui->whitePointStackedWidget->setVisible(options->whitePointType() == WhitePointStoredMeasurement &&
+                                              Customization::instance()->showsWhitePointDetails());
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
     m_ui->customLuminanceSpinBox->setVisible(customLuminance);
+    m_ui->measureLumPage->setVisible(options->luminanceSourceType() == LuminanceStoredMeasurement);
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
     m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
@@ -240,6 +335,7 @@ void DisplayProfileOptionsView::targetsChanged()
 {
     m_model->resetDisplayMeasurementInfo();
     showDetails();
+    drawXyPlot();
     emit sgGlowNext(true);
 }
 
@@ -265,8 +361,48 @@ void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
         m_model->setNativeWhitePoint();
     } else if (choice == kFromMeasurement) {
         m_model->setWhitePointType(WhitePointMeasuredSource);
+    } else if (choice == kSavedWhite) {
+        if (m_ui->cbWhitePointMeasurements->count() == 0) {
+            return;
+        }
+        m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
+                                       QStringLiteral(".cxf"));
     }
     targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
+{
+    m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->itemText(index) + QStringLiteral(".cxf"));
+    targetsChanged();
+}
+
+// The model loads one of the remaining measurements as the white and tells the page to refill.
+void DisplayProfileOptionsView::on_rmWhiteMeasureButton_pressed()
+{
+    m_model->removeAmbientMeasurement(m_ui->cbWhitePointMeasurements->currentText(), true);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_cbLuminanceMeasurements_activated(int index)
+{
+    m_model->setLuminanceFromFile(m_ui->cbLuminanceMeasurements->itemText(index) + QStringLiteral(".cxf"),
+                                  LuminanceStoredMeasurement);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_rmLumMeasureButton_pressed()
+{
+    m_model->removeAmbientMeasurement(m_ui->cbLuminanceMeasurements->currentText(), false);
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::onUpdateAmbientFilenames()
+{
+    fillWhitePointCombo();
+    fillLuminanceCombo();
+    fillFileCombos();
+    drawXyPlot();
 }
 
 bool DisplayProfileOptionsView::applyLuminance(int choice)
@@ -278,7 +414,13 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
             tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
         return false;
     }
-    if (choice == kNativeLuminance) {
+    if (choice == kSavedLuminance) {
+        if (m_ui->cbLuminanceMeasurements->count() == 0) {
+            return false;
+        }
+        m_model->setLuminanceFromFile(m_ui->cbLuminanceMeasurements->currentText() + QStringLiteral(".cxf"),
+                                      LuminanceStoredMeasurement);
+    } else if (choice == kNativeLuminance) {
         m_model->setNativeLuminance();
     } else if (choice == kCustomLuminance) {
         m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
@@ -471,6 +613,68 @@ void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
     m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
     onUpdateView();
     targetsChanged();
+}
+
+// The chosen colour space brings its white and gamma; the custom kinds also their primaries.
+void DisplayProfileOptionsView::on_primariesWidget_sgUseCustomColorSpace(bool isCustom)
+{
+    const int colorSpace = m_ui->primariesWidget->currentType();
+    if (!offersPrimaries(WorkflowModel::workflowType()) || colorSpace < 0) {
+        return;
+    }
+    Customization::instance()->setUsesCustomColorSpace(isCustom);
+    m_model->setColorSpace(colorSpace);
+    if (colorSpace == 6) {
+        m_model->setNativeWhitePoint();
+    }
+    double x = 0, y = 0;
+    DisplayProfileOptionsInfo* options = m_model->options();
+    if (isCustom && m_ui->primariesWidget->redXy(x, y)) {
+        options->setRedPrimary(x, y);
+    }
+    if (isCustom && m_ui->primariesWidget->greenXy(x, y)) {
+        options->setGreenPrimary(x, y);
+    }
+    if (isCustom && m_ui->primariesWidget->blueXy(x, y)) {
+        options->setBluePrimary(x, y);
+    }
+    onUpdateView();
+    drawPrimaries(colorSpace, isCustom);
+}
+
+// The triangle of the chosen primaries: the editors' values for the custom kinds, the record's for
+// NTSC and PAL/SECAM, otherwise the standard chromaticities of the preset.
+void DisplayProfileOptionsView::drawPrimaries(int colorSpace, bool isCustom)
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    std::array<double, 6> xy{0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    if (isCustom) {
+        RGBPrimariesWidget* chooser = m_ui->primariesWidget;
+        chooser->redXy(xy[0], xy[1]);
+        chooser->greenXy(xy[2], xy[3]);
+        chooser->blueXy(xy[4], xy[5]);
+    } else if (colorSpace > 10) {
+        return;
+    } else if (colorSpace == 0) {
+        xy = {0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+    } else if (colorSpace == 4) {
+        xy = {0.68, 0.32, 0.265, 0.69, 0.15, 0.06};
+    } else if (colorSpace == 9 || colorSpace == 10) {
+        xy = {options->redPrimary().first,    options->redPrimary().second, options->greenPrimary().first,
+              options->greenPrimary().second, options->bluePrimary().first, options->bluePrimary().second};
+    }
+    m_ui->chromaticityWidget->setPrimaries(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]);
+}
+
+// The diagram's view decides which custom form the chooser edits.
+void DisplayProfileOptionsView::onShoeSoleViewChanged(bool isUPrimeVPrime)
+{
+    const int colorSpace = m_ui->primariesWidget->currentType();
+    if (isUPrimeVPrime && colorSpace == 7) {
+        m_ui->primariesWidget->switchCustomKind(8);
+    } else if (!isUPrimeVPrime && colorSpace == 8) {
+        m_ui->primariesWidget->switchCustomKind(7);
+    }
 }
 
 void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on_whitePointComboBox_activated(int index);
@@ -59,15 +60,25 @@ private slots:
     void on_videoRadioButton_clicked(bool checked);
     void on_customRadioButton_clicked(bool checked);
     void on_photoVideoCombobox_activated(int index);
+    void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
+    void onShoeSoleViewChanged(bool isUPrimeVPrime);
+    void on_cbWhitePointMeasurements_activated(int index);
+    void on_rmWhiteMeasureButton_pressed();
+    void on_cbLuminanceMeasurements_activated(int index);
+    void on_rmLumMeasureButton_pressed();
+    void onUpdateAmbientFilenames();
 
 private:
     void fillWhitePointCombo();
+    void fillFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
     void showDetails();
+    void drawXyPlot();
+    void drawPrimaries(int colorSpace, bool isCustom);
     void targetsChanged();
     void lockPresetControls(bool locked);
     static void rememberPreset(const char* preset);

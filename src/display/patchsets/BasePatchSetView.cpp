@@ -4,7 +4,9 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "widgets/ColorSample.h"
+#include "widgets/NativeMessageBox.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
@@ -78,4 +80,12 @@ void BasePatchSetView::drawPatches(QGraphicsView* view)
         item->setPos(position);
         scene->addItem(item);
     }
+}
+
+void BasePatchSetView::showError(const QString& text)
+{
+    QApplication::restoreOverrideCursor();
+    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
+                                        Customization::instance()->applicationName(), text, QMessageBox::Ok,
+                                        QMessageBox::Ok);
 }

@@ -21,6 +21,8 @@ public:
     // The grid's swatches per row for n patches, and the side of one cell in scene units.
     static int swatchesPerRow(int n);
     static int cellSize(int n);
+    // Ends the wait cursor and tells the user what went wrong.
+    static void showError(const QString& text);
 
 signals:
     void sgViewPatchesChanged(QString patchSetName, KcCT::PatchList_t& patches);

@@ -1,23 +1,63 @@
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 
+#include "assets/WorkspaceUtilities.h"
+#include "base/Exception.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
 #include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile.h"
+#include "cxf/Cxf3PatchSetFile.h"
 #include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
+#include "workflow/WorkflowModel.h"
 
 #include "KcTypes.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
 Logger* displayLog()
 {
     return loggerForFile(Customization::displayLogFileName());
+}
+
+Logger* mainLog()
+{
+    return loggerForFile(Customization::mainLogFileName());
+}
+
+// A patch-set or measurement file of the version it carries; null, and logged, when it does not open.
+template <class File> std::unique_ptr<File> openFile(File* (*open)(const QString&, int&), const QString& path)
+{
+    int version = 0;
+    std::unique_ptr<File> file;
+    try {
+        file.reset(open(path, version));
+    } catch (const Exception&) {
+        file.reset();
+    }
+    if (!file) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error opening stream from file: %1").arg(path));
+    }
+    return file;
+}
+
+bool loaded(bool read, const QString& path)
+{
+    if (!read) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Failed to deserialize and update from file: %1").arg(path));
+    }
+    return read;
 }
 
 } // namespace
@@ -56,11 +96,78 @@ bool DisplayStandardPatchSetModel::loadStandardPatchSet(int type, bool& needsRef
         return loadBuiltInReferenceChart();
     }
     needsReference = true;
-    // The print standards' wedge and chart files (types 0 to 3) are matched on the QA reference page,
-    // which is not in this build.
-    loggerForFile(Customization::mainLogFileName())
-        ->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported standardPatchSetType"));
-    return false;
+    const QString path = standardFilePath(type);
+    if (path.isEmpty()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported standardPatchSetType"));
+        return false;
+    }
+    TestChartInfo chart;
+    const std::unique_ptr<Cxf3PatchSetFile> file = openFile(openPatchSetFile, path);
+    if (!file || !loaded(file->load(chart), path)) {
+        return false;
+    }
+    m_standardPatches = chart.currentPatches();
+    return true;
+}
+
+QString DisplayStandardPatchSetModel::standardFilePath(int type)
+{
+    using WU = WorkspaceUtilities;
+    switch (type) {
+    case 0:
+        return WU::wedgeLayoutsPath(1) +
+               QStringLiteral("IDEAlliance ISO 12647-7 Digital Control Strip 2009 Oculan.txf");
+    case 1:
+        return WU::wedgeLayoutsPath(1) + QStringLiteral("Ugra-FOGRA Mediawedge CMYK v3 AED Oculan.txf");
+    case 2:
+        return WU::testChartsPath(1) + QStringLiteral("IT8.7-4 CMYK visual 1P NqScandor.txf");
+    case 3:
+        return WU::testChartsPath(1) + QStringLiteral("IT8.7-3 CMYK visual 1P Tablix Scan TSY5.txf");
+    default:
+        return QString();
+    }
+}
+
+bool DisplayStandardPatchSetModel::loadReferenceMeasurements(const QString& fileName)
+{
+    const QString path = WorkspaceUtilities::referenceMeasurementsPath(1) + fileName + QStringLiteral(".mxf");
+    TestChartInfo chart;
+    const std::unique_ptr<Cxf3MeasurementFile> file = openFile(openMeasurementFile, path);
+    if (!file || !loaded(file->load(chart, int(WorkflowModel::workflowType())), path)) {
+        return false;
+    }
+    const bool matched =
+        ControlWedgeCatalogue::matchReferenceToControlWedge(m_standardPatches, chart.currentPatches(), {}) &&
+        retargetStandard(fileName);
+    emit sgPatchesChanged();
+    return matched;
+}
+
+// The standard's patches, now holding the reference's measurements, shown through the display's
+// profile; the group changes only when every patch converts.
+bool DisplayStandardPatchSetModel::retargetStandard(const QString& name)
+{
+    KcCT::PatchList_t group;
+    for (const KcCT::Patch& standard : m_standardPatches) {
+        KcCT::Patch patch = standard;
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* value = nullptr;
+        KcCT::ColorValue* device = nullptr;
+        if (!patch.measuredColor(0u, measured) || !measured ||
+            !measured->getColorValue(kKcColorSpaceLab, value) || !value) {
+            return false;
+        }
+        auto* lab = dynamic_cast<KcCT::LabColorValue*>(value);
+        if (!lab || !lab->convertToDevice(m_targetProfilePath, device) || !device) {
+            return false;
+        }
+        patch.setTargetColor(*device);
+        delete device;
+        group.append(patch);
+    }
+    m_groupName = name;
+    m_patchList = group;
+    return true;
 }
 
 bool DisplayStandardPatchSetModel::failBuiltIn(const QString& message)

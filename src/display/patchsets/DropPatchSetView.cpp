@@ -1,10 +1,6 @@
 #include "display/patchsets/DropPatchSetView.h"
 
 #include "printer/patchsets/DropAreaWidget.h"
-#include "services/Customization.h"
-#include "widgets/NativeMessageBox.h"
-
-#include <QApplication>
 #include <QVBoxLayout>
 
 DropPatchSetView::DropPatchSetView(BasePatchSetModel* model, QWidget* parent)
@@ -32,12 +28,4 @@ void DropPatchSetView::onColorsDropped(QVector<KcColorRef>& colors)
         KcColorRelease(color);
     }
     colors.clear();
-}
-
-void DropPatchSetView::showError(const QString& text)
-{
-    QApplication::restoreOverrideCursor();
-    NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
-                                        Customization::instance()->applicationName(), text, QMessageBox::Ok,
-                                        QMessageBox::Ok);
 }

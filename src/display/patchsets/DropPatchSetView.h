@@ -28,9 +28,6 @@ protected slots:
     virtual void onFilesDropped(QStringList& files) = 0;
     virtual void onColorsDropped(QVector<KcColorRef>& colors);
 
-protected:
-    void showError(const QString& text);
-
 private:
     DropAreaWidget* m_dropArea;
     GenericPatchSetView* m_grid;

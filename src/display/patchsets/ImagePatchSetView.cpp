@@ -11,7 +11,7 @@ ImagePatchSetView::ImagePatchSetView(ImagePatchSetModel* model, QWidget* parent)
     connect(m_model, &ImagePatchSetModel::sgPatchesExtractedFromImage, this,
             [this](bool success, const QString& path) {
                 if (!success) {
-                    showError(tr("Unable to extract colors from image %1").arg(path));
+                    BasePatchSetView::showError(tr("Unable to extract colors from image %1").arg(path));
                 }
             });
 }
@@ -37,5 +37,5 @@ void ImagePatchSetView::onFilesDropped(QStringList& files)
             return;
         }
     }
-    showError(tr("Unsupported image file"));
+    BasePatchSetView::showError(tr("Unsupported image file"));
 }

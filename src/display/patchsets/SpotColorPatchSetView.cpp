@@ -17,7 +17,7 @@ void SpotColorPatchSetView::onFilesDropped(QStringList& files)
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!m_model->loadSpotFile(path)) {
-            showError(tr("Unable to load spot colors from %1").arg(path));
+            BasePatchSetView::showError(tr("Unable to load spot colors from %1").arg(path));
             continue;
         }
         QApplication::restoreOverrideCursor();
@@ -27,7 +27,7 @@ void SpotColorPatchSetView::onFilesDropped(QStringList& files)
 void SpotColorPatchSetView::onColorsDropped(QVector<KcColorRef>& colors)
 {
     if (!m_model->loadSpotColors(colors)) {
-        showError(tr("Unable to load the dropped spot colors"));
+        BasePatchSetView::showError(tr("Unable to load the dropped spot colors"));
     }
     DropPatchSetView::onColorsDropped(colors);
 }

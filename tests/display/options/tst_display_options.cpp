@@ -1,6 +1,7 @@
 #include "display/options/AmbientMonitorTables.h"
 #include "display/options/DisplayOptionsEnvironment.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/options/RGBPrimaries.h"
 #include "support/TemporaryHome.h"
 
 #include "services/Customization.h"
@@ -232,6 +233,43 @@ private slots:
         // A mode is found by its exact text only.
         QCOMPARE(modes.key(QStringLiteral("On (automatic)"), 0), 1);
         QCOMPARE(modes.key(QStringLiteral("on (automatic)"), 0), 0);
+    }
+
+    void primariesPresetNames()
+    {
+        const QMap<int, QString>& names = RGBPrimaries::names();
+        QCOMPARE(&names, &RGBPrimaries::names());
+        QCOMPARE(names.keys(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(names.value(4), QStringLiteral("DCI-P3 Emulation"));
+        QCOMPARE(names.value(8), QStringLiteral("Custom u'v'..."));
+        QVERIFY(names.value(-1).isEmpty());
+        QVERIFY(names.value(11).isEmpty());
+    }
+
+    // Only the two custom presets hold points; a named one leaves the caller's points alone.
+    void primariesPointsOnlyForCustom_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("AdobeRGB") << 0 << false;
+        QTest::newRow("Rec. 709") << 3 << false;
+        QTest::newRow("custom xy") << 7 << true;
+        QTest::newRow("custom u'v'") << 8 << true;
+        QTest::newRow("no choice") << -1 << false;
+    }
+
+    void primariesPointsOnlyForCustom()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, custom);
+        RGBPrimaries primaries(type);
+        QCOMPARE(primaries.isCustom(), custom);
+        QPointF red(9, 9), green(9, 9), blue(9, 9);
+        QCOMPARE(primaries.primaries(red, green, blue), custom);
+        QCOMPARE(red, custom ? QPointF(0, 0) : QPointF(9, 9));
+        QCOMPARE(primaries.setPrimaries({0.6, 0.3}, {0.3, 0.6}, {0.15, 0.05}), custom);
+        QCOMPARE(primaries.primaries(red, green, blue), custom);
+        QCOMPARE(green, custom ? QPointF(0.3, 0.6) : QPointF(9, 9));
     }
 
 private:

@@ -5,9 +5,13 @@
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
+#include "display/options/DisplayColorSpace.h"
+#include "engine/DisplayInfo.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -64,6 +68,7 @@ private slots:
         QVERIFY(m_home.isValid());
         QDir().mkpath(WorkspaceUtilities::ambientMeasurementsPath());
         QDir().mkpath(WorkspaceUtilities::colorimeterAmbientMeasurementsPath());
+        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     }
 
     void init()
@@ -326,6 +331,7 @@ private slots:
         QCOMPARE(m_options.luminance(), 100.0);
         QCOMPARE(m_options.gammaType(), int(GammaSrgb));
         QCOMPARE(m_options.contrastRatio(), 287);
+        QVERIFY(m_options.displayColorSpace() && m_options.displayColorSpace()->isSrgbGamma());
         QSignalSpy animate(&model, &DisplayProfileOptionsModel::sgAnimateUpdate);
         QVERIFY(!model.load(path + QStringLiteral(".missing")));
         QCOMPARE(animate.count(), 0);
@@ -376,6 +382,81 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("kept"));
         file.close();
         QFile::remove(restored);
+    }
+
+    void selectingADisplay()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        QSignalSpy named(&model, &DisplayProfileOptionsModel::sgDisplayNameChanged);
+        DisplayInfo studio;
+        studio.displayName = QStringLiteral("Studio");
+        studio.displayId = m_options.displayIndex() + 1;
+        studio.serialNumber = QStringLiteral("S-42");
+        studio.manufacturerId = QStringLiteral("MAN");
+        studio.appleDisplay = true;
+        studio.technologyType = QStringLiteral("Wide Gamut LED");
+        QVERIFY(model.selectDisplay(studio));
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(named.first().first().toString(), QStringLiteral("Studio"));
+        QCOMPARE(m_options.displayName(), QStringLiteral("Studio"));
+        QCOMPARE(m_options.displayIndex(), studio.displayId);
+        QCOMPARE(m_options.serialNumber(), QStringLiteral("S-42"));
+        QCOMPARE(m_options.manufacturerId(), QStringLiteral("MAN"));
+        QVERIFY(m_options.isAppleDisplay());
+        // The same display again, reported without its technology: not a change, and the known
+        // technology stays.
+        studio.technologyType.clear();
+        QVERIFY(!model.selectDisplay(studio));
+        QCOMPARE(named.count(), 2);
+        QCOMPARE(m_options.calibrationMatrix(), QStringLiteral("Wide Gamut LED"));
+    }
+
+    // Printer profiles of a hot folder are offered as contrast references, display profiles are not;
+    // the list is scanned once per workflow start.
+    void contrastProfilesScannedOncePerStart()
+    {
+        QTemporaryDir hot;
+        QVERIFY(hot.isValid());
+        ProfilesDirectory* profiles = ProfilesDirectory::getInstance();
+        QVERIFY(QFile::copy(profiles->cmykProfilePath(), hot.filePath(QStringLiteral("Press.icc"))));
+        QVERIFY(QFile::copy(profiles->srgbProfilePath(), hot.filePath(QStringLiteral("Screen.icc"))));
+        WorkflowSettings::instance()->setHotFolders({tr("None"), hot.path()});
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        QCOMPARE(model.contrastProfiles().keys(), QStringList{QStringLiteral("press")});
+        QVERIFY(QFile::copy(profiles->cmykProfilePath(), hot.filePath(QStringLiteral("Later.icc"))));
+        QCOMPARE(model.contrastProfiles().size(), 1);
+        model.initiateWorkflow(true);
+        QCOMPARE(model.contrastProfiles().keys(),
+                 (QStringList{QStringLiteral("later"), QStringLiteral("press")}));
+        QCOMPARE(model.contrastProfiles().value(QStringLiteral("press")).fileName(),
+                 QStringLiteral("Press.icc"));
+        WorkflowSettings::instance()->setHotFolders({});
+    }
+
+    void customPrimariesCarryTheRecordsPoints_data()
+    {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("custom xy") << 7 << true;
+        QTest::newRow("custom u'v'") << 8 << true;
+        QTest::newRow("Rec. 709") << 3 << false;
+    }
+
+    void customPrimariesCarryTheRecordsPoints()
+    {
+        QFETCH(int, space);
+        QFETCH(bool, custom);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        model.setColorSpace(space);
+        m_options.setRedPrimary(0.66, 0.32);
+        m_options.setGreenPrimary(0.2, 0.7);
+        m_options.setBluePrimary(0.14, 0.05);
+        const RGBPrimaries primaries = model.customPrimaries();
+        QCOMPARE(primaries.type(), space);
+        QPointF red(-1, -1), green(-1, -1), blue(-1, -1);
+        QCOMPARE(primaries.primaries(red, green, blue), custom);
+        QCOMPARE(red, custom ? QPointF(0.66, 0.32) : QPointF(-1, -1));
+        QCOMPARE(blue, custom ? QPointF(0.14, 0.05) : QPointF(-1, -1));
     }
 
 private:

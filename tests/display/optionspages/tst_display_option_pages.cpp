@@ -1,18 +1,23 @@
 #include "clientprinter/ScreenshotSupport.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayPatchSetView.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "display/optionspages/DisplayProfileSettingsView.h"
+#include "display/optionspages/RGBPrimariesWidget.h"
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/WorkspaceUtilities.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/YxyColorValue.h"
+#include "cxf/AmbientMeasurementFile.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -59,6 +64,24 @@ void enterBlackLuminance(QWidget* page, const QString& text)
     emit edit->editingFinished();
 }
 
+bool storeAmbientWhite(const QString& name, double x, double y)
+{
+    KcCT::MeasuredColorValue measured(KcCT::kIlluminationEmissive, nullptr);
+    measured.addColorValue(new KcCT::YxyColorValue(90, x, y));
+    QDir().mkpath(WorkspaceUtilities::ambientMeasurementsPath());
+    return saveAmbientMeasurementToCxfFile(
+        measured,
+        QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath(name + QStringLiteral(".cxf")));
+}
+
+// The product hides the target primaries; this edition offers them with every preset.
+class PrimariesEdition : public Customization
+{
+public:
+    bool showsTargetPrimaries() const override { return true; }
+    bool includesPrimaryChoice(int) const override { return true; }
+};
+
 } // namespace
 
 class TestDisplayOptionPages : public QObject
@@ -90,9 +113,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("illuminant");
-        QTest::newRow("D50") << QStringLiteral("CIE Illuminant D50") << int(WhitePointCieIlluminant) << 0;
-        QTest::newRow("D75") << QStringLiteral("CIE Illuminant D75") << int(WhitePointCieIlluminant) << 3;
-        QTest::newRow("native") << QStringLiteral("Native") << int(WhitePointNative) << 2;
+        QTest::addColumn<QString>("diagramWhite");
+        // The daylight chromaticities of D50 (0.3457, 0.3585) and D75 (0.2990, 0.3149), as CIE
+        // publishes them.
+        QTest::newRow("D50") << QStringLiteral("CIE Illuminant D50") << int(WhitePointCieIlluminant) << 0
+                             << QStringLiteral("White Point: x: 0.346  y: 0.359");
+        QTest::newRow("D75") << QStringLiteral("CIE Illuminant D75") << int(WhitePointCieIlluminant) << 3
+                             << QStringLiteral("White Point: x: 0.299  y: 0.315");
+        QTest::newRow("native") << QStringLiteral("Native") << int(WhitePointNative) << 2 << QString();
     }
 
     void whiteChoices()
@@ -100,6 +128,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(int, illuminant);
+        QFETCH(QString, diagramWhite);
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
         QSignalSpy reset(&model, &DisplayProfileOptionsModel::sgResetProfile);
@@ -107,6 +136,11 @@ private slots:
         QCOMPARE(m_options.whitePointType(), type);
         QCOMPARE(m_options.illuminantIndex(), illuminant);
         QCOMPARE(reset.count(), 1);
+        if (!diagramWhite.isEmpty()) {
+            QCOMPARE(page.findChild<QLabel*>("lblWhitePoint")->text(), diagramWhite);
+        }
+        QCOMPARE(page.findChild<QLabel*>("lblLuminance")->text(),
+                 QStringLiteral("Luminance: 120.000 cd/m\u00B2"));
     }
 
     void luminanceChoices_data()
@@ -407,6 +441,81 @@ private slots:
         QVERIFY(readBack.readFromProfileParams(params, 0));
         QCOMPARE(readBack.gammaType(), int(GammaSrgb));
         KcProfileDisplayParamsRelease(params);
+    }
+
+    // A preset brings its colour space's white and gamma; custom x, y primaries reach the record.
+    void targetPrimaries()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        {
+            DisplayProfileOptionsView product(&model);
+            product.show();
+            QVERIFY(product.findChild<RGBPrimariesWidget*>("primariesWidget")->isHidden());
+        }
+        PrimariesEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            QVERIFY(page.findChild<RGBPrimariesWidget*>("primariesWidget")->isVisible());
+            choose(&page, "cbColorSpaces", QStringLiteral("Custom xy..."));
+            QCOMPARE(m_options.displayColorSpace()->type(), 7);
+            QVERIFY(qAbs(m_options.greenPrimary().first - 0.21) < 1e-6);
+            QVERIFY(qAbs(m_options.greenPrimary().second - 0.71) < 1e-6);
+            choose(&page, "cbColorSpaces", QStringLiteral("sRGB"));
+            QCOMPARE(m_options.displayColorSpace()->type(), 1);
+            QCOMPARE(m_options.whitePointType(), int(WhitePointCieIlluminant));
+            QCOMPARE(m_options.illuminantIndex(), 2);
+            QCOMPARE(selectedText(&page, "gammaComboBox"), QStringLiteral("sRGB"));
+            choose(&page, "cbColorSpaces", QStringLiteral("Native"));
+            QCOMPARE(m_options.whitePointType(), int(WhitePointNative));
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // "Saved..." takes the first stored white; another can be chosen, and removing one loads a
+    // remaining one; with none left the choice goes.
+    void storedWhiteMeasurements()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("Window"), 0.3127, 0.3290));
+        QVERIFY(storeAmbientWhite(QStringLiteral("booth"), 0.3457, 0.3586));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "whitePointComboBox", QStringLiteral("Saved..."));
+        QCOMPARE(m_options.whitePointType(), int(WhitePointStoredMeasurement));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("booth.cxf"));
+        QCOMPARE(page.findChild<QLabel*>("lblWhitePoint")->text(),
+                 QStringLiteral("White Point: x: 0.346  y: 0.359"));
+        QVERIFY(page.findChild<QWidget*>("whitePointStackedWidget")->isHidden());
+        choose(&page, "cbWhitePointMeasurements", QStringLiteral("Window"));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("Window.cxf"));
+        QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("Saved..."));
+        auto* remove = page.findChild<QPushButton*>("rmWhiteMeasureButton");
+        emit remove->pressed();
+        QVERIFY(
+            !QFileInfo::exists(QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath("Window.cxf")));
+        QCOMPARE(QFileInfo(m_options.measuredWhiteName()).fileName(), QStringLiteral("booth.cxf"));
+        QCOMPARE(selectedText(&page, "cbWhitePointMeasurements"), QStringLiteral("booth"));
+        emit remove->pressed();
+        QCOMPARE(page.findChild<QComboBox*>("whitePointComboBox")->findText(QStringLiteral("Saved...")), -1);
+    }
+
+    // A stored measurement as the luminance target: its Y, with the file chosen on the page.
+    void storedLuminanceMeasurements()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("Studio"), 0.3127, 0.3290));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QVERIFY(page.findChild<QWidget*>("measureLumPage")->isHidden());
+        choose(&page, "luminanceComboBox", QStringLiteral("Saved..."));
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStoredMeasurement));
+        QCOMPARE(m_options.luminance(), 90.0);
+        QCOMPARE(QFileInfo(m_options.measuredLuminanceName()).fileName(), QStringLiteral("Studio.cxf"));
+        QVERIFY(page.findChild<QWidget*>("measureLumPage")->isVisible());
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Saved..."));
+        emit page.findChild<QPushButton*>("rmLumMeasureButton")->pressed();
+        QCOMPARE(page.findChild<QComboBox*>("luminanceComboBox")->findText(QStringLiteral("Saved...")), -1);
     }
 
 private:

@@ -1,16 +1,27 @@
 #include "display/patchsets/BasePatchSetModel.h"
+#include "display/patchsets/CustomPatchSetModel.h"
+#include "display/patchsets/CustomPatchSetView.h"
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/ProfilesDirectory.h"
+#include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include "KcTypes.h"
 
@@ -35,6 +46,30 @@ KcCT::PatchList_t rgbPatches(int count)
         patches.append(patch);
     }
     return patches;
+}
+
+// A smooth reflectance of 36 bands (380-730 nm) rising towards the long wavelengths by the slope.
+QVector<double> ramp(double base, double slope)
+{
+    QVector<double> values;
+    for (int band = 0; band < 36; ++band) {
+        values.append(qBound(0.02, base + slope * (band - 18) / 18.0, 0.95));
+    }
+    return values;
+}
+
+// The display colour a spectrum gives through a profile.
+QVector<double> deviceOf(const QVector<double>& spectrum, const QString& profile)
+{
+    KcCT::LabColorValue lab;
+    KcCT::ColorValue* device = nullptr;
+    if (!KcCT::SpectralColorValue(spectrum, 1).convertTo(lab, 1, 0) ||
+        !lab.convertToDevice(profile, device) || !device) {
+        return {};
+    }
+    const QVector<double> coordinates = device->coordinates();
+    delete device;
+    return coordinates;
 }
 
 bool labOfPatch(const KcCT::Patch& patch, KcCT::LabColorValue& lab)
@@ -213,6 +248,146 @@ private slots:
         model.clearPatches(false);
         QVERIFY(model.patches().isEmpty());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A measurement file's patches take the colour of their first condition in the order M0, M1, M2,
+    // ambient, emissive; each is shown through the display profile as a device target.
+    void customGroupFromMeasurementFile()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+        const QVector<double> warm = ramp(0.4, 0.3);
+        const QVector<double> cool = ramp(0.4, -0.3);
+        TestChartInfo chart;
+        chart.setColorSpace(0);
+        KcCT::PatchList_t patches = rgbPatches(2);
+        patches[0].addMeasurement(KcCT::kIlluminationM2, new KcCT::SpectralColorValue(cool, 1));
+        patches[0].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(warm, 1));
+        patches[1].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(cool, 1));
+        patches[1].addMeasurement(KcCT::kIlluminationM2, new KcCT::SpectralColorValue(warm, 1));
+        chart.setCorePatches(patches);
+        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+        const QString file = QDir(m_home.path()).filePath(QStringLiteral("studio.reference.mxf"));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(file);
+        QVERIFY(writer.saveAndWrite(chart, {}));
+
+        const QString srgb = ProfilesDirectory::getInstance()->srgbProfilePath();
+        CustomPatchSetModel model(CxfWrapper::instance());
+        model.setTargetColorProfilePath(srgb);
+        QSignalSpy changed(&model, &BasePatchSetModel::sgPatchesChanged);
+        QVERIFY(model.loadMeasurementFile(file));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
+        QCOMPARE(model.patches().size(), 2);
+        const QList<QVector<double>> expected{deviceOf(warm, srgb), deviceOf(cool, srgb)};
+        for (int i = 0; i < 2; ++i) {
+            KcCT::ColorValue* target = nullptr;
+            QVERIFY(model.patches().at(i).targetColor(kKcColorSpaceRGB, target));
+            QVERIFY(!expected.at(i).isEmpty());
+            for (int c = 0; c < 3; ++c) {
+                QVERIFY2(qAbs(target->coordinates().at(c) - expected.at(i).at(c)) < 0.5,
+                         qPrintable(QString::number(target->coordinates().at(c))));
+            }
+        }
+
+        // A profile the colours cannot be shown through, or a file that is no measurement file,
+        // keeps the group as it was.
+        model.setTargetColorProfilePath(QDir(m_home.path()).filePath(QStringLiteral("missing.icc")));
+        QVERIFY(!model.loadMeasurementFile(file));
+        const QString other = QDir(m_home.path()).filePath(QStringLiteral("notes.mxf"));
+        QFile text(other);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a measurement file");
+        text.close();
+        os::RecordingMessageBoxAnswerer boxes;
+        QVERIFY(!model.loadMeasurementFile(other));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.patchSetName(), QStringLiteral("studio"));
+        QCOMPARE(model.patches().size(), 2);
+
+        // The view hands on only a readable measurement file and says why it refuses others.
+        model.setTargetColorProfilePath(srgb);
+        CustomPatchSetView view(&model);
+        const QString notes = QDir(m_home.path()).filePath(QStringLiteral("notes.txt"));
+        QVERIFY(QFile::copy(file, notes));
+        const int before = boxes.requests().size();
+        QVERIFY(!view.loadMeasurementFile(file + QStringLiteral(".missing")));
+        QVERIFY(!view.loadMeasurementFile(notes));
+        QVERIFY(view.loadMeasurementFile(file));
+        QCOMPARE(boxes.requests().size(), before + 2);
+        QCOMPARE(boxes.requests().at(before).text,
+                 QStringLiteral("Unable to open %1 file").arg(file + QStringLiteral(".missing")));
+        QCOMPARE(boxes.requests().at(before + 1).text, QStringLiteral("Invalid measurement file"));
+        QCOMPARE(view.scene()->items().size(), 2);
+        CxfWrapper::setCalibrationQuestion(nullptr);
+    }
+
+    // A print standard's wedge takes the colours of a reference measurement of that wedge; a
+    // reference that misses some of its patches leaves the group as it was.
+    void printStandardMatchedWithAReference()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        // A standard whose patch set is missing says so in a box.
+        os::RecordingMessageBoxAnswerer boxes;
+        TestChartInfo wedge;
+        wedge.setColorSpace(1);
+        wedge.setCorePatches(ControlWedgeCatalogue::wedgePatches(8));
+        const QString standard = DisplayStandardPatchSetModel::standardFilePath(1);
+        QDir().mkpath(QFileInfo(standard).path());
+        QFile file(standard);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(CxfWrapper::instance()->serializeTestChartInfoToCxf(wedge, 1).toUtf8());
+        file.close();
+
+        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+        for (int i = 0; i < measured.size(); ++i) {
+            measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                       new KcCT::LabColorValue(90 - i, i % 7, -(i % 5)));
+        }
+        const QString references = WorkspaceUtilities::referenceMeasurementsPath(1);
+        QDir().mkpath(references);
+        for (const auto& reference : {qMakePair(QStringLiteral("press"), measured),
+                                      qMakePair(QStringLiteral("short"), measured.mid(5))}) {
+            TestChartInfo chart;
+            chart.setColorSpace(1);
+            chart.setCorePatches(reference.second);
+            chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+            Cxf3MeasurementFile1_1 writer(nullptr);
+            writer.setFilePath(references + reference.first + QStringLiteral(".mxf"));
+            QVERIFY(writer.saveAndWrite(chart, {}));
+        }
+
+        const QString srgb = ProfilesDirectory::getInstance()->srgbProfilePath();
+        DisplayStandardPatchSetModel model;
+        model.setTargetColorProfilePath(srgb);
+        bool needsReference = false;
+        QVERIFY(!model.loadStandardPatchSet(2, needsReference));
+        QVERIFY(model.loadStandardPatchSet(1, needsReference));
+        QVERIFY(needsReference);
+        QVERIFY(model.patches().isEmpty());
+        QSignalSpy changed(&model, &BasePatchSetModel::sgPatchesChanged);
+        QVERIFY(!model.loadReferenceMeasurements(QStringLiteral("short")));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(model.patches().isEmpty());
+        QVERIFY(model.loadReferenceMeasurements(QStringLiteral("press")));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(model.patchSetName(), QStringLiteral("press"));
+        QCOMPARE(model.patches().size(), measured.size());
+        KcCT::ColorValue* expected = nullptr;
+        QVERIFY(KcCT::LabColorValue(87, 3, -3).convertToDevice(srgb, expected) && expected);
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(model.patches().at(3).targetColor(kKcColorSpaceRGB, target));
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(qAbs(target->coordinates().at(c) - expected->coordinates().at(c)) < 0.5);
+        }
+        delete expected;
+        CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
 private:
