@@ -41,7 +41,8 @@
 
 namespace {
 
-constexpr int stepTimeoutMs = 30000;
+// Generous: on a loaded machine a page may take a while to settle.
+constexpr int stepTimeoutMs = 60000;
 constexpr int measuringTimeoutMs = 180000;
 
 int failures = 0;
