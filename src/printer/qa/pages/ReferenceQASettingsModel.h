@@ -44,7 +44,7 @@ public:
     // The reference's printer and paper as its chart names them; a type id of no list gives "".
     QString referencePrinterName() const { return m_reference.printerName(); }
     QString referencePrinterType() const;
-    QString referencePaperName() const { return m_reference.paper(); }
+    QString referencePaperName() const { return m_reference.paperName(); }
     QString referencePaperType() const;
     // The chosen wedge's display name; empty for a type without one.
     QString controlWedgeName() const;
