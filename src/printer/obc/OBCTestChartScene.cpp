@@ -11,7 +11,11 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPropertyAnimation>
 
-OBCTestChartScene::OBCTestChartScene(QObject* parent) : QGraphicsScene(parent) {}
+OBCTestChartScene::OBCTestChartScene(QObject* parent) : QGraphicsScene(parent)
+{
+    // The click signal's column travels under its own name through queued connections and spies.
+    qRegisterMetaType<OBCColumnIndex>("OBCColumnIndex");
+}
 
 QColor OBCTestChartScene::patchColor(const KcCT::PatchList_t& grayPatches, int index)
 {
