@@ -27,8 +27,9 @@ KC_API KcColorRef* KcOpticalBrightenerSpectralValuesCreate(const KcColorRef* m0,
  * device targets (RGB 0-255 or CMYK 0-100) and their M0 and M2 spectra on
  * one wavelength grid; references hold the spectra of the referenceCount
  * physical grey standards. For each standard a column of 19 device colours
- * of its lightness whose b* (D50, 2 degrees, of the mean of the predicted M0
- * and M2 spectra) runs from -9 to +9 in steps of 1; CMYK greys vary C, M
+ * of its lightness whose b* runs from -9 to +9 in steps of 1, both of the
+ * mean of the predicted M0 and M2 spectra (D50, 2 degrees) relative to the
+ * paper (the lightest patch) seen the same way; CMYK greys vary C, M
  * and Y over the least black (in tenths) that reaches the lightness.
  * Answers a new array of the 19 x referenceCount targets, their number in
  * *count, and in *measurements a new array of as many spectra, each the

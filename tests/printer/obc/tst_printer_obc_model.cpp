@@ -6,9 +6,13 @@
 #include "KeepStandard.h"
 #include "TemporaryHome.h"
 
+#include "KcColor.h"
+#include "KcMaths.h"
+
 #include "colour/MeasuredColorValue.h"
 #include "cxf/Cxf3OBCParametersFile.h"
 #include "cxf/CxfWrapper.h"
+#include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
@@ -188,6 +192,22 @@ private slots:
         QCOMPARE(back.n35ComboIndex(), 19);
     }
 
+    // With the letters of the greys that look neutral, the corrected paper is bluer than
+    // measured without UV: the profile sees part of the brightener's glow.
+    void neutralLettersMakeThePaperBluer()
+    {
+        computeGreys();
+        const QVector<int> indices{9, 9, 9, 9};
+        KcCT::PatchList_t corrected;
+        QVERIFY(QuarzelSDKWrapper::instance()->getOBCCorrectedMeasurements(
+            m_chart->currentPatches(), m_model->grayPatches(), indices.constData(), indices.size(),
+            corrected));
+        const double measured = labB(m_chart->currentPatches().first());
+        const double compensated = labB(corrected.first());
+        QVERIFY2(compensated < measured - 1.0,
+                 qPrintable(QStringLiteral("%1 %2").arg(compensated).arg(measured)));
+    }
+
     void refusedLoads()
     {
         QVERIFY(!m_model->loadMeasurementFileWithOBC(nullptr));
@@ -197,6 +217,21 @@ private slots:
     }
 
 private:
+    static double labB(const KcCT::Patch& patch)
+    {
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* spectrum = nullptr;
+        if (!patch.measuredColor(kM2, measured) || !measured->getColorValue(12, spectrum))
+            return 1e9;
+        int status = 0;
+        KcColorRef lab = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50", 2, 380,
+                                                              730, 10, &status);
+        double values[3] = {0.0, 0.0, 1e9};
+        KcColorGetCoordinates(lab, values, &status);
+        KcColorRelease(lab);
+        return values[2];
+    }
+
     void computeGreys()
     {
         QSignalSpy finished(m_model.get(), &OBCParametersModel::sgOBCGreyChartThreadFinished);

@@ -208,14 +208,28 @@ struct PrintedChart
     }
 };
 
-// CIE L*a*b* (D50, 2 degrees) of a spectrum through the engine.
-std::vector<double> labOf(const Spectrum& s)
+// D50, 2 degree tristimulus values of a reflectance through the engine.
+std::vector<double> xyzOf(const Spectrum& s)
 {
     int status = 0;
-    KcColorRef lab = KcConvertSpectralToLabWithIlluminant(s.data(), "D50", 2, 380, 730, 10, &status);
-    const Spectrum v = values(lab);
-    KcColorRelease(lab);
+    KcColorRef xyz = KcConvertSpectralToXyz(s.data(), nullptr, 1, int(s.size()), &status);
+    const Spectrum v = values(xyz);
+    KcColorRelease(xyz);
     return v;
+}
+
+// CIE 1976 L*a*b* of a spectrum relative to a white spectrum (CIE 15:2004).
+std::vector<double> labOf(const Spectrum& s, const Spectrum& white)
+{
+    const std::vector<double> xyz = xyzOf(s);
+    const std::vector<double> w = xyzOf(white);
+    auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    const double fx = f(xyz[0] / w[0]);
+    const double fy = f(xyz[1] / w[1]);
+    const double fz = f(xyz[2] / w[2]);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
 
 QString profilePath(const char* name)
@@ -510,9 +524,11 @@ void TestQuarzelPrinter::greyChartColumns()
     QCOMPARE(status, int(PR_SUCCESS));
     QCOMPARE(count, 76);
     QVERIFY(greys && measurements);
+    // The greys are judged against the paper as the light shows it, halfway between M0 and M2.
+    const Spectrum paper = combine(0.5, printed({0, 0, 0, 0}, true), 0.5, printed({0, 0, 0, 0}, false));
     for (int column = 0; column < 4; ++column) {
-        const double lightness =
-            labOf(Spectrum(kBands, std::vector<double>{0.57, 0.34, 0.19, 0.09}[std::size_t(column)]))[0];
+        const double lightness = labOf(
+            Spectrum(kBands, std::vector<double>{0.57, 0.34, 0.19, 0.09}[std::size_t(column)]), paper)[0];
         double lastB = -1e9;
         for (int row = 0; row < 19; ++row) {
             const int k = column * 19 + row;
@@ -530,7 +546,7 @@ void TestQuarzelPrinter::greyChartColumns()
                     QVERIFY(combined[std::size_t(kBands + i)] > combined[std::size_t(i)]);
                 }
             }
-            const std::vector<double> lab = labOf(viewed);
+            const std::vector<double> lab = labOf(viewed, paper);
             QVERIFY2(lab[2] > lastB, qPrintable(QStringLiteral("column %1 row %2").arg(column).arg(row)));
             lastB = lab[2];
             if (row == 9) {

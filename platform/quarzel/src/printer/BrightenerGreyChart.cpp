@@ -28,11 +28,10 @@ maths::SpectralGrid gridOf(const core::Color& colour)
     return {colour.spectralStart(), colour.spectralInterval(), int(colour.coordinates().size())};
 }
 
-maths::Vec3 labOf(const std::vector<double>& spectrum, const maths::SpectralGrid& grid)
+maths::Vec3 xyzOf(const std::vector<double>& spectrum, const maths::SpectralGrid& grid)
 {
-    const auto weights =
-        maths::standardWeights(maths::StandardIlluminant::D50, maths::Observer::Cie1931, grid);
-    return maths::xyzToLab(weights->apply(spectrum.data()), weights->white());
+    return maths::standardWeights(maths::StandardIlluminant::D50, maths::Observer::Cie1931, grid)
+        ->apply(spectrum.data());
 }
 
 // Solves a · x = b for several right-hand sides at once (b: rows × columns,
@@ -146,6 +145,16 @@ BrightenerGreyChart::BrightenerGreyChart(const std::vector<const core::Color*>& 
     }
     m0Model_ = fit(rows, m0, bands_);
     m2Model_ = fit(rows, m2, bands_);
+    // The greys are judged beside the paper, so against its white as the light shows it: the
+    // lightest patch, halfway between its two measurements.
+    for (std::size_t i = 0; i < m0.size(); ++i) {
+        std::vector<double> viewed(m0[i]->coordinates());
+        for (std::size_t w = 0; w < viewed.size(); ++w)
+            viewed[w] = 0.5 * (viewed[w] + m2[i]->coordinates()[w]);
+        const maths::Vec3 xyz = xyzOf(viewed, gridOf(*m0[i]));
+        if (xyz[1] > paper_[1])
+            paper_ = xyz;
+    }
 }
 
 std::vector<double> BrightenerGreyChart::features(const std::vector<double>& device) const
@@ -186,7 +195,7 @@ maths::Vec3 BrightenerGreyChart::viewedLab(const std::vector<double>& device) co
     for (std::size_t w = 0; w < s.size(); ++w) {
         s[w] = 0.5 * (s[w] + s2[w]);
     }
-    return labOf(s, {start_, interval_, bands_});
+    return maths::xyzToLab(xyzOf(s, {start_, interval_, bands_}), paper_);
 }
 
 // RGB greys use all three channels; CMYK greys vary C, M and Y over a
@@ -260,12 +269,12 @@ double BrightenerGreyChart::solve(const maths::Vec3& aim, double black, double f
     return std::sqrt(norm(r));
 }
 
-double BrightenerGreyChart::lightnessOf(const core::Color& reference)
+double BrightenerGreyChart::lightnessOf(const core::Color& reference) const
 {
     if (reference.space() != kKcColorSpaceSpectral) {
         core::fail(PR_COLORSPACE_MISMATCH, "a grey reference is not a spectrum");
     }
-    return labOf(reference.coordinates(), gridOf(reference))[0];
+    return maths::xyzToLab(xyzOf(reference.coordinates(), gridOf(reference)), paper_)[0];
 }
 
 BrightenerGreyChart::Grey BrightenerGreyChart::greyAt(const double free[3], double black) const

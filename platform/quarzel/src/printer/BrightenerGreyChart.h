@@ -20,7 +20,8 @@ class BrightenerGreyChart
 public:
     static constexpr int kRows = 19;
     // b* of the first row and the step between rows (D50, 2°, of the mean
-    // of the M0 and M2 predictions, which sees part of the UV).
+    // of the M0 and M2 predictions, which sees part of the UV, relative to
+    // the paper seen the same way).
     static constexpr double kFirstB = -9.0;
     static constexpr double kStepB = 1.0;
 
@@ -49,7 +50,7 @@ private:
     double solve(const maths::Vec3& aim, double black, double free[3]) const;
     void neutralStart(double lightness, double& black, double free[3]) const;
     Grey greyAt(const double free[3], double black) const;
-    static double lightnessOf(const core::Color& reference);
+    double lightnessOf(const core::Color& reference) const;
 
     int space_ = 0;
     int channels_ = 0;
@@ -60,6 +61,8 @@ private:
     // Regression coefficients: features × bands, row-major per feature.
     std::vector<double> m0Model_;
     std::vector<double> m2Model_;
+    // The viewed paper white (D50 XYZ) the greys' L*a*b* are relative to.
+    maths::Vec3 paper_{};
 };
 
 } // namespace quarzel::printer
