@@ -2,6 +2,7 @@
 // geometry of both layouts, the marks of the chosen letters and the clicks
 // that choose them, and the page's letters, refusals and file names.
 #include "BrightenedPrint.h"
+#include "PictureStyle.h"
 #include "TemporaryHome.h"
 
 #include "colour/CmykColorValue.h"
@@ -83,10 +84,7 @@ class TestPrinterObcPage : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(tintorra_style);
-        QFile style(Customization::instance()->styleSheetResource());
-        if (!m_pictures.isEmpty() && style.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
+        usePictureStyle(m_pictures);
         WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
         KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     }
