@@ -29,10 +29,7 @@ class TestPrinterLightingPage : public QObject
 
 private slots:
     // A picture for the documentation, in the product's style, when a folder is named for it.
-    void initTestCase()
-    {
-        usePictureStyle(m_pictures);
-    }
+    void initTestCase() { usePictureStyle(m_pictures); }
 
     void init()
     {

@@ -224,8 +224,8 @@ private:
         if (!patch.measuredColor(kM2, measured) || !measured->getColorValue(12, spectrum))
             return 1e9;
         int status = 0;
-        KcColorRef lab = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50", 2, 380,
-                                                              730, 10, &status);
+        KcColorRef lab = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50", 2,
+                                                              380, 730, 10, &status);
         double values[3] = {0.0, 0.0, 1e9};
         KcColorGetCoordinates(lab, values, &status);
         KcColorRelease(lab);
