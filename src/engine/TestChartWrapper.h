@@ -105,6 +105,12 @@ public:
     bool layoutGrayChart(OBCInfo& obc);
     bool setGrayChartPage(int grayChartType);
     QPixmap generateOBCChartImage(OBCInfo& obc, int width, int height);
+    // The chart's 76 optical-brightener grey patches (four standards, 19
+    // letters each) from its M0 and M2 measurements into the record. Safe on
+    // a worker thread: a reason the user must read (a chart without a white
+    // patch) comes back in `reason` instead of a box.
+    bool generateOBCGrayValues(TestChartInfo& measuredChart, OBCInfo& obc, QString* reason = nullptr);
+    static QString missingWhitePatchText();
 
 protected:
     KcTestChartGeneratorRef generator = nullptr;

@@ -26,6 +26,7 @@
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "printer/obc/OBCPageSet.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/qa/pages/PrinterQAModels.h"
@@ -134,6 +135,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     objects.devices->registerWithDeviceCenter();
     PrinterProfilePageSet::registerModels();
     LightingPageSet::registerModels();
+    OBCPageSet::registerModels();
     DeviceLinkPageSet::registerModels();
     ProfileSettingsPageSet::registerModels();
     PrinterQAModels::registerModels();

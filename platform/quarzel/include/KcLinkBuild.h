@@ -29,6 +29,11 @@ KC_API void KcLinkProfileParamsSetPreserveColor(KcLinkProfileParamsRef params, i
 KC_API void KcLinkProfileParamsSetBlackGeneration(KcLinkProfileParamsRef params,
                                                   KcBlackGenerationRef generation, int* status);
 
+/* The names of the two profiles the link joins, written to its 'meta' tag
+ * under "SourceProfile" and "TargetProfile"; either may be empty. */
+KC_API void KcLinkProfileParamsSetProfileNames(KcLinkProfileParamsRef params, KcUniStringRef source,
+                                               KcUniStringRef target, int* status);
+
 /* Grid points per input, 2 to 33. */
 KC_API void KcLinkProfileParamsSetTableDimensions(KcLinkProfileParamsRef params, int gridPoints, int* status);
 

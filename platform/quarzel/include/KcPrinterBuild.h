@@ -23,6 +23,25 @@ KC_API KcColorRef* KcOpticalBrightenerSpectralValuesCreate(const KcColorRef* m0,
                                                            int* corrected, const int* greyIndices,
                                                            int indexCount, int* status);
 
+/* The grey chart of a brightened paper. The chart's n patches hold their
+ * device targets (RGB 0-255 or CMYK 0-100) and their M0 and M2 spectra on
+ * one wavelength grid; references hold the spectra of the referenceCount
+ * physical grey standards. For each standard a column of 19 device colours
+ * of its lightness whose b* runs from -9 to +9 in steps of 1, both of the
+ * mean of the predicted M0 and M2 spectra (D50, 2 degrees) relative to the
+ * paper (the lightest patch) seen the same way; CMYK greys vary C, M
+ * and Y over the least black (in tenths) that reaches the lightness.
+ * Answers a new array of the 19 x referenceCount targets, their number in
+ * *count, and in *measurements a new array of as many spectra, each the
+ * predicted M2 values followed by the predicted M0 values (both released
+ * with KcReleaseChart). Statuses: 27 bad counts or too few patches for the
+ * model (15 for CMYK, 10 for RGB), 68 another colour space or a reference
+ * that is not a spectrum, 16 spectra on different grids. */
+KC_API KcColorRef* KcOpticalBrightenerValuesCreate(const KcColorRef* m0, const KcColorRef* m2, int n,
+                                                   const KcColorRef* targets, int referenceCount,
+                                                   const KcColorRef* references, int* count,
+                                                   KcColorRef** measurements, int* status);
+
 /* A new array of count device colours (the profile's RGB 0-255, CMYK or
  * N-colour inks 0-100) that best refine the printer profile: spread over
  * its colorimetric forward table and denser where that bends, starting with

@@ -1,5 +1,7 @@
 #include "printer/devicelink/LinkProfileWrapper.h"
 
+#include <QFileInfo>
+
 #include "KcColor.h"
 #include "KcPrinterBuild.h"
 #include "KcProfile.h"
@@ -13,6 +15,7 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <vector>
@@ -104,6 +107,11 @@ bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const 
             QStringLiteral("Failed to set target data from %1 into link params.").arg(targetPath));
         return false;
     }
+    // The link names the profiles it joins; a failure there costs only the names.
+    EngineString sourceName(QFileInfo(sourcePath).completeBaseName());
+    EngineString targetName(QFileInfo(targetPath).completeBaseName());
+    int namesStatus = 0;
+    KcLinkProfileParamsSetProfileNames(params, sourceName.uniString(), targetName.uniString(), &namesStatus);
     EngineString output(outputPath);
     KcProfileRef link = KcLinkProfileCreate(params, output.uniString(), progress, status);
     const bool created = link && *status == 0;

@@ -18,6 +18,7 @@
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/obc/OBCPageSet.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/page/OptPatchSetView.h"
@@ -150,6 +151,12 @@ PageRegistry::Maker lightingPage()
     return orUnavailable("Lighting", LightingPageSet::page);
 }
 
+// The optical-brightener step's page over the factory's brightener record and measurement model.
+PageRegistry::Maker obcPage()
+{
+    return orUnavailable("OBC", OBCPageSet::page);
+}
+
 // The linearization step's page over the factory's measurement model.
 PageRegistry::Maker linearizationPage()
 {
@@ -253,7 +260,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly,
          orUnavailable("Reference", PrinterQAPageSet::makeReferencePage)},
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, linearizationPage()},
-        {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, nullptr},
+        {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, obcPage()},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},
         {S::ProfileSettings,
          QT_TRANSLATE_NOOP("MainFrame", "Profile Settings"),

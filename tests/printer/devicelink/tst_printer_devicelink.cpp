@@ -542,6 +542,14 @@ void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
     QCOMPARE(cmsGetDeviceClass(link), cmsSigLinkClass);
     QCOMPARE(cmsGetColorSpace(link), cmsSigCmykData);
     QCOMPARE(cmsGetPCS(link), cmsSigCmykData);
+    // Its metadata names the two profiles it joins.
+    QMap<QString, QString> meta;
+    auto* dict = static_cast<cmsHANDLE>(cmsReadTag(link, cmsSigMetaTag));
+    QVERIFY(dict);
+    for (const cmsDICTentry* entry = cmsDictGetEntryList(dict); entry; entry = cmsDictNextEntry(entry))
+        meta.insert(QString::fromWCharArray(entry->Name), QString::fromWCharArray(entry->Value));
+    QCOMPARE(meta.value(QStringLiteral("SourceProfile")), QStringLiteral("press"));
+    QCOMPARE(meta.value(QStringLiteral("TargetProfile")), QStringLiteral("cmykPreview"));
     cmsCloseProfile(link);
 }
 

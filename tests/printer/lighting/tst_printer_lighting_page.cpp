@@ -3,6 +3,7 @@
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/page/LightingParametersModel.h"
 #include "printer/lighting/page/LightingParametersView.h"
+#include "support/PictureStyle.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/WorkspaceUtilities.h"
@@ -28,13 +29,7 @@ class TestPrinterLightingPage : public QObject
 
 private slots:
     // A picture for the documentation, in the product's style, when a folder is named for it.
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(tintorra_style);
-        QFile style(Customization::instance()->styleSheetResource());
-        if (!m_pictures.isEmpty() && style.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
-    }
+    void initTestCase() { usePictureStyle(m_pictures); }
 
     void init()
     {

@@ -3,6 +3,7 @@
 // progress and stop, its embedded chart read back through the profile
 // files, a black-and-white look, its optimisation, the OBC branch with its
 // workflow file, the printer parameters filled from settings and read back.
+#include "BrightenedPrint.h"
 #include "FograPatches.h"
 #include "GreyLook.h"
 #include "KeepStandard.h"
@@ -75,44 +76,9 @@ int loggedPatchLists()
     return QString::fromUtf8(file.readAll()).count(QStringLiteral("---------- Logging Data"));
 }
 
-constexpr int kM0 = 0;
-constexpr int kBands = 36; // 380 to 730 nm
-
-double band(int i, double centre, double width)
-{
-    return std::exp(-std::pow((380.0 + 10.0 * i - centre) / width, 2.0));
-}
-
-// A printed patch as a spectrum: each ink absorbs its band in proportion to
-// its amount, over a paper whose brightener glows at 440 nm under UV (M0
-// only) where the inks leave it uncovered.
-QVector<double> printedSpectrum(const QVector<double>& cmyk, bool uv)
-{
-    QVector<double> r(kBands);
-    double cover = 1.0;
-    for (double ink : cmyk)
-        cover *= 1.0 - 0.9 * ink / 100.0;
-    for (int i = 0; i < kBands; ++i) {
-        double v = 0.85 + 0.03 * i / double(kBands);
-        v *= 1.0 - 0.85 * cmyk[0] / 100.0 * band(i, 640.0, 60.0);
-        v *= 1.0 - 0.85 * cmyk[1] / 100.0 * band(i, 540.0, 45.0);
-        v *= 1.0 - 0.9 * cmyk[2] / 100.0 * band(i, 440.0, 50.0);
-        v *= 1.0 - 0.92 * cmyk[3] / 100.0;
-        if (uv)
-            v += 0.12 * cover * band(i, 440.0, 15.0);
-        r[i] = v;
-    }
-    return r;
-}
-
-KcCT::Patch spectralPatch(const QVector<double>& cmyk)
-{
-    KcCT::Patch patch;
-    patch.addTargetColor(KcCT::CmykColorValue(cmyk));
-    patch.addMeasurement(kM0, new KcCT::SpectralColorValue(printedSpectrum(cmyk, true), 1));
-    patch.addMeasurement(kM2, new KcCT::SpectralColorValue(printedSpectrum(cmyk, false), 1));
-    return patch;
-}
+using brightenedprint::kBands;
+using brightenedprint::kM0;
+using brightenedprint::spectralPatch;
 
 struct Outcome
 {
@@ -176,11 +142,7 @@ void obcChart(TestChartInfo& chart, OBCInfo& obc)
 {
     chart.setColorSpace(1);
     chart.setSelectedMeasurementCondition(kM2);
-    KcCT::PatchList_t patches;
-    for (int i = 0; i < 256; ++i)
-        patches.append(spectralPatch(
-            {100.0 / 3 * (i / 64), 100.0 / 3 * (i / 16 % 4), 100.0 / 3 * (i / 4 % 4), 100.0 / 3 * (i % 4)}));
-    chart.setCorePatches(patches);
+    chart.setCorePatches(brightenedprint::gridPatches());
     KcCT::PatchList_t greys;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 19; ++row) {

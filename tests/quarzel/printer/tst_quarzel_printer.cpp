@@ -4,6 +4,7 @@
 // judged through lcms2's own evaluation of those profiles.
 #include "KcColor.h"
 #include "KcMap.h"
+#include "KcMaths.h"
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
@@ -151,6 +152,86 @@ double ratioSpread(const Spectrum& s, const Spectrum& paper)
     return high - low;
 }
 
+// A printed CMYK patch: each ink absorbs its band in proportion to its
+// amount, over a paper whose brightener glows at 440 nm under UV where the
+// inks leave it uncovered.
+Spectrum printed(const std::vector<double>& cmyk, bool uv)
+{
+    const double centres[3] = {640.0, 540.0, 440.0};
+    const double widths[3] = {60.0, 45.0, 50.0};
+    Spectrum r(kBands);
+    double cover = 1.0;
+    for (double ink : cmyk) {
+        cover *= 1.0 - 0.9 * ink / 100.0;
+    }
+    for (int i = 0; i < kBands; ++i) {
+        double v = 0.85 + 0.03 * i / double(kBands);
+        for (int c = 0; c < 3; ++c) {
+            v *= 1.0 - 0.85 * cmyk[std::size_t(c)] / 100.0 *
+                           std::exp(-std::pow((wavelength(i) - centres[c]) / widths[c], 2.0));
+        }
+        v *= 1.0 - 0.92 * cmyk[3] / 100.0;
+        if (uv) {
+            v += 0.12 * cover * std::exp(-std::pow((wavelength(i) - 440.0) / 15.0, 2.0));
+        }
+        r[std::size_t(i)] = v;
+    }
+    return r;
+}
+
+// The 5-level CMYK grid measured with and without UV, and the four grey
+// standards as flat spectra of N8, N6.5, N5 and N3.5's reflectance.
+struct PrintedChart
+{
+    std::vector<KcColorRef> targets, m0, m2, references;
+
+    PrintedChart()
+    {
+        for (int i = 0; i < 625; ++i) {
+            const std::vector<double> cmyk{25.0 * (i / 125), 25.0 * (i / 25 % 5), 25.0 * (i / 5 % 5),
+                                           25.0 * (i % 5)};
+            int status = 0;
+            targets.push_back(KcColorCreate(cmyk.data(), 4, kKcColorSpaceCMYK, nullptr, &status));
+            m0.push_back(spectral(printed(cmyk, true)));
+            m2.push_back(spectral(printed(cmyk, false)));
+        }
+        for (double level : {0.57, 0.34, 0.19, 0.09}) {
+            references.push_back(spectral(Spectrum(kBands, level)));
+        }
+    }
+    ~PrintedChart()
+    {
+        release(targets);
+        release(m0);
+        release(m2);
+        release(references);
+    }
+};
+
+// D50, 2 degree tristimulus values of a reflectance through the engine.
+std::vector<double> xyzOf(const Spectrum& s)
+{
+    int status = 0;
+    KcColorRef xyz = KcConvertSpectralToXyz(s.data(), nullptr, 1, int(s.size()), &status);
+    const Spectrum v = values(xyz);
+    KcColorRelease(xyz);
+    return v;
+}
+
+// CIE 1976 L*a*b* of a spectrum relative to a white spectrum (CIE 15:2004).
+std::vector<double> labOf(const Spectrum& s, const Spectrum& white)
+{
+    const std::vector<double> xyz = xyzOf(s);
+    const std::vector<double> w = xyzOf(white);
+    auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    const double fx = f(xyz[0] / w[0]);
+    const double fy = f(xyz[1] / w[1]);
+    const double fz = f(xyz[2] / w[2]);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
 QString profilePath(const char* name)
 {
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + QLatin1String(name);
@@ -247,6 +328,9 @@ private slots:
     void obcWithoutBrightenerKeepsM2();
     void obcRefusals_data();
     void obcRefusals();
+    void greyChartColumns();
+    void greyChartRefusals_data();
+    void greyChartRefusals();
 
     void optimizedTarget_data();
     void optimizedTarget();
@@ -426,6 +510,92 @@ void TestQuarzelPrinter::obcRefusals()
     if (!nullCorrected) {
         QCOMPARE(corrected, 0);
     }
+}
+
+void TestQuarzelPrinter::greyChartColumns()
+{
+    PrintedChart chart;
+    int count = 0;
+    KcColorRef* measurements = nullptr;
+    int status = -1;
+    KcColorRef* greys = KcOpticalBrightenerValuesCreate(
+        chart.m0.data(), chart.m2.data(), int(chart.targets.size()), chart.targets.data(),
+        int(chart.references.size()), chart.references.data(), &count, &measurements, &status);
+    QCOMPARE(status, int(PR_SUCCESS));
+    QCOMPARE(count, 76);
+    QVERIFY(greys && measurements);
+    // The greys are judged against the paper as the light shows it, halfway between M0 and M2.
+    const Spectrum paper = combine(0.5, printed({0, 0, 0, 0}, true), 0.5, printed({0, 0, 0, 0}, false));
+    for (int column = 0; column < 4; ++column) {
+        const double lightness = labOf(
+            Spectrum(kBands, std::vector<double>{0.57, 0.34, 0.19, 0.09}[std::size_t(column)]), paper)[0];
+        double lastB = -1e9;
+        for (int row = 0; row < 19; ++row) {
+            const int k = column * 19 + row;
+            QCOMPARE(KcColorGetColorSpace(greys[k], &status), int(kKcColorSpaceCMYK));
+            // One black per column: only C, M and Y move the b*.
+            QCOMPARE(values(greys[k])[3], values(greys[column * 19])[3]);
+            const Spectrum combined = values(measurements[k]);
+            QCOMPARE(int(combined.size()), 2 * kBands);
+            Spectrum viewed(kBands);
+            for (int i = 0; i < kBands; ++i) {
+                viewed[std::size_t(i)] = 0.5 * (combined[std::size_t(i)] + combined[std::size_t(kBands + i)]);
+                // The second half is the UV-included one: brighter where the
+                // paper of the lightest grey glows.
+                if (column == 0 && wavelength(i) == 440.0) {
+                    QVERIFY(combined[std::size_t(kBands + i)] > combined[std::size_t(i)]);
+                }
+            }
+            const std::vector<double> lab = labOf(viewed, paper);
+            QVERIFY2(lab[2] > lastB, qPrintable(QStringLiteral("column %1 row %2").arg(column).arg(row)));
+            lastB = lab[2];
+            if (row == 9) {
+                QVERIFY2(std::abs(lab[0] - lightness) < 1.0 && std::hypot(lab[1], lab[2]) < 1.0,
+                         qPrintable(QStringLiteral("column %1: %2 %3 %4")
+                                        .arg(column)
+                                        .arg(lab[0])
+                                        .arg(lab[1])
+                                        .arg(lab[2])));
+            }
+        }
+    }
+    KcReleaseChart(greys, count);
+    KcReleaseChart(measurements, count);
+}
+
+void TestQuarzelPrinter::greyChartRefusals_data()
+{
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<int>("references");
+    QTest::addColumn<bool>("labReference");
+    QTest::addColumn<int>("expectedStatus");
+    QTest::newRow("no references") << 625 << 0 << false << int(PR_BAD_PARAMETER);
+    QTest::newRow("too few patches for the model") << 12 << 4 << false << int(PR_BAD_PARAMETER);
+    QTest::newRow("reference not a spectrum") << 625 << 4 << true << int(PR_COLORSPACE_MISMATCH);
+}
+
+void TestQuarzelPrinter::greyChartRefusals()
+{
+    QFETCH(int, patches);
+    QFETCH(int, references);
+    QFETCH(bool, labReference);
+    QFETCH(int, expectedStatus);
+    PrintedChart chart;
+    if (labReference) {
+        KcColorRelease(chart.references[1]);
+        const double lab[3] = {50.0, 0.0, 0.0};
+        int made = 0;
+        chart.references[1] = KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &made);
+    }
+    int count = 99;
+    KcColorRef* measurements = nullptr;
+    int status = 0;
+    KcColorRef* greys =
+        KcOpticalBrightenerValuesCreate(chart.m0.data(), chart.m2.data(), patches, chart.targets.data(),
+                                        references, chart.references.data(), &count, &measurements, &status);
+    QVERIFY(!greys && !measurements);
+    QCOMPARE(status, expectedStatus);
+    QCOMPARE(count, 0);
 }
 
 void TestQuarzelPrinter::optimizedTarget_data()

@@ -59,6 +59,15 @@ void KcLinkProfileParamsSetTableDimensions(KcLinkProfileParamsRef params, int gr
                 [&] { paramsOf(params).setGridPoints(gridPoints); });
 }
 
+void KcLinkProfileParamsSetProfileNames(KcLinkProfileParamsRef params, KcUniStringRef source,
+                                        KcUniStringRef target, int* status)
+{
+    guardedCall("KcLinkProfileParamsSetProfileNames", status, [&] {
+        paramsOf(params).setProfileNames(resolve<UniString>(source, "source name").utf16(),
+                                         resolve<UniString>(target, "target name").utf16());
+    });
+}
+
 void KcLinkProfileParamsSetSourceData(KcLinkProfileParamsRef params, const KcColorRef* targets,
                                       const KcColorRef* measured, int n, int* status)
 {

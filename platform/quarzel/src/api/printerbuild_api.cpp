@@ -6,6 +6,7 @@
 #include "core/Color.h"
 #include "core/Handle.h"
 #include "core/UniString.h"
+#include "printer/BrightenerGreyChart.h"
 #include "printer/OpticalBrightener.h"
 #include "printer/OptimizedTarget.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace quarzel::core;
+using quarzel::printer::BrightenerGreyChart;
 using quarzel::printer::OpticalBrightener;
 using quarzel::printer::OptimizedTarget;
 
@@ -62,6 +64,43 @@ KcColorRef* KcOpticalBrightenerSpectralValuesCreate(const KcColorRef* m0, const 
             *corrected = count;
             return array;
         });
+}
+
+KcColorRef* KcOpticalBrightenerValuesCreate(const KcColorRef* m0, const KcColorRef* m2, int n,
+                                            const KcColorRef* targets, int referenceCount,
+                                            const KcColorRef* references, int* count,
+                                            KcColorRef** measurements, int* status)
+{
+    if (count) {
+        *count = 0;
+    }
+    if (measurements) {
+        *measurements = nullptr;
+    }
+    return guardedCall("KcOpticalBrightenerValuesCreate", status, static_cast<KcColorRef*>(nullptr), [&] {
+        requirePointer(count, "count");
+        requirePointer(measurements, "measurements");
+        if (n < 1 || referenceCount < 1) {
+            fail(PR_BAD_PARAMETER, "patch and reference counts must be 1 or more");
+        }
+        const BrightenerGreyChart chart(constColours(targets, n, "targets"),
+                                        constColours(m0, n, "M0 spectra"), constColours(m2, n, "M2 spectra"));
+        const std::vector<BrightenerGreyChart::Grey> greys =
+            chart.columns(constColours(references, referenceCount, "grey references"));
+        std::vector<Ref<Color>> colours;
+        std::vector<Ref<Color>> spectra;
+        for (const BrightenerGreyChart::Grey& grey : greys) {
+            colours.push_back(grey.target);
+            std::vector<double> combined(grey.m2);
+            combined.insert(combined.end(), grey.m0.begin(), grey.m0.end());
+            spectra.push_back(Color::create(kKcColorSpaceSpectral, std::move(combined)));
+        }
+        const int made = int(colours.size());
+        KcColorRef* targetArray = detachToArray<KcColorRef>(colours);
+        *measurements = detachToArray<KcColorRef>(spectra);
+        *count = made;
+        return targetArray;
+    });
 }
 
 KcColorRef* KcOptimizedTargetCreateFromProfile(KcUniStringRef path, int count, int* status)

@@ -2,9 +2,11 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "core/NameValueMap.h"
 #include "icc/ClutTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
+#include "icc/PrivateTags.h"
 #include "icc/ProfileFile.h"
 #include "maths/Conversions.h"
 #include "params/PrinterParams.h"
@@ -286,6 +288,12 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
         !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))
         core::fail(PR_ICC_ERROR, "lcms2 refused a text tag");
+    // Which two profiles the link joins, for any reader of its metadata.
+    const core::Ref<core::NameValueMap> names =
+        core::Ref<core::NameValueMap>::adopt(new core::NameValueMap());
+    names->set(u"SourceProfile", params.sourceName());
+    names->set(u"TargetProfile", params.targetName());
+    icc::writeMetadata(h, *names);
     icc::saveProfileOrFail(h, path, "link");
 }
 

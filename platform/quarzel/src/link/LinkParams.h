@@ -5,6 +5,8 @@
 #include "core/Ref.h"
 #include "printer/BlackGeneration.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quarzel::link {
@@ -64,6 +66,15 @@ public:
     // Throws PR_BAD_PARAMETER outside 2 to 33.
     void setGridPoints(int points);
 
+    // The two profiles' names for the link's metadata.
+    void setProfileNames(std::u16string source, std::u16string target)
+    {
+        sourceName_ = std::move(source);
+        targetName_ = std::move(target);
+    }
+    const std::u16string& sourceName() const { return sourceName_; }
+    const std::u16string& targetName() const { return targetName_; }
+
     const Pairs& source() const { return source_; }
     const Pairs& target() const { return target_; }
     // Copies the colours; throws PR_BAD_PARAMETER for no pairs, or device colours that
@@ -83,6 +94,8 @@ private:
     int gridPoints_ = 17;
     Pairs source_;
     Pairs target_;
+    std::u16string sourceName_;
+    std::u16string targetName_;
 };
 
 } // namespace quarzel::link
