@@ -31,6 +31,7 @@ public:
     static const QString kProfileFilename;
 
     void setTavikWorkflowModel(TavikWorkflowFiles* model) { m_tavikModel = model; }
+    void setDisplayWorkflowModel(DisplayWorkflowFiles* model) { m_displayModel = model; }
     void emitWorkflowTypeChangedUpdateView();
 
     // Whether the current kind can be written to a workflow file: a file

@@ -5,9 +5,11 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/LumettoAmbient.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/LumettoDisplayInstructionAmbientView.h"
+#include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -67,6 +69,7 @@ private slots:
     void wrongPositionMessage();
     void secondDisplayMeasureFollowsThePatchWindow();
     void flarePageWantsTheDiffuserAtTheRear();
+    void patchRunEndsWithTwoFlashes();
     void lastPageWantsTheDiffuserOverTheLens_data();
     void lastPageWantsTheDiffuserOverTheLens();
 
@@ -212,6 +215,17 @@ void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
     settle();
     QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
+}
+
+void TestDisplayLumettoPanels::patchRunEndsWithTwoFlashes()
+{
+    DisplayMeasurementInfo measurements;
+    DisplayMeasureTestPatchesModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    LumettoDisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
+    LumettoUnit* unit = plug(false);
+    page.finishMeasuring(false, QString());
+    settle();
+    QCOMPARE(unit->ledState(), (QStringList{"FLASH", "1", "1", "2"}));
 }
 
 void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
