@@ -1,4 +1,5 @@
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageResources.h"
 
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -36,6 +37,7 @@ Logger* displayLog()
 BaseDeviceView::BaseDeviceView(ScreenPatchesPainter* painter, std::string controllerName, QWidget* parent)
     : QWidget(parent), m_painter(painter), m_controllerName(std::move(controllerName))
 {
+    initDisplayPageResources();
     setWindowState(Qt::WindowFullScreen);
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
 }

@@ -34,7 +34,8 @@ public:
     bool continuePendingPageChange();
     virtual void cancelProcess();
     virtual void hidePage();
-    void measure();
+    // One reading from the page's instrument; an instrument family may first ready its unit.
+    virtual void measure();
     void returnToPreviousPage();
     static bool processMeasurements(const CorvaneDevice::Measurement& measurement,
                                     KcCT::MeasuredColorValue& value);
@@ -78,6 +79,8 @@ protected:
     void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
     // No reading is under way any more: Previous and Next act at once.
     void allowPageChange() { m_pageChangeAllowed = true; }
+    // A reading is under way: Previous and Next wait for it.
+    void holdPageChange() { m_pageChangeAllowed = false; }
     // Full screen, frameless and on top of the screen being measured.
     void placeOnMeasuredScreen();
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,5 @@
 #include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayPageResources.h"
 #include "display/pages/DisplayPatchMeasureDelegate.h"
 
 #include "CorvaneDevice.h"
@@ -65,6 +66,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
       m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
       m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)
 {
+    initDisplayPageResources();
     m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
     // Only the shown page claims room, so the panel is as small as what it shows.
     connect(m_deviceStack, &QStackedWidget::currentChanged, this, [this](int current) {

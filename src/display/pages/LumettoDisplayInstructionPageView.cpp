@@ -1,4 +1,6 @@
 #include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/measurement/DisplaySelector.h"
+#include "display/pages/LumettoCalibrationKey.h"
 #include "display/pages/LumettoDisplayMeasurementBase.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
@@ -58,6 +60,16 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
     updateTitle();
     updateInstructionText();
     indicatorWindow()->setNextEnabled(true);
+}
+
+void LumettoDisplayInstructionPageView::measure()
+{
+    const std::string key = DisplaySelector::getInstance()->currentCalibrationMatrix().toStdString();
+    if (measureOnCalibrationKey(controllerName(), key,
+                                QStringLiteral("BaseDeviceView:: Could not find Device Controller"),
+                                nullptr)) {
+        holdPageChange();
+    }
 }
 
 void LumettoDisplayInstructionPageView::onPreviousPageClicked()

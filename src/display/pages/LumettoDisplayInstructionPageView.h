@@ -12,6 +12,8 @@ public:
     using DisplayInstructionPageView::DisplayInstructionPageView;
 
     QPixmap placementPixmap() const override;
+    // Reads through the calibration matrix of the display being profiled.
+    void measure() override;
 
 protected:
     void updateTexts() override;

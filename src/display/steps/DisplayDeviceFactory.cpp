@@ -11,6 +11,7 @@
 #include "display/pages/LumettoDisplayInstructionAmbientView.h"
 #include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
+#include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayInstructionPageView.h"
@@ -259,7 +260,9 @@ BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
         return clearedPage();
     }
     std::unique_ptr<DisplayProjectorAngleFinderPageView>& page = m_angleFinderPages[kind];
-    if (!page) {
+    if (!page && kind == DeviceSettings::VistrelKind) {
+        page = std::make_unique<LumettoDisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
+    } else if (!page) {
         page = std::make_unique<DisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
     }
     m_currentPage = page.get();

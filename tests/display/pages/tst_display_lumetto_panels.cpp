@@ -2,14 +2,18 @@
 // texts, pictures, LED and Measure, the ambient rule through the diffuser, and the second display's
 // matrix switch before its reading.
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/pages/LumettoAmbient.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/LumettoDisplayInstructionAmbientView.h"
+#include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
+#include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -70,6 +74,8 @@ private slots:
     void secondDisplayMeasureFollowsThePatchWindow();
     void flarePageWantsTheDiffuserAtTheRear();
     void patchRunEndsWithTwoFlashes();
+    void readingsUseTheDisplaysCalibrationKey_data();
+    void readingsUseTheDisplaysCalibrationKey();
     void lastPageWantsTheDiffuserOverTheLens_data();
     void lastPageWantsTheDiffuserOverTheLens();
 
@@ -226,6 +232,55 @@ void TestDisplayLumettoPanels::patchRunEndsWithTwoFlashes()
     page.finishMeasuring(false, QString());
     settle();
     QCOMPARE(unit->ledState(), (QStringList{"FLASH", "1", "1", "2"}));
+}
+
+// The instruction page reads through the current display's matrix, the aiming page through the
+// generic projector matrix, which it also records for the projector's display.
+void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey_data()
+{
+    QTest::addColumn<bool>("aiming");
+    QTest::addColumn<QString>("displayKey");
+    QTest::addColumn<QString>("unitKey");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("instruction page, other key") << false << "Generic Type 3"
+                                                 << "Generic Type 3"
+                                                 << "Generic Type 3";
+    QTest::newRow("instruction page, same key") << false << "Generic Type 9"
+                                                << "Generic Type 9"
+                                                << "Generic Type 9";
+    QTest::newRow("aiming page, other key") << true << "Generic Type 3"
+                                            << "Generic Type 22"
+                                            << "Generic Type 22";
+    QTest::newRow("aiming page, same key") << true << "Generic Type 22"
+                                           << "Generic Type 22"
+                                           << "Generic Type 22";
+}
+
+void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey()
+{
+    QFETCH(bool, aiming);
+    QFETCH(QString, displayKey);
+    QFETCH(QString, unitKey);
+    QFETCH(QString, recorded);
+    DisplaySelector* selector = DisplaySelector::getInstance();
+    selector->setDisplays({DisplayInfo()});
+    selector->setCurrentIndex(0);
+    selector->setCalibrationMatrix(0, displayKey);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel instructionModel(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    DisplayProjectorAngleFinderPageModel aimingModel(DisplayProfileOptionsInfo::getInstance());
+    LumettoDisplayInstructionPageView instruction(&instructionModel, "Vistrel3");
+    LumettoDisplayProjectorAngleFinderPageView aimingPage(&aimingModel, "Vistrel3");
+    plug(false);
+    CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
+    if (aiming && displayKey == LumettoDisplayProjectorAngleFinderPageView::projectorCalibrationKey())
+        controller->selectCalibration(displayKey.toStdString());
+    settle();
+    BaseDeviceView& page = aiming ? static_cast<BaseDeviceView&>(aimingPage) : instruction;
+    page.measure();
+    settle();
+    QCOMPARE(QString::fromStdString(controller->currentCalibrationKey()), unitKey);
+    QCOMPARE(selector->calibrationMatrix(aimingModel.displayIndex()), recorded);
 }
 
 void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
