@@ -31,6 +31,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void brokenFileChangesNothing();
+    void workflowModelReturnsToTheSavedStep_data();
+    void workflowModelReturnsToTheSavedStep();
     void displayKindsGetTheDisplayWorkflow_data();
     void displayKindsGetTheDisplayWorkflow();
 
@@ -144,6 +146,51 @@ void TestDisplayWorkflowFile::brokenFileChangesNothing()
     QCOMPARE(dropped.count(), 0);
     QCOMPARE(DisplayProfileOptionsInfo::getInstance()->profileName(), QStringLiteral("Before"));
     QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), m_patches);
+}
+
+void TestDisplayWorkflowFile::workflowModelReturnsToTheSavedStep_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<eWorkflowStep>("workflowStep");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<eWorkflowStep>("openedStep");
+    QTest::newRow("display") << 1 << eWorkflowStep::DisplayMeasurement << "Studio.dwxf"
+                             << eWorkflowStep::DisplayMeasurement;
+    // The step names do not tell the projector's measuring step from the display's: the file
+    // opens on the display one, under the projector kind.
+    QTest::newRow("projector") << 2 << eWorkflowStep::ProjectorMeasurement << "Hall 3.pjxf"
+                               << eWorkflowStep::DisplayMeasurement;
+}
+
+// Saved from its step, the file brings the user back there from a printer workflow.
+void TestDisplayWorkflowFile::workflowModelReturnsToTheSavedStep()
+{
+    QFETCH(int, workflowType);
+    QFETCH(eWorkflowStep, workflowStep);
+    QFETCH(QString, name);
+    QFETCH(eWorkflowStep, openedStep);
+    std::unique_ptr<DisplayWorkflowModel> model = makeModel();
+    WorkflowModel workflow(nullptr, model.get(), nullptr);
+    QSignalSpy saved(&workflow, &WorkflowModel::sgWorkflowSaved);
+    QSignalSpy loaded(&workflow, &WorkflowModel::sgWorkflowLoaded);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), ColorSpaceRGB);
+    WorkflowModel::setWorkflowStep(workflowStep);
+    const QString path = m_home.filePath(name);
+    workflow.onSaveWorkFlow(path);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(saved.first().first().toBool());
+
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, ColorSpaceCMYK);
+    WorkflowModel::setWorkflowStep(eWorkflowStep::LandingsPage);
+    m_measurements.deleteAllMeasurements();
+    workflow.onWorkflowDropped(path);
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(int(WorkflowModel::workflowType()), workflowType);
+    QCOMPARE(WorkflowModel::workflowStep(), openedStep);
+    QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceRGB);
+    QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), m_patches);
+    QCOMPARE(DisplayProfileOptionsInfo::getInstance()->profileName(), QFileInfo(path).completeBaseName());
 }
 
 void TestDisplayWorkflowFile::displayKindsGetTheDisplayWorkflow_data()
