@@ -8,6 +8,7 @@
 
 #include <string>
 
+class ConfirmationMessage;
 class MonitorCalibrationIndicatorWindow;
 class ScreenPatchesPainter;
 namespace KcCT {
@@ -37,6 +38,10 @@ public:
     // One reading from the page's instrument; an instrument family may first ready its unit.
     virtual void measure();
     void returnToPreviousPage();
+    // Whether the colorimeter sits where the display can be read: out of ambient mode, and on a display
+    // (not a projector) the user confirms it rests flat on the screen, unless told not to ask again.
+    // Any other instrument has no position to check: false. Takes and frees the message.
+    bool checkSensorPosition(ConfirmationMessage* message, const QPoint& position);
     static bool processMeasurements(const CorvaneDevice::Measurement& measurement,
                                     KcCT::MeasuredColorValue& value);
 
@@ -89,6 +94,7 @@ private:
     ScreenPatchesPainter* m_painter;
     QColor m_displayedColor;
     std::string m_controllerName;
+    ConfirmationMessage* m_positionMessage = nullptr;
     bool m_pageChangeAllowed = false;
     bool m_nextPending = false;
     bool m_previousPending = false;

@@ -6,6 +6,8 @@
 
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"
+#include "services/Customization.h"
+#include "widgets/ConfirmationMessage.h"
 #include "workflow/WorkflowModel.h"
 
 namespace {
@@ -52,6 +54,7 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
             setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-DisplayMeasure01_sm.png")));
         }
         indicatorWindow()->setNextEnabled(false);
+        applySensorPositionCheck();
         return;
     }
     if (lumetto) {
@@ -60,6 +63,18 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
     updateTitle();
     updateInstructionText();
     indicatorWindow()->setNextEnabled(true);
+    applySensorPositionCheck();
+}
+
+ConfirmationMessage* LumettoDisplayInstructionPageView::confirmationBox(QWidget* parent) const
+{
+    auto* box = new ConfirmationMessage(
+        QMessageBox::Information, Customization::instance()->applicationName(),
+        tr("For best results, please be sure the measurement device is resting flat on the display. Then "
+           "click \"OK\" to continue."),
+        tr("Don't show me this message again."), QMessageBox::Ok, parent);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-MeasureResting01_sm.png")));
+    return box;
 }
 
 void LumettoDisplayInstructionPageView::measure()

@@ -18,6 +18,7 @@ public:
 protected:
     void updateTexts() override;
     void onDeviceModeChanged(CorvaneDevice::DeviceController* controller, const std::string& mode) override;
+    ConfirmationMessage* confirmationBox(QWidget* parent) const override;
 
 public slots:
     void onPreviousPageClicked() override;

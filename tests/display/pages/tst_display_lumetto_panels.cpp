@@ -25,10 +25,13 @@
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/LumettoDeviceController.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/TintorraCustomization.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -75,6 +78,8 @@ private slots:
     void flarePageWantsTheDiffuserAtTheRear();
     void patchRunEndsWithTwoFlashes();
     void readingsUseTheDisplaysCalibrationKey_data();
+    void instructionPageAsksForTheRestingPosition_data();
+    void instructionPageAsksForTheRestingPosition();
     void readingsUseTheDisplaysCalibrationKey();
     void lastPageWantsTheDiffuserOverTheLens_data();
     void lastPageWantsTheDiffuserOverTheLens();
@@ -281,6 +286,46 @@ void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey()
     settle();
     QCOMPARE(QString::fromStdString(controller->currentCalibrationKey()), unitKey);
     QCOMPARE(selector->calibrationMatrix(aimingModel.displayIndex()), recorded);
+}
+
+// On a display the user confirms that the unit rests flat on it; a projector is not asked about, and
+// a unit with its diffuser over the lens is never in place.
+void TestDisplayLumettoPanels::instructionPageAsksForTheRestingPosition_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<bool>("onLens");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("display, confirmed") << 1 << false << int(QMessageBox::Ok) << 1 << true;
+    QTest::newRow("display, closed unanswered") << 1 << false << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("display, diffuser over the lens") << 1 << true << int(QMessageBox::Ok) << 0 << false;
+    QTest::newRow("projector") << 2 << false << int(QMessageBox::Ok) << 0 << true;
+}
+
+void TestDisplayLumettoPanels::instructionPageAsksForTheRestingPosition()
+{
+    QFETCH(int, workflowType);
+    QFETCH(bool, onLens);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(bool, next);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::StandardButton(answer));
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionPageView page(&model, "Vistrel3");
+    plug(onLens);
+    page.startPage();
+    settle();
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    int positionBoxes = 0;
+    for (const os::MessageBoxRequest& request : boxes.requests())
+        positionBoxes += request.text.contains(QStringLiteral("resting flat on the display")) ? 1 : 0;
+    QCOMPARE(positionBoxes, asked);
+    QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
+    page.hidePage();
 }
 
 void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
