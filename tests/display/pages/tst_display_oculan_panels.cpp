@@ -134,6 +134,8 @@ void TestDisplayOculanPanels::factoryPicksThePanel_data()
         << 5 << int(eMeasurePaperInBooth) << "OculanPaperInBooth";
     QTest::newRow("older dial, spot colour") << 10 << int(eMeasureSpotColor) << "OculanSpotColor";
     QTest::newRow("older dial, second display") << 10 << int(eMeasureSecondDisplay) << "OculanSecondDisplay";
+    QTest::newRow("older dial, ambient") << 10 << int(eMeasureAmbient) << "TavikAmbient";
+    QTest::newRow("product dial, ambient") << 11 << int(eMeasureAmbient) << "TavikAmbient";
     QTest::newRow("product dial, second display") << 11 << int(eMeasureSecondDisplay) << "";
     QTest::newRow("colorimeter, ambient") << 12 << int(eMeasureAmbient) << "LumettoAmbient";
     QTest::newRow("colorimeter, second display")
