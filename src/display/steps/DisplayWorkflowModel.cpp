@@ -4,7 +4,7 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasurementCxf.h"
 #include "display/params/DisplayProfileWrapper.h"
-#include "workflow/WorkflowModel.h"
+#include "workflow/WorkFlow.h"
 
 #include <QFileInfo>
 
@@ -34,7 +34,9 @@ bool DisplayWorkflowModel::load(const QString& filePath, WorkflowAttributes& att
     }
     const QString title = QFileInfo(filePath).completeBaseName();
     m_options->setProfileName(title);
-    DisplayProfileWrapper::setMeasurements(*m_options, *m_measurements, int(WorkflowModel::workflowType()));
+    // The workflow object is already the display one the file opens into; the position of the user
+    // follows from the file's attribute map only after this.
+    DisplayProfileWrapper::setMeasurements(*m_options, *m_measurements, int(WorkFlow::currentType()));
     emit sgUpdateIndependentTitleString(title);
     emit sgWorkflowDropped();
     return true;

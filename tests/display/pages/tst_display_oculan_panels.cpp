@@ -7,6 +7,7 @@
 #include "display/pages/OculanIlluminant.h"
 #include "display/pages/OculanSpotColor.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
+#include "support/AmbientReading.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -213,14 +214,9 @@ void TestDisplayOculanPanels::ambientFromCalibrationToKeptReading()
 
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
     settle();
-    QVERIFY(panel.isMeasurementValid());
-    double lux = 0;
-    QVERIFY(panel.measurement().lux(lux));
-    QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
-    KcCT::ColorValue* yxy = nullptr;
-    QVERIFY(panel.measurement().getColorValue(4, yxy));
-    QVERIFY(qAbs(yxy->coordinates().value(0) - DeviceDisplayMeasurementBase::recommendedLuminance(lux)) <
-            1e-9);
+    verifyAmbientReading(panel, 1000);
+    if (QTest::currentTestFailed())
+        return;
 
     QSignalSpy kept(&m_delegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement);
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("keepMeasurementButton")), Qt::LeftButton);

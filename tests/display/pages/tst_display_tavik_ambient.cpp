@@ -3,6 +3,7 @@
 // recommends.
 #include "display/pages/TavikAmbient.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
+#include "support/AmbientReading.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneDevice.h"
@@ -77,14 +78,9 @@ void TestDisplayTavikAmbient::measureWaitsForTheAmbientPosition()
 
     QTest::mouseClick(measure, Qt::LeftButton);
     settle();
-    QVERIFY(panel.isMeasurementValid());
-    double lux = 0;
-    QVERIFY(panel.measurement().lux(lux));
-    QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
-    KcCT::ColorValue* yxy = nullptr;
-    QVERIFY(panel.measurement().getColorValue(4, yxy));
-    QVERIFY(qAbs(yxy->coordinates().value(0) - DeviceDisplayMeasurementBase::recommendedLuminance(lux)) <
-            1e-9);
+    verifyAmbientReading(panel, 1000);
+    if (QTest::currentTestFailed())
+        return;
     dial->unplug();
     settle();
     delete panel.statusControl();
