@@ -531,6 +531,11 @@ void MainFrame::publishSharedModels()
     if (m_displayModels) {
         publish("DisplayMeasureQAPatchesModel", m_displayModels->qaPatchesModel());
         publish("DisplayQAMeasurementModel", m_displayModels->qaMeasurementModel());
+        if (QObject* files = m_displayModels->createWorkflowModel(nullptr)) {
+            files->setParent(this);
+            m_workflowModel->setDisplayWorkflowModel(dynamic_cast<DisplayWorkflowFiles*>(files));
+            publish("DisplayWorkflowModel", files);
+        }
     }
 }
 

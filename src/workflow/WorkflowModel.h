@@ -33,6 +33,7 @@ public:
     void setTavikWorkflowModel(TavikWorkflowFiles* model) { m_tavikModel = model; }
     void setPrinterWorkflowModel(PrinterWorkflowFiles* model) { m_printerModel = model; }
     void setPrintQARecord(PrintQARecord* record) { m_printQA = record; }
+    void setDisplayWorkflowModel(DisplayWorkflowFiles* model) { m_displayModel = model; }
     void emitWorkflowTypeChangedUpdateView();
 
     // Whether the current kind can be written to a workflow file: a file

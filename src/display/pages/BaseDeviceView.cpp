@@ -1,23 +1,30 @@
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageResources.h"
 
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
 
+#include "CorvaneDevice.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "devices/DeviceController.h"
+#include "devices/LumettoDeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/Compositor.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
+#include "widgets/ConfirmationMessage.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +43,7 @@ Logger* displayLog()
 BaseDeviceView::BaseDeviceView(ScreenPatchesPainter* painter, std::string controllerName, QWidget* parent)
     : QWidget(parent), m_painter(painter), m_controllerName(std::move(controllerName))
 {
+    initDisplayPageResources();
     setWindowState(Qt::WindowFullScreen);
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
 }
@@ -114,6 +122,33 @@ void BaseDeviceView::measure()
     m_pageChangeAllowed = false;
     displayLog()->info(QStringLiteral("BaseDeviceView:: Sending command to measure"));
     controller->measure();
+}
+
+bool BaseDeviceView::checkSensorPosition(ConfirmationMessage* message, const QPoint& position)
+{
+    std::unique_ptr<ConfirmationMessage> owned(message);
+    if (m_positionMessage) {
+        m_positionMessage->hide();
+    }
+    auto* lumetto = dynamic_cast<CorvaneDevice::LumettoDeviceController*>(
+        CorvaneDevice::DeviceController::controllerForName(KcStringGetCString(kKcDeviceIdentifierVistrel3)));
+    if (!lumetto) {
+        return false;
+    }
+    const bool outOfAmbient = lumetto->mode() != KcStringGetCString(kKcDeviceModeSpotAmbientLight);
+    const int type = int(WorkflowModel::workflowType());
+    if (type == 2 || type == 4 || type == 12 || (message && !message->willShow())) {
+        return outOfAmbient;
+    }
+    if (!message || !outOfAmbient || !isVisible()) {
+        return false;
+    }
+    message->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
+    message->move(position);
+    m_positionMessage = message;
+    const bool confirmed = message->exec() == QMessageBox::Ok;
+    m_positionMessage = nullptr;
+    return confirmed;
 }
 
 void BaseDeviceView::returnToPreviousPage()

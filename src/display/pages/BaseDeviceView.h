@@ -8,6 +8,7 @@
 
 #include <string>
 
+class ConfirmationMessage;
 class MonitorCalibrationIndicatorWindow;
 class ScreenPatchesPainter;
 namespace KcCT {
@@ -34,8 +35,13 @@ public:
     bool continuePendingPageChange();
     virtual void cancelProcess();
     virtual void hidePage();
-    void measure();
+    // One reading from the page's instrument; an instrument family may first ready its unit.
+    virtual void measure();
     void returnToPreviousPage();
+    // Whether the colorimeter sits where the display can be read: out of ambient mode, and on a display
+    // (not a projector) the user confirms it rests flat on the screen, unless told not to ask again.
+    // Any other instrument has no position to check: false. Takes and frees the message.
+    bool checkSensorPosition(ConfirmationMessage* message, const QPoint& position);
     static bool processMeasurements(const CorvaneDevice::Measurement& measurement,
                                     KcCT::MeasuredColorValue& value);
 
@@ -78,6 +84,8 @@ protected:
     void setDisplayedColor(const QColor& color) { m_displayedColor = color; }
     // No reading is under way any more: Previous and Next act at once.
     void allowPageChange() { m_pageChangeAllowed = true; }
+    // A reading is under way: Previous and Next wait for it.
+    void holdPageChange() { m_pageChangeAllowed = false; }
     // Full screen, frameless and on top of the screen being measured.
     void placeOnMeasuredScreen();
     void showEvent(QShowEvent* event) override;
@@ -86,6 +94,7 @@ private:
     ScreenPatchesPainter* m_painter;
     QColor m_displayedColor;
     std::string m_controllerName;
+    ConfirmationMessage* m_positionMessage = nullptr;
     bool m_pageChangeAllowed = false;
     bool m_nextPending = false;
     bool m_previousPending = false;

@@ -1,8 +1,11 @@
 #include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayPageResources.h"
 #include "display/pages/DisplayPatchMeasureDelegate.h"
 
 #include "CorvaneDevice.h"
 #include "assets/WorkspaceUtilities.h"
+#include "colour/SpectralColorValue.h"
+#include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
 #include "devices/DeviceController.h"
 #include "devices/DeviceStatusControlBase.h"
@@ -65,6 +68,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
       m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
       m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)
 {
+    initDisplayPageResources();
     m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
     // Only the shown page claims room, so the panel is as small as what it shows.
     connect(m_deviceStack, &QStackedWidget::currentChanged, this, [this](int current) {
@@ -327,4 +331,35 @@ void DeviceDisplayMeasurementBase::onCancel()
 {
     emit sgCancelled(false);
     disconnectDevice();
+}
+
+namespace {
+
+constexpr int kYxySpace = 4;
+constexpr int kSpectralSpace = 12;
+
+} // namespace
+
+void DeviceDisplayMeasurementBase::applyAmbientRule()
+{
+    KcCT::MeasuredColorValue& value = heldMeasurement();
+    KcCT::ColorValue* found = nullptr;
+    auto* spectrum =
+        value.getColorValue(kSpectralSpace, found) ? dynamic_cast<KcCT::SpectralColorValue*>(found) : nullptr;
+    if (!spectrum) {
+        return;
+    }
+    value.setLux(spectrum->lux());
+    double illuminance = 0.0;
+    if (!value.lux(illuminance)) {
+        return;
+    }
+    const double luminance = recommendedLuminance(illuminance);
+    if (!value.getColorValue(kYxySpace, found) || !dynamic_cast<KcCT::YxyColorValue*>(found)) {
+        return;
+    }
+    const QVector<double> c = found->coordinates();
+    value.setColorValue(new KcCT::YxyColorValue(luminance, c.value(1), c.value(2)));
+    chromaticity()->setLuminance(illuminance, luminance);
+    chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
 }

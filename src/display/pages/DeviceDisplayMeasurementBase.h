@@ -96,6 +96,9 @@ protected:
     void setMeasurementValid(bool valid);
     // The delegate's verdict on a reading given as Y, x, y; without a delegate nothing is kept.
     bool acceptsReading(KcCT::ColorValue* yxy) const;
+    // Turns the held spectrum's illuminance into the kept lux and, as the reading's Y, the display
+    // luminance recommended for that room; the diagram shows both.
+    void applyAmbientRule();
     KcCT::MeasuredColorValue& heldMeasurement() { return m_measurement; }
 
     QStackedWidget* deviceStack() const { return m_deviceStack; }

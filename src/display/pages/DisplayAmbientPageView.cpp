@@ -1,7 +1,6 @@
 #include "display/pages/DisplayAmbientPageView.h"
 
 #include "display/pages/DisplayAmbientPageModel.h"
-#include "display/pages/DisplayPageResources.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "CorvaneDevice.h"
@@ -31,7 +30,6 @@ DisplayAmbientPageView::DisplayAmbientPageView(DisplayAmbientPageModel* model, s
       m_panel(new MonitorCalibrationIndicatorWindow(this)), m_message(new QLabel), m_error(new QLabel),
       m_picture(new QLabel(this))
 {
-    initDisplayPageResources();
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -2,7 +2,6 @@
 
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayPageClock.h"
-#include "display/pages/DisplayPageResources.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "CorvaneDevice.h"
@@ -35,7 +34,6 @@ DisplayFlarePageView::DisplayFlarePageView(DisplayFlarePageModel* model, ScreenP
       m_panel(new MonitorCalibrationIndicatorWindow(this)), m_message(new QLabel), m_error(new QLabel),
       m_picture(new QLabel(this)), m_progress(new QProgressBar(this))
 {
-    initDisplayPageResources();
     auto* layout = new QVBoxLayout(this);
     m_progress->setFixedSize(200, 25);
     m_progress->hide();

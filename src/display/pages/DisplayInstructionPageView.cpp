@@ -160,6 +160,22 @@ void DisplayInstructionPageView::startPage()
     m_window->moveTo(geometry().topLeft());
     m_window->raise();
     m_warning->hide();
+    applySensorPositionCheck();
+}
+
+ConfirmationMessage* DisplayInstructionPageView::confirmationBox(QWidget*) const
+{
+    return nullptr;
+}
+
+// The position message sits beside the indicator panel, where it does not hide the patches.
+void DisplayInstructionPageView::applySensorPositionCheck()
+{
+    if (ConfirmationMessage* box = confirmationBox(this)) {
+        const bool placed = checkSensorPosition(box, QPoint(700, 0));
+        m_window->setPreviousEnabled(placed);
+        m_window->setNextEnabled(placed);
+    }
 }
 
 void DisplayInstructionPageView::updateTexts()

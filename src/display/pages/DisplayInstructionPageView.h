@@ -53,6 +53,11 @@ protected:
     virtual void showControlSteps();
     virtual bool showsDisplayControls() const;
     virtual void onDeviceModeChanged(CorvaneDevice::DeviceController* controller, const std::string& mode);
+    // The message that asks the user to lay the instrument on the display, owned by the caller; none
+    // for instruments that need no such check.
+    virtual ConfirmationMessage* confirmationBox(QWidget* parent) const;
+    // Previous and Next follow the sensor-position check, when the instrument has a message for it.
+    void applySensorPositionCheck();
     void setInstructionText(const QString& text);
     void setPicture(const QPixmap& picture);
 

@@ -33,7 +33,7 @@ LogStream* displayChannel()
 // The document read into scratch records first, so a document that does not read whole, or whose
 // parameters do not fit the options, leaves both records as they were.
 bool loadRead(Cxf3DisplayMeasurementFile& file, DisplayProfileOptionsInfo& options,
-              DisplayMeasurementInfo& measurements, int step)
+              DisplayMeasurementInfo& measurements, int step, QMap<QString, QString>* read = nullptr)
 {
     ParamsHolder params = freshParams(options, int(WorkflowModel::workflowType()));
     if (!params) {
@@ -50,6 +50,9 @@ bool loadRead(Cxf3DisplayMeasurementFile& file, DisplayProfileOptionsInfo& optio
         measurements.addDisplayMeasurement(kind, scratch.getDisplayMeasurements(kind));
     }
     measurements.setFlareMeasurements(scratch.flareMeasurements());
+    if (read) {
+        *read = attributes;
+    }
     return true;
 }
 
@@ -68,18 +71,26 @@ bool displayMeasurementCxf(const DisplayMeasurementInfo& measurements, DisplayPr
 }
 
 bool saveDisplayMeasurements(DisplayProfileOptionsInfo& options, const DisplayMeasurementInfo& measurements,
-                             const QString& path, bool includeMeasurements)
+                             const QString& path, bool includeMeasurements,
+                             const QMap<QString, QString>& attributes)
 {
     ParamsHolder params = freshParams(options, int(WorkflowModel::workflowType()));
+    if (!params) {
+        displayChannel()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("Failed to build KcProfileParamsRef from DisplayProfileOptionsInfo"));
+        return false;
+    }
     Cxf3DisplayMeasurementFile file(displayChannel());
-    return file.saveWithAttributes(measurements, params.get(), {}, path, includeMeasurements);
+    return file.saveWithAttributes(measurements, params.get(), attributes, path, includeMeasurements);
 }
 
 bool loadDisplayMeasurements(const QString& path, DisplayProfileOptionsInfo& options,
-                             DisplayMeasurementInfo& measurements, int step)
+                             DisplayMeasurementInfo& measurements, int step,
+                             QMap<QString, QString>* attributes)
 {
     Cxf3DisplayMeasurementFile file(displayChannel());
-    return file.readFile(path) && loadRead(file, options, measurements, step);
+    return file.readFile(path) && loadRead(file, options, measurements, step, attributes);
 }
 
 bool loadDisplayMeasurementsFromProfile(const QString& profilePath, DisplayProfileOptionsInfo& options,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 class DisplayMeasurementInfo;
@@ -14,13 +15,17 @@ class DisplayProfileOptionsInfo;
 bool displayMeasurementCxf(const DisplayMeasurementInfo& measurements, DisplayProfileOptionsInfo& options,
                            int workflowType, QString& text);
 
-// Writes the file whole or not at all; measurements and flare only when asked.
+// Writes the file whole or not at all; measurements and flare only when asked. The attributes join
+// the parameters' own custom attributes (a workflow file keeps its workflow's attribute map there).
 bool saveDisplayMeasurements(DisplayProfileOptionsInfo& options, const DisplayMeasurementInfo& measurements,
-                             const QString& path, bool includeMeasurements);
+                             const QString& path, bool includeMeasurements,
+                             const QMap<QString, QString>& attributes = {});
 
-// Step 18 reads back the patch-set options and the patch kinds, step 19 the measurements too.
+// Step 18 reads back the patch-set options and the patch kinds, step 19 every option group and the
+// measurements too. The parameters' custom attributes go to `attributes` when given.
 bool loadDisplayMeasurements(const QString& path, DisplayProfileOptionsInfo& options,
-                             DisplayMeasurementInfo& measurements, int step);
+                             DisplayMeasurementInfo& measurements, int step,
+                             QMap<QString, QString>* attributes = nullptr);
 
 // The same from the CxF data a display profile of ours carries.
 bool loadDisplayMeasurementsFromProfile(const QString& profilePath, DisplayProfileOptionsInfo& options,

@@ -7,6 +7,9 @@
 #include "display/pages/OculanAmbient.h"
 #include "display/pages/OculanSecondDisplay.h"
 #include "display/pages/OculanSpotColor.h"
+#include "display/pages/TavikAmbient.h"
+
+#include "CorvaneDevice.h"
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -48,16 +51,19 @@ DeviceDisplayMeasurementBase* colorimeterPanel(int mode, bool inWorkflowType3, b
     }
 }
 
-// The dial instruments' ambient panels come with their own family.
+// The dial instruments measure the room with their own panel; for the rest the Tavik instrument
+// borrows the spectrophotometer's panels, ours has none.
 DeviceDisplayMeasurementBase* panelFor(int kind, int mode, bool inWorkflowType3, bool isWhite)
 {
     switch (kind) {
     case DeviceSettings::VistrelKind:
         return colorimeterPanel(mode, inWorkflowType3, isWhite);
     case DeviceSettings::TintorraKind:
-        return nullptr;
+        return mode == eMeasureAmbient ? new TavikAmbient(KcStringGetCString(kKcDeviceIdentifierTintorra))
+                                       : nullptr;
     case DeviceSettings::ColorTavikKind:
-        return mode == eMeasureAmbient ? nullptr : oculanPanel(mode, inWorkflowType3, isWhite);
+        return mode == eMeasureAmbient ? new TavikAmbient(KcStringGetCString(kKcDeviceIdentifierColorTavik))
+                                       : oculanPanel(mode, inWorkflowType3, isWhite);
     default:
         return oculanPanel(mode, inWorkflowType3, isWhite);
     }

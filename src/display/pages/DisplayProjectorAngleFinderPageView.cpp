@@ -1,7 +1,6 @@
 #include "display/pages/DisplayProjectorAngleFinderPageView.h"
 
 #include "display/pages/DisplayPageClock.h"
-#include "display/pages/DisplayPageResources.h"
 #include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 
 #include "colour/MeasuredColorValue.h"
@@ -55,7 +54,6 @@ DisplayProjectorAngleFinderPageView::DisplayProjectorAngleFinderPageView(
       m_tryAgain(new QPushButton(tr("Try Again"))), m_cancel(new QPushButton(tr("Cancel"))),
       m_continue(new QPushButton(tr("Continue without adjustments"))), m_panel(new QWidget)
 {
-    initDisplayPageResources();
     m_message->setWordWrap(true);
     m_message->setFont(QFont(QStringLiteral("Arial"), 14));
     m_message->setAlignment(Qt::AlignCenter);

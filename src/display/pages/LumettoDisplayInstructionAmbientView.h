@@ -17,5 +17,7 @@ public slots:
 
 protected:
     bool showsDisplayControls() const override { return false; }
+    // The diffuser covers the lens here: there is no resting position to confirm.
+    ConfirmationMessage* confirmationBox(QWidget*) const override { return nullptr; }
     void onDeviceModeChanged(CorvaneDevice::DeviceController* controller, const std::string& mode) override;
 };

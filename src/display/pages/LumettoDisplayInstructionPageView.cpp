@@ -1,9 +1,13 @@
 #include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/measurement/DisplaySelector.h"
+#include "display/pages/LumettoCalibrationKey.h"
 #include "display/pages/LumettoDisplayMeasurementBase.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"
+#include "services/Customization.h"
+#include "widgets/ConfirmationMessage.h"
 #include "workflow/WorkflowModel.h"
 
 namespace {
@@ -50,6 +54,7 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
             setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-DisplayMeasure01_sm.png")));
         }
         indicatorWindow()->setNextEnabled(false);
+        applySensorPositionCheck();
         return;
     }
     if (lumetto) {
@@ -58,6 +63,28 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
     updateTitle();
     updateInstructionText();
     indicatorWindow()->setNextEnabled(true);
+    applySensorPositionCheck();
+}
+
+ConfirmationMessage* LumettoDisplayInstructionPageView::confirmationBox(QWidget* parent) const
+{
+    auto* box = new ConfirmationMessage(
+        QMessageBox::Information, Customization::instance()->applicationName(),
+        tr("For best results, please be sure the measurement device is resting flat on the display. Then "
+           "click \"OK\" to continue."),
+        tr("Don't show me this message again."), QMessageBox::Ok, parent);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-MeasureResting01_sm.png")));
+    return box;
+}
+
+void LumettoDisplayInstructionPageView::measure()
+{
+    const std::string key = DisplaySelector::getInstance()->currentCalibrationMatrix().toStdString();
+    if (measureOnCalibrationKey(controllerName(), key,
+                                QStringLiteral("BaseDeviceView:: Could not find Device Controller"),
+                                nullptr)) {
+        holdPageChange();
+    }
 }
 
 void LumettoDisplayInstructionPageView::onPreviousPageClicked()

@@ -12,10 +12,13 @@ public:
     using DisplayInstructionPageView::DisplayInstructionPageView;
 
     QPixmap placementPixmap() const override;
+    // Reads through the calibration matrix of the display being profiled.
+    void measure() override;
 
 protected:
     void updateTexts() override;
     void onDeviceModeChanged(CorvaneDevice::DeviceController* controller, const std::string& mode) override;
+    ConfirmationMessage* confirmationBox(QWidget* parent) const override;
 
 public slots:
     void onPreviousPageClicked() override;

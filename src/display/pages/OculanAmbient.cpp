@@ -1,10 +1,7 @@
 #include "display/pages/OculanAmbient.h"
 
 #include "CorvaneDevice.h"
-#include "colour/SpectralColorValue.h"
-#include "colour/YxyColorValue.h"
 #include "devices/OculanDeviceController.h"
-#include "profilepages/ChromaticityWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +12,6 @@
 namespace {
 
 constexpr int kXyz = 0;
-constexpr int kYxy = 4;
-constexpr int kSpectral = 12;
 
 } // namespace
 
@@ -84,28 +79,4 @@ void OculanAmbient::deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceC
     if (dynamic_cast<CorvaneDevice::OculanDeviceController*>(controller)) {
         applyAmbientRule();
     }
-}
-
-void OculanAmbient::applyAmbientRule()
-{
-    KcCT::MeasuredColorValue& value = heldMeasurement();
-    KcCT::ColorValue* found = nullptr;
-    auto* spectrum =
-        value.getColorValue(kSpectral, found) ? dynamic_cast<KcCT::SpectralColorValue*>(found) : nullptr;
-    if (!spectrum) {
-        return;
-    }
-    value.setLux(spectrum->lux());
-    double illuminance = 0.0;
-    if (!value.lux(illuminance)) {
-        return;
-    }
-    const double luminance = recommendedLuminance(illuminance);
-    if (!value.getColorValue(kYxy, found) || !dynamic_cast<KcCT::YxyColorValue*>(found)) {
-        return;
-    }
-    const QVector<double> c = found->coordinates();
-    value.setColorValue(new KcCT::YxyColorValue(luminance, c.value(1), c.value(2)));
-    chromaticity()->setLuminance(illuminance, luminance);
-    chromaticity()->setWhitePoint(c.value(1), c.value(2), Qt::black);
 }

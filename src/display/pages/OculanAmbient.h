@@ -18,8 +18,6 @@ public:
 
 protected:
     Pictures pictures(bool secondGeneration) const override;
-    // Turns the held spectrum's illuminance into the kept lux and recommended luminance.
-    void applyAmbientRule();
 
 private:
     QWidget* m_noAmbient;

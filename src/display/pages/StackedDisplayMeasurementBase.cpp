@@ -1,6 +1,5 @@
 #include "display/pages/StackedDisplayMeasurementBase.h"
 
-#include "display/pages/DisplayPageResources.h"
 #include "display/pages/DisplayPatchMeasureDelegate.h"
 
 #include "colour/YxyColorValue.h"
@@ -52,7 +51,6 @@ StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType
       m_measureText(instructionLabel(pageName + QStringLiteral("MeasureInstructionsLabel"))),
       m_errorPage(new QWidget)
 {
-    initDisplayPageResources();
     heldMeasurement().setMeasurementCondition(kEmissive);
 
     m_calibrationContainer =

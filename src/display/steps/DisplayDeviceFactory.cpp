@@ -10,6 +10,8 @@
 #include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/LumettoDisplayInstructionAmbientView.h"
 #include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
+#include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayInstructionPageView.h"
@@ -128,12 +130,17 @@ DisplayMeasureTestPatchesView* DisplayDeviceFactory::measureTestPatchesView()
     if (!findDefaultDeviceController(kind, identifier)) {
         return nullptr;
     }
-    if (!m_testPatchesPage) {
-        m_testPatchesPage =
-            std::make_unique<DisplayMeasureTestPatchesView>(m_testPatchesModel, nullptr, identifier);
+    const bool colorimeter = kind == DeviceSettings::VistrelKind;
+    std::unique_ptr<DisplayMeasureTestPatchesView>& page =
+        colorimeter ? m_lumettoTestPatchesPage : m_testPatchesPage;
+    if (!page && colorimeter) {
+        page =
+            std::make_unique<LumettoDisplayMeasureTestPatchesView>(m_testPatchesModel, nullptr, identifier);
+    } else if (!page) {
+        page = std::make_unique<DisplayMeasureTestPatchesView>(m_testPatchesModel, nullptr, identifier);
     }
-    m_currentPage = m_testPatchesPage.get();
-    return m_testPatchesPage.get();
+    m_currentPage = page.get();
+    return page.get();
 }
 
 BaseDeviceView* DisplayDeviceFactory::instructionPage()
@@ -256,7 +263,9 @@ BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
         return clearedPage();
     }
     std::unique_ptr<DisplayProjectorAngleFinderPageView>& page = m_angleFinderPages[kind];
-    if (!page) {
+    if (!page && kind == DeviceSettings::VistrelKind) {
+        page = std::make_unique<LumettoDisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
+    } else if (!page) {
         page = std::make_unique<DisplayProjectorAngleFinderPageView>(m_angleFinderModel, identifier);
     }
     m_currentPage = page.get();

@@ -117,6 +117,7 @@ private:
     std::map<int, std::unique_ptr<DisplayInstructionPageView>> m_instructionPages;
     std::unique_ptr<DisplayInstructionPageView> m_diffuserPage;
     std::unique_ptr<DisplayMeasureTestPatchesView> m_testPatchesPage;
+    std::unique_ptr<DisplayMeasureTestPatchesView> m_lumettoTestPatchesPage;
     DisplayFlarePageModel* m_flareModel;
     // One flare page per instrument kind, kept for later runs.
     std::map<int, std::unique_ptr<DisplayFlarePageView>> m_flarePages;

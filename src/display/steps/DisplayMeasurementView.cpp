@@ -17,9 +17,11 @@
 #include "assets/WorkspaceUtilities.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -50,6 +52,33 @@ QWidget* hostWidget(const QString& name)
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     return widget;
+}
+
+// The measurement files of the current workflow type; display and projector files differ only in
+// extension and folder. Types without measurement files have no extension.
+struct MeasurementFileKind
+{
+    QString extension;
+    QString folder;
+    bool projector = false;
+};
+
+MeasurementFileKind measurementFileKind()
+{
+    switch (int(WorkflowModel::workflowType())) {
+    case 1:
+    case 3:
+        return {QStringLiteral(".dmxf"), WorkspaceUtilities::displayMeasurementsPath(), false};
+    case 2:
+        return {QStringLiteral(".pmxf"), WorkspaceUtilities::projectorMeasurementsPath(), true};
+    default:
+        return {};
+    }
+}
+
+bool isMeasurementStep(eWorkflowStep step)
+{
+    return step == eWorkflowStep::DisplayMeasurement || step == eWorkflowStep::ProjectorMeasurement;
 }
 
 } // namespace
@@ -416,6 +445,49 @@ void DisplayMeasurementView::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     onLoadInDisplayMeasurementPage(urls.first().toLocalFile());
+}
+
+void DisplayMeasurementView::onImportButtonPressed(eWorkflowStep workflowStep)
+{
+    const MeasurementFileKind kind = measurementFileKind();
+    if (!isMeasurementStep(workflowStep) || kind.extension.isEmpty()) {
+        return;
+    }
+    const QString caption =
+        kind.projector ? tr("Select Projector Measurements") : tr("Select Display Measurements");
+    const QString filter = kind.projector ? tr("Measurements (*.pmxf )") : tr("Measurements (*.dmxf )");
+    const QString path = FileChoice::openFile(this, caption, kind.folder, filter);
+    if (!path.isEmpty()) {
+        onDisplayMeasurementsDropped(path);
+    }
+}
+
+void DisplayMeasurementView::onSaveButtonPressed(eWorkflowStep workflowStep)
+{
+    const MeasurementFileKind kind = measurementFileKind();
+    if (!isMeasurementStep(workflowStep) || kind.extension.isEmpty()) {
+        return;
+    }
+    const QString filter = kind.projector ? tr("Projector Measurement Files (*%1)").arg(kind.extension)
+                                          : tr("Display Measurement Files (*%1)").arg(kind.extension);
+    const QString proposed = QDir(kind.folder).filePath(m_title->text() + kind.extension);
+    QString chosenFilter;
+    const QString path = FileChoice::saveFile(this, tr("Save File"), proposed, filter, &chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = m_model->saveMeasurements(path);
+    QApplication::restoreOverrideCursor();
+    if (!saved) {
+        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+                                                tr("Unable to save the measurements."), QMessageBox::Ok,
+                                                QMessageBox::Ok);
+        return;
+    }
+    m_model->setMeasurementTitle(QFileInfo(path).completeBaseName());
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, true);
+    emit sgRebuildAssetView(WorkflowModel::workflowType());
 }
 
 void DisplayMeasurementView::onLoadInDisplayMeasurementPage(QString fileName)

@@ -53,6 +53,8 @@ public slots:
     void onAmbientModeAvailable(bool available);
     void onDeviceModeChanged(QString deviceMode) override;
     void on_btnStartMeasurement_clicked();
+    void onImportButtonPressed(eWorkflowStep workflowStep);
+    void onSaveButtonPressed(eWorkflowStep workflowStep);
     void onLoadInDisplayMeasurementPage(QString fileName);
     void onDisplayMeasurementsDropped(QString displayMeasurementsPath);
     void onIccProfileDropped(QString profilePath);

@@ -1,4 +1,6 @@
 #include "display/steps/DisplayPageSet.h"
+#include "display/steps/DisplayWorkflow.h"
+#include "display/steps/DisplayWorkflowModel.h"
 
 #include "display/controller/AdcPageSource.h"
 #include "display/pages/DisplayAmbientPageModel.h"
@@ -58,6 +60,10 @@ void DisplayPageSet::registerModels()
     F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
         return new DisplayAmbientPageModel(f.profileOptionsInfo());
     });
+    F::registerWorkflowModel([](F& f, QObject*) -> QObject* {
+        return new DisplayWorkflowModel(f.profileOptionsInfo(), f.measurementInfo());
+    });
+    DisplayWorkflow::registerMaker();
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)

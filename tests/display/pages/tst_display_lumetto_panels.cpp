@@ -2,12 +2,18 @@
 // texts, pictures, LED and Measure, the ambient rule through the diffuser, and the second display's
 // matrix switch before its reading.
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayProjectorAngleFinderPageModel.h"
 #include "display/pages/LumettoAmbient.h"
 #include "display/pages/LumettoDisplayFlarePageView.h"
 #include "display/pages/LumettoDisplayInstructionAmbientView.h"
+#include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
+#include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -19,10 +25,13 @@
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/LumettoDeviceController.h"
+#include "os/RecordingMessageBoxAnswerer.h"
 #include "services/TintorraCustomization.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -67,6 +76,11 @@ private slots:
     void wrongPositionMessage();
     void secondDisplayMeasureFollowsThePatchWindow();
     void flarePageWantsTheDiffuserAtTheRear();
+    void patchRunEndsWithTwoFlashes();
+    void readingsUseTheDisplaysCalibrationKey_data();
+    void instructionPageAsksForTheRestingPosition_data();
+    void instructionPageAsksForTheRestingPosition();
+    void readingsUseTheDisplaysCalibrationKey();
     void lastPageWantsTheDiffuserOverTheLens_data();
     void lastPageWantsTheDiffuserOverTheLens();
 
@@ -212,6 +226,106 @@ void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
     settle();
     QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
+}
+
+void TestDisplayLumettoPanels::patchRunEndsWithTwoFlashes()
+{
+    DisplayMeasurementInfo measurements;
+    DisplayMeasureTestPatchesModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    LumettoDisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
+    LumettoUnit* unit = plug(false);
+    page.finishMeasuring(false, QString());
+    settle();
+    QCOMPARE(unit->ledState(), (QStringList{"FLASH", "1", "1", "2"}));
+}
+
+// The instruction page reads through the current display's matrix, the aiming page through the
+// generic projector matrix, which it also records for the projector's display.
+void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey_data()
+{
+    QTest::addColumn<bool>("aiming");
+    QTest::addColumn<QString>("displayKey");
+    QTest::addColumn<QString>("unitKey");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("instruction page, other key") << false << "Generic Type 3"
+                                                 << "Generic Type 3"
+                                                 << "Generic Type 3";
+    QTest::newRow("instruction page, same key") << false << "Generic Type 9"
+                                                << "Generic Type 9"
+                                                << "Generic Type 9";
+    QTest::newRow("aiming page, other key") << true << "Generic Type 3"
+                                            << "Generic Type 22"
+                                            << "Generic Type 22";
+    QTest::newRow("aiming page, same key") << true << "Generic Type 22"
+                                           << "Generic Type 22"
+                                           << "Generic Type 22";
+}
+
+void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey()
+{
+    QFETCH(bool, aiming);
+    QFETCH(QString, displayKey);
+    QFETCH(QString, unitKey);
+    QFETCH(QString, recorded);
+    DisplaySelector* selector = DisplaySelector::getInstance();
+    selector->setDisplays({DisplayInfo()});
+    selector->setCurrentIndex(0);
+    selector->setCalibrationMatrix(0, displayKey);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel instructionModel(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    DisplayProjectorAngleFinderPageModel aimingModel(DisplayProfileOptionsInfo::getInstance());
+    LumettoDisplayInstructionPageView instruction(&instructionModel, "Vistrel3");
+    LumettoDisplayProjectorAngleFinderPageView aimingPage(&aimingModel, "Vistrel3");
+    plug(false);
+    CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
+    if (aiming && displayKey == LumettoDisplayProjectorAngleFinderPageView::projectorCalibrationKey())
+        controller->selectCalibration(displayKey.toStdString());
+    settle();
+    BaseDeviceView& page = aiming ? static_cast<BaseDeviceView&>(aimingPage) : instruction;
+    page.measure();
+    settle();
+    QCOMPARE(QString::fromStdString(controller->currentCalibrationKey()), unitKey);
+    QCOMPARE(selector->calibrationMatrix(aimingModel.displayIndex()), recorded);
+}
+
+// On a display the user confirms that the unit rests flat on it; a projector is not asked about, and
+// a unit with its diffuser over the lens is never in place.
+void TestDisplayLumettoPanels::instructionPageAsksForTheRestingPosition_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<bool>("onLens");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("display, confirmed") << 1 << false << int(QMessageBox::Ok) << 1 << true;
+    QTest::newRow("display, closed unanswered") << 1 << false << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("display, diffuser over the lens") << 1 << true << int(QMessageBox::Ok) << 0 << false;
+    QTest::newRow("projector") << 2 << false << int(QMessageBox::Ok) << 0 << true;
+}
+
+void TestDisplayLumettoPanels::instructionPageAsksForTheRestingPosition()
+{
+    QFETCH(int, workflowType);
+    QFETCH(bool, onLens);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(bool, next);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::StandardButton(answer));
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionPageView page(&model, "Vistrel3");
+    plug(onLens);
+    page.startPage();
+    settle();
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    int positionBoxes = 0;
+    for (const os::MessageBoxRequest& request : boxes.requests())
+        positionBoxes += request.text.contains(QStringLiteral("resting flat on the display")) ? 1 : 0;
+    QCOMPARE(positionBoxes, asked);
+    QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
+    page.hidePage();
 }
 
 void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()

@@ -7,6 +7,7 @@
 #include "display/pages/OculanIlluminant.h"
 #include "display/pages/OculanSpotColor.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
+#include "support/AmbientReading.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -134,6 +135,8 @@ void TestDisplayOculanPanels::factoryPicksThePanel_data()
         << 5 << int(eMeasurePaperInBooth) << "OculanPaperInBooth";
     QTest::newRow("older dial, spot colour") << 10 << int(eMeasureSpotColor) << "OculanSpotColor";
     QTest::newRow("older dial, second display") << 10 << int(eMeasureSecondDisplay) << "OculanSecondDisplay";
+    QTest::newRow("older dial, ambient") << 10 << int(eMeasureAmbient) << "TavikAmbient";
+    QTest::newRow("product dial, ambient") << 11 << int(eMeasureAmbient) << "TavikAmbient";
     QTest::newRow("product dial, second display") << 11 << int(eMeasureSecondDisplay) << "";
     QTest::newRow("colorimeter, ambient") << 12 << int(eMeasureAmbient) << "LumettoAmbient";
     QTest::newRow("colorimeter, second display")
@@ -211,14 +214,9 @@ void TestDisplayOculanPanels::ambientFromCalibrationToKeptReading()
 
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
     settle();
-    QVERIFY(panel.isMeasurementValid());
-    double lux = 0;
-    QVERIFY(panel.measurement().lux(lux));
-    QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
-    KcCT::ColorValue* yxy = nullptr;
-    QVERIFY(panel.measurement().getColorValue(4, yxy));
-    QVERIFY(qAbs(yxy->coordinates().value(0) - DeviceDisplayMeasurementBase::recommendedLuminance(lux)) <
-            1e-9);
+    verifyAmbientReading(panel, 1000);
+    if (QTest::currentTestFailed())
+        return;
 
     QSignalSpy kept(&m_delegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement);
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("keepMeasurementButton")), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -34,6 +35,58 @@ public:
     int runModal(QDialog*, const std::function<int()>&) override { return QDialog::Accepted; }
 };
 
+// Answers every file dialog with one path and keeps the captions it was asked under.
+class ChooseFile : public ModalAnswerer
+{
+public:
+    explicit ChooseFile(const QString& path) : m_path(path) { install(this); }
+    ~ChooseFile() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files)
+            return QDialog::Accepted;
+        captions << files->windowTitle();
+        proposed << files->selectedFiles().value(0);
+        files->selectFile(m_path);
+        return QDialog::Accepted;
+    }
+    QStringList captions;
+    QStringList proposed;
+
+private:
+    QString m_path;
+};
+
+// The Measurement step over its own records, with one reading on every patch of the patch set.
+struct MeasuredStep
+{
+    MeasuredStep()
+        : models(DisplayProfileOptionsInfo::getInstance(), &measurements, &qaReference, &uniformity),
+          pages(&models), page(pages.makeMeasurementPage(nullptr)),
+          model(static_cast<DisplayMeasurementModel*>(models.createMeasurementModel()))
+    {
+        std::unique_ptr<DisplayPatchSetModel> patchSets(
+            static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
+        patchSets->setPatchSetSize(0);
+        for (KcCT::Patch& patch : measurements.getDisplayMeasurements(0))
+            patch.addMeasurement(5, new KcCT::XYZColorValue(20.0, 21.0, 22.0));
+    }
+    DisplayMeasurementView* step() const { return static_cast<DisplayMeasurementView*>(page.get()); }
+    QString title() const
+    {
+        return page->findChild<QLabel*>(QStringLiteral("displayMeasurementTitleLabel"))->text();
+    }
+
+    DisplayMeasurementInfo measurements;
+    DisplayQAReferenceInfo qaReference;
+    DisplayUniformityInfo uniformity;
+    DisplayModelFactory models;
+    DisplayPageSet pages;
+    std::unique_ptr<QWidget> page;
+    std::unique_ptr<DisplayMeasurementModel> model;
+};
+
 } // namespace
 
 class TestDisplayMeasurementFiles : public QObject
@@ -44,6 +97,8 @@ private slots:
     void initTestCase();
     void droppedFileLoads_data();
     void droppedFileLoads();
+    void stepButtonsSaveAndImport_data();
+    void stepButtonsSaveAndImport();
 
 private:
     TemporaryHome m_home;
@@ -75,27 +130,13 @@ void TestDisplayMeasurementFiles::droppedFileLoads()
     QFETCH(QString, name);
     QFETCH(bool, local);
     QFETCH(bool, loaded);
-    DisplayMeasurementInfo measurements;
-    DisplayQAReferenceInfo qaReference;
-    DisplayUniformityInfo uniformity;
-    DisplayModelFactory models(DisplayProfileOptionsInfo::getInstance(), &measurements, &qaReference,
-                               &uniformity);
-    DisplayPageSet pages(&models);
-    std::unique_ptr<QWidget> page(pages.makeMeasurementPage(nullptr));
-    auto* step = static_cast<DisplayMeasurementView*>(page.get());
-    auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
-    patchSets->setPatchSetSize(0);
+    MeasuredStep fixture;
+    DisplayMeasurementInfo& measurements = fixture.measurements;
+    DisplayMeasurementView* step = fixture.step();
     const int patches = measurements.getDisplayMeasurements(0).size();
     QVERIFY(patches > 0);
-    // One reading per patch, as a run leaves them.
-    for (KcCT::Patch& patch : measurements.getDisplayMeasurements(0)) {
-        QVERIFY(patch.addMeasurement(5, new KcCT::XYZColorValue(20.0, 21.0, 22.0)));
-    }
-    auto model = std::unique_ptr<DisplayMeasurementModel>(
-        static_cast<DisplayMeasurementModel*>(models.createMeasurementModel()));
     const QString path = m_home.filePath(name);
-    QVERIFY(model->saveMeasurements(path));
+    QVERIFY(fixture.model->saveMeasurements(path));
     measurements.deleteAllMeasurements();
 
     QSignalSpy green(step, &DisplayMeasurementView::sgWorkflowStepSetGreen);
@@ -109,8 +150,50 @@ void TestDisplayMeasurementFiles::droppedFileLoads()
     QCOMPARE(green.count(), loaded ? 1 : 0);
     QCOMPARE(measurements.getDisplayMeasurements(0).size(), loaded ? patches : 0);
     if (loaded) {
-        QCOMPARE(step->findChild<QLabel*>(QStringLiteral("displayMeasurementTitleLabel"))->text(),
-                 QFileInfo(path).completeBaseName());
+        QCOMPARE(fixture.title(), QFileInfo(path).completeBaseName());
+    }
+}
+
+void TestDisplayMeasurementFiles::stepButtonsSaveAndImport_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<eWorkflowStep>("workflowStep");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("display profile") << 1 << eWorkflowStep::DisplayMeasurement << ".dmxf"
+                                     << QStringList{"Save File", "Select Display Measurements"};
+    QTest::newRow("projector profile") << 2 << eWorkflowStep::ProjectorMeasurement << ".pmxf"
+                                       << QStringList{"Save File", "Select Projector Measurements"};
+    QTest::newRow("another step") << 1 << eWorkflowStep::MonitorPatchSet << ".dmxf" << QStringList{};
+    QTest::newRow("display QA") << 10 << eWorkflowStep::DisplayMeasurement << ".dmxf" << QStringList{};
+}
+
+void TestDisplayMeasurementFiles::stepButtonsSaveAndImport()
+{
+    QFETCH(int, workflowType);
+    QFETCH(eWorkflowStep, workflowStep);
+    QFETCH(QString, extension);
+    QFETCH(QStringList, captions);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+    MeasuredStep fixture;
+    const int patches = fixture.measurements.getDisplayMeasurements(0).size();
+    const QString path = m_home.filePath(QStringLiteral("Saved room") + extension);
+    QFile::remove(path);
+    QSignalSpy green(fixture.step(), &DisplayMeasurementView::sgWorkflowStepSetGreen);
+    ChooseFile chooser(path);
+    fixture.step()->onSaveButtonPressed(workflowStep);
+    fixture.measurements.deleteAllMeasurements();
+    fixture.step()->onImportButtonPressed(workflowStep);
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+
+    QCOMPARE(chooser.captions, captions);
+    const bool offered = !captions.isEmpty();
+    QCOMPARE(QFileInfo::exists(path), offered);
+    QCOMPARE(green.count(), offered ? 2 : 0);
+    QCOMPARE(fixture.measurements.getDisplayMeasurements(0).size(), offered ? patches : 0);
+    if (offered) {
+        QVERIFY(chooser.proposed.first().endsWith(QStringLiteral("/Default Measurement") + extension));
+        QCOMPARE(fixture.title(), QStringLiteral("Saved room"));
     }
 }
 

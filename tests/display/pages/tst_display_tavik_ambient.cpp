@@ -1,0 +1,90 @@
+// The dial instrument's ambient panel with the simulated unit: Measure waits for the unit to be online,
+// calibrated and turned to the ambient position, and a 1000 lx room is kept with the luminance it
+// recommends.
+#include "display/pages/TavikAmbient.h"
+#include "display/pages/WhitePatchMeasureDelegate.h"
+#include "support/AmbientReading.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneDevice.h"
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using CorvaneSim::DialUnit;
+using CorvaneSim::World;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestDisplayTavikAmbient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void measureWaitsForTheAmbientPosition();
+
+private:
+    TemporaryHome m_home;
+    WhitePatchMeasureDelegate m_delegate;
+};
+
+void TestDisplayTavikAmbient::initTestCase()
+{
+    World::instance().setTimeScale(0);
+    World::instance().reset(5);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+}
+
+void TestDisplayTavikAmbient::measureWaitsForTheAmbientPosition()
+{
+    World::instance().room().setIlluminance(1000);
+    TavikAmbient panel(KcStringGetCString(kKcDeviceIdentifierTintorra));
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    auto* measure = panel.findChild<QPushButton*>(QStringLiteral("measureButton"));
+    CorvaneSim::PlugOptions options;
+    options.calibrated = false;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    dial->turnDial(QStringLiteral("Ambient"));
+    settle();
+    QVERIFY(!panel.isReadyToMeasure());
+    QVERIFY(!measure->isEnabled());
+
+    dial->turnDial(QStringLiteral("WhiteTile"));
+    settle();
+    dial->pressButton();
+    settle();
+    QVERIFY(!measure->isEnabled());
+    dial->turnDial(QStringLiteral("Ambient"));
+    settle();
+    QVERIFY(panel.isReadyToMeasure());
+    QVERIFY(measure->isEnabled());
+
+    QTest::mouseClick(measure, Qt::LeftButton);
+    settle();
+    verifyAmbientReading(panel, 1000);
+    if (QTest::currentTestFailed())
+        return;
+    dial->unplug();
+    settle();
+    delete panel.statusControl();
+}
+
+QTEST_MAIN(TestDisplayTavikAmbient)
+#include "tst_display_tavik_ambient.moc"
