@@ -158,8 +158,12 @@ void OBCParametersView::rebuildScene()
             &OBCParametersView::onGrayPatchLetterClicked);
 }
 
+// Only while shown: sizing the scene lays the shared chart generator out for the grey chart, which
+// would change the chart another step prints and measures.
 void OBCParametersView::refreshChart()
 {
+    if (!isVisible())
+        return;
     const QSize size = model->chartSceneSize(graphicsView->width(), graphicsView->height());
     scene->clear();
     scene->setSceneRect(0, 0, size.width(), size.height());
