@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -219,6 +220,15 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
     if (folder.isEmpty()) {
         return QString();
     }
+    // The pages are written before the workflow file, so that the notice of the saved workflow comes
+    // only when the whole session is on disk; a session whose pages failed writes no workflow file.
+    const int written = m_chart.saveImages ? m_chart.saveImages(images, imageFormatOf(chosen)) : 0;
+    if (written <= 0) {
+        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
+                                                tr("Unable to save images to %1.").arg(images),
+                                                QMessageBox::Ok, QMessageBox::Ok);
+        return QString();
+    }
     m_sessionPath = chosen;
     m_sessionFile =
         prefix + QFileInfo(chosen).completeBaseName() + ListSelectionDialog::sessionFileExtension();
@@ -232,20 +242,20 @@ QString LoadSaveSession::saveSession(QWidget* parent, const QString& sessionPath
 
 void LoadSaveSession::onWorkflowSaved(bool success)
 {
-    if (!m_savePending || !success) {
+    if (!m_savePending) {
         return;
     }
     const QString images = chartImagePath(m_sessionPath);
-    const int written = m_chart.saveImages ? m_chart.saveImages(images, imageFormatOf(m_sessionPath)) : 0;
-    if (written > 0) {
-        PalvixSettings::instance()->setSaveImagePath(QFileInfo(m_sessionPath).absolutePath());
-        PalvixSettings::instance()->setValue(imagePathKey(m_sessionFile), images);
-        m_saved = true;
+    if (!success) {
+        // Pages without their workflow file are no session; they would only be offered for overwriting.
+        for (const QString& page : pageImagePaths(images)) {
+            QFile::remove(page);
+        }
         return;
     }
-    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
-                                            tr("Unable to save images to %1.").arg(images), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+    PalvixSettings::instance()->setSaveImagePath(QFileInfo(m_sessionPath).absolutePath());
+    PalvixSettings::instance()->setValue(imagePathKey(m_sessionFile), images);
+    m_saved = true;
 }
 
 QString LoadSaveSession::loadSession(QWidget* parent, const QString& prefix)

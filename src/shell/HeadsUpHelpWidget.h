@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/HelpOverlay.h"
+#include "widgets/PageHint.h"
 
 namespace Ui {
 class OptimizeGuiHintForm;
@@ -9,7 +10,7 @@ class OptimizeGuiHintForm;
 // Help overlay that explains the three steps of patch generation with a legend of the patch sources. Its
 // owner names the stored boolean behind the check box; until it does, the box starts checked and nothing
 // is stored.
-class HeadsUpHelpWidget : public HelpOverlay
+class HeadsUpHelpWidget : public HelpOverlay, public PageHint
 {
     Q_OBJECT
 
@@ -21,6 +22,11 @@ public:
     bool showAtStartupSetting() const override;
     void setSubtitle(const QString& text);
     void setLegendVisible(bool visible);
+
+    QWidget* hintWidget() override { return this; }
+    bool showsAtStartup() const override { return showAtStartupSetting(); }
+    void fadeInHint() override { fadeIn(); }
+    void fadeOutHint() override { fadeOut(); }
 
 protected:
     void storeShowAtStartup(bool show) override;

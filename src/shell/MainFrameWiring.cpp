@@ -326,6 +326,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onImportButtonPressed(eWorkflowStep))},
         // Navigation bar.
         {"helpButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHelpButtonClicked())},
+        // After the window has opened or closed its help pane, the patch-set page shows or hides its hint.
+        {"helpButton", SIGNAL(sgClicked()), "PatchSetView", SLOT(onHelpButtonClicked())},
         {"homeButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onHomeButtonClicked())},
         {"assetsButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onAssetsButtonClicked())},
         {"maxButton", SIGNAL(sgClicked()), "mainFrame", SLOT(onMaxButtonClicked())},

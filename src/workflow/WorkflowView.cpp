@@ -609,7 +609,8 @@ void WorkflowView::resetPanels()
     _linkToReferixProofButton->hide();
     if (environment.clientPrinterEdition || environment.ownDialInstrument)
         setButtonIcon(_measurementButton, ":/IconMeasurementData.png");
-    _easyModePrinterSelectButton->setIsGreen(true);
+    // The printer step is done once its chart was printed or saved, not because a workflow began.
+    _easyModePrinterSelectButton->setIsGreen(false);
     _patchSetButton->setChecked(true);
     _patchSetLabel->setText(tr("Patch Set"));
     setCheckedOnlyIcon(_testChartButton, ":/IconTestChart.png");

@@ -60,6 +60,10 @@ struct SessionFixture
     QStringList savedImages;
     QList<int> formats;
     QStringList savedWorkflows;
+    // The images written when the workflow file was, and whether the workflow file can be written.
+    int imagesAtWorkflowSave = -1;
+    bool workflowWritable = true;
+    bool writePageFiles = false;
     LoadSaveSession session;
 
     SessionFixture()
@@ -67,12 +71,16 @@ struct SessionFixture
                    [this](const QString& base, int format) {
                        savedImages.append(base);
                        formats.append(format);
+                       for (const QString& page :
+                            writePageFiles ? session.pageImagePaths(base) : QStringList())
+                           writeTestFile(page);
                        return pages;
                    }})
     {
         QObject::connect(&session, &LoadSaveSession::sgSaveWorkFlow, [this](const QString& path) {
             savedWorkflows.append(path);
-            session.onWorkflowSaved(writeTestFile(path));
+            imagesAtWorkflowSave = savedImages.size();
+            session.onWorkflowSaved(workflowWritable && writeTestFile(path));
         });
     }
 };
@@ -92,6 +100,8 @@ private slots:
     void imageFormatFollowsTheSuffix();
     void chartNumberBySecondChartStep();
     void unwrittenImagesAreReported();
+    void pagesAreWrittenBeforeTheWorkflowFile_data();
+    void pagesAreWrittenBeforeTheWorkflowFile();
     void bareImageFolderNameFallsBackToTheSessionsFolder();
     void loadListsByPrefixAndAnswersTheWrittenImages();
     void deletingTheOnlySessionDisablesTheButtons();
@@ -224,6 +234,32 @@ void TestSessions::unwrittenImagesAreReported()
     QCOMPARE(answers.requests().first().text,
              QString("Unable to save images to %1.").arg(m_home.path() + "/empty/Empty 1.tif"));
     QCOMPARE(PalvixSettings::instance()->saveImagePath(), m_images);
+}
+
+// The workflow's "saved" notice answers the workflow file, so the pages must already be on disk then; a
+// workflow file that cannot be written takes its pages with it.
+void TestSessions::pagesAreWrittenBeforeTheWorkflowFile_data()
+{
+    QTest::addColumn<bool>("workflowWritable");
+    QTest::newRow("saved") << true;
+    QTest::newRow("workflow file refused") << false;
+}
+
+void TestSessions::pagesAreWrittenBeforeTheWorkflowFile()
+{
+    QFETCH(bool, workflowWritable);
+    SessionFixture fixture;
+    fixture.workflowWritable = workflowWritable;
+    fixture.writePageFiles = true;
+    const QString chosen = m_home.path() + "/order/Order.tif";
+    const QString result = fixture.session.saveSession(nullptr, chosen, "_COLOR_", false);
+    QCOMPARE(fixture.imagesAtWorkflowSave, 1);
+    QCOMPARE(result, workflowWritable ? chosen : QString());
+    const QStringList pages = fixture.session.pageImagePaths(m_home.path() + "/order/Order 1.tif");
+    QCOMPARE(pages.size(), 3);
+    for (const QString& page : pages)
+        QCOMPARE(QFileInfo::exists(page), workflowWritable);
+    QDir(m_home.path() + "/order").removeRecursively();
 }
 
 // Without a desktop the remembered image folder is a bare name; nothing is made in the current folder.

@@ -93,6 +93,7 @@ private slots:
 private:
     void generate(int patches, float inkLimit);
     void measureChart(const CorvaneSim::PrintedSheet& sheet);
+    void checkDialLayout(int patches);
     void buildAndJudgeProfile();
     void next();
     TavikMeasurementView* measuringView() const;
@@ -161,6 +162,31 @@ void TestMainFramePrinterProRun::generate(int patches, float inkLimit)
     }
 }
 
+// The dial instrument reads strips: every patch of the set has one place on the pages, no column longer
+// than its page's rows, and on each page only the last column may run short.
+void TestMainFramePrinterProRun::checkDialLayout(int patches)
+{
+    TestChartInfo* chart = m_parts.chart;
+    QCOMPARE(chart->patchCount(), patches);
+    const int pages = chart->pageCount();
+    QVERIFY(pages >= 1);
+    int placed = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const int rows = chart->rowsOnPage(page);
+        QVERIFY(rows > 0);
+        QVERIFY(chart->columnsOnPage(page) > 0);
+        const int columns = chart->columnsOnPage(page);
+        for (int column = 0; column < columns; ++column) {
+            const int inColumn = chart->patchesInLastRow(page, column);
+            QVERIFY(inColumn >= 0 && inColumn <= rows);
+            if (column < columns - 1)
+                QCOMPARE(inColumn, rows);
+            placed += inColumn;
+        }
+    }
+    QCOMPARE(placed, patches);
+}
+
 void TestMainFramePrinterProRun::measureChart(const CorvaneSim::PrintedSheet& sheet)
 {
     TavikMeasurementView* view = measuringView();
@@ -204,6 +230,7 @@ void TestMainFramePrinterProRun::advancedPrinterProfileFromStartToEnd()
     auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
     QVERIFY(chartPage);
     chartPage->model()->setMeasurementDevice(PrintedDialChart::kOwnInstrument);
+    checkDialLayout(1617);
     chartPage->model()->setPrinterName(kCmykQueue);
     const QString job = m_home.filePath(QStringLiteral("chart.ps"));
     chartPage->chartPrinter()->cmykImage()->setSpoolCopy(job, true);

@@ -193,6 +193,8 @@ private:
     void openWorkflow(const QString& button);
     void openStep(eWorkflowStep step);
     QList<eWorkflowStep> steps() const;
+    // The step bar's mark on the printer step of the two-chart workflows.
+    bool printerStepDone() const;
     QWidget* colourPrinterFirstPage();
     QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
@@ -238,6 +240,15 @@ void TestPages::openStep(eWorkflowStep step)
         }
     }
     QCoreApplication::processEvents();
+}
+
+bool TestPages::printerStepDone() const
+{
+    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+        if (button->workflowStep() == eWorkflowStep::EasyModePrinterSelect)
+            return button->isGreen();
+    }
+    return false;
 }
 
 QList<eWorkflowStep> TestPages::steps() const
@@ -443,6 +454,7 @@ void TestPages::printWithoutPrinterSaysSo()
     const QStringList asked = boxesSince(before);
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().startsWith(QStringLiteral("No printer is set up")), qPrintable(asked.first()));
+    QVERIFY(!printerStepDone());
     QVERIFY(asked.first().contains(QStringLiteral("Create Session")));
 }
 
@@ -459,7 +471,9 @@ void TestPages::sessionSavesThePagesAndLoadsBack()
     QVERIFY(!folder.isEmpty());
     SessionDialogs dialogs(folder + QStringLiteral("Proof Run.tif"));
     const int boxesBefore = s_boxes->requests().size();
+    QVERIFY(!printerStepDone());
     page->findChild<QPushButton*>(QStringLiteral("btnCreateWorkflow"))->click();
+    QVERIFY(printerStepDone());
     QCOMPARE(boxesSince(boxesBefore),
              QStringList{QStringLiteral("Your session and test chart have been saved.")});
     const QStringList pages = QDir(folder).entryList({QStringLiteral("Proof Run 1*.tif")}, QDir::Files);

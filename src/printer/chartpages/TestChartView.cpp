@@ -9,6 +9,7 @@
 #include "devices/TablixDeviceController.h"
 #include "printer/chartpages/PrinterPageResources.h"
 #include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartViewRules.h"
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/printing/TestChartPrint.h"
@@ -129,15 +130,11 @@ void TestChartView::showEvent(QShowEvent* event)
     Ui::TestChartForm& f = *m_form;
     if (workflowType() == 7 && (clientPrinter || simple)) {
         f._testChartLabel->setText(tr("Print optimization test chart"));
-        for (QWidget* widget :
-             {f._deviceSetupWidget, static_cast<QWidget*>(f.deviceSetupLine), f._pageSetupWidget,
-              static_cast<QWidget*>(f.paperSetupLine), f._patchLayoutWidget,
-              static_cast<QWidget*>(f.patchLayoutWidget), static_cast<QWidget*>(f.paperSetupLine_2),
-              f._unitsWidget, static_cast<QWidget*>(f.paperSetupLine_3)})
-            widget->hide();
         // The panel bodies go with their headers.
-        f.deviceSetupWidget->hide();
-        f.paperSetupWidget->hide();
+        for (const QString& name : TestChartViewRules::hiddenInEditionOptimization()) {
+            if (auto* widget = findChild<QWidget*>(name))
+                widget->hide();
+        }
     }
     if (simple) {
         fillReadonlyInfo();
@@ -302,11 +299,6 @@ void TestChartView::updateShowLegacyMode(int device)
 
 // ---- Refresh --------------------------------------------------------------------------------------
 
-bool TestChartView::isStripReaderChart(int device) const
-{
-    return device >= eNqScandor && device <= eNqScandor2Xl && workflowType() != 5;
-}
-
 void TestChartView::onUpdateView()
 {
     Ui::TestChartForm& f = *m_form;
@@ -321,32 +313,26 @@ void TestChartView::onUpdateView()
         f.deviceTypeComboBox->findText(deviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!deviceName.isEmpty() && deviceIndex >= 0)
         f.deviceTypeComboBox->setCurrentIndex(deviceIndex);
-    f.MModeWidget->setVisible(device == eTablix2 && type != 13);
     const int mode = m_model->info()->measurementMode();
     f.singleScan->setChecked(mode == 1);
     f.dualScan->setChecked(mode == 2);
     f.spotMode->setChecked(mode == 3);
     f.dualSpotMode->setChecked(mode == 4);
-    const bool strip = isStripReaderChart(device);
     updateShowLegacyMode(device);
-    f.enableBarcodeWidget->setVisible(strip);
-    f.enableTightMarginsWidget->setVisible(strip);
     f.dscaBarCodeEnabledCheckBox->setChecked(m_model->barCodeEnabled());
-    f.dscaBarCodeEnabledCheckBox->setEnabled(!m_model->tightMarginsEnabled());
     f.dscaTightMarginsEnabledCheckBox->setChecked(m_model->tightMarginsEnabled());
-    const bool mustSave = strip && m_model->barCodeEnabled() && !m_model->chartSaved();
-    f.barcodeWarningIcon->setVisible(mustSave);
-    f.lblSaveSettings->setVisible(mustSave);
-    const bool ready = !mustSave && canPrint();
-    const bool enough = m_model->patchCount() > 7;
-    f._btnPrint->setEnabled(ready && enough);
-    f._btnSaveAs->setEnabled(ready && enough);
-    if (enough)
+    TestChartViewRules::Facts facts;
+    facts.device = device;
+    facts.workflowType = type;
+    facts.colorSpace = WorkflowModel::colorSpace();
+    facts.barcode = m_model->barCodeEnabled();
+    facts.tightMargins = m_model->tightMarginsEnabled();
+    facts.saved = m_model->chartSaved();
+    facts.canPrint = canPrint();
+    facts.patches = m_model->patchCount();
+    TestChartViewRules::apply(*this, facts);
+    if (facts.patches > 7)
         Utilities::highlightWidget(f._btnPrint);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(f.lblHeaderLength), static_cast<QWidget*>(f.headerLengthGss),
-          static_cast<QWidget*>(f._unitLabelHeaderLength)})
-        widget->setVisible(strip);
     const bool custom = m_model->paperFormat() == 0;
     showCustomPaperSizeRows(custom);
     setSlider(f._paperWidthSlider, decimals, m_model->minPaperSize(), m_model->maxPaperSize(),
@@ -383,8 +369,6 @@ void TestChartView::onUpdateView()
     updatePageLabel();
     emit sgEnableWorkflowButton(1, true);
     emit sgEnableWorkflowButton(2, true);
-    const int colorSpace = WorkflowModel::colorSpace();
-    f._btnPrint->setVisible((colorSpace == 0 || colorSpace == 1) && type != 13);
 }
 
 void TestChartView::updatePageLabel()

@@ -149,7 +149,6 @@ private:
     void widget_Expander(KcShrinkWidget* widget, bool checked);
     void fillReadonlyInfo();
     void updatePageLabel();
-    bool isStripReaderChart(int device) const;
 
     std::unique_ptr<Ui::TestChartForm> m_form;
     TestChartModel* m_model;

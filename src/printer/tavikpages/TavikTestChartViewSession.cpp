@@ -98,6 +98,8 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
         m_form->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(saved));
         // The session just saved can be opened again at once.
         m_form->btnLoadSavedSession->setEnabled(true);
+        // Its pages are the chart, saved for printing elsewhere: the step is done.
+        emit sgWorkflowStepSetGreen(current, true);
     }
     m_form->btnSaveRemotePrintingSession->setText(saved.isEmpty() ? tr("Create Session")
                                                                   : tr("Save Session"));

@@ -30,6 +30,8 @@
 #include "printer/workflow/DefinePatchChartView.h"
 #include "scanner/pages/ScannerPageSet.h"
 #include "services/Customization.h"
+#include "shell/HeadsUpHelpWidget.h"
+#include "shell/MainFrame.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 
@@ -208,6 +210,9 @@ PageRegistry::Maker patchSetPage()
         PatchSetView* page =
             dial ? new OptPatchSetView(model, charts->chartModel(), parent) : new PatchSetView(model, parent);
         model->setParent(page);
+        auto* hint = new HeadsUpHelpWidget;
+        hint->setSettingsKey(QStringLiteral("ShowOptimizeGuiHint"));
+        page->setHelpHint(hint, &MainFrame::isHelpShown);
         return page;
     };
 }

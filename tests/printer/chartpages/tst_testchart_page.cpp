@@ -79,6 +79,8 @@ private slots:
     void customPaperShowsTheSizeRows();
     void printSendsEveryPageAsOneJob();
     void tooFewPatchesCannotBePrinted();
+    void refreshFollowsTheRuleTables_data();
+    void refreshFollowsTheRuleTables();
 
 private:
     void makePage(T type, int patches);
@@ -268,6 +270,76 @@ void TestTestChartPage::tooFewPatchesCannotBePrinted()
     m_chart->setCorePatches(cmykPatches(8));
     QMetaObject::invokeMethod(m_page, "onUpdateView");
     QVERIFY(find<QPushButton>("_btnPrint")->isEnabled());
+}
+
+// Each row sets the chart's facts and names what the refresh must show, hide, enable and disable.
+void TestTestChartPage::refreshFollowsTheRuleTables_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<bool>("barcode");
+    QTest::addColumn<bool>("tightMargins");
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    const QStringList strip = {"enableBarcodeWidget", "enableTightMarginsWidget", "headerLengthGss"};
+    const QStringList print = {"_btnPrint", "_btnSaveAs"};
+    QTest::newRow("table 2 shows the modes")
+        << 6 << int(eTablix2) << 1 << false << false << 200 << QStringList{"MModeWidget", "_btnPrint"}
+        << (strip + QStringList{"lblSaveSettings"}) << print << QStringList{};
+    QTest::newRow("table 2 in print QA")
+        << 13 << int(eTablix2) << 1 << false << false << 200 << QStringList{}
+        << QStringList{"MModeWidget", "_btnPrint"} << QStringList{} << QStringList{};
+    QTest::newRow("strip reader, unsaved barcode")
+        << 6 << int(eNqScandor2Xl) << 1 << true << false << 200
+        << (strip + QStringList{"barcodeWarningIcon", "lblSaveSettings"}) << QStringList{"MModeWidget"}
+        << QStringList{"dscaBarCodeEnabledCheckBox"} << print;
+    QTest::newRow("strip reader, tight margins")
+        << 6 << int(eNqScandor) << 1 << false << true << 200 << strip << QStringList{"lblSaveSettings"}
+        << print << QStringList{"dscaBarCodeEnabledCheckBox"};
+    QTest::newRow("strip reader in basic mode")
+        << 5 << int(eNqScandor) << 1 << true << false << 200 << QStringList{}
+        << (strip + QStringList{"lblSaveSettings"}) << print << QStringList{};
+    QTest::newRow("rgb chart") << 6 << int(eOculan2) << 0 << false << false << 200 << QStringList{"_btnPrint"}
+                               << (strip + QStringList{"MModeWidget"}) << print << QStringList{};
+    QTest::newRow("extra inks print elsewhere")
+        << 6 << int(eOculan2) << 3 << false << false << 200 << QStringList{} << QStringList{"_btnPrint"}
+        << print << QStringList{};
+    QTest::newRow("seven patches") << 6 << int(eTablix) << 1 << false << false << 7
+                                   << QStringList{"_btnPrint"} << QStringList{} << QStringList{} << print;
+}
+
+void TestTestChartPage::refreshFollowsTheRuleTables()
+{
+    QFETCH(int, type);
+    QFETCH(int, device);
+    QFETCH(int, colorSpace);
+    QFETCH(bool, barcode);
+    QFETCH(bool, tightMargins);
+    QFETCH(int, patches);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    makePage(static_cast<T>(type), patches);
+    WorkflowModel::setWorkflowType(static_cast<T>(type), TestChartColorSpace(colorSpace));
+    m_model->setMeasurementDevice(device);
+    // Tight margins switch the barcode off, so they come first.
+    m_model->setTightMarginsEnabled(tightMargins);
+    m_model->setBarCodeEnabled(barcode);
+    QMetaObject::invokeMethod(m_page, "onUpdateView");
+    // Shown means not hidden by the page: the rows sit in panels the user may keep collapsed.
+    for (const QString& name : shown)
+        QVERIFY2(!find<QWidget>(qPrintable(name))->isHidden(), qPrintable(name + " hidden"));
+    for (const QString& name : hidden)
+        QVERIFY2(find<QWidget>(qPrintable(name))->isHidden(), qPrintable(name + " shown"));
+    for (const QString& name : enabled)
+        QVERIFY2(find<QWidget>(qPrintable(name))->isEnabled(), qPrintable(name + " disabled"));
+    for (const QString& name : disabled)
+        QVERIFY2(!find<QWidget>(qPrintable(name))->isEnabled(), qPrintable(name + " enabled"));
 }
 
 QTEST_MAIN(TestTestChartPage)

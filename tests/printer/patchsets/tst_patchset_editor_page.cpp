@@ -1,5 +1,6 @@
 // The patch-set editor page: typed values outside the colour space's range revert, Tab past the last
-// cell appends a white patch, and showing the page again keeps the list being edited.
+// cell appends a white patch, showing the page again keeps the list being edited, and the extra-ink
+// editor's callout points at the ink being edited.
 #include "printer/patchsets/page/PatchSetEditorView.h"
 #include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
@@ -8,6 +9,8 @@
 #include "cxf/CxfWrapper.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
+#include "widgets/KcGlossyButton.h"
+#include "widgets/KcShrinkWidget.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QTableWidget>
@@ -27,6 +30,7 @@ private slots:
     void typedValuesAreChecked();
     void tabPastTheLastCellAddsAWhitePatch();
     void showingAgainKeepsTheList();
+    void extraInkButtonsMoveTheEditorsCallout();
 
 private:
     void makePage(int colorSpace);
@@ -127,3 +131,17 @@ void TestPatchSetEditorPage::showingAgainKeepsTheList()
 
 QTEST_MAIN(TestPatchSetEditorPage)
 #include "tst_patchset_editor_page.moc"
+
+void TestPatchSetEditorPage::extraInkButtonsMoveTheEditorsCallout()
+{
+    makePage(1);
+    // The colour-space choice reaches the page through its slot, as the model's change does.
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onColorSpaceChanged", Q_ARG(int, 5)));
+    auto* editor = m_page->findChild<KcShrinkWidget*>(QStringLiteral("_plusNColorWidget"));
+    QVERIFY(editor->showsBackgroundImage());
+    QCOMPARE(editor->backgroundImage(), QStringLiteral(":/1.png"));
+    QTest::mouseClick(m_page->findChild<KcGlossyButton*>(QStringLiteral("_8Button")), Qt::LeftButton);
+    QCOMPARE(editor->backgroundImage(), QStringLiteral(":/4.png"));
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onColorSpaceChanged", Q_ARG(int, 1)));
+    QVERIFY(!editor->showsBackgroundImage());
+}

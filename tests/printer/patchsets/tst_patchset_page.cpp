@@ -1,5 +1,6 @@
 // The printer patch-set page over its model: which sections each workflow type shows, the slider
-// rules, the routing of dropped files, the patch grids and the measured-data warning.
+// rules, the routing of dropped files, the patch grids, the measured-data warning, the optimization's help
+// hint and the extra-ink editor's callout.
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "printer/patchsets/page/PatchSetView.h"
 #include "support/CmykPatches.h"
@@ -18,7 +19,10 @@
 #include "widgets/ColorChartView.h"
 #include "widgets/ColorSample.h"
 #include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/KcGlossyButton.h"
+#include "widgets/KcShrinkWidget.h"
 #include "widgets/ModalAnswerer.h"
+#include "widgets/PageHint.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
@@ -50,6 +54,19 @@ public:
     }
     int dialogs = 0;
     QString answerPath;
+};
+
+// A hint lent to the page that counts how often it was brought and sent away.
+class RecordingHint : public QWidget, public PageHint
+{
+public:
+    QWidget* hintWidget() override { return this; }
+    bool showsAtStartup() const override { return atStartup; }
+    void fadeInHint() override { ++fadeIns; }
+    void fadeOutHint() override { ++fadeOuts; }
+    bool atStartup = true;
+    int fadeIns = 0;
+    int fadeOuts = 0;
 };
 
 PatchSetView::Switches productSwitches()
@@ -90,6 +107,10 @@ private slots:
     void optimizationStepsNeedEightPatches();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
+    void helpHintComesByItselfOnlyOnce_data();
+    void helpHintComesByItselfOnlyOnce();
+    void helpButtonBringsTheHintWhilePendingOrWithThePane();
+    void extraInkButtonsMoveTheEditorsCallout();
 
 private:
     void makePage(T type, int colorSpace, bool compact = true);
@@ -101,6 +122,8 @@ private:
     TestChartInfo* m_chart = nullptr;
     PatchSetModel* m_model = nullptr;
     PatchSetView* m_page = nullptr;
+    RecordingHint* m_hint = nullptr;
+    bool m_helpPaneShown = false;
 };
 
 void TestPatchSetPage::initTestCase()
@@ -118,6 +141,8 @@ void TestPatchSetPage::cleanup()
 {
     delete m_page;
     m_page = nullptr;
+    m_hint = nullptr;
+    m_helpPaneShown = false;
     delete m_model;
     m_model = nullptr;
     delete m_chart;
@@ -133,6 +158,8 @@ void TestPatchSetPage::makePage(T type, int colorSpace, bool compact)
     switches.compact = compact;
     switches.edition = compact;
     m_page = new PatchSetView(m_model, nullptr, switches);
+    if (m_hint)
+        m_page->setHelpHint(m_hint, [this] { return m_helpPaneShown; });
     m_page->resize(1150, 900);
     m_model->enterWorkflow(true);
     m_page->show();
@@ -439,3 +466,69 @@ void TestPatchSetPage::emptyColourDropKeepsTheSpotColours()
 
 QTEST_MAIN(TestPatchSetPage)
 #include "tst_patchset_page.moc"
+
+void TestPatchSetPage::helpHintComesByItselfOnlyOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("edition");
+    QTest::addColumn<bool>("atStartup");
+    QTest::addColumn<int>("fadeIns");
+    QTest::newRow("optimization") << int(T::PrinterProfileOptimization) << false << true << 1;
+    QTest::newRow("declined at start-up") << int(T::PrinterProfileOptimization) << false << false << 0;
+    QTest::newRow("edition: the window's help brings it")
+        << int(T::PrinterProfileOptimization) << true << true << 0;
+    QTest::newRow("profiling") << int(T::PrinterProfilePro) << false << true << 0;
+}
+
+void TestPatchSetPage::helpHintComesByItselfOnlyOnce()
+{
+    QFETCH(int, type);
+    QFETCH(bool, edition);
+    QFETCH(bool, atStartup);
+    QFETCH(int, fadeIns);
+    m_hint = new RecordingHint;
+    m_hint->atStartup = atStartup;
+    makePage(static_cast<T>(type), 1, edition);
+    QCOMPARE(m_hint->fadeIns, fadeIns);
+    QCOMPARE(m_page->helpHintPending(), fadeIns == 0);
+    QWidget* display = child(QStringLiteral("_displayWidget"));
+    QCOMPARE(m_hint->parentWidget(), display);
+    QCOMPARE(m_hint->geometry(), QRect(QPoint(0, 0), display->size()));
+    m_page->hide();
+    m_page->show();
+    QCOMPARE(m_hint->fadeIns, fadeIns);
+}
+
+void TestPatchSetPage::helpButtonBringsTheHintWhilePendingOrWithThePane()
+{
+    m_hint = new RecordingHint;
+    makePage(T::PrinterProfileOptimization, 1);
+    QCOMPARE(m_hint->fadeIns, 0);
+    m_page->onHelpButtonClicked();
+    QCOMPARE(m_hint->fadeIns, 1);
+    QVERIFY(!m_page->helpHintPending());
+    const int fadeOuts = m_hint->fadeOuts;
+    m_page->onHelpButtonClicked();
+    QCOMPARE(m_hint->fadeIns, 1);
+    QCOMPARE(m_hint->fadeOuts, fadeOuts + 1);
+    m_helpPaneShown = true;
+    m_page->onHelpButtonClicked();
+    QCOMPARE(m_hint->fadeIns, 2);
+    WorkflowModel::setWorkflowType(T::PrinterProfilePro, TestChartColorSpace(1));
+    m_page->onHelpButtonClicked();
+    QCOMPARE(m_hint->fadeIns, 2);
+}
+
+void TestPatchSetPage::extraInkButtonsMoveTheEditorsCallout()
+{
+    for (int channel = 1; channel <= 4; ++channel)
+        QVERIFY(!QPixmap(QStringLiteral(":/%1.png").arg(channel)).isNull());
+    makePage(T::PrinterProfilePro, 5, false);
+    auto* editor = find<KcShrinkWidget>("_plusNColorWidget");
+    QVERIFY(editor->showsBackgroundImage());
+    QCOMPARE(editor->backgroundImage(), QStringLiteral(":/1.png"));
+    QTest::mouseClick(find<KcGlossyButton>("_7Button"), Qt::LeftButton);
+    QCOMPARE(editor->backgroundImage(), QStringLiteral(":/3.png"));
+    m_page->setupForColorSpace(1);
+    QVERIFY(!editor->showsBackgroundImage());
+}

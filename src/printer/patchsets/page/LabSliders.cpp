@@ -15,3 +15,8 @@ void setupLabSliders(GlintStyleSliderWidget* lightness, GlintStyleSliderWidget* 
         slider->setData(0);
     }
 }
+
+QString extraInkCallout(int channel)
+{
+    return QStringLiteral(":/%1.png").arg(channel);
+}

@@ -154,6 +154,9 @@ void PatchSetEditorView::onColorSpaceChanged(int colorSpace)
     if (colorSpace >= 0 && colorSpace <= 5)
         f.lblColorSpacePixmap->setPixmap(QPixmap(QLatin1String(kColorSpacePictures[colorSpace])));
     f._plusNColorWidget->setVisible(colorSpace >= 2);
+    f._plusNColorWidget->setShowBackgroundImage(colorSpace >= 2);
+    if (colorSpace >= 2)
+        f._plusNColorWidget->setBackgroundImage(extraInkCallout(1));
     for (LockLabel* label : {f.lblC, f.lblM, f.lblY, f.lblK})
         label->setLocked(colorSpace >= 2);
     for (QLabel* label : {f.lblR, f.lblG, f.lblB})
@@ -450,24 +453,28 @@ void PatchSetEditorView::selectExtraInk(int channel, bool applyPrevious)
 
 void PatchSetEditorView::on__5Button_clicked()
 {
+    m_form->_plusNColorWidget->setBackgroundImage(extraInkCallout(1));
     if (m_selectedInk != 1)
         selectExtraInk(1, true);
 }
 
 void PatchSetEditorView::on__6Button_clicked()
 {
+    m_form->_plusNColorWidget->setBackgroundImage(extraInkCallout(2));
     if (m_selectedInk != 2)
         selectExtraInk(2, true);
 }
 
 void PatchSetEditorView::on__7Button_clicked()
 {
+    m_form->_plusNColorWidget->setBackgroundImage(extraInkCallout(3));
     if (m_selectedInk != 3)
         selectExtraInk(3, true);
 }
 
 void PatchSetEditorView::on__8Button_clicked()
 {
+    m_form->_plusNColorWidget->setBackgroundImage(extraInkCallout(4));
     if (m_selectedInk != 4)
         selectExtraInk(4, true);
 }

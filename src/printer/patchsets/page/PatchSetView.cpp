@@ -18,6 +18,7 @@
 #include "widgets/ColorSample.h"
 #include "widgets/ConfirmationMessage.h"
 #include "widgets/OverrideCursor.h"
+#include "widgets/PageHint.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ PatchSetView::PatchSetView(PatchSetModel* model, QWidget* parent, Switches switc
     connect(m_form->_stackWidget, &QStackedWidget::currentChanged, this,
             &PatchSetView::onOptimizeStackChanged);
     connect(m_form->_spotColorsRadioButton, &QRadioButton::toggled, this, &PatchSetView::on__spotBtn_clicked);
+    connect(&m_helpTimer, &QTimer::timeout, this, &PatchSetView::onHideHelpWidget);
     setAcceptDrops(false);
     m_form->_plusNColorWidget->hide();
     m_form->_lblNumberOfPatches->hide();
@@ -191,6 +193,8 @@ void PatchSetView::setupForColorSpace(int colorSpace)
     Ui::PatchSetForm& f = *m_form;
     const bool extraInks = colorSpace > 1;
     f._plusNColorWidget->setVisible(extraInks && isProOrObc(type));
+    f._plusNColorWidget->setBackgroundImage(extraInkCallout(1));
+    f._plusNColorWidget->setShowBackgroundImage(extraInks);
     for (QLabel* label : {f.lblC, f.lblM, f.lblY, f.lblK})
         label->setVisible(extraInks);
     m_model->setWriteProtected(false);
@@ -251,6 +255,7 @@ void PatchSetView::applyColorSpaceRanges(int colorSpace, T type)
 void PatchSetView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    placeHelpHint();
     const T type = WorkflowModel::workflowType();
     if (!m_switches.compact) {
         on__allBtn_clicked(true);
@@ -260,6 +265,12 @@ void PatchSetView::showEvent(QShowEvent* event)
         on__imageRadioButton_clicked(true);
         m_form->_imageRadioButton->setChecked(true);
     }
+    // The hint comes up by itself only where the window's own help does not introduce the page.
+    if (type == T::PrinterProfileOptimization && m_hintPending && m_helpHint &&
+        m_helpHint->showsAtStartup() && !m_switches.edition)
+        onHelpButtonClicked();
+    else if (m_helpHint)
+        m_helpHint->fadeOutHint();
     showForWorkflowType(type);
     if (m_switches.remotePrinting) {
         const bool on = PalvixSettings::instance() && PalvixSettings::instance()->remotePrintingEnabled();
@@ -596,6 +607,50 @@ void PatchSetView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitViews();
+    placeHelpHint();
+}
+
+// ---- Help hint ------------------------------------------------------------------------------------
+
+void PatchSetView::setHelpHint(PageHint* hint, std::function<bool()> helpPaneShown)
+{
+    m_helpHint = hint;
+    m_helpPaneShown = std::move(helpPaneShown);
+    if (!hint)
+        return;
+    hint->hintWidget()->setParent(m_form->_displayWidget);
+    hint->hintWidget()->hide();
+    placeHelpHint();
+}
+
+void PatchSetView::placeHelpHint()
+{
+    if (m_helpHint)
+        m_helpHint->hintWidget()->setGeometry(QRect(QPoint(0, 0), m_form->_displayWidget->size()));
+}
+
+// The hint explains the optimization's patch sources: it comes the first time, and again whenever the
+// help pane is open, and leaves by itself after a while.
+void PatchSetView::onHelpButtonClicked()
+{
+    if (!m_helpHint)
+        return;
+    const bool helpShown = m_helpPaneShown && m_helpPaneShown();
+    if (WorkflowModel::workflowType() != T::PrinterProfileOptimization || !(m_hintPending || helpShown)) {
+        m_helpHint->fadeOutHint();
+        return;
+    }
+    placeHelpHint();
+    m_helpHint->fadeInHint();
+    m_helpTimer.start(kHelpHintMs);
+    m_hintPending = false;
+}
+
+void PatchSetView::onHideHelpWidget()
+{
+    if (m_helpHint)
+        m_helpHint->fadeOutHint();
+    m_helpTimer.stop();
 }
 
 // ---- Controls -------------------------------------------------------------------------------------

@@ -13,11 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class ColorChart;
 class ColorChartView;
 class ConfirmationMessage;
+class PageHint;
 class PatchSetModel;
 class PatchSetScene;
 class QGraphicsScene;
@@ -56,6 +58,7 @@ public:
     static constexpr int kImageHint = 0;
     static constexpr int kImageDisplay = 1;
     static constexpr int kMeasuredWarningRepeatMs = 20000;
+    static constexpr int kHelpHintMs = 20000;
 
     PatchSetView(PatchSetModel* model, QWidget* parent, Switches switches = Switches::ofEdition());
     ~PatchSetView() override;
@@ -76,6 +79,11 @@ public:
     void fitViews();
     void loadImage(const QString& path);
     void loadSpotColorFile(const QString& path);
+    // The window lends the page the help hint of the optimization workflow and says whether its help pane
+    // is open; the page takes the hint's widget as a child.
+    void setHelpHint(PageHint* hint, std::function<bool()> helpPaneShown);
+    PageHint* helpHint() const { return m_helpHint; }
+    bool helpHintPending() const { return m_hintPending; }
 
 signals:
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
@@ -101,6 +109,8 @@ public slots:
     void showOptimizePatches(bool show);
     void onUpdateView();
     void onUpdateColorPatchesView();
+    void onHelpButtonClicked();
+    void onHideHelpWidget();
 
 protected slots:
     void on_dropAreaWidget_filesDropped(QStringList& files);
@@ -185,6 +195,7 @@ private:
     void applyExtraInkColor(const PlusNColor& colour);
     void takeDroppedExtraInkColor(const KcColorVec_t& colours);
     void drawImagePatches();
+    void placeHelpHint();
     QList<QWidget*> extraInkButtons() const;
 
     std::unique_ptr<Ui::PatchSetForm> m_form;
@@ -210,4 +221,8 @@ private:
     int m_sourceProfilesColorSpace = -1;
     bool m_typeChanged = true;
     QButtonGroup m_radioGroup;
+    PageHint* m_helpHint = nullptr;
+    std::function<bool()> m_helpPaneShown;
+    QTimer m_helpTimer;
+    bool m_hintPending = true;
 };

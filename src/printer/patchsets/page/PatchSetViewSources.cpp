@@ -18,6 +18,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
+#include "printer/patchsets/page/LabSliders.h"
 #include "printer/patchsets/page/PatchSetScene.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
@@ -551,6 +552,7 @@ void PatchSetView::setupExtraInkButtonsFromProfile(const QString& path)
 
 void PatchSetView::onExtraInkButton(int channel)
 {
+    m_form->_plusNColorWidget->setBackgroundImage(extraInkCallout(channel));
     if (m_editedInk == channel)
         return;
     openExtraInkEditor(channel, true);
