@@ -236,9 +236,13 @@ void TestCorvanePanel::operatorChoices_data()
     const QString ambient = QStringLiteral("SingleAmbientLight");
 
     OperatorSituation s = situation("Dial", QString(), 0);
+    s.autoCalibrates = false;
     QTest::newRow("dial, nothing asked") << s << int(A::Wait) << "";
     s.request = QStringLiteral("SetAttribute");
     QTest::newRow("dial, button readied to calibrate") << s << int(A::TurnDial) << "WhiteTile";
+    s.request = QStringLiteral("GetAttribute");
+    s.autoCalibrates = true;
+    QTest::newRow("dial, button readied, another command since") << s << int(A::TurnDial) << "WhiteTile";
     s.dialPosition = QStringLiteral("WhiteTile");
     QTest::newRow("dial readied on the tile") << s << int(A::Wait) << "";
     s.dialPosition = QStringLiteral("Substrate");

@@ -65,10 +65,12 @@ OperatorStep dial(const OperatorSituation& s)
 }
 
 // A controller that readies the button of an uncalibrated dial instrument has its page ask for the dial at
-// the calibration position; the calibration itself starts when the user asks for it there.
+// the calibration position; the calibration itself starts when the user asks for it there. The button
+// stays readied whatever the controller sends next, so the readied button, not the last command, counts.
 OperatorStep dialReadied(const OperatorSituation& s)
 {
-    if (s.request != QLatin1String("SetAttribute") || s.calibration != 0 || s.dialPosition == whiteTile)
+    const bool readied = s.request == QLatin1String("SetAttribute") || s.autoCalibrates;
+    if (!readied || s.calibration != 0 || s.dialPosition == whiteTile)
         return {};
     return turn(whiteTile);
 }
