@@ -1,5 +1,7 @@
 #include "display/pages/BaseDisplayMeasurementView.h"
 
+#include <QGridLayout>
+
 #include "display/pages/LumettoDisplayMeasurement.h"
 #include "display/pages/OculanDisplayMeasurement.h"
 #include "display/pages/TavikDisplayMeasurement.h"
@@ -58,6 +60,17 @@ void BaseDisplayMeasurementView::setHostWidgets(QWidget* statusHost, QWidget* pa
     m_panelHost = panelHost;
     m_cancelButtonVisible = cancelButtonVisible;
     createMeasurementPanel();
+}
+
+void BaseDisplayMeasurementView::placeColumns(QWidget* left, QWidget* right)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
 }
 
 void BaseDisplayMeasurementView::createMeasurementPanel()

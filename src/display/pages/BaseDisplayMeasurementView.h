@@ -18,6 +18,9 @@ public:
     ~BaseDisplayMeasurementView() override;
 
     void setHostWidgets(QWidget* statusHost, QWidget* panelHost, bool cancelButtonVisible);
+    // The measuring pages' two columns: the controls on the left, the instrument and preview on the
+    // right, which takes two thirds of the width.
+    void placeColumns(QWidget* left, QWidget* right);
     void createMeasurementPanel();
     virtual void activate() { m_active = true; }
     virtual void deactivate() { m_active = false; }

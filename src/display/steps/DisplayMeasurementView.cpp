@@ -145,13 +145,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     buttons->addWidget(m_start);
     rightLayout->addLayout(buttons);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->addWidget(left, 0, 0);
-    grid->addWidget(right, 0, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 2);
+    placeColumns(left, right);
 
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
             &DisplayMeasurementView::onPanelReplaced);

@@ -107,13 +107,7 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     buttons->addWidget(m_start);
     rightLayout->addLayout(buttons);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->addWidget(left, 0, 0);
-    grid->addWidget(right, 0, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 2);
+    placeColumns(left, right);
 
     setHostWidgets(m_statusHost, m_panelHost, false);
     connect(m_start, &QPushButton::clicked, this, &DisplayQAMeasurementView::on_btnStartMeasurement_clicked);
