@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QGraphicsView>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
