@@ -330,13 +330,14 @@ void WorkflowModel::updateFromAttributeMap(const QMap<QString, QString>& attribu
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
         if (it.key() == kWorkflowType)
             s_type = WorkflowNames::typeForName(it.value());
-        else if (it.key() == kWorkflowStep)
-            s_step = WorkflowNames::stepForName(it.value());
         else if (it.key() == kControlWedgeType && m_printQA)
             m_printQA->setControlWedge(m_printQA->controlWedgeForName(it.value()));
         else if (it.key() == kReferenceFileName && m_printQA)
             m_printQA->setReferenceFilePath(it.value());
     }
+    // The step's name is read with the file's kind, whatever order the attributes come in.
+    if (attributes.contains(kWorkflowStep))
+        s_step = WorkflowNames::stepForName(attributes.value(kWorkflowStep), s_type);
 }
 
 void WorkflowModel::animate(std::initializer_list<int> steps)

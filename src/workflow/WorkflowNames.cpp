@@ -129,3 +129,17 @@ eWorkflowStep WorkflowNames::stepForName(const QString& name)
 {
     return toWorkflowStep(firstValueNamed(stepNames(), name));
 }
+
+eWorkflowStep WorkflowNames::stepForName(const QString& name, eWorkflowType type)
+{
+    const bool projector = type == eWorkflowType::ProjectorProfile ||
+                           type == eWorkflowType::ProjectorProfileEasy || type == eWorkflowType::ProjectorQA;
+    if (!projector)
+        return stepForName(name);
+    int last = 0;
+    for (auto it = stepNames().cbegin(); it != stepNames().cend(); ++it) {
+        if (it.value() == name)
+            last = it.key();
+    }
+    return toWorkflowStep(last);
+}

@@ -18,6 +18,9 @@ public:
     // exactly; Unknown when none does.
     static eWorkflowType typeForName(const QString& name);
     static eWorkflowStep stepForName(const QString& name);
+    // The same for a step of a file of that kind: the projector's steps carry the display steps'
+    // names, so a projector kind takes the projector's step (the later value) of a shared name.
+    static eWorkflowStep stepForName(const QString& name, eWorkflowType type);
 
     static const QMap<int, QString>& typeNames();
     static const QMap<int, QString>& stepNames();

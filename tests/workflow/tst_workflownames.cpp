@@ -11,6 +11,8 @@ private slots:
     void kindNames();
     void stepNames_data();
     void stepNames();
+    void stepNamesOfAKind_data();
+    void stepNamesOfAKind();
     void nameWithoutValue_data();
     void nameWithoutValue();
     void densityStandards_data();
@@ -85,6 +87,30 @@ void TestWorkflowNames::stepNames()
     QCOMPARE(WorkflowNames::stepName(toWorkflowStep(step)), name);
     if (!name.isEmpty())
         QCOMPARE(toInt(WorkflowNames::stepForName(name)), readsBackAs);
+}
+
+void TestWorkflowNames::stepNamesOfAKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("step");
+    QTest::newRow("display measurement, display file") << 1 << "DisplayMeasurement" << 19;
+    QTest::newRow("display measurement, projector file") << 2 << "DisplayMeasurement" << 24;
+    QTest::newRow("options, easy projector file") << 4 << "DisplayProfileOptions" << 21;
+    QTest::newRow("settings, projector file") << 2 << "DisplayProfileSettings" << 22;
+    QTest::newRow("profile, projector file") << 2 << "IccDisplayProfile" << 25;
+    QTest::newRow("QA reference, projector QA file") << 12 << "DisplayQAReference" << 34;
+    QTest::newRow("QA measurement, display QA file") << 10 << "DisplayQAMeasurement" << 27;
+    QTest::newRow("a name of one step, projector file") << 2 << "monitorpatchset" << 18;
+    QTest::newRow("unknown name, projector file") << 2 << "Measurment" << 0;
+}
+
+void TestWorkflowNames::stepNamesOfAKind()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(int, step);
+    QCOMPARE(toInt(WorkflowNames::stepForName(name, eWorkflowType(type))), step);
 }
 
 void TestWorkflowNames::nameWithoutValue_data()

@@ -156,10 +156,9 @@ void TestDisplayWorkflowFile::workflowModelReturnsToTheSavedStep_data()
     QTest::addColumn<eWorkflowStep>("openedStep");
     QTest::newRow("display") << 1 << eWorkflowStep::DisplayMeasurement << "Studio.dwxf"
                              << eWorkflowStep::DisplayMeasurement;
-    // The step names do not tell the projector's measuring step from the display's: the file
-    // opens on the display one, under the projector kind.
+    // The projector's measuring step carries the display step's name; the file's kind tells them apart.
     QTest::newRow("projector") << 2 << eWorkflowStep::ProjectorMeasurement << "Hall 3.pjxf"
-                               << eWorkflowStep::DisplayMeasurement;
+                               << eWorkflowStep::ProjectorMeasurement;
 }
 
 // Saved from its step, the file brings the user back there from a printer workflow.
