@@ -266,7 +266,7 @@ void TestWorkflowModel::open_data()
         << "ProjectorProfile"
         << "DisplayMeasurement" << 2 << 0 << 1
         << QStringList{"patches(0)", "typeChanged(2,0)", "updateView(2,0)", "assets(2)",
-                       "loaded(1)",  "patches(1)",       "checkSaved",      "jump(19)"};
+                       "loaded(1)",  "patches(1)",       "checkSaved",      "jump(24)"};
     QTest::newRow("unknown step leaves the step the receivers chose")
         << "d.dwxf"
         << "DisplayProfile"
