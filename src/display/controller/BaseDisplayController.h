@@ -14,6 +14,7 @@
 
 class DisplayDDCPageView;
 class DisplayProfileOptionsInfo;
+class LuminanceCalibrationListener;
 class QThread;
 namespace KcCT {
 class RgbColorValue;
@@ -80,6 +81,16 @@ public:
     virtual bool finalizeCalibration() { return false; }
     virtual int handleCalibrationFailure(int ignored, int statusCode);
 
+    // Set while a luminance calibration runs, null otherwise; not owned.
+    void setLuminanceCalibrationListener(LuminanceCalibrationListener* listener)
+    {
+        m_luminanceCalibrationListener = listener;
+    }
+    LuminanceCalibrationListener* luminanceCalibrationListener() const
+    {
+        return m_luminanceCalibrationListener;
+    }
+
     // Uniformity correction from the primaries and the grid measured at the end of profiling; a
     // controller that cannot correct answers false. The colours are engine handles.
     virtual bool resetUniformity() { return true; }
@@ -144,4 +155,5 @@ private:
     QMutex m_handoffMutex;
     QWaitCondition m_measurementArrived;
     QThread* m_workerThread = nullptr;
+    LuminanceCalibrationListener* m_luminanceCalibrationListener = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "display/controller/ZevedOreibratorMeasureObserver.h"
 #include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/LuminanceCalibrationListener.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/NativeMessageBox.h"
@@ -349,6 +350,12 @@ void LibraryDisplayController::applyWhitePoint()
 
 void LibraryDisplayController::onCalibrationComplete(int statusCode)
 {
+    // A luminance calibration is only a step of the page that started it: it is not a
+    // calibration run, so it neither sets the run's outcome nor reports one.
+    if (LuminanceCalibrationListener* listener = luminanceCalibrationListener()) {
+        listener->onLuminanceCalibrationComplete(statusCode);
+        return;
+    }
     displayLog()->error(TINTORRA_LOG_LOCATION,
                         QStringLiteral("Calibration complete: code = %1").arg(statusCode));
     const bool failed = statusCode != kSuccess;

@@ -12,6 +12,7 @@
 #include "display/controller/LibraryDisplayController.h"
 #include "display/controller/PrecalMessageObserver.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/LuminanceCalibrationListener.h"
 
 #include "Calibrane.h"
 
@@ -158,6 +159,13 @@ public:
     QList<IMessageObserver*> messageObservers;
 };
 
+class RecordingLuminanceListener : public LuminanceCalibrationListener
+{
+public:
+    void onLuminanceCalibrationComplete(int statusCode) override { statuses << statusCode; }
+    QList<int> statuses;
+};
+
 } // namespace
 
 class TestLibraryController : public QObject
@@ -173,6 +181,7 @@ private slots:
     void targetsGoOverInOrder();
     void runNotStartedReportsFailure();
     void completionReportsTheRun();
+    void luminanceCompletionGoesToItsListener();
     void statusMessages_data();
     void statusMessages();
     void missedLuminanceAsksWhetherToGoOn_data();
@@ -317,6 +326,29 @@ void TestLibraryController::completionReportsTheRun()
     QCOMPARE(finished.at(0), (QVariantList{false, 1}));
     QCOMPARE(finished.at(1), (QVariantList{true, 12}));
     QVERIFY(m_options.ddcCalibrationFailed());
+}
+
+void TestLibraryController::luminanceCompletionGoesToItsListener()
+{
+    auto [library, fake] = controller();
+    QVERIFY(library->initialize());
+    IMeasureObserver* observer = fake->measureObservers.first();
+    m_options.setDdcCalibrationFailed(true);
+    RecordingLuminanceListener listener;
+    library->setLuminanceCalibrationListener(&listener);
+    QSignalSpy finished(library.get(), qOverload<bool, int>(&BaseDisplayController::sgFinished));
+    observer->complete(1);
+    observer->complete(12);
+    // The listener hears every status and the calibration run's outcome stays as it was.
+    QCOMPARE(listener.statuses, (QList<int>{1, 12}));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(m_options.ddcCalibrationFailed());
+    // Once the listener is gone, completions report a calibration run again.
+    library->setLuminanceCalibrationListener(nullptr);
+    observer->complete(1);
+    QCOMPARE(listener.statuses.size(), 2);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!m_options.ddcCalibrationFailed());
 }
 
 void TestLibraryController::statusMessages_data()
