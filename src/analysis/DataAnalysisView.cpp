@@ -644,6 +644,7 @@ void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& inf
         return;
     }
     m_form->_referenceFileLbl->setText(info.referenceName);
+    m_trendDisplay = info.displayHardwareId;
     m_acceptedA = m_acceptedB = true;
     selectDisplayStandard();
     setPatchLayout(1, 0);
