@@ -144,9 +144,7 @@ std::unique_ptr<IndexMaskProxyModel> DataAnalysisView::japanColorMask(QAbstractI
 
 void DataAnalysisView::on_btnAddToTrending_clicked()
 {
-    // Without a display the entry would land in a trend file that no display owns.
-    if (m_trendDisplay.isEmpty() ||
-        !DisplayQATrendingFile::addMeasurement(m_trendDisplay, m_statistics.overallMeanDeltaE())) {
+    if (!DisplayQATrendingFile::addMeasurement(m_trendDisplay, m_statistics.overallMeanDeltaE())) {
         NativeMessageBox::showNativeWarning(QApplication::activeWindow(), tr("Error"),
                                             tr("Unable to add measurement to the trend file."),
                                             QMessageBox::Ok, QMessageBox::Ok);

@@ -343,7 +343,8 @@ void TestAnalysisPage::addToTrendingAppendsTheAverage_data()
                                            "AverageDeltaE=\"0.50\"/>\n</Trending>\n")
                                     << true;
     QTest::newRow("unreadable trend") << QStringLiteral("PANEL-C") << QByteArray("not a trend") << false;
-    QTest::newRow("no display") << QString() << QByteArray() << false;
+    // A display that gives no product code has an empty key, which the trends page reads as well.
+    QTest::newRow("display without an id") << QString() << QByteArray() << true;
 }
 
 // Each press adds the page's overall mean to the trend of the display the run measured; a trend
