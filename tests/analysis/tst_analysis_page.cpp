@@ -365,9 +365,7 @@ void TestAnalysisPage::addToTrendingAppendsTheAverage()
     QWidget host;
     auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
     host.show();
-    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
-    page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
-    page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
+    // No condition is chosen: the page reads each set in the one its patches were measured in.
     auto* button = page->findChild<QPushButton*>("btnAddToTrending");
     QVERIFY(button->isVisible());
     QVERIFY(!button->isEnabled());
