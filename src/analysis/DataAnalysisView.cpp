@@ -644,6 +644,9 @@ void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& inf
         return;
     }
     m_form->_referenceFileLbl->setText(info.referenceName);
+    m_trendDisplay = info.displayHardwareId;
+    // Nobody chooses a condition for a display run; without one no patch has a colour difference.
+    adoptConditions(info.measuredPatches, kIlluminationUnknown, info.referencePatches);
     m_acceptedA = m_acceptedB = true;
     selectDisplayStandard();
     setPatchLayout(1, 0);

@@ -109,6 +109,7 @@ private slots:
     void onPatchMouseExit();
     void onSetDeltaEType(eDeltaEType deType);
     void on_btnSaveReport_clicked();
+    void on_btnAddToTrending_clicked();
     void onShowDeltaEWarning();
     void onDeltaESelectionChanged(int index);
 
@@ -168,4 +169,6 @@ private:
     QPixmap m_passed;
     QPixmap m_failed;
     bool m_comparable = false;
+    // The display of the last display QA analysed here; it names the display's trend file.
+    QString m_trendDisplay;
 };

@@ -6,6 +6,7 @@
 #include "analysis/MeasurementDetailModel.h"
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
+#include "display/qa/trends/DisplayQATrendingFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
@@ -16,11 +17,13 @@
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkFlow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
-// The page's report actions: the data analysis and verification reports, as HTML or PDF.
+// The page's report actions: the data analysis and verification reports, as HTML or PDF, and the
+// display QA result added to the display's trend.
 
 namespace {
 
@@ -135,4 +138,19 @@ std::unique_ptr<IndexMaskProxyModel> DataAnalysisView::japanColorMask(QAbstractI
         std::make_unique<IndexMaskProxyModel>(ControlWedgeCatalogue::controlWedgeTableEntry(wedge, 0));
     mask->setSourceModel(table);
     return mask;
+}
+
+// ---- Trend -------------------------------------------------------------------------------------
+
+void DataAnalysisView::on_btnAddToTrending_clicked()
+{
+    if (!DisplayQATrendingFile::addMeasurement(m_trendDisplay, m_statistics.overallMeanDeltaE())) {
+        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), tr("Error"),
+                                            tr("Unable to add measurement to the trend file."),
+                                            QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    NativeMessageBox::showNativeInformation(
+        QApplication::activeWindow(), Customization::instance()->applicationName(),
+        tr("This measurement was successfully added to the trend file."), QMessageBox::Ok, QMessageBox::Ok);
 }

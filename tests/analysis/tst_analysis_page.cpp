@@ -12,11 +12,13 @@
 #include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/trends/DisplayQATrendingFile.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -56,6 +58,24 @@ void writeChart(const QString& path, int n, double shift, bool rgb = false, bool
     QVERIFY(writer->saveAndWrite(chart, {}));
 }
 
+// 24 display patches each one L* unit and one b* unit off their reference.
+DisplayQAReferenceInfo displayRun(const QString& display)
+{
+    DisplayQAReferenceInfo info;
+    info.referenceName = QStringLiteral("sRGB 24 patches");
+    info.displayHardwareId = display;
+    for (int i = 0; i < 24; ++i) {
+        Patch reference;
+        reference.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
+        Patch measured = reference;
+        reference.addMeasurement(kIlluminationM0, new LabColorValue(20 + 3 * i, 5, -5, 1, 0));
+        measured.addMeasurement(kIlluminationM0, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
+        info.referencePatches << reference;
+        info.measuredPatches << measured;
+    }
+    return info;
+}
+
 } // namespace
 
 class TestAnalysisPage : public QObject
@@ -75,6 +95,8 @@ private slots:
     void reportSavedThroughTheDialog();
     void tiedDeltaEsWarnAfterTheDelay();
     void displayMeasurementsAgainstTheirReference();
+    void addToTrendingAppendsTheAverage_data();
+    void addToTrendingAppendsTheAverage();
     void verificationShowsTheWedgeStandard();
 
 private:
@@ -291,17 +313,7 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
     page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
     page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
-    DisplayQAReferenceInfo info;
-    info.referenceName = QStringLiteral("sRGB 24 patches");
-    for (int i = 0; i < 24; ++i) {
-        Patch reference;
-        reference.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
-        Patch measured = reference;
-        reference.addMeasurement(kIlluminationM0, new LabColorValue(20 + 3 * i, 5, -5, 1, 0));
-        measured.addMeasurement(kIlluminationM0, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
-        info.referencePatches << reference;
-        info.measuredPatches << measured;
-    }
+    const DisplayQAReferenceInfo info = displayRun(QStringLiteral("PANEL-0"));
     page->onDisplayQAMeasurements(info);
     QVERIFY(page->isAnalysed());
     QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), info.referenceName);
@@ -316,6 +328,75 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
     page->onClearDisplayQAMeasurements();
     QVERIFY(!page->isAnalysed());
     QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), QStringLiteral("N/A"));
+}
+
+void TestAnalysisPage::addToTrendingAppendsTheAverage_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QByteArray>("trendFile");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("new trend") << QStringLiteral("PANEL-A 1") << QByteArray() << true;
+    QTest::newRow("existing trend") << QStringLiteral("PANEL-B")
+                                    << QByteArray(
+                                           "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Trending>\n"
+                                           "    <Measurement MeasurementTime=\"2026 01 02 - 03:04:05\" "
+                                           "AverageDeltaE=\"0.50\"/>\n</Trending>\n")
+                                    << true;
+    QTest::newRow("unreadable trend") << QStringLiteral("PANEL-C") << QByteArray("not a trend") << false;
+    // A display that gives no product code has an empty key, which the trends page reads as well.
+    QTest::newRow("display without an id") << QString() << QByteArray() << true;
+}
+
+// Each press adds the page's overall mean to the trend of the display the run measured; a trend
+// file that cannot be read is left as it was.
+void TestAnalysisPage::addToTrendingAppendsTheAverage()
+{
+    QFETCH(QString, display);
+    QFETCH(QByteArray, trendFile);
+    QFETCH(bool, added);
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    const QString trendPath = DisplayQATrendingFile::filePath(display);
+    QFile::remove(trendPath);
+    if (!trendFile.isEmpty()) {
+        QFile file(trendPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(trendFile) == trendFile.size());
+    }
+    const QMap<QString, double> before = DisplayQATrendingFile::readMeasurements(display);
+    QWidget host;
+    auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
+    host.show();
+    // No condition is chosen: the page reads each set in the one its patches were measured in.
+    auto* button = page->findChild<QPushButton*>("btnAddToTrending");
+    QVERIFY(button->isVisible());
+    QVERIFY(!button->isEnabled());
+    page->onDisplayQAMeasurements(displayRun(display));
+    QVERIFY(button->isEnabled());
+    const double mean = page->statistics().overallMeanDeltaE();
+    QVERIFY(mean > 0.5);
+
+    os::RecordingMessageBoxAnswerer boxes;
+    button->click();
+    button->click();
+    QCOMPARE(boxes.requests().size(), 2);
+    for (const os::MessageBoxRequest& box : boxes.requests()) {
+        QCOMPARE(box.icon, added ? QMessageBox::Information : QMessageBox::Warning);
+        QCOMPARE(box.caption, added ? Customization::instance()->applicationName() : QStringLiteral("Error"));
+        QCOMPARE(box.text, added
+                               ? QStringLiteral("This measurement was successfully added to the trend file.")
+                               : QStringLiteral("Unable to add measurement to the trend file."));
+    }
+    if (!added) {
+        QFile file(trendPath);
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), trendFile);
+        return;
+    }
+    // Both presses fall in one second, so the file, not the time-keyed map, shows the two entries.
+    QFile file(trendPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    const QString entry = QStringLiteral("AverageDeltaE=\"%1\"").arg(DisplayQATrendingFile::deltaEText(mean));
+    QCOMPARE(text.count(entry), 2);
+    QCOMPARE(text.count(QStringLiteral("<Measurement ")), before.size() + 2);
 }
 
 // The program's style sheets, compiled into the widgets library.

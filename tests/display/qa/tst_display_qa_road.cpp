@@ -1,7 +1,9 @@
 // A display QA after the main road's profile: the profile measured with the dial and installed,
 // then the built-in 24-patch reference measured full screen through the QA steps' pages, compared
-// in L*a*b* D50, its average appended to the display's trend and shown on the trends page; once
-// more after the simulated display's white has moved.
+// in L*a*b* D50 on the report page, whose Add to Trending appends its average to the display's trend
+// shown on the trends page; once more after the simulated display's white has moved.
+#include "analysis/DataAnalysisView.h"
+#include "analysis/DataComparePages.h"
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/qa/pages/DisplayQAMeasurementView.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <qwt_plot_curve.h>
 
 using namespace KcCT;
 
@@ -52,8 +55,8 @@ LabColorValue labOf(const Patch& patch)
     return lab;
 }
 
-// What the data analysis page computes of a finished QA run: the mean CIEDE2000 difference of
-// every measured patch to its reference.
+// The mean CIEDE2000 difference of every measured patch of a finished QA run to its reference,
+// worked out apart from the report page.
 double averageDeltaE2000(const DisplayQAReferenceInfo& record)
 {
     double sum = 0;
@@ -87,6 +90,8 @@ private slots:
 private:
     // One QA run from the measurement step's Start; the record the step hands on.
     void runQA(DisplayQAMeasurementView* step, DisplayQAReferenceInfo& handedOn);
+    // The report page's Add to Trending; the average it added.
+    void addToTrending(DataAnalysisView* report, double& added);
 
     std::unique_ptr<QWidget> m_measurementPage;
 
@@ -141,6 +146,19 @@ void TestDisplayQARoad::runQA(DisplayQAMeasurementView* step, DisplayQAReference
     QVERIFY(loop->conversionSucceeded());
     QCOMPARE(handed.count(), 1);
     handedOn = handed.first().first().value<DisplayQAReferenceInfo>();
+}
+
+void TestDisplayQARoad::addToTrending(DataAnalysisView* report, double& added)
+{
+    QVERIFY(report->isAnalysed());
+    auto* button = report->findChild<QPushButton*>("btnAddToTrending");
+    QVERIFY(button->isVisible() && button->isEnabled());
+    const int asked = m_answers.requests().size();
+    button->click();
+    QCOMPARE(m_answers.requests().size(), asked + 1);
+    QCOMPARE(m_answers.requests().last().text,
+             QStringLiteral("This measurement was successfully added to the trend file."));
+    added = QString::number(report->statistics().overallMeanDeltaE(), 'f', 2).toDouble();
 }
 
 void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis_data()
@@ -217,6 +235,14 @@ void TestDisplayQARoad::qaAfterTheProfile()
     m_measurementPage->show();
     QCOMPARE(step->previewPatchCount(), 24);
 
+    // The window's wiring: the step hands its run to the report page.
+    QWidget reportHost;
+    auto* report =
+        static_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&reportHost, nullptr));
+    connect(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements, report,
+            &DataAnalysisView::onDisplayQAMeasurements);
+    reportHost.show();
+
     DisplayQAReferenceInfo first;
     runQA(step, first);
     QCOMPARE(first.measuredPatches.size(), 24);
@@ -228,7 +254,13 @@ void TestDisplayQARoad::qaAfterTheProfile()
     const double before = averageDeltaE2000(first);
     qInfo("Average CIEDE2000 after profiling: %.3f", before);
     QVERIFY2(before >= 0 && before < 2.0, qPrintable(QString::number(before)));
-    QVERIFY(DisplayQATrendingFile::addMeasurement(first.displayHardwareId, before));
+    double addedBefore = -1;
+    addToTrending(report, addedBefore);
+    qInfo("Average the report page added: %.2f", addedBefore);
+    QVERIFY2(addedBefore > 0, qPrintable(QString::number(addedBefore)));
+    const QMap<QString, double> firstTrend = DisplayQATrendingFile::readMeasurements(first.displayHardwareId);
+    QCOMPARE(firstTrend.values(), QList<double>{addedBefore});
+    const QString firstTime = firstTrend.firstKey();
 
     // The display's white drifts towards blue after its profile was made.
     CorvaneSim::Display& display = CorvaneSim::World::instance().display(0);
@@ -238,16 +270,23 @@ void TestDisplayQARoad::qaAfterTheProfile()
     const double after = averageDeltaE2000(drifted);
     qInfo("Average CIEDE2000 after the white moved: %.3f", after);
     QVERIFY2(after > 3.0, qPrintable(QString::number(after)));
-    QVERIFY(DisplayQATrendingFile::addMeasurement(drifted.displayHardwareId, after,
-                                                  QDateTime::currentDateTime().addDays(1)));
+    // The trend keys its entries by the second they were added in.
+    QTRY_VERIFY(DisplayQATrendingFile::timeText(QDateTime::currentDateTime()) != firstTime);
+    double addedAfter = -1;
+    addToTrending(report, addedAfter);
+    qInfo("Average the report page added: %.2f", addedAfter);
+    QVERIFY2(addedAfter > addedBefore + 3.0, qPrintable(QString::number(addedAfter)));
 
     DisplayQATrendsModel trendsModel(&m_setup.qaReference, displays);
     DisplayQATrendsView trends(&trendsModel);
     trends.resize(900, 560);
     trends.show();
-    QCOMPARE(trends.plot()->pointCount(), 2);
-    QCOMPARE(trendsModel.trendData().values(), (QList<double>{QString::number(before, 'f', 2).toDouble(),
-                                                              QString::number(after, 'f', 2).toDouble()}));
+    QCOMPARE(trendsModel.trendData().values(), (QList<double>{addedBefore, addedAfter}));
+    // The plot shows a point a day, at the day's last run; both runs mostly fall on one day.
+    const QStringList times = trendsModel.trendData().keys();
+    const int days = times.first().left(10) == times.last().left(10) ? 1 : 2;
+    QCOMPARE(trends.plot()->pointCount(), days);
+    QCOMPARE(trends.plot()->curve()->sample(days - 1).y(), addedAfter);
 }
 
 QTEST_MAIN(TestDisplayQARoad)
