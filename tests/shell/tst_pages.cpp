@@ -46,6 +46,11 @@ const char* const kWorkflows[] = {
     "_TintorraColorPrinterCalibrationButton",    "_TintorraBWPrinterCalibrationButton",
     "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton",
 };
+// Step pages of a workflow that its step bar does not lead to, shown by their step alone: each is
+// checked like the pages of the walk.
+const std::pair<const char*, eWorkflowStep> kPagesOffTheWalk[] = {
+    {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings},
+};
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
@@ -236,9 +241,11 @@ void TestPages::openStep(eWorkflowStep step)
     for (WorkflowButton* button : m_window->workflowView()->stepList()) {
         if (button->workflowStep() == step) {
             button->click();
-            break;
+            QCoreApplication::processEvents();
+            return;
         }
     }
+    m_window->onWorkflowButtonPressed(step);
     QCoreApplication::processEvents();
 }
 
@@ -266,19 +273,23 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<QString>("workflow");
     QTest::addColumn<eWorkflowStep>("step");
     QTest::addColumn<QSize>("size");
+    const auto addRows = [](const char* workflow, eWorkflowStep step) {
+        for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+            const QString name = QStringLiteral("%1 %2 %3x%4")
+                                     .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size;
+        }
+    };
     for (const char* workflow : kWorkflows) {
         m_workflow.clear();
         openWorkflow(QLatin1String(workflow));
-        for (eWorkflowStep step : steps()) {
-            for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
-                const QString name = QStringLiteral("%1 %2 %3x%4")
-                                         .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size;
-            }
-        }
+        for (eWorkflowStep step : steps())
+            addRows(workflow, step);
     }
+    for (const auto& page : kPagesOffTheWalk)
+        addRows(page.first, page.second);
 }
 
 void TestPages::pageFitsAndReads()
