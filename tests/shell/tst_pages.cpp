@@ -5,6 +5,7 @@
 // key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
 #include "assets/ListSelectionDialog.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -45,6 +46,20 @@ const char* const kWorkflows[] = {
     "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
     "_TintorraColorPrinterCalibrationButton",    "_TintorraBWPrinterCalibrationButton",
     "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton",
+};
+// Step pages of a workflow that its step bar does not lead to, shown by their step alone and checked
+// like the pages of the walk; a page over the printer settings is checked in each colour space
+// (0 RGB, 1 CMYK, 3 CMYK+2) given, since the inks change its sections and its right-hand view.
+struct OffTheWalk
+{
+    const char* workflow;
+    eWorkflowStep step;
+    int colorSpace;
+};
+const OffTheWalk kPagesOffTheWalk[] = {
+    {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings, 0},
+    {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings, 1},
+    {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings, 3},
 };
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
@@ -236,9 +251,11 @@ void TestPages::openStep(eWorkflowStep step)
     for (WorkflowButton* button : m_window->workflowView()->stepList()) {
         if (button->workflowStep() == step) {
             button->click();
-            break;
+            QCoreApplication::processEvents();
+            return;
         }
     }
+    m_window->onWorkflowButtonPressed(step);
     QCoreApplication::processEvents();
 }
 
@@ -266,19 +283,26 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<QString>("workflow");
     QTest::addColumn<eWorkflowStep>("step");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("colorSpace");
+    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace) {
+        for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
+            QString name = QStringLiteral("%1 %2 %3x%4")
+                               .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
+                               .arg(size.width())
+                               .arg(size.height());
+            if (colorSpace >= 0)
+                name += QStringLiteral(" colour space %1").arg(colorSpace);
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size << colorSpace;
+        }
+    };
     for (const char* workflow : kWorkflows) {
         m_workflow.clear();
         openWorkflow(QLatin1String(workflow));
-        for (eWorkflowStep step : steps()) {
-            for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
-                const QString name = QStringLiteral("%1 %2 %3x%4")
-                                         .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
-                                         .arg(size.width())
-                                         .arg(size.height());
-                QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size;
-            }
-        }
+        for (eWorkflowStep step : steps())
+            addRows(workflow, step, -1);
     }
+    for (const OffTheWalk& page : kPagesOffTheWalk)
+        addRows(page.workflow, page.step, page.colorSpace);
 }
 
 void TestPages::pageFitsAndReads()
@@ -286,13 +310,20 @@ void TestPages::pageFitsAndReads()
     QFETCH(QString, workflow);
     QFETCH(eWorkflowStep, step);
     QFETCH(QSize, size);
+    QFETCH(int, colorSpace);
     openWorkflow(workflow);
     m_window->resize(size);
     openStep(step);
-    // Layouts settle through posted events; the sliding panels end their animations.
-    QTest::qWait(30);
     QWidget* page = m_window->currentPage();
     QVERIFY(page);
+    if (colorSpace >= 0) {
+        auto* settings = page->findChild<PrinterProfileSettingsModel*>();
+        QVERIFY(settings);
+        settings->setWorkflowColorSpace(WorkflowModel::workflowType(), colorSpace);
+        settings->onTestChartInfoUpdated();
+    }
+    // Layouts settle through posted events; the sliding panels end their animations.
+    QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
     checkNoScrollBars(page, faults);

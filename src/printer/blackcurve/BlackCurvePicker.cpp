@@ -26,7 +26,9 @@ BlackCurvePicker::BlackCurvePicker(BlackCurvePlot* plot)
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setCursor(Qt::ArrowCursor);
     canvas->setFocus();
-    canvas->setWhatsThis(tr("Move points with left mouse button"));
+    // What's This names a help topic: the hint on using the mouse is the canvas's tool tip.
+    canvas->setToolTip(tr("Move points with left mouse button"));
+    canvas->setWhatsThis(QStringLiteral("separationinks"));
 }
 
 void BlackCurvePicker::onSelectKLPoint(int index)
