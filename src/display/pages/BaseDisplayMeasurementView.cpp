@@ -115,6 +115,33 @@ void BaseDisplayMeasurementView::createMeasurementPanel()
     emit sgPanelReplaced();
 }
 
+void BaseDisplayMeasurementView::attachDevicePanel()
+{
+    if (m_panelAttached || !m_panel)
+        return;
+    connectPanelSignals(m_panel);
+    connectPanelModeSignal();
+    m_panel->attachDevice();
+    m_panelAttached = true;
+}
+
+void BaseDisplayMeasurementView::detachDevicePanel()
+{
+    if (!m_panelAttached || !m_panel)
+        return;
+    m_panel->disconnect(this);
+    disconnectPanelModeSignal();
+    m_panel->detachDevice();
+    m_panelAttached = false;
+}
+
+void BaseDisplayMeasurementView::reattachDevicePanel()
+{
+    m_panelAttached = false;
+    if (isVisible())
+        attachDevicePanel();
+}
+
 void BaseDisplayMeasurementView::onDefaultDisplayDeviceChanged()
 {
     createMeasurementPanel();

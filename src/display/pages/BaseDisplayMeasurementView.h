@@ -32,6 +32,16 @@ public:
     virtual QWidget* optionsWidget() const = 0;
     DeviceDisplayMeasurementBase* measurementPanel() const { return m_panel; }
 
+    // The shown page listens to its instrument panel and lets the panel attach the instrument; it
+    // lets go while hidden or while a run measures. A replaced panel is attached afresh if shown.
+    void attachDevicePanel();
+    void detachDevicePanel();
+    void reattachDevicePanel();
+
+protected:
+    // What the page itself hears from its panel, connected on every attach.
+    virtual void connectPanelSignals(DeviceDisplayMeasurementBase*) {}
+
 public slots:
     virtual void onDeviceModeChanged(QString mode);
 
@@ -43,6 +53,7 @@ private slots:
 
 private:
     DeviceDisplayMeasurementBase* m_panel = nullptr;
+    bool m_panelAttached = false;
     QWidget* m_statusHost = nullptr;
     QWidget* m_panelHost = nullptr;
     bool m_active = false;

@@ -148,7 +148,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     placeColumns(left, right);
 
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
-            &DisplayMeasurementView::onPanelReplaced);
+            &BaseDisplayMeasurementView::reattachDevicePanel);
     setHostWidgets(m_statusHost, m_panelHost, false);
     m_start->setEnabled(false);
     connect(m_start, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnStartMeasurement_clicked);
@@ -161,41 +161,14 @@ DisplayMeasurementView::~DisplayMeasurementView()
     releaseRunHolds();
 }
 
-void DisplayMeasurementView::onPanelReplaced()
+void DisplayMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)
 {
-    m_panelAttached = false;
-    if (isVisible()) {
-        attachDevicePanel();
-    }
-}
-
-void DisplayMeasurementView::attachDevicePanel()
-{
-    DeviceDisplayMeasurementBase* panel = measurementPanel();
-    if (m_panelAttached || !panel) {
-        return;
-    }
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
             &DisplayMeasurementView::onDeviceOnline, Qt::UniqueConnection);
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged, this,
             &DisplayMeasurementView::onDeviceCalibrationChanged, Qt::UniqueConnection);
     connect(panel, &DeviceDisplayMeasurementBase::sgAmbientModeAvailable, this,
             &DisplayMeasurementView::onAmbientModeAvailable, Qt::UniqueConnection);
-    connectPanelModeSignal();
-    panel->attachDevice();
-    m_panelAttached = true;
-}
-
-void DisplayMeasurementView::detachDevicePanel()
-{
-    DeviceDisplayMeasurementBase* panel = measurementPanel();
-    if (!m_panelAttached || !panel) {
-        return;
-    }
-    panel->disconnect(this);
-    disconnectPanelModeSignal();
-    panel->detachDevice();
-    m_panelAttached = false;
 }
 
 void DisplayMeasurementView::showEvent(QShowEvent* event)

@@ -66,17 +66,15 @@ private slots:
     void onPreCal(bool perform, bool locked);
     void onPreCalToggled(bool checked);
     void onDdcToggled(bool checked);
-    void onPanelReplaced();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void connectPanelSignals(DeviceDisplayMeasurementBase* panel) override;
 
 private:
-    void attachDevicePanel();
-    void detachDevicePanel();
     void startMeasurement();
     void drawPreview();
     void releaseRunHolds();
@@ -97,7 +95,6 @@ private:
     QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;
-    bool m_panelAttached = false;
     bool m_measuredThisVisit = false;
     bool m_calibrated = false;
     int m_displayIndex = -1;

@@ -112,11 +112,8 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     connect(m_start, &QPushButton::clicked, this, &DisplayQAMeasurementView::on_btnStartMeasurement_clicked);
     connect(m_accelerated, &QCheckBox::stateChanged, this,
             &DisplayQAMeasurementView::on_chbAcceleratedMode_stateChanged);
-    connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this, [this] {
-        m_panelAttached = false;
-        if (isVisible())
-            attachDevicePanel();
-    });
+    connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
+            &BaseDisplayMeasurementView::reattachDevicePanel);
 }
 
 DisplayQAMeasurementView::~DisplayQAMeasurementView()
@@ -222,29 +219,12 @@ void DisplayQAMeasurementView::refreshStartButton()
     m_start->setEnabled(m_model->canStart());
 }
 
-void DisplayQAMeasurementView::attachDevicePanel()
+void DisplayQAMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)
 {
-    DeviceDisplayMeasurementBase* panel = measurementPanel();
-    if (m_panelAttached || !panel)
-        return;
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
             &DisplayQAMeasurementView::onDeviceOnline, Qt::UniqueConnection);
     connect(panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged, this,
             &DisplayQAMeasurementView::onDeviceCalibrationChanged, Qt::UniqueConnection);
-    connectPanelModeSignal();
-    panel->attachDevice();
-    m_panelAttached = true;
-}
-
-void DisplayQAMeasurementView::detachDevicePanel()
-{
-    DeviceDisplayMeasurementBase* panel = measurementPanel();
-    if (!m_panelAttached || !panel)
-        return;
-    panel->disconnect(this);
-    disconnectPanelModeSignal();
-    panel->detachDevice();
-    m_panelAttached = false;
 }
 
 void DisplayQAMeasurementView::on_btnStartMeasurement_clicked()

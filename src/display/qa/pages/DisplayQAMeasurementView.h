@@ -53,10 +53,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void connectPanelSignals(DeviceDisplayMeasurementBase* panel) override;
 
 private:
-    void attachDevicePanel();
-    void detachDevicePanel();
     void resizeView();
     void refreshStartButton();
     void releaseRunHolds();
@@ -75,5 +74,4 @@ private:
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;
     bool m_measured = false;
-    bool m_panelAttached = false;
 };
