@@ -299,10 +299,28 @@ void TestChartView::updateShowLegacyMode(int device)
 
 // ---- Refresh --------------------------------------------------------------------------------------
 
+TestChartViewRules::Facts TestChartView::chartFacts()
+{
+    TestChartViewRules::Facts facts;
+    facts.device = m_model->measurementDevice();
+    facts.workflowType = workflowType();
+    facts.colorSpace = WorkflowModel::colorSpace();
+    facts.barcode = m_model->barCodeEnabled();
+    facts.tightMargins = m_model->tightMarginsEnabled();
+    facts.saved = m_model->chartSaved();
+    facts.canPrint = canPrint();
+    facts.patches = m_model->patchCount();
+    facts.pageDevice = m_currentDevice;
+    facts.unit = m_model->dimensionUnit();
+    facts.paperFormat = m_model->paperFormat();
+    facts.paperWidth = m_model->paperWidth();
+    facts.paperHeight = m_model->paperHeight();
+    return facts;
+}
+
 void TestChartView::onUpdateView()
 {
     Ui::TestChartForm& f = *m_form;
-    const int type = workflowType();
     const int unit = m_model->dimensionUnit();
     const int decimals = decimalsFor(unit);
     f._testChartLabel->setText(m_model->title());
@@ -321,15 +339,7 @@ void TestChartView::onUpdateView()
     updateShowLegacyMode(device);
     f.dscaBarCodeEnabledCheckBox->setChecked(m_model->barCodeEnabled());
     f.dscaTightMarginsEnabledCheckBox->setChecked(m_model->tightMarginsEnabled());
-    TestChartViewRules::Facts facts;
-    facts.device = device;
-    facts.workflowType = type;
-    facts.colorSpace = WorkflowModel::colorSpace();
-    facts.barcode = m_model->barCodeEnabled();
-    facts.tightMargins = m_model->tightMarginsEnabled();
-    facts.saved = m_model->chartSaved();
-    facts.canPrint = canPrint();
-    facts.patches = m_model->patchCount();
+    const TestChartViewRules::Facts facts = chartFacts();
     TestChartViewRules::apply(*this, facts);
     if (facts.patches > 7)
         Utilities::highlightWidget(f._btnPrint);
@@ -342,10 +352,6 @@ void TestChartView::onUpdateView()
     if (custom)
         m_model->setCustomPaperSize(f._paperWidthSlider->value(), f._paperHeightSlider->value(), false);
     fillPaperFormats();
-    const QString paper = PaperFormats::instance()->formats(unit != 0).value(m_model->paperFormat());
-    const int paperIndex = f.paperFormatComboBox->findText(paper, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (paperIndex >= 0)
-        f.paperFormatComboBox->setCurrentIndex(paperIndex);
     setSlider(f._topMarginSlider, decimals, 0, m_model->maxMargin(), m_model->topMargin());
     setSlider(f._leftMarginSlider, decimals, 0, m_model->maxMargin(), m_model->leftMargin());
     setSlider(f._bottomMarginSlider, decimals, 0, m_model->maxMargin(), m_model->bottomMargin());
@@ -357,15 +363,8 @@ void TestChartView::onUpdateView()
     if (updatePatchSizes())
         setSlider(f.headerLengthGss, decimals, m_model->minHeaderLength(), m_model->maxHeaderLength(),
                   m_model->headerLength());
-    const QMap<int, QString> units = lengthUnitNames();
-    f.paperDimensionUnitsComboBox->clear();
-    for (const QString& name : units)
-        f.paperDimensionUnitsComboBox->addItem(name);
-    const QString unitName = units.value(unit);
-    setUnitLabels(unitName);
-    if (f.paperDimensionUnitsComboBox->findText(unitName) < 0)
-        f.paperDimensionUnitsComboBox->insertItem(0, unitName);
-    f.paperDimensionUnitsComboBox->setCurrentIndex(f.paperDimensionUnitsComboBox->findText(unitName));
+    TestChartViewRules::fill(*this, facts, QStringLiteral("paperDimensionUnitsComboBox"));
+    setUnitLabels(lengthUnitNames().value(unit));
     updatePageLabel();
     emit sgEnableWorkflowButton(1, true);
     emit sgEnableWorkflowButton(2, true);

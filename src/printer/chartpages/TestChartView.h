@@ -15,6 +15,10 @@ class QLabel;
 class TestChartModel;
 class TestChartPrint;
 
+namespace TestChartViewRules {
+struct Facts;
+}
+
 namespace Ui {
 class TestChartForm;
 }
@@ -148,6 +152,8 @@ private:
     void setMeasurementMode(int mode);
     void widget_Expander(KcShrinkWidget* widget, bool checked);
     void fillReadonlyInfo();
+    // What the page's rule and fill tables read, as the chart and the page stand now.
+    TestChartViewRules::Facts chartFacts();
     void updatePageLabel();
 
     std::unique_ptr<Ui::TestChartForm> m_form;

@@ -6,6 +6,7 @@
 
 #include "devices/MeasurementDevice.h"
 #include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartViewRules.h"
 #include "printer/charts/PaperFormats.h"
 
 #include "printer/charts/TestChartInfo.h"
@@ -25,31 +26,12 @@ int workflowType()
 
 void TestChartView::fillDeviceTypeComboBox()
 {
-    QComboBox* combo = m_form->deviceTypeComboBox;
-    combo->clear();
-    const MeasurementDeviceMap_t choices = measurementDeviceChoices(WorkflowModel::workflowType());
-    for (const QString& name : choices)
-        combo->addItem(name);
-    const QString current = choices.value(static_cast<MeasurementDevice>(m_currentDevice));
-    const int index =
-        current.isEmpty() ? -1 : combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
+    TestChartViewRules::fill(*this, chartFacts(), QStringLiteral("deviceTypeComboBox"));
 }
 
 void TestChartView::fillPaperFormats()
 {
-    QComboBox* combo = m_form->paperFormatComboBox;
-    combo->clear();
-    const bool metric = m_model->dimensionUnit() != 0;
-    const QMap<int, QString> formats = PaperFormats::instance()->formats(metric);
-    for (QString name : formats) {
-        if (name.contains(tr("Custom Paper Size")))
-            name += (metric ? tr("  %1 x %2 mm") : tr("  %1 x %2 in"))
-                        .arg(std::trunc(m_model->paperWidth() * 10.0) / 10.0)
-                        .arg(std::trunc(m_model->paperHeight() * 10.0) / 10.0);
-        combo->addItem(name);
-    }
+    TestChartViewRules::fill(*this, chartFacts(), QStringLiteral("paperFormatComboBox"));
 }
 
 void TestChartView::showCustomPaperSizeRows(bool on)

@@ -1,12 +1,47 @@
 #include "printer/chartpages/TestChartViewRules.h"
 
 #include "devices/MeasurementDevice.h"
+#include "printer/charts/PaperFormats.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
 constexpr int kPrintQA = 13;
+
+QString pageText(const char* text)
+{
+    return QCoreApplication::translate("TestChartView", text);
+}
+
+QMap<int, QString> paperFormats(const TestChartViewRules::Facts& f)
+{
+    return PaperFormats::instance()->formats(f.unit != 0);
+}
+
+double truncatedToTenth(double value)
+{
+    return std::trunc(value * 10.0) / 10.0;
+}
+
+// The custom entry carries the page size it stands for, so that the list shows the size in use.
+QStringList paperItems(const TestChartViewRules::Facts& f)
+{
+    QStringList items;
+    for (QString name : paperFormats(f)) {
+        if (name.contains(pageText(QT_TRANSLATE_NOOP("TestChartView", "Custom Paper Size"))))
+            name += pageText(f.unit != 0 ? QT_TRANSLATE_NOOP("TestChartView", "  %1 x %2 mm")
+                                         : QT_TRANSLATE_NOOP("TestChartView", "  %1 x %2 in"))
+                        .arg(truncatedToTenth(f.paperWidth))
+                        .arg(truncatedToTenth(f.paperHeight));
+        items << name;
+    }
+    return items;
+}
 
 } // namespace
 
@@ -54,6 +89,46 @@ const QStringList& TestChartViewRules::hiddenInEditionOptimization()
                                       "_patchLayoutWidget", "patchLayoutWidget", "paperSetupLine_2",
                                       "_unitsWidget",       "paperSetupLine_3"};
     return names;
+}
+
+const QList<TestChartViewRules::Fill>& TestChartViewRules::fills()
+{
+    static const QList<Fill> table = {
+        {"deviceTypeComboBox",
+         [](const Facts& f) -> QStringList {
+             return measurementDeviceChoices(eWorkflowType(f.workflowType)).values();
+         },
+         [](const Facts& f) {
+             return measurementDeviceChoices(eWorkflowType(f.workflowType))
+                 .value(static_cast<MeasurementDevice>(f.pageDevice));
+         },
+         false},
+        {"paperFormatComboBox", paperItems,
+         [](const Facts& f) { return paperFormats(f).value(f.paperFormat); }, false},
+        {"paperDimensionUnitsComboBox",
+         [](const Facts&) -> QStringList { return lengthUnitNames().values(); },
+         [](const Facts& f) { return lengthUnitNames().value(f.unit); }, true},
+    };
+    return table;
+}
+
+void TestChartViewRules::fill(QWidget& page, const Facts& facts, const QString& combo)
+{
+    auto* box = page.findChild<QComboBox*>(combo);
+    for (const Fill& row : fills()) {
+        if (row.combo != combo || !box)
+            continue;
+        box->clear();
+        box->addItems(row.items(facts));
+        const QString current = row.current(facts);
+        int index = box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0 && row.addMissingFirst) {
+            box->insertItem(0, current);
+            index = 0;
+        }
+        if (index >= 0)
+            box->setCurrentIndex(index);
+    }
 }
 
 void TestChartViewRules::apply(QWidget& page, const Facts& facts)

@@ -14,6 +14,7 @@
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartViewRules.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/printing/CPrintCMYKImage.h"
 #include "printer/printing/TestChartPrint.h"
@@ -81,6 +82,8 @@ private slots:
     void tooFewPatchesCannotBePrinted();
     void refreshFollowsTheRuleTables_data();
     void refreshFollowsTheRuleTables();
+    void combosFollowTheFillTable_data();
+    void combosFollowTheFillTable();
 
 private:
     void makePage(T type, int patches);
@@ -340,6 +343,73 @@ void TestTestChartPage::refreshFollowsTheRuleTables()
         QVERIFY2(find<QWidget>(qPrintable(name))->isEnabled(), qPrintable(name + " disabled"));
     for (const QString& name : disabled)
         QVERIFY2(!find<QWidget>(qPrintable(name))->isEnabled(), qPrintable(name + " enabled"));
+}
+
+// Each row gives the facts a combo box is filled from, the entries it must lead with and the one it
+// must select.
+void TestTestChartPage::combosFollowTheFillTable_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("pageDevice");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QStringList>("leading");
+    QTest::addColumn<QString>("current");
+    const QString devices = QStringLiteral("deviceTypeComboBox");
+    const QString papers = QStringLiteral("paperFormatComboBox");
+    const QString units = QStringLiteral("paperDimensionUnitsComboBox");
+    const QString custom = QStringLiteral("Custom Paper Size  %1 x %2 %3");
+    QTest::newRow("instruments of profiling")
+        << devices << 6 << int(eTablix2) << 2 << 2
+        << QStringList{"Oculan", "Oculan 2", "Tablix", "Tablix 2", "Tablix (Compatibility Mode)"}
+        << QStringLiteral("Tablix 2");
+    QTest::newRow("instruments of OBC") << devices << 8 << int(eOculan2) << 2 << 2
+                                        << QStringList{"Oculan 2", "Tablix 2"} << QStringLiteral("Oculan 2");
+    QTest::newRow("instrument not listed")
+        << devices << 8 << int(eOculan) << 2 << 2 << QStringList{"Oculan 2"} << QStringLiteral("Oculan 2");
+    QTest::newRow("A4 in millimetres")
+        << papers << 6 << -1 << 2 << 2
+        << QStringList{custom.arg(210.4).arg(297.1).arg("mm"), "Paper Size A5  148 x 210 mm"}
+        << QStringLiteral("Paper Size A4  210 x 297 mm");
+    QTest::newRow("custom size in inches")
+        << papers << 6 << -1 << 0 << 0
+        << QStringList{custom.arg(8.2).arg(11.6).arg("in"), "Paper Size Photo  4 x 6 in"}
+        << custom.arg(8.2).arg(11.6).arg("in");
+    QTest::newRow("metric paper in inches")
+        << papers << 6 << -1 << 0 << 2 << QStringList{custom.arg(8.2).arg(11.6).arg("in")}
+        << custom.arg(8.2).arg(11.6).arg("in");
+    QTest::newRow("millimetres") << units << 6 << -1 << 2 << 2 << QStringList{"in", "mm"}
+                                 << QStringLiteral("mm");
+    QTest::newRow("unit without a name comes first")
+        << units << 6 << -1 << 1 << 2 << QStringList{"", "in", "mm"} << QString();
+}
+
+void TestTestChartPage::combosFollowTheFillTable()
+{
+    QFETCH(QString, combo);
+    QFETCH(int, type);
+    QFETCH(int, pageDevice);
+    QFETCH(int, unit);
+    QFETCH(int, paper);
+    QFETCH(QStringList, leading);
+    QFETCH(QString, current);
+    QWidget page;
+    auto* box = new QComboBox(&page);
+    box->setObjectName(combo);
+    TestChartViewRules::Facts facts;
+    facts.workflowType = type;
+    facts.pageDevice = pageDevice;
+    facts.unit = unit;
+    facts.paperFormat = paper;
+    // Sizes are shown truncated to a tenth, whatever the unit.
+    facts.paperWidth = unit == 0 ? 8.27 : 210.49;
+    facts.paperHeight = unit == 0 ? 11.69 : 297.15;
+    TestChartViewRules::fill(page, facts, combo);
+    QVERIFY(box->count() >= leading.size());
+    for (int i = 0; i < leading.size(); ++i)
+        QCOMPARE(box->itemText(i), leading.at(i));
+    QCOMPARE(box->currentText(), current);
 }
 
 QTEST_MAIN(TestTestChartPage)
