@@ -23,6 +23,8 @@ public:
     static int cellSize(int n);
     // Ends the wait cursor and tells the user what went wrong.
     static void showError(const QString& text);
+    // Prepares a scene of the grid's size for a view that always fits it whole.
+    static void setupView(QGraphicsScene* scene, QGraphicsView* view);
 
 signals:
     void sgViewPatchesChanged(QString patchSetName, KcCT::PatchList_t& patches);
@@ -35,6 +37,5 @@ protected slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    static void setupView(QGraphicsScene* scene, QGraphicsView* view);
     void drawPatches(QGraphicsView* view);
 };

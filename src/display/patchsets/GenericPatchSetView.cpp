@@ -44,6 +44,9 @@ void GenericPatchSetView::onUpdateView()
 void GenericPatchSetView::resizeView()
 {
     // The graphics view takes its new size from the layout after this widget's resize.
-    QTimer::singleShot(
-        0, this, [this] { m_graphicsView->fitInView(QRectF(0, 0, 10000, 10000), Qt::KeepAspectRatio); });
+    QTimer::singleShot(0, this, [this] {
+        const QRectF drawn = m_scene->itemsBoundingRect();
+        m_graphicsView->fitInView(m_fitsToPatches && !drawn.isEmpty() ? drawn : QRectF(0, 0, 10000, 10000),
+                                  Qt::KeepAspectRatio);
+    });
 }

@@ -16,6 +16,8 @@ public:
     KcCT::PatchList_t& patches() override;
     void notifyPatchesChanged();
     QGraphicsScene* scene() const { return m_scene; }
+    // Fits the swatches drawn rather than the whole square, so that a short list fills the width.
+    void setFitsToPatches(bool on) { m_fitsToPatches = on; }
 
 public slots:
     void onUpdateView() override;
@@ -27,4 +29,5 @@ private:
     BasePatchSetModel* m_model;
     QGraphicsScene* m_scene;
     QGraphicsView* m_graphicsView;
+    bool m_fitsToPatches = false;
 };

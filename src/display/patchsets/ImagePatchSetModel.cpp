@@ -47,6 +47,8 @@ void ImagePatchSetModel::extractPatchesFromImage(const QString& path, int count)
     if (count < 1) {
         return;
     }
+    const QString previousPath = m_imagePath;
+    const int previousCount = m_colorCount;
     m_imagePath = path;
     m_colorCount = count;
     KcCT::PatchList_t patches;
@@ -56,6 +58,9 @@ void ImagePatchSetModel::extractPatchesFromImage(const QString& path, int count)
         extracted = extractImageColors(saveThumbnail(path, folder), count, patches);
     }
     if (!extracted) {
+        // The group still shows the earlier image's colours, so that image stays the one remembered.
+        m_imagePath = previousPath;
+        m_colorCount = previousCount;
         logError(QStringLiteral("Error extracting colors from image %1").arg(path));
         emit sgPatchesExtractedFromImage(false, path);
         return;

@@ -4,10 +4,13 @@
 #include "display/patchsets/DisplayStandardPatchSetModel.h"
 #include "display/patchsets/GenericPatchSetView.h"
 #include "display/patchsets/ImagePatchSetModel.h"
+#include "display/patchsets/ImagePatchSetView.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
+#include "display/patchsets/SpotColorPatchSetView.h"
 #include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/FileUtilities.h"
 #include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
@@ -29,8 +32,11 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -82,6 +88,30 @@ bool labOfPatch(const KcCT::Patch& patch, KcCT::LabColorValue& lab)
     }
     lab = *static_cast<KcCT::LabColorValue*>(value);
     return true;
+}
+
+// A 1000 x 500 picture of seven upright colour bands, saved in folder; empty when it cannot be saved.
+QString bandedPicture(const QString& folder, const QString& name)
+{
+    QImage picture(1000, 500, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const QList<QColor> bands{Qt::red, Qt::darkGreen, Qt::blue, Qt::yellow, Qt::cyan, Qt::white, Qt::black};
+    for (int i = 0; i < bands.size(); ++i) {
+        painter.fillRect(i * 1000 / bands.size(), 0, 1000 / bands.size() + 1, 500, bands.at(i));
+    }
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    return picture.save(path) ? path : QString();
+}
+
+QVector<KcColorRef> labColors(const QList<QVector<double>>& labs)
+{
+    QVector<KcColorRef> colors;
+    for (const QVector<double>& lab : labs) {
+        int status = 0;
+        colors.append(KcColorCreate(lab.constData(), 3, kKcColorSpaceLab, nullptr, &status));
+    }
+    return colors;
 }
 
 } // namespace
@@ -191,16 +221,8 @@ private slots:
     // Twenty colours of a picture: the group is named after the file's name up to its first dot.
     void imageGroup()
     {
-        QImage picture(1000, 500, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        const QList<QColor> bands{Qt::red,  Qt::darkGreen, Qt::blue, Qt::yellow,
-                                  Qt::cyan, Qt::white,     Qt::black};
-        for (int i = 0; i < bands.size(); ++i) {
-            painter.fillRect(i * 1000 / bands.size(), 0, 1000 / bands.size() + 1, 500, bands.at(i));
-        }
-        painter.end();
-        const QString path = QDir(m_home.path()).filePath(QStringLiteral("beach.holiday.jpg"));
-        QVERIFY(picture.save(path));
+        const QString path = bandedPicture(m_home.path(), QStringLiteral("beach.holiday.jpg"));
+        QVERIFY(!path.isEmpty());
 
         ImagePatchSetModel model;
         model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
@@ -224,6 +246,7 @@ private slots:
         QCOMPARE(order.last(), QStringLiteral("failed"));
         QCOMPARE(model.patchSetName(), QStringLiteral("beach"));
         QCOMPARE(model.patches().size(), 20);
+        QCOMPARE(model.imageFilePath(), path);
     }
 
     void spotDropsAccumulate()
@@ -388,6 +411,153 @@ private slots:
         }
         delete expected;
         CxfWrapper::setCalibrationQuestion(nullptr);
+    }
+
+    // Only the five picture suffixes reach the group, in any case; anything else is named in the refusal.
+    void imageViewChecksTheSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral(
+            "Image file format '%1' not supported. Supported extensions are (jpg, jpeg, tif, tiff, png).");
+        QTest::newRow("upper-case JPG") << "shore.JPG"
+                                        << "Unable to extract color from image shore.JPG";
+        QTest::newRow("upper-case TIF") << "shore.TIF"
+                                        << "Unable to extract color from image shore.TIF";
+        QTest::newRow("jpe") << "shore.jpe" << refused.arg("jpe");
+        QTest::newRow("no dot") << "shore" << refused.arg(QString());
+    }
+
+    void imageViewChecksTheSuffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        ImagePatchSetModel model;
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        ImagePatchSetView view(&model);
+        os::RecordingMessageBoxAnswerer boxes;
+        view.loadImage(QDir(m_home.path()).filePath(name));
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().text, message);
+        QVERIFY(model.patches().isEmpty());
+    }
+
+    // A dropped picture shows above its colours; a picture that fails keeps the earlier one on show,
+    // and removing the colours brings the hint back.
+    void imageViewShowsThePictureAndItsColours()
+    {
+        const QString beach = bandedPicture(m_home.path(), QStringLiteral("beach.holiday.png"));
+        QVERIFY(!beach.isEmpty());
+        ImagePatchSetModel model;
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        ImagePatchSetView view(&model);
+        view.resize(501, 634);
+        view.show();
+        auto* pages = view.findChild<QStackedWidget*>(QStringLiteral("_imgStackWidget"));
+        auto* remove = view.findChild<QPushButton*>(QStringLiteral("_removeImgBtn"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(view.imageRect().isEmpty());
+        QStringList announced;
+        connect(view.grid(), &BasePatchSetView::sgViewPatchesChanged, this,
+                [&announced](const QString& name, KcCT::PatchList_t& patches) {
+                    announced << QStringLiteral("%1 %2").arg(name).arg(patches.size());
+                });
+        QStringList dropped{beach, QDir(m_home.path()).filePath(QStringLiteral("other.png"))};
+        emit view.dropArea()->filesDropped(dropped);
+        QCOMPARE(model.patches().size(), ImagePatchSetView::kImageColors);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(view.imageRect(), QRect(0, 0, 1000, 500));
+        QCOMPARE(view.findChild<QLabel*>(QStringLiteral("_imgFilenameLbl"))->text(),
+                 QStringLiteral("beach.holiday.png"));
+        QCOMPARE(announced.last(), QStringLiteral("beach 20"));
+
+        os::RecordingMessageBoxAnswerer boxes;
+        view.loadImage(QDir(m_home.path()).filePath(QStringLiteral("lost.png")));
+        QCOMPARE(boxes.captions(), QStringList{QStringLiteral("Error")});
+        QCOMPARE(model.imageFilePath(), beach);
+        QCOMPARE(model.patches().size(), ImagePatchSetView::kImageColors);
+        QCOMPARE(view.imageRect(), QRect(0, 0, 1000, 500));
+        QVERIFY(remove->isEnabled());
+
+        remove->click();
+        QVERIFY(model.patches().isEmpty());
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(announced.last(), QStringLiteral(" 0"));
+    }
+
+    // The load button opens in the pictures folder, then in the folder of the last picture; a
+    // cancelled dialog starts over in the pictures folder.
+    void imageViewLoadButtonRemembersTheFolder()
+    {
+        const QString beach = bandedPicture(m_home.path(), QStringLiteral("beach.png"));
+        QVERIFY(!beach.isEmpty());
+        ImagePatchSetModel model;
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        ImagePatchSetView view(&model);
+        QStringList folders;
+        QStringList asked;
+        QStringList answers{beach, QString(), QString()};
+        DropPatchSetView::setFileChooser(
+            [&](QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+                folders << folder;
+                asked << caption + QLatin1Char('|') + filter;
+                return answers.takeFirst();
+            });
+        auto* load = view.findChild<QPushButton*>(QStringLiteral("_loadImgBtn"));
+        load->click();
+        QCOMPARE(model.patches().size(), ImagePatchSetView::kImageColors);
+        load->click();
+        load->click();
+        DropPatchSetView::setFileChooser(nullptr);
+        const QString pictures = FileUtilities::instance()->picturesPath();
+        QCOMPARE(folders, (QStringList{pictures, QDir(m_home.path()).canonicalPath(), pictures}));
+        QCOMPARE(asked.first(), QStringLiteral("Select Image|Image Files (*.jpg *.jpeg *.tif *.TIFF *.png)"));
+        QCOMPARE(model.patches().size(), ImagePatchSetView::kImageColors);
+    }
+
+    // Dropped colours add to the group; a file the reader cannot take is named in the message and
+    // changes nothing; removing all brings the hint back.
+    void spotViewTakesDropsAndRemovesAll()
+    {
+        SpotColorPatchSetModel model(CxfWrapper::instance());
+        model.setTargetColorProfilePath(ProfilesDirectory::getInstance()->srgbProfilePath());
+        SpotColorPatchSetView view(&model);
+        auto* pages = view.findChild<QStackedWidget*>(QStringLiteral("_spotStackWidget"));
+        auto* remove = view.findChild<QPushButton*>(QStringLiteral("_removeSpotBtn"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!remove->isEnabled());
+        for (int drop = 0; drop < 2; ++drop) {
+            QVector<KcColorRef> colors = labColors({{50, 20, -30}, {70, -10, 40}});
+            emit view.dropArea()->colorsDropped(colors);
+            QVERIFY(colors.isEmpty());
+        }
+        QCOMPARE(model.patches().size(), 4);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(remove->isEnabled());
+
+        const QString picture = bandedPicture(m_home.path(), QStringLiteral("swatch.png"));
+        os::RecordingMessageBoxAnswerer boxes;
+        QStringList dropped{picture, picture};
+        emit view.dropArea()->filesDropped(dropped);
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().caption, QStringLiteral("Error"));
+        QCOMPARE(boxes.requests().first().text,
+                 QStringLiteral("Unable to extract color(s) from file swatch.png"));
+        QCOMPARE(model.patches().size(), 4);
+
+        QStringList announced;
+        connect(view.grid(), &BasePatchSetView::sgViewPatchesChanged, this,
+                [&announced](const QString& name, KcCT::PatchList_t& patches) {
+                    announced << QStringLiteral("%1 %2").arg(name).arg(patches.size());
+                });
+        remove->click();
+        QVERIFY(model.patches().isEmpty());
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(announced, QStringList{QStringLiteral(" 0")});
     }
 
 private:
