@@ -1,19 +1,33 @@
 #include "clientprinter/SpotColorRing.h"
 
+#include "clientprinter/SpotWidget.h"
+
 #include <QGridLayout>
-#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMargin = 30;
+constexpr int kSpacing = 8;
+
+} // namespace
 
 SpotColorRing::SpotColorRing(const QList<QColor>& colours, QWidget* parent) : QWidget(parent)
 {
-    auto* grid = new QGridLayout(this);
-    for (int i = 0; i < colours.size(); ++i) {
-        auto* swatch = new QPushButton(this);
-        swatch->setObjectName(QStringLiteral("spot%1").arg(i));
-        swatch->setFlat(true);
-        swatch->setFixedSize(75, 75);
-        swatch->setStyleSheet(
-            QStringLiteral("background-color: %1; border: none;").arg(colours.at(i).name()));
-        connect(swatch, &QPushButton::clicked, this, [this, i] { emit wasClicked(i); });
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, QColor(Qt::gray));
+    setPalette(panel);
+    setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(this);
+    auto* inner = new QWidget(this);
+    outer->addWidget(inner, 0, Qt::AlignCenter);
+    auto* grid = new QGridLayout(inner);
+    grid->setSpacing(kSpacing);
+    for (int i = 0; i < qMin(kSpots, colours.size()); ++i) {
+        auto* swatch = new SpotWidget(i, colours.at(i), inner);
+        connect(swatch, &SpotWidget::wasClicked, this, &SpotColorRing::wasClicked);
         grid->addWidget(swatch, i / 3, i % 3);
     }
 }

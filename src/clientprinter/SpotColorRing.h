@@ -4,12 +4,15 @@
 #include <QList>
 #include <QWidget>
 
-// Nine flat 75 x 75 swatches in a 3 x 3 grid, swatch i in row i / 3 and
-// column i % 3; a click on one reports its index.
+// A grey panel of nine spot swatches in a 3 x 3 grid, swatch i in row i / 3 and column i % 3, so that
+// the colour in the middle is swatch 4; a click on one reports its index.
 class SpotColorRing : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kSpots = 9;
+
+    // Only the first nine colours are shown; missing ones leave their cells empty.
     explicit SpotColorRing(const QList<QColor>& colours, QWidget* parent = nullptr);
 
 signals:

@@ -6,6 +6,7 @@
 #include "ScreenshotSupport.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
+#include "clientprinter/SpotColorRing.h"
 #include "clientprinter/SpotFlower.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
@@ -25,6 +26,7 @@
 #include "support/TemporaryHome.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +93,8 @@ private slots:
     void stepSearch_data();
     void stepSearch();
     void flowerLayout();
+    void ringPlacesAndReportsSwatches_data();
+    void ringPlacesAndReportsSwatches();
     void spotFromSpectrum();
     void whiteAndLuminanceAreTheSharedOptions();
     void measuredSpotBecomesCmyk();
@@ -382,6 +386,42 @@ void TestSpotEditor::uploadToPrinter()
     QCOMPARE(boxes.requests().last().text, lastBox);
     if (jobs == 2)
         QVERIFY(printer.jobs.at(1).contains("(Gold 871) [0.1 0.455 1 0] /SpotColor"));
+}
+
+// Swatch i sits in row i / 3 and column i % 3 and reports i; the middle of the ring is swatch 4.
+void TestSpotEditor::ringPlacesAndReportsSwatches_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("first") << 0 << 0 << 0;
+    QTest::newRow("middle") << 4 << 1 << 1;
+    QTest::newRow("end of the middle row") << 5 << 1 << 2;
+    QTest::newRow("last") << 8 << 2 << 2;
+}
+
+void TestSpotEditor::ringPlacesAndReportsSwatches()
+{
+    QFETCH(int, index);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QList<QColor> colours;
+    for (int i = 0; i < SpotColorRing::kSpots; ++i)
+        colours << QColor::fromHsv(i * 40, 200, 200);
+    SpotColorRing ring(colours);
+    QSignalSpy clicked(&ring, &SpotColorRing::wasClicked);
+    auto* swatch = ring.findChild<QPushButton*>(QStringLiteral("spot%1").arg(index));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->size(), QSize(75, 75));
+    QCOMPARE(swatch->palette().color(QPalette::Button), colours.at(index));
+    auto* grid = qobject_cast<QGridLayout*>(swatch->parentWidget()->layout());
+    int r = -1;
+    int c = -1;
+    int span = 0;
+    grid->getItemPosition(grid->indexOf(swatch), &r, &c, &span, &span);
+    QCOMPARE(QPoint(c, r), QPoint(column, row));
+    swatch->click();
+    QCOMPARE(clicked.takeFirst().at(0).toInt(), index);
 }
 
 QTEST_MAIN(TestSpotEditor)
