@@ -538,6 +538,32 @@ private slots:
         QCOMPARE(pages->currentIndex(), 1);
         QVERIFY(remove->isEnabled());
 
+        // A CxF3 file chosen with the load button adds its colours after the dropped ones.
+        TestChartInfo chart;
+        chart.setColorSpace(0);
+        KcCT::PatchList_t measured = rgbPatches(2);
+        measured[0].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(ramp(0.3, 0.4), 1));
+        measured[1].addMeasurement(KcCT::kIlluminationM1, new KcCT::SpectralColorValue(ramp(0.5, -0.2), 1));
+        chart.setCorePatches(measured);
+        const QString spots = QDir(m_home.path()).filePath(QStringLiteral("spots.light.cxf"));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(spots);
+        QVERIFY(writer.saveAndWrite(chart, {}));
+        QStringList asked;
+        DropPatchSetView::setFileChooser(
+            [&](QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+                asked << caption << folder << filter;
+                return spots;
+            });
+        view.findChild<QPushButton*>(QStringLiteral("_loadSpotBtn"))->click();
+        DropPatchSetView::setFileChooser(nullptr);
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("Select a CxF File"), WorkspaceUtilities::spotColorsPath(),
+                              QStringLiteral("CxF Library (*.cxf )")}));
+        QCOMPARE(model.patchSetName(), QStringLiteral("spots.light"));
+        QCOMPARE(model.patches().size(), 6);
+        const int loaded = model.patches().size();
+
         const QString picture = bandedPicture(m_home.path(), QStringLiteral("swatch.png"));
         os::RecordingMessageBoxAnswerer boxes;
         QStringList dropped{picture, picture};
@@ -546,7 +572,7 @@ private slots:
         QCOMPARE(boxes.requests().first().caption, QStringLiteral("Error"));
         QCOMPARE(boxes.requests().first().text,
                  QStringLiteral("Unable to extract color(s) from file swatch.png"));
-        QCOMPARE(model.patches().size(), 4);
+        QCOMPARE(model.patches().size(), loaded);
 
         QStringList announced;
         connect(view.grid(), &BasePatchSetView::sgViewPatchesChanged, this,
