@@ -7,6 +7,7 @@
 
 #include "colour/ReferenceProfiles.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -118,6 +119,51 @@ private slots:
         QVERIFY(!page.standardComboBox()->isEnabled());
         QCOMPARE(page.standardComboBox()->currentIndex(), 4);
         QCOMPARE(page.patchSetTypeComboBox()->count(), 3);
+    }
+
+    void standardTargetsOfferTheirReferences_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("references");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ISO 12647-7 control strip") << 0 << 3 << "GRACoL 2006 Coated 1";
+        QTest::newRow("media wedge") << 1 << 26 << "GRACoL 2006 Coated 1";
+        QTest::newRow("IT8.7-4") << 2 << 3 << "GRACoL 2006 Coated 1";
+        // Neither a workspace chart nor a built-in table: nothing to match a reference onto.
+        QTest::newRow("IT8.7-3 without its chart") << 3 << 0 << "";
+    }
+
+    // A standard lists the characterisations of its reference and tries the first at once; without
+    // that reference's measurement file the data set is refused.
+    void standardTargetsOfferTheirReferences()
+    {
+        QFETCH(int, standard);
+        QFETCH(int, references);
+        QFETCH(QString, first);
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, nullptr,
+                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        page.show();
+        page.standardComboBox()->setCurrentIndex(standard);
+        page.on__standardComboBox_activated(standard);
+        QTRY_COMPARE(page.referencesComboBox()->count(), references);
+        QVERIFY(page.referencesComboBox()->isVisibleTo(&page));
+        if (references == 0)
+            return;
+        QCOMPARE(page.referencesComboBox()->itemText(0), first);
+        const auto refused = [&answers] {
+            const auto requests = answers.requests();
+            return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+                return request.text == QStringLiteral("Cannot accept data set.");
+            });
+        };
+        QTRY_VERIFY(refused());
+        QVERIFY(named.isEmpty() || !named.last().first().toString().contains(first));
+        page.on__standardComboBox_activated(4);
+        QTRY_VERIFY(!page.referencesComboBox()->isVisibleTo(&page));
     }
 
     void droppedFilesOutsideAQAAreIgnored()
