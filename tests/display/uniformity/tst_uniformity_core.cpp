@@ -313,6 +313,30 @@ private slots:
         QCOMPARE(surface.toleranceHeight(1, 150.0), 25.0);
     }
 
+    void axisLabelsStayClearOfTheSquare_data()
+    {
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<QList<float>>("sides");
+        // Left, right, bottom and top distances from the centre; the square's half side is 128.
+        QTest::newRow("facing") << 0.0 << QList<float>{-148.0f, 133.0f, -143.6066f, 143.6066f};
+        QTest::newRow("turned half round") << 180.0 << QList<float>{-133.0f, 148.0f, -143.6066f, 143.6066f};
+        QTest::newRow("quarter turn") << 90.0 << QList<float>{-143.6066f, 143.6066f, -133.0f, 148.0f};
+    }
+
+    void axisLabelsStayClearOfTheSquare()
+    {
+        QFETCH(double, rotation);
+        QFETCH(QList<float>, sides);
+        const QVector<UniformitySurface::AxisLabel> labels = UniformitySurface::axisLabels(rotation);
+        const QStringList names{"Left", "Right", "Bottom", "Top", "Front", "Back"};
+        const QList<QVector3D> expected{{sides[0], 0, 0}, {sides[1], 0, 0}, {0, sides[2], 0},
+                                        {0, sides[3], 0}, {0, 0, 50},       {0, 0, -50}};
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(QString::fromLatin1(labels.at(i).text), names.at(i));
+            QVERIFY2((labels.at(i).at - expected.at(i)).length() < 1e-3, qPrintable(names.at(i)));
+        }
+    }
+
     void paletteColour_data()
     {
         QTest::addColumn<int>("type");
