@@ -2,14 +2,17 @@
 #include "support/TemporaryHome.h"
 
 #include "display/controller/LibraryDisplayController.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"
 #include "display/uniformity/core/GridWidgetItem.h"
-#include "display/uniformity/core/UniformityColorSource.h"
 #include "display/uniformity/core/UniformityScreenGrid.h"
 #include "display/uniformity/core/UniformitySurface.h"
+#include "display/uniformity/source/UniformityColorSource.h"
 
 #include "colour/RgbColorValue.h"
 
@@ -440,6 +443,34 @@ private slots:
         QVERIFY(!source.setUniformityEnabled(true));
         QVERIFY(displayLog().contains("setUniformity(false) failed."));
         QVERIFY(displayLog().contains("setUniformity(1) failed."));
+    }
+
+    void testPatchPageShowsTheUniformityPassThroughTheMonitor_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QColor>("requested");
+        QTest::addColumn<QColor>("shown");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("profiling pass") << 0 << QColor(255, 128, 0) << QColor(255, 128, 0) << false;
+        QTest::newRow("uniformity pass, colour") << 1 << QColor(255, 128, 0) << QColor(Qt::white) << true;
+        QTest::newRow("uniformity pass, black") << 1 << QColor(Qt::black) << QColor(Qt::black) << true;
+    }
+
+    // The monitor refuses the scaling in this product; the page still shows white or black.
+    void testPatchPageShowsTheUniformityPassThroughTheMonitor()
+    {
+        QFETCH(int, phase);
+        QFETCH(QColor, requested);
+        QFETCH(QColor, shown);
+        QFETCH(bool, scaled);
+        DisplayMeasurementInfo measurements;
+        DisplayMeasureTestPatchesModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+        model.setUniformityPhase(phase);
+        DisplayMeasureTestPatchesView page(&model, nullptr, "Tintorra");
+        const int before = displayLog().count("setUniformity(false) failed.");
+        page.showPatchColor(requested);
+        QCOMPARE(page.displayedColor(), shown);
+        QCOMPARE(displayLog().count("setUniformity(false) failed.") > before, scaled);
     }
 
     void libraryControllerRefusesWhatItCannotCorrect_data()
