@@ -3,12 +3,21 @@
 #include "display/qa/pages/DisplayQAReferenceView.h"
 #include "display/qa/run/DisplayQAReferenceModel.h"
 #include "quarzel/ProfileFixtures.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/ProfilesDirectory.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "services/Customization.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
@@ -164,6 +173,51 @@ private slots:
         QVERIFY(named.isEmpty() || !named.last().first().toString().contains(first));
         page.on__standardComboBox_activated(4);
         QTRY_VERIFY(!page.referencesComboBox()->isVisibleTo(&page));
+    }
+
+    // With the characterisation's measurement file in the workspace, the media wedge's built-in
+    // colours take its measurements and become the QA reference.
+    void mediaWedgeTakesTheChosenReference()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+        for (int i = 0; i < measured.size(); ++i)
+            measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                       new KcCT::LabColorValue(90 - i, i % 7, -(i % 5)));
+        const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
+        QVERIFY(QDir().mkpath(folder));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(measured);
+        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(folder + QStringLiteral("GRACoL 2006 Coated 1.mxf"));
+        QVERIFY(writer.saveAndWrite(chart, {}));
+
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, nullptr,
+                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        page.show();
+        // The display's active profile, one of this product's, through which the reference is shown.
+        const QString active = ProfilesDirectory::getInstance()->displayProfilePath(0);
+        QVERIFY(QDir().mkpath(QFileInfo(active).path()));
+        QVERIFY(!writeProfile(active, true, true).isEmpty());
+        DisplayInfo display;
+        display.displayId = 0;
+        display.displayName = "Display 1";
+        page.on_multipleDisplayWidget_displaySelected(display);
+        QCOMPARE(record.activeProfilePath, active);
+        page.standardComboBox()->setCurrentIndex(1);
+        page.on__standardComboBox_activated(1);
+        QTRY_VERIFY(!named.isEmpty() && named.last().first().toString() == "GRACoL 2006 Coated 1");
+        QCOMPARE(record.referencePatches.size(), measured.size());
+        QCOMPARE(record.referenceName, QStringLiteral("GRACoL 2006 Coated 1"));
+        CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
     void droppedFilesOutsideAQAAreIgnored()
