@@ -645,8 +645,9 @@ void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& inf
     }
     m_form->_referenceFileLbl->setText(info.referenceName);
     m_trendDisplay = info.displayHardwareId;
-    // Nobody chooses a condition for a display run; without one no patch has a colour difference.
-    adoptConditions(info.measuredPatches, kIlluminationUnknown, info.referencePatches);
+    // A display run's readings are emissive, whatever condition an earlier print analysis left.
+    m_model->setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+    adoptConditions(info.measuredPatches, kIlluminationEmissive, info.referencePatches);
     m_acceptedA = m_acceptedB = true;
     selectDisplayStandard();
     setPatchLayout(1, 0);

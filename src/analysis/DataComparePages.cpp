@@ -31,12 +31,12 @@ DataAnalysisModel* DataComparePages::model()
     return compareModel();
 }
 
-DataAnalysisModel* DataComparePages::makeModel(ModelFactory* models)
+DataAnalysisModel* DataComparePages::makeModel(ModelFactory* models, DisplayQAReferenceInfo* displayQA)
 {
     auto* chart = models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
                          : nullptr;
     auto* qa = models ? dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA)) : nullptr;
-    return new DataAnalysisModel(chart, qa, nullptr);
+    return new DataAnalysisModel(chart, qa, displayQA);
 }
 
 DataAnalysisModel* DataComparePages::sharedModel(ModelFactory* models, bool& made)
@@ -80,9 +80,10 @@ QWidget* DataComparePages::makeComparisonPage(QWidget* parent, ModelFactory* mod
     return page;
 }
 
-QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* models)
+QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* models,
+                                                DisplayQAReferenceInfo* displayQA)
 {
-    DataAnalysisModel* model = makeModel(models);
+    DataAnalysisModel* model = makeModel(models, displayQA);
     model->setObjectName(QStringLiteral("QAReportModel"));
     auto* page = new DataAnalysisView(model);
     page->setParent(parent);

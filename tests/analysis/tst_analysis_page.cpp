@@ -69,7 +69,7 @@ DisplayQAReferenceInfo displayRun(const QString& display)
         reference.setTargetColor(RgbColorValue(QVector<double>{10.0 * i, 20, 30}));
         Patch measured = reference;
         reference.addMeasurement(kIlluminationM0, new LabColorValue(20 + 3 * i, 5, -5, 1, 0));
-        measured.addMeasurement(kIlluminationM0, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
+        measured.addMeasurement(kIlluminationEmissive, new LabColorValue(21 + 3 * i, 5, -4, 1, 0));
         info.referencePatches << reference;
         info.measuredPatches << measured;
     }
@@ -308,14 +308,20 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
 {
     WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
     QWidget host;
-    auto* page = qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr));
+    DisplayQAReferenceInfo record;
+    record.activeProfilePath = path("Studio Display 2026-12-27.icc");
+    auto* page =
+        qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&host, nullptr, &record));
     host.show();
+    QCOMPARE(page->findChild<QLabel*>("_pageTitleLbl")->text(), QStringLiteral("Studio Display 2026-12-27"));
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    // A print analysis left data set A in M0; the display run's emissive readings are still compared.
     page->model()->setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
     page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
     const DisplayQAReferenceInfo info = displayRun(QStringLiteral("PANEL-0"));
     page->onDisplayQAMeasurements(info);
     QVERIFY(page->isAnalysed());
+    QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetA), kIlluminationEmissive);
     QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), info.referenceName);
     QCOMPARE(page->statistics().currentStandard(),
              page->statistics().standard(QualityStatistics::kDisplayQuality));

@@ -88,6 +88,7 @@ void DisplayMeasureTestPatchesView::startPage()
     m_cancelButton->show();
     m_statusLabel->clear();
     m_displayIndex = m_model->displayIndex();
+    m_colorSource.reset();
     placeOnMeasuredScreen();
     m_cancelButton->setMinimumWidth(width() / 2);
     m_progressBar->setMaximumWidth(width() / 2);
@@ -127,9 +128,12 @@ void DisplayMeasureTestPatchesView::hidePage()
 
 void DisplayMeasureTestPatchesView::showPatchColor(const QColor& color)
 {
-    // During the uniformity pass every colour but black is shown as the display's white.
-    const bool uniformity = m_model->uniformityPhase() == 1;
-    BaseDeviceView::showPatchColor(uniformity && color != QColor(Qt::black) ? QColor(Qt::white) : color);
+    // During the uniformity pass the monitor's own scaling makes the colour; the signal shows white
+    // or black, also when the monitor refuses the scaling.
+    QColor shown = color;
+    if (m_model->uniformityPhase() == 1)
+        m_colorSource.displayColor(color, shown);
+    BaseDeviceView::showPatchColor(shown);
 }
 
 void DisplayMeasureTestPatchesView::hideCursor()
@@ -187,6 +191,8 @@ void DisplayMeasureTestPatchesView::onCancel()
     m_cancelButton->setText(tr("Canceling...."));
     m_cancelButton->setEnabled(false);
     setCursor(Qt::ArrowCursor);
+    if (m_running && m_model->uniformityPhase() == 1)
+        m_colorSource.setUniformityEnabled(false);
     hidePage();
     endRun(false);
 }

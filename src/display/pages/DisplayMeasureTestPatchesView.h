@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/pages/BaseDeviceView.h"
+#include "display/uniformity/source/UniformityColorSource.h"
 
 class DisplayMeasureTestPatchesModel;
 class QLabel;
@@ -76,4 +77,5 @@ private:
     bool m_startOnShow = true;
     bool m_running = false;
     bool m_retried = false;
+    UniformityColorSource m_colorSource;
 };

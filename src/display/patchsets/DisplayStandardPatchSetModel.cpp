@@ -51,6 +51,21 @@ template <class File> std::unique_ptr<File> openFile(File* (*open)(const QString
     return file;
 }
 
+// The control wedge type whose CMYK table the program carries for a print standard; -1 for none.
+int knownWedgeType(int standard)
+{
+    switch (standard) {
+    case 0:
+        return 0;
+    case 1:
+        return 8;
+    case 2:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
 bool loaded(bool read, const QString& path)
 {
     if (!read) {
@@ -100,6 +115,12 @@ bool DisplayStandardPatchSetModel::loadStandardPatchSet(int type, bool& needsRef
     if (path.isEmpty()) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unsupported standardPatchSetType"));
         return false;
+    }
+    // Without a chart file of its own in the workspace, a standard the program knows is matched
+    // against its built-in wedge colours.
+    if (!QFileInfo::exists(path) && knownWedgeType(type) >= 0) {
+        m_standardPatches = ControlWedgeCatalogue::wedgePatches(knownWedgeType(type));
+        return !m_standardPatches.isEmpty();
     }
     TestChartInfo chart;
     const std::unique_ptr<Cxf3PatchSetFile> file = openFile(openPatchSetFile, path);

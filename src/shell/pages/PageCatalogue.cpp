@@ -10,6 +10,7 @@
 #include "display/qa/pages/DisplayQAPages.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/uniformity/steps/UniformityPages.h"
+#include "display/workflow/DisplayModelFactory.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/chartpages/TestChartView.h"
 #include "printer/charts/TestChartInfo.h"
@@ -124,6 +125,16 @@ PageRegistry::Maker dataSetPage(DataSetType set)
 PageRegistry::Maker analysisPage(QWidget* (*make)(QWidget*, ModelFactory*))
 {
     return [make](QWidget* parent, ModelFactory* models) -> QWidget* { return make(parent, models); };
+}
+
+// The QA report step's page; a display QA run names its reference by the display QA record's profile.
+PageRegistry::Maker verificationPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        return DataComparePages::makeVerificationPage(parent, models,
+                                                      set ? set->models()->qaReferenceInfo() : nullptr);
+    };
 }
 
 // A client-printer page that needs no page model.
@@ -273,8 +284,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          profileSettingsPage()},
         {S::IccProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none, printerProfilePage()},
-        {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none,
-         analysisPage(&DataComparePages::makeVerificationPage)},
+        {S::QAReport, QT_TRANSLATE_NOOP("MainFrame", "Report"), true, none, verificationPage()},
         {S::DisplayProfileOptions,
          QT_TRANSLATE_NOOP("MainFrame", "Display Settings"),
          false,

@@ -390,7 +390,7 @@ private slots:
         DisplayStandardPatchSetModel model;
         model.setTargetColorProfilePath(srgb);
         bool needsReference = false;
-        QVERIFY(!model.loadStandardPatchSet(2, needsReference));
+        QVERIFY(!model.loadStandardPatchSet(3, needsReference));
         QVERIFY(model.loadStandardPatchSet(1, needsReference));
         QVERIFY(needsReference);
         QVERIFY(model.patches().isEmpty());

@@ -3,11 +3,21 @@
 #include "display/qa/pages/DisplayQAReferenceView.h"
 #include "display/qa/run/DisplayQAReferenceModel.h"
 #include "quarzel/ProfileFixtures.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/ProfilesDirectory.h"
+#include "assets/WorkspaceUtilities.h"
+#include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/qa/ControlWedgeCatalogue.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "services/Customization.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
@@ -118,6 +128,96 @@ private slots:
         QVERIFY(!page.standardComboBox()->isEnabled());
         QCOMPARE(page.standardComboBox()->currentIndex(), 4);
         QCOMPARE(page.patchSetTypeComboBox()->count(), 3);
+    }
+
+    void standardTargetsOfferTheirReferences_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("references");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ISO 12647-7 control strip") << 0 << 3 << "GRACoL 2006 Coated 1";
+        QTest::newRow("media wedge") << 1 << 26 << "GRACoL 2006 Coated 1";
+        QTest::newRow("IT8.7-4") << 2 << 3 << "GRACoL 2006 Coated 1";
+        // Neither a workspace chart nor a built-in table: nothing to match a reference onto.
+        QTest::newRow("IT8.7-3 without its chart") << 3 << 0 << "";
+    }
+
+    // A standard lists the characterisations of its reference and tries the first at once; without
+    // that reference's measurement file the data set is refused.
+    void standardTargetsOfferTheirReferences()
+    {
+        QFETCH(int, standard);
+        QFETCH(int, references);
+        QFETCH(QString, first);
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, nullptr,
+                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        page.show();
+        page.standardComboBox()->setCurrentIndex(standard);
+        page.on__standardComboBox_activated(standard);
+        QTRY_COMPARE(page.referencesComboBox()->count(), references);
+        QVERIFY(page.referencesComboBox()->isVisibleTo(&page));
+        if (references == 0)
+            return;
+        QCOMPARE(page.referencesComboBox()->itemText(0), first);
+        const auto refused = [&answers] {
+            const auto requests = answers.requests();
+            return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+                return request.text == QStringLiteral("Cannot accept data set.");
+            });
+        };
+        QTRY_VERIFY(refused());
+        QVERIFY(named.isEmpty() || !named.last().first().toString().contains(first));
+        page.on__standardComboBox_activated(4);
+        QTRY_VERIFY(!page.referencesComboBox()->isVisibleTo(&page));
+    }
+
+    // With the characterisation's measurement file in the workspace, the media wedge's built-in
+    // colours take its measurements and become the QA reference.
+    void mediaWedgeTakesTheChosenReference()
+    {
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+        for (int i = 0; i < measured.size(); ++i)
+            measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                       new KcCT::LabColorValue(90 - i, i % 7, -(i % 5)));
+        const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
+        QVERIFY(QDir().mkpath(folder));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(measured);
+        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(folder + QStringLiteral("GRACoL 2006 Coated 1.mxf"));
+        QVERIFY(writer.saveAndWrite(chart, {}));
+
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, nullptr,
+                                    &ReferenceQASettingsModel::referenceCharacterizationNames);
+        QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        page.show();
+        // The display's active profile, one of this product's, through which the reference is shown.
+        const QString active = ProfilesDirectory::getInstance()->displayProfilePath(0);
+        QVERIFY(QDir().mkpath(QFileInfo(active).path()));
+        QVERIFY(!writeProfile(active, true, true).isEmpty());
+        DisplayInfo display;
+        display.displayId = 0;
+        display.displayName = "Display 1";
+        page.on_multipleDisplayWidget_displaySelected(display);
+        QCOMPARE(record.activeProfilePath, active);
+        page.standardComboBox()->setCurrentIndex(1);
+        page.on__standardComboBox_activated(1);
+        QTRY_VERIFY(!named.isEmpty() && named.last().first().toString() == "GRACoL 2006 Coated 1");
+        QCOMPARE(record.referencePatches.size(), measured.size());
+        QCOMPARE(record.referenceName, QStringLiteral("GRACoL 2006 Coated 1"));
+        CxfWrapper::setCalibrationQuestion(nullptr);
     }
 
     void droppedFilesOutsideAQAAreIgnored()

@@ -2,14 +2,17 @@
 #include "support/TemporaryHome.h"
 
 #include "display/controller/LibraryDisplayController.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"
 #include "display/uniformity/core/GridWidgetItem.h"
-#include "display/uniformity/core/UniformityColorSource.h"
 #include "display/uniformity/core/UniformityScreenGrid.h"
 #include "display/uniformity/core/UniformitySurface.h"
+#include "display/uniformity/source/UniformityColorSource.h"
 
 #include "colour/RgbColorValue.h"
 
@@ -313,6 +316,30 @@ private slots:
         QCOMPARE(surface.toleranceHeight(1, 150.0), 25.0);
     }
 
+    void axisLabelsStayClearOfTheSquare_data()
+    {
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<QList<float>>("sides");
+        // Left, right, bottom and top distances from the centre; the square's half side is 128.
+        QTest::newRow("facing") << 0.0 << QList<float>{-148.0f, 133.0f, -143.6066f, 143.6066f};
+        QTest::newRow("turned half round") << 180.0 << QList<float>{-133.0f, 148.0f, -143.6066f, 143.6066f};
+        QTest::newRow("quarter turn") << 90.0 << QList<float>{-143.6066f, 143.6066f, -133.0f, 148.0f};
+    }
+
+    void axisLabelsStayClearOfTheSquare()
+    {
+        QFETCH(double, rotation);
+        QFETCH(QList<float>, sides);
+        const QVector<UniformitySurface::AxisLabel> labels = UniformitySurface::axisLabels(rotation);
+        const QStringList names{"Left", "Right", "Bottom", "Top", "Front", "Back"};
+        const QList<QVector3D> expected{{sides[0], 0, 0}, {sides[1], 0, 0}, {0, sides[2], 0},
+                                        {0, sides[3], 0}, {0, 0, 50},       {0, 0, -50}};
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(QString::fromLatin1(labels.at(i).text), names.at(i));
+            QVERIFY2((labels.at(i).at - expected.at(i)).length() < 1e-3, qPrintable(names.at(i)));
+        }
+    }
+
     void paletteColour_data()
     {
         QTest::addColumn<int>("type");
@@ -416,6 +443,34 @@ private slots:
         QVERIFY(!source.setUniformityEnabled(true));
         QVERIFY(displayLog().contains("setUniformity(false) failed."));
         QVERIFY(displayLog().contains("setUniformity(1) failed."));
+    }
+
+    void testPatchPageShowsTheUniformityPassThroughTheMonitor_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QColor>("requested");
+        QTest::addColumn<QColor>("shown");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("profiling pass") << 0 << QColor(255, 128, 0) << QColor(255, 128, 0) << false;
+        QTest::newRow("uniformity pass, colour") << 1 << QColor(255, 128, 0) << QColor(Qt::white) << true;
+        QTest::newRow("uniformity pass, black") << 1 << QColor(Qt::black) << QColor(Qt::black) << true;
+    }
+
+    // The monitor refuses the scaling in this product; the page still shows white or black.
+    void testPatchPageShowsTheUniformityPassThroughTheMonitor()
+    {
+        QFETCH(int, phase);
+        QFETCH(QColor, requested);
+        QFETCH(QColor, shown);
+        QFETCH(bool, scaled);
+        DisplayMeasurementInfo measurements;
+        DisplayMeasureTestPatchesModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+        model.setUniformityPhase(phase);
+        DisplayMeasureTestPatchesView page(&model, nullptr, "Tintorra");
+        const int before = displayLog().count("setUniformity(false) failed.");
+        page.showPatchColor(requested);
+        QCOMPARE(page.displayedColor(), shown);
+        QCOMPARE(displayLog().count("setUniformity(false) failed.") > before, scaled);
     }
 
     void libraryControllerRefusesWhatItCannotCorrect_data()

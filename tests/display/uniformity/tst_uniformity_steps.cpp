@@ -3,8 +3,13 @@
 #include "UniformityFixtures.h"
 #include "support/DisplayRunSetup.h"
 
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
+#include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
+#include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
@@ -22,6 +27,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -60,6 +66,8 @@ private slots:
     void failedRunStartsTheCellsAfresh();
     void resultsTakeTheNewestSetOfExactlyThisDisplay();
     void unreadableNewestSetIsReported();
+    void colorimeterPageWaitsForTheInstrumentsPosition_data();
+    void colorimeterPageWaitsForTheInstrumentsPosition();
 
 private:
     DisplayRunSetup m_setup;
@@ -169,4 +177,30 @@ void TestUniformitySteps::unreadableNewestSetIsReported()
 }
 
 QTEST_MAIN(TestUniformitySteps)
+void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition_data()
+{
+    QTest::addColumn<bool>("colorimeter");
+    QTest::addColumn<bool>("nextEnabled");
+    // No colorimeter answers for its position here, so its page cannot go on.
+    QTest::newRow("colorimeter page") << true << false;
+    QTest::newRow("dial page") << false << true;
+}
+
+void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition()
+{
+    QFETCH(bool, colorimeter);
+    QFETCH(bool, nextEnabled);
+    m_setup.uniformity.setGridType(1);
+    DisplayUniformityPageModel model(&m_setup.uniformity, &m_setup.measurements);
+    DisplayMeasureTestPatchesModel testPatches(m_setup.options, &m_setup.measurements);
+    std::unique_ptr<DisplayUniformityPageView> page;
+    if (colorimeter)
+        page = std::make_unique<LumettoDisplayUniformityPageView>(&model, &testPatches, "Vistrel3");
+    else
+        page = std::make_unique<TintorraDisplayUniformityPageView>(&model, &testPatches, "Tintorra");
+    page->showPage(NextPage);
+    QCOMPARE(page->indicatorWindow()->nextButton()->isEnabled(), nextEnabled);
+    page->hidePage();
+}
+
 #include "tst_uniformity_steps.moc"

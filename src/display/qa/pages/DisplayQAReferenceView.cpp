@@ -249,11 +249,14 @@ void DisplayQAReferenceView::on__referencesComboBox_activated(const QString& nam
     QTimer::singleShot(1, this, &DisplayQAReferenceView::loadReferenceFile);
 }
 
-// The print standards' reference measurements are not part of this build: a characterisation is
-// offered by name and refused as a data set.
 void DisplayQAReferenceView::loadReferenceFile()
 {
+    const bool ok = m_standardModel->loadReferenceMeasurements(m_selectedReference);
     QApplication::restoreOverrideCursor();
+    if (ok) {
+        emit sgReferenceFileSelected(m_selectedReference);
+        return;
+    }
     NativeMessageBox::showNativeWarning(QApplication::activeWindow(),
                                         Customization::instance()->applicationName(),
                                         tr("Cannot accept data set."), QMessageBox::Ok, QMessageBox::Ok);

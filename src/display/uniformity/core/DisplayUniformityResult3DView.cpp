@@ -2,6 +2,8 @@
 
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 
+#include <QCoreApplication>
+#include <QMatrix4x4>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -70,7 +72,16 @@ void DisplayUniformityResult3DView::paintGL()
     glRotated(-90.0, 1.0, 0.0, 0.0);
     drawSurface(f);
     drawAxes();
+    GLfloat modelView[16];
+    GLfloat projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     glPopMatrix();
+    // OpenGL keeps its matrices by columns, QMatrix4x4 reads them by rows.
+    drawAxisLabels(QMatrix4x4(modelView).transposed(), QMatrix4x4(projection).transposed(),
+                   QRect(viewport[0], viewport[1], viewport[2], viewport[3]));
     drawColourBar(f);
 }
 
@@ -117,6 +128,19 @@ void DisplayUniformityResult3DView::drawAxes()
     glVertex3d(0, 0, -h);
     glVertex3d(0, 0, h);
     glEnd();
+}
+
+void DisplayUniformityResult3DView::drawAxisLabels(const QMatrix4x4& modelView, const QMatrix4x4& projection,
+                                                   const QRect& viewport)
+{
+    const double ratio = devicePixelRatioF();
+    QPainter painter(this);
+    painter.setPen(QColor(254, 230, 206));
+    for (const UniformitySurface::AxisLabel& label : UniformitySurface::axisLabels(rotation())) {
+        const QVector3D window = label.at.project(modelView, projection, viewport);
+        const QPointF at(window.x() / ratio, (viewport.height() - window.y()) / ratio);
+        painter.drawText(at, QCoreApplication::translate("GamutWindow", label.text));
+    }
 }
 
 void DisplayUniformityResult3DView::drawColourBar(double toleranceHeight)

@@ -4,6 +4,7 @@
 #include "profilepages/GamutWindow.h"
 
 class DisplayUniformityResultsModel;
+class QMatrix4x4;
 
 // One uniformity result of the measured grid as a coloured surface over the screen's square, its
 // height the deviation from the centre cell and its colour whether that lies within the results
@@ -33,6 +34,8 @@ private:
     double tolerance() const;
     void drawSurface(double toleranceHeight);
     void drawAxes();
+    // The side names at the screen points of their scene anchors under the frame's matrices.
+    void drawAxisLabels(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport);
     void drawColourBar(double toleranceHeight);
 
     DisplayUniformityResultsModel* m_model = nullptr;

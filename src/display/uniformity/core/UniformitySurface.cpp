@@ -1,5 +1,7 @@
 #include "display/uniformity/core/UniformitySurface.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -220,4 +222,20 @@ QList<double> UniformitySurface::tickValues(int resultType) const
         ticks.append(h / kHeight * 2.0 * spread + m_centres[kind]);
     }
     return ticks;
+}
+
+QVector<UniformitySurface::AxisLabel> UniformitySurface::axisLabels(double yRotationDegrees)
+{
+    const double edge = kWidth / 2 + 5;
+    const double a = yRotationDegrees / 2 * 3.14159 / 180;
+    const double b = a + 0.7853975;
+    const auto out = [](double angle, double (*f)(double)) { return std::fabs(15 * f(angle)); };
+    return {
+        {QT_TRANSLATE_NOOP("GamutWindow", "Left"), QVector3D(float(-edge - out(a, std::cos)), 0, 0)},
+        {QT_TRANSLATE_NOOP("GamutWindow", "Right"), QVector3D(float(edge + out(a, std::sin)), 0, 0)},
+        {QT_TRANSLATE_NOOP("GamutWindow", "Bottom"), QVector3D(0, float(-edge - out(b, std::cos)), 0)},
+        {QT_TRANSLATE_NOOP("GamutWindow", "Top"), QVector3D(0, float(edge + out(b, std::sin)), 0)},
+        {QT_TRANSLATE_NOOP("GamutWindow", "Front"), QVector3D(0, 0, float(kHeight / 2))},
+        {QT_TRANSLATE_NOOP("GamutWindow", "Back"), QVector3D(0, 0, float(-kHeight / 2))},
+    };
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QVector3D>
 #include <QVector>
 
 #include <functional>
@@ -40,6 +41,15 @@ public:
     QColor colour(int resultType, double height, double toleranceHeight) const;
     // The value each of the five ticks from -H/2 to +H/2 stands for.
     QList<double> tickValues(int resultType) const;
+
+    // Where the six side names stand in the scene, pushed out from the square's edges as the
+    // view turns about its vertical axis so that the turned text stays clear of the square.
+    struct AxisLabel
+    {
+        const char* text;
+        QVector3D at;
+    };
+    static QVector<AxisLabel> axisLabels(double yRotationDegrees);
 
     static const QList<QColor>& palette(int resultType);
     static QColor paletteColour(const QList<QColor>& palette, double height, double toleranceHeight);

@@ -113,6 +113,9 @@ void DisplayUniformityPageView::showPage(ePageAction pageAction)
     buildGrid();
     update();
     m_panel->setEnabled(Customization::instance()->enablesUniformityIndicatorWindow());
+    // Next waits until the instrument rests where it can measure.
+    if (ConfirmationMessage* message = createPlacementMessage(this))
+        m_panel->setNextEnabled(checkSensorPosition(message, QPoint(700, 0)));
     placeIndicator();
 }
 

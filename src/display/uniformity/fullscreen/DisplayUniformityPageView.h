@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ConfirmationMessage;
 class DisplayMeasureTestPatchesModel;
 class DisplayUniformityPageModel;
 class MonitorCalibrationIndicatorWindow;
@@ -71,6 +72,9 @@ protected:
     virtual void updateInstructionText();
     virtual void measureCell() { measure(); }
     virtual void restartFromFirstCell();
+    // The box asking to rest the instrument flat on the screen, for a family whose instrument can
+    // be held in a position it cannot measure in; the caller owns it.
+    virtual ConfirmationMessage* createPlacementMessage(QWidget*) const { return nullptr; }
     // The instrument cannot measure where it is: the page paints flat grey.
     void setGreyPage(bool grey);
     // The instrument's own button started a reading: the next cell is measured as after Next.

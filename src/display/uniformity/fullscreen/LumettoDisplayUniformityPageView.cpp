@@ -8,6 +8,7 @@
 #include "devices/LumettoDeviceController.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "widgets/ConfirmationMessage.h"
 
 #include <QLabel>
 
@@ -65,4 +66,15 @@ void LumettoDisplayUniformityPageView::measureCell()
         controller->selectCalibrationAndMeasure(wanted);
     else
         controller->measure();
+}
+
+ConfirmationMessage* LumettoDisplayUniformityPageView::createPlacementMessage(QWidget* parent) const
+{
+    auto* box = new ConfirmationMessage(
+        QMessageBox::Information, Customization::instance()->applicationName(),
+        DisplayUniformityPageView::tr("For best results, please be sure the measurement device is resting "
+                                      "flat on the display. Then click \"OK\" to continue."),
+        DisplayUniformityPageView::tr("Don't show me this message again."), QMessageBox::Ok, parent);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-MeasureResting01_sm.png")));
+    return box;
 }

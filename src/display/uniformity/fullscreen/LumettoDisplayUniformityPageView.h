@@ -17,5 +17,6 @@ public:
 protected:
     void measureCell() override;
     void updateInstructions() override { refreshFromInstrumentMode(); }
+    ConfirmationMessage* createPlacementMessage(QWidget* parent) const override;
     QString positionImagePath() const override { return QStringLiteral(":/LumettoPositionDevice.png"); }
 };

@@ -1,4 +1,4 @@
-#include "display/uniformity/core/UniformityColorSource.h"
+#include "display/uniformity/source/UniformityColorSource.h"
 
 #include "Calibrane.h"
 #include "base/Exception.h"
