@@ -82,6 +82,7 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
     m_controls->layout()->setContentsMargins(10, 10, 10, 10);
     m_steps->hide();
     m_controls->hide();
+    m_controls->setObjectName(QStringLiteral("displayControls"));
 
     connect(m_model, &DisplayInstructionPageModel::sgDeviceOnScreen, this,
             &DisplayInstructionPageView::onDeviceOnScreen);
@@ -239,6 +240,13 @@ QString DisplayInstructionPageView::instructionText() const
 void DisplayInstructionPageView::setPicture(const QPixmap& picture)
 {
     m_window->setImage(picture);
+}
+
+void DisplayInstructionPageView::setDisplayControlsShown(bool shown)
+{
+    for (QWidget* widget : {m_steps, m_controls}) {
+        widget->setVisible(shown && widget->parentWidget());
+    }
 }
 
 void DisplayInstructionPageView::showControlSteps()
