@@ -201,6 +201,8 @@ private slots:
     void pageFitsAndReads();
     void workflowStartLogsNoError_data();
     void workflowStartLogsNoError();
+    void everyStepHasItsPage_data();
+    void everyStepHasItsPage();
     void printWithoutPrinterSaysSo();
     void sessionSavesThePagesAndLoadsBack();
 
@@ -456,6 +458,38 @@ void TestPages::workflowStartLogsNoError()
             fresh << warning;
     }
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+void TestPages::everyStepHasItsPage_data()
+{
+    QTest::addColumn<QString>("workflow");
+    QTest::addColumn<eWorkflowStep>("step");
+    for (const char* workflow : kWorkflows) {
+        m_workflow.clear();
+        openWorkflow(QLatin1String(workflow));
+        for (eWorkflowStep step : steps()) {
+            const QString name =
+                QStringLiteral("%1 %2").arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step));
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step;
+        }
+    }
+}
+
+// Every step the product's workflows reach shows its real page, never the stand-in that says the
+// page is not in this build.
+void TestPages::everyStepHasItsPage()
+{
+    QFETCH(QString, workflow);
+    QFETCH(eWorkflowStep, step);
+    openWorkflow(workflow);
+    openStep(step);
+    QWidget* page = m_window->currentPage();
+    QVERIFY(page);
+    QVERIFY2(!page->inherits("UnavailablePage"), page->metaObject()->className());
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        QVERIFY2(!label->text().contains(QLatin1String("not available in this build")),
+                 qPrintable(label->text()));
+    }
 }
 
 // The colour printer workflow's first page, the workflow entered afresh.

@@ -1,4 +1,5 @@
 #include "display/pages/DisplayAmbientPageView.h"
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 
 #include "display/pages/DisplayAmbientPageModel.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -55,7 +56,9 @@ void DisplayAmbientPageView::startPage()
     m_displayIndex = m_model->displayIndex();
     placeOnMeasuredScreen();
     m_panel->setTitle(tr("Profile My Display"));
-    m_panel->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+    m_panel->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
+    m_panel->setTask(
+        DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(tr("Ambient Measurement Page")));
     m_message->setText(instructionText());
     m_error->hide();
     m_measuring = false;

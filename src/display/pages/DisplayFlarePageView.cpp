@@ -1,4 +1,5 @@
 #include "display/pages/DisplayFlarePageView.h"
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayPageClock.h"
@@ -78,7 +79,9 @@ void DisplayFlarePageView::startPage()
     m_displayIndex = m_model->displayIndex();
     placeOnMeasuredScreen();
     m_panel->setTitle(tr("Profile My Display"));
-    m_panel->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+    m_panel->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
+    m_panel->setTask(DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(
+        QStringLiteral("Veilmend%1").arg(QChar(0x2122))));
     m_message->setText(instructionText());
     m_error->hide();
     m_progress->reset();

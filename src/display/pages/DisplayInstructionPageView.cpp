@@ -2,6 +2,7 @@
 
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
@@ -71,6 +72,7 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
     m_instruction->setWordWrap(true);
     m_instruction->setStyleSheet(QStringLiteral("color: white;"));
     m_window->addWidget(m_instruction);
+    m_window->setTask(DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(tr("Instruction Page")));
     m_warning->setWordWrap(true);
     m_warning->setAlignment(Qt::AlignCenter);
     m_warning->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
@@ -82,6 +84,7 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
     m_controls->layout()->setContentsMargins(10, 10, 10, 10);
     m_steps->hide();
     m_controls->hide();
+    m_controls->setObjectName(QStringLiteral("displayControls"));
 
     connect(m_model, &DisplayInstructionPageModel::sgDeviceOnScreen, this,
             &DisplayInstructionPageView::onDeviceOnScreen);
@@ -195,20 +198,20 @@ void DisplayInstructionPageView::updateTitle()
     case 1:
     case 3:
         m_window->setTitle(tr("Profile My Display"));
-        m_window->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+        m_window->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
         break;
     case 12:
         m_window->setTitle(tr("Check My Projector"));
-        m_window->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+        m_window->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
         break;
     case 10:
         m_window->setTitle(tr("Check My Display"));
-        m_window->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+        m_window->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
         break;
     case 2:
     case 4:
         m_window->setTitle(tr("Profile My Projector"));
-        m_window->setImage(QPixmap(QStringLiteral(":/Projector.png")));
+        m_window->setImage(DisplayMeasurePatchesUtility::instance()->projectorPixmap());
         break;
     default:
         break;
@@ -239,6 +242,13 @@ QString DisplayInstructionPageView::instructionText() const
 void DisplayInstructionPageView::setPicture(const QPixmap& picture)
 {
     m_window->setImage(picture);
+}
+
+void DisplayInstructionPageView::setDisplayControlsShown(bool shown)
+{
+    for (QWidget* widget : {m_steps, m_controls}) {
+        widget->setVisible(shown && widget->parentWidget());
+    }
 }
 
 void DisplayInstructionPageView::showControlSteps()

@@ -60,6 +60,8 @@ protected:
     void applySensorPositionCheck();
     void setInstructionText(const QString& text);
     void setPicture(const QPixmap& picture);
+    // The manual-control steps and boxes; they are shown only once the page has put them in its panel.
+    void setDisplayControlsShown(bool shown);
 
 private:
     void measureAfterDelay();

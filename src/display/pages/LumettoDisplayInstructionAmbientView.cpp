@@ -31,6 +31,13 @@ void LumettoDisplayInstructionAmbientView::onDeviceModeChanged(CorvaneDevice::De
     indicatorWindow()->setNextEnabled(right);
 }
 
+// The panel holds the message alone; showing it resets its height.
+void LumettoDisplayInstructionAmbientView::startPage()
+{
+    DisplayInstructionPageView::startPage();
+    indicatorWindow()->setMinimumHeight(100);
+}
+
 // The run is a display profile's, whatever the workflow it was started from.
 void LumettoDisplayInstructionAmbientView::onNextPageClicked()
 {

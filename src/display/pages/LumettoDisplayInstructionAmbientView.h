@@ -12,6 +12,8 @@ class LumettoDisplayInstructionAmbientView : public LumettoDisplayInstructionPag
 public:
     using LumettoDisplayInstructionPageView::LumettoDisplayInstructionPageView;
 
+    void startPage() override;
+
 public slots:
     void onNextPageClicked() override;
 

@@ -36,9 +36,14 @@ void LumettoDisplayInstructionPageView::updateTexts()
     }
 }
 
+// Both buttons wait for the diffuser and the resting-position check; with the diffuser over the lens
+// the panel shrinks to the message alone, since the manual controls cannot be used yet.
 void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::DeviceController* controller,
                                                             const std::string& mode)
 {
+    MonitorCalibrationIndicatorWindow* window = indicatorWindow();
+    window->setNextEnabled(false);
+    window->setPreviousEnabled(false);
     auto* lumetto = dynamic_cast<CorvaneDevice::LumettoDeviceController*>(controller);
     if (mode == KcStringGetCString(kKcDeviceModeSpotAmbientLight)) {
         if (lumetto) {
@@ -51,19 +56,42 @@ void LumettoDisplayInstructionPageView::onDeviceModeChanged(CorvaneDevice::Devic
         } else {
             setInstructionText(
                 tr("Ambient diffuser is covering the lens. Please rotate to the rear position."));
+            fitPanelToDiffuser(true);
             setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-DisplayMeasure01_sm.png")));
         }
-        indicatorWindow()->setNextEnabled(false);
-        applySensorPositionCheck();
-        return;
+    } else {
+        if (lumetto) {
+            lumetto->ledPulse();
+        }
+        updateTitle();
+        updateInstructionText();
+        fitPanelToDiffuser(false);
     }
-    if (lumetto) {
-        lumetto->ledPulse();
-    }
-    updateTitle();
-    updateInstructionText();
-    indicatorWindow()->setNextEnabled(true);
     applySensorPositionCheck();
+}
+
+void LumettoDisplayInstructionPageView::fitPanelToDiffuser(bool overTheLens)
+{
+    MonitorCalibrationIndicatorWindow* window = indicatorWindow();
+    if (overTheLens) {
+        if (!isProjectorWorkflow()) {
+            setDisplayControlsShown(false);
+            window->setMinimumHeight(100);
+            window->resize(window->width(), 250);
+        }
+    } else if (showsDisplayControls()) {
+        setDisplayControlsShown(true);
+        window->setMinimumHeight(390);
+    }
+}
+
+void LumettoDisplayInstructionPageView::startPage()
+{
+    DisplayInstructionPageView::startPage();
+    if (CorvaneDevice::LumettoDeviceController* lumetto =
+            LumettoDisplayMeasurementBase::lumettoController()) {
+        fitPanelToDiffuser(lumetto->mode() == KcStringGetCString(kKcDeviceModeSpotAmbientLight));
+    }
 }
 
 ConfirmationMessage* LumettoDisplayInstructionPageView::confirmationBox(QWidget* parent) const

@@ -12,6 +12,7 @@ public:
     using DisplayInstructionPageView::DisplayInstructionPageView;
 
     QPixmap placementPixmap() const override;
+    void startPage() override;
     // Reads through the calibration matrix of the display being profiled.
     void measure() override;
 
@@ -22,4 +23,9 @@ protected:
 
 public slots:
     void onPreviousPageClicked() override;
+
+private:
+    // The panel's size and manual controls for the diffuser's position; showing the panel resets its
+    // height, so the page applies this again once the panel is on screen.
+    void fitPanelToDiffuser(bool overTheLens);
 };

@@ -69,3 +69,11 @@ BaseDeviceView* PreCalPageSource::preCalBrightnessPage(const std::string& instru
 {
     return made(m_brightnessPage, m_brightnessPageModel.get(), instrument);
 }
+
+void PreCalPageSource::dropInstrumentPages()
+{
+    m_clipTestPage.reset();
+    m_contrastPage.reset();
+    m_whitePointPage.reset();
+    m_brightnessPage.reset();
+}

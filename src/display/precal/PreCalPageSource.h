@@ -33,6 +33,9 @@ public:
     BaseDeviceView* preCalContrastPage(const std::string& instrument);
     BaseDeviceView* whitePointPage(const std::string& instrument);
     BaseDeviceView* preCalBrightnessPage(const std::string& instrument);
+    // Drops the pages bound to an instrument, so the next run builds them for the new default one;
+    // the maximum-contrast page reads no instrument of its own and stays.
+    void dropInstrumentPages();
 
     DisplayContrastClipTestModel* clipTestModel() const { return m_clipTestModel.get(); }
     DisplayWhitePointModel* whitePointModel() const { return m_whitePointModel.get(); }

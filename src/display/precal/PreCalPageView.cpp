@@ -2,6 +2,7 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "devices/DeviceController.h"
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
@@ -38,9 +39,7 @@ PreCalPageView::PreCalPageView(PreCalPageModel* model, const QString& task, std:
     layout->addWidget(painter);
     setStyleSheet(QStringLiteral("background-color: black;"));
     m_window->setTitle(tr("Profile My Display"));
-    auto* taskLabel = new QLabel(task);
-    taskLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    m_window->addWidget(taskLabel);
+    m_window->setTask(DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(task));
     m_status->setWordWrap(true);
     m_status->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_status->setMinimumHeight(kStatusMinimumHeight);

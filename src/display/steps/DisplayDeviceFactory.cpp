@@ -18,9 +18,9 @@
 #include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/precal/PreCalPageSource.h"
+#include "display/qa/run/DisplayMeasureQAPatchesView.h"
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/UniformityPageSource.h"
-#include "display/qa/run/DisplayMeasureQAPatchesView.h"
 
 #include "CorvaneDevice.h"
 #include "devices/DeviceController.h"
@@ -161,7 +161,7 @@ void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
 BaseDeviceView* DisplayDeviceFactory::adcPage()
 {
     m_currentPage = nullptr;
-    if (!m_adcPages) {
+    if (!m_adcPages || m_ready.empty()) {
         return nullptr;
     }
     // While the page runs, the instrument's readings go to the display's controller.
@@ -188,9 +188,10 @@ BaseDeviceView* DisplayDeviceFactory::contrastClipTestPage()
     return preCalPage(&PreCalPageSource::contrastClipTestPage);
 }
 
+// The page needs no particular instrument, but one must be ready to read the display.
 BaseDeviceView* DisplayDeviceFactory::maxContrastPage()
 {
-    m_currentPage = m_preCalPages ? m_preCalPages->maxContrastPage() : nullptr;
+    m_currentPage = m_preCalPages && !m_ready.empty() ? m_preCalPages->maxContrastPage() : nullptr;
     return m_currentPage;
 }
 
@@ -327,9 +328,20 @@ BaseDeviceView* DisplayDeviceFactory::clearedPage()
     return nullptr;
 }
 
+// The pages made for the previous instrument would go on measuring with it. The dial's flare page
+// and the pages kept per kind or remade per run are bound to the kind, not to the instrument, and stay.
 void DisplayDeviceFactory::onDefaultDisplayDeviceChanged()
 {
     m_currentPage = nullptr;
+    if (m_preCalPages) {
+        m_preCalPages->dropInstrumentPages();
+    }
+    m_angleFinderPages.clear();
+    for (int kind : {int(DeviceSettings::OculanKind), kSecondOculanKind, int(DeviceSettings::VistrelKind)}) {
+        m_flarePages.erase(kind);
+    }
+    m_ambientPages.clear();
+    m_qaPatchesPage.reset();
 }
 
 void DisplayDeviceFactory::deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller,

@@ -83,9 +83,13 @@ private slots:
     void readingsUseTheDisplaysCalibrationKey();
     void lastPageWantsTheDiffuserOverTheLens_data();
     void lastPageWantsTheDiffuserOverTheLens();
+    void instructionPanelFollowsTheDiffuser_data();
+    void instructionPanelFollowsTheDiffuser();
 
 private:
     LumettoUnit* plug(bool diffuserOnLens);
+    // Turns the diffuser and passes the mode change on to the page, as the page factory does.
+    void turnDiffuser(BaseDeviceView& page, bool onLens);
 
     TemporaryHome m_home;
     WhitePatchMeasureDelegate m_delegate;
@@ -123,6 +127,15 @@ LumettoUnit* TestDisplayLumettoPanels::plug(bool diffuserOnLens)
     m_unit->rotateDiffuser(diffuserOnLens);
     settle();
     return m_unit;
+}
+
+void TestDisplayLumettoPanels::turnDiffuser(BaseDeviceView& page, bool onLens)
+{
+    m_unit->rotateDiffuser(onLens);
+    settle();
+    CorvaneDevice::LumettoDeviceController* lumetto = LumettoDisplayMeasurementBase::lumettoController();
+    page.deviceControllerDidChangeMode(lumetto, lumetto->mode());
+    settle();
 }
 
 // In the emission position the panel asks for the diffuser and flashes; turned, it pulses and
@@ -354,6 +367,65 @@ void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
     QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
     page.hidePage();
     qunsetenv("TINTORRA_AUTOMATION");
+}
+
+// With the diffuser over the lens the display's panel shrinks to its message and hides the manual
+// controls, and both buttons wait; turned to the rear, the controls and the tall panel come back and
+// the buttons follow the resting-position answer. A projector's panel, which has no manual controls,
+// keeps its size (-1: not checked).
+void TestDisplayLumettoPanels::instructionPanelFollowsTheDiffuser_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("controlsOnLens");
+    QTest::addColumn<int>("minimumOnLens");
+    QTest::addColumn<bool>("controlsAtRear");
+    QTest::addColumn<int>("minimumAtRear");
+    QTest::newRow("display") << 1 << QStringLiteral("Please rotate to the rear position.") << false << 100
+                             << true << 390;
+    QTest::newRow("projector") << 2 << QStringLiteral("Please rotate to projector measurement position.")
+                               << false << -1 << false << -1;
+}
+
+void TestDisplayLumettoPanels::instructionPanelFollowsTheDiffuser()
+{
+    QFETCH(int, workflowType);
+    QFETCH(QString, message);
+    QFETCH(bool, controlsOnLens);
+    QFETCH(int, minimumOnLens);
+    QFETCH(bool, controlsAtRear);
+    QFETCH(int, minimumAtRear);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::Ok);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionPageView page(&model, "Vistrel3");
+    MonitorCalibrationIndicatorWindow* window = page.indicatorWindow();
+    plug(true);
+    page.startPage();
+    settle();
+    auto* controls = window->findChild<QWidget*>(QStringLiteral("displayControls"));
+    QCOMPARE(bool(controls), controlsAtRear);
+    // Shown with the diffuser over the lens, and turned there again on the page.
+    for (int turn = 0; turn < 2; ++turn) {
+        QVERIFY2(page.instructionText().endsWith(message), qPrintable(page.instructionText()));
+        QCOMPARE(controls && controls->isVisible(), controlsOnLens);
+        if (minimumOnLens >= 0)
+            QCOMPARE(window->minimumHeight(), minimumOnLens);
+        QVERIFY(!window->previousButton()->isEnabled());
+        QVERIFY(!window->nextButton()->isEnabled());
+
+        turnDiffuser(page, false);
+        QCOMPARE(controls && controls->isVisible(), controlsAtRear);
+        if (minimumAtRear >= 0)
+            QCOMPARE(window->minimumHeight(), minimumAtRear);
+        QVERIFY(window->previousButton()->isEnabled());
+        QVERIFY(window->nextButton()->isEnabled());
+        turnDiffuser(page, true);
+    }
+    page.hidePage();
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
 }
 
 QTEST_MAIN(TestDisplayLumettoPanels)

@@ -1,0 +1,43 @@
+#include "display/pages/DisplayMeasurePatchesUtility.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace {
+
+constexpr int kBannerWidth = 282;
+constexpr int kBannerHeight = 34;
+constexpr int kBannerTopMargin = 8;
+constexpr int kBannerPointSize = 11;
+
+} // namespace
+
+DisplayMeasurePatchesUtility* DisplayMeasurePatchesUtility::instance()
+{
+    static DisplayMeasurePatchesUtility utility;
+    return &utility;
+}
+
+QPixmap DisplayMeasurePatchesUtility::makeStatusPixmap(const QString& text) const
+{
+    QPixmap pixmap(kBannerWidth, kBannerHeight);
+    pixmap.fill(QColor(100, 100, 100, 255));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(255, 255, 255, 255));
+    QFont font = painter.font();
+    font.setPointSize(kBannerPointSize);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, kBannerTopMargin, kBannerWidth, kBannerHeight - kBannerTopMargin), text,
+                     QTextOption());
+    return pixmap;
+}
+
+QPixmap DisplayMeasurePatchesUtility::monitorPixmap() const
+{
+    return QPixmap(QStringLiteral(":/LCD_Monitor.png"));
+}
+
+QPixmap DisplayMeasurePatchesUtility::projectorPixmap() const
+{
+    return QPixmap(QStringLiteral(":/Projector.png"));
+}

@@ -1,0 +1,137 @@
+// The full-screen page factory with two simulated instruments: the pages that need a ready
+// instrument, and the pages bound to the default instrument when the user picks another one.
+#include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/steps/DisplayDeviceFactory.h"
+#include "display/steps/DisplayPageSet.h"
+#include "display/workflow/DisplayModelFactory.h"
+#include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "services/DeviceSettings.h"
+#include "services/TintorraCustomization.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using CorvaneSim::World;
+
+namespace {
+
+class TwoInstrumentEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+    bool supportsVistrel3() const override { return true; }
+    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
+    // An edition that lets the user pick the default display instrument.
+    bool isTintorraEdition() const override { return false; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestDisplayDeviceFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pagesWithoutAnInstrumentWantOneReady();
+    void anotherDefaultInstrumentGetsItsOwnPages();
+
+private:
+    TemporaryHome m_home;
+    DisplayMeasurementInfo m_measurements;
+    DisplayQAReferenceInfo m_qaReference;
+    DisplayUniformityInfo m_uniformity;
+    std::unique_ptr<DisplayModelFactory> m_models;
+    std::unique_ptr<DisplayPageSet> m_pages;
+};
+
+void TestDisplayDeviceFactory::initTestCase()
+{
+    Customization::setInstance(new TwoInstrumentEdition);
+    World::instance().setTimeScale(0);
+    World::instance().reset(9);
+    DisplayPageClock::setScale(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+    DisplayPageSet::registerModels();
+    m_models = std::make_unique<DisplayModelFactory>(DisplayProfileOptionsInfo::getInstance(),
+                                                     &m_measurements, &m_qaReference, &m_uniformity);
+    m_pages = std::make_unique<DisplayPageSet>(m_models.get());
+}
+
+void TestDisplayDeviceFactory::cleanupTestCase()
+{
+    m_pages.reset();
+    m_models.reset();
+    World::instance().reset(9);
+    settle();
+}
+
+// The maximum-contrast and the automatic display control pages read whichever instrument is there,
+// but none is no instrument at all.
+void TestDisplayDeviceFactory::pagesWithoutAnInstrumentWantOneReady()
+{
+    DisplayDeviceFactory* factory = m_pages->deviceFactory();
+    QVERIFY(factory->readyControllers().empty());
+    QVERIFY(!factory->maxContrastPage());
+    QVERIFY(!factory->adcPage());
+    QVERIFY(!factory->currentPage());
+
+    CorvaneSim::Unit* oculan = World::instance().plug(QStringLiteral("Oculan"));
+    settle();
+    QCOMPARE(int(factory->readyControllers().size()), 1);
+    QVERIFY(factory->maxContrastPage());
+    oculan->unplug();
+    settle();
+    QVERIFY(!factory->maxContrastPage());
+}
+
+// Changing the default instrument rebuilds the pages bound to the old one, each for the new one; the
+// maximum-contrast page, bound to none, stays the same object.
+void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
+{
+    DisplayDeviceFactory* factory = m_pages->deviceFactory();
+    CorvaneSim::Unit* oculan = World::instance().plug(QStringLiteral("Oculan"));
+    CorvaneSim::Unit* lumetto = World::instance().plug(QStringLiteral("Vistrel3"));
+    settle();
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
+    BaseDeviceView* qaPatches = factory->qaPatchesPage();
+    QVERIFY(qaPatches);
+    QCOMPARE(qaPatches->controllerName(), std::string("Oculan"));
+    QVERIFY(factory->projectorAngleFinderPage());
+    QCOMPARE(factory->projectorAngleFinderPage()->controllerName(), std::string("Oculan"));
+    BaseDeviceView* maxContrast = factory->maxContrastPage();
+
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Vistrel"));
+    QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::VistrelKind));
+    QVERIFY(!factory->currentPage());
+    QCOMPARE(factory->qaPatchesPage()->controllerName(), std::string("Vistrel3"));
+    QCOMPARE(factory->projectorAngleFinderPage()->controllerName(), std::string("Vistrel3"));
+    QCOMPARE(factory->maxContrastPage(), maxContrast);
+    oculan->unplug();
+    lumetto->unplug();
+    settle();
+}
+
+QTEST_MAIN(TestDisplayDeviceFactory)
+#include "tst_display_device_factory.moc"
