@@ -6,6 +6,7 @@
 #include "TrayPlatform.h"
 #include "TraySettings.h"
 
+#include "os/ReminderTasks.h"
 #include "os/UserLockFile.h"
 
 #include <QAction>
@@ -252,7 +253,12 @@ int TrayApp::reminderStatus(const QDateTime& profileDate, int days) const
         return Due;
     if (days <= 0)
         return Current;
-    return profileDate.addDays(days) >= m_platform->now() ? Current : Due;
+    // The reminder schedule restarts with every profile made and every reminder choice saved; once a
+    // whole period of it has passed, every display that asks for reminders is due.
+    const QDateTime now = m_platform->now();
+    if (os::ReminderTasks().isReminderDue(now))
+        return Due;
+    return profileDate.addDays(days) >= now ? Current : Due;
 }
 
 void TrayApp::updateStatus()

@@ -164,6 +164,19 @@ void CGATSPalvixFile::writeCGATSHeader(QByteArray& out, const QString& descripto
 
 bool CGATSPalvixFile::writeCGATSFieldHeader(QByteArray& out, const PatchList_t& patches)
 {
+    // The device names come from the patches' colour values; a failure there must end the write with
+    // false and a log line, never leave the writer.
+    try {
+        return writeFieldNames(out, patches);
+    } catch (...) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Unknown error in CGATSPalvixFile::writeCGATSFieldHeader()"));
+    }
+    return false;
+}
+
+bool CGATSPalvixFile::writeFieldNames(QByteArray& out, const PatchList_t& patches)
+{
     if (patches.isEmpty()) {
         logInfo(QStringLiteral("%1 -> Error: getTestChartPatches() <= 0 in writeCGATSFieldHeader()")
                     .arg(TINTORRA_LOG_LOCATION));

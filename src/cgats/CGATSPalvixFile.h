@@ -27,6 +27,7 @@ private:
     bool write(const QString& path, const QString& descriptor, TestChartInfo& chart, int condition);
     void writeCGATSHeader(QByteArray& out, const QString& descriptor, TestChartInfo& chart, int condition);
     bool writeCGATSFieldHeader(QByteArray& out, const KcCT::PatchList_t& patches);
+    bool writeFieldNames(QByteArray& out, const KcCT::PatchList_t& patches);
     bool writeCGATSFieldData(QByteArray& out, TestChartInfo& chart, const KcCT::PatchList_t& patches,
                              int condition);
     bool writeRow(QByteArray& out, TestChartInfo& chart, const KcCT::Patch& patch, int position,

@@ -21,8 +21,11 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/Customization.h"
+#include "services/WorkflowSettings.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -202,6 +205,38 @@ QString Cxf3MeasurementFile::conditionObjectTypeName(int condition, const QStrin
 {
     QString name;
     return conditionObjectTypeName(condition, baseName, name) ? name : QString();
+}
+
+bool Cxf3MeasurementFile::saveWorkflow(TestChartInfo&, QMap<QString, QString>&)
+{
+    logMessage(QStringLiteral("[NYI]: Cxf3MeasurementFile::saveWorkflow()."));
+    return false;
+}
+
+bool Cxf3MeasurementFile::loadWorkflow(TestChartInfo&, int, QMap<QString, QString>&)
+{
+    logMessage(QStringLiteral("[NYI]: Cxf3MeasurementFile::loadWorkflow()."));
+    return false;
+}
+
+bool Cxf3MeasurementFile::saveAsCxf(TestChartInfo& chart)
+{
+    Logger* log = loggerForFile(Customization::mainLogFileName());
+    const QString path = filePath();
+    if (!chart.hasMeasurements()) {
+        log->error(TINTORRA_LOG_LOCATION, QStringLiteral("No measurement patches available: %1").arg(path));
+        return false;
+    }
+    const QByteArray bytes = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        log->error(TINTORRA_LOG_LOCATION,
+                   QStringLiteral("Could not save file, error opening file: %1").arg(path));
+        return false;
+    }
+    WorkflowSettings::instance()->setLastMeasurements(int(WorkflowModel::workflowType()), path);
+    return true;
 }
 
 Cxf3MeasurementFile* openMeasurementFileFromProfile(const QString& profilePath, int& version)

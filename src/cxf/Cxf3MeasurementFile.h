@@ -2,6 +2,7 @@
 
 #include "cxf/Cxf3PatchSetFile.h"
 
+#include <QMap>
 #include <QString>
 
 // A CxF3 file of a measured chart, version 1.0: written by other
@@ -32,6 +33,14 @@ public:
                                         int colorSpace, int condition);
     // The same from the profile's colorimetric forward table.
     virtual bool loadFromProfileA2B(const QString& profilePath, KcCT::PatchList_t& patches, int condition);
+
+    // Workflow files are written and read by version 1.1 only; this version logs that it cannot.
+    virtual bool saveWorkflow(TestChartInfo& chart, QMap<QString, QString>& attributes);
+    virtual bool loadWorkflow(TestChartInfo& chart, int workflowType, QMap<QString, QString>& attributes);
+    // The chart with its measurements as CxF3 text at the file's path, remembered as the workflow's
+    // last measurements; false, logged, when the chart holds none or the file cannot be opened.
+    bool saveAsCxf(TestChartInfo& chart);
+    bool saveTestChart(TestChartInfo& chart) { return saveAsCxf(chart); }
 
     KcCT::PatchList_t& patches() { return targets_; }
     int patchCount() const { return targets_.size(); }

@@ -33,10 +33,10 @@ public:
     // The workflow file of a chart: its attributes merged over the
     // workflow's, the chart's patch groups (or the placeholders) and its
     // measurements, written whole to the file path.
-    virtual bool saveWorkflow(TestChartInfo& chart, QMap<QString, QString>& attributes);
+    bool saveWorkflow(TestChartInfo& chart, QMap<QString, QString>& attributes) override;
     // Reads a workflow file written by saveWorkflow: a file saved before anything was measured
     // holds no measurements and still loads. The chart is left as it was on failure.
-    bool loadWorkflow(TestChartInfo& chart, int workflowType, QMap<QString, QString>& attributes);
+    bool loadWorkflow(TestChartInfo& chart, int workflowType, QMap<QString, QString>& attributes) override;
     bool addPlaceholderMeasurement();
 
     // Reads targets, attributes, measurements and calibration into the

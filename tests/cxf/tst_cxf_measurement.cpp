@@ -12,6 +12,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "printer/charts/TestChartInfo.h"
+#include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>
@@ -99,6 +100,9 @@ private slots:
     void chartTextRefusals();
     void patchSetFiles();
     void version10MeasurementLoads();
+    void chartSavedAsCxf_data();
+    void chartSavedAsCxf();
+    void version10RefusesWorkflows();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -395,6 +399,64 @@ void TestCxfMeasurement::version10MeasurementLoads()
     int condition = -1;
     QVERIFY(file.measurementCondition(condition));
     QCOMPARE(condition, 2);
+}
+
+void TestCxfMeasurement::chartSavedAsCxf_data()
+{
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("measured chart") << true << "run.cxf" << true;
+    QTest::newRow("chart without measurements") << false << "blank.cxf" << false;
+    QTest::newRow("folder that does not exist") << true << "missing/run.cxf" << false;
+}
+
+void TestCxfMeasurement::chartSavedAsCxf()
+{
+    QFETCH(bool, measured);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    TestChartInfo chart;
+    fillChart(chart);
+    if (!measured) {
+        KcCT::PatchList_t patches = chart.corePatches();
+        for (KcCT::Patch& patch : patches) {
+            patch.clearMeasurements();
+        }
+        chart.setCorePatches(patches);
+    }
+    const int type = int(WorkflowModel::workflowType());
+    WorkflowSettings::instance()->setLastMeasurements(type, QStringLiteral("before"));
+    Cxf3MeasurementFile file(nullptr);
+    file.setFilePath(path(name));
+    QCOMPARE(file.saveTestChart(chart), saved);
+    QCOMPARE(QFile::exists(path(name)), saved);
+    QCOMPARE(WorkflowSettings::instance()->lastMeasurements(type),
+             saved ? path(name) : QStringLiteral("before"));
+    if (saved) {
+        QFile written(path(name));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
+        // The measurement text of a chart measured M0 and M2 keeps them as a UV pair.
+        QVERIFY(text.contains(QLatin1String("UVMeasurement")));
+        TestChartInfo read;
+        QVERIFY(CxfWrapper::instance()->deSerializeTestChartInfoFromCxf(text, read, 6, 6));
+        QCOMPARE(read.title(), QStringLiteral("Proof 3"));
+    }
+}
+
+void TestCxfMeasurement::version10RefusesWorkflows()
+{
+    TestChartInfo chart;
+    fillChart(chart);
+    QMap<QString, QString> attributes{{"WorkflowType", "PrinterProfilePro"}};
+    Cxf3MeasurementFile file(nullptr);
+    file.setFilePath(path(QStringLiteral("old.pwxf")));
+    QVERIFY(!file.saveWorkflow(chart, attributes));
+    QVERIFY(!QFile::exists(path(QStringLiteral("old.pwxf"))));
+    QVERIFY(!file.loadWorkflow(chart, 6, attributes));
+    QCOMPARE(attributes, (QMap<QString, QString>{{"WorkflowType", "PrinterProfilePro"}}));
 }
 
 QTEST_MAIN(TestCxfMeasurement)

@@ -5,6 +5,8 @@
 #include "TrayMain.h"
 #include "TrayTestPlatform.h"
 
+#include "os/ReminderTasks.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +76,8 @@ private slots:
     void init();
     void statusFromRecords_data();
     void statusFromRecords();
+    void reminderScheduleMakesProfilesDue_data();
+    void reminderScheduleMakesProfilesDue();
     void balloonAtMostOncePerInterval();
     void noBalloonWhileSwitchedOff();
     void launchTraySettingEndsTheTray();
@@ -109,6 +113,7 @@ void TrayTest::initTestCase()
 void TrayTest::init()
 {
     QSettings().clear();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Corvane", "Vendrel").clear();
     QSettings().setValue(QStringLiteral("LaunchTrayAtStartup"), true);
     m_platform.engineDisplays.clear();
     m_platform.exitCodes.clear();
@@ -229,6 +234,34 @@ void TrayTest::statusFromRecords()
     QCOMPARE(entryTexts(tray->reminderMenu()), submenu);
     QCOMPARE(tray->balloons,
              message.isEmpty() ? QStringList() : QStringList{"Tintorra: Attention Required|" + message});
+}
+
+void TrayTest::reminderScheduleMakesProfilesDue_data()
+{
+    QTest::addColumn<int>("daysSinceChoice");
+    QTest::addColumn<QStringList>("dueNames");
+    QTest::newRow("within the period") << 13 << QStringList();
+    QTest::newRow("past the period") << 15 << QStringList{"A"};
+}
+
+// A profile page saved a two-week reminder some days ago; display A has a fresh profile by its own
+// record, B asks for no reminders.
+void TrayTest::reminderScheduleMakesProfilesDue()
+{
+    QFETCH(int, daysSinceChoice);
+    QFETCH(QStringList, dueNames);
+    struct ChoiceClock : os::ReminderTasks::Host
+    {
+        QDateTime when;
+        QDateTime now() const override { return when; }
+    } clock;
+    clock.when = m_platform.clock.addDays(-daysSinceChoice);
+    os::ReminderTasks(&clock).setReminderInterval(2);
+    store({current("A"), {"B", true, QString(), kDay, -1}});
+    auto tray = makeTray();
+    QVERIFY(QMetaObject::invokeMethod(tray.get(), "onInitialCheck"));
+    QCOMPARE(tray->dueDisplays(), dueNames);
+    QCOMPARE(tray->status(), dueNames.isEmpty() ? 1 : 3);
 }
 
 void TrayTest::balloonAtMostOncePerInterval()

@@ -18,6 +18,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/KnownFolders.h"
+#include "os/ReminderTasks.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
 #include "services/Utilities.h"
@@ -557,6 +558,7 @@ void DisplayIccProfileModel::saveReminderSettings()
     DeviceProfileRecordManager* records = DeviceProfileRecordManager::instance();
     const QString& display = m_options->displayName();
     records->setDisplayValue(QStringLiteral("Reminder"), days, display);
+    os::ReminderTasks().setReminderInterval(record.reminderWeeks);
     records->setDisplayValue(QStringLiteral("AmbientMonitoringMode"), mode, display);
     records->setDisplayValue(QStringLiteral("PerformAmbientLightPeriod"), record.ambientCheckInterval,
                              display);

@@ -23,10 +23,12 @@
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QMimeData>
+#include <QPropertyAnimation>
 #include <QUrl>
 
 namespace {
 
+constexpr int kSectionGlideMilliseconds = 180;
 const QString kSwatchStyle = QStringLiteral("background-color: rgb( %1, %2, %3); border-radius: 3px;");
 const QString kBlackSwatch = QStringLiteral("background-color: rgb(0,0,0); border-radius: 3px;");
 
@@ -83,6 +85,10 @@ PrinterProfileSettingsView::PrinterProfileSettingsView(PrinterProfileSettingsMod
                                 m_form->_cmyk3Button, m_form->_cmyk4Button})
         button->setIconSize(QSize(14, 14));
     decorateMiniButtons();
+    m_form->label_7->setPixmap(QIcon(QStringLiteral(":/Profile-settings-icon-16x16.png")).pixmap(16, 16));
+    for (QPushButton* button : {m_form->_separationSettingsButton, m_form->_perceptualRenderingButton,
+                                m_form->_tablesButton, m_form->_advancedSettingsButton})
+        showSectionIcon(button);
     resetBlackGenerationControls();
     makeButtonGroups();
     fillCombos();
@@ -195,6 +201,7 @@ void PrinterProfileSettingsView::showEvent(QShowEvent* event)
     m_form->_cmyk0Button->setChecked(true);
     setInkColours();
     m_form->_separationSettingsButton->setChecked(true);
+    showSectionIcon(m_form->_separationSettingsButton);
     m_form->_separationSettingsWidget->setVisible(chartColorSpace() >= 1);
     if (chartColorSpace() == 1) {
         m_form->_previewButton->setChecked(true);
@@ -300,25 +307,57 @@ void PrinterProfileSettingsView::onColorSpaceChanged()
 
 void PrinterProfileSettingsView::on__separationSettingsButton_clicked(bool checked)
 {
-    m_form->_separationSettingsWidget->setVisible(checked);
+    toggleSection(m_form->_separationSettingsButton, m_form->_separationSettingsWidget, checked);
 }
 
 void PrinterProfileSettingsView::on__perceptualRenderingButton_clicked(bool checked)
 {
-    m_form->_perceptualRenderingWidget->setVisible(checked);
+    toggleSection(m_form->_perceptualRenderingButton, m_form->_perceptualRenderingWidget, checked);
     WorkflowSettings::instance()->setPerceptualNodeExpanded(checked);
 }
 
 void PrinterProfileSettingsView::on__tablesButton_clicked(bool checked)
 {
-    m_form->_tablesWidget->setVisible(checked);
+    toggleSection(m_form->_tablesButton, m_form->_tablesWidget, checked);
     WorkflowSettings::instance()->setTablesNodeExpanded(checked);
 }
 
 void PrinterProfileSettingsView::on__advancedSettingsButton_clicked(bool checked)
 {
-    m_form->_advancedSettingsWidget->setVisible(checked);
+    toggleSection(m_form->_advancedSettingsButton, m_form->_advancedSettingsWidget, checked);
     WorkflowSettings::instance()->setAdvancedNodeExpanded(checked);
+}
+
+void PrinterProfileSettingsView::showSectionIcon(QPushButton* button)
+{
+    button->setIcon(QIcon(button->isChecked() ? QStringLiteral(":/Expert close.png")
+                                              : QStringLiteral(":/Expert open.png")));
+}
+
+// A section body grows from nothing to its natural height, or shrinks to nothing and then hides, so
+// the sections below glide instead of jumping. A click during a glide starts from where it stands.
+void PrinterProfileSettingsView::toggleSection(QPushButton* button, QWidget* body, bool open)
+{
+    showSectionIcon(button);
+    if (auto* running = body->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly))
+        running->stop();
+    const int from = body->isVisible() ? body->height() : 0;
+    if (!isVisible()) {
+        body->setMaximumHeight(QWIDGETSIZE_MAX);
+        body->setVisible(open);
+        return;
+    }
+    auto* glide = new QPropertyAnimation(body, "maximumHeight", body);
+    glide->setDuration(kSectionGlideMilliseconds);
+    glide->setStartValue(from);
+    glide->setEndValue(open ? body->sizeHint().height() : 0);
+    body->setMaximumHeight(from);
+    body->setVisible(true);
+    connect(glide, &QPropertyAnimation::finished, body, [body, open] {
+        body->setMaximumHeight(QWIDGETSIZE_MAX);
+        body->setVisible(open);
+    });
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void PrinterProfileSettingsView::restoreSectionStates()
@@ -333,6 +372,7 @@ void PrinterProfileSettingsView::restoreSectionStates()
     for (int i = 0; i < 3; ++i) {
         sections[i].first->setChecked(expanded[i]);
         sections[i].second->setVisible(expanded[i]);
+        showSectionIcon(sections[i].first);
     }
 }
 

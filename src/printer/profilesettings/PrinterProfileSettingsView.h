@@ -165,6 +165,8 @@ private:
     void fillPreviewImageList();
     void storePreviewImageChoice(bool custom, const QString& path);
     void restoreSectionStates();
+    void toggleSection(QPushButton* button, QWidget* body, bool open);
+    static void showSectionIcon(QPushButton* button);
     void setChannelButtonsEnabled(bool enabled);
     void setPreviewChannel(int channel, bool checked);
 

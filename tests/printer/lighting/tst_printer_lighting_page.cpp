@@ -3,8 +3,17 @@
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/page/LightingParametersModel.h"
 #include "printer/lighting/page/LightingParametersView.h"
+#include "support/AmbientReading.h"
 #include "support/PictureStyle.h"
 #include "support/TemporaryHome.h"
+
+#include "CorvaneSim.h"
+#include "devices/DeviceCenter.h"
+#include "devices/OculanDeviceController.h"
+#include "display/pages/OculanIlluminant.h"
+#include "services/TintorraCustomization.h"
+#include "services/WorkflowSettings.h"
+#include "widgets/ModalAnswerer.h"
 
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/CxfWrapper.h"
@@ -13,9 +22,11 @@
 #include "widgets/GlintStyleSliderWidget.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 #include <QtTest>
@@ -23,13 +34,64 @@
 
 using namespace KcCT;
 
+namespace {
+
+// The edition with the spectrophotometer the ambient reading needs.
+class SpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        CorvaneSim::World::instance().settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Names the measurement the panel's Save As asks for.
+class NameAnswer : public ModalAnswerer
+{
+public:
+    explicit NameAnswer(const QString& name) : m_name(name) {}
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        if (auto* input = qobject_cast<QInputDialog*>(dialog))
+            input->setTextValue(m_name);
+        return QDialog::Accepted;
+    }
+
+private:
+    QString m_name;
+};
+
+void click(QWidget* panel, const char* button)
+{
+    QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    settle();
+}
+
+} // namespace
+
 class TestPrinterLightingPage : public QObject
 {
     Q_OBJECT
 
 private slots:
     // A picture for the documentation, in the product's style, when a folder is named for it.
-    void initTestCase() { usePictureStyle(m_pictures); }
+    void initTestCase()
+    {
+        usePictureStyle(m_pictures);
+        // The instrument panel follows the device centre's controllers: the centre must run before a
+        // unit is plugged, and the edition must offer the spectrophotometer.
+        Customization::setInstance(new SpectrophotometerEdition);
+        CorvaneSim::World::instance().setTimeScale(0);
+        CorvaneSim::World::instance().reset(5);
+        CorvaneDevice::DeviceCenter::distributedCenter();
+        WorkflowSettings::instance()->setNeedToClearCalibration(false);
+    }
 
     void init()
     {
@@ -125,6 +187,76 @@ private slots:
         QCOMPARE(m_page->plot()->curves().size(), 1);
         QCOMPARE(m_page->plot()->title().text(), QStringLiteral("lamp.txt"));
         QCOMPARE(m_model->cieIlluminant(), 1);
+    }
+
+    void measuredAmbientBecomesTheLight_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("savedName");
+        QTest::newRow("kept") << "keepMeasurementButton"
+                              << "";
+        QTest::newRow("saved as a named measurement") << "saveButton"
+                                                      << "Booth";
+    }
+
+    // "Measure Ambient..." reads the room's light (250 lx) with the spectrophotometer; the kept or saved
+    // reading becomes the light, and the panel lets go of the instrument.
+    void measuredAmbientBecomesTheLight()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, savedName);
+        CorvaneSim::World& world = CorvaneSim::World::instance();
+        world.room().setIlluminance(250);
+        // A controller hears only of units plugged after it was made, as the program's start makes
+        // them all before any instrument is looked for.
+        QVERIFY(CorvaneDevice::DeviceController::controllerForName("Oculan"));
+        CorvaneSim::PlugOptions calibrated;
+        calibrated.calibrated = true;
+        auto* unit = static_cast<CorvaneSim::OculanUnit*>(world.plug(QStringLiteral("Oculan"), calibrated));
+        unit->setRevision(QStringLiteral("E"));
+        settle();
+        QSignalSpy progress(m_page.get(), &LightingParametersView::sgMeasurementInProgress);
+        QMetaObject::invokeMethod(m_page.get(), "on_cbIlluminantType_activated", Q_ARG(int, 3));
+        OculanIlluminant* panel = m_page->illuminantPanel();
+        QVERIFY(panel->isConnected());
+        QCOMPARE(progress.last().first().toBool(), true);
+        QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("deviceStatusPage"));
+        QCOMPARE(stack("illuminantStackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("devicePage"));
+        settle();
+        if (stack("deviceStackedWidget")->currentWidget()->objectName() == QLatin1String("calibrationPage"))
+            click(panel, "calibrateButton");
+        click(panel, "measureButton");
+        verifyAmbientReading(*panel, 250);
+        ColorValue* measured = nullptr;
+        QVERIFY(panel->measurement().getColorValue(12, measured));
+        const QVector<double> room = world.room().irradiance().spectrum;
+        QCOMPARE(measured->coordinates().size(), room.size());
+        // The instrument's noise scales the whole spectrum alike.
+        const double scale = measured->coordinates().at(20) / room.at(20);
+        for (int i = 0; i < room.size(); ++i)
+            QVERIFY(qAbs(measured->coordinates().at(i) - scale * room.at(i)) <= 1e-9 * (1 + room.at(i)));
+        const QVector<double> kept = measured->coordinates();
+
+        NameAnswer answer(savedName);
+        ModalAnswerer::install(&answer);
+        click(panel, button.toLatin1().constData());
+        ModalAnswerer::install(nullptr);
+        QVERIFY(!panel->isConnected());
+        QCOMPARE(progress.last().first().toBool(), false);
+        QCOMPARE(stack("illuminantStackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("illuminantCurvePage"));
+        const QVector<double> light = m_light.spectrum().coordinates();
+        QCOMPARE(light.size(), kept.size());
+        for (int i = 0; i < kept.size(); ++i)
+            QVERIFY(qAbs(light.at(i) - kept.at(i)) <= 1e-6 * (1 + kept.at(i)));
+        // The panel writes a saved reading once, and the page selects it; a kept one is only held.
+        const QStringList files = QDir(WorkspaceUtilities::ambientMeasurementsPath()).entryList(QDir::Files);
+        QCOMPARE(files, savedName.isEmpty() ? QStringList() : QStringList{savedName + ".cxf"});
+        QCOMPARE(m_model->currentSavedMeasurementName(), savedName);
+        QCOMPARE(m_model->hasMeasuredSpectrum(), savedName.isEmpty());
+        unit->unplug();
+        settle();
     }
 
 private:

@@ -26,6 +26,7 @@
 #include "widgets/ProductImages.h"
 
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -120,6 +121,47 @@ private slots:
         m_page.reset();
         m_chart.reset();
         m_settings.reset();
+    }
+
+    void sectionsFoldWithTheirIcon_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("separations") << "_separationSettingsButton"
+                                     << "_separationSettingsWidget";
+        QTest::newRow("perceptual") << "_perceptualRenderingButton"
+                                    << "_perceptualRenderingWidget";
+        QTest::newRow("tables") << "_tablesButton"
+                                << "_tablesWidget";
+        QTest::newRow("advanced") << "_advancedSettingsButton"
+                                  << "_advancedSettingsWidget";
+    }
+
+    // A header click folds its section away with a glide (still shown right after the click) and
+    // unfolds it back to its full height; the header shows the state's icon.
+    void sectionsFoldWithTheirIcon()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, body);
+        m_settings->setColorSpace(1);
+        m_page->resize(1000, 640);
+        m_page->show();
+        m_model->onTestChartInfoUpdated();
+        auto* header = m_page->findChild<QPushButton*>(button);
+        QWidget* section = m_page->findChild<QWidget*>(body);
+        const auto iconOf = [](const QString& resource) { return QIcon(resource).pixmap(16, 16).toImage(); };
+        const bool wasOpen = header->isChecked();
+        QCOMPARE(section->isVisible(), wasOpen);
+        for (bool open : {!wasOpen, wasOpen}) {
+            QTest::mouseClick(header, Qt::LeftButton);
+            // The section glides: a folding one is still shown right after the click.
+            QVERIFY(section->isVisible());
+            QTRY_COMPARE(section->isVisible(), open);
+            QTRY_COMPARE(section->maximumHeight(), QWIDGETSIZE_MAX);
+            QCOMPARE(
+                header->icon().pixmap(16, 16).toImage(),
+                iconOf(open ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+        }
     }
 
     void colourSpaceShowsItsInksAndPage_data()

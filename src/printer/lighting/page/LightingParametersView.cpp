@@ -4,6 +4,8 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "colour/MeasuredColorValue.h"
+#include "devices/DeviceStatusControlBase.h"
+#include "display/pages/OculanIlluminant.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -53,7 +55,29 @@ LightingParametersView::LightingParametersView(LightingParametersModel* model, Q
     connect(m_model, &LightingParametersModel::sgUpdateView, this, &LightingParametersView::onUpdateView);
 }
 
-LightingParametersView::~LightingParametersView() = default;
+LightingParametersView::~LightingParametersView()
+{
+    if (!m_panel)
+        return;
+    m_panel->detachDevice();
+    // The status control lives in the page's layout, apart from the panel that owns it.
+    delete m_panel->statusControl();
+}
+
+// The panel is made on the first ambient measurement: most sessions never take one, and an instrument
+// panel costs its pictures and its status control.
+OculanIlluminant* LightingParametersView::illuminantPanel()
+{
+    if (m_panel)
+        return m_panel;
+    m_panel = new OculanIlluminant;
+    m_form->devicePage->layout()->addWidget(m_panel);
+    if (QWidget* status = m_panel->statusControl())
+        m_form->deviceStatusPageLayout->addWidget(status);
+    if (isVisible())
+        connectPanel();
+    return m_panel;
+}
 
 void LightingParametersView::initControls(int plotType)
 {
@@ -76,8 +100,6 @@ void LightingParametersView::initControls(int plotType)
             continue;
         auto* item = new QStandardItem(it.value());
         item->setData(it.key(), kSourceKeyRole);
-        // This build has no measuring panel for the spectrophotometer's ambient reading.
-        item->setEnabled(it.key() != MeasureAmbientSource);
         m_typeItemModel->setItem(it.key(), item);
     }
     m_form->cbIlluminantType->setModel(m_typeItemModel);
@@ -90,6 +112,79 @@ void LightingParametersView::showEvent(QShowEvent* event)
     m_form->label_4->setVisible(WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy);
     onUpdateView();
     updateCurveAreaWidth();
+    connectPanel();
+}
+
+void LightingParametersView::hideEvent(QHideEvent* event)
+{
+    disconnectPanel();
+    stopAmbientMeasurement();
+    QWidget::hideEvent(event);
+}
+
+// The panel's results reach the page only while it is shown, so a measurement taken for another page
+// never changes this page's light.
+void LightingParametersView::connectPanel()
+{
+    if (m_panelConnected || !m_panel)
+        return;
+    connect(m_panel, &DeviceDisplayMeasurementBase::sgSavedMeasurements, this,
+            &LightingParametersView::onSavedMeasurements);
+    connect(m_panel, &DeviceDisplayMeasurementBase::sgMeasurementKept, this,
+            qOverload<KcCT::MeasuredColorValue, bool>(&LightingParametersView::onDone));
+    connect(m_panel, &DeviceDisplayMeasurementBase::sgCancelled, this,
+            qOverload<bool>(&LightingParametersView::onDone));
+    m_panelConnected = true;
+}
+
+void LightingParametersView::disconnectPanel()
+{
+    if (!m_panelConnected)
+        return;
+    m_panel->disconnect(this);
+    m_panelConnected = false;
+}
+
+// The panel steers the spectrophotometer only from the choice of a new measurement to its end.
+void LightingParametersView::startAmbientMeasurement()
+{
+    showLeftPage(m_form->deviceStatusPage);
+    m_form->illuminantStackedWidget->setCurrentWidget(m_form->devicePage);
+    illuminantPanel()->preparePanel();
+    m_panel->attachDevice();
+    emit sgMeasurementInProgress(true);
+}
+
+void LightingParametersView::stopAmbientMeasurement()
+{
+    m_form->illuminantStackedWidget->setCurrentWidget(m_form->illuminantCurvePage);
+    if (m_panel)
+        m_panel->detachDevice();
+}
+
+void LightingParametersView::onSavedMeasurements(const QString& fileName, bool)
+{
+    m_model->onIlluminantSaveAsFilename(fileName);
+    endAmbientMeasurement();
+}
+
+void LightingParametersView::onDone(KcCT::MeasuredColorValue measurement, bool)
+{
+    m_model->onDone(measurement);
+    endAmbientMeasurement();
+}
+
+void LightingParametersView::onDone(bool)
+{
+    stopAmbientMeasurement();
+    onUpdateView();
+    emit sgMeasurementInProgress(false);
+}
+
+void LightingParametersView::endAmbientMeasurement()
+{
+    stopAmbientMeasurement();
+    emit sgMeasurementInProgress(false);
 }
 
 void LightingParametersView::resizeEvent(QResizeEvent* event)
@@ -286,6 +381,10 @@ void LightingParametersView::on_cbIlluminantType_activated(int index)
     m_form->illuminantStackedWidget->setCurrentWidget(m_form->illuminantCurvePage);
     const QStandardItem* item = m_typeItemModel->item(index);
     const int key = item ? item->data(kSourceKeyRole).toInt() : -1;
+    if (key == MeasureAmbientSource) {
+        startAmbientMeasurement();
+        return;
+    }
     emit sgMeasurementInProgress(false);
     if (key == StandardIlluminantSource) {
         on_cbCieIlluminants_activated(m_form->cbCieIlluminants->currentIndex());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 class LightingParametersModel;
+class OculanIlluminant;
 class QStandardItemModel;
 class SpectralCurvePlot;
 
@@ -30,6 +32,7 @@ public:
     ~LightingParametersView() override;
 
     const SpectralCurvePlot* plot() const { return m_plot; }
+    OculanIlluminant* illuminantPanel();
 
 signals:
     void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
@@ -53,12 +56,16 @@ public slots:
 private slots:
     void on_cbAmbientMeasurements_activated(const QString& text);
     void on_cbIlluminantType_activated(int index);
+    void onSavedMeasurements(const QString& fileName, bool isWhite);
+    void onDone(KcCT::MeasuredColorValue measurement, bool isWhite);
+    void onDone(bool isWhite);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     virtual void updateCurveAreaWidth();
 
 private:
@@ -69,11 +76,18 @@ private:
     void showLeftPage(QWidget* page);
     void showSourcePage(int source);
     void selectSourceRow(int row);
+    void connectPanel();
+    void disconnectPanel();
+    void startAmbientMeasurement();
+    void stopAmbientMeasurement();
+    void endAmbientMeasurement();
 
     std::unique_ptr<Ui::LightingParametersForm> m_form;
     LightingParametersModel* m_model;
     SpectralCurvePlot* m_plot;
     QStandardItemModel* m_typeItemModel;
+    OculanIlluminant* m_panel = nullptr;
+    bool m_panelConnected = false;
     QList<KcCT::SpectralColorValue> m_droppedSpectra;
     double m_curveMaximum = 0;
     QString m_titleString;
