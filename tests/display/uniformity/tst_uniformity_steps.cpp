@@ -3,6 +3,7 @@
 #include "UniformityFixtures.h"
 #include "support/DisplayRunSetup.h"
 
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -248,6 +250,13 @@ void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition()
         page = std::make_unique<TintorraDisplayUniformityPageView>(&model, &testPatches, "Tintorra");
     page->showPage(NextPage);
     QCOMPARE(page->indicatorWindow()->nextButton()->isEnabled(), nextEnabled);
+    // Its panel names the task with the banner every full-screen page shows.
+    const QImage banner =
+        DisplayMeasurePatchesUtility::instance()->makeStatusPixmap("Uniformity Page").toImage();
+    const QList<QLabel*> labels = page->indicatorWindow()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&banner](const QLabel* label) {
+        return label->pixmap() && label->pixmap()->toImage() == banner;
+    }));
     page->hidePage();
 }
 
