@@ -15,6 +15,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
+#include "display/qa/trends/DisplayQATrendingFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/TestChartInfo.h"
@@ -644,7 +645,7 @@ void DataAnalysisView::onDisplayQAMeasurements(const DisplayQAReferenceInfo& inf
         return;
     }
     m_form->_referenceFileLbl->setText(info.referenceName);
-    m_trendDisplay = info.displayHardwareId;
+    m_trendDisplay = DisplayQATrendingFile::displayKey(info.displayHardwareId, info.displayName);
     // A display run's readings are emissive, whatever condition an earlier print analysis left.
     m_model->setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
     adoptConditions(info.measuredPatches, kIlluminationEmissive, info.referencePatches);

@@ -13,9 +13,10 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionPages.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/pages/DisplayQAPages.h"
 #include "display/qa/DisplayUniformityInfo.h"
+#include "display/qa/pages/DisplayQAPages.h"
 #include "display/steps/DisplayPageSet.h"
+#include "display/uniformity/steps/UniformityPages.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "engine/TestChartWrapper.h"
@@ -157,6 +158,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     DisplayPageSet::registerModels();
     DisplayOptionPages::registerModels();
     DisplayQAPages::registerModels();
+    UniformityPages::registerModels();
     objects.displayModelFactory = std::make_unique<DisplayModelFactory>(
         displayOptions, objects.displayMeasurement.get(), objects.displayQAReference.get(),
         objects.displayUniformity.get());

@@ -258,7 +258,8 @@ void TestDisplayQARoad::qaAfterTheProfile()
     addToTrending(report, addedBefore);
     qInfo("Average the report page added: %.2f", addedBefore);
     QVERIFY2(addedBefore > 0, qPrintable(QString::number(addedBefore)));
-    const QMap<QString, double> firstTrend = DisplayQATrendingFile::readMeasurements(first.displayHardwareId);
+    const QMap<QString, double> firstTrend = DisplayQATrendingFile::readMeasurements(
+        DisplayQATrendingFile::displayKey(first.displayHardwareId, first.displayName));
     QCOMPARE(firstTrend.values(), QList<double>{addedBefore});
     const QString firstTime = firstTrend.firstKey();
 

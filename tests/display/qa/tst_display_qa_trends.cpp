@@ -198,6 +198,49 @@ private slots:
         QVERIFY(DisplayQATrendingFile::removeFile(key));
     }
 
+    void displaysWithoutAnIdGoByName_data()
+    {
+        QTest::addColumn<QString>("hardwareId");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("with an id") << "HW-7"
+                                    << "Left"
+                                    << "HW-7.xml";
+        QTest::newRow("no id") << ""
+                               << "Display 2"
+                               << "Display%202.xml";
+        QTest::newRow("no id, unsafe name") << ""
+                                            << "../up"
+                                            << "..%2Fup.xml";
+    }
+
+    // Displays without EDID have no hardware id; each still gets its own visible file, and the
+    // trends page reads the file the report page wrote to.
+    void displaysWithoutAnIdGoByName()
+    {
+        QFETCH(QString, hardwareId);
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        const QString key = DisplayQATrendingFile::displayKey(hardwareId, name);
+        QCOMPARE(QFileInfo(DisplayQATrendingFile::filePath(key)).fileName(), fileName);
+        QVERIFY(DisplayQATrendingFile::addMeasurement(key, 0.9, at(2016, 4, 5)));
+        DisplayQAReferenceInfo record;
+        record.displayIndex = 0;
+        DisplayInfo display, other;
+        display.displayId = 0;
+        display.displayName = name;
+        display.hardwareId = hardwareId;
+        other.displayId = 1;
+        other.displayName = "Other";
+        DisplayQATrendsModel model(&record, {display, other});
+        DisplayQATrendsView page(&model);
+        page.show();
+        QCOMPARE(page.plot()->pointCount(), 1);
+        page.displayNamesComboBox()->setCurrentIndex(1);
+        QCOMPARE(page.plot()->pointCount(), 0);
+        QVERIFY(DisplayQATrendingFile::removeFile(key));
+    }
+
     void onePointPerDay()
     {
         const G::Points points = G::dailyPoints(

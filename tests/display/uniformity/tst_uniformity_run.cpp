@@ -89,6 +89,7 @@ void TestUniformityRun::initTestCase()
     m_setup.uniformity.setDisplayIndex(0);
     m_setup.uniformity.setGridType(1);
     m_setup.uniformity.initGrid(1);
+    UniformityPages::registerModels();
     m_setup.models = std::make_unique<DisplayModelFactory>(m_setup.options, &m_setup.measurements,
                                                            &m_setup.qaReference, &m_setup.uniformity);
     m_setup.pages = std::make_unique<DisplayPageSet>(m_setup.models.get());

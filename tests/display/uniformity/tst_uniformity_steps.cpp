@@ -3,6 +3,7 @@
 #include "UniformityFixtures.h"
 #include "support/DisplayRunSetup.h"
 
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
@@ -16,6 +17,7 @@
 #include "display/uniformity/steps/DisplayUniformitySelectModel.h"
 #include "display/uniformity/steps/DisplayUniformitySelectView.h"
 #include "display/uniformity/steps/UniformityFileList.h"
+#include "display/uniformity/steps/UniformityPages.h"
 
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/Cxf3UniformityFile.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -54,7 +57,14 @@ QString saveSet(const QString& display, const QString& stamp, double centre)
     return name;
 }
 
+// A factory entry and the step page made over it.
+using Make = QObject* (DisplayModelFactory::*)();
+using Page = QWidget* (*)(DisplayModelFactory*, QWidget*);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Make)
+Q_DECLARE_METATYPE(Page)
 
 class TestUniformitySteps : public QObject
 {
@@ -62,6 +72,8 @@ class TestUniformitySteps : public QObject
 
 private slots:
     void initTestCase();
+    void factoryHandsOutTheRealModels_data();
+    void factoryHandsOutTheRealModels();
     void selectStepChoosesDisplayAndGrid();
     void failedRunStartsTheCellsAfresh();
     void resultsTakeTheNewestSetOfExactlyThisDisplay();
@@ -82,6 +94,44 @@ void TestUniformitySteps::initTestCase()
     m_setup.models = std::make_unique<DisplayModelFactory>(m_setup.options, &m_setup.measurements,
                                                            &m_setup.qaReference, &m_setup.uniformity);
     m_setup.pages = std::make_unique<DisplayPageSet>(m_setup.models.get());
+    UniformityPages::registerModels();
+}
+
+void TestUniformitySteps::factoryHandsOutTheRealModels_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QByteArray>("className");
+    QTest::newRow("select") << Make(&DisplayModelFactory::createUniformitySelectModel)
+                            << Page(&UniformityPages::makeSelectPage)
+                            << QByteArray("DisplayUniformitySelectModel");
+    QTest::newRow("measurement") << Make(&DisplayModelFactory::createUniformityMeasurementModel)
+                                 << Page(&UniformityPages::makeMeasurementPage)
+                                 << QByteArray("DisplayUniformityMeasurementModel");
+    QTest::newRow("results") << Make(&DisplayModelFactory::createUniformityResultsModel)
+                             << Page(&UniformityPages::makeResultsPage)
+                             << QByteArray("DisplayUniformityResultsModel");
+}
+
+// Each entry makes a new model of its own class for the caller, and the step page keeps the one the
+// factory made for it.
+void TestUniformitySteps::factoryHandsOutTheRealModels()
+{
+    QFETCH(Make, make);
+    QFETCH(Page, page);
+    QFETCH(QByteArray, className);
+    DisplayModelFactory& factory = *m_setup.models;
+    const std::unique_ptr<QObject> model((factory.*make)());
+    QVERIFY(model);
+    QCOMPARE(QByteArray(model->metaObject()->className()), className);
+    QVERIFY(!model->parent());
+    const std::unique_ptr<QObject> second((factory.*make)());
+    QVERIFY(second.get() != model.get());
+    const std::unique_ptr<QWidget> step(page(&factory, nullptr));
+    QVERIFY(step);
+    const QObjectList kept = step->children();
+    QVERIFY(std::any_of(kept.begin(), kept.end(),
+                        [&className](const QObject* child) { return child->inherits(className); }));
 }
 
 void TestUniformitySteps::selectStepChoosesDisplayAndGrid()
@@ -200,6 +250,13 @@ void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition()
         page = std::make_unique<TintorraDisplayUniformityPageView>(&model, &testPatches, "Tintorra");
     page->showPage(NextPage);
     QCOMPARE(page->indicatorWindow()->nextButton()->isEnabled(), nextEnabled);
+    // Its panel names the task with the banner every full-screen page shows.
+    const QImage banner =
+        DisplayMeasurePatchesUtility::instance()->makeStatusPixmap("Uniformity Page").toImage();
+    const QList<QLabel*> labels = page->indicatorWindow()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&banner](const QLabel* label) {
+        return label->pixmap() && label->pixmap()->toImage() == banner;
+    }));
     page->hidePage();
 }
 

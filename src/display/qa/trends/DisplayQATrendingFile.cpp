@@ -122,6 +122,11 @@ QString DisplayQATrendingFile::filePath(const QString& displayKey)
     return WorkspaceUtilities::displayQATrendingPath() + QStringLiteral("%1.xml").arg(encodedKey(displayKey));
 }
 
+QString DisplayQATrendingFile::displayKey(const QString& hardwareId, const QString& displayName)
+{
+    return hardwareId.isEmpty() ? displayName : hardwareId;
+}
+
 QString DisplayQATrendingFile::timeText(const QDateTime& when)
 {
     return when.toString(QStringLiteral("yyyy MM dd - HH:mm:ss"));

@@ -22,6 +22,11 @@ public:
     static bool removeFile(const QString& displayKey);
     static QString filePath(const QString& displayKey);
 
+    // The key a display's trend is filed under: its hardware id; a display without one (no EDID)
+    // goes by its name, so that it neither shares one nameless file with every other such display
+    // nor hides it.
+    static QString displayKey(const QString& hardwareId, const QString& displayName);
+
     // The display key as a file name: everything outside [A-Za-z0-9._-] percent-encoded, so a
     // key from the engine can neither leave the folder nor make an invalid name.
     static QString encodedKey(const QString& displayKey);

@@ -45,7 +45,8 @@ bool DisplayQATrendsModel::hasCurrentDisplay() const
 
 QString DisplayQATrendsModel::currentKey() const
 {
-    return m_displays.at(m_current).hardwareId;
+    const DisplayInfo& display = m_displays.at(m_current);
+    return DisplayQATrendingFile::displayKey(display.hardwareId, display.displayName);
 }
 
 void DisplayQATrendsModel::onDisplayIndexChanged(int index)

@@ -1,5 +1,6 @@
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 
+#include "display/pages/DisplayMeasurePatchesUtility.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/DisplayPageResources.h"
@@ -41,16 +42,6 @@ int workflowType()
     return int(WorkflowModel::workflowType());
 }
 
-QPixmap taskPixmap(const QString& text)
-{
-    QPixmap pixmap(220, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-    return pixmap;
-}
-
 } // namespace
 
 DisplayUniformityPageView::DisplayUniformityPageView(DisplayUniformityPageModel* model,
@@ -82,7 +73,7 @@ DisplayUniformityPageView::DisplayUniformityPageView(DisplayUniformityPageModel*
     m_device->hide();
     m_panel->addWidget(m_instruction);
     m_panel->addWidget(m_device);
-    m_panel->setTask(taskPixmap(tr("Uniformity Page")));
+    m_panel->setTask(DisplayMeasurePatchesUtility::instance()->makeStatusPixmap(tr("Uniformity Page")));
     m_panel->setNextEnabled(true);
 
     connect(m_panel, &MonitorCalibrationIndicatorWindow::sgNextPageClicked, this,
@@ -146,7 +137,7 @@ void DisplayUniformityPageView::updateInstructions()
 void DisplayUniformityPageView::updateTitle()
 {
     m_panel->setTitle(tr("Check My Display For Uniformity"));
-    m_panel->setImage(QPixmap(QStringLiteral(":/LCD_Monitor.png")));
+    m_panel->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
 }
 
 void DisplayUniformityPageView::updateInstructionText()

@@ -11,10 +11,23 @@
 
 namespace UniformityPages {
 
-// Each page owns its model; the records stay the factory's.
+void registerModels()
+{
+    using F = DisplayModelFactory;
+    F::registerModel(F::PageModel::UniformitySelect,
+                     [](F& f) -> QObject* { return new DisplayUniformitySelectModel(f.uniformityInfo()); });
+    F::registerModel(F::PageModel::UniformityMeasurement, [](F& f) -> QObject* {
+        return new DisplayUniformityMeasurementModel(f.uniformityInfo());
+    });
+    F::registerModel(F::PageModel::UniformityResults,
+                     [](F& f) -> QObject* { return new DisplayUniformityResultsModel(f.uniformityInfo()); });
+}
+
 QWidget* makeSelectPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = new DisplayUniformitySelectModel(models->uniformityInfo());
+    auto* model = qobject_cast<DisplayUniformitySelectModel*>(models->createUniformitySelectModel());
+    if (!model)
+        return nullptr;
     auto* page = new DisplayUniformitySelectView(model, parent);
     page->setObjectName(QStringLiteral("DisplayUniformitySelectView"));
     model->setParent(page);
@@ -26,7 +39,10 @@ QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent)
     DisplayPageSet* set = DisplayPageSet::instance();
     if (!set)
         return nullptr;
-    auto* model = new DisplayUniformityMeasurementModel(models->uniformityInfo());
+    auto* model =
+        qobject_cast<DisplayUniformityMeasurementModel*>(models->createUniformityMeasurementModel());
+    if (!model)
+        return nullptr;
     auto* page = new DisplayUniformityMeasurementView(model, set->sequence(), parent);
     page->setObjectName(QStringLiteral("DisplayUniformityMeasurementView"));
     model->setParent(page);
@@ -35,7 +51,9 @@ QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent)
 
 QWidget* makeResultsPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = new DisplayUniformityResultsModel(models->uniformityInfo());
+    auto* model = qobject_cast<DisplayUniformityResultsModel*>(models->createUniformityResultsModel());
+    if (!model)
+        return nullptr;
     auto* page = new DisplayUniformityResultsView(model, parent);
     model->setParent(page);
     return page;
