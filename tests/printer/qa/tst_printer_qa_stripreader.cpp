@@ -44,6 +44,7 @@ using CorvaneDevice::ScandorDeviceController;
 using CorvaneSim::PrintedSheet;
 using CorvaneSim::ScandorUnit;
 using CorvaneSim::World;
+using MeasuringPageRun::keepPicture;
 using MeasuringPageRun::settle;
 using namespace KcCT;
 
@@ -113,6 +114,7 @@ void TestPrinterQAStripReader::initTestCase()
     WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
     WorkFlow::switchTo(eWorkflowType::PrinterQA);
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    MeasuringPageRun::useStyleForPictures();
 }
 
 void TestPrinterQAStripReader::cleanup()
@@ -188,6 +190,7 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
              QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
     QVERIFY(recognised.count() >= 1);
     QCOMPARE(record.controlWedgeType(), kStripWedge);
+    keepPicture(&host, "qa-stripreader-measurement.png");
     QCOMPARE(record.controlWedgePatches().size(), 300);
 
     // The press's reference: refused while it lacks wedge colours, adopted once whole.
@@ -223,6 +226,7 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     // The sheet was read from the press the reference describes: within the instrument's noise.
     QVERIFY(verification.overallPass());
     QCOMPARE(verification.findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
+    keepPicture(&verification, "qa-stripreader-verification.png");
 }
 
 QTEST_MAIN(TestPrinterQAStripReader)
