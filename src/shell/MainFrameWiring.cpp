@@ -322,6 +322,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // The chart-measuring workflows' "Define Chart" page takes chart files and the reference import.
         {"assetTree", SIGNAL(sgLoadInDefineChartPage(QString)), "DefinePatchChartView",
          SLOT(onDefineChartDropped(QString))},
+        {"workflowView", SIGNAL(sgDefineChartDropped(QString)), "DefinePatchChartView",
+         SLOT(onDefineChartDropped(QString))},
         {"mainFrame", SIGNAL(sgImportButtonPressed(eWorkflowStep)), "DefinePatchChartView",
          SLOT(onImportButtonPressed(eWorkflowStep))},
         // Navigation bar.

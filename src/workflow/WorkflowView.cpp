@@ -534,6 +534,8 @@ void WorkflowView::connectSignals()
           _obcButton, _lightingButton, _profileSettingsButton, _iccProfileButton, _printerQAReferenceButton,
           _qaReportButton})
         connect(button, &WorkflowButton::sgAnimateUpdate, this, &WorkflowView::onAnimateUpdate);
+    connect(_btnDefineChart, &WorkflowButton::sgDefineChartDropped, this,
+            &WorkflowView::sgDefineChartDropped);
     if (m_dragIntro)
         checkedConnect(m_dragIntro, SIGNAL(sgDragIntroWidgetUpdate(bool)), this,
                        SLOT(onDragIntroWidgetUpdate(bool)));

@@ -94,6 +94,8 @@ signals:
     void sgDisplayMeasurementsDropped(const QString& path);
     void sgDisplayProfileSettingsDropped(const QString& path);
     void sgDisplayWorkflowDropped(const QString& path);
+    // A chart or reference measurement dropped on the "Define Chart" step.
+    void sgDefineChartDropped(const QString& path);
     void sgIterativeProcessButtonClicked();
     void sgIterativeLinearizationProcessButtonClicked();
     void sgReferixProofProcessButtonClicked();

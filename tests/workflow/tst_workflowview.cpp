@@ -89,6 +89,7 @@ private slots:
     void dropMask_data();
     void dropMask();
     void releasedAssetForgetsDropTarget();
+    void defineChartDropLeavesTheBar();
     void workflowFileMessages_data();
     void workflowFileMessages();
     void exclusiveGroup();
@@ -470,6 +471,20 @@ void TestWorkflowView::releasedAssetForgetsDropTarget()
     QCOMPARE(m_view->dropTarget(), nullptr);
     m_view->onDropMask(&onMask);
     QCOMPARE(dropped.size(), 1);
+}
+
+// A chart measurement dropped on the "Define Chart" step leaves the bar by the bar's own signal, the
+// one the main window wires to the page.
+void TestWorkflowView::defineChartDropLeavesTheBar()
+{
+    enterKind(18);
+    QSignalSpy dropped(m_view, &WorkflowView::sgDefineChartDropped);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile("/charts/grid.cmxf")});
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    m_view->defineChartButton()->dropEvent(&event);
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.first().at(0).toString(), QStringLiteral("/charts/grid.cmxf"));
 }
 
 void TestWorkflowView::workflowFileMessages_data()

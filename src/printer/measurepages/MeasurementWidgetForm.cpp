@@ -67,6 +67,16 @@ void MeasurementWidgetForm::disconnectModel()
         m_currentView->disconnectModel();
 }
 
+// A view lays out and connects its model as it is shown, which happens before the host's own show
+// event; so the view takes the current workflow's model first, or a chart-measuring workflow would
+// measure into the chart the page showed before.
+void MeasurementWidgetForm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_currentView)
+        m_currentView->setModel(workflowModel());
+    QWidget::setVisible(visible);
+}
+
 void MeasurementWidgetForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

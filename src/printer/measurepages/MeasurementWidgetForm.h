@@ -56,6 +56,8 @@ public slots:
     void onUpdateDeviceView();
     void onUpdateView();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -5,12 +5,14 @@
 #include "cgats/CGATSVersion.h"
 #include "cgats/CGATSWrapper.h"
 #include "colour/ReferenceProfiles.h"
+#include "cxf/CxfWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementFixtures.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementFileRules.h"
 #include "printer/measurepages/TavikMeasurementView.h"
+#include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkFlow.h"
@@ -288,40 +290,52 @@ void TestMeasurePagesFiles::customDialectAsksItsOptions()
 void TestMeasurePagesFiles::droppedFilesAreAveraged_data()
 {
     QTest::addColumn<QString>("odd");
+    // The measurement standards of the files a, b and c.
+    QTest::addColumn<QList<int>>("standards");
     QTest::addColumn<QString>("refusal");
     const QString head = QStringLiteral("Cannot average measurement files.\n");
     const QString files = QStringLiteral("File1: a\nFile2: c");
-    QTest::newRow("three alike") << "alike" << QString();
+    const QList<int> same{1, 1, 1};
+    QTest::newRow("three alike") << "alike" << same << QString();
     QTest::newRow("patch count")
-        << "count"
+        << "count" << same
         << head +
                "All files must have the same number of patches.\n\nExpected: 6\nFound: "
                "5\n\n" +
                files;
-    QTest::newRow("targets") << "targets"
+    QTest::newRow("targets") << "targets" << same
                              << head + "All files must have the same target values in the same order.\n\n" +
                                     files;
+    QTest::newRow("calibration") << "calibration" << QList<int>{1, 1, 2}
+                                 << head + "All files must use the same calibration.\n\n" + files;
+    // An unknown standard on the first file takes the standard of the next.
+    QTest::newRow("first standard unknown") << "unknown" << QList<int>{0, 1, 1} << QString();
 }
 
 // Three measurement files dropped on the page are averaged into its chart; a file that differs from
-// the first in its patch count or its targets is refused with the reason.
+// the first in its patch count, its targets or its measurement standard is refused with the reason.
 void TestMeasurePagesFiles::droppedFilesAreAveraged()
 {
     QFETCH(QString, odd);
+    QFETCH(QList<int>, standards);
     QFETCH(QString, refusal);
     KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     // The file readers report through the current workflow.
     WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
     os::RecordingMessageBoxAnswerer boxes;
+    // Files of another standard than the program's are read as they were measured.
+    KeepStandard keep;
+    CalibrationQuestion* previous = CxfWrapper::setCalibrationQuestion(&keep);
     QStringList files;
     for (const char* name : {"a", "b", "c"}) {
         const bool isOdd = QLatin1String(name) == QLatin1String("c");
+        const int standard = standards.at(files.size());
         TestChartInfo chart;
         MeasurementFixtures::fillChart(chart, isOdd && odd == QLatin1String("count") ? 5 : 6, 2, 3, 11);
         if (isOdd && odd == QLatin1String("targets"))
             chart.currentPatches()[2].setTargetColor(KcCT::CmykColorValue(QVector<double>{5, 90, 5, 5}));
         MeasurementFixtures::measureAll(chart, {0, 2}, 1);
-        chart.setMeasurementCalibration(1, int(eWorkflowType::PrinterProfilePro));
+        chart.setMeasurementCalibration(standard, int(eWorkflowType::PrinterProfilePro));
         MeasurementModel writer(nullptr, &chart);
         files << m_folder.filePath(QStringLiteral("%1/%2.mxf").arg(odd, QLatin1String(name)));
         QVERIFY(QDir().mkpath(QFileInfo(files.last()).path()));
@@ -330,6 +344,7 @@ void TestMeasurePagesFiles::droppedFilesAreAveraged()
     MeasurementFixtures::fillChart(*m_chart, 3, 1, 3, 11);
     QSignalSpy green(m_view.get(), &MeasurementViewBase::sgWorkflowStepSetGreen);
     m_view->onMeasurementsDropped(files);
+    CxfWrapper::setCalibrationQuestion(previous);
     const bool averaged = refusal.isEmpty();
     QCOMPARE(m_view->form()._measurementTitleLabel->text() == QStringLiteral("Averaged Measurements"),
              averaged);
@@ -338,6 +353,7 @@ void TestMeasurePagesFiles::droppedFilesAreAveraged()
         QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
         QCOMPARE(green.size(), 2);
         QCOMPARE(green.first().at(1).toBool(), true);
+        QCOMPARE(m_chart->measurementCalibration(), standards.last());
     } else {
         QCOMPARE(boxes.requests().size(), 1);
         QCOMPARE(boxes.requests().first().text, refusal);

@@ -60,6 +60,8 @@ private slots:
     void characterizationNames();
     void stripReaderWedgesHandTheirLayoutToMeasuring_data();
     void stripReaderWedgesHandTheirLayoutToMeasuring();
+    void wedgeFilesHoldTheTables_data();
+    void wedgeFilesHoldTheTables();
 
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
@@ -331,6 +333,54 @@ void TestPrinterQAReference::stripReaderWedgesHandTheirLayoutToMeasuring()
     QCOMPARE(layout.NumberOfColumns, columns);
     QCOMPARE(layout.ChartSizeX, float(chartSize));
     QCOMPARE(m_model->largeWedgeLayout().NumberOfRows, types.contains(4) && types.last() == 4 ? 49 : 50);
+}
+
+void TestPrinterQAReference::wedgeFilesHoldTheTables_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<bool>("stripLayout");
+    QTest::newRow("1650 patches") << 3 << "IDEAlliance tc2011_R_Scandor.txt" << 1650 << false;
+    QTest::newRow("1617 patches") << 4 << "IT874R.txt" << 1617 << false;
+    QTest::newRow("300 patches") << 5 << "P2P25X_2009.txt" << 300 << true;
+}
+
+// The compiled-in CGATS file of each strip-reader wedge holds its table's colours in table order, so
+// that the file, the charts and the pictures made from the table agree; only the 300-patch strip
+// names its strip-reader chart.
+void TestPrinterQAReference::wedgeFilesHoldTheTables()
+{
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    QFETCH(int, patches);
+    QFETCH(bool, stripLayout);
+    ScandorTestChartInfo layout;
+    const QVector<QVector<double>> read =
+        ReferenceQASettingsModel::readWedgeTable(QStringLiteral(":/Nqg2style/printerqa/") + file, layout);
+    const QVector<QVector<double>>& table = ControlWedgeCatalogue::cmykTable(type);
+    QCOMPARE(read.size(), patches);
+    QCOMPARE(table.size(), patches);
+    for (int i = 0; i < patches; ++i) {
+        for (int ink = 0; ink < 4; ++ink)
+            QVERIFY2(qAbs(read[i][ink] - table[i][ink]) < 0.006, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(layout.NumberOfRows, stripLayout ? 25 : 0);
+    if (!stripLayout)
+        return;
+    const ScandorTestChartInfo& model = m_model->stripWedgeLayout();
+    QCOMPARE(model.NumberOfRows, 25);
+    QCOMPARE(model.NumberOfColumns, 12);
+    const QVector<float> sizes{model.PatchSizeX,
+                               model.PatchSizeY,
+                               model.BarSizeX,
+                               model.BarSizeY,
+                               model.DistanceBarToFirstLine,
+                               model.MarkerDistance,
+                               model.MarkerPatchDistance,
+                               model.DistancePaperEdgeToBar,
+                               model.ChartSizeX};
+    QCOMPARE(sizes, (QVector<float>{7.5f, 9.0f, 90.0f, 6.0f, 17.5f, 120.0f, 18.5f, 34.8f, 132.6f}));
 }
 
 QTEST_MAIN(TestPrinterQAReference)

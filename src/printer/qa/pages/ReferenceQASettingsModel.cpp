@@ -1,6 +1,10 @@
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "cgats/CGATSFile.h"
+#include "cgats/CGATSHeaderInfo.h"
+#include "cgats/CGATSOptionsInfo.h"
+#include "cgats/CGATSVersion.h"
 #include "cxf/Cxf3MeasurementFile.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/PrinterTypes.h"
@@ -15,6 +19,14 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <memory>
+
+// The wedge files are compiled into this static library; resource set-up must stand outside any
+// namespace.
+static void initWedgeFiles()
+{
+    Q_INIT_RESOURCE(wedgecgats);
+}
 
 using namespace KcCT;
 
@@ -57,10 +69,14 @@ ScandorTestChartInfo largeWedgeDefaults()
     return stripLayout(50, 33, 221.0f, 198.0f, 6.0f, 35.0f, 12.0f, 209.0f, 6.0f, 6.0f, 8.5f);
 }
 
-// The 300-patch wedge's chart as its resource describes it.
-ScandorTestChartInfo stripWedgeLayout()
+// The 300-patch wedge's chart as its resource describes it; all zero when the resource cannot be read.
+ScandorTestChartInfo stripLayoutOfResource()
 {
-    return stripLayout(25, 12, 132.6f, 90.0f, 6.0f, 34.8f, 17.5f, 120.0f, 7.5f, 9.0f, 18.5f);
+    static const bool resources = (initWedgeFiles(), true);
+    Q_UNUSED(resources)
+    ScandorTestChartInfo layout;
+    ReferenceQASettingsModel::readWedgeTable(QStringLiteral(":/Nqg2style/printerqa/P2P25X_2009.txt"), layout);
+    return layout;
 }
 
 WorkFlow* workflow()
@@ -108,13 +124,34 @@ void setPageGeometry(TestChartInfo& chart, int type)
 ReferenceQASettingsModel::ReferenceQASettingsModel(TestChartInfo* sharedChart, PrinterQAInfo* record,
                                                    QObject* parent)
     : QObject(parent), m_shared(sharedChart), m_record(record), m_largeLayout(largeWedgeDefaults()),
-      m_stripLayout(stripWedgeLayout())
+      m_stripLayout(stripLayoutOfResource())
 {
     m_wedge.reset();
     m_wedge.setColorSpace(kCmyk);
 }
 
 ReferenceQASettingsModel::~ReferenceQASettingsModel() = default;
+
+QVector<QVector<double>> ReferenceQASettingsModel::readWedgeTable(const QString& path,
+                                                                  ScandorTestChartInfo& layout)
+{
+    CGATSOptionsInfo options;
+    std::unique_ptr<CGATSFile> reader(openCgatsFileForReading(path, options));
+    TestChartInfo scratch;
+    CGATSHeaderInfo header;
+    if (!reader || reader->load(path, scratch, &header) != CGATSFile::kLoaded)
+        return {};
+    if (header.hasStripLayout)
+        layout = header.scandorChartInfo;
+    QVector<QVector<double>> table;
+    for (const Patch& patch : scratch.currentPatches()) {
+        ColorValue* target = nullptr;
+        if (!patch.firstTargetColor(target) || !target || target->coordinates().size() != 4)
+            return {};
+        table.append(target->coordinates());
+    }
+    return table;
+}
 
 int ReferenceQASettingsModel::getControlWedgeType() const
 {

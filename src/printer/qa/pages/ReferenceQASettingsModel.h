@@ -35,6 +35,12 @@ public:
     void setChartWrapper(TestChartWrapper* wrapper) { m_wrapper = wrapper; }
     // The strip-reader layout the large wedges (3 and 4) are read with; its rows follow the type.
     const ScandorTestChartInfo& largeWedgeLayout() const { return m_largeLayout; }
+    // The layout of the 300-patch strip, from its compiled-in CGATS file.
+    const ScandorTestChartInfo& stripWedgeLayout() const { return m_stripLayout; }
+    // The CMYK rows of a wedge's CGATS file in patch order, and its strip-reader layout when the
+    // file names one (layout is left alone otherwise); empty when the file cannot be read or a patch
+    // has no four-value target.
+    static QVector<QVector<double>> readWedgeTable(const QString& path, ScandorTestChartInfo& layout);
 
     TestChartInfo* chartInfo() const { return m_shared; }
     TestChartInfo& wedgeChartInfo() { return m_wedge; }
