@@ -43,6 +43,15 @@ public:
 
 } // namespace
 
+// The pictures the style sheet and the form name, for the page photographed for the documentation;
+// resources are named outside any namespace.
+static void initStyleImages()
+{
+    Q_INIT_RESOURCE(tintorra_images);
+    Q_INIT_RESOURCE(shellicons);
+    Q_INIT_RESOURCE(printerpages);
+}
+
 class TestPrinterProofPage : public QObject
 {
     Q_OBJECT
@@ -53,6 +62,8 @@ private slots:
         KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
         ModalAnswerer::install(&m_save);
         usePictureStyle(m_pictures);
+        if (!m_pictures.isEmpty())
+            initStyleImages();
     }
     void cleanupTestCase() { ModalAnswerer::install(nullptr); }
 
