@@ -1,0 +1,291 @@
+// The optical-brightener printer road through the main window: the chart generated and laid out for
+// the second-generation spectrophotometer, printed on brightened paper and read in dual scans (M0 and
+// M2), then the brightener step computes its grey patches on its worker, takes the letters of the
+// printed greys that match the grey standards, and saves the grey chart and the OBC parameters.
+#include "CorvaneSim.h"
+#include "support/KeepStandard.h"
+#include "support/MainWindowTestSetup.h"
+#include "support/PrintedDialChart.h"
+#include "support/PrinterMainWindow.h"
+#include "support/TemporaryHome.h"
+
+#include "cxf/Cxf3OBCParametersFile.h"
+#include "devices/DeviceCenter.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartView.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/oculan/OculanBaseMeasurementView.h"
+#include "printer/obc/OBCPageSet.h"
+#include "printer/obc/OBCParametersModel.h"
+#include "printer/obc/OBCParametersView.h"
+#include "printer/patchsets/page/PatchSetView.h"
+#include "services/TintorraCustomization.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <optional>
+
+using CorvaneSim::OculanUnit;
+using CorvaneSim::World;
+
+namespace {
+
+constexpr int kOculan2 = 1;
+constexpr double kBrightener = 0.08;
+constexpr int kPatches = 1450;
+
+// The product's edition with the spectrophotometer among its instruments.
+class WithSpectrophotometer : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+// Answers each file dialog with the next planned file.
+class PlannedFiles : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files || planned.isEmpty())
+            return QDialog::Rejected;
+        files->selectFile(planned.takeFirst());
+        return QDialog::Accepted;
+    }
+    QStringList planned;
+};
+
+// The selector's colour space, not the patch-set editor's box of the same name.
+QComboBox* selectorColorSpace(QWidget* window)
+{
+    for (QComboBox* box : window->findChildren<QComboBox*>(QStringLiteral("cbColorSpace"))) {
+        QObject* owner = box->parent();
+        while (owner && owner->objectName() != QLatin1String("PatchSetEditorView"))
+            owner = owner->parent();
+        if (!owner)
+            return box;
+    }
+    return nullptr;
+}
+
+void settle()
+{
+    World::instance().settle();
+}
+
+} // namespace
+
+class TestMainFramePrinterObcRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void brightenerProfilingThroughTheWindow();
+
+private:
+    void next();
+    std::optional<CorvaneSim::PrintedSheet> printOnBrightenedPaper();
+    void measureInDualScans(const CorvaneSim::PrintedSheet& sheet);
+    void greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model);
+    void lettersAndFiles(OBCParametersView* page, OBCParametersModel* model);
+    MainFrame* window() const { return m_parts.window.get(); }
+    OculanBaseMeasurementView* measuringView() const;
+
+    TemporaryHome m_home;
+    KeepStandard m_keepStandard;
+    WithSpectrophotometer m_edition;
+    PlannedFiles m_files;
+    PrinterMainWindow m_parts;
+    OculanUnit* m_unit = nullptr;
+};
+
+void TestMainFramePrinterObcRun::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    Customization::setInstance(&m_edition);
+    prepareMainWindowTest(&m_keepStandard);
+    World::instance().setTimeScale(0);
+    World::instance().reset(8);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    ModalAnswerer::install(&m_files);
+    OBCPageSet::registerModels();
+    m_parts.open();
+    QVERIFY(m_parts.chart);
+    QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
+}
+
+void TestMainFramePrinterObcRun::cleanupTestCase()
+{
+    if (m_unit)
+        m_unit->unplug();
+    settle();
+    m_parts.close();
+    ModalAnswerer::install(nullptr);
+}
+
+void TestMainFramePrinterObcRun::next()
+{
+    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+}
+
+OculanBaseMeasurementView* TestMainFramePrinterObcRun::measuringView() const
+{
+    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
+    return host ? qobject_cast<OculanBaseMeasurementView*>(host->currentView()) : nullptr;
+}
+
+// The chart page lays the chart out for the spectrophotometer; its saved pages are printed on a paper
+// whose brightener glows under UV.
+std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterObcRun::printOnBrightenedPaper()
+{
+    auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
+    if (!chartPage)
+        return std::nullopt;
+    chartPage->model()->setMeasurementDevice(kOculan2);
+    TestChartWrapper& wrapper = *m_parts.wrapper;
+    const int pages = wrapper.numberOfPages();
+    const QString base = m_home.filePath(QStringLiteral("obc-chart"));
+    if (pages <= 0 || wrapper.saveBitmapFiles(base, 0) != pages)
+        return std::nullopt;
+    QStringList files;
+    for (int page = 1; page <= pages; ++page)
+        files << (pages == 1 ? base + QStringLiteral(".tif")
+                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
+    CorvaneSim::PrinterModel printer;
+    printer.brightener = kBrightener;
+    QString error;
+    return CorvaneSim::PrintedSheet::fromPages(files, ChartSheet::patchMap(wrapper), printer, error);
+}
+
+void TestMainFramePrinterObcRun::measureInDualScans(const CorvaneSim::PrintedSheet& sheet)
+{
+    OculanBaseMeasurementView* view = measuringView();
+    QVERIFY(view);
+    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    m_unit->setRevision(QStringLiteral("F"));
+    settle();
+    m_unit->placeOnTile();
+    view->form().calibrateBtn->click();
+    settle();
+    m_unit->placeOnTile(false);
+    QVERIFY(view->form().dualScan->isChecked());
+    auto* model = qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel());
+    for (int page = 1; page <= view->pageCount(); ++page) {
+        m_unit->placeOnSheet(sheet, page - 1);
+        for (int row = 0; row < model->rowsOnPage(page); ++row) {
+            m_unit->scanRow(row, QStringLiteral("forward"));
+            settle();
+            m_unit->scanRow(row, QStringLiteral("backward"));
+            settle();
+        }
+    }
+    QVERIFY(model->hasAllMeasurements());
+    QVERIFY(model->isOpticalBrightenerPresent());
+}
+
+// The grey patches of the four standards come from the worker: no data, being computed, available.
+void TestMainFramePrinterObcRun::greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model)
+{
+    QCOMPARE(model->grayChartState(), -1);
+    QSignalSpy finished(model, &OBCParametersModel::sgOBCGreyChartThreadFinished);
+    auto* generate = page->findChild<QPushButton*>(QStringLiteral("_generateGreyChartButton"));
+    QVERIFY(generate && generate->isEnabled());
+    generate->click();
+    QCOMPARE(model->grayChartState(), 0);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(model->grayChartState(), 1);
+    QCOMPARE(model->grayPatches().size(), 76);
+}
+
+// A letter chosen in a standard's list is stored one below the list's index; the grey chart saves as
+// PDF and EPS, and the OBC parameters file keeps the greys and letters.
+void TestMainFramePrinterObcRun::lettersAndFiles(OBCParametersView* page, OBCParametersModel* model)
+{
+    auto* n8 = page->findChild<QComboBox*>(QStringLiteral("_N8ComboBox"));
+    QVERIFY(n8);
+    n8->setCurrentIndex(4);
+    emit n8->activated(4);
+    QCOMPARE(model->obcInfo()->n8Index(), 3);
+    QCOMPARE(model->n8ComboIndex(), 4);
+    for (const QString& suffix : {QStringLiteral("pdf"), QStringLiteral("eps")}) {
+        const QString file = m_home.filePath(QStringLiteral("greys.") + suffix);
+        m_files.planned = QStringList{file};
+        page->findChild<QPushButton*>(QStringLiteral("_btnSaveAs"))->click();
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    }
+    const QString parameters = m_home.filePath(QStringLiteral("paper.oxf"));
+    m_files.planned = QStringList{parameters};
+    QVERIFY(QMetaObject::invokeMethod(page, "onSaveButtonPressed", Q_ARG(eWorkflowStep, eWorkflowStep::OBC)));
+    QVERIFY(QFileInfo(parameters).size() > 0);
+}
+
+void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
+{
+    // A CMYK printer chosen in the selector frees the brightener road.
+    QComboBox* space = selectorColorSpace(window());
+    QVERIFY(space);
+    const int cmyk = space->findText(QStringLiteral("CMYK"));
+    QVERIFY(cmyk >= 0);
+    space->setCurrentIndex(cmyk);
+    emit space->activated(cmyk);
+    auto* obc = window()->findChild<QPushButton*>(QStringLiteral("btnPrinterOBCProfiling"));
+    QVERIFY(obc && obc->isEnabled());
+    obc->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::PrinterProfileOBC);
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::PatchSet);
+    auto* patchSet = qobject_cast<PatchSetView*>(window()->currentPage());
+    QVERIFY(patchSet);
+    for (const auto& [name, value] :
+         {std::pair{"_inkLimitingGss", 300.0f}, {"_numberPatchesGss", float(kPatches)}}) {
+        auto* slider = patchSet->findChild<GlintStyleSliderWidget*>(QLatin1String(name));
+        QVERIFY(slider);
+        slider->setData(value);
+        emit slider->dataChanged(slider->value());
+    }
+    QVERIFY(m_parts.chart->coreCount() > 0);
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::TestChart);
+    const std::optional<CorvaneSim::PrintedSheet> sheet = printOnBrightenedPaper();
+    QVERIFY(sheet);
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
+    os::RecordingMessageBoxAnswerer answers;
+    measureInDualScans(*sheet);
+    if (QTest::currentTestFailed())
+        return;
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::OBC);
+    auto* page = qobject_cast<OBCParametersView*>(window()->currentPage());
+    QVERIFY(page);
+    auto* model =
+        qobject_cast<OBCParametersModel*>(window()->wiringObject(QStringLiteral("OBCParametersModel")));
+    QVERIFY(model);
+    greyChartOnTheWorker(page, model);
+    if (QTest::currentTestFailed())
+        return;
+    lettersAndFiles(page, model);
+}
+
+QTEST_MAIN(TestMainFramePrinterObcRun)
+#include "tst_mainframe_printer_obc_run.moc"
