@@ -1,7 +1,8 @@
 // The optical-brightener printer road through the main window: the chart generated and laid out for
 // the second-generation spectrophotometer, printed on brightened paper and read in dual scans (M0 and
 // M2), then the brightener step computes its grey patches on its worker, takes the letters of the
-// printed greys that match the grey standards, and saves the grey chart and the OBC parameters.
+// printed greys that match the grey standards, saves the grey chart and the OBC parameters (read back),
+// and the profile built with the compensation has a bluer paper white than the paper read without UV.
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
@@ -9,7 +10,12 @@
 #include "support/PrinterMainWindow.h"
 #include "support/TemporaryHome.h"
 
+#include "KcColor.h"
+#include "KcMaths.h"
+#include "colour/ColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "cxf/Cxf3OBCParametersFile.h"
+#include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
@@ -23,6 +29,8 @@
 #include "printer/obc/OBCParametersModel.h"
 #include "printer/obc/OBCParametersView.h"
 #include "printer/patchsets/page/PatchSetView.h"
+#include "printer/profilepage/PrinterIccProfileModel.h"
+#include "printer/profilepage/PrinterIccProfileView.h"
 #include "services/TintorraCustomization.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "widgets/ModalAnswerer.h"
@@ -34,6 +42,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <lcms2.h>
+
+#include <algorithm>
+
+#include <memory>
 #include <optional>
 
 using CorvaneSim::OculanUnit;
@@ -44,6 +57,7 @@ namespace {
 constexpr int kOculan2 = 1;
 constexpr double kBrightener = 0.08;
 constexpr int kPatches = 1450;
+constexpr int kNeutralLetter = 10;
 
 // The product's edition with the spectrophotometer among its instruments.
 class WithSpectrophotometer : public TintorraCustomization
@@ -102,6 +116,8 @@ private:
     void measureInDualScans(const CorvaneSim::PrintedSheet& sheet);
     void greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model);
     void lettersAndFiles(OBCParametersView* page, OBCParametersModel* model);
+    void compensatedPaperIsBluer();
+    double paperM2b() const;
     MainFrame* window() const { return m_parts.window.get(); }
     OculanBaseMeasurementView* measuringView() const;
 
@@ -109,6 +125,7 @@ private:
     KeepStandard m_keepStandard;
     WithSpectrophotometer m_edition;
     PlannedFiles m_files;
+    QString m_hotFolder;
     PrinterMainWindow m_parts;
     OculanUnit* m_unit = nullptr;
 };
@@ -124,6 +141,9 @@ void TestMainFramePrinterObcRun::initTestCase()
     CorvaneDevice::DeviceCenter::distributedCenter();
     ModalAnswerer::install(&m_files);
     OBCPageSet::registerModels();
+    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
+    QVERIFY(QDir().mkpath(m_hotFolder));
+    useOnlyHotFolder(m_hotFolder);
     m_parts.open();
     QVERIFY(m_parts.chart);
     QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
@@ -225,6 +245,14 @@ void TestMainFramePrinterObcRun::lettersAndFiles(OBCParametersView* page, OBCPar
     emit n8->activated(4);
     QCOMPARE(model->obcInfo()->n8Index(), 3);
     QCOMPARE(model->n8ComboIndex(), 4);
+    // The letters of the greys that look neutral under the viewing light, for all four standards.
+    for (const char* name : {"_N8ComboBox", "_N65ComboBox", "_N5ComboBox", "_N35ComboBox"}) {
+        auto* letters = page->findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(letters);
+        letters->setCurrentIndex(kNeutralLetter);
+        emit letters->activated(kNeutralLetter);
+    }
+    QCOMPARE(model->obcInfo()->n35Index(), kNeutralLetter - 1);
     for (const QString& suffix : {QStringLiteral("pdf"), QStringLiteral("eps")}) {
         const QString file = m_home.filePath(QStringLiteral("greys.") + suffix);
         m_files.planned = QStringList{file};
@@ -234,7 +262,16 @@ void TestMainFramePrinterObcRun::lettersAndFiles(OBCParametersView* page, OBCPar
     const QString parameters = m_home.filePath(QStringLiteral("paper.oxf"));
     m_files.planned = QStringList{parameters};
     QVERIFY(QMetaObject::invokeMethod(page, "onSaveButtonPressed", Q_ARG(eWorkflowStep, eWorkflowStep::OBC)));
-    QVERIFY(QFileInfo(parameters).size() > 0);
+    TestChartInfo chart;
+    OBCInfo obc;
+    OBCParametersModel back(CxfWrapper::instance(), m_parts.wrapper.get(), &chart, &obc);
+    int version = 0;
+    std::unique_ptr<Cxf3OBCParametersFile> reader(openOBCParametersFile(parameters, version));
+    QVERIFY(reader && back.loadMeasurementFileWithOBC(reader.get()));
+    QCOMPARE(obc.getGrayPatches().size(), 76);
+    QCOMPARE(chart.currentPatches().size(), m_parts.chart->currentPatches().size());
+    QCOMPARE(back.n8ComboIndex(), kNeutralLetter);
+    QCOMPARE(obc.glossLevel(), model->obcInfo()->glossLevel());
 }
 
 void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
@@ -285,6 +322,78 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     if (QTest::currentTestFailed())
         return;
     lettersAndFiles(page, model);
+    if (QTest::currentTestFailed())
+        return;
+
+    for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
+        next();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
+    compensatedPaperIsBluer();
+}
+
+// The profile built with the brightener compensation sees part of the paper's glow: its paper white is
+// bluer than the paper measured without UV, which a plain M2 profile takes as its white.
+void TestMainFramePrinterObcRun::compensatedPaperIsBluer()
+{
+    auto* page = qobject_cast<PrinterIccProfileView*>(window()->currentPage());
+    QVERIFY(page);
+    auto* model = qobject_cast<PrinterIccProfileModel*>(
+        window()->wiringObject(QStringLiteral("PrinterIccProfileModel")));
+    QVERIFY(model);
+    auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    QVERIFY(create && create->isEnabled());
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    create->click();
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    const QStringList made =
+        QDir(m_hotFolder).entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    cmsHPROFILE profile =
+        cmsOpenProfileFromFile(QFile::encodeName(QDir(m_hotFolder).filePath(made.first())), "r");
+    QVERIFY(profile);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
+    const double paper[4] = {0, 0, 0, 0};
+    cmsCIELab white{};
+    cmsDoTransform(forward, paper, &white, 1);
+    cmsDeleteTransform(forward);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    const double measured = paperM2b();
+    qInfo("Paper b*: %.2f in the compensated profile, %.2f read without UV", white.b, measured);
+    QVERIFY2(white.b < measured - 0.5,
+             qPrintable(QStringLiteral("profile %1, M2 paper %2").arg(white.b).arg(measured)));
+}
+
+// b* under D50 of the unprinted paper as read without UV.
+double TestMainFramePrinterObcRun::paperM2b() const
+{
+    for (const KcCT::Patch& patch : m_parts.chart->currentPatches()) {
+        KcCT::ColorValue* target = nullptr;
+        if (!patch.firstTargetColor(target) || !target)
+            continue;
+        const QVector<double> inks = target->coordinates();
+        if (std::any_of(inks.begin(), inks.end(), [](double ink) { return ink > 0.0; }))
+            continue;
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* spectrum = nullptr;
+        if (!patch.measuredColor(KcCT::kIlluminationM2, measured) || !measured->getColorValue(12, spectrum))
+            continue;
+        int status = 0;
+        KcColorRef colour = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50",
+                                                                 2, 380, 730, 10, &status);
+        double values[3] = {0.0, 0.0, 1e9};
+        KcColorGetCoordinates(colour, values, &status);
+        KcColorRelease(colour);
+        return values[2];
+    }
+    return 1e9;
 }
 
 QTEST_MAIN(TestMainFramePrinterObcRun)
