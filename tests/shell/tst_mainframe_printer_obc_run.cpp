@@ -179,19 +179,10 @@ std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterObcRun::printOnBrigh
     if (!chartPage)
         return std::nullopt;
     chartPage->model()->setMeasurementDevice(kOculan2);
-    TestChartWrapper& wrapper = *m_parts.wrapper;
-    const int pages = wrapper.numberOfPages();
-    const QString base = m_home.filePath(QStringLiteral("obc-chart"));
-    if (pages <= 0 || wrapper.saveBitmapFiles(base, 0) != pages)
-        return std::nullopt;
-    QStringList files;
-    for (int page = 1; page <= pages; ++page)
-        files << (pages == 1 ? base + QStringLiteral(".tif")
-                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
     CorvaneSim::PrinterModel printer;
     printer.brightener = kBrightener;
-    QString error;
-    return CorvaneSim::PrintedSheet::fromPages(files, ChartSheet::patchMap(wrapper), printer, error);
+    return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), QStringLiteral("obc-chart"),
+                                        printer);
 }
 
 void TestMainFramePrinterObcRun::measureInDualScans(const CorvaneSim::PrintedSheet& sheet)
