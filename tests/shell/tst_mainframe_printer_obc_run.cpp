@@ -2,7 +2,8 @@
 // the second-generation spectrophotometer, printed on brightened paper and read in dual scans (M0 and
 // M2), then the brightener step computes its grey patches on its worker, takes the letters of the
 // printed greys that match the grey standards, saves the grey chart and the OBC parameters (read back),
-// and the profile built with the compensation has a bluer paper white than the paper read without UV.
+// the profile built with the compensation has a bluer paper white than the paper read without UV, and
+// its colour-target proof marks the reference patches the printer cannot reach.
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
@@ -31,11 +32,14 @@
 #include "printer/patchsets/page/PatchSetView.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/proof/ReferixProofModel.h"
+#include "printer/proof/ReferixProofView.h"
 #include "services/TintorraCustomization.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -118,6 +122,7 @@ private:
     void lettersAndFiles(OBCParametersView* page, OBCParametersModel* model);
     void compensatedPaperIsBluer();
     double paperM2b() const;
+    void proofOfTheBuiltProfile();
     MainFrame* window() const { return m_parts.window.get(); }
     OculanBaseMeasurementView* measuringView() const;
 
@@ -323,6 +328,30 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     }
     QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
     compensatedPaperIsBluer();
+    if (QTest::currentTestFailed())
+        return;
+    proofOfTheBuiltProfile();
+}
+
+// The profile page hands the new profile to the colour-target proof, which marks the reference patches
+// the printer cannot reach.
+void TestMainFramePrinterObcRun::proofOfTheBuiltProfile()
+{
+    QVERIFY(QMetaObject::invokeMethod(window()->currentPage(), "onReferixProofClicked"));
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ReferixProof);
+    auto* proof = qobject_cast<ReferixProofView*>(window()->currentPage());
+    QVERIFY(proof);
+    auto* model =
+        qobject_cast<ReferixProofModel*>(window()->wiringObject(QStringLiteral("ReferixProofModel")));
+    QVERIFY(model);
+    QCOMPARE(int(model->chartColorSpace()), int(ColorSpaceCMYK));
+    QVERIFY(QFileInfo(model->activeProfilePath()).absolutePath() ==
+            QFileInfo(m_hotFolder).canonicalFilePath());
+    QVERIFY(proof->findChild<QPushButton*>(QStringLiteral("_btnPrint"))->isEnabled());
+    const QImage plain = proof->shownPicture().toImage();
+    proof->findChild<QCheckBox*>(QStringLiteral("_outOfGamutCkb"))->click();
+    QVERIFY(model->outOfGamutCodes().count(0) < model->patchCount());
+    QVERIFY(proof->shownPicture().toImage() != plain);
 }
 
 // The profile built with the brightener compensation sees part of the paper's glow: its paper white is
