@@ -89,7 +89,8 @@ void ReferixProofChart::setGamutWarning(const QList<int>& codes)
 
 QPixmap ReferixProofChart::renderPixmap(int width, int height)
 {
-    if (!generator)
+    // A page not yet laid out in its window has no room for a picture.
+    if (!generator || width < 1 || height < 1)
         return {};
     m_renderingWidth = width;
     m_renderingHeight = height;
