@@ -182,7 +182,7 @@ bool ReferixProofModel::setActiveProfile(const QString& profilePath)
     emit sgAnimateUpdate(eWorkflowStep(kProofStep));
     next->gamut.setActiveProfile(profilePath);
     auto chart = std::make_unique<ReferixProofChart>();
-    if (!initLabPatches(*next) || !createChartFromSpectral(*next) ||
+    if (!initLabPatchesWithProfile(*next) || !createChartFromSpectralWithProfile(*next) ||
         !chart->createGenerator(next->deviceColors.data(), next->deviceColors.size()))
         return false;
     const int engineSpace = KcProfileGetColorSpace(next->profile, &st);
@@ -217,7 +217,7 @@ void ReferixProofModel::clearActiveProfile()
     m_screenChart->setGamutWarning({});
 }
 
-bool ReferixProofModel::initLabPatches(Active& next) const
+bool ReferixProofModel::initLabPatchesWithProfile(Active& next) const
 {
     const QString where = QStringLiteral("ReferixProofModel::initLabPatchesWithProfile()");
     int st = 0;
@@ -256,7 +256,7 @@ bool ReferixProofModel::initLabPatches(Active& next) const
     return true;
 }
 
-bool ReferixProofModel::createChartFromSpectral(Active& next) const
+bool ReferixProofModel::createChartFromSpectralWithProfile(Active& next) const
 {
     int st = 0;
     KcProfileRef lab = openProfile(ProfilesDirectory::getInstance()->labProfilePath(), &st);

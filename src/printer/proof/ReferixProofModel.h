@@ -64,8 +64,8 @@ private:
 
     bool loadReference();
     bool convertReferenceToSrgb();
-    bool initLabPatches(Active& next) const;
-    bool createChartFromSpectral(Active& next) const;
+    bool initLabPatchesWithProfile(Active& next) const;
+    bool createChartFromSpectralWithProfile(Active& next) const;
     void clearActiveProfile();
 
     CxfWrapper* m_cxf;
