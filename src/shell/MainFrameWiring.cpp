@@ -216,6 +216,14 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onAnimateUpdate(eWorkflowStep))},
         {"DisplayPatchSetView", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "workflowView",
          SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool))},
+        // The proof page: its step animates when a profile opens, it frees the load button, and a copied
+        // profile shows in the asset tree.
+        {"ReferixProofModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
+         SLOT(onAnimateUpdate(eWorkflowStep))},
+        {"ReferixProofView", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
+         SLOT(onEnableWorkflowButton(int, bool))},
+        {"ReferixProofView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+         SLOT(onRebuildAssetView(eWorkflowType))},
         // A saved uniformity set shows in the asset tree.
         {"DisplayUniformityMeasurementView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
          SLOT(onRebuildAssetView(eWorkflowType))},

@@ -31,13 +31,14 @@ inline CorvaneSim::PrintedSheet::Patch reflectance(double c, double m, double y,
     return CorvaneSim::PrinterModel().cmyk(c, m, y, k);
 }
 
-// The sheet of saved pages (in page order) and the chart's patch map through the default CMYK
-// printer; nothing for a page that cannot be read.
+// The sheet of saved pages (in page order) and the chart's patch map through the printer (the default
+// CMYK printer unless given); nothing for a page that cannot be read.
 inline std::optional<CorvaneSim::PrintedSheet> fromPages(const QStringList& pages,
-                                                         const QVector<PatchPlace>& map)
+                                                         const QVector<PatchPlace>& map,
+                                                         const CorvaneSim::PrinterModel& printer = {})
 {
     QString error;
-    return CorvaneSim::PrintedSheet::fromPages(pages, map, CorvaneSim::PrinterModel(), error);
+    return CorvaneSim::PrintedSheet::fromPages(pages, map, printer, error);
 }
 
 } // namespace ChartSheet

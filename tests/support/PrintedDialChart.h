@@ -21,9 +21,11 @@ constexpr int kCmykVariable = 14;
 constexpr int kOwnInstrument = 11;
 
 // The pages the chart generator draws for the chart as it stands, saved as images under `name` in
-// `folder` and read back as the printed sheet; nothing when a page cannot be saved or read.
+// `folder` and read back as the sheet the printer (the default CMYK printer unless given) prints;
+// nothing when a page cannot be saved or read.
 inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrapper, const QString& folder,
-                                                          const QString& name = QStringLiteral("chart"))
+                                                          const QString& name = QStringLiteral("chart"),
+                                                          const CorvaneSim::PrinterModel& printer = {})
 {
     const int pages = wrapper.numberOfPages();
     const QString base = QDir(folder).filePath(name);
@@ -34,7 +36,7 @@ inline std::optional<CorvaneSim::PrintedSheet> savedSheet(TestChartWrapper& wrap
     for (int page = 1; page <= pages; ++page)
         files << (pages == 1 ? base + QStringLiteral(".tif")
                              : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper));
+    return ChartSheet::fromPages(files, ChartSheet::patchMap(wrapper), printer);
 }
 
 inline std::optional<CorvaneSim::PrintedSheet> print(TestChartWrapper& wrapper, TestChartInfo& chart,

@@ -26,6 +26,8 @@
 #include "printer/patchsets/page/PatchSetEditorView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
+#include "printer/proof/ReferixProofModel.h"
+#include "printer/proof/ReferixProofView.h"
 #include "printer/qa/views/PrinterQAPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/workflow/DefinePatchChartView.h"
@@ -241,6 +243,19 @@ PageRegistry::Maker patchSetEditorPage()
     };
 }
 
+// The colour-target proof's page over its own model, which the page keeps.
+PageRegistry::Maker referixProofPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* cxf = models ? qobject_cast<CxfWrapper*>(models->cxfWrapper()) : nullptr;
+        auto* model = new ReferixProofModel(cxf ? cxf : CxfWrapper::instance());
+        model->setObjectName(QStringLiteral("ReferixProofModel"));
+        auto* page = new ReferixProofView(model, parent);
+        model->setParent(page);
+        return page;
+    };
+}
+
 // The test chart step's page over the program's one chart page model.
 PageRegistry::Maker testChartPage()
 {
@@ -264,7 +279,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
     const Actions loadOnly{false, true, false};
     const Actions loadAndLabel{false, true, true};
     return {
-        {S::Referix, QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), true, none, nullptr},
+        {S::Referix, QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), true, none, referixProofPage()},
         {S::EasyModePrinterSelect, QT_TRANSLATE_NOOP("MainFrame", "Printer"), true, none, nullptr},
         {S::PatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, patchSetPage()},
         {S::TestChart, QT_TRANSLATE_NOOP("MainFrame", "Test Chart"), false, {}, testChartPage()},

@@ -196,6 +196,10 @@ void TestChartGenerator::patchLimits(double& minW, double& maxW, double& minH, d
     case 13:
         minW = maxW = minH = maxH = 15;
         break;
+    case 14:
+        // The proof's 24 patches in the reference target's six columns and four rows on a Letter page.
+        minW = maxW = minH = maxH = 34;
+        break;
     default:
         minW = 6, maxW = 25, minH = 7, maxH = 25;
         break;

@@ -1,0 +1,420 @@
+// The optical-brightener printer road through the main window: the chart generated and laid out for
+// the second-generation spectrophotometer, printed on brightened paper and read in dual scans (M0 and
+// M2), then the brightener step computes its grey patches on its worker, takes the letters of the
+// printed greys that match the grey standards, saves the grey chart and the OBC parameters (read back),
+// the profile built with the compensation has a bluer paper white than the paper read without UV, and
+// its colour-target proof marks the reference patches the printer cannot reach.
+#include "CorvaneSim.h"
+#include "support/KeepStandard.h"
+#include "support/MainWindowTestSetup.h"
+#include "support/PrintedDialChart.h"
+#include "support/PrinterMainWindow.h"
+#include "support/TemporaryHome.h"
+
+#include "KcColor.h"
+#include "KcMaths.h"
+#include "colour/ColorValue.h"
+#include "colour/MeasuredColorValue.h"
+#include "cxf/Cxf3OBCParametersFile.h"
+#include "cxf/CxfWrapper.h"
+#include "devices/DeviceCenter.h"
+#include "os/RecordingMessageBoxAnswerer.h"
+#include "printer/chartpages/TestChartModel.h"
+#include "printer/chartpages/TestChartView.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementWidgetForm.h"
+#include "printer/measurepages/PatchGridScene.h"
+#include "printer/measurepages/oculan/OculanBaseMeasurementView.h"
+#include "printer/obc/OBCPageSet.h"
+#include "printer/obc/OBCParametersModel.h"
+#include "printer/obc/OBCParametersView.h"
+#include "printer/patchsets/page/PatchSetView.h"
+#include "printer/profilepage/PrinterIccProfileModel.h"
+#include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/proof/ReferixProofModel.h"
+#include "printer/proof/ReferixProofView.h"
+#include "services/TintorraCustomization.h"
+#include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <lcms2.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <optional>
+
+using CorvaneSim::OculanUnit;
+using CorvaneSim::World;
+
+namespace {
+
+constexpr int kOculan2 = 1;
+constexpr double kBrightener = 0.08;
+constexpr int kPatches = 1450;
+constexpr int kNeutralLetter = 10;
+
+// The product's edition with the spectrophotometer among its instruments.
+class WithSpectrophotometer : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+// Answers each file dialog with the next planned file.
+class PlannedFiles : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files || planned.isEmpty())
+            return QDialog::Rejected;
+        files->selectFile(planned.takeFirst());
+        return QDialog::Accepted;
+    }
+    QStringList planned;
+};
+
+// The selector's colour space, not the patch-set editor's box of the same name.
+QComboBox* selectorColorSpace(QWidget* window)
+{
+    for (QComboBox* box : window->findChildren<QComboBox*>(QStringLiteral("cbColorSpace"))) {
+        QObject* owner = box->parent();
+        while (owner && owner->objectName() != QLatin1String("PatchSetEditorView"))
+            owner = owner->parent();
+        if (!owner)
+            return box;
+    }
+    return nullptr;
+}
+
+void settle()
+{
+    World::instance().settle();
+}
+
+} // namespace
+
+class TestMainFramePrinterObcRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void brightenerProfilingThroughTheWindow();
+
+private:
+    void next();
+    std::optional<CorvaneSim::PrintedSheet> printOnBrightenedPaper();
+    void measureInDualScans(const CorvaneSim::PrintedSheet& sheet);
+    void greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model);
+    void lettersAndFiles(OBCParametersView* page, OBCParametersModel* model);
+    void compensatedPaperIsBluer();
+    double paperM2b() const;
+    void proofOfTheBuiltProfile();
+    MainFrame* window() const { return m_parts.window.get(); }
+    OculanBaseMeasurementView* measuringView() const;
+
+    TemporaryHome m_home;
+    KeepStandard m_keepStandard;
+    WithSpectrophotometer m_edition;
+    PlannedFiles m_files;
+    QString m_hotFolder;
+    PrinterMainWindow m_parts;
+    OculanUnit* m_unit = nullptr;
+};
+
+void TestMainFramePrinterObcRun::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    Customization::setInstance(&m_edition);
+    prepareMainWindowTest(&m_keepStandard);
+    World::instance().setTimeScale(0);
+    World::instance().reset(8);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    ModalAnswerer::install(&m_files);
+    OBCPageSet::registerModels();
+    m_hotFolder = m_home.filePath(QStringLiteral("hot"));
+    QVERIFY(QDir().mkpath(m_hotFolder));
+    useOnlyHotFolder(m_hotFolder);
+    m_parts.open();
+    QVERIFY(m_parts.chart);
+    QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
+}
+
+void TestMainFramePrinterObcRun::cleanupTestCase()
+{
+    if (m_unit)
+        m_unit->unplug();
+    settle();
+    m_parts.close();
+    ModalAnswerer::install(nullptr);
+}
+
+void TestMainFramePrinterObcRun::next()
+{
+    auto* button = window()->findChild<QPushButton*>(QStringLiteral("_nextButton"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+}
+
+OculanBaseMeasurementView* TestMainFramePrinterObcRun::measuringView() const
+{
+    auto* host = qobject_cast<MeasurementWidgetForm*>(window()->currentPage());
+    return host ? qobject_cast<OculanBaseMeasurementView*>(host->currentView()) : nullptr;
+}
+
+// The chart page lays the chart out for the spectrophotometer; its saved pages are printed on a paper
+// whose brightener glows under UV.
+std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterObcRun::printOnBrightenedPaper()
+{
+    auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
+    if (!chartPage)
+        return std::nullopt;
+    chartPage->model()->setMeasurementDevice(kOculan2);
+    CorvaneSim::PrinterModel printer;
+    printer.brightener = kBrightener;
+    return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), QStringLiteral("obc-chart"),
+                                        printer);
+}
+
+void TestMainFramePrinterObcRun::measureInDualScans(const CorvaneSim::PrintedSheet& sheet)
+{
+    OculanBaseMeasurementView* view = measuringView();
+    QVERIFY(view);
+    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    m_unit->setRevision(QStringLiteral("F"));
+    settle();
+    m_unit->placeOnTile();
+    view->form().calibrateBtn->click();
+    settle();
+    m_unit->placeOnTile(false);
+    QVERIFY(view->form().dualScan->isChecked());
+    auto* model = qobject_cast<MeasurementModel*>(m_parts.factory->measurementModel());
+    for (int page = 1; page <= view->pageCount(); ++page) {
+        m_unit->placeOnSheet(sheet, page - 1);
+        for (int row = 0; row < model->rowsOnPage(page); ++row) {
+            m_unit->scanRow(row, QStringLiteral("forward"));
+            settle();
+            m_unit->scanRow(row, QStringLiteral("backward"));
+            settle();
+        }
+    }
+    QVERIFY(model->hasAllMeasurements());
+    QVERIFY(model->isOpticalBrightenerPresent());
+}
+
+// The grey patches of the four standards come from the worker: no data, being computed, available.
+void TestMainFramePrinterObcRun::greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model)
+{
+    QCOMPARE(model->grayChartState(), -1);
+    QSignalSpy finished(model, &OBCParametersModel::sgOBCGreyChartThreadFinished);
+    auto* generate = page->findChild<QPushButton*>(QStringLiteral("_generateGreyChartButton"));
+    QVERIFY(generate && generate->isEnabled());
+    generate->click();
+    QCOMPARE(model->grayChartState(), 0);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(model->grayChartState(), 1);
+    QCOMPARE(model->grayPatches().size(), 76);
+}
+
+// A letter chosen in a standard's list is stored one below the list's index; the grey chart saves as
+// PDF and EPS, and the OBC parameters file keeps the greys and letters.
+void TestMainFramePrinterObcRun::lettersAndFiles(OBCParametersView* page, OBCParametersModel* model)
+{
+    auto* n8 = page->findChild<QComboBox*>(QStringLiteral("_N8ComboBox"));
+    QVERIFY(n8);
+    n8->setCurrentIndex(4);
+    emit n8->activated(4);
+    QCOMPARE(model->obcInfo()->n8Index(), 3);
+    QCOMPARE(model->n8ComboIndex(), 4);
+    // The letters of the greys that look neutral under the viewing light, for all four standards.
+    for (const char* name : {"_N8ComboBox", "_N65ComboBox", "_N5ComboBox", "_N35ComboBox"}) {
+        auto* letters = page->findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(letters);
+        letters->setCurrentIndex(kNeutralLetter);
+        emit letters->activated(kNeutralLetter);
+    }
+    QCOMPARE(model->obcInfo()->n35Index(), kNeutralLetter - 1);
+    for (const QString& suffix : {QStringLiteral("pdf"), QStringLiteral("eps")}) {
+        const QString file = m_home.filePath(QStringLiteral("greys.") + suffix);
+        m_files.planned = QStringList{file};
+        page->findChild<QPushButton*>(QStringLiteral("_btnSaveAs"))->click();
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    }
+    const QString parameters = m_home.filePath(QStringLiteral("paper.oxf"));
+    m_files.planned = QStringList{parameters};
+    QVERIFY(QMetaObject::invokeMethod(page, "onSaveButtonPressed", Q_ARG(eWorkflowStep, eWorkflowStep::OBC)));
+    TestChartInfo chart;
+    OBCInfo obc;
+    OBCParametersModel back(CxfWrapper::instance(), m_parts.wrapper.get(), &chart, &obc);
+    int version = 0;
+    std::unique_ptr<Cxf3OBCParametersFile> reader(openOBCParametersFile(parameters, version));
+    QVERIFY(reader && back.loadMeasurementFileWithOBC(reader.get()));
+    QCOMPARE(obc.getGrayPatches().size(), 76);
+    QCOMPARE(chart.currentPatches().size(), m_parts.chart->currentPatches().size());
+    QCOMPARE(back.n8ComboIndex(), kNeutralLetter);
+    QCOMPARE(obc.glossLevel(), model->obcInfo()->glossLevel());
+}
+
+void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
+{
+    // A CMYK printer chosen in the selector frees the brightener road.
+    QComboBox* space = selectorColorSpace(window());
+    QVERIFY(space);
+    const int cmyk = space->findText(QStringLiteral("CMYK"));
+    QVERIFY(cmyk >= 0);
+    space->setCurrentIndex(cmyk);
+    emit space->activated(cmyk);
+    auto* obc = window()->findChild<QPushButton*>(QStringLiteral("btnPrinterOBCProfiling"));
+    QVERIFY(obc && obc->isEnabled());
+    obc->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::PrinterProfileOBC);
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::PatchSet);
+    auto* patchSet = qobject_cast<PatchSetView*>(window()->currentPage());
+    QVERIFY(patchSet);
+    for (const auto& [name, value] :
+         {std::pair{"_inkLimitingGss", 300.0f}, {"_numberPatchesGss", float(kPatches)}}) {
+        auto* slider = patchSet->findChild<GlintStyleSliderWidget*>(QLatin1String(name));
+        QVERIFY(slider);
+        slider->setData(value);
+        emit slider->dataChanged(slider->value());
+    }
+    QVERIFY(m_parts.chart->coreCount() > 0);
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::TestChart);
+    const std::optional<CorvaneSim::PrintedSheet> sheet = printOnBrightenedPaper();
+    QVERIFY(sheet);
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::Measurement);
+    os::RecordingMessageBoxAnswerer answers;
+    measureInDualScans(*sheet);
+    if (QTest::currentTestFailed())
+        return;
+
+    next();
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::OBC);
+    auto* page = qobject_cast<OBCParametersView*>(window()->currentPage());
+    QVERIFY(page);
+    auto* model =
+        qobject_cast<OBCParametersModel*>(window()->wiringObject(QStringLiteral("OBCParametersModel")));
+    QVERIFY(model);
+    greyChartOnTheWorker(page, model);
+    if (QTest::currentTestFailed())
+        return;
+    lettersAndFiles(page, model);
+    if (QTest::currentTestFailed())
+        return;
+
+    for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
+        next();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(window()->currentPageStep(), eWorkflowStep::IccProfile);
+    compensatedPaperIsBluer();
+    if (QTest::currentTestFailed())
+        return;
+    proofOfTheBuiltProfile();
+}
+
+// The profile page hands the new profile to the colour-target proof, which marks the reference patches
+// the printer cannot reach.
+void TestMainFramePrinterObcRun::proofOfTheBuiltProfile()
+{
+    QVERIFY(QMetaObject::invokeMethod(window()->currentPage(), "onReferixProofClicked"));
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::ReferixProof);
+    auto* proof = qobject_cast<ReferixProofView*>(window()->currentPage());
+    QVERIFY(proof);
+    auto* model =
+        qobject_cast<ReferixProofModel*>(window()->wiringObject(QStringLiteral("ReferixProofModel")));
+    QVERIFY(model);
+    QCOMPARE(int(model->chartColorSpace()), int(ColorSpaceCMYK));
+    QVERIFY(QFileInfo(model->activeProfilePath()).absolutePath() ==
+            QFileInfo(m_hotFolder).canonicalFilePath());
+    QVERIFY(proof->findChild<QPushButton*>(QStringLiteral("_btnPrint"))->isEnabled());
+    const QImage plain = proof->shownPicture().toImage();
+    proof->findChild<QCheckBox*>(QStringLiteral("_outOfGamutCkb"))->click();
+    QVERIFY(model->outOfGamutCodes().count(0) < model->patchCount());
+    QVERIFY(proof->shownPicture().toImage() != plain);
+}
+
+// The profile built with the brightener compensation sees part of the paper's glow: its paper white is
+// bluer than the paper measured without UV, which a plain M2 profile takes as its white.
+void TestMainFramePrinterObcRun::compensatedPaperIsBluer()
+{
+    auto* page = qobject_cast<PrinterIccProfileView*>(window()->currentPage());
+    QVERIFY(page);
+    auto* model = qobject_cast<PrinterIccProfileModel*>(
+        window()->wiringObject(QStringLiteral("PrinterIccProfileModel")));
+    QVERIFY(model);
+    auto* create = page->findChild<QPushButton*>(QStringLiteral("createProfileButton"));
+    QVERIFY(create && create->isEnabled());
+    os::RecordingMessageBoxAnswerer answers;
+    QSignalSpy finished(model, &IccProfileModel::sgProfileCreationFinish);
+    create->click();
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    const QStringList made =
+        QDir(m_hotFolder).entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    cmsHPROFILE profile =
+        cmsOpenProfileFromFile(QFile::encodeName(QDir(m_hotFolder).filePath(made.first())), "r");
+    QVERIFY(profile);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
+    const double paper[4] = {0, 0, 0, 0};
+    cmsCIELab white{};
+    cmsDoTransform(forward, paper, &white, 1);
+    cmsDeleteTransform(forward);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    const double measured = paperM2b();
+    qInfo("Paper b*: %.2f in the compensated profile, %.2f read without UV", white.b, measured);
+    QVERIFY2(white.b < measured - 0.5,
+             qPrintable(QStringLiteral("profile %1, M2 paper %2").arg(white.b).arg(measured)));
+}
+
+// b* under D50 of the unprinted paper as read without UV.
+double TestMainFramePrinterObcRun::paperM2b() const
+{
+    for (const KcCT::Patch& patch : m_parts.chart->currentPatches()) {
+        KcCT::ColorValue* target = nullptr;
+        if (!patch.firstTargetColor(target) || !target)
+            continue;
+        const QVector<double> inks = target->coordinates();
+        if (std::any_of(inks.begin(), inks.end(), [](double ink) { return ink > 0.0; }))
+            continue;
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* spectrum = nullptr;
+        if (!patch.measuredColor(KcCT::kIlluminationM2, measured) || !measured->getColorValue(12, spectrum))
+            continue;
+        int status = 0;
+        KcColorRef colour = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50",
+                                                                 2, 380, 730, 10, &status);
+        double values[3] = {0.0, 0.0, 1e9};
+        KcColorGetCoordinates(colour, values, &status);
+        KcColorRelease(colour);
+        return values[2];
+    }
+    return 1e9;
+}
+
+QTEST_MAIN(TestMainFramePrinterObcRun)
+#include "tst_mainframe_printer_obc_run.moc"
