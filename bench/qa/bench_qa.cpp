@@ -69,14 +69,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the verification did not run\n");
             return 1;
         }
+        bool asPdf = false;
         const auto setUp = [&](QADataReportWriter& writer) {
             writer.setTitle(QStringLiteral("Verification Print"));
             writer.setAnalysisModel(&model);
             writer.setCriteria(page.statistics().currentStandard());
             writer.setQAReport(true);
             writer.setColorMode(2);
+            writer.setPdfOutput(asPdf ? 1 : 0);
         };
-        for (bool asPdf : {false, true}) {
+        for (bool pdfRun : {false, true}) {
+            asPdf = pdfRun;
             QString error;
             clock.restart();
             if (!QAReportFile::save(folder.filePath(QStringLiteral("report.html")), asPdf, page.detailTable(),

@@ -402,6 +402,18 @@ QString QADataReportWriter::deviceCells(const Patch& patch) const
     return QString();
 }
 
+// On screen the swatch is a framed square inside its cell; in the PDF the cell itself is the swatch,
+// since a table nested in each row makes laying out a large wedge a fifth slower.
+QString QADataReportWriter::swatchCell(const QColor& colour) const
+{
+    const QString framed = QStringLiteral(
+        "<td class=\"wr\"><table><tr><td style=\"width: 1cm; background-color: rgb(%1, %2, %3); "
+        "padding: 1px; font-size: 6pt; border-color: white;\">&emsp;</td></tr></table></td>");
+    const QString filled = QStringLiteral(
+        "<td class=\"wr\" style=\"width: 1cm; background-color: rgb(%1, %2, %3);\">&emsp;</td>");
+    return (m_pdf == 0 ? framed : filled).arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
 void QADataReportWriter::writeDataRow(int row, int conditionA, int conditionB)
 {
     const Patch a = patchAt(m_model, row, 0);
@@ -432,16 +444,9 @@ void QADataReportWriter::writeDataRow(int row, int conditionA, int conditionB)
     if (!haveXyz)
         fail("No measured data available");
 
-    const QColor swatch = labA->displayRGB(-1);
     QTextStream& out = *m_stream;
-    out << "<tr>"
-        << QStringLiteral(
-               "<td class=\"wr\"><table><tr><td style=\"width: 1cm; background-color: rgb(%1, %2, %3); "
-               "padding: 1px; font-size: 6pt; border-color: white;\">&emsp;</td></tr></table></td>")
-               .arg(swatch.red())
-               .arg(swatch.green())
-               .arg(swatch.blue())
-        << QStringLiteral("<td>%1</td>").arg(row + 1) << deviceCells(a);
+    out << "<tr>" << swatchCell(labA->displayRGB(-1)) << QStringLiteral("<td>%1</td>").arg(row + 1)
+        << deviceCells(a);
     out << (m_print ? labCell(*labA) + labCell(*labB) : labCell(*labB) + labCell(*labA));
     if (isDisplayWorkflow()) {
         const QVector<double>& c = xyz.coordinates();

@@ -6,6 +6,7 @@
 class DataAnalysisModel;
 class DetailDataMapper;
 class QAbstractItemModel;
+class QColor;
 class QTextStream;
 class StandardCriteria;
 
@@ -57,6 +58,7 @@ private:
     void addDataTableRecords();
     void writeDataRow(int row, int conditionA, int conditionB);
     QString deviceCells(const KcCT::Patch& patch) const;
+    QString swatchCell(const QColor& colour) const;
     bool hasDeviceTargets();
     QString deltaELabel() const;
 

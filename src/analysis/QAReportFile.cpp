@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
+#include <QTextTable>
 
 namespace {
 
@@ -31,6 +32,19 @@ bool commitCopy(const QString& from, const QString& to, QString& error)
         return false;
     }
     return true;
+}
+
+// The PDF keeps each cell's own borders: collapsed ones are laid out and drawn from the neighbours'
+// borders, which for a large wedge doubles the time of the whole report.
+void separateBorders(QTextFrame* frame)
+{
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(false);
+        table->setFormat(format);
+    }
+    for (QTextFrame* child : frame->childFrames())
+        separateBorders(child);
 }
 
 } // namespace
@@ -73,6 +87,7 @@ bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QSt
     in.setCodec("UTF-8");
     QTextDocument document;
     document.setHtml(in.readAll());
+    separateBorders(document.rootFrame());
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOrientation(QPrinter::Landscape);

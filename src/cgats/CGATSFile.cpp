@@ -238,19 +238,45 @@ void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int wid
 
 void CGATSFile::appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator)
 {
-    char digits[401];
-    int length = formatFixed(digits, sizeof digits - 1, value, decimals, periodSeparator);
+    static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const char separator = periodSeparator ? '.' : ',';
-    if (std::find(digits, digits + length, separator) != digits + length) {
-        while (length > 0 && digits[length - 1] == '0')
-            --length;
-        if (length > 0 && digits[length - 1] == separator)
-            --length;
+    if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 1e9)) {
+        char digits[401];
+        int length = formatFixed(digits, sizeof digits - 1, value, decimals, periodSeparator);
+        if (std::find(digits, digits + length, separator) != digits + length) {
+            while (length > 0 && digits[length - 1] == '0')
+                --length;
+            if (length > 0 && digits[length - 1] == separator)
+                --length;
+        }
+        digits[length++] = '\t';
+        out.append(digits, length);
+        return;
     }
-    if (length == 2 && digits[0] == '-' && digits[1] == '0')
-        digits[0] = '0', length = 1;
-    digits[length++] = '\t';
-    out.append(digits, length);
+    // Written from the rounded integer backwards, trailing zeros dropped before any digit is made:
+    // a large chart writes hundreds of thousands of numbers.
+    auto n = std::uint64_t(std::nearbyint(std::fabs(value) * scales[decimals]));
+    const bool negative = std::signbit(value) && n > 0;
+    int kept = decimals;
+    while (kept > 0 && n % 10 == 0) {
+        n /= 10;
+        --kept;
+    }
+    char field[32];
+    char* const end = field + sizeof field;
+    char* p = end;
+    *--p = '\t';
+    for (int i = 0; i < kept; ++i, n /= 10)
+        *--p = char('0' + n % 10);
+    if (kept > 0)
+        *--p = separator;
+    do {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (negative)
+        *--p = '-';
+    out.append(p, int(end - p));
 }
 
 bool CGATSFile::rowLab(const Patch& patch, int condition, int illuminant, int observer, LabColorValue& lab,

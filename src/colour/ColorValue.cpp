@@ -195,9 +195,7 @@ bool ColorValue::convertToSrgb(ColorValue& out)
     KcColorSpaceDefinitionRelease(definition);
     return takeResult(
         result, status, out,
-        QStringLiteral(
-            "ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.")
-            .arg(status));
+        "ColorValue::convertToSrgb(): KcTransformCreateHandleFromTwoProfiles() failed. Error=%1.");
 }
 
 bool ColorValue::setDisplayRGB(int screen, QColor& out)
@@ -363,13 +361,13 @@ void ColorValue::adoptKcColor(KcColorRef colour)
     update();
 }
 
-bool ColorValue::takeResult(KcColorRef result, int status, ColorValue& out, const QString& failure)
+bool ColorValue::takeResult(KcColorRef result, int status, ColorValue& out, const char* failure)
 {
     const bool ok = status == 0 && result;
     if (ok)
         out.setKcColorChecked(result);
-    else if (!failure.isEmpty())
-        KCCT_ERROR(failure);
+    else if (failure)
+        KCCT_ERROR(QString::fromLatin1(failure).arg(status));
     KcColorRelease(result);
     return ok;
 }

@@ -124,9 +124,9 @@ protected:
     KcTransformRef displayTransform(int screen);
     // Hands an engine conversion result to out the way out's class takes
     // conversion results, and releases it. A failed conversion (a status or no
-    // result) logs the failure text when there is one.
-    static bool takeResult(KcColorRef result, int status, ColorValue& out,
-                           const QString& failure = QString());
+    // result) logs the failure text when there is one, its %1 the status; the text is made only then,
+    // since conversions run once per patch of large charts.
+    static bool takeResult(KcColorRef result, int status, ColorValue& out, const char* failure = nullptr);
     // Runs an engine transform on a source colour and hands the result to out.
     static bool transformInto(KcTransformRef transform, KcColorRef source, ColorValue& out);
     // Logs that a colour of another space was refused; always false, for the

@@ -85,9 +85,7 @@ bool DeviceDependentColorValue::convertToSrgb(ColorValue& out)
     KcColorRef result = KcTransformDoTransform(entry.transform, kcUpdate(), &status);
     return takeResult(
         result, status, out,
-        QStringLiteral(
-            "DeviceDependentColorValue::convertToSrgb(): KcTransformDoTransform() failed. Error=%1.")
-            .arg(status));
+        "DeviceDependentColorValue::convertToSrgb(): KcTransformDoTransform() failed. Error=%1.");
 }
 
 bool DeviceDependentColorValue::transform(KcTransformRef transform, ColorValue& out)

@@ -108,16 +108,14 @@ bool LabColorValue::convertTo(LchColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertLabToLch(kcUpdate(), &status);
-    return takeResult(result, status, out,
-                      QStringLiteral("LabColorValue::convertTo(Lch) failed. Error=%1").arg(status));
+    return takeResult(result, status, out, "LabColorValue::convertTo(Lch) failed. Error=%1");
 }
 
 bool LabColorValue::convertTo(XYZColorValue& out)
 {
     int status = 0;
     KcColorRef result = KcConvertColor(kcUpdate(), kKcColorSpaceXYZ, &status);
-    return takeResult(result, status, out,
-                      QStringLiteral("LabColorValue::convertTo(XYZ) failed. Error=%1").arg(status));
+    return takeResult(result, status, out, "LabColorValue::convertTo(XYZ) failed. Error=%1");
 }
 
 bool LabColorValue::convertToDevice(const QString& deviceProfilePath, ColorValue*& out)

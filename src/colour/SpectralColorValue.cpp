@@ -390,10 +390,8 @@ bool SpectralColorValue::convertToSrgb(ColorValue& out)
     KcColorRef result = KcConvertSpectralToSrgb(coordinates().constData(), light.constData(), 2,
                                                 int(std::trunc(m_range.start)), int(std::trunc(m_range.end)),
                                                 int(std::trunc(m_range.interval)), &status);
-    return takeResult(
-        result, status, out,
-        QStringLiteral("SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.")
-            .arg(status));
+    return takeResult(result, status, out,
+                      "SpectralColorValue::convertTo(sRGB): KcConvertSpectralToSrgb() failed. Error=%1.");
 }
 
 bool SpectralColorValue::convertToSRGB(QColor& out) const

@@ -89,15 +89,24 @@ Ref<Color> Color::create(int space, std::vector<double> coordinates)
 
 Ref<Color> Color::create(int space, const double* values, int count)
 {
-    if (count != 3 || !takesThree(space))
+    const bool three = count == 3 && takesThree(space);
+    if (!three)
         colorspaces::checkCoordinateCount(space, count);
     Color* reused = takeKept();
     if (!reused)
         return Ref<Color>::adopt(new Color(space, std::vector<double>(values, values + count)));
     reused->revive();
     reused->space_ = space;
-    reused->coordinates_.assign(values, values + count);
-    reused->setDefaultSpectralRange();
+    if (three && reused->coordinates_.size() == 3) {
+        // No spectrum, and the values copied in place: the small calls' common case.
+        double* to = reused->coordinates_.data();
+        to[0] = values[0];
+        to[1] = values[1];
+        to[2] = values[2];
+    } else {
+        reused->coordinates_.assign(values, values + count);
+        reused->setDefaultSpectralRange();
+    }
     return Ref<Color>::adopt(reused);
 }
 

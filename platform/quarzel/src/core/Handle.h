@@ -34,14 +34,20 @@ template <class T, class Handle> T* tryResolve(Handle handle) noexcept
     return static_cast<T*>(object);
 }
 
+// Kept out of line and cold, so that the handle check every small call passes stays a few instructions.
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuseHandle(bool notNull, const char* argument)
+{
+    fail(PR_INVALID_HANDLE,
+         std::string(notNull ? "wrong kind of handle for " : "null handle for ") + argument);
+}
+
 // As tryResolve, but a null, dead or wrong-kind handle fails with
 // PR_INVALID_HANDLE naming the argument.
 template <class T, class Handle> T& resolve(Handle handle, const char* argument)
 {
     T* object = tryResolve<T>(handle);
     if (!object) {
-        fail(PR_INVALID_HANDLE,
-             std::string(handle ? "wrong kind of handle for " : "null handle for ") + argument);
+        refuseHandle(handle != nullptr, argument);
     }
     return *object;
 }
