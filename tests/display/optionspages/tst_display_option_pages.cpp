@@ -8,6 +8,8 @@
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "display/optionspages/DisplayProfileSettingsView.h"
 #include "display/optionspages/RGBPrimariesWidget.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayPatchMeasureDelegate.h"
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
@@ -616,6 +618,70 @@ private slots:
         QCOMPARE(right->currentWidget()->objectName(), QStringLiteral("shoeSolePage"));
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
         QCOMPARE(lock.last().first().toBool(), false);
+    }
+
+    // What the user keeps on the instrument panel becomes the target: the luminance shows as its own
+    // choice, which then sets that luminance; a white shows as "From Measurement".
+    void keptMeasurementsBecomeTheTargets()
+    {
+        DisplayRunSetup::prepareProgram();
+        Customization::setInstance(new FreeWhiteEdition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            const auto keep = [&page](double Y, double x, double y) {
+                // A replaced panel goes with the next turn of the event loop.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                auto* panel = page.findChild<DeviceDisplayMeasurementBase*>();
+                QVERIFY(panel && panel->measureDelegate());
+                KcCT::MeasuredColorValue measured(KcCT::kIlluminationEmissive, nullptr);
+                measured.addColorValue(new KcCT::YxyColorValue(Y, x, y));
+                emit panel->measureDelegate()->sgKeepMeasurement(measured);
+            };
+            choose(&page, "luminanceComboBox", QStringLiteral("Measure Ambient..."));
+            keep(105, 0.3127, 0.3290);
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceMeasuredSource));
+            QCOMPARE(m_options.luminance(), 105.0);
+            QCOMPARE(selectedText(&page, "luminanceComboBox"),
+                     QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+            choose(&page, "luminanceComboBox", QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceCustom));
+            QCOMPARE(m_options.luminance(), 105.0);
+
+            choose(&page, "whitePointComboBox", QStringLiteral("Measure..."));
+            QVERIFY(!page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
+            keep(90, 0.3457, 0.3586);
+            QCOMPARE(m_options.whitePointType(), int(WhitePointMeasuredSource));
+            QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("From Measurement"));
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("shoeSolePage"))
+                         ->findChild<QLabel*>("lblWhitePoint")
+                         ->text(),
+                     QStringLiteral("White Point: x: 0.346  y: 0.359"));
+            QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                         ->currentWidget()
+                         ->objectName(),
+                     QStringLiteral("shoeSolePage"));
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // The product's dial has no panel for a black patch on the display: nothing changes and nothing
+    // stays locked.
+    void blackPointWithoutAPanel()
+    {
+        DisplayRunSetup::prepareProgram();
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        choose(&page, "contrastComboBox", QStringLiteral("Measured Black Point"));
+        QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
+        QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                     ->currentWidget()
+                     ->objectName(),
+                 QStringLiteral("shoeSolePage"));
     }
 
     // Ticking the box hides the reminder and remembers it; unticking shows it again.
