@@ -107,6 +107,7 @@ private:
     void endMeasuring();
     int measureModeOf(const QComboBox* box) const;
     void showNoDisplaysWarning();
+    void prepareWarmupReminder();
     void fillFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
