@@ -385,6 +385,7 @@ const QStringList& MainFrameWiring::pageObjectNames()
         QStringList all = {"OBCParametersModel",
                            "PrinterIccProfileView",
                            "DisplayIccProfileView",
+                           "DisplayIccProfileModel",
                            "MeasurementWidgetForm",
                            "LightingParametersView",
                            "DisplayProfileOptionsView",

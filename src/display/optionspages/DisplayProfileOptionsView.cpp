@@ -327,9 +327,10 @@ void DisplayProfileOptionsView::onUpdateView()
     m_ui->lblMeasuredBlackPointLuminance->setText(
         QStringLiteral("%1 cd/m").arg(options->measuredBlackLuminance(), 6, 'f', 3) + QChar(0x00B2));
     showWhiteSpinBoxes();
-    const bool measuring = m_measuringWhite || m_measuringLuminance;
-    m_ui->deviceStatusForWhitePoint->setVisible(m_measuringWhite);
-    m_ui->deviceStatusForLuminance->setVisible(m_measuringLuminance);
+    // A black point is measured without a section of its own: the panel itself says a measurement runs.
+    const bool measuring = m_measuring->panel() != nullptr;
+    m_ui->deviceStatusForWhitePoint->setVisible(measuring && m_measuringWhite);
+    m_ui->deviceStatusForLuminance->setVisible(measuring && !m_measuringWhite);
     m_ui->deviceStackedWidget->setCurrentWidget(measuring ? m_ui->devicePage : m_ui->shoeSolePage);
     if (!measuring) {
         setControlsLockedForMeasuring(false);

@@ -97,6 +97,11 @@ void DisplayProfileOptionsView::startMeasuring(int target, int measureMode)
     m_ui->deviceStackedWidget->setCurrentWidget(m_ui->devicePage);
     m_ui->deviceStatusForWhitePoint->setVisible(m_measuringWhite);
     m_ui->deviceStatusForLuminance->setVisible(!m_measuringWhite);
+    if (m_measuringWhite) {
+        selectData(m_ui->whitePointComboBox, kMeasureWhite);
+    } else if (m_measuringLuminance) {
+        selectData(m_ui->luminanceComboBox, kMeasureAmbient);
+    }
     showDetails();
 }
 

@@ -608,6 +608,7 @@ private slots:
         QCOMPARE(right->currentWidget()->objectName(), QStringLiteral("devicePage"));
         QVERIFY(!page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("deviceStatusForLuminance"))->isVisible());
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Measure Ambient..."));
         QCOMPARE(lock.count(), 1);
         QCOMPARE(lock.first().first().toBool(), true);
         QPushButton* cancel = panelButton(&page, "cancelDeviceConnectionButton");
