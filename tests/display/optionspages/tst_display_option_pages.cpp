@@ -1,5 +1,6 @@
 #include "clientprinter/ScreenshotSupport.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayPatchSetView.h"
@@ -683,6 +684,24 @@ private slots:
                      ->currentWidget()
                      ->objectName(),
                  QStringLiteral("shoeSolePage"));
+    }
+
+    // Once the display list came back empty, every showing of the page says so.
+    void noDisplaysWarnAtEveryShowing()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        emit page.findChild<MultipleDisplaySelectorWidget*>(QStringLiteral("multiDisplayWidget"))
+            ->noDisplaysFound();
+        for (int showing = 0; showing < 2; ++showing) {
+            page.show();
+            page.hide();
+        }
+        QCOMPARE(boxes.requests().size(), 2);
+        QCOMPARE(
+            boxes.requests().last().text,
+            QStringLiteral("Failed to enumerate the displays correctly. Please re-start the application."));
     }
 
     // Ticking the box hides the reminder and remembers it; unticking shows it again.
