@@ -231,6 +231,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          "DisplayProfileSettingsView", SLOT(onSetDisplayProfileSettingsTitleString(QString))},
         {"DisplayProfileOptionsModel", SIGNAL(sgUpdateView()), "DisplayMeasurementView",
          SLOT(onUpdateView())},
+        {"DisplayProfileOptionsModel", SIGNAL(sgDisplayNameChanged(QString)), "DisplayIccProfileModel",
+         SLOT(onDisplayNameChanged(QString))},
         // An opened display workflow file renames the display pages and refreshes them from the records.
         {"DisplayWorkflowModel", SIGNAL(sgUpdateIndependentTitleString(QString)), "DisplayProfileOptionsView",
          SLOT(onSetDisplaySettingsTitleString(QString))},
@@ -393,6 +395,7 @@ const QStringList& MainFrameWiring::pageObjectNames()
         QStringList all = {"OBCParametersModel",
                            "PrinterIccProfileView",
                            "DisplayIccProfileView",
+                           "DisplayIccProfileModel",
                            "MeasurementWidgetForm",
                            "LightingParametersView",
                            "DisplayProfileOptionsView",

@@ -4,10 +4,16 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
+#include "colour/UVPrimeColorValue.h"
+#include "colour/ViewingIlluminant.h"
 #include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayOptionChoices.h"
+#include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "display/pages/MeasureMode.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "engine/QuarzelUtilities.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -20,19 +26,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include <array>
 #include <cmath>
 
-namespace {
+using namespace DisplayOptionChoices;
 
-constexpr int kSavedWhite = 8;
-constexpr int kFromMeasurement = 10;
-constexpr int kCustomWhite = 6;
-constexpr int kNativeLuminance = 8;
-constexpr int kCustomLuminance = 9;
-constexpr int kSavedLuminance = 10;
-constexpr int kMeasureAmbient = 11;
+namespace {
 
 // Target primaries are a choice of the display kinds only, where the product offers them.
 bool offersPrimaries(eWorkflowType type)
@@ -89,6 +90,24 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     connect(m_ui->chromaticityWidget, &ChromaticityWidget::sgShoeSoleViewChanged, this,
             &DisplayProfileOptionsView::onShoeSoleViewChanged);
     m_ui->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
+    m_measuring = std::make_unique<DisplayOptionsMeasuring>(m_ui->devicePage, m_ui->deviceStatusForWhitePoint,
+                                                            m_ui->deviceStatusForLuminance);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteKept, this,
+            &DisplayProfileOptionsView::onKeepWhitePointMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgBlackLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepMeasuredBlackLuminance);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgSaved, this,
+            &DisplayProfileOptionsView::onSavedMeasurements);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgCancelled, this,
+            &DisplayProfileOptionsView::onCancelled);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgDeviceOnline, this,
+            &DisplayProfileOptionsView::onDeviceOnline);
+    connect(this, &DisplayProfileOptionsView::sgMoveMainFrame, this,
+            &DisplayProfileOptionsView::onMoveMainFrame);
+    prepareWarmupReminder();
+    fillMeasureModeCombos();
     fillContrastCombo();
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
@@ -107,6 +126,22 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onUpdateView();
+    m_measuring->attach();
+    if (m_noDisplaysFound) {
+        showNoDisplaysWarning();
+    }
+}
+
+void DisplayProfileOptionsView::hideEvent(QHideEvent* event)
+{
+    m_measuring->detach();
+    QWidget::hideEvent(event);
+}
+
+// The flag stays set: the warning comes at every showing until the program is restarted.
+void DisplayProfileOptionsView::showNoDisplaysWarning()
+{
+    warn(tr("Failed to enumerate the displays correctly. Please re-start the application."));
 }
 
 void DisplayProfileOptionsView::resizeEvent(QResizeEvent* event)
@@ -134,46 +169,60 @@ void DisplayProfileOptionsView::selectData(QComboBox* box, int choice)
 
 void DisplayProfileOptionsView::fillWhitePointCombo()
 {
-    const bool projector = isProjector(WorkflowModel::workflowType());
-    QList<LuminanceItem> items{{0, tr("CIE Illuminant D50")},
-                               {1, tr("CIE Illuminant D55")},
-                               {2, tr("CIE Illuminant D65")},
-                               {3, tr("CIE Illuminant D75")},
-                               {4, projector ? tr("Native (recommended)") : tr("Native")}};
-    if (WorkflowModel::workflowType() == eWorkflowType::DisplayProfile &&
-        !m_model->ambientMeasurementNames().isEmpty()) {
-        items.append({kSavedWhite, tr("Saved...")});
-    }
+    const eWorkflowType type = WorkflowModel::workflowType();
     KcCT::ColorValue* kept = nullptr;
-    if (!projector && m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept) {
-        items.append({-1, QStringLiteral("-")});
-        items.append({kFromMeasurement, tr("From Measurement")});
+    const bool measured = m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept;
+    QList<LuminanceItem> items;
+    for (const KcCT::IlluminantChoice& choice : KcCT::ViewingIlluminant::whitePointChoices(
+             int(type), !m_model->ambientMeasurementNames().isEmpty(), measured)) {
+        items.append({choice.first, choice.second});
     }
     const DisplayProfileOptionsInfo* options = m_model->options();
-    // A white given by chromaticity (the video standards set some) shows as a custom entry.
-    if (options->whitePointType() == WhitePointXy) {
+    const auto offers = [&items](int choice) {
+        return std::any_of(items.cbegin(), items.cend(),
+                           [choice](const LuminanceItem& item) { return item.key == choice; });
+    };
+    if (options->whitePointType() == WhitePointXy && !offers(kXyWhite)) {
         items.append({kCustomWhite, tr("Custom")});
     }
     addItems(m_ui->whitePointComboBox, items);
-    switch (options->whitePointType()) {
-    case WhitePointCieIlluminant:
-        selectData(m_ui->whitePointComboBox, options->illuminantIndex());
-        break;
-    case WhitePointNative:
-        selectData(m_ui->whitePointComboBox, 4);
-        break;
-    case WhitePointMeasuredSource:
-        selectData(m_ui->whitePointComboBox, kFromMeasurement);
-        break;
-    case WhitePointStoredMeasurement:
-        selectData(m_ui->whitePointComboBox, kSavedWhite);
-        break;
-    case WhitePointXy:
-        selectData(m_ui->whitePointComboBox, kCustomWhite);
-        break;
-    default:
-        m_ui->whitePointComboBox->setCurrentIndex(-1);
+    // After every refill the combo shows what the record holds, not what stood at the old position.
+    static const QMap<int, int> choiceOfType = {{WhitePointDaylightTemperature, kTemperatureWhite},
+                                                {WhitePointXy, kXyWhite},
+                                                {WhitePointUvPrime, kUvWhite},
+                                                {WhitePointNative, 4},
+                                                {WhitePointStoredMeasurement, kSavedWhite},
+                                                {WhitePointMeasuredSource, kFromMeasurement}};
+    int choice = options->whitePointType() == WhitePointCieIlluminant
+                     ? options->illuminantIndex()
+                     : choiceOfType.value(options->whitePointType(), -1);
+    if (m_measuringWhite) {
+        choice = kMeasureWhite;
+    } else if (choice == kXyWhite && !offers(kXyWhite)) {
+        choice = kCustomWhite;
     }
+    selectData(m_ui->whitePointComboBox, choice);
+}
+
+// The instrument measures what the user names: the room's light, a second display or a paper in the
+// viewing booth; the display kind of the further workflow measures only the room.
+void DisplayProfileOptionsView::fillMeasureModeCombos()
+{
+    const QMap<int, QString> names = DisplayProfileOptionsInfo::measurementSourceNames();
+    const bool ambientOnly = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy;
+    for (QComboBox* box : {m_ui->cbMeasureModes, m_ui->cbLumMeasureModes}) {
+        box->clear();
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (!ambientOnly || it.key() == eMeasureAmbient) {
+                box->addItem(it.value(), it.key());
+            }
+        }
+    }
+}
+
+int DisplayProfileOptionsView::measureModeOf(const QComboBox* box) const
+{
+    return box->currentIndex() < 0 ? int(eMeasureAmbient) : box->currentData().toInt();
 }
 
 void DisplayProfileOptionsView::fillFileCombos()
@@ -203,22 +252,23 @@ void DisplayProfileOptionsView::fillFileCombos()
 void DisplayProfileOptionsView::fillLuminanceCombo()
 {
     LuminanceSourceTypes types;
-    QList<LuminanceItem> items;
-    // Measuring the ambient light is chosen on the measuring panels.
     const bool saved = !m_model->ambientMeasurementNames().isEmpty();
     const bool easy = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy;
-    for (const LuminanceItem& item : types.whiteLuminanceItems(saved, false, easy)) {
-        if (item.key != kMeasureAmbient) {
-            items.append(item);
-        }
-    }
-    if (!items.isEmpty() && items.last().key == -1) {
-        items.removeLast();
+    const bool measured = m_model->hasLuminanceMeasurement();
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    QList<LuminanceItem> items = types.whiteLuminanceItems(saved, measured, easy);
+    if (measured) {
+        items.append({kLuminanceFromMeasurement, tr("From Measurement (") +
+                                                     QString::number(int(options->measuredLuminance())) +
+                                                     QStringLiteral(" cd/m\u00B2)")});
     }
     addItems(m_ui->luminanceComboBox, items);
-    const DisplayProfileOptionsInfo* options = m_model->options();
     int choice = WorkflowSettings::instance()->lastLuminanceTypeSelected();
-    if (options->luminanceSourceType() == LuminanceNative) {
+    if (m_measuringLuminance) {
+        choice = kMeasureAmbient;
+    } else if (options->luminanceSourceType() == LuminanceMeasuredSource) {
+        choice = kLuminanceFromMeasurement;
+    } else if (options->luminanceSourceType() == LuminanceNative) {
         choice = kNativeLuminance;
     } else if (options->luminanceSourceType() == LuminanceStandard) {
         choice = presetIndexForLuminance(int(options->luminance()));
@@ -237,10 +287,7 @@ void DisplayProfileOptionsView::fillContrastCombo()
     const QMap<int, QString> names = blackPointNames();
     m_ui->contrastComboBox->clear();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        // Measured black points come from the measuring panels, which this page does not hold.
-        if (it.key() != ContrastMeasuredBlackPoint) {
-            m_ui->contrastComboBox->addItem(it.value(), it.key());
-        }
+        m_ui->contrastComboBox->addItem(it.value(), it.key());
     }
 }
 
@@ -277,8 +324,46 @@ void DisplayProfileOptionsView::onUpdateView()
     if (options->luminanceSourceType() == LuminanceCustom) {
         m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
     }
+    m_ui->lblMeasuredBlackPointLuminance->setText(
+        QStringLiteral("%1 cd/m").arg(options->measuredBlackLuminance(), 6, 'f', 3) + QChar(0x00B2));
+    showWhiteSpinBoxes();
+    // A black point is measured without a section of its own: the panel itself says a measurement runs.
+    const bool measuring = m_measuring->panel() != nullptr;
+    m_ui->deviceStatusForWhitePoint->setVisible(measuring && m_measuringWhite);
+    m_ui->deviceStatusForLuminance->setVisible(measuring && !m_measuringWhite);
+    m_ui->deviceStackedWidget->setCurrentWidget(measuring ? m_ui->devicePage : m_ui->shoeSolePage);
+    if (!measuring) {
+        setControlsLockedForMeasuring(false);
+    }
     showDetails();
     drawXyPlot();
+}
+
+// The detail fields show the record's white in the form it was given.
+void DisplayProfileOptionsView::showWhiteSpinBoxes()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const QSignalBlocker temperature(m_ui->colorTempSpinBox);
+    const QSignalBlocker x(m_ui->xSpinBox);
+    const QSignalBlocker y(m_ui->ySpinBox);
+    const QSignalBlocker u(m_ui->uSpinBox);
+    const QSignalBlocker v(m_ui->vSpinBox);
+    if (options->whitePointType() == WhitePointDaylightTemperature && options->colorTemperature() > 0) {
+        m_ui->colorTempSpinBox->setValue(options->colorTemperature());
+    }
+    const QList<double> white = options->whitePointValues();
+    if (options->whitePointType() == WhitePointUvPrime && options->whiteUvPrime().size() >= 2) {
+        m_ui->uSpinBox->setValue(options->whiteUvPrime().at(0));
+        m_ui->vSpinBox->setValue(options->whiteUvPrime().at(1));
+    } else if (white.size() >= 3) {
+        m_ui->xSpinBox->setValue(white.at(1));
+        m_ui->ySpinBox->setValue(white.at(2));
+        double uPrime = 0, vPrime = 0;
+        if (KcCT::UVPrimeColorValue::xyToUv(white.at(1), white.at(2), uPrime, vPrime)) {
+            m_ui->uSpinBox->setValue(uPrime);
+            m_ui->vSpinBox->setValue(vPrime);
+        }
+    }
 }
 
 // The diagram shows the target: the white as a black mark (a native white only as its label) and
@@ -307,6 +392,11 @@ void DisplayProfileOptionsView::drawXyPlot()
             white = kept->coordinates().toList();
         }
     }
+    double x = 0, y = 0;
+    if (options->whitePointType() == WhitePointUvPrime && options->whiteUvPrime().size() >= 2 &&
+        KcCT::UVPrimeColorValue({options->whiteUvPrime().at(0), options->whiteUvPrime().at(1)}).toXy(x, y)) {
+        white = {1.0, x, y};
+    }
     if (white.size() >= 3) {
         diagram->setWhitePoint(white.at(1), white.at(2), Qt::black);
     }
@@ -315,8 +405,9 @@ void DisplayProfileOptionsView::drawXyPlot()
 void DisplayProfileOptionsView::showDetails()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
-    m_ui->whitePointStackedWidget->setVisible(options->whitePointType() == WhitePointStoredMeasurement &&
-                                              Customization::instance()->showsWhitePointDetails());
+    showWhiteDetails();
+    m_ui->takeLumMeasurementPage->setVisible(m_measuringLuminance);
+    m_ui->measuredBlackPointPage->setVisible(options->contrastRatioType() == ContrastMeasuredBlackPoint);
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
     m_ui->customLuminanceSpinBox->setVisible(customLuminance);
@@ -331,9 +422,26 @@ void DisplayProfileOptionsView::showDetails()
     m_ui->gammaSpinBox->setVisible(customGamma);
 }
 
+// The white's detail page follows the record; the product shows none of them.
+void DisplayProfileOptionsView::showWhiteDetails()
+{
+    static const QMap<int, const char*> pageOfType = {{WhitePointDaylightTemperature, "colorTempPage"},
+                                                      {WhitePointXy, "xyPage"},
+                                                      {WhitePointUvPrime, "uvPrimePage"},
+                                                      {WhitePointStoredMeasurement, "measureWhitePage"}};
+    const char* name = m_measuringWhite ? "takeMeasurementPage"
+                                        : pageOfType.value(m_model->options()->whitePointType(), nullptr);
+    QWidget* page = name ? m_ui->whitePointStackedWidget->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    if (page) {
+        m_ui->whitePointStackedWidget->setCurrentWidget(page);
+    }
+    m_ui->whitePointStackedWidget->setVisible(page && Customization::instance()->showsWhitePointDetails());
+}
+
 void DisplayProfileOptionsView::targetsChanged()
 {
-    m_model->resetDisplayMeasurementInfo();
+    resetDisplayMeasurementInfo();
+    showWhiteSpinBoxes();
     showDetails();
     drawXyPlot();
     emit sgGlowNext(true);
@@ -354,8 +462,33 @@ void DisplayProfileOptionsView::critical(const QString& text)
 
 void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
 {
-    const int choice = m_ui->whitePointComboBox->itemData(index).toInt();
-    if (choice >= 0 && choice <= 3) {
+    applyWhiteChoice(m_ui->whitePointComboBox->itemData(index).toInt());
+}
+
+void DisplayProfileOptionsView::applyWhiteChoice(int choice)
+{
+    if (choice == kCustomWhite) {
+        return;
+    }
+    if (m_measuringWhite) {
+        endMeasuring();
+    }
+    if (choice == kMeasureWhite) {
+        m_whiteTypeBeforeMeasuring = m_model->options()->whitePointType();
+        m_ui->cbMeasureModes->setCurrentIndex(0);
+        startMeasuring(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
+        return;
+    }
+    if (choice == kTemperatureWhite) {
+        const int kelvin = m_ui->colorTempSpinBox->value();
+        setWhiteFromTemperature(kelvin);
+        m_model->setWhitePointTemperature(kelvin);
+    } else if (choice == kXyWhite) {
+        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
+    } else if (choice == kUvWhite) {
+        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
+        m_model->setWhitePointUv(m_ui->uSpinBox->value(), m_ui->vSpinBox->value());
+    } else if (choice >= 0 && choice <= 3) {
         m_model->setWhitePointIlluminant(choice);
     } else if (choice == 4) {
         m_model->setNativeWhitePoint();
@@ -368,6 +501,53 @@ void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
         m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
                                        QStringLiteral(".cxf"));
     }
+    targetsChanged();
+}
+
+// The daylight chromaticity of the temperature becomes the white; the record keeps the temperature too.
+void DisplayProfileOptionsView::setWhiteFromTemperature(int kelvin)
+{
+    const QList<double> xy = QuarzelUtilities::convertColorTempTo_xy(kelvin);
+    if (xy.size() >= 2) {
+        m_model->setWhitePointXy(xy.at(0), xy.at(1));
+    }
+}
+
+void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
+{
+    m_model->setWhitePointTemperature(kelvin);
+    setWhiteFromTemperature(kelvin);
+    targetsChanged();
+}
+
+// One coordinate changes at a time; the other is the record's.
+void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
+{
+    const QList<double> white = m_model->options()->whitePointValues();
+    if (white.size() >= 3) {
+        m_model->setWhitePointXy(x, white.at(2));
+        targetsChanged();
+    }
+}
+
+void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
+{
+    const QList<double> white = m_model->options()->whitePointValues();
+    if (white.size() >= 3) {
+        m_model->setWhitePointXy(white.at(1), y);
+        targetsChanged();
+    }
+}
+
+void DisplayProfileOptionsView::on_uSpinBox_valueChanged(double u)
+{
+    m_model->setWhitePointUv(u, m_ui->vSpinBox->value());
+    targetsChanged();
+}
+
+void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
+{
+    m_model->setWhitePointUv(m_ui->uSpinBox->value(), v);
     targetsChanged();
 }
 
@@ -414,7 +594,19 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
             tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
         return false;
     }
-    if (choice == kSavedLuminance) {
+    if (m_measuringLuminance) {
+        endMeasuring();
+    }
+    if (choice == kMeasureAmbient) {
+        m_luminanceTypeBeforeMeasuring = m_model->options()->luminanceSourceType();
+        m_model->setLuminanceSourceType(LuminanceStoredMeasurement);
+        m_ui->cbLumMeasureModes->setCurrentIndex(0);
+        startMeasuring(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
+        return false;
+    }
+    if (choice == kLuminanceFromMeasurement) {
+        m_model->setCustomLuminance(int(m_model->options()->measuredLuminance()));
+    } else if (choice == kSavedLuminance) {
         if (m_ui->cbLuminanceMeasurements->count() == 0) {
             return false;
         }
@@ -433,6 +625,11 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
 void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
 {
     const int choice = m_ui->luminanceComboBox->itemData(index).toInt();
+    if (choice == kMeasureAmbient) {
+        // Not remembered as the last choice: the measurement's result is.
+        applyLuminance(choice);
+        return;
+    }
     if (!applyLuminance(choice)) {
         m_ui->luminanceComboBox->setCurrentIndex(m_luminanceIndex);
         return;
@@ -490,6 +687,10 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
     case ContrastCustomBlackPoint:
         m_model->setCustomBlackLuminance(m_model->options()->customBlackLuminance());
         return true;
+    case ContrastMeasuredBlackPoint:
+        // The black patch is measured off the second display; the result arrives when kept.
+        startMeasuring(DisplayOptionsMeasuring::BlackLuminance, eMeasureSecondDisplay);
+        return false;
     default:
         critical(tr("Internal error: Unrecognized contrast ratio."));
         return false;

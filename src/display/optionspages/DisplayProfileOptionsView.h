@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour/MeasuredColorValue.h"
+#include "engine/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QWidget>
@@ -9,8 +11,10 @@
 namespace Ui {
 class DisplayProfileOptionsForm;
 }
+class DisplayOptionsMeasuring;
 class DisplayProfileOptionsModel;
 class QComboBox;
+class QScreen;
 struct LuminanceItem;
 
 // The page of the display and projector Settings step: the target white point, white luminance,
@@ -27,6 +31,12 @@ public:
     // The black luminance field takes 0.3 to 10 cd/m², compared at four decimals.
     static bool isBlackLuminanceInRange(double value);
 
+    // While an instrument panel measures, the targets cannot change and the window locks its own
+    // controls too.
+    void setControlsLockedForMeasuring(bool locked);
+    // A changed target drops what was measured for the earlier targets.
+    void resetDisplayMeasurementInfo();
+
 public slots:
     void onUpdateView();
     void onWorkflowChanged(eWorkflowType workflow);
@@ -35,6 +45,9 @@ public slots:
     void onIccProfileDropped(QString path);
     void onImportButtonPressed(eWorkflowStep step);
     void onSaveButtonPressed(eWorkflowStep step);
+    void onMoveMainFrame();
+    void on_multiDisplayWidget_displaySelected(DisplayInfo di);
+    void on_multiDisplayWidget_noDisplaysFound();
 
 signals:
     void sgGlowNext(bool glow);
@@ -45,6 +58,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
@@ -67,9 +81,33 @@ private slots:
     void on_cbLuminanceMeasurements_activated(int index);
     void on_rmLumMeasureButton_pressed();
     void onUpdateAmbientFilenames();
+    void on_colorTempSpinBox_valueChanged(int kelvin);
+    void on_xSpinBox_valueChanged(double x);
+    void on_ySpinBox_valueChanged(double y);
+    void on_uSpinBox_valueChanged(double u);
+    void on_vSpinBox_valueChanged(double v);
+    void on_cbMeasureModes_activated(int index);
+    void on_cbLumMeasureModes_activated(int index);
+    void on_chkWarmupMessage_clicked(bool checked);
+    void onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured);
+    void onKeepWhiteLuminanceMeasurement(KcCT::MeasuredColorValue& measured);
+    void onKeepMeasuredBlackLuminance(KcCT::MeasuredColorValue& measured);
+    void onSavedMeasurements(QString fileName, bool isWhite);
+    void onCancelled(bool isWhite);
+    void onDeviceOnline(bool online);
 
 private:
     void fillWhitePointCombo();
+    void fillMeasureModeCombos();
+    void applyWhiteChoice(int choice);
+    void showWhiteDetails();
+    void setWhiteFromTemperature(int kelvin);
+    void showWhiteSpinBoxes();
+    void startMeasuring(int target, int measureMode);
+    void endMeasuring();
+    int measureModeOf(const QComboBox* box) const;
+    void showNoDisplaysWarning();
+    void prepareWarmupReminder();
     void fillFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
@@ -93,4 +131,12 @@ private:
     QString m_title;
     int m_luminanceIndex = 0;
     int m_contrastIndex = 0;
+    std::unique_ptr<DisplayOptionsMeasuring> m_measuring;
+    bool m_measuringWhite = false;
+    bool m_measuringLuminance = false;
+    int m_whiteTypeBeforeMeasuring = 0;
+    int m_luminanceTypeBeforeMeasuring = 0;
+    bool m_noDisplaysFound = false;
+    bool m_controlsLocked = false;
+    QScreen* m_displayScreen = nullptr;
 };

@@ -70,6 +70,8 @@ DisplayIccProfileModel::DisplayIccProfileModel(DisplayProfileOptionsInfo* option
                                                DisplayMeasurementInfo* measurements)
     : m_options(options), m_measurements(measurements), m_notAvailable(tr("n/a"))
 {
+    // The window wires the model by this name: the display chosen on the settings page names the profile.
+    setObjectName(QStringLiteral("DisplayIccProfileModel"));
     resetResults();
 }
 

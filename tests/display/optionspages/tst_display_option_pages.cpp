@@ -1,5 +1,6 @@
 #include "clientprinter/ScreenshotSupport.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "display/options/DisplayColorSpace.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayPatchSetView.h"
@@ -8,10 +9,13 @@
 #include "display/optionspages/DisplayProfileSettingsModel.h"
 #include "display/optionspages/DisplayProfileSettingsView.h"
 #include "display/optionspages/RGBPrimariesWidget.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/DisplayPatchMeasureDelegate.h"
 #include "display/patchsets/BasePatchSetModel.h"
 #include "display/patchsets/ImagePatchSetModel.h"
 #include "display/patchsets/SpotColorPatchSetModel.h"
 #include "display/steps/DisplayPatchSetModel.h"
+#include "support/DisplayRunSetup.h"
 #include "support/TemporaryHome.h"
 
 #include "assets/WorkspaceUtilities.h"
@@ -29,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +41,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -81,6 +88,19 @@ public:
     bool showsTargetPrimaries() const override { return true; }
     bool includesPrimaryChoice(int) const override { return true; }
 };
+
+// The edition that offers the free white points and shows their detail fields.
+class FreeWhiteEdition : public Customization
+{
+public:
+    bool showsWhitePointDetails() const override { return true; }
+};
+
+QPushButton* panelButton(QWidget* page, const char* name)
+{
+    auto* button = page->findChild<QWidget*>(QStringLiteral("devicePage"))->findChild<QPushButton*>(name);
+    return button && button->isEnabled() ? button : nullptr;
+}
 
 } // namespace
 
@@ -516,6 +536,191 @@ private slots:
         QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Saved..."));
         emit page.findChild<QPushButton*>("rmLumMeasureButton")->pressed();
         QCOMPARE(page.findChild<QComboBox*>("luminanceComboBox")->findText(QStringLiteral("Saved...")), -1);
+    }
+
+    void freeWhitePoints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("detailPage");
+        QTest::newRow("temperature") << QStringLiteral("Daylight Temperature...")
+                                     << int(WhitePointDaylightTemperature) << QStringLiteral("colorTempPage");
+        QTest::newRow("x, y") << QStringLiteral("xy...") << int(WhitePointXy) << QStringLiteral("xyPage");
+        QTest::newRow("u', v'") << QStringLiteral("u'v'...") << int(WhitePointUvPrime)
+                                << QStringLiteral("uvPrimePage");
+    }
+
+    // Where the edition offers them, the free white points show their fields and take their values.
+    void freeWhitePoints()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(QString, detailPage);
+        Customization::setInstance(new FreeWhiteEdition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            choose(&page, "whitePointComboBox", text);
+            QCOMPARE(m_options.whitePointType(), type);
+            auto* details = page.findChild<QStackedWidget*>(QStringLiteral("whitePointStackedWidget"));
+            QVERIFY(details->isVisible());
+            QCOMPARE(details->currentWidget()->objectName(), detailPage);
+            QCOMPARE(selectedText(&page, "whitePointComboBox"), text);
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // A moved temperature leaves the daylight chromaticity as the white and the temperature beside it;
+    // x and y change one at a time, the other kept from the record.
+    void temperatureAndChromaticityFields()
+    {
+        Customization::setInstance(new FreeWhiteEdition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            choose(&page, "whitePointComboBox", QStringLiteral("Daylight Temperature..."));
+            page.findChild<QSpinBox*>(QStringLiteral("colorTempSpinBox"))->setValue(5000);
+            QCOMPARE(m_options.whitePointType(), int(WhitePointXy));
+            QCOMPARE(m_options.colorTemperature(), 5000);
+            // The CIE daylight locus at 5000 K: x 0.3457, y 0.3587.
+            const QList<double> white = m_options.whitePointValues();
+            QVERIFY2(qAbs(white.at(1) - 0.3457) < 5e-4 && qAbs(white.at(2) - 0.3587) < 5e-4,
+                     qPrintable(QStringLiteral("%1 %2").arg(white.at(1)).arg(white.at(2))));
+            choose(&page, "whitePointComboBox", QStringLiteral("xy..."));
+            page.findChild<QDoubleSpinBox*>(QStringLiteral("xSpinBox"))->setValue(0.3);
+            QCOMPARE(m_options.whitePointValues().at(1), 0.3);
+            QVERIFY(qAbs(m_options.whitePointValues().at(2) - 0.3587) < 5e-4);
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // Measuring the ambient light shows the instrument in place of the diagram and locks the targets
+    // and the window; a cancel gives back the earlier luminance and unlocks everything.
+    void measuringLocksTheTargets()
+    {
+        DisplayRunSetup::prepareProgram();
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QSignalSpy lock(&page, &DisplayProfileOptionsView::sgMeasurementInProgress);
+        choose(&page, "luminanceComboBox", QStringLiteral("Measure Ambient..."));
+        auto* right = page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"));
+        QCOMPARE(right->currentWidget()->objectName(), QStringLiteral("devicePage"));
+        QVERIFY(!page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("deviceStatusForLuminance"))->isVisible());
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Measure Ambient..."));
+        QCOMPARE(lock.count(), 1);
+        QCOMPARE(lock.first().first().toBool(), true);
+        QPushButton* cancel = panelButton(&page, "cancelDeviceConnectionButton");
+        QVERIFY(cancel);
+        cancel->click();
+        QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
+        QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("120 cd/m\u00B2"));
+        QCOMPARE(right->currentWidget()->objectName(), QStringLiteral("shoeSolePage"));
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+        QCOMPARE(lock.last().first().toBool(), false);
+    }
+
+    // What the user keeps on the instrument panel becomes the target: the luminance shows as its own
+    // choice, which then sets that luminance; a white shows as "From Measurement".
+    void keptMeasurementsBecomeTheTargets()
+    {
+        DisplayRunSetup::prepareProgram();
+        Customization::setInstance(new FreeWhiteEdition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            const auto keep = [&page](double Y, double x, double y) {
+                // A replaced panel goes with the next turn of the event loop.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                auto* panel = page.findChild<DeviceDisplayMeasurementBase*>();
+                QVERIFY(panel && panel->measureDelegate());
+                KcCT::MeasuredColorValue measured(KcCT::kIlluminationEmissive, nullptr);
+                measured.addColorValue(new KcCT::YxyColorValue(Y, x, y));
+                emit panel->measureDelegate()->sgKeepMeasurement(measured);
+            };
+            choose(&page, "luminanceComboBox", QStringLiteral("Measure Ambient..."));
+            keep(105, 0.3127, 0.3290);
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceMeasuredSource));
+            QCOMPARE(m_options.luminance(), 105.0);
+            QCOMPARE(selectedText(&page, "luminanceComboBox"),
+                     QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+            choose(&page, "luminanceComboBox", QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceCustom));
+            QCOMPARE(m_options.luminance(), 105.0);
+
+            choose(&page, "whitePointComboBox", QStringLiteral("Measure..."));
+            QVERIFY(!page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
+            keep(90, 0.3457, 0.3586);
+            QCOMPARE(m_options.whitePointType(), int(WhitePointMeasuredSource));
+            QCOMPARE(selectedText(&page, "whitePointComboBox"), QStringLiteral("From Measurement"));
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("shoeSolePage"))
+                         ->findChild<QLabel*>("lblWhitePoint")
+                         ->text(),
+                     QStringLiteral("White Point: x: 0.346  y: 0.359"));
+            QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                         ->currentWidget()
+                         ->objectName(),
+                     QStringLiteral("shoeSolePage"));
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // The product's dial has no panel for a black patch on the display: nothing changes and nothing
+    // stays locked.
+    void blackPointWithoutAPanel()
+    {
+        DisplayRunSetup::prepareProgram();
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        choose(&page, "contrastComboBox", QStringLiteral("Measured Black Point"));
+        QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
+        QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                     ->currentWidget()
+                     ->objectName(),
+                 QStringLiteral("shoeSolePage"));
+    }
+
+    // Once the display list came back empty, every showing of the page says so.
+    void noDisplaysWarnAtEveryShowing()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        emit page.findChild<MultipleDisplaySelectorWidget*>(QStringLiteral("multiDisplayWidget"))
+            ->noDisplaysFound();
+        for (int showing = 0; showing < 2; ++showing) {
+            page.show();
+            page.hide();
+        }
+        QCOMPARE(boxes.requests().size(), 2);
+        QCOMPARE(
+            boxes.requests().last().text,
+            QStringLiteral("Failed to enumerate the displays correctly. Please re-start the application."));
+    }
+
+    // Ticking the box hides the reminder and remembers it; unticking shows it again.
+    void warmupReminder()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkWarmupMessage"));
+        for (const bool hide : {true, false}) {
+            box->setChecked(hide);
+            emit box->clicked(hide);
+            QCOMPARE(QSettings(Customization::instance()->organizationName(),
+                               Customization::instance()->applicationName())
+                         .value(QStringLiteral("HideWarmupMessage"))
+                         .toBool(),
+                     hide);
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("warmupMessageWidget"))->isVisible(), !hide);
+        }
     }
 
 private:

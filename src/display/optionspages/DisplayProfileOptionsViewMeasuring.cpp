@@ -1,0 +1,240 @@
+// The display settings page's instrument side: measuring the white, the luminance and the black
+// point on the page, the control lock meanwhile, the display choice and the warm-up reminder.
+#include "display/optionspages/DisplayProfileOptionsView.h"
+
+#include "ui_DisplayProfileOptionsForm.h"
+
+#include "display/measurement/DisplaySelector.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/optionspages/DisplayOptionChoices.h"
+#include "display/optionspages/DisplayOptionsMeasuring.h"
+#include "display/optionspages/DisplayProfileOptionsModel.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "services/DeviceSettings.h"
+#include "services/Utilities.h"
+
+#include "KcTypes.h"
+
+#include <QScreen>
+#include <QSettings>
+#include <QWindow>
+
+using namespace DisplayOptionChoices;
+
+namespace {
+
+QSettings productStore()
+{
+    const Customization* product = Customization::instance();
+    return QSettings(product->organizationName(), product->applicationName());
+}
+
+Logger* displayLog()
+{
+    return loggerForFile(Customization::displayLogFileName());
+}
+
+} // namespace
+
+void DisplayProfileOptionsView::prepareWarmupReminder()
+{
+    m_ui->chkWarmupMessage->setChecked(
+        productStore().value(QStringLiteral("HideWarmupMessage"), false).toBool());
+    m_ui->warmupMessageWidget->hide();
+}
+
+void DisplayProfileOptionsView::resetDisplayMeasurementInfo()
+{
+    m_model->resetDisplayMeasurementInfo();
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, false);
+    emit sgWorkflowStepSetGreen(eWorkflowStep::IccDisplayProfile, false);
+}
+
+void DisplayProfileOptionsView::setControlsLockedForMeasuring(bool locked)
+{
+    const QList<QWidget*> targets = {m_ui->whitePointComboBox,
+                                     m_ui->colorTempPage,
+                                     m_ui->xyPage,
+                                     m_ui->uvPrimePage,
+                                     m_ui->measureWhitePage,
+                                     m_ui->luminanceComboBox,
+                                     m_ui->customLuminanceSpinBox,
+                                     m_ui->measureLumPage,
+                                     m_ui->contrastComboBox,
+                                     m_ui->contrastRatioSpinBox,
+                                     m_ui->blackLuminanceEdit};
+    for (QWidget* control : targets) {
+        control->setEnabled(!locked);
+    }
+    if (!locked) {
+        // The photo and video presets keep their own choices locked.
+        lockPresetControls(m_ui->photoRadioButton->isChecked() || m_ui->videoRadioButton->isChecked());
+    }
+    if (locked != m_controlsLocked) {
+        m_controlsLocked = locked;
+        emit sgMeasurementInProgress(locked);
+    }
+}
+
+// The right panel shows the instrument and the section that asked shows its status until the
+// measurement is kept, saved or cancelled.
+void DisplayProfileOptionsView::startMeasuring(int target, int measureMode)
+{
+    m_measuringWhite = target == DisplayOptionsMeasuring::White;
+    m_measuringLuminance = target == DisplayOptionsMeasuring::WhiteLuminance;
+    setControlsLockedForMeasuring(true);
+    if (!m_measuring->start(DisplayOptionsMeasuring::Target(target), measureMode)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("No measuring panel for display instrument %1 in mode %2")
+                                .arg(DeviceSettings::instance()->displayDeviceType())
+                                .arg(measureMode));
+        endMeasuring();
+        onUpdateView();
+        return;
+    }
+    m_ui->deviceStackedWidget->setCurrentWidget(m_ui->devicePage);
+    m_ui->deviceStatusForWhitePoint->setVisible(m_measuringWhite);
+    m_ui->deviceStatusForLuminance->setVisible(!m_measuringWhite);
+    if (m_measuringWhite) {
+        selectData(m_ui->whitePointComboBox, kMeasureWhite);
+    } else if (m_measuringLuminance) {
+        selectData(m_ui->luminanceComboBox, kMeasureAmbient);
+    }
+    showDetails();
+}
+
+void DisplayProfileOptionsView::endMeasuring()
+{
+    m_measuringWhite = false;
+    m_measuringLuminance = false;
+    m_measuring->discard();
+}
+
+void DisplayProfileOptionsView::on_cbMeasureModes_activated(int)
+{
+    if (m_measuringWhite) {
+        startMeasuring(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
+    }
+}
+
+void DisplayProfileOptionsView::on_cbLumMeasureModes_activated(int)
+{
+    if (m_measuringLuminance) {
+        startMeasuring(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
+    }
+}
+
+void DisplayProfileOptionsView::onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured)
+{
+    endMeasuring();
+    m_model->keepWhitePointMeasurement(measured);
+    resetDisplayMeasurementInfo();
+    onUpdateView();
+}
+
+void DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement(KcCT::MeasuredColorValue& measured)
+{
+    endMeasuring();
+    m_model->keepLuminanceMeasurement(measured);
+    resetDisplayMeasurementInfo();
+    onUpdateView();
+}
+
+void DisplayProfileOptionsView::onKeepMeasuredBlackLuminance(KcCT::MeasuredColorValue& measured)
+{
+    endMeasuring();
+    KcCT::ColorValue* yxy = nullptr;
+    if (measured.getColorValue(kKcColorSpaceYxy, yxy) && yxy && !yxy->coordinates().isEmpty()) {
+        m_model->setMeasuredBlackLuminance(yxy->coordinates().at(0));
+        resetDisplayMeasurementInfo();
+    } else {
+        warn(tr("Error processing the measurement. Black point not applied."));
+    }
+    onUpdateView();
+}
+
+// A saved measurement becomes the stored white or luminance the page then works with.
+void DisplayProfileOptionsView::onSavedMeasurements(QString fileName, bool isWhite)
+{
+    const bool white = m_measuringWhite || (isWhite && !m_measuringLuminance);
+    endMeasuring();
+    if (white) {
+        m_model->setWhitePointFromFile(fileName);
+    } else {
+        m_model->setLuminanceFromFile(fileName, LuminanceStoredMeasurement);
+    }
+    fillFileCombos();
+    resetDisplayMeasurementInfo();
+    onUpdateView();
+}
+
+// A cancelled measurement gives back the white or luminance chosen before it.
+void DisplayProfileOptionsView::onCancelled(bool)
+{
+    if (m_measuringWhite) {
+        m_model->setWhitePointType(m_whiteTypeBeforeMeasuring);
+    } else if (m_measuringLuminance) {
+        m_model->setLuminanceSourceType(m_luminanceTypeBeforeMeasuring);
+    }
+    endMeasuring();
+    onUpdateView();
+}
+
+// Without an instrument the other section cannot start a measurement of its own.
+void DisplayProfileOptionsView::onDeviceOnline(bool online)
+{
+    if (online) {
+        setControlsLockedForMeasuring(true);
+        return;
+    }
+    QComboBox* other = m_measuringWhite ? m_ui->luminanceComboBox : m_ui->whitePointComboBox;
+    const int index = other->findData(m_measuringWhite ? kMeasureAmbient : kMeasureWhite);
+    if (index >= 0) {
+        other->removeItem(index);
+    }
+}
+
+void DisplayProfileOptionsView::on_chkWarmupMessage_clicked(bool checked)
+{
+    productStore().setValue(QStringLiteral("HideWarmupMessage"), checked);
+    m_ui->warmupMessageWidget->setVisible(!checked);
+}
+
+void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInfo di)
+{
+    if (QWidget* window = Utilities::screenWidget()) {
+        m_displayScreen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    }
+    if (!m_model->selectDisplay(di)) {
+        return;
+    }
+    DisplaySelector::getInstance()->setCurrentIndex(di.displayId);
+    fillLuminanceCombo();
+    displayLog()->info(
+        QStringLiteral("DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected ====="));
+    resetDisplayMeasurementInfo();
+    onUpdateView();
+}
+
+void DisplayProfileOptionsView::on_multiDisplayWidget_noDisplaysFound()
+{
+    m_noDisplaysFound = true;
+}
+
+// Moving the window onto another connected display's screen chooses that display.
+void DisplayProfileOptionsView::onMoveMainFrame()
+{
+    QWidget* window = Utilities::screenWidget();
+    QScreen* current = window && window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    if (!m_displayScreen || !current || m_displayScreen->name() == current->name()) {
+        return;
+    }
+    for (const DisplayInfo& display : DisplaySelector::getInstance()->displays()) {
+        if (current->name().contains(display.deviceName)) {
+            on_multiDisplayWidget_displaySelected(display);
+            return;
+        }
+    }
+}
