@@ -70,8 +70,7 @@ DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
     : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->profileOptionsInfo())),
       m_preCalPages(std::make_unique<PreCalPageSource>(models->profileOptionsInfo())),
       m_uniformityPages(std::make_unique<UniformityPageSource>(
-          models->uniformityInfo(), models->measurementInfo(),
-          static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()))),
+          models, static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()))),
       m_devices(std::make_unique<DisplayDeviceFactory>(
           static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
           static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),

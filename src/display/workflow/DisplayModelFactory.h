@@ -13,7 +13,7 @@ class DisplayUniformityInfo;
 // options, the measurement, the QA reference and the uniformity records, none of them owned. The
 // model classes belong to the display subsystems, which register how to make them; the factory makes
 // what is registered and answers null for the rest. Made models belong to the caller, except the
-// three cached ones, which are made once and owned here.
+// cached ones, which are made once and owned here.
 class DisplayModelFactory : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,8 @@ public:
         InstructionPage,
         FlarePage,
         AmbientPage,
-        ProjectorAngleFinder
+        ProjectorAngleFinder,
+        UniformityPage
     };
     using ModelMaker = std::function<QObject*(DisplayModelFactory&)>;
     // The display workflow model also takes the display measurement model it files.
@@ -79,6 +80,7 @@ public:
     QObject* flarePageModel() { return cached(CachedModel::FlarePage); }
     QObject* ambientPageModel() { return cached(CachedModel::AmbientPage); }
     QObject* projectorAngleFinderModel() { return cached(CachedModel::ProjectorAngleFinder); }
+    QObject* uniformityPageModel() { return cached(CachedModel::UniformityPage); }
 
 private:
     QObject* create(PageModel model);
@@ -88,5 +90,5 @@ private:
     DisplayMeasurementInfo* m_measurement;
     DisplayQAReferenceInfo* m_qaReference;
     DisplayUniformityInfo* m_uniformity;
-    std::array<QObject*, 7> m_cached{};
+    std::array<QObject*, 8> m_cached{};
 };

@@ -11,6 +11,7 @@
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
+#include "display/uniformity/fullscreen/UniformityPageSource.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
@@ -22,6 +23,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/Cxf3UniformityFile.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/DeviceSettings.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkFlow.h"
 
@@ -74,6 +76,7 @@ private slots:
     void initTestCase();
     void factoryHandsOutTheRealModels_data();
     void factoryHandsOutTheRealModels();
+    void everyInstrumentsPageSharesTheFactorysPageModel();
     void selectStepChoosesDisplayAndGrid();
     void failedRunStartsTheCellsAfresh();
     void resultsTakeTheNewestSetOfExactlyThisDisplay();
@@ -132,6 +135,25 @@ void TestUniformitySteps::factoryHandsOutTheRealModels()
     const QObjectList kept = step->children();
     QVERIFY(std::any_of(kept.begin(), kept.end(),
                         [&className](const QObject* child) { return child->inherits(className); }));
+}
+
+// The full-screen page model is made once, kept by the factory, and every instrument's page of
+// the measuring sequence works over that one model, so a run's cells reach the same record.
+void TestUniformitySteps::everyInstrumentsPageSharesTheFactorysPageModel()
+{
+    DisplayModelFactory& factory = *m_setup.models;
+    QObject* model = factory.uniformityPageModel();
+    QVERIFY(qobject_cast<DisplayUniformityPageModel*>(model));
+    QCOMPARE(factory.uniformityPageModel(), model);
+    QVERIFY(!model->parent());
+    UniformityPageSource* source = m_setup.pages->uniformityPages();
+    QCOMPARE(source->model(), model);
+    for (int kind : {int(DeviceSettings::TintorraKind), int(DeviceSettings::VistrelKind)}) {
+        DisplayUniformityPageView* page = source->page(kind, "Tintorra");
+        QVERIFY(page);
+        QCOMPARE(static_cast<QObject*>(page->model()), model);
+        QCOMPARE(source->page(kind, "Tintorra"), page);
+    }
 }
 
 void TestUniformitySteps::selectStepChoosesDisplayAndGrid()

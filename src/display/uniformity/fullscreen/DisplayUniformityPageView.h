@@ -41,6 +41,7 @@ public:
     int currentCellIndex() const { return std::max(0, m_nextCell - 1); }
     int nextCellIndex() const { return m_nextCell; }
     bool measuring() const { return m_measuring; }
+    DisplayUniformityPageModel* model() const { return m_model; }
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;
     void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
@@ -79,7 +80,6 @@ protected:
     void setGreyPage(bool grey);
     // The instrument's own button started a reading: the next cell is measured as after Next.
     void startCellFromInstrument();
-    DisplayUniformityPageModel* model() const { return m_model; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/OculanDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
+#include "display/workflow/DisplayModelFactory.h"
 
 #include "services/DeviceSettings.h"
 
@@ -18,32 +19,39 @@ constexpr int kUniformityPatchesTaken = 2;
 
 } // namespace
 
-UniformityPageSource::UniformityPageSource(DisplayUniformityInfo* record,
-                                           DisplayMeasurementInfo* measurements,
+UniformityPageSource::UniformityPageSource(DisplayModelFactory* models,
                                            DisplayMeasureTestPatchesModel* testPatches)
-    : m_record(record), m_testPatches(testPatches),
-      m_model(std::make_unique<DisplayUniformityPageModel>(record, measurements))
+    : m_models(models), m_testPatches(testPatches)
 {
 }
 
 UniformityPageSource::~UniformityPageSource() = default;
 
+// Asked on use, so that a model registered after this source was made still serves.
+DisplayUniformityPageModel* UniformityPageSource::model() const
+{
+    return qobject_cast<DisplayUniformityPageModel*>(m_models->uniformityPageModel());
+}
+
 DisplayUniformityPageView* UniformityPageSource::page(int kind, const std::string& identifier)
 {
+    DisplayUniformityPageModel* pageModel = model();
+    if (!pageModel)
+        return nullptr;
     std::unique_ptr<DisplayUniformityPageView>& page = m_pages[kind];
     if (page)
         return page.get();
     switch (kind) {
     case DeviceSettings::OculanKind:
     case kSecondOculanKind:
-        page = std::make_unique<OculanDisplayUniformityPageView>(m_model.get(), m_testPatches, identifier);
+        page = std::make_unique<OculanDisplayUniformityPageView>(pageModel, m_testPatches, identifier);
         break;
     case DeviceSettings::VistrelKind:
-        page = std::make_unique<LumettoDisplayUniformityPageView>(m_model.get(), m_testPatches, identifier);
+        page = std::make_unique<LumettoDisplayUniformityPageView>(pageModel, m_testPatches, identifier);
         break;
     case DeviceSettings::ColorTavikKind:
     case DeviceSettings::TintorraKind:
-        page = std::make_unique<TintorraDisplayUniformityPageView>(m_model.get(), m_testPatches, identifier);
+        page = std::make_unique<TintorraDisplayUniformityPageView>(pageModel, m_testPatches, identifier);
         break;
     default:
         m_pages.erase(kind);
@@ -54,6 +62,6 @@ DisplayUniformityPageView* UniformityPageSource::page(int kind, const std::strin
 
 bool UniformityPageSource::restartWanted() const
 {
-    return m_record->uniformityCorrection() && m_testPatches &&
+    return m_models->uniformityInfo()->uniformityCorrection() && m_testPatches &&
            m_testPatches->uniformityPhase() != kUniformityPatchesTaken;
 }

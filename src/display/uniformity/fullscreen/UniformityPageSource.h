@@ -4,32 +4,29 @@
 #include <memory>
 #include <string>
 
-class BaseDeviceView;
 class DisplayMeasureTestPatchesModel;
-class DisplayMeasurementInfo;
-class DisplayUniformityInfo;
+class DisplayModelFactory;
 class DisplayUniformityPageModel;
 class DisplayUniformityPageView;
 
 // The uniformity pages of the measuring sequence: one per instrument kind, made on first use over
-// one page model and kept for later runs.
+// the factory's one cached page model and kept for later runs. The factory owns that model and
+// outlives this source.
 class UniformityPageSource
 {
 public:
-    UniformityPageSource(DisplayUniformityInfo* record, DisplayMeasurementInfo* measurements,
-                         DisplayMeasureTestPatchesModel* testPatches);
+    UniformityPageSource(DisplayModelFactory* models, DisplayMeasureTestPatchesModel* testPatches);
     ~UniformityPageSource();
 
     // The page for the instrument kind (the display instrument settings' kinds), or none for a kind
-    // that has no uniformity page.
+    // that has no uniformity page or while no page model is registered.
     DisplayUniformityPageView* page(int kind, const std::string& identifier);
     // A profile run asked for the correction and has not yet measured its uniformity patches.
     bool restartWanted() const;
-    DisplayUniformityPageModel* model() const { return m_model.get(); }
+    DisplayUniformityPageModel* model() const;
 
 private:
-    DisplayUniformityInfo* m_record;
+    DisplayModelFactory* m_models;
     DisplayMeasureTestPatchesModel* m_testPatches;
-    std::unique_ptr<DisplayUniformityPageModel> m_model;
     std::map<int, std::unique_ptr<DisplayUniformityPageView>> m_pages;
 };

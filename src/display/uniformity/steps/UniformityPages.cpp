@@ -1,6 +1,7 @@
 #include "display/uniformity/steps/UniformityPages.h"
 
 #include "display/steps/DisplayPageSet.h"
+#include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementView.h"
@@ -21,6 +22,10 @@ void registerModels()
     });
     F::registerModel(F::PageModel::UniformityResults,
                      [](F& f) -> QObject* { return new DisplayUniformityResultsModel(f.uniformityInfo()); });
+    // One full-screen page model serves every instrument's uniformity page.
+    F::registerCachedModel(F::CachedModel::UniformityPage, [](F& f) -> QObject* {
+        return new DisplayUniformityPageModel(f.uniformityInfo(), f.measurementInfo());
+    });
 }
 
 QWidget* makeSelectPage(DisplayModelFactory* models, QWidget* parent)
