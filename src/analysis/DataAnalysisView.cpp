@@ -661,6 +661,11 @@ void DataAnalysisView::onClearDisplayQAMeasurements()
     resetReferenceAndMeasurement();
 }
 
+void DataAnalysisView::onAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode)
+{
+    m_model->setSelectedMeasurementCondition(DataSetType(dataSet), mode);
+}
+
 // A set whose condition nobody chose yet is read in the reference's chosen condition when its first
 // patch was measured so, else in the first condition its first patch was measured in.
 void DataAnalysisView::adoptConditions(const PatchList_t& reference, int chosen, const PatchList_t& wedge)

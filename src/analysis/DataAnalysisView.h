@@ -88,6 +88,8 @@ public slots:
     void onQAReferenceFileSelected(const TestChartInfo& info);
     void onReferenceFileSelected(const QString& fileName);
     void onClearDisplayQAMeasurements();
+    // A reference step chose the condition a data set (1 A, 2 B) is read in.
+    void onAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
     void onDisplayQAMeasurements(const DisplayQAReferenceInfo& displayQAInfo);
     void onDataset_A_Dropped(const QString& fileName);
     void onDataset_B_Dropped(const QString& fileName);

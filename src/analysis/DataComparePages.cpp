@@ -104,10 +104,8 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
     if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models)) {
         QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,
                          &DataAnalysisView::onQAReferenceFileSelected);
-        QObject::connect(reference, &ReferenceQASettingsModel::sgAnalysisConditionSelected, model,
-                         [model](int set, KcCT::eIlluminationMode mode) {
-                             model->setSelectedMeasurementCondition(DataSetType(set), mode);
-                         });
+        QObject::connect(reference, &ReferenceQASettingsModel::sgAnalysisConditionSelected, page,
+                         &DataAnalysisView::onAnalysisConditionSelected);
     }
     return page;
 }

@@ -298,6 +298,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onReferenceFileSelected(QString))},
         {"DisplayQAReferenceView", SIGNAL(sgReferenceFileSelected(QString)), "DisplayQAMeasurementView",
          SLOT(onReferenceFileSelected(QString))},
+        // The data analysis reads the QA reference in the condition its values were taken in.
+        {"DisplayQAReferenceView", SIGNAL(sgAnalysisConditionSelected(int, KcCT::eIlluminationMode)),
+         "QAReportView", SLOT(onAnalysisConditionSelected(int, KcCT::eIlluminationMode))},
         // A finished display QA run is analysed on the QA report step; a failed one clears it.
         {"DisplayQAMeasurementModel", SIGNAL(sgDisplayQAMeasurements(DisplayQAReferenceInfo)), "QAReportView",
          SLOT(onDisplayQAMeasurements(DisplayQAReferenceInfo))},

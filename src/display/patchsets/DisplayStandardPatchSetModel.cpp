@@ -100,12 +100,14 @@ void DisplayStandardPatchSetModel::resetStandard()
 {
     m_standardType = 4;
     m_standardPatches.clear();
+    m_referenceCondition = KcCT::kIlluminationUnknown;
     clearPatches(false);
 }
 
 bool DisplayStandardPatchSetModel::loadStandardPatchSet(int type, bool& needsReference)
 {
     m_standardType = type;
+    m_referenceCondition = KcCT::kIlluminationUnknown;
     if (type == 4 || type == 5) {
         needsReference = false;
         return loadBuiltInReferenceChart();
@@ -152,11 +154,13 @@ QString DisplayStandardPatchSetModel::standardFilePath(int type)
 bool DisplayStandardPatchSetModel::loadReferenceMeasurements(const QString& fileName)
 {
     const QString path = WorkspaceUtilities::referenceMeasurementsPath(1) + fileName + QStringLiteral(".mxf");
+    m_referenceCondition = KcCT::kIlluminationUnknown;
     TestChartInfo chart;
     const std::unique_ptr<Cxf3MeasurementFile> file = openFile(openMeasurementFile, path);
     if (!file || !loaded(file->load(chart, int(WorkflowModel::workflowType())), path)) {
         return false;
     }
+    m_referenceCondition = KcCT::eIlluminationMode(chart.selectedMeasurementCondition());
     const bool matched =
         ControlWedgeCatalogue::matchReferenceToControlWedge(m_standardPatches, chart.currentPatches(), {}) &&
         retargetStandard(fileName);
@@ -254,6 +258,8 @@ bool DisplayStandardPatchSetModel::loadBuiltInReferenceChart()
         patch.addTargetColor(device);
     }
     m_groupName = QStringLiteral("Referix\u00AE 24 Patch");
+    // The chart's spectra are filed as emissive readings.
+    m_referenceCondition = KcCT::kIlluminationEmissive;
     emit sgPatchesChanged();
     return true;
 }

@@ -202,6 +202,11 @@ private slots:
         DisplayQAReferenceView page(&model, nullptr,
                                     &ReferenceQASettingsModel::referenceCharacterizationNames);
         QSignalSpy named(&page, &DisplayQAReferenceView::sgReferenceFileSelected);
+        QPair<int, int> lastCondition;
+        connect(&page, &DisplayQAReferenceView::sgAnalysisConditionSelected, this,
+                [&lastCondition](int set, KcCT::eIlluminationMode mode) {
+                    lastCondition = {set, int(mode)};
+                });
         page.show();
         // The display's active profile, one of this product's, through which the reference is shown.
         const QString active = ProfilesDirectory::getInstance()->displayProfilePath(0);
@@ -212,11 +217,14 @@ private slots:
         display.displayName = "Display 1";
         page.on_multipleDisplayWidget_displaySelected(display);
         QCOMPARE(record.activeProfilePath, active);
+        // The built-in chart's spectra are emissive readings; the wedge's reference was measured in M1.
+        QTRY_COMPARE(lastCondition, qMakePair(2, int(KcCT::kIlluminationEmissive)));
         page.standardComboBox()->setCurrentIndex(1);
         page.on__standardComboBox_activated(1);
         QTRY_VERIFY(!named.isEmpty() && named.last().first().toString() == "GRACoL 2006 Coated 1");
         QCOMPARE(record.referencePatches.size(), measured.size());
         QCOMPARE(record.referenceName, QStringLiteral("GRACoL 2006 Coated 1"));
+        QCOMPARE(lastCondition, qMakePair(2, int(KcCT::kIlluminationM1)));
         CxfWrapper::setCalibrationQuestion(nullptr);
     }
 

@@ -35,6 +35,13 @@ constexpr int kSpectral = 12;
 constexpr int kM2 = 2;
 constexpr int kBuiltInChart = 4;
 constexpr int kCustomType = 3;
+constexpr int kReferenceDataSet = 2;
+
+bool inQAWorkflow()
+{
+    const int type = int(WorkflowModel::workflowType());
+    return type == 10 || type == 12;
+}
 
 QLabel* helpLabel(const QString& text, const char* help)
 {
@@ -125,6 +132,10 @@ DisplayQAReferenceView::DisplayQAReferenceView(DisplayQAReferenceModel* model, C
             &DisplayQAReferenceView::onSpotPatchesChanged);
     connect(m_imageModel, &BasePatchSetModel::sgPatchesChanged, this,
             &DisplayQAReferenceView::onImagePatchesChanged);
+    connect(m_imageModel, &ImagePatchSetModel::sgPatchesExtractedFromImage, this, [this](bool success) {
+        if (success)
+            announceReferenceCondition(KcCT::kIlluminationM2);
+    });
     connect(m_displays, &MultipleDisplaySelectorWidget::displaySelected, this,
             &DisplayQAReferenceView::on_multipleDisplayWidget_displaySelected);
     connect(m_type, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -158,6 +169,12 @@ void DisplayQAReferenceView::markMeasurementStepsUndone()
 {
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayQAMeasurement, false);
     emit sgWorkflowStepSetGreen(eWorkflowStep::ProjectorQAMeasurement, false);
+}
+
+void DisplayQAReferenceView::announceReferenceCondition(KcCT::eIlluminationMode mode)
+{
+    if (mode != KcCT::kIlluminationUnknown && inQAWorkflow())
+        emit sgAnalysisConditionSelected(kReferenceDataSet, mode);
 }
 
 void DisplayQAReferenceView::showEvent(QShowEvent* event)
@@ -231,6 +248,7 @@ void DisplayQAReferenceView::loadStandardFile()
     bool needsReference = false;
     const bool ok = m_standardModel->loadStandardPatchSet(m_selectedStandard, needsReference);
     QApplication::restoreOverrideCursor();
+    announceReferenceCondition(m_standardModel->referenceCondition());
     m_references->clear();
     m_referencesRow->setVisible(needsReference);
     if (!ok || !needsReference || !m_characterisations)
@@ -253,6 +271,7 @@ void DisplayQAReferenceView::loadReferenceFile()
 {
     const bool ok = m_standardModel->loadReferenceMeasurements(m_selectedReference);
     QApplication::restoreOverrideCursor();
+    announceReferenceCondition(m_standardModel->referenceCondition());
     if (ok) {
         emit sgReferenceFileSelected(m_selectedReference);
         return;
@@ -285,6 +304,9 @@ void DisplayQAReferenceView::takeTargetsAsMeasurements(KcCT::PatchList_t& patche
 void DisplayQAReferenceView::onSpotPatchesChanged()
 {
     takeTargetsAsMeasurements(m_spotModel->patches(), true);
+    // Spot colours that came in are read as the M2 measurements they now carry.
+    if (!m_spotModel->patches().isEmpty())
+        announceReferenceCondition(KcCT::kIlluminationM2);
     onPatchesChanged(m_spotModel->patchSetName(), m_spotModel->patches());
 }
 
@@ -313,8 +335,7 @@ void DisplayQAReferenceView::onWorkflowChanged(eWorkflowType)
 
 void DisplayQAReferenceView::onMeasurementDropped(const QString& path)
 {
-    const int type = int(WorkflowModel::workflowType());
-    if (type != 10 && type != 12)
+    if (!inQAWorkflow())
         return;
     emit sgAnimateUpdate(qaSteps().first);
     emit sgAnimateUpdate(qaSteps().second);
@@ -341,8 +362,7 @@ const QString kReferenceSuffix = QStringLiteral(".mxf");
 
 void DisplayQAReferenceView::onImportButtonPressed(eWorkflowStep workflowStep)
 {
-    const int type = int(WorkflowModel::workflowType());
-    if (!isReferenceStep(workflowStep) || (type != 10 && type != 12))
+    if (!isReferenceStep(workflowStep) || !inQAWorkflow())
         return;
     const QString path = FileChoice::openFile(this, tr("Select Reference File"),
                                               WorkspaceUtilities::displayQAReferenceMeasurementsPath(),

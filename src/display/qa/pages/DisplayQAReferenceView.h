@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/MeasuredColorValue.h"
 #include "colour/Patch.h"
 #include "engine/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
@@ -50,6 +51,8 @@ signals:
     void sgRebuildAssetView(eWorkflowType type);
     void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateMetaInfo(const QString& text);
+    // The data analysis reads the reference (data set 2) in the condition its values were taken in.
+    void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode mode);
 
 public slots:
     void onMeasurementDropped(const QString& path);
@@ -73,6 +76,7 @@ private:
     void loadStandardFile();
     void loadReferenceFile();
     void markMeasurementStepsUndone();
+    void announceReferenceCondition(KcCT::eIlluminationMode mode);
     // Spot and image colours travel as the reference's measurement of their target colours.
     void takeTargetsAsMeasurements(KcCT::PatchList_t& patches, bool withSpectra);
     QPair<eWorkflowStep, eWorkflowStep> qaSteps() const;
