@@ -1,3 +1,4 @@
+#include "display/patchsets/SpotColorPatchSetView.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/pages/DisplayQAMeasurementView.h"
 #include "display/qa/pages/DisplayQAReferenceView.h"
@@ -9,6 +10,7 @@
 #include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
@@ -40,6 +42,20 @@ QString writeProfile(const QString& path, bool adaptation, bool ours)
         cmsDictFree(dict);
     }
     return enginetest::save(profile, path) ? path : QString();
+}
+
+// The page takes over display 0 with an active profile of this product's, through which the
+// reference is shown; the active profile's path, or empty when it could not be written.
+QString chooseProfiledDisplay(DisplayQAReferenceView& page)
+{
+    const QString active = ProfilesDirectory::getInstance()->displayProfilePath(0);
+    if (!QDir().mkpath(QFileInfo(active).path()) || writeProfile(active, true, true).isEmpty())
+        return QString();
+    DisplayInfo display;
+    display.displayId = 0;
+    display.displayName = "Display 1";
+    page.on_multipleDisplayWidget_displaySelected(display);
+    return active;
 }
 
 } // namespace
@@ -208,14 +224,8 @@ private slots:
                     lastCondition = {set, int(mode)};
                 });
         page.show();
-        // The display's active profile, one of this product's, through which the reference is shown.
-        const QString active = ProfilesDirectory::getInstance()->displayProfilePath(0);
-        QVERIFY(QDir().mkpath(QFileInfo(active).path()));
-        QVERIFY(!writeProfile(active, true, true).isEmpty());
-        DisplayInfo display;
-        display.displayId = 0;
-        display.displayName = "Display 1";
-        page.on_multipleDisplayWidget_displaySelected(display);
+        const QString active = chooseProfiledDisplay(page);
+        QVERIFY(!active.isEmpty());
         QCOMPARE(record.activeProfilePath, active);
         // The built-in chart's spectra are emissive readings; the wedge's reference was measured in M1.
         QTRY_COMPARE(lastCondition, qMakePair(2, int(KcCT::kIlluminationEmissive)));
@@ -226,6 +236,41 @@ private slots:
         QCOMPARE(record.referenceName, QStringLiteral("GRACoL 2006 Coated 1"));
         QCOMPARE(lastCondition, qMakePair(2, int(KcCT::kIlluminationM1)));
         CxfWrapper::setCalibrationQuestion(nullptr);
+    }
+
+    // Dropped spot colours become the reference, each carrying its colour as an M2 measurement, and
+    // the data analysis is told to read the reference in M2.
+    void spotColoursAreTheReferenceInM2()
+    {
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        os::RecordingMessageBoxAnswerer answers;
+        DisplayQAReferenceView page(&model, CxfWrapper::instance(), nullptr);
+        QPair<int, int> lastCondition;
+        connect(&page, &DisplayQAReferenceView::sgAnalysisConditionSelected, this,
+                [&lastCondition](int set, KcCT::eIlluminationMode mode) {
+                    lastCondition = {set, int(mode)};
+                });
+        page.show();
+        QVERIFY(!chooseProfiledDisplay(page).isEmpty());
+        page.patchSetTypeComboBox()->setCurrentIndex(1);
+        auto* spots = page.findChild<SpotColorPatchSetView*>();
+        QVERIFY(spots);
+        const double labs[2][3] = {{50, 20, -30}, {70, -10, 40}};
+        KcColorVec_t colors;
+        for (const auto& lab : labs) {
+            int status = 0;
+            colors.append(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &status));
+        }
+        spots->on__spotDropAreaWidget_colorsDropped(colors);
+        for (KcColorRef color : colors)
+            KcColorRelease(color);
+        QCOMPARE(lastCondition, qMakePair(2, int(KcCT::kIlluminationM2)));
+        QCOMPARE(record.referencePatches.size(), 2);
+        for (const KcCT::Patch& patch : record.referencePatches) {
+            KcCT::MeasuredColorValue* measured = nullptr;
+            QVERIFY(patch.measuredColor(int(KcCT::kIlluminationM2), measured) && measured);
+        }
     }
 
     void droppedFilesOutsideAQAAreIgnored()
