@@ -8,11 +8,7 @@
 #include "analysis/DataAnalysisView.h"
 #include "analysis/QualityStatistics.h"
 #include "assets/AssetsModel.h"
-#include "assets/WorkspaceUtilities.h"
-#include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
-#include "colour/SpectralColorValue.h"
-#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
 #include "devices/ScandorDeviceController.h"
@@ -23,7 +19,6 @@
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "printer/qa/views/ReferenceQASettingsView.h"
@@ -31,11 +26,11 @@
 #include "services/TintorraCustomization.h"
 #include "support/KeepStandard.h"
 #include "support/MeasuringPageRun.h"
+#include "support/PressWedge.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,25 +54,6 @@ public:
     bool supportsNqScandor() const override { return true; }
 };
 
-QVector<double> printed(const CorvaneSim::PrinterModel& press, const Patch& patch)
-{
-    ColorValue* target = nullptr;
-    if (!patch.firstTargetColor(target))
-        return {};
-    const QVector<double>& c = target->coordinates();
-    return press.cmyk(c[0] / 100, c[1] / 100, c[2] / 100, c[3] / 100);
-}
-
-// The wedge as the press prints it: one page, its patches down the rows column by column.
-PrintedSheet printedWedge(int rows, int columns, const CorvaneSim::PrinterModel& press)
-{
-    const PatchList_t patches = ControlWedgeCatalogue::wedgePatches(kStripWedge);
-    PrintedSheet::Page page(rows, QVector<PrintedSheet::Patch>(columns));
-    for (int i = 0; i < patches.size(); ++i)
-        page[i % rows][i / rows] = printed(press, patches.at(i));
-    return PrintedSheet::fromSpectra({page});
-}
-
 } // namespace
 
 class TestPrinterQAStripReader : public QObject
@@ -90,8 +66,6 @@ private slots:
     void stripReadOnThePageIsVerified();
 
 private:
-    QString writeReference(const QString& name, int drop);
-
     TemporaryHome m_home;
     MeasuringPageRun::StepEnvironment m_environment;
     WithStripReader m_edition;
@@ -124,30 +98,6 @@ void TestPrinterQAStripReader::cleanup()
     settle();
 }
 
-// A reference of the press in every condition, the first `drop` wedge colours left out.
-QString TestPrinterQAStripReader::writeReference(const QString& name, int drop)
-{
-    TestChartInfo chart;
-    chart.setColorSpace(1);
-    chart.setPrinterName(QStringLiteral("Press"));
-    PatchList_t patches = ControlWedgeCatalogue::wedgePatches(kStripWedge).mid(drop);
-    for (Patch& patch : patches) {
-        SpectralColorValue spectrum(printed(m_press, patch), 1);
-        for (eIlluminationMode condition : {kIlluminationM0, kIlluminationM1}) {
-            auto* lab = new LabColorValue;
-            spectrum.convertTo(*lab, 1, 0);
-            patch.addMeasurement(condition, lab);
-        }
-    }
-    chart.setCorePatches(patches);
-    const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(name);
-    Cxf3MeasurementFile1_1 writer(nullptr);
-    writer.setFilePath(file);
-    return writer.saveAndWrite(chart, {}) ? file : QString();
-}
-
 void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
 {
     os::RecordingMessageBoxAnswerer boxes;
@@ -170,7 +120,7 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     QCOMPARE(layout.NumberOfRows, 25);
     QCOMPARE(layout.ChartSizeX, 132.6f);
 
-    const PrintedSheet sheet = printedWedge(layout.NumberOfRows, layout.NumberOfColumns, m_press);
+    const PrintedSheet sheet = PressWedge::sheet(shared.currentPatches(), m_press);
 
     MeasurementWidgetForm host(&measuring);
     host.resize(1400, 900);
@@ -197,7 +147,8 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     AssetsModel assets;
     ReferenceQASettingsView referencePage(&qa, &assets);
     boxes.planAnswer(QMessageBox::No);
-    referencePage.onMeasurementDropped(writeReference(QStringLiteral("short.mxf"), 2));
+    referencePage.onMeasurementDropped(
+        PressWedge::writeReference(m_press, kStripWedge, QStringLiteral("short.mxf"), 2));
     QVERIFY(boxes.requests().size() >= 1);
     QCOMPARE(boxes.requests().last().text,
              QStringLiteral("The selected reference file does not include all colors found in the selected "
@@ -216,7 +167,8 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     verification.show();
     connect(&qa, &ReferenceQASettingsModel::sgQAReferenceFileSelected, &verification,
             &DataAnalysisView::onQAReferenceFileSelected);
-    referencePage.onMeasurementDropped(writeReference(QStringLiteral("press.mxf"), 0));
+    referencePage.onMeasurementDropped(
+        PressWedge::writeReference(m_press, kStripWedge, QStringLiteral("press.mxf"), 0));
     QCOMPARE(record.referenceFileName(), QStringLiteral("press.mxf"));
     QTRY_VERIFY(verification.isAnalysed());
     QCOMPARE(verification.detailTable()->rowCount(), 300);
