@@ -5,14 +5,36 @@
 #include "CorvaneSim.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
+#include "devices/DeviceCenter.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurepages/PatchGridScene.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
+#include "support/MeasuringPageRun.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QDir>
 
 namespace PressWedge {
+
+// The print QA workflow at its Measurement step over a fresh simulated world whose clock runs out
+// at once, the instruments' readings judged in one measuring condition.
+inline void startMeasuringStep(unsigned seed)
+{
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    CorvaneSim::World::instance().setTimeScale(0);
+    CorvaneSim::World::instance().reset(seed);
+    PatchGridScene::setMarkerGlideMilliseconds(0);
+    CorvaneDevice::DeviceCenter::distributedCenter();
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
+    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
+    WorkFlow::switchTo(eWorkflowType::PrinterQA);
+    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
+    MeasuringPageRun::useStyleForPictures();
+}
 
 // The reflectance the press prints for the patch's CMYK target; empty without a target.
 inline QVector<double> printed(const CorvaneSim::PrinterModel& press, const KcCT::Patch& patch)
@@ -42,8 +64,20 @@ inline CorvaneSim::PrintedSheet sheet(const KcCT::PatchList_t& laidOut, const Co
     return CorvaneSim::PrintedSheet::fromSpectra(pages);
 }
 
+// A measured chart written as a measurement file into the reference measurements folder; the
+// file's path, empty when it failed.
+inline QString saveReference(TestChartInfo& chart, const QString& name)
+{
+    const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(name);
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    return writer.saveAndWrite(chart, {}) ? file : QString();
+}
+
 // The press's measurement of the wedge's colours under M0 and M1, the first `drop` of them left
-// out, written into the reference measurements folder; the file's path, empty when it failed.
+// out, written into the reference measurements folder.
 inline QString writeReference(const CorvaneSim::PrinterModel& press, int wedge, const QString& name, int drop)
 {
     TestChartInfo chart;
@@ -59,12 +93,7 @@ inline QString writeReference(const CorvaneSim::PrinterModel& press, int wedge, 
         }
     }
     chart.setCorePatches(patches);
-    const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(name);
-    Cxf3MeasurementFile1_1 writer(nullptr);
-    writer.setFilePath(file);
-    return writer.saveAndWrite(chart, {}) ? file : QString();
+    return saveReference(chart, name);
 }
 
 } // namespace PressWedge

@@ -4,15 +4,9 @@
 // page; the readings are recognised as the wedge, a reference of the press is refused while it lacks
 // wedge colours and adopted once whole, and the verification page judges it by ISO 12647-7.
 #include "CorvaneSim.h"
-#include "analysis/CriteriaPassFailWidget.h"
-#include "analysis/DataAnalysisModel.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/QualityStatistics.h"
-#include "assets/AssetsModel.h"
-#include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
-#include "devices/OculanDeviceController.h"
 #include "engine/TestChartWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
@@ -21,24 +15,23 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/printing/SaveTestChart.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "printer/qa/views/ControlWedgeView.h"
 #include "printer/qa/views/PatchWedgeView.h"
-#include "printer/qa/views/ReferenceQASettingsView.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "support/KeepStandard.h"
 #include "support/MeasuringPageRun.h"
+#include "support/OculanOnSheet.h"
 #include "support/PressWedge.h"
+#include "support/PressWedgeVerdict.h"
 #include "support/TemporaryHome.h"
 #include "ui_TestChartForm.h"
 #include "widgets/ProductImages.h"
 #include "workflow/WorkFlow.h"
-#include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,7 +39,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using CorvaneDevice::OculanDeviceController;
 using CorvaneSim::OculanUnit;
 using CorvaneSim::PrintedSheet;
 using CorvaneSim::World;
@@ -98,17 +90,8 @@ void TestPrinterQAMediaWedge::initTestCase()
     ProductImages::registerResources();
     ChartEnvironment::setCurrent(&m_environment);
     Customization::setInstance(&m_edition);
-    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     CxfWrapper::setCalibrationQuestion(&m_question);
-    World::instance().setTimeScale(0);
-    World::instance().reset(5);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
-    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    WorkFlow::switchTo(eWorkflowType::PrinterQA);
-    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
-    MeasuringPageRun::useStyleForPictures();
+    PressWedge::startMeasuringStep(5);
 }
 
 void TestPrinterQAMediaWedge::cleanup()
@@ -170,20 +153,9 @@ void TestPrinterQAMediaWedge::mediaWedgeScannedOnThePageIsVerified()
     host.show();
     MeasurementViewBase* view = host.currentView();
     QCOMPARE(view, host.registry()->view(kOculan));
-    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    m_unit->setRevision(QStringLiteral("B"));
-    settle();
-    m_unit->placeOnTile();
-    view->form().calibrateBtn->click();
-    settle();
-    m_unit->placeOnTile(false);
-    m_unit->placeOnSheet(sheet, 0);
-    QCOMPARE(CorvaneDevice::DeviceController::controllerForName("Oculan")->state(),
-             int(OculanDeviceController::ReadyScanning));
-    for (int row = 0; row < sheet.rows(0); ++row) {
-        m_unit->scanRow(row, QStringLiteral("forward"));
-        settle();
-    }
+    m_unit = OculanOnSheet::calibrated(view, sheet);
+    QVERIFY(m_unit);
+    OculanOnSheet::scanRows(m_unit, sheet.rows(0));
     QCOMPARE(view->form()._messageLabel->text(),
              QStringLiteral("Measurement completed successfully. Double Click to view Patch Data."));
     keepPicture(&host, "qa-mediawedge-measurement.png");
@@ -193,31 +165,12 @@ void TestPrinterQAMediaWedge::mediaWedgeScannedOnThePageIsVerified()
     QCOMPARE(record.controlWedgePatches().size(), 72);
 
     // The press's reference: refused while it lacks wedge colours, adopted once whole.
-    AssetsModel assets;
-    ReferenceQASettingsView referencePage(&qa, &assets);
-    boxes.planAnswer(QMessageBox::No);
-    referencePage.onMeasurementDropped(
-        PressWedge::writeReference(m_press, kMediaWedge, QStringLiteral("short.mxf"), 2));
-    QVERIFY(!boxes.requests().isEmpty());
-    QCOMPARE(boxes.requests().last().text,
-             QStringLiteral("The selected reference file does not include all colors found in the selected "
-                            "control wedge."));
+    PressWedgeVerdict verdict(qa, shared, record);
+    QCOMPARE(verdict.refusalOfShortReference(m_press, kMediaWedge, boxes),
+             PressWedgeVerdict::missingColoursText());
     QVERIFY(record.referenceFileName().isEmpty());
-
-    DataAnalysisModel analysis(&shared, &record, nullptr);
-    analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
-    analysis.setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
-    DataAnalysisView verification(&analysis);
-    verification.setCriteriaWidget(new CriteriaPassFailWidget);
-    verification.setShowTolerances(true);
-    verification.setShowDataSetSelector(false);
-    verification.showAnalyzeButton(false);
-    verification.resize(1150, 755);
-    verification.show();
-    connect(&qa, &ReferenceQASettingsModel::sgQAReferenceFileSelected, &verification,
-            &DataAnalysisView::onQAReferenceFileSelected);
-    referencePage.onMeasurementDropped(
-        PressWedge::writeReference(m_press, kMediaWedge, QStringLiteral("press.mxf"), 0));
+    verdict.dropReference(m_press, kMediaWedge, QStringLiteral("press.mxf"), 0);
+    DataAnalysisView& verification = verdict.verification();
     QCOMPARE(record.referenceFileName(), QStringLiteral("press.mxf"));
     QTRY_VERIFY(verification.isAnalysed());
     QCOMPARE(verification.detailTable()->rowCount(), 72);

@@ -3,14 +3,9 @@
 // is recognised from its readings, a reference of the press is refused while it lacks wedge colours
 // and adopted once whole, and the verification page judges the wedge by the strip's standard.
 #include "CorvaneSim.h"
-#include "analysis/CriteriaPassFailWidget.h"
-#include "analysis/DataAnalysisModel.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/QualityStatistics.h"
-#include "assets/AssetsModel.h"
-#include "colour/ReferenceProfiles.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "devices/ScandorDeviceController.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
@@ -18,18 +13,16 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
-#include "printer/qa/views/ReferenceQASettingsView.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "support/KeepStandard.h"
 #include "support/MeasuringPageRun.h"
 #include "support/PressWedge.h"
+#include "support/PressWedgeVerdict.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"
-#include "workflow/WorkflowModel.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -78,17 +71,8 @@ void TestPrinterQAStripReader::initTestCase()
 {
     ChartEnvironment::setCurrent(&m_environment);
     Customization::setInstance(&m_edition);
-    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     CxfWrapper::setCalibrationQuestion(&m_question);
-    World::instance().setTimeScale(0);
-    World::instance().reset(7);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
-    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    WorkFlow::switchTo(eWorkflowType::PrinterQA);
-    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
-    MeasuringPageRun::useStyleForPictures();
+    PressWedge::startMeasuringStep(7);
 }
 
 void TestPrinterQAStripReader::cleanup()
@@ -144,31 +128,12 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     QCOMPARE(record.controlWedgePatches().size(), 300);
 
     // The press's reference: refused while it lacks wedge colours, adopted once whole.
-    AssetsModel assets;
-    ReferenceQASettingsView referencePage(&qa, &assets);
-    boxes.planAnswer(QMessageBox::No);
-    referencePage.onMeasurementDropped(
-        PressWedge::writeReference(m_press, kStripWedge, QStringLiteral("short.mxf"), 2));
-    QVERIFY(boxes.requests().size() >= 1);
-    QCOMPARE(boxes.requests().last().text,
-             QStringLiteral("The selected reference file does not include all colors found in the selected "
-                            "control wedge."));
+    PressWedgeVerdict verdict(qa, shared, record);
+    QCOMPARE(verdict.refusalOfShortReference(m_press, kStripWedge, boxes),
+             PressWedgeVerdict::missingColoursText());
     QVERIFY(record.referenceFileName().isEmpty());
-
-    DataAnalysisModel analysis(&shared, &record, nullptr);
-    analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
-    analysis.setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
-    DataAnalysisView verification(&analysis);
-    verification.setCriteriaWidget(new CriteriaPassFailWidget);
-    verification.setShowTolerances(true);
-    verification.setShowDataSetSelector(false);
-    verification.showAnalyzeButton(false);
-    verification.resize(1150, 755);
-    verification.show();
-    connect(&qa, &ReferenceQASettingsModel::sgQAReferenceFileSelected, &verification,
-            &DataAnalysisView::onQAReferenceFileSelected);
-    referencePage.onMeasurementDropped(
-        PressWedge::writeReference(m_press, kStripWedge, QStringLiteral("press.mxf"), 0));
+    verdict.dropReference(m_press, kStripWedge, QStringLiteral("press.mxf"), 0);
+    DataAnalysisView& verification = verdict.verification();
     QCOMPARE(record.referenceFileName(), QStringLiteral("press.mxf"));
     QTRY_VERIFY(verification.isAnalysed());
     QCOMPARE(verification.detailTable()->rowCount(), 300);
