@@ -9,6 +9,8 @@
 #include "profilepages/GamutDescription.h"
 #include "profilepages/IccProfileView.h"
 #include "services/WorkflowSettings.h"
+#include "support/SectionArrow.h"
+#include "widgets/ProductImages.h"
 #include "widgets/ScriptedAnswerer.h"
 #include "widgets/TempHome.h"
 #include "workflow/WorkflowModel.h"
@@ -93,6 +95,7 @@ private slots:
 
 void TestProfileView::initTestCase()
 {
+    ProductImages::registerResources();
     IccProfileModel::setProfileBuildFactory([](int, int) { return lastBuild = new FakeBuild; });
 }
 
@@ -127,10 +130,13 @@ void TestProfileView::formTree()
           "btnRestoreImage", "gamutWidget", "lutsWidget", "chromaticityWidget"}) {
         QVERIFY2(page.view.findChild<QWidget*>(QLatin1String(name)), name);
     }
-    // The sections start open and close on a click.
+    // The sections start open and close on a click; an open section's arrow points down, a folded
+    // one's to the right, as on the printer profile settings page.
     QVERIFY(ui.profileVersionWidget->isVisible());
+    QVERIFY(SectionArrow::pointsDown(ui.profileVersionButton->icon()));
     ui.profileVersionButton->click();
     QVERIFY(!ui.profileVersionWidget->isVisible());
+    QVERIFY(SectionArrow::pointsRight(ui.profileVersionButton->icon()));
 }
 
 void TestProfileView::createAndFinish_data()

@@ -328,10 +328,12 @@ void PrinterProfileSettingsView::on__advancedSettingsButton_clicked(bool checked
     WorkflowSettings::instance()->setAdvancedNodeExpanded(checked);
 }
 
+// An open section shows the downward arrow and a folded one the arrow to the right, as the profile
+// page's sections do; the picture names say what the section is, not what a click would do.
 void PrinterProfileSettingsView::showSectionIcon(QPushButton* button)
 {
-    button->setIcon(QIcon(button->isChecked() ? QStringLiteral(":/Expert close.png")
-                                              : QStringLiteral(":/Expert open.png")));
+    button->setIcon(QIcon(button->isChecked() ? QStringLiteral(":/Expert open.png")
+                                              : QStringLiteral(":/Expert close.png")));
 }
 
 // A section body grows from nothing to its natural height, or shrinks to nothing and then hides, so

@@ -4,6 +4,7 @@
 // and the print preview through the engine.
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "support/SectionArrow.h"
 #include "support/TemporaryHome.h"
 #include "ui_ProfileSettingsForm.h"
 
@@ -160,7 +161,10 @@ private slots:
             QTRY_COMPARE(section->maximumHeight(), QWIDGETSIZE_MAX);
             QCOMPARE(
                 header->icon().pixmap(16, 16).toImage(),
-                iconOf(open ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+                iconOf(open ? QStringLiteral(":/Expert open.png") : QStringLiteral(":/Expert close.png")));
+            // An open section points down, a folded one to the right.
+            QVERIFY(open ? SectionArrow::pointsDown(header->icon())
+                         : SectionArrow::pointsRight(header->icon()));
         }
     }
 

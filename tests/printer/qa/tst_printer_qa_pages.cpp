@@ -6,7 +6,6 @@
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/SpectralColorValue.h"
-#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -23,6 +22,7 @@
 #include "printer/qa/views/ReferenceQASettingsView.h"
 #include "support/FixedChartEnvironment.h"
 #include "support/KeepStandard.h"
+#include "support/PressWedge.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowPicture.h"
 #include "ui_TestChartForm.h"
@@ -144,12 +144,7 @@ QString TestPrinterQAPages::writeReference(int type, const QString& name, int dr
     for (int i = 0; i < patches.size(); ++i)
         patches[i].addMeasurement(kIlluminationM1, new LabColorValue(90 - i * 0.5, i % 7, -(i % 5)));
     printed.setCorePatches(patches);
-    const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(name);
-    Cxf3MeasurementFile1_1 writer(nullptr);
-    writer.setFilePath(file);
-    return writer.saveAndWrite(printed, {}) ? file : QString();
+    return PressWedge::saveReference(printed, name);
 }
 
 QStringList TestPrinterQAPages::boxTexts() const

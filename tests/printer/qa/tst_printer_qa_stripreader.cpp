@@ -3,18 +3,9 @@
 // is recognised from its readings, a reference of the press is refused while it lacks wedge colours
 // and adopted once whole, and the verification page judges the wedge by the strip's standard.
 #include "CorvaneSim.h"
-#include "analysis/CriteriaPassFailWidget.h"
-#include "analysis/DataAnalysisModel.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/QualityStatistics.h"
-#include "assets/AssetsModel.h"
-#include "assets/WorkspaceUtilities.h"
-#include "colour/LabColorValue.h"
-#include "colour/ReferenceProfiles.h"
-#include "colour/SpectralColorValue.h"
-#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
-#include "devices/DeviceCenter.h"
 #include "devices/ScandorDeviceController.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
@@ -22,20 +13,17 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
-#include "printer/measurepages/PatchGridScene.h"
-#include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
-#include "printer/qa/views/ReferenceQASettingsView.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "support/KeepStandard.h"
 #include "support/MeasuringPageRun.h"
+#include "support/PressWedge.h"
+#include "support/PressWedgeVerdict.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"
-#include "workflow/WorkflowModel.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,25 +47,6 @@ public:
     bool supportsNqScandor() const override { return true; }
 };
 
-QVector<double> printed(const CorvaneSim::PrinterModel& press, const Patch& patch)
-{
-    ColorValue* target = nullptr;
-    if (!patch.firstTargetColor(target))
-        return {};
-    const QVector<double>& c = target->coordinates();
-    return press.cmyk(c[0] / 100, c[1] / 100, c[2] / 100, c[3] / 100);
-}
-
-// The wedge as the press prints it: one page, its patches down the rows column by column.
-PrintedSheet printedWedge(int rows, int columns, const CorvaneSim::PrinterModel& press)
-{
-    const PatchList_t patches = ControlWedgeCatalogue::wedgePatches(kStripWedge);
-    PrintedSheet::Page page(rows, QVector<PrintedSheet::Patch>(columns));
-    for (int i = 0; i < patches.size(); ++i)
-        page[i % rows][i / rows] = printed(press, patches.at(i));
-    return PrintedSheet::fromSpectra({page});
-}
-
 } // namespace
 
 class TestPrinterQAStripReader : public QObject
@@ -90,8 +59,6 @@ private slots:
     void stripReadOnThePageIsVerified();
 
 private:
-    QString writeReference(const QString& name, int drop);
-
     TemporaryHome m_home;
     MeasuringPageRun::StepEnvironment m_environment;
     WithStripReader m_edition;
@@ -104,17 +71,8 @@ void TestPrinterQAStripReader::initTestCase()
 {
     ChartEnvironment::setCurrent(&m_environment);
     Customization::setInstance(&m_edition);
-    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     CxfWrapper::setCalibrationQuestion(&m_question);
-    World::instance().setTimeScale(0);
-    World::instance().reset(7);
-    PatchGridScene::setMarkerGlideMilliseconds(0);
-    CorvaneDevice::DeviceCenter::distributedCenter();
-    WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
-    WorkflowModel::setWorkflowStep(eWorkflowStep::Measurement);
-    WorkFlow::switchTo(eWorkflowType::PrinterQA);
-    WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
-    MeasuringPageRun::useStyleForPictures();
+    PressWedge::startMeasuringStep(7);
 }
 
 void TestPrinterQAStripReader::cleanup()
@@ -122,30 +80,6 @@ void TestPrinterQAStripReader::cleanup()
     if (m_unit && m_unit->plugged())
         m_unit->unplug();
     settle();
-}
-
-// A reference of the press in every condition, the first `drop` wedge colours left out.
-QString TestPrinterQAStripReader::writeReference(const QString& name, int drop)
-{
-    TestChartInfo chart;
-    chart.setColorSpace(1);
-    chart.setPrinterName(QStringLiteral("Press"));
-    PatchList_t patches = ControlWedgeCatalogue::wedgePatches(kStripWedge).mid(drop);
-    for (Patch& patch : patches) {
-        SpectralColorValue spectrum(printed(m_press, patch), 1);
-        for (eIlluminationMode condition : {kIlluminationM0, kIlluminationM1}) {
-            auto* lab = new LabColorValue;
-            spectrum.convertTo(*lab, 1, 0);
-            patch.addMeasurement(condition, lab);
-        }
-    }
-    chart.setCorePatches(patches);
-    const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(name);
-    Cxf3MeasurementFile1_1 writer(nullptr);
-    writer.setFilePath(file);
-    return writer.saveAndWrite(chart, {}) ? file : QString();
 }
 
 void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
@@ -170,7 +104,7 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     QCOMPARE(layout.NumberOfRows, 25);
     QCOMPARE(layout.ChartSizeX, 132.6f);
 
-    const PrintedSheet sheet = printedWedge(layout.NumberOfRows, layout.NumberOfColumns, m_press);
+    const PrintedSheet sheet = PressWedge::sheet(shared.currentPatches(), m_press);
 
     MeasurementWidgetForm host(&measuring);
     host.resize(1400, 900);
@@ -194,29 +128,12 @@ void TestPrinterQAStripReader::stripReadOnThePageIsVerified()
     QCOMPARE(record.controlWedgePatches().size(), 300);
 
     // The press's reference: refused while it lacks wedge colours, adopted once whole.
-    AssetsModel assets;
-    ReferenceQASettingsView referencePage(&qa, &assets);
-    boxes.planAnswer(QMessageBox::No);
-    referencePage.onMeasurementDropped(writeReference(QStringLiteral("short.mxf"), 2));
-    QVERIFY(boxes.requests().size() >= 1);
-    QCOMPARE(boxes.requests().last().text,
-             QStringLiteral("The selected reference file does not include all colors found in the selected "
-                            "control wedge."));
+    PressWedgeVerdict verdict(qa, shared, record);
+    QCOMPARE(verdict.refusalOfShortReference(m_press, kStripWedge, boxes),
+             PressWedgeVerdict::missingColoursText());
     QVERIFY(record.referenceFileName().isEmpty());
-
-    DataAnalysisModel analysis(&shared, &record, nullptr);
-    analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationM0);
-    analysis.setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
-    DataAnalysisView verification(&analysis);
-    verification.setCriteriaWidget(new CriteriaPassFailWidget);
-    verification.setShowTolerances(true);
-    verification.setShowDataSetSelector(false);
-    verification.showAnalyzeButton(false);
-    verification.resize(1150, 755);
-    verification.show();
-    connect(&qa, &ReferenceQASettingsModel::sgQAReferenceFileSelected, &verification,
-            &DataAnalysisView::onQAReferenceFileSelected);
-    referencePage.onMeasurementDropped(writeReference(QStringLiteral("press.mxf"), 0));
+    verdict.dropReference(m_press, kStripWedge, QStringLiteral("press.mxf"), 0);
+    DataAnalysisView& verification = verdict.verification();
     QCOMPARE(record.referenceFileName(), QStringLiteral("press.mxf"));
     QTRY_VERIFY(verification.isAnalysed());
     QCOMPARE(verification.detailTable()->rowCount(), 300);

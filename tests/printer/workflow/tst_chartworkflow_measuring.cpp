@@ -5,8 +5,6 @@
 #include "CorvaneSim.h"
 #include "colour/ReferenceProfiles.h"
 #include "devices/DeviceCenter.h"
-#include "devices/DeviceController.h"
-#include "devices/OculanDeviceController.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/NoTestChartMeasurementModel.h"
@@ -18,6 +16,7 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "support/MeasuringPageRun.h"
+#include "support/OculanOnSheet.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowEnvironment.h"
 #include "workflow/WorkflowModel.h"
@@ -137,20 +136,9 @@ void TestChartWorkflowMeasuring::readingsLandInTheWorkflowModel()
     QCOMPARE(view->model(), workflow->model());
 
     const PrintedSheet sheet = printedGrid();
-    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
-    m_unit->setRevision(QStringLiteral("B"));
-    settle();
-    m_unit->placeOnTile();
-    view->form().calibrateBtn->click();
-    settle();
-    m_unit->placeOnTile(false);
-    m_unit->placeOnSheet(sheet, 0);
-    QCOMPARE(CorvaneDevice::DeviceController::controllerForName("Oculan")->state(),
-             int(CorvaneDevice::OculanDeviceController::ReadyScanning));
-    for (int row = 0; row < kRows; ++row) {
-        m_unit->scanRow(row, QStringLiteral("forward"));
-        settle();
-    }
+    m_unit = OculanOnSheet::calibrated(view, sheet);
+    QVERIFY(m_unit);
+    OculanOnSheet::scanRows(m_unit, kRows);
     QVERIFY2(workflow->model()->hasAllMeasurements(), qPrintable(view->form()._messageLabel->text()));
     for (KcCT::Patch& patch : workflow->model()->patchesInMeasuringOrder()) {
         const KcCT::PatchLocation& at = patch.location();
