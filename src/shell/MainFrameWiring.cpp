@@ -298,6 +298,13 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onReferenceFileSelected(QString))},
         {"DisplayQAReferenceView", SIGNAL(sgReferenceFileSelected(QString)), "DisplayQAMeasurementView",
          SLOT(onReferenceFileSelected(QString))},
+        // The verification page names the reference the QA steps adopted.
+        {"DisplayQAReferenceView", SIGNAL(sgReferenceFileSelected(QString)), "QAReportView",
+         SLOT(onReferenceFileSelected(QString))},
+        {"ReferenceQASettingsView", SIGNAL(sgReferenceFileSelected(QString)), "QAReportView",
+         SLOT(onReferenceFileSelected(QString))},
+        {"workflowModel", SIGNAL(sgReferenceFileSelected(QString)), "QAReportView",
+         SLOT(onReferenceFileSelected(QString))},
         // The data analysis reads the QA reference in the condition its values were taken in.
         {"DisplayQAReferenceView", SIGNAL(sgAnalysisConditionSelected(int, KcCT::eIlluminationMode)),
          "QAReportView", SLOT(onAnalysisConditionSelected(int, KcCT::eIlluminationMode))},

@@ -162,6 +162,8 @@ private slots:
     void colourSpaceEnablesPrinterWorkflows_data();
     void colourSpaceEnablesPrinterWorkflows();
     void wiringOfExistingObjectsConnects();
+    void adoptedReferenceNamesTheVerification_data();
+    void adoptedReferenceNamesTheVerification();
     void openedProfileCheck_data();
     void openedProfileCheck();
     void unknownWorkflowButtonChangesNothing();
@@ -398,6 +400,28 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
             QVERIFY2(m_window->wiringObject(name) || optional.contains(name), name);
         }
     }
+}
+
+void TestMainFrame::adoptedReferenceNamesTheVerification_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::newRow("print QA reference page") << "ReferenceQASettingsView";
+    QTest::newRow("display QA reference page") << "DisplayQAReferenceView";
+    QTest::newRow("opened workflow") << "workflowModel";
+}
+
+// The verification page's "Reference:" line follows whichever step adopted the reference.
+void TestMainFrame::adoptedReferenceNamesTheVerification()
+{
+    QFETCH(QString, sender);
+    QObject* source = m_window->wiringObject(sender);
+    auto* verification = qobject_cast<QWidget*>(m_window->wiringObject("QAReportView"));
+    if (!source || !verification)
+        QSKIP("the page is not made in this edition's window");
+    QVERIFY(QMetaObject::invokeMethod(source, "sgReferenceFileSelected", Q_ARG(QString, "Press.mxf")));
+    auto* label = verification->findChild<QLabel*>("_referenceFileLbl");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Press.mxf"));
 }
 
 void TestMainFrame::openedProfileCheck_data()
