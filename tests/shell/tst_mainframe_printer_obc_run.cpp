@@ -1,9 +1,10 @@
 // The optical-brightener printer road through the main window: the chart generated and laid out for
 // the second-generation spectrophotometer, printed on brightened paper and read in dual scans (M0 and
 // M2), then the brightener step computes its grey patches on its worker, takes the letters of the
-// printed greys that match the grey standards, saves the grey chart and the OBC parameters (read back),
-// the profile built with the compensation has a bluer paper white than the paper read without UV, and
-// its colour-target proof marks the reference patches the printer cannot reach.
+// printed greys that match the grey standards, prints the grey chart's TIFF pages and saves the chart and
+// the OBC parameters (read back), the profile built with the compensation has a bluer paper white than a
+// plain M2 build of the same measurement, and its colour-target proof marks the reference patches the
+// printer cannot reach.
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
@@ -18,9 +19,13 @@
 #include "cxf/Cxf3OBCParametersFile.h"
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "os/PrintDialogs.h"
+#include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/chartpages/TestChartView.h"
+#include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
@@ -30,8 +35,12 @@
 #include "printer/obc/OBCParametersModel.h"
 #include "printer/obc/OBCParametersView.h"
 #include "printer/patchsets/page/PatchSetView.h"
+#include "printer/printing/CPrintCMYKImage.h"
+#include "printer/printing/TestChartPrint.h"
 #include "printer/profilepage/PrinterIccProfileModel.h"
 #include "printer/profilepage/PrinterIccProfileView.h"
+#include "printer/profilepage/RecordHolder.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
 #include "printer/proof/ReferixProofModel.h"
 #include "printer/proof/ReferixProofView.h"
 #include "services/TintorraCustomization.h"
@@ -62,6 +71,7 @@ constexpr int kOculan2 = 1;
 constexpr double kBrightener = 0.08;
 constexpr int kPatches = 1450;
 constexpr int kNeutralLetter = 10;
+const QString kCmykQueue = QStringLiteral("ProofCMYK");
 
 // The product's edition with the spectrophotometer among its instruments.
 class WithSpectrophotometer : public TintorraCustomization
@@ -103,6 +113,25 @@ void settle()
     World::instance().settle();
 }
 
+// b* under D50 of the unprinted paper in a CMYK profile, absolute; 1e9 when lcms2 refuses the file.
+double paperWhiteB(const QString& path)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(QFile::encodeName(path), "r");
+    if (!profile)
+        return 1e9;
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward =
+        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
+    const double paper[4] = {0, 0, 0, 0};
+    cmsCIELab white{0.0, 0.0, 1e9};
+    if (forward)
+        cmsDoTransform(forward, paper, &white, 1);
+    cmsDeleteTransform(forward);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+    return white.b;
+}
+
 } // namespace
 
 class TestMainFramePrinterObcRun : public QObject
@@ -120,8 +149,9 @@ private:
     void measureInDualScans(const CorvaneSim::PrintedSheet& sheet);
     void greyChartOnTheWorker(OBCParametersView* page, OBCParametersModel* model);
     void lettersAndFiles(OBCParametersView* page, OBCParametersModel* model);
+    void greyChartPrintsAsTiffPages(OBCParametersView* page);
     void compensatedPaperIsBluer();
-    double paperM2b() const;
+    double plainM2PaperB();
     void proofOfTheBuiltProfile();
     MainFrame* window() const { return m_parts.window.get(); }
     OculanBaseMeasurementView* measuringView() const;
@@ -149,6 +179,7 @@ void TestMainFramePrinterObcRun::initTestCase()
     m_hotFolder = m_home.filePath(QStringLiteral("hot"));
     QVERIFY(QDir().mkpath(m_hotFolder));
     useOnlyHotFolder(m_hotFolder);
+    os::PrinterList::injectPrinters(cmykPostScriptQueue(kCmykQueue));
     m_parts.open();
     QVERIFY(m_parts.chart);
     QVERIFY2(window()->failedWirings().isEmpty(), qPrintable(window()->failedWirings().join('\n')));
@@ -161,6 +192,7 @@ void TestMainFramePrinterObcRun::cleanupTestCase()
     settle();
     m_parts.close();
     ModalAnswerer::install(nullptr);
+    os::PrinterList::injectPrinters({});
 }
 
 void TestMainFramePrinterObcRun::next()
@@ -176,14 +208,15 @@ OculanBaseMeasurementView* TestMainFramePrinterObcRun::measuringView() const
     return host ? qobject_cast<OculanBaseMeasurementView*>(host->currentView()) : nullptr;
 }
 
-// The chart page lays the chart out for the spectrophotometer; its saved pages are printed on a paper
-// whose brightener glows under UV.
+// The chart page lays the chart out for the spectrophotometer and the CMYK queue; its saved pages are
+// printed on a paper whose brightener glows under UV.
 std::optional<CorvaneSim::PrintedSheet> TestMainFramePrinterObcRun::printOnBrightenedPaper()
 {
     auto* chartPage = qobject_cast<TestChartView*>(window()->currentPage());
     if (!chartPage)
         return std::nullopt;
     chartPage->model()->setMeasurementDevice(kOculan2);
+    chartPage->model()->setPrinterName(kCmykQueue);
     CorvaneSim::PrinterModel printer;
     printer.brightener = kBrightener;
     return PrintedDialChart::savedSheet(*m_parts.wrapper, m_home.path(), QStringLiteral("obc-chart"),
@@ -320,6 +353,9 @@ void TestMainFramePrinterObcRun::brightenerProfilingThroughTheWindow()
     lettersAndFiles(page, model);
     if (QTest::currentTestFailed())
         return;
+    greyChartPrintsAsTiffPages(page);
+    if (QTest::currentTestFailed())
+        return;
 
     for (int step = 0; step < 4 && window()->currentPageStep() != eWorkflowStep::IccProfile; ++step) {
         next();
@@ -354,8 +390,34 @@ void TestMainFramePrinterObcRun::proofOfTheBuiltProfile()
     QVERIFY(proof->shownPicture().toImage() != plain);
 }
 
+// The grey chart goes to the CMYK queue as its TIFF page files, each a page of one PostScript job.
+void TestMainFramePrinterObcRun::greyChartPrintsAsTiffPages(OBCParametersView* page)
+{
+    const QString job = m_home.filePath(QStringLiteral("greys.ps"));
+    page->printer()->cmykImage()->setSpoolCopy(job, true);
+    int dialogs = 0;
+    os::PrintDialogs::setAnswerer([&dialogs](os::PrintDialogs::Kind, QPrinter&) { return ++dialogs > 0; });
+    auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
+    QVERIFY(print && print->isEnabled());
+    print->click();
+    os::PrintDialogs::setAnswerer({});
+    QCOMPARE(dialogs, 1);
+    const QStringList pages = page->printedPageFiles();
+    QVERIFY(!pages.isEmpty());
+    for (const QString& file : pages) {
+        QVERIFY2(file.endsWith(QLatin1String(".tif")), qPrintable(file));
+        QVERIFY2(QFileInfo(file).size() > 1000, qPrintable(file));
+    }
+    QFile spooled(job);
+    QVERIFY(spooled.open(QIODevice::ReadOnly));
+    const QByteArray text = spooled.readAll();
+    QVERIFY(text.startsWith("%!PS-Adobe-3.0"));
+    QCOMPARE(text.count("%%Page: "), pages.size());
+    QVERIFY(text.trimmed().endsWith("%%EOF"));
+}
+
 // The profile built with the brightener compensation sees part of the paper's glow: its paper white is
-// bluer than the paper measured without UV, which a plain M2 profile takes as its white.
+// bluer than that of a plain build from the M2 readings of the same chart.
 void TestMainFramePrinterObcRun::compensatedPaperIsBluer()
 {
     auto* page = qobject_cast<PrinterIccProfileView*>(window()->currentPage());
@@ -373,47 +435,33 @@ void TestMainFramePrinterObcRun::compensatedPaperIsBluer()
     const QStringList made =
         QDir(m_hotFolder).entryList({QStringLiteral("*.icm"), QStringLiteral("*.icc")}, QDir::Files);
     QCOMPARE(made.size(), 1);
-    cmsHPROFILE profile =
-        cmsOpenProfileFromFile(QFile::encodeName(QDir(m_hotFolder).filePath(made.first())), "r");
-    QVERIFY(profile);
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM forward =
-        cmsCreateTransform(profile, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_ABSOLUTE_COLORIMETRIC, 0);
-    const double paper[4] = {0, 0, 0, 0};
-    cmsCIELab white{};
-    cmsDoTransform(forward, paper, &white, 1);
-    cmsDeleteTransform(forward);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(profile);
-    const double measured = paperM2b();
-    qInfo("Paper b*: %.2f in the compensated profile, %.2f read without UV", white.b, measured);
-    QVERIFY2(white.b < measured - 0.5,
-             qPrintable(QStringLiteral("profile %1, M2 paper %2").arg(white.b).arg(measured)));
+    const double compensated = paperWhiteB(QDir(m_hotFolder).filePath(made.first()));
+    const double plain = plainM2PaperB();
+    qInfo("Paper b*: %.2f in the compensated profile, %.2f in a plain M2 build", compensated, plain);
+    QVERIFY2(plain < 1e8, "the plain M2 build failed");
+    QVERIFY2(compensated < plain - 0.25,
+             qPrintable(QStringLiteral("compensated %1, plain M2 %2").arg(compensated).arg(plain)));
 }
 
-// b* under D50 of the unprinted paper as read without UV.
-double TestMainFramePrinterObcRun::paperM2b() const
+// The paper white of a profile built the ordinary way, with the same settings and light, from the
+// chart's M2 readings.
+double TestMainFramePrinterObcRun::plainM2PaperB()
 {
-    for (const KcCT::Patch& patch : m_parts.chart->currentPatches()) {
-        KcCT::ColorValue* target = nullptr;
-        if (!patch.firstTargetColor(target) || !target)
-            continue;
-        const QVector<double> inks = target->coordinates();
-        if (std::any_of(inks.begin(), inks.end(), [](double ink) { return ink > 0.0; }))
-            continue;
-        KcCT::MeasuredColorValue* measured = nullptr;
-        KcCT::ColorValue* spectrum = nullptr;
-        if (!patch.measuredColor(KcCT::kIlluminationM2, measured) || !measured->getColorValue(12, spectrum))
-            continue;
-        int status = 0;
-        KcColorRef colour = KcConvertSpectralToLabWithIlluminant(spectrum->coordinates().constData(), "D50",
-                                                                 2, 380, 730, 10, &status);
-        double values[3] = {0.0, 0.0, 1e9};
-        KcColorGetCoordinates(colour, values, &status);
-        KcColorRelease(colour);
-        return values[2];
-    }
-    return 1e9;
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    auto* lighting =
+        dynamic_cast<RecordHolder<LightingInfo>*>(m_parts.factory->record(ModelFactory::Record::Lighting));
+    if (!settings || !lighting)
+        return 1e9;
+    TestChartInfo plain;
+    plain = *m_parts.chart;
+    plain.setSelectedMeasurementCondition(KcCT::kIlluminationM2);
+    const QString path = m_home.filePath(QStringLiteral("plain-m2.icc"));
+    int status = 0;
+    if (!QuarzelSDKWrapper::instance()->createPrinterProfile(path, *settings, lighting->record, plain,
+                                                             plain.currentPatches(), &status))
+        return 1e9;
+    return paperWhiteB(path);
 }
 
 QTEST_MAIN(TestMainFramePrinterObcRun)

@@ -470,6 +470,7 @@ void OBCParametersView::on__btnPrint_clicked()
         pageFiles << file;
     for (int i = 1; pages > 1 && i <= pages; ++i)
         pageFiles << QDir::toNativeSeparators(base + QStringLiteral("_%1_%2.tif").arg(i).arg(pages));
+    printedPages = pageFiles;
     chartPrinter->print(pageFiles, colorSpace(), false, model->printerName());
 }
 

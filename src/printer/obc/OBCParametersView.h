@@ -3,6 +3,7 @@
 #include "printer/obc/OBCTestChartScene.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     ~OBCParametersView() override;
 
     OBCTestChartScene* chartScene() const { return scene; }
+    TestChartPrint* printer() const { return chartPrinter.get(); }
+    // The page files of the last print, alive until the next print or the page goes.
+    const QStringList& printedPageFiles() const { return printedPages; }
 
 signals:
     void sgSetN8Index(int index);
@@ -90,4 +94,5 @@ private:
     OBCTestChartScene* scene = nullptr;
     std::unique_ptr<TestChartPrint> chartPrinter;
     std::unique_ptr<QTemporaryDir> printFolder;
+    QStringList printedPages;
 };

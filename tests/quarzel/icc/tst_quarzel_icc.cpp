@@ -7,6 +7,7 @@
 #include "KcStatus.h"
 #include "KcTransform.h"
 #include "KcUniString.h"
+#include "icc/ProfileFile.h"
 #include "quarzel/EngineText.h"
 #include "quarzel/PerceptualChecks.h"
 #include "quarzel/ProfileFixtures.h"
@@ -67,6 +68,8 @@ private slots:
     void writtenProfilesReadCleanly();
     void referencePrintersCarryEveryIntent_data();
     void referencePrintersCarryEveryIntent();
+    void boundedSaveWritesTheWholeProfile_data();
+    void boundedSaveWritesTheWholeProfile();
 
 private:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -519,6 +522,38 @@ void TestQuarzelIcc::referencePrintersCarryEveryIntent()
             QVERIFY2(miss.deltaE < 1.0, qPrintable(miss.where));
         }
     }
+}
+
+void TestQuarzelIcc::boundedSaveWritesTheWholeProfile_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::newRow("no bound") << -1;
+    QTest::newRow("exact bound") << 0;
+    QTest::newRow("generous bound") << 65536;
+    // Too small: lcms2 clips its writes at the buffer's end, yet the profile
+    // must still be written whole.
+    QTest::newRow("bound too small") << -2;
+}
+
+// Whatever size bound a caller passes, the file holds exactly the bytes
+// lcms2 encodes for the profile.
+void TestQuarzelIcc::boundedSaveWritesTheWholeProfile()
+{
+    QFETCH(int, extra);
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    QVERIFY(profile);
+    cmsUInt32Number size = 0;
+    QVERIFY(cmsSaveProfileToMem(profile, nullptr, &size));
+    QByteArray expected(int(size), '\0');
+    QVERIFY(cmsSaveProfileToMem(profile, expected.data(), &size));
+    const cmsUInt32Number bound = extra == -1 ? 0 : extra == -2 ? size / 2 : size + cmsUInt32Number(extra);
+    const QString file = path("bounded.icc");
+    const quarzel::icc::SaveResult result = quarzel::icc::saveProfile(profile, file, nullptr, bound);
+    cmsCloseProfile(profile);
+    QCOMPARE(int(result), int(quarzel::icc::SaveResult::Saved));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelIcc)

@@ -8,19 +8,49 @@
 
 namespace quarzel::icc {
 
-SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileError)
+namespace {
+
+// The encoded profile in one pass into a buffer of sizeBound bytes; empty
+// when it may not fit. lcms2's memory writer clips at the buffer's end and
+// still reports success, so a full buffer counts as too small.
+QByteArray encodeWithin(cmsHPROFILE profile, cmsUInt32Number sizeBound)
+{
+    QByteArray bytes(int(sizeBound), '\0');
+    cmsIOHANDLER* io = cmsOpenIOhandlerFromMem(cmsGetProfileContextID(profile), bytes.data(), sizeBound, "w");
+    const cmsUInt32Number used = io ? cmsSaveProfileToIOhandler(profile, io) : 0;
+    if (io)
+        cmsCloseIOhandler(io);
+    if (used == 0 || used >= sizeBound)
+        return {};
+    bytes.truncate(int(used));
+    return bytes;
+}
+
+QByteArray encode(cmsHPROFILE profile)
 {
     cmsUInt32Number size = 0;
-    if (!profile || !cmsSaveProfileToMem(profile, nullptr, &size)) {
-        return SaveResult::NotSerialised;
-    }
+    if (!cmsSaveProfileToMem(profile, nullptr, &size))
+        return {};
     QByteArray bytes(int(size), '\0');
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size)) {
+    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileError,
+                       cmsUInt32Number sizeBound)
+{
+    if (!profile)
         return SaveResult::NotSerialised;
-    }
+    QByteArray bytes = sizeBound > 0 ? encodeWithin(profile, sizeBound) : QByteArray();
+    if (bytes.isEmpty())
+        bytes = encode(profile);
+    if (bytes.isEmpty())
+        return SaveResult::NotSerialised;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.constData(), size) != qint64(size) ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != qint64(bytes.size()) || !file.commit()) {
         if (fileError) {
             *fileError = file.errorString();
         }
@@ -29,10 +59,10 @@ SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileEr
     return SaveResult::Saved;
 }
 
-void saveProfileOrFail(cmsHPROFILE profile, const QString& path, const char* what)
+void saveProfileOrFail(cmsHPROFILE profile, const QString& path, const char* what, cmsUInt32Number sizeBound)
 {
     QString reason;
-    switch (saveProfile(profile, path, &reason)) {
+    switch (saveProfile(profile, path, &reason, sizeBound)) {
     case SaveResult::Saved:
         return;
     case SaveResult::NotSerialised:

@@ -37,6 +37,9 @@ constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
+// Room in the link's file beyond its table: header, tag table, curves,
+// texts and metadata take a few kilobytes.
+constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
 
 std::vector<core::Color*> raw(const std::vector<core::Ref<core::Color>>& colours)
 {
@@ -294,7 +297,10 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     names->set(u"SourceProfile", params.sourceName());
     names->set(u"TargetProfile", params.targetName());
     icc::writeMetadata(h, *names);
-    icc::saveProfileOrFail(h, path, "link");
+    // The table dominates the file: with its size known, lcms2 encodes the
+    // link once.
+    const auto tableBytes = cmsUInt32Number(table.size() * sizeof(cmsUInt16Number));
+    icc::saveProfileOrFail(h, path, "link", tableBytes + kLinkFileOverhead);
 }
 
 } // namespace
