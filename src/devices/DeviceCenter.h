@@ -27,6 +27,18 @@ public:
         return found == m_table.end() ? nullptr : found->second;
     }
 
+    // The first connected unit of a model, entered in the table as its arrival would have: an
+    // observer registered after the unit arrived learns of it only by asking.
+    Device* attachedDevice(const std::string& modelName)
+    {
+        KcDeviceRef handle = KcDeviceCenterGetDeviceByName(own(), constant(modelName));
+        if (!handle)
+            return nullptr;
+        Device unit(handle, false);
+        track(unit, kKcDeviceAdded);
+        return deviceByPath(unit.path());
+    }
+
     void registerDeviceObserver(IDeviceObserver* observer, const std::string& modelName)
     {
         KcDeviceCenterRegisterDeviceObserver(own(), context(observer), constant(modelName), &deviceCallback);

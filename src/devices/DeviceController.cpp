@@ -42,6 +42,16 @@ void DeviceController::registerObservers()
     center.registerCommandResponseObserver(this, m_modelName, true);
 }
 
+// The arrival notice of a unit plugged before the controller existed went to the observers of that
+// time only; without this the controller would wait for the unit's next change, which may never come.
+void DeviceController::adoptAttachedUnit()
+{
+    if (!m_devicePath.empty())
+        return;
+    if (Device* unit = DeviceCenter::distributedCenter().attachedDevice(m_modelName))
+        onDeviceChanged(*unit, kKcDeviceAdded);
+}
+
 void DeviceController::addListener(IDeviceControllerListener* listener)
 {
     if (!listener || std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())

@@ -55,6 +55,8 @@ public:
 
     std::string modelName() const { return m_modelName; }
     void registerObservers();
+    // Follows a unit of the model that was plugged before the controller observed the model.
+    void adoptAttachedUnit();
     void addListener(IDeviceControllerListener* listener);
     void removeListener(IDeviceControllerListener* listener);
     std::vector<IDeviceControllerListener*> listeners() const { return m_listeners; }

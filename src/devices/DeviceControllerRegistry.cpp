@@ -43,6 +43,7 @@ DeviceController* DeviceController::controllerForName(const std::string& identif
     if (controller) {
         table[identifier] = controller;
         controller->registerObservers();
+        controller->adoptAttachedUnit();
     }
     return controller;
 }

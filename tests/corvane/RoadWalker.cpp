@@ -10,6 +10,7 @@
 // of the panel beside the measuring pages there.
 #include "SimulatedInstruments.h"
 #include "assets/StringsFactory.h"
+#include "devices/DeviceController.h"
 #include "os/DisplayProfiles.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -184,6 +186,27 @@ QString panelText(const char* name)
     return QString();
 }
 
+// What the dial's page shows and what its controllers know: the operator acts on the latter.
+QString dialState(QWidget* page)
+{
+    QStringList lines;
+    for (auto* stack : page->findChildren<QStackedWidget*>(QStringLiteral("deviceStackedWidget")))
+        if (stack->isVisible() && stack->currentWidget())
+            lines << QStringLiteral("panel shows %1").arg(stack->currentWidget()->objectName());
+    for (const char* model : {"Tintorra", "ColorTavik"}) {
+        auto* controller = CorvaneDevice::DeviceController::controllerForName(model);
+        if (!controller)
+            continue;
+        lines << QStringLiteral("%1: unit '%2', online %3, state %4, calibration %5, dial %6")
+                     .arg(QLatin1String(model), QString::fromStdString(controller->devicePath()))
+                     .arg(controller->isOnline())
+                     .arg(controller->state())
+                     .arg(controller->calibrationStatus())
+                     .arg(controller->sensorPosition());
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
 bool walkDisplayRoad(MainFrame& window)
 {
     if (!click(button(&window, QStringLiteral("_TintorraDisplayProfilingButton")), QStringLiteral("Display")))
@@ -205,7 +228,7 @@ bool walkDisplayRoad(MainFrame& window)
         return calibrate != nullptr;
     };
     if (!waitFor(calibrateOffered, stepTimeoutMs))
-        return fail(QStringLiteral("no Calibrate to click"));
+        return fail(QStringLiteral("no Calibrate to click (%1)").arg(dialState(page)));
     QTest::mouseClick(calibrate, Qt::LeftButton);
     if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
         return fail(QStringLiteral("the instrument was not readied"));

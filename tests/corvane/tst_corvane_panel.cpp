@@ -100,6 +100,7 @@ private slots:
     void paperJamStopsTheReadersNextScan();
     void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
+    void operatorOpenedLateSeesTheReadiedDial();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSurvivesAnUnplugMidRun();
     void pagesThatCannotBecomeASheetAreRefused();
@@ -467,6 +468,21 @@ void TestCorvanePanel::operatorLaysTheDialOnTheDisplay()
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
     QVERIFY(dial->placedOnScreen());
+}
+
+// The program readied the dial's button before the panel was open; nothing else happens until the
+// dial is turned, so the operator must look without being told of a change.
+void TestCorvanePanel::operatorOpenedLateSeesTheReadiedDial()
+{
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
+    settle();
+    allowButtonCalibration(dial);
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+    InstrumentPanel panel;
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
+    QCOMPARE(KcDeviceGetCalibrationStatus(dial->device()), 0);
 }
 
 void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()

@@ -29,6 +29,9 @@ SimulatedOperator::SimulatedOperator(PanelActions& actions, DeviceWatch& watch, 
     connect(&watch, &DeviceWatch::sgNotice, this, &SimulatedOperator::schedule);
     connect(&actions, &PanelActions::sgSheetLaid, this, &SimulatedOperator::onSheetLaid);
     connect(&actions, &PanelActions::sgChanged, this, &SimulatedOperator::schedule);
+    // The person sits down at instruments the program may have readied already: the notices and
+    // answers of that went by before anyone watched, and none may follow until the person acts.
+    schedule();
 }
 
 void SimulatedOperator::setFollowing(bool following)
