@@ -207,7 +207,10 @@ void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInf
     if (QWidget* window = Utilities::screenWidget()) {
         m_displayScreen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
     }
-    if (!m_model->selectDisplay(di)) {
+    const bool changed = m_model->selectDisplay(di);
+    // The uniformity step measures the display chosen here, even when it is the same as before.
+    emit sgDisplaySelected(di);
+    if (!changed) {
         return;
     }
     DisplaySelector::getInstance()->setCurrentIndex(di.displayId);
