@@ -497,6 +497,7 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
                                        QStringLiteral(".cxf"));
     }
+    trace("DisplayProfileOptionsView::setWhitePoint ====");
     targetsChanged();
 }
 
@@ -513,6 +514,7 @@ void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
 {
     m_model->setWhitePointTemperature(kelvin);
     setWhiteFromTemperature(kelvin);
+    trace("DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======");
     targetsChanged();
 }
 
@@ -522,6 +524,7 @@ void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
         m_model->setWhitePointXy(x, white.at(2));
+        trace("DisplayProfileOptionsView::updateWhiteXy ======");
         targetsChanged();
     }
 }
@@ -531,6 +534,7 @@ void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
         m_model->setWhitePointXy(white.at(1), y);
+        trace("DisplayProfileOptionsView::updateWhiteXy ======");
         targetsChanged();
     }
 }
@@ -538,18 +542,21 @@ void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
 void DisplayProfileOptionsView::on_uSpinBox_valueChanged(double u)
 {
     m_model->setWhitePointUv(u, m_ui->vSpinBox->value());
+    trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
 
 void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
 {
     m_model->setWhitePointUv(m_ui->uSpinBox->value(), v);
+    trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
 
 void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
 {
     m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->itemText(index) + QStringLiteral(".cxf"));
+    trace("DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated =====");
     targetsChanged();
 }
 
@@ -637,6 +644,7 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     settings->setLastLuminanceValue(int(m_model->options()->luminance()));
     settings->setLastLuminanceSourceSelected(m_model->options()->luminanceSourceType());
     rememberLuminance();
+    trace("DisplayProfileOptionsView::handleLuminanceSelection ======");
     targetsChanged();
 }
 
@@ -880,6 +888,7 @@ void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)
 {
     m_choicesRestored = false;
     onUpdateView();
+    trace("DisplayProfileOptionsView::onWorkflowChanged ===========");
 }
 
 void DisplayProfileOptionsView::onSetDisplaySettingsTitleString(QString title)

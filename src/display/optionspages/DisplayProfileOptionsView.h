@@ -135,6 +135,7 @@ private:
     void prepareMeasuredDataMessage();
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
+    static void trace(const char* line);
     void restorePreset(bool video);
     void restoreLuminance(bool projector);
     void restoreGamma();

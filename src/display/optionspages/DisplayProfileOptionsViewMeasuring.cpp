@@ -126,10 +126,17 @@ void DisplayProfileOptionsView::on_cbLumMeasureModes_activated(int)
     }
 }
 
+// Each change of a target leaves a line in the display log, so a support log shows what was chosen.
+void DisplayProfileOptionsView::trace(const char* line)
+{
+    displayLog()->info(QLatin1String(line));
+}
+
 void DisplayProfileOptionsView::onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured)
 {
     endMeasuring();
     m_model->keepWhitePointMeasurement(measured);
+    trace("DisplayProfileOptionsView::onKeepWhitePointMeasurement =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -138,6 +145,7 @@ void DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement(KcCT::MeasuredCo
 {
     endMeasuring();
     m_model->keepLuminanceMeasurement(measured);
+    trace("DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -148,6 +156,7 @@ void DisplayProfileOptionsView::onKeepMeasuredBlackLuminance(KcCT::MeasuredColor
     KcCT::ColorValue* yxy = nullptr;
     if (measured.getColorValue(kKcColorSpaceYxy, yxy) && yxy && !yxy->coordinates().isEmpty()) {
         m_model->setMeasuredBlackLuminance(yxy->coordinates().at(0));
+        trace("DisplayProfileOptionsView::onKeepMeasuredBlackLuminance()");
         resetDisplayMeasurementInfo();
     } else {
         warn(tr("Error processing the measurement. Black point not applied."));
@@ -215,8 +224,7 @@ void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInf
     }
     DisplaySelector::getInstance()->setCurrentIndex(di.displayId);
     fillLuminanceCombo();
-    displayLog()->info(
-        QStringLiteral("DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected ====="));
+    trace("DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }

@@ -24,6 +24,7 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -82,6 +83,12 @@ bool storeAmbientWhite(const QString& name, double x, double y)
     return saveAmbientMeasurementToCxfFile(
         measured,
         QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath(name + QStringLiteral(".cxf")));
+}
+
+QString displayLogText()
+{
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QSettings productStore()
@@ -918,6 +925,42 @@ private slots:
         if (loads) {
             QCOMPARE(ticks.first().at(0).value<eWorkflowStep>(), eWorkflowStep::DisplayProfileOptions);
         }
+    }
+
+    void targetChangesAreTraced_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("white") << "whitePointComboBox"
+                               << "DisplayProfileOptionsView::setWhitePoint ====";
+        QTest::newRow("luminance") << "luminanceComboBox"
+                                   << "DisplayProfileOptionsView::handleLuminanceSelection ======";
+        QTest::newRow("temperature") << "colorTempSpinBox"
+                                     << "DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======";
+        QTest::newRow("x") << "xSpinBox"
+                           << "DisplayProfileOptionsView::updateWhiteXy ======";
+        QTest::newRow("u'") << "uSpinBox"
+                            << "DisplayProfileOptionsView::updateWhiteUv ======";
+    }
+
+    // Each change of a target leaves its line in the display log.
+    void targetChangesAreTraced()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, line);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        const int before = displayLogText().count(line);
+        if (auto* combo = page.findChild<QComboBox*>(control)) {
+            choose(&page, qPrintable(control), combo->itemText(1));
+        } else if (auto* whole = page.findChild<QSpinBox*>(control)) {
+            whole->setValue(whole->value() + 100);
+        } else {
+            auto* spin = page.findChild<QDoubleSpinBox*>(control);
+            QVERIFY(spin);
+            spin->setValue(spin->value() + 0.01);
+        }
+        QVERIFY2(displayLogText().count(line) > before, qPrintable(line));
     }
 
 private:
