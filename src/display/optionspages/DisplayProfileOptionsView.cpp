@@ -414,6 +414,7 @@ void DisplayProfileOptionsView::showDetails()
     const bool customGamma = options->gammaType() == GammaCustomCurve;
     m_ui->customGammaLabel->setVisible(customGamma);
     m_ui->gammaSpinBox->setVisible(customGamma);
+    showSameAsWhite();
 }
 
 // The white's detail page follows the record; the product shows none of them.
@@ -497,6 +498,7 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
                                        QStringLiteral(".cxf"));
     }
+    followWhiteLuminance();
     trace("DisplayProfileOptionsView::setWhitePoint ====");
     targetsChanged();
 }
@@ -556,6 +558,7 @@ void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
 void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
 {
     m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->itemText(index) + QStringLiteral(".cxf"));
+    followWhiteLuminance();
     trace("DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated =====");
     targetsChanged();
 }

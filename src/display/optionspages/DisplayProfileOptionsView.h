@@ -104,6 +104,7 @@ private slots:
     void onCancelled(bool isWhite);
     void onDeviceOnline(bool online);
     void timeout();
+    void on_chkSameAsWhite_clicked(bool checked);
 
 private:
     void fillWhitePointCombo();
@@ -136,6 +137,10 @@ private:
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
     static void trace(const char* line);
+    void showSameAsWhite();
+    bool hasMeasuredWhite() const;
+    void followWhiteLuminance();
+    void leaveSameAsWhite();
     void restorePreset(bool video);
     void restoreLuminance(bool projector);
     void restoreGamma();

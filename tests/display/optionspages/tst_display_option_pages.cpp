@@ -116,6 +116,14 @@ public:
     bool includesPrimaryChoice(int) const override { return true; }
 };
 
+// The edition whose luminance can follow a measured white, for displays that protect their screen.
+class SameAsWhiteEdition : public Customization
+{
+public:
+    bool showsSameAsWhiteWidget() const override { return true; }
+    bool hidesBrightLuminancePresets() const override { return true; }
+};
+
 // The edition that offers the free white points and shows their detail fields.
 class FreeWhiteEdition : public Customization
 {
@@ -961,6 +969,65 @@ private slots:
             spin->setValue(spin->value() + 0.01);
         }
         QVERIFY2(displayLogText().count(line) > before, qPrintable(line));
+    }
+
+    // The luminance follows a stored white while the box is ticked and returns to the list with a
+    // white that was not measured.
+    void luminanceSameAsWhite()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("booth"), 0.3457, 0.3585));
+        SameAsWhiteEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            auto* row = page.findChild<QWidget*>(QStringLiteral("sameAsWhiteWidget"));
+            auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkSameAsWhite"));
+            auto* luminance = page.findChild<QComboBox*>(QStringLiteral("luminanceComboBox"));
+            QVERIFY(row->isVisible() && !row->isEnabled());
+            choose(&page, "whitePointComboBox", QStringLiteral("Saved..."));
+            QVERIFY(row->isEnabled());
+            box->click();
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceWithAmbient));
+            QCOMPARE(m_options.luminance(), 90.0);
+            QVERIFY(!luminance->isEnabled());
+            choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D65"));
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
+            QVERIFY(luminance->isEnabled() && !box->isChecked() && !row->isEnabled());
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    void screenProtectionWarning_data()
+    {
+        QTest::addColumn<int>("luminance");
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("120") << 120 << false << false;
+        QTest::newRow("121") << 121 << false << true;
+        QTest::newRow("native") << 200 << true << false;
+    }
+
+    void screenProtectionWarning()
+    {
+        QFETCH(int, luminance);
+        QFETCH(bool, native);
+        QFETCH(bool, warns);
+        SameAsWhiteEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            model.setCustomLuminance(luminance);
+            if (native) {
+                model.setNativeLuminance();
+            }
+            page.onUpdateView();
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("luminanceWarningWidget"))->isVisible(), warns);
+        }
+        Customization::setInstance(nullptr);
     }
 
 private:
