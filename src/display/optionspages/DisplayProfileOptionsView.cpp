@@ -98,7 +98,10 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     onUpdateView();
 }
 
-DisplayProfileOptionsView::~DisplayProfileOptionsView() = default;
+DisplayProfileOptionsView::~DisplayProfileOptionsView()
+{
+    delete m_measuredDataMessage;
+}
 
 bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
 {

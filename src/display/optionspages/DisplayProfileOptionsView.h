@@ -4,6 +4,7 @@
 #include "engine/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -161,7 +162,8 @@ private:
     bool m_noDisplaysFound = false;
     bool m_controlsLocked = false;
     QScreen* m_displayScreen = nullptr;
-    std::unique_ptr<ConfirmationMessage> m_measuredDataMessage;
+    // Its parent is the main window, which may go first.
+    QPointer<ConfirmationMessage> m_measuredDataMessage;
     int m_projectorWhiteIndex = 4;
     bool m_choicesRestored = false;
 };

@@ -201,7 +201,7 @@ void DisplayProfileOptionsView::prepareMeasuredDataMessage()
         return;
     }
     if (!m_measuredDataMessage) {
-        m_measuredDataMessage = std::make_unique<ConfirmationMessage>(
+        m_measuredDataMessage = new ConfirmationMessage(
             tr("You currently have measured data."),
             tr("Any changes made to the display settings will result in invalidating the measurements."),
             Utilities::screenWidget(), QMessageBox::Ok);
