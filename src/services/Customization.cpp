@@ -454,9 +454,10 @@ bool Customization::isDisplayWorkflow() const
     return type == 1 || type == 3;
 }
 
+// The product takes the luminance from the luminance list only.
 bool Customization::showsSameAsWhiteWidget() const
 {
-    return true;
+    return false;
 }
 
 bool Customization::enablesSameAsWhiteWidget() const

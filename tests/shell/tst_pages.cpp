@@ -4,6 +4,11 @@
 // read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
 // key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
 #include "assets/ListSelectionDialog.h"
+#include "display/measurement/DisplaySelector.h"
+#include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/profile/DisplayIccProfileModel.h"
+#include "display/qa/DisplayUniformityInfo.h"
+#include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "services/HelpView.h"
@@ -204,6 +209,7 @@ private slots:
     void everyStepHasItsPage_data();
     void everyStepHasItsPage();
     void printWithoutPrinterSaysSo();
+    void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
 
 private:
@@ -499,6 +505,29 @@ QWidget* TestPages::colourPrinterFirstPage()
     openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
     openStep(eWorkflowStep::EasyModePrinterSelect);
     return m_window->currentPage();
+}
+
+// The display chosen on the settings page names the display profile and is the one the uniformity
+// step measures; both go through the window's wiring table.
+void TestPages::chosenDisplayReachesTheProfileAndUniformity()
+{
+    openWorkflow(QStringLiteral("_TintorraDisplayProfilingButton"));
+    openStep(eWorkflowStep::DisplayProfileOptions);
+    auto* page =
+        qobject_cast<DisplayProfileOptionsView*>(m_window->wiringObject("DisplayProfileOptionsView"));
+    auto* profile = qobject_cast<DisplayIccProfileModel*>(m_window->wiringObject("DisplayIccProfileModel"));
+    auto* uniformity = qobject_cast<DisplayUniformityMeasurementModel*>(
+        m_window->wiringObject("DisplayUniformityMeasurementModel"));
+    QVERIFY(page);
+    QVERIFY(profile);
+    QVERIFY(uniformity);
+    QVERIFY(!DisplaySelector::getInstance()->displays().isEmpty());
+    const DisplayInfo display = DisplaySelector::getInstance()->displays().first();
+    page->on_multiDisplayWidget_displaySelected(display);
+    // The default name carries the display's name and the time of the choice.
+    QVERIFY2(profile->profileName().startsWith(display.displayName + QLatin1Char('_')),
+             qPrintable(profile->profileName()));
+    QCOMPARE(uniformity->record()->displayName(), display.displayName);
 }
 
 // This machine has no print queue: the colour printer's chart is still laid out and previewed, and

@@ -12,11 +12,11 @@
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "display/pages/MeasureMode.h"
-#include "engine/QuarzelSDKWrapper.h"
 #include "engine/QuarzelUtilities.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/ConfirmationMessage.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSignalBlocker>
 
 #include <array>
@@ -40,22 +39,6 @@ bool offersPrimaries(eWorkflowType type)
 {
     return Customization::instance()->showsTargetPrimaries() &&
            (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
-}
-
-bool isProjector(eWorkflowType type)
-{
-    return type == eWorkflowType::ProjectorProfile || type == eWorkflowType::ProjectorProfileEasy;
-}
-
-QString optionsSuffix()
-{
-    return isProjector(WorkflowModel::workflowType()) ? QStringLiteral(".ppxf") : QStringLiteral(".dpxf");
-}
-
-QString optionsFolder()
-{
-    return isProjector(WorkflowModel::workflowType()) ? WorkspaceUtilities::projectorProfileOptionsPath()
-                                                      : WorkspaceUtilities::displayProfileOptionsPath();
 }
 
 // The system's colour-profile folder, or none when the system names none.
@@ -75,6 +58,7 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
       m_title(tr("Default Display Settings"))
 {
     setObjectName(QStringLiteral("DisplayProfileOptionsView"));
+    setAcceptDrops(true);
     m_model->setObjectName(QStringLiteral("DisplayProfileOptionsModel"));
     m_ui->setupUi(this);
     m_ui->lblDisplaySettingsIcon->setPixmap(
@@ -114,7 +98,10 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     onUpdateView();
 }
 
-DisplayProfileOptionsView::~DisplayProfileOptionsView() = default;
+DisplayProfileOptionsView::~DisplayProfileOptionsView()
+{
+    delete m_measuredDataMessage;
+}
 
 bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
 {
@@ -130,11 +117,19 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
     if (m_noDisplaysFound) {
         showNoDisplaysWarning();
     }
+    prepareMeasuredDataMessage();
+    // The remembered choices come back once per workflow entry: the record keeps the targets while the
+    // workflow runs, so leaving the page and coming back changes nothing.
+    if (!m_choicesRestored) {
+        m_choicesRestored = true;
+        restoreSettings();
+    }
 }
 
 void DisplayProfileOptionsView::hideEvent(QHideEvent* event)
 {
     m_measuring->detach();
+    saveSettings();
     QWidget::hideEvent(event);
 }
 
@@ -274,6 +269,8 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
         choice = presetIndexForLuminance(int(options->luminance()));
     } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
         choice = kSavedLuminance;
+    } else if (options->luminanceSourceType() == LuminanceCustom) {
+        choice = kCustomLuminance;
     }
     if (m_ui->luminanceComboBox->findData(choice) < 0) {
         choice = 4;
@@ -420,6 +417,7 @@ void DisplayProfileOptionsView::showDetails()
     const bool customGamma = options->gammaType() == GammaCustomCurve;
     m_ui->customGammaLabel->setVisible(customGamma);
     m_ui->gammaSpinBox->setVisible(customGamma);
+    showSameAsWhite();
 }
 
 // The white's detail page follows the record; the product shows none of them.
@@ -490,8 +488,10 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_model->setWhitePointUv(m_ui->uSpinBox->value(), m_ui->vSpinBox->value());
     } else if (choice >= 0 && choice <= 3) {
         m_model->setWhitePointIlluminant(choice);
+        m_projectorWhiteIndex = choice;
     } else if (choice == 4) {
         m_model->setNativeWhitePoint();
+        m_projectorWhiteIndex = choice;
     } else if (choice == kFromMeasurement) {
         m_model->setWhitePointType(WhitePointMeasuredSource);
     } else if (choice == kSavedWhite) {
@@ -501,6 +501,8 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
                                        QStringLiteral(".cxf"));
     }
+    followWhiteLuminance();
+    trace("DisplayProfileOptionsView::setWhitePoint ====");
     targetsChanged();
 }
 
@@ -517,6 +519,7 @@ void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
 {
     m_model->setWhitePointTemperature(kelvin);
     setWhiteFromTemperature(kelvin);
+    trace("DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======");
     targetsChanged();
 }
 
@@ -526,6 +529,7 @@ void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
         m_model->setWhitePointXy(x, white.at(2));
+        trace("DisplayProfileOptionsView::updateWhiteXy ======");
         targetsChanged();
     }
 }
@@ -535,6 +539,7 @@ void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
         m_model->setWhitePointXy(white.at(1), y);
+        trace("DisplayProfileOptionsView::updateWhiteXy ======");
         targetsChanged();
     }
 }
@@ -542,18 +547,22 @@ void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
 void DisplayProfileOptionsView::on_uSpinBox_valueChanged(double u)
 {
     m_model->setWhitePointUv(u, m_ui->vSpinBox->value());
+    trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
 
 void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
 {
     m_model->setWhitePointUv(m_ui->uSpinBox->value(), v);
+    trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
 
 void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
 {
     m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->itemText(index) + QStringLiteral(".cxf"));
+    followWhiteLuminance();
+    trace("DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated =====");
     targetsChanged();
 }
 
@@ -640,6 +649,8 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     settings->setLastLuminanceTypeSelected(choice);
     settings->setLastLuminanceValue(int(m_model->options()->luminance()));
     settings->setLastLuminanceSourceSelected(m_model->options()->luminanceSourceType());
+    rememberLuminance();
+    trace("DisplayProfileOptionsView::handleLuminanceSelection ======");
     targetsChanged();
 }
 
@@ -648,6 +659,7 @@ void DisplayProfileOptionsView::on_customLuminanceSpinBox_editingFinished()
     if (m_model->options()->luminanceSourceType() == LuminanceCustom) {
         m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
         WorkflowSettings::instance()->setLastLuminanceValue(m_ui->customLuminanceSpinBox->value());
+        rememberLuminance();
         targetsChanged();
     }
 }
@@ -761,9 +773,7 @@ void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
 
 void DisplayProfileOptionsView::rememberPreset(const char* preset)
 {
-    const Customization* product = Customization::instance();
-    QSettings(product->organizationName(), product->applicationName())
-        .setValue(QStringLiteral("DefaultConfiguration"), QLatin1String(preset));
+    writeSetting(QStringLiteral("DefaultConfiguration"), QLatin1String(preset));
 }
 
 // The photo and video presets set the white, luminance and tone response themselves.
@@ -807,6 +817,7 @@ void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
     m_ui->photoVideoCombobox->setEnabled(false);
     lockPresetControls(false);
     rememberPreset("custom");
+    writeSetting(QStringLiteral("LuminanceSourceType"), int(LuminanceCustom));
 }
 
 void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
@@ -878,78 +889,16 @@ void DisplayProfileOptionsView::onShoeSoleViewChanged(bool isUPrimeVPrime)
     }
 }
 
+// Entering a workflow starts from the record's defaults, so the remembered choices apply again.
 void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)
 {
+    m_choicesRestored = false;
     onUpdateView();
+    trace("DisplayProfileOptionsView::onWorkflowChanged ===========");
 }
 
 void DisplayProfileOptionsView::onSetDisplaySettingsTitleString(QString title)
 {
     m_title = title;
     m_ui->displaySettingsTitleLabel->setText(title);
-}
-
-bool DisplayProfileOptionsView::loadedSettings(bool loaded, const QString& path)
-{
-    if (!loaded) {
-        warn(tr("Cannot load display settings file."));
-        return false;
-    }
-    onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
-    m_model->resetDisplayMeasurementInfo();
-    onUpdateView();
-    return true;
-}
-
-void DisplayProfileOptionsView::onDisplayProfileOptionsDropped(QString path)
-{
-    if (WorkspaceUtilities::copyFileToAssets(optionsFolder(), path)) {
-        emit sgRebuildAssetView(WorkflowModel::workflowType());
-    }
-    loadedSettings(m_model->load(path), path);
-}
-
-void DisplayProfileOptionsView::onIccProfileDropped(QString path)
-{
-    if (!QuarzelSDKWrapper::instance()->checkProfileForWorkflow(path, false,
-                                                                int(WorkflowModel::workflowType()))) {
-        return;
-    }
-    loadedSettings(m_model->loadFromProfile(path), path);
-}
-
-void DisplayProfileOptionsView::onImportButtonPressed(eWorkflowStep step)
-{
-    if (step != eWorkflowStep::DisplayProfileOptions) {
-        return;
-    }
-    const bool projector = isProjector(WorkflowModel::workflowType());
-    const QString path = QFileDialog::getOpenFileName(
-        this, projector ? tr("Select projector settings") : tr("Select display settings"), optionsFolder(),
-        projector ? tr("Projector settings (*.ppxf )") : tr("Display settings (*.dpxf )"));
-    if (!path.isEmpty()) {
-        onDisplayProfileOptionsDropped(path);
-    }
-}
-
-void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
-{
-    if (step != eWorkflowStep::DisplayProfileOptions) {
-        return;
-    }
-    const QString filter = isProjector(WorkflowModel::workflowType()) ? tr("Projector settings files (*%1)")
-                                                                      : tr("Display settings files (*%1)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save file"), optionsFolder() + m_title + optionsSuffix(), filter.arg(optionsSuffix()));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!m_model->save(path)) {
-        NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
-                                                tr("Unable to save display settings."), QMessageBox::Ok,
-                                                QMessageBox::Ok);
-        return;
-    }
-    onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
-    emit sgRebuildAssetView(WorkflowModel::workflowType());
 }

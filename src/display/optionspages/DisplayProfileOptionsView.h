@@ -4,6 +4,7 @@
 #include "engine/DisplayInfo.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +12,7 @@
 namespace Ui {
 class DisplayProfileOptionsForm;
 }
+class ConfirmationMessage;
 class DisplayOptionsMeasuring;
 class DisplayProfileOptionsModel;
 class QComboBox;
@@ -48,6 +50,10 @@ public slots:
     void onMoveMainFrame();
     void on_multiDisplayWidget_displaySelected(DisplayInfo di);
     void on_multiDisplayWidget_noDisplaysFound();
+    void onLoadInDisplayProfileOptionsPage(QString path);
+    // The page remembers a few of its choices between runs of the program.
+    void saveSettings();
+    void restoreSettings();
 
 signals:
     void sgGlowNext(bool glow);
@@ -55,11 +61,14 @@ signals:
     void sgMeasurementInProgress(bool inProgress);
     void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
     void sgRebuildAssetView(eWorkflowType type);
+    void sgDisplaySelected(DisplayInfo display);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void on_whitePointComboBox_activated(int index);
@@ -95,6 +104,8 @@ private slots:
     void onSavedMeasurements(QString fileName, bool isWhite);
     void onCancelled(bool isWhite);
     void onDeviceOnline(bool online);
+    void timeout();
+    void on_chkSameAsWhite_clicked(bool checked);
 
 private:
     void fillWhitePointCombo();
@@ -122,7 +133,19 @@ private:
     static void rememberPreset(const char* preset);
     void warn(const QString& text);
     void critical(const QString& text);
-    bool loadedSettings(bool loaded, const QString& path);
+    bool loadedSettings(bool loaded, const QString& path, const QString& failure);
+    void prepareMeasuredDataMessage();
+    static void writeSetting(const QString& key, const QVariant& value);
+    void rememberLuminance();
+    static void trace(const char* line);
+    void showSameAsWhite();
+    bool hasMeasuredWhite() const;
+    void followWhiteLuminance();
+    void leaveSameAsWhite();
+    void restorePreset(bool video);
+    void restoreLuminance(bool projector);
+    void restoreGamma();
+    void restoreWhitePoint(bool projector);
     static void addItems(QComboBox* box, const QList<LuminanceItem>& items);
     static void selectData(QComboBox* box, int choice);
 
@@ -139,4 +162,8 @@ private:
     bool m_noDisplaysFound = false;
     bool m_controlsLocked = false;
     QScreen* m_displayScreen = nullptr;
+    // Its parent is the main window, which may go first.
+    QPointer<ConfirmationMessage> m_measuredDataMessage;
+    int m_projectorWhiteIndex = 4;
+    bool m_choicesRestored = false;
 };

@@ -19,6 +19,7 @@
 
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QWindow>
 
 using namespace DisplayOptionChoices;
@@ -126,10 +127,18 @@ void DisplayProfileOptionsView::on_cbLumMeasureModes_activated(int)
     }
 }
 
+// Each change of a target leaves a line in the display log, so a support log shows what was chosen.
+void DisplayProfileOptionsView::trace(const char* line)
+{
+    displayLog()->info(QLatin1String(line));
+}
+
 void DisplayProfileOptionsView::onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured)
 {
     endMeasuring();
     m_model->keepWhitePointMeasurement(measured);
+    followWhiteLuminance();
+    trace("DisplayProfileOptionsView::onKeepWhitePointMeasurement =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -138,6 +147,7 @@ void DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement(KcCT::MeasuredCo
 {
     endMeasuring();
     m_model->keepLuminanceMeasurement(measured);
+    trace("DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -148,6 +158,7 @@ void DisplayProfileOptionsView::onKeepMeasuredBlackLuminance(KcCT::MeasuredColor
     KcCT::ColorValue* yxy = nullptr;
     if (measured.getColorValue(kKcColorSpaceYxy, yxy) && yxy && !yxy->coordinates().isEmpty()) {
         m_model->setMeasuredBlackLuminance(yxy->coordinates().at(0));
+        trace("DisplayProfileOptionsView::onKeepMeasuredBlackLuminance()");
         resetDisplayMeasurementInfo();
     } else {
         warn(tr("Error processing the measurement. Black point not applied."));
@@ -207,13 +218,15 @@ void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInf
     if (QWidget* window = Utilities::screenWidget()) {
         m_displayScreen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
     }
-    if (!m_model->selectDisplay(di)) {
+    const bool changed = m_model->selectDisplay(di);
+    // The uniformity step measures the display chosen here, even when it is the same as before.
+    emit sgDisplaySelected(di);
+    if (!changed) {
         return;
     }
     DisplaySelector::getInstance()->setCurrentIndex(di.displayId);
     fillLuminanceCombo();
-    displayLog()->info(
-        QStringLiteral("DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected ====="));
+    trace("DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected =====");
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -237,4 +250,63 @@ void DisplayProfileOptionsView::onMoveMainFrame()
             return;
         }
     }
+}
+
+// The luminance can follow the white when the white itself was measured; the row offers that only then.
+void DisplayProfileOptionsView::showSameAsWhite()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const Customization* product = Customization::instance();
+    m_ui->sameAsWhiteWidget->setVisible(!m_measuring->panel() && product->showsSameAsWhiteWidget());
+    m_ui->sameAsWhiteWidget->setEnabled(hasMeasuredWhite() && product->enablesSameAsWhiteWidget());
+    const bool same = options->luminanceSourceType() == LuminanceWithAmbient;
+    const QSignalBlocker blocker(m_ui->chkSameAsWhite);
+    m_ui->chkSameAsWhite->setChecked(same);
+    if (same) {
+        m_ui->luminanceComboBox->setEnabled(false);
+    }
+    // Displays that protect their screen may dim or flicker when driven brighter than 120 cd/m².
+    m_ui->luminanceWarningWidget->setVisible(product->hidesBrightLuminancePresets() &&
+                                             options->luminanceSourceType() != LuminanceNative &&
+                                             int(options->luminance()) > 120);
+}
+
+bool DisplayProfileOptionsView::hasMeasuredWhite() const
+{
+    const int white = m_model->options()->whitePointType();
+    return white == WhitePointStoredMeasurement || white == WhitePointMeasuredSource;
+}
+
+void DisplayProfileOptionsView::on_chkSameAsWhite_clicked(bool checked)
+{
+    if (checked) {
+        m_model->applySameAsWhiteLuminance();
+    } else {
+        leaveSameAsWhite();
+    }
+    trace("DisplayProfileOptionsView::handleLuminanceSelection ======");
+    targetsChanged();
+}
+
+// A luminance taken from the white follows a new measured white and gives way to the luminance list
+// when the white is no longer measured.
+void DisplayProfileOptionsView::followWhiteLuminance()
+{
+    if (m_model->options()->luminanceSourceType() != LuminanceWithAmbient) {
+        return;
+    }
+    if (hasMeasuredWhite()) {
+        m_model->applySameAsWhiteLuminance();
+    } else {
+        leaveSameAsWhite();
+    }
+}
+
+void DisplayProfileOptionsView::leaveSameAsWhite()
+{
+    const int choice = m_ui->luminanceComboBox->currentData().toInt();
+    if (choice != kMeasureAmbient) {
+        applyLuminance(choice);
+    }
+    lockPresetControls(m_ui->photoRadioButton->isChecked() || m_ui->videoRadioButton->isChecked());
 }

@@ -19,9 +19,12 @@
 #include "support/TemporaryHome.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "colour/Patch.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "cxf/AmbientMeasurementFile.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -37,6 +40,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,12 +85,43 @@ bool storeAmbientWhite(const QString& name, double x, double y)
         QDir(WorkspaceUtilities::ambientMeasurementsPath()).filePath(name + QStringLiteral(".cxf")));
 }
 
+QString displayLogText()
+{
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QSettings productStore()
+{
+    return QSettings(Customization::instance()->organizationName(),
+                     Customization::instance()->applicationName());
+}
+
+// One measured patch for each of the display's two measurement sets: the model then holds measured data.
+void measureBothSets(DisplayMeasurementInfo& measurements)
+{
+    for (const int kind : {0, 1}) {
+        KcCT::Patch patch;
+        QVERIFY(
+            patch.addMeasurement(KcCT::kIlluminationEmissive, new KcCT::XYZColorValue(95.0, 100.0, 108.0)));
+        measurements.addDisplayMeasurement(kind, {patch});
+    }
+}
+
 // The product hides the target primaries; this edition offers them with every preset.
 class PrimariesEdition : public Customization
 {
 public:
     bool showsTargetPrimaries() const override { return true; }
     bool includesPrimaryChoice(int) const override { return true; }
+};
+
+// The edition whose luminance can follow a measured white, for displays that protect their screen.
+class SameAsWhiteEdition : public Customization
+{
+public:
+    bool showsSameAsWhiteWidget() const override { return true; }
+    bool hidesBrightLuminancePresets() const override { return true; }
 };
 
 // The edition that offers the free white points and shows their detail fields.
@@ -721,6 +756,278 @@ private slots:
                      hide);
             QCOMPARE(page.findChild<QWidget*>(QStringLiteral("warmupMessageWidget"))->isVisible(), !hide);
         }
+    }
+
+    void rememberedChoices_data()
+    {
+        QTest::addColumn<QString>("configuration");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("shownVideo");
+        QTest::addColumn<QString>("checkedButton");
+        QTest::addColumn<int>("illuminant");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<double>("gamma");
+        // Only the custom configuration restores the targets one by one; a preset applies itself again.
+        QTest::newRow("custom") << "custom"
+                                << "NTSC"
+                                << "NTSC"
+                                << "customRadioButton" << 0 << 100.0 << double(1.8f);
+        QTest::newRow("photo") << "photo"
+                               << "NTSC"
+                               << "NTSC"
+                               << "photoRadioButton" << 2 << 120.0 << 2.2;
+        QTest::newRow("video") << "video"
+                               << "PAL SECAM"
+                               << "PAL SECAM"
+                               << "videoRadioButton" << -1 << 140.0 << 2.8;
+        QTest::newRow("unlisted standard") << "video"
+                                           << "SECAM 1967"
+                                           << "DCI P3"
+                                           << "videoRadioButton" << -1 << 80.0 << 2.6;
+    }
+
+    void rememberedChoices()
+    {
+        QFETCH(QString, configuration);
+        QFETCH(QString, video);
+        QFETCH(QString, shownVideo);
+        QFETCH(QString, checkedButton);
+        QFETCH(int, illuminant);
+        QFETCH(double, luminance);
+        QFETCH(double, gamma);
+        QSettings store = productStore();
+        store.setValue(QStringLiteral("DefaultConfiguration"), configuration);
+        store.setValue(QStringLiteral("VideoSetting"), video);
+        store.setValue(QStringLiteral("WhitePoint"), 0);
+        store.setValue(QStringLiteral("LuminanceSourceType"), int(LuminanceStandard));
+        store.setValue(QStringLiteral("LuminanceSelection"), 3);
+        store.setValue(QStringLiteral("Luminance"), 100);
+        store.setValue(QStringLiteral("Gamma"), 1.8);
+        store.setValue(QStringLiteral("GammaType"), int(GammaCustomCurve));
+        store.sync();
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QVERIFY(page.findChild<QRadioButton*>(checkedButton)->isChecked());
+        QCOMPARE(selectedText(&page, "photoVideoCombobox"), shownVideo);
+        if (illuminant >= 0) {
+            QCOMPARE(m_options.illuminantIndex(), illuminant);
+        }
+        QCOMPARE(m_options.luminance(), luminance);
+        QCOMPARE(m_options.gamma(), gamma);
+    }
+
+    void hidingRemembersTheChoices_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("luminanceText");
+        QTest::addColumn<QVariant>("luminance");
+        QTest::addColumn<QVariant>("selection");
+        QTest::addColumn<QVariant>("whitePoint");
+        // The choice and the luminance it gave keep a key each: 160 cd/m² is the seventh entry.
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile)
+                                 << QStringLiteral("160 cd/m\u00B2 (ISO 3664 condition P2)") << QVariant(160)
+                                 << QVariant(6) << QVariant(0);
+        QTest::newRow("native luminance") << int(eWorkflowType::DisplayProfile) << QStringLiteral("Native")
+                                          << QVariant(120) << QVariant(8) << QVariant(0);
+        // A projector's white and luminance are its own and stay out of the store.
+        QTest::newRow("projector") << int(eWorkflowType::ProjectorProfile) << QString() << QVariant()
+                                   << QVariant() << QVariant();
+    }
+
+    void hidingRemembersTheChoices()
+    {
+        QFETCH(int, workflow);
+        QFETCH(QString, luminanceText);
+        QFETCH(QVariant, luminance);
+        QFETCH(QVariant, selection);
+        QFETCH(QVariant, whitePoint);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D50"));
+        if (!luminanceText.isEmpty()) {
+            choose(&page, "luminanceComboBox", luminanceText);
+        }
+        page.hide();
+        const QSettings store = productStore();
+        QCOMPARE(store.value(QStringLiteral("Luminance")), luminance);
+        QCOMPARE(store.value(QStringLiteral("LuminanceSelection")), selection);
+        QCOMPARE(store.value(QStringLiteral("WhitePoint")), whitePoint);
+        QCOMPARE(store.value(QStringLiteral("Gamma")).toDouble(), m_options.gamma());
+        QCOMPARE(store.value(QStringLiteral("Veltrim")).toBool(), false);
+    }
+
+    // Leaving the page and coming back keeps what was chosen while the workflow runs.
+    void secondShowingKeepsTheTargets()
+    {
+        productStore().setValue(QStringLiteral("DefaultConfiguration"), QStringLiteral("custom"));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D75"));
+        choose(&page, "luminanceComboBox", QStringLiteral("100 cd/m\u00B2"));
+        page.hide();
+        productStore().setValue(QStringLiteral("WhitePoint"), 0);
+        page.show();
+        QCOMPARE(m_options.illuminantIndex(), 3);
+        QCOMPARE(m_options.luminance(), 100.0);
+        page.onWorkflowChanged(eWorkflowType::DisplayProfile);
+        page.hide();
+        page.show();
+        QCOMPARE(m_options.illuminantIndex(), 3);
+        QCOMPARE(productStore().value(QStringLiteral("LuminanceSourceType")).toInt(), int(LuminanceStandard));
+    }
+
+    // The warning comes a moment after the page shows, from one box however often the page is shown.
+    void measuredDataWarning()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QTest::qWait(400);
+        QVERIFY(boxes.requests().isEmpty());
+        page.hide();
+        measureBothSets(m_measurements);
+        for (int showing = 0; showing < 2; ++showing) {
+            page.show();
+            QVERIFY(boxes.requests().size() == showing);
+            QTRY_VERIFY_WITH_TIMEOUT(boxes.requests().size() == showing + 1, 2000);
+            page.hide();
+        }
+        QCOMPARE(boxes.requests().last().text, QStringLiteral("You currently have measured data."));
+    }
+
+    void droppedFilesLoad_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("capital extension") << "Studio.DPXF" << true;
+        QTest::newRow("other file") << "Studio.txt" << false;
+    }
+
+    void droppedFilesLoad()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, loads);
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D50"));
+        const QString path = QDir(m_home.path()).filePath(fileName);
+        QVERIFY(model.save(path));
+        m_options.setDefaults(1);
+        QSignalSpy ticks(&page, &DisplayProfileOptionsView::sgWorkflowStepSetGreen);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&page, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&page, &drop);
+        QCOMPARE(m_options.illuminantIndex(), loads ? 0 : 2);
+        QCOMPARE(!ticks.isEmpty(), loads);
+        if (loads) {
+            QCOMPARE(ticks.first().at(0).value<eWorkflowStep>(), eWorkflowStep::DisplayProfileOptions);
+        }
+    }
+
+    void targetChangesAreTraced_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("white") << "whitePointComboBox"
+                               << "DisplayProfileOptionsView::setWhitePoint ====";
+        QTest::newRow("luminance") << "luminanceComboBox"
+                                   << "DisplayProfileOptionsView::handleLuminanceSelection ======";
+        QTest::newRow("temperature") << "colorTempSpinBox"
+                                     << "DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======";
+        QTest::newRow("x") << "xSpinBox"
+                           << "DisplayProfileOptionsView::updateWhiteXy ======";
+        QTest::newRow("u'") << "uSpinBox"
+                            << "DisplayProfileOptionsView::updateWhiteUv ======";
+    }
+
+    // Each change of a target leaves its line in the display log.
+    void targetChangesAreTraced()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, line);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        const int before = displayLogText().count(line);
+        if (auto* combo = page.findChild<QComboBox*>(control)) {
+            choose(&page, qPrintable(control), combo->itemText(1));
+        } else if (auto* whole = page.findChild<QSpinBox*>(control)) {
+            whole->setValue(whole->value() + 100);
+        } else {
+            auto* spin = page.findChild<QDoubleSpinBox*>(control);
+            QVERIFY(spin);
+            spin->setValue(spin->value() + 0.01);
+        }
+        QVERIFY2(displayLogText().count(line) > before, qPrintable(line));
+    }
+
+    // The luminance follows a stored white while the box is ticked and returns to the list with a
+    // white that was not measured.
+    void luminanceSameAsWhite()
+    {
+        QVERIFY(storeAmbientWhite(QStringLiteral("booth"), 0.3457, 0.3585));
+        SameAsWhiteEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            auto* row = page.findChild<QWidget*>(QStringLiteral("sameAsWhiteWidget"));
+            auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkSameAsWhite"));
+            auto* luminance = page.findChild<QComboBox*>(QStringLiteral("luminanceComboBox"));
+            QVERIFY(row->isVisible() && !row->isEnabled());
+            choose(&page, "whitePointComboBox", QStringLiteral("Saved..."));
+            QVERIFY(row->isEnabled());
+            box->click();
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceWithAmbient));
+            QCOMPARE(m_options.luminance(), 90.0);
+            QVERIFY(!luminance->isEnabled());
+            choose(&page, "whitePointComboBox", QStringLiteral("CIE Illuminant D65"));
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
+            QVERIFY(luminance->isEnabled() && !box->isChecked() && !row->isEnabled());
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    void screenProtectionWarning_data()
+    {
+        QTest::addColumn<int>("luminance");
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("120") << 120 << false << false;
+        QTest::newRow("121") << 121 << false << true;
+        QTest::newRow("native") << 200 << true << false;
+    }
+
+    void screenProtectionWarning()
+    {
+        QFETCH(int, luminance);
+        QFETCH(bool, native);
+        QFETCH(bool, warns);
+        SameAsWhiteEdition edition;
+        Customization::setInstance(&edition);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            model.setCustomLuminance(luminance);
+            if (native) {
+                model.setNativeLuminance();
+            }
+            page.onUpdateView();
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("luminanceWarningWidget"))->isVisible(), warns);
+        }
+        Customization::setInstance(nullptr);
     }
 
 private:

@@ -20,7 +20,7 @@ public:
 
     Q_INVOKABLE void reset();
     void prepareMeasurement();
-    void selectDisplay(const DisplayInfo& di);
+    Q_SLOT void selectDisplay(const DisplayInfo& di);
     void rebuildGrid(int mode);
     // The old file version holds a 3 x 3 grid and nothing else.
     static bool checkUniformityMeasurementCount(const QList<KcCT::Patch>& patches);
