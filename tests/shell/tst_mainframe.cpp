@@ -162,7 +162,6 @@ private slots:
     void colourSpaceEnablesPrinterWorkflows_data();
     void colourSpaceEnablesPrinterWorkflows();
     void wiringOfExistingObjectsConnects();
-    void adoptedReferenceNamesTheVerification_data();
     void adoptedReferenceNamesTheVerification();
     void openedProfileCheck_data();
     void openedProfileCheck();
@@ -402,23 +401,15 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
     }
 }
 
-void TestMainFrame::adoptedReferenceNamesTheVerification_data()
-{
-    QTest::addColumn<QString>("sender");
-    QTest::newRow("print QA reference page") << "ReferenceQASettingsView";
-    QTest::newRow("display QA reference page") << "DisplayQAReferenceView";
-    QTest::newRow("opened workflow") << "workflowModel";
-}
-
-// The verification page's "Reference:" line follows whichever step adopted the reference.
+// The verification page's "Reference:" line follows the reference an opened workflow carries; the
+// reference steps' own rows are alike, but their pages are not made in this edition's window.
 void TestMainFrame::adoptedReferenceNamesTheVerification()
 {
-    QFETCH(QString, sender);
-    QObject* source = m_window->wiringObject(sender);
+    QObject* workflow = m_window->wiringObject("workflowModel");
     auto* verification = qobject_cast<QWidget*>(m_window->wiringObject("QAReportView"));
-    if (!source || !verification)
-        QSKIP("the page is not made in this edition's window");
-    QVERIFY(QMetaObject::invokeMethod(source, "sgReferenceFileSelected", Q_ARG(QString, "Press.mxf")));
+    QVERIFY(workflow);
+    QVERIFY(verification);
+    QVERIFY(QMetaObject::invokeMethod(workflow, "sgReferenceFileSelected", Q_ARG(QString, "Press.mxf")));
     auto* label = verification->findChild<QLabel*>("_referenceFileLbl");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Press.mxf"));
