@@ -1,6 +1,6 @@
 // Verifies a 1617-patch control-wedge measurement against its reference on the QA report page (detail
 // table, statistics of the wedge's standard, pass or fail) and writes its HTML and PDF reports; prints
-// the median time of five runs of each.
+// the median time of five runs of each. A folder named on the command line keeps the last reports.
 #include "../analysis/BenchData.h"
 
 #include "analysis/CriteriaPassFailWidget.h"
@@ -9,6 +9,7 @@
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
 #include "colour/CmykColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/PrinterQAInfo.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,6 +42,8 @@ constexpr int kIt874Wedge = 4;
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The swatches convert through the reference profiles, where the build puts them.
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     WorkFlow::switchTo(eWorkflowType::PrinterQA);
     WorkflowModel::setWorkflowType(eWorkflowType::PrinterQA, ColorSpaceCMYK);
     TestChartInfo chart;
@@ -59,7 +63,8 @@ int main(int argc, char** argv)
     std::vector<double> verifications;
     std::vector<double> html;
     std::vector<double> pdf;
-    QTemporaryDir folder;
+    QTemporaryDir scratch;
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path());
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
