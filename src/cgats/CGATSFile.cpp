@@ -180,12 +180,29 @@ int CGATSFile::channelCount(int chartColorSpace)
 
 QString CGATSFile::locationCode(int column, int row, int columns)
 {
+    QByteArray code;
+    appendLocationCode(code, column, row, columns);
+    return QString::fromLatin1(code);
+}
+
+void CGATSFile::appendLocationCode(QByteArray& out, int column, int row, int columns)
+{
     const int k = column % columns;
-    QString code;
+    char code[32];
+    char* p = code;
     if (k >= 26)
-        code += QString::number(k / 26 + 1);
-    code += QChar(QLatin1Char(char('A' + k % 26)));
-    return code + QString::number(row + 1);
+        p = std::to_chars(p, code + sizeof code, k / 26 + 1).ptr;
+    *p++ = char('A' + k % 26);
+    p = std::to_chars(p, code + sizeof code, row + 1).ptr;
+    out.append(code, int(p - code));
+}
+
+void CGATSFile::appendInteger(QByteArray& out, int value)
+{
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end++ = '\t';
+    out.append(digits, int(end - digits));
 }
 
 namespace {

@@ -260,11 +260,11 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
     const PatchLocation& location = patch.location();
     out += '\n';
     if (o.WriteSampleID)
-        out += QByteArray::number(location.sampleId() > 0 ? location.sampleId() : position) + '\t';
+        appendInteger(out, location.sampleId() > 0 ? location.sampleId() : position);
     if (o.WriteSAMPLE_NAME) {
         if (o.WriteSAMPLE_NAMELocationCode && isLocated(location) && chart.numberPatchColumns() > 0) {
-            out +=
-                locationCode(location.column(), location.row(), chart.numberPatchColumns()).toUtf8() + '\t';
+            appendLocationCode(out, location.column(), location.row(), chart.numberPatchColumns());
+            out += '\t';
         } else {
             const QString name = location.sampleName();
             const bool blank = name.isEmpty() || name == QLatin1String(" ");
