@@ -88,6 +88,10 @@ public:
     // The same rounding without padding or trailing zeros: as few characters
     // as the value needs at that precision.
     static void appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator = true);
+    // The room one compact number and its tab may take.
+    static constexpr int kCompactRoom = 448;
+    // The same characters written at to, which has kCompactRoom bytes free; the end of them.
+    static char* writeCompact(char* to, double value, int decimals, bool periodSeparator);
     // The values of a patch's first target colour, two decimals each, padded
     // or compact; false when it has none.
     static bool writeDeviceValues(QByteArray& out, const KcCT::Patch& patch, bool periodSeparator = true,
