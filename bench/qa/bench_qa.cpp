@@ -100,8 +100,9 @@ int main(int argc, char** argv)
             QString error;
             clock.restart();
             cpu = std::clock();
-            if (!QAReportFile::save(folder.filePath(QStringLiteral("report.html")), asPdf, page.detailTable(),
-                                    setUp, error)) {
+            if (!QAReportFile::save(
+                    folder.filePath(asPdf ? QStringLiteral("report.pdf") : QStringLiteral("report.html")),
+                    asPdf, page.detailTable(), setUp, error)) {
                 std::fprintf(stderr, "report failed: %s\n", qPrintable(error));
                 return 1;
             }
