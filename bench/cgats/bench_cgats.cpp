@@ -33,6 +33,7 @@ using namespace KcCT;
 namespace {
 
 constexpr int kRuns = 5;
+constexpr int kWriteRuns = 15;
 
 QString fieldsOf(const CGATSHeaderInfo& h)
 {
@@ -110,13 +111,13 @@ void fillChart(TestChartInfo& chart, int count)
     chart.setCorePatches(patches);
 }
 
-// lcms2's writer on the values lcms2's reader takes from our file: the
-// median time of cmsIT8SaveToFile and the file's size; -1 when it fails.
-double lcmsWrite(const QString& source, const QString& target, qint64& bytes, int& sets)
+// lcms2's copy of the values its reader takes from our file, ready for its writer; null when it
+// refuses the file.
+cmsHANDLE lcmsCopy(const QString& source, int& sets)
 {
     cmsHANDLE in = cmsIT8LoadFromFile(nullptr, source.toLocal8Bit().constData());
     if (!in)
-        return -1.0;
+        return nullptr;
     char** names = nullptr;
     const int fields = cmsIT8EnumDataFormat(in, &names);
     sets = int(cmsIT8GetPropertyDbl(in, "NUMBER_OF_SETS"));
@@ -135,20 +136,15 @@ double lcmsWrite(const QString& source, const QString& target, qint64& bytes, in
         }
     }
     cmsIT8Free(in);
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const bool saved = cmsIT8SaveToFile(out, target.toLocal8Bit().constData());
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        if (!saved) {
-            cmsIT8Free(out);
-            return -1.0;
-        }
-    }
-    cmsIT8Free(out);
-    bytes = QFileInfo(target).size();
-    return median(times);
+    return out;
+}
+
+// The time of one write in milliseconds; -1 when it fails.
+template <typename Write> double timed(Write write)
+{
+    QElapsedTimer timer;
+    timer.start();
+    return write() ? timer.nsecsElapsed() / 1e6 : -1.0;
 }
 
 // The largest difference between a spectral value lcms2's reader takes from
@@ -187,36 +183,51 @@ int writeAndReadLargeChart()
     fillChart(chart, 10000);
     CGATSOptionsInfo options;
     options.WriteXYZ = options.WriteLab = options.WriteSpectrum = true;
-    std::vector<double> times;
     const QString path = folder.filePath(QStringLiteral("large.txt"));
-    for (int run = 0; run < kRuns; ++run) {
-        CGATSPalvixCustomFile writer;
-        writer.setOptions(options);
-        QElapsedTimer timer;
-        timer.start();
-        if (!writer.saveMeasurementCondition(path, chart, kIlluminationM1)) {
-            std::printf("writing the 10,000-patch chart failed\n");
-            return 1;
-        }
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
     const QString written = CGATSFile::conditionFilePath(path, kIlluminationM1);
-    const double ours = median(times);
-    const qint64 ourBytes = QFileInfo(written).size();
-    qint64 peerBytes = 0;
+    const QByteArray peerPath = folder.filePath(QStringLiteral("lcms.txt")).toLocal8Bit();
+    CGATSPalvixCustomFile writer;
+    writer.setOptions(options);
+    const auto writeOurs = [&] { return writer.saveMeasurementCondition(path, chart, kIlluminationM1); };
+    if (!writeOurs()) {
+        std::printf("writing the 10,000-patch chart failed\n");
+        return 1;
+    }
     int peerSets = 0;
-    const double peer = lcmsWrite(written, folder.filePath(QStringLiteral("lcms.txt")), peerBytes, peerSets);
+    cmsHANDLE peerCopy = lcmsCopy(written, peerSets);
+    if (!peerCopy) {
+        std::printf("lcms2 does not read our file\n");
+        return 1;
+    }
+    // Taken in turns, so that a change of the machine's load falls on both writers alike.
+    std::vector<double> times;
+    std::vector<double> peerTimes;
+    for (int run = 0; run < kWriteRuns; ++run) {
+        times.push_back(timed(writeOurs));
+        peerTimes.push_back(timed([&] { return cmsIT8SaveToFile(peerCopy, peerPath.constData()) != 0; }));
+    }
+    cmsIT8Free(peerCopy);
+    if (*std::min_element(times.begin(), times.end()) < 0 ||
+        *std::min_element(peerTimes.begin(), peerTimes.end()) < 0) {
+        std::printf("a write failed\n");
+        return 1;
+    }
+    const double ours = median(times);
+    const double peer = median(peerTimes);
+    const qint64 ourBytes = QFileInfo(written).size();
+    const qint64 peerBytes = QFileInfo(QString::fromLocal8Bit(peerPath)).size();
     std::printf(
-        "write: 10000 patches (device values, XYZ, L*a*b*, 36-value spectrum): ours %.1f ms, %.2f MB; "
-        "lcms2 cmsIT8SaveToFile %.1f ms, %.2f MB; time ratio %.2f, size ratio %.2f\n",
-        ours, ourBytes / 1e6, peer, peerBytes / 1e6, ours / peer, double(ourBytes) / double(peerBytes));
+        "write: 10000 patches (device values, XYZ, L*a*b*, 36-value spectrum), median of %d turns: ours %.1f "
+        "ms, %.2f MB; lcms2 cmsIT8SaveToFile %.1f ms, %.2f MB; time ratio %.2f, size ratio %.2f\n",
+        kWriteRuns, ours, ourBytes / 1e6, peer, peerBytes / 1e6, ours / peer,
+        double(ourBytes) / double(peerBytes));
     std::printf("lcms2 reads our file: %d sets, largest spectral difference from the data %.2g\n", peerSets,
                 lcmsSpectralDifference(written, chart));
     int patches = 0;
     CGATSHeaderInfo header;
     const double read = timeRead(written, patches, header);
     std::printf("read: %d patches (%s) in %.1f ms\n", patches, qPrintable(fieldsOf(header)), read);
-    return read < 0 || peer < 0 ? 1 : 0;
+    return read < 0 ? 1 : 0;
 }
 
 } // namespace

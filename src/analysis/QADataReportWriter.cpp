@@ -348,7 +348,10 @@ void QADataReportWriter::writeDataTable(bool open)
         return;
     }
     const int span = m_colorMode == 3 ? 3 : 2;
-    out << "<br>\n<br>\n<table class=\"measure\" border=\"1\" cellpadding=\"4\" width=\"95%\">\n"
+    // The style sheet already frames every cell; the PDF leaves out the table's own border, which the
+    // printed layout would add to every cell a second time and which costs a third of the PDF's time.
+    out << "<br>\n<br>\n<table class=\"measure\" border=\"" << (m_pdf == 0 ? 1 : 0)
+        << "\" cellpadding=\"4\" width=\"95%\">\n"
         << QStringLiteral(
                "<tr><th class=\"upper\" colspan=\"2\">%1</th><th class=\"upper\" colspan=\"%2\">%3</th>"
                "<th class=\"upper\" colspan=\"4\">%4</th></tr>\n")

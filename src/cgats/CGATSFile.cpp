@@ -180,12 +180,29 @@ int CGATSFile::channelCount(int chartColorSpace)
 
 QString CGATSFile::locationCode(int column, int row, int columns)
 {
+    QByteArray code;
+    appendLocationCode(code, column, row, columns);
+    return QString::fromLatin1(code);
+}
+
+void CGATSFile::appendLocationCode(QByteArray& out, int column, int row, int columns)
+{
     const int k = column % columns;
-    QString code;
+    char code[32];
+    char* p = code;
     if (k >= 26)
-        code += QString::number(k / 26 + 1);
-    code += QChar(QLatin1Char(char('A' + k % 26)));
-    return code + QString::number(row + 1);
+        p = std::to_chars(p, code + sizeof code, k / 26 + 1).ptr;
+    *p++ = char('A' + k % 26);
+    p = std::to_chars(p, code + sizeof code, row + 1).ptr;
+    out.append(code, int(p - code));
+}
+
+void CGATSFile::appendInteger(QByteArray& out, int value)
+{
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end++ = '\t';
+    out.append(digits, int(end - digits));
 }
 
 namespace {
@@ -222,6 +239,17 @@ int formatFixed(char* digits, std::size_t room, double value, int decimals, bool
     return length;
 }
 
+// The most characters a number is written with, below kCompactRoom with its tab.
+constexpr std::size_t kLongestNumber = 400;
+
+// A value of 0 or more rounded to the nearest integer, ties to even, as nearbyint rounds in the
+// default mode but without the library call: from 2^52 on, doubles are whole and the sum rounds.
+double roundedWhole(double value)
+{
+    constexpr double kWhole = 4503599627370496.0;
+    return value < kWhole ? (value + kWhole) - kWhole : value;
+}
+
 } // namespace
 
 void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int width, bool periodSeparator)
@@ -238,32 +266,39 @@ void CGATSFile::appendFixed(QByteArray& out, double value, int decimals, int wid
 
 void CGATSFile::appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator)
 {
+    char field[kCompactRoom];
+    out.append(field, int(writeCompact(field, value, decimals, periodSeparator) - field));
+}
+
+char* CGATSFile::writeCompact(char* to, double value, int decimals, bool periodSeparator)
+{
     static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const char separator = periodSeparator ? '.' : ',';
     if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 1e9)) {
-        char digits[401];
-        int length = formatFixed(digits, sizeof digits - 1, value, decimals, periodSeparator);
-        if (std::find(digits, digits + length, separator) != digits + length) {
-            while (length > 0 && digits[length - 1] == '0')
+        int length = formatFixed(to, kLongestNumber, value, decimals, periodSeparator);
+        if (std::find(to, to + length, separator) != to + length) {
+            while (length > 0 && to[length - 1] == '0')
                 --length;
-            if (length > 0 && digits[length - 1] == separator)
+            if (length > 0 && to[length - 1] == separator)
                 --length;
         }
-        digits[length++] = '\t';
-        out.append(digits, length);
-        return;
+        to[length++] = '\t';
+        return to + length;
     }
     // Written from the rounded integer backwards, trailing zeros dropped before any digit is made:
     // a large chart writes hundreds of thousands of numbers.
-    auto n = std::uint64_t(std::nearbyint(std::fabs(value) * scales[decimals]));
+    auto n = std::uint64_t(roundedWhole(std::fabs(value) * scales[decimals]));
     const bool negative = std::signbit(value) && n > 0;
     int kept = decimals;
     while (kept > 0 && n % 10 == 0) {
         n /= 10;
         --kept;
     }
-    char field[32];
-    char* const end = field + sizeof field;
+    // Made backwards in the first half, copied as one block of the half's size, which never reads
+    // past the field and which the compiler does in a few moves.
+    constexpr int kHalf = 32;
+    char field[2 * kHalf];
+    char* const end = field + kHalf;
     char* p = end;
     *--p = '\t';
     for (int i = 0; i < kept; ++i, n /= 10)
@@ -276,7 +311,8 @@ void CGATSFile::appendCompact(QByteArray& out, double value, int decimals, bool 
     } while (n > 0);
     if (negative)
         *--p = '-';
-    out.append(p, int(end - p));
+    std::memcpy(to, p, kHalf);
+    return to + (end - p);
 }
 
 bool CGATSFile::rowLab(const Patch& patch, int condition, int illuminant, int observer, LabColorValue& lab,

@@ -77,6 +77,10 @@ public:
     static bool writeFileAtomically(const QString& path, const QByteArray& bytes);
     // The location code of a 0-based column (taken modulo the chart's columns) and row: A1, 2B5.
     static QString locationCode(int column, int row, int columns);
+    // The same code appended as bytes, for writers of large charts.
+    static void appendLocationCode(QByteArray& out, int column, int row, int columns);
+    // Appends a whole number and a tab.
+    static void appendInteger(QByteArray& out, int value);
     // Appends value with a fixed number of decimals, right-aligned to width, and a tab;
     // a comma replaces the point unless periodSeparator.
     static void appendFixed(QByteArray& out, double value, int decimals, int width,
@@ -84,6 +88,10 @@ public:
     // The same rounding without padding or trailing zeros: as few characters
     // as the value needs at that precision.
     static void appendCompact(QByteArray& out, double value, int decimals, bool periodSeparator = true);
+    // The room one compact number and its tab may take.
+    static constexpr int kCompactRoom = 448;
+    // The same characters written at to, which has kCompactRoom bytes free; the end of them.
+    static char* writeCompact(char* to, double value, int decimals, bool periodSeparator);
     // The values of a patch's first target colour, two decimals each, padded
     // or compact; false when it has none.
     static bool writeDeviceValues(QByteArray& out, const KcCT::Patch& patch, bool periodSeparator = true,

@@ -260,11 +260,11 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
     const PatchLocation& location = patch.location();
     out += '\n';
     if (o.WriteSampleID)
-        out += QByteArray::number(location.sampleId() > 0 ? location.sampleId() : position) + '\t';
+        appendInteger(out, location.sampleId() > 0 ? location.sampleId() : position);
     if (o.WriteSAMPLE_NAME) {
         if (o.WriteSAMPLE_NAMELocationCode && isLocated(location) && chart.numberPatchColumns() > 0) {
-            out +=
-                locationCode(location.column(), location.row(), chart.numberPatchColumns()).toUtf8() + '\t';
+            appendLocationCode(out, location.column(), location.row(), chart.numberPatchColumns());
+            out += '\t';
         } else {
             const QString name = location.sampleName();
             const bool blank = name.isEmpty() || name == QLatin1String(" ");
@@ -278,6 +278,19 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
     }
     if (o.WriteInkColorValues && !writeDeviceValues(out, patch, period, true))
         return false;
+    // The row's numbers gather in one buffer and reach out in few appends: a large chart writes
+    // hundreds of thousands of them.
+    char buffer[16 * kCompactRoom];
+    char* end = buffer;
+    const auto flush = [&] {
+        out.append(buffer, int(end - buffer));
+        end = buffer;
+    };
+    const auto number = [&](double value, int decimals) {
+        if (end + kCompactRoom > buffer + sizeof buffer)
+            flush();
+        end = writeCompact(end, value, decimals, period);
+    };
     const bool wantsLab = o.WriteXYZ || o.WritexyY || o.WriteLab || o.WriteLch;
     LabColorValue lab;
     SpectralColorValue* spectrum = nullptr;
@@ -293,31 +306,33 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
         if (o.WriteXYZ) {
             // The colour values hold XYZ on the 0-100 scale.
             for (double value : c)
-                appendCompact(out, o.Use0_1Scale ? value / 100.0 : value, o.Use0_1Scale ? 5 : 3, period);
+                number(o.Use0_1Scale ? value / 100.0 : value, o.Use0_1Scale ? 5 : 3);
         }
         if (o.WritexyY) {
             const double sum = c.at(0) + c.at(1) + c.at(2);
             if (sum <= 0.0)
                 raise(TINTORRA_LOG_LOCATION, "error converting XYZ to xyY");
             for (double value : {c.at(0) / sum, c.at(1) / sum, c.at(1) / 100.0}) {
-                appendCompact(out, value, 5, period);
+                number(value, 5);
             }
         }
     }
     const QVector<double>& labValues = lab.coordinates();
     if (o.WriteLab) {
         for (double value : labValues) {
-            appendCompact(out, value, 2, period);
+            number(value, 2);
         }
     }
     if (o.WriteLch) {
         LchColorValue lch;
         if (!lab.convertTo(lch))
             raise(TINTORRA_LOG_LOCATION, "error converting to Lch");
-        if (!o.WriteLab)
+        if (!o.WriteLab) {
+            flush();
             writeValue(out, QByteArray::number(labValues.at(0), 'g', 6), period);
+        }
         for (int i = 1; i <= 2; ++i) {
-            appendCompact(out, lch.coordinates().at(i), 2, period);
+            number(lch.coordinates().at(i), 2);
         }
     }
     if (o.WriteSpectrum) {
@@ -328,7 +343,7 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
             values = values.mid(2, 31);
         const double scale = o.Use0_1Scale ? 1.0 : 100.0;
         for (double value : qAsConst(values)) {
-            appendCompact(out, value * scale, 4, period);
+            number(value * scale, 4);
         }
     }
     if (o.WriteDensity) {
@@ -353,9 +368,10 @@ bool CGATSPalvixFile::writeRow(QByteArray& out, TestChartInfo& chart, const Patc
                 visual.value0() - p(paperVisual.value0()), selected.value2() - p(paperSelected.value2()),
                 selected.value1() - p(paperSelected.value1()), selected.value0() - p(paperSelected.value0())};
         for (double value : qAsConst(densities)) {
-            appendCompact(out, value, 2, period);
+            number(value, 2);
         }
     }
+    flush();
     return true;
 }
 

@@ -148,12 +148,11 @@ bool CGATSTessaly5File::writeCGATSFieldData(QByteArray& out, TestChartInfo& char
             const PatchLocation& location = patch.location();
             out += '\n';
             if (options.WriteSampleID)
-                out += QByteArray::number(location.sampleId() > 0 ? location.sampleId() : i + 1) + '\t';
+                appendInteger(out, location.sampleId() > 0 ? location.sampleId() : i + 1);
             if (options.WriteSAMPLE_NAME) {
                 if (options.WriteSAMPLE_NAMELocationCode && isLocated(location) &&
                     chart.numberPatchColumns() > 0)
-                    out +=
-                        locationCode(location.column(), location.row(), chart.numberPatchColumns()).toUtf8();
+                    appendLocationCode(out, location.column(), location.row(), chart.numberPatchColumns());
                 else
                     out += location.sampleName().isEmpty() || location.sampleName() == QLatin1String(" ")
                                ? QByteArray("-")
