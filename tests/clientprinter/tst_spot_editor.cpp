@@ -23,6 +23,7 @@
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceController.h"
 #include "services/WorkflowSettings.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include <QComboBox>
@@ -68,18 +69,10 @@ public:
     bool supportsOculan() const override { return true; }
 };
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        CorvaneSim::World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
-
 void click(DeviceDisplayMeasurementBase* panel, const char* button)
 {
     QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-    settle();
+    settleWorld();
 }
 
 } // namespace
@@ -270,14 +263,14 @@ void TestSpotEditor::embeddedInstrumentMeasuresTheSpot()
     unit->setRevision(QStringLiteral("E"));
     unit->placeOnTile(true);
     WorkflowSettings::instance()->setNeedToClearCalibration(false);
-    settle();
+    settleWorld();
 
     SpotColorEditorModel model(DisplayProfileOptionsInfo::getInstance(),
                                std::make_unique<DisplayMeasurementInfo>());
     model.setLuminanceSelection(2);
     SpotColorEditorMeasurementView editor(&model);
     editor.show();
-    settle();
+    settleWorld();
     emit editor.findChild<QComboBox*>("cbSourceProfiles")->activated(1);
     DeviceDisplayMeasurementBase* panel = editor.panel();
     QVERIFY(panel);
@@ -312,7 +305,7 @@ void TestSpotEditor::embeddedInstrumentMeasuresTheSpot()
     editor.hide();
     QVERIFY(!editor.panel()->isConnected());
     unit->unplug();
-    settle();
+    settleWorld();
 }
 
 // The options' daylight white is stored again as x, y, which the diagram marks: CIE daylight at

@@ -19,6 +19,7 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -47,14 +48,6 @@ class ColorimeterEdition : public TintorraCustomization
 public:
     bool supportsVistrel3() const override { return true; }
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
 
 QPushButton* measureButton(QWidget* panel)
 {
@@ -108,7 +101,7 @@ void TestDisplayLumettoPanels::initTestCase()
 void TestDisplayLumettoPanels::init()
 {
     World::instance().reset(9);
-    settle();
+    settleWorld();
 }
 
 void TestDisplayLumettoPanels::cleanup()
@@ -116,26 +109,26 @@ void TestDisplayLumettoPanels::cleanup()
     if (m_unit) {
         m_unit->unplug();
         m_unit = nullptr;
-        settle();
+        settleWorld();
     }
 }
 
 LumettoUnit* TestDisplayLumettoPanels::plug(bool diffuserOnLens)
 {
     m_unit = static_cast<LumettoUnit*>(World::instance().plug(QStringLiteral("Vistrel3")));
-    settle();
+    settleWorld();
     m_unit->rotateDiffuser(diffuserOnLens);
-    settle();
+    settleWorld();
     return m_unit;
 }
 
 void TestDisplayLumettoPanels::turnDiffuser(BaseDeviceView& page, bool onLens)
 {
     m_unit->rotateDiffuser(onLens);
-    settle();
+    settleWorld();
     CorvaneDevice::LumettoDeviceController* lumetto = LumettoDisplayMeasurementBase::lumettoController();
     page.deviceControllerDidChangeMode(lumetto, lumetto->mode());
-    settle();
+    settleWorld();
 }
 
 // In the emission position the panel asks for the diffuser and flashes; turned, it pulses and
@@ -156,13 +149,13 @@ void TestDisplayLumettoPanels::diffuserSteersTheAmbientPanel()
     QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
 
     unit->rotateDiffuser(true);
-    settle();
+    settleWorld();
     QCOMPARE(panel.shownPicture(), QStringLiteral(":/deviceimages/Lumetto/Lumetto-AmbientMode_sm.png"));
     QVERIFY(measureButton(&panel)->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
 
     QTest::mouseClick(measureButton(&panel), Qt::LeftButton);
-    settle();
+    settleWorld();
     QVERIFY(panel.isMeasurementValid());
     double lux = 0;
     QVERIFY(panel.measurement().lux(lux));
@@ -230,13 +223,13 @@ void TestDisplayLumettoPanels::flarePageWantsTheDiffuserAtTheRear()
     LumettoUnit* unit = plug(true);
     CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
     page.checkDeviceMode(controller, controller->mode());
-    settle();
+    settleWorld();
     QVERIFY(!page.indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("FLASH"));
     unit->rotateDiffuser(false);
-    settle();
+    settleWorld();
     page.checkDeviceMode(controller, controller->mode());
-    settle();
+    settleWorld();
     QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
     QCOMPARE(unit->ledState().value(0), QStringLiteral("PULSE"));
 }
@@ -248,7 +241,7 @@ void TestDisplayLumettoPanels::patchRunEndsWithTwoFlashes()
     LumettoDisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
     LumettoUnit* unit = plug(false);
     page.finishMeasuring(false, QString());
-    settle();
+    settleWorld();
     QCOMPARE(unit->ledState(), (QStringList{"FLASH", "1", "1", "2"}));
 }
 
@@ -293,10 +286,10 @@ void TestDisplayLumettoPanels::readingsUseTheDisplaysCalibrationKey()
     CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
     if (aiming && displayKey == LumettoDisplayProjectorAngleFinderPageView::projectorCalibrationKey())
         controller->selectCalibration(displayKey.toStdString());
-    settle();
+    settleWorld();
     BaseDeviceView& page = aiming ? static_cast<BaseDeviceView&>(aimingPage) : instruction;
     page.measure();
-    settle();
+    settleWorld();
     QCOMPARE(QString::fromStdString(controller->currentCalibrationKey()), unitKey);
     QCOMPARE(selector->calibrationMatrix(aimingModel.displayIndex()), recorded);
 }
@@ -331,7 +324,7 @@ void TestDisplayLumettoPanels::instructionPageAsksForTheRestingPosition()
     LumettoDisplayInstructionPageView page(&model, "Vistrel3");
     plug(onLens);
     page.startPage();
-    settle();
+    settleWorld();
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
     int positionBoxes = 0;
     for (const os::MessageBoxRequest& request : boxes.requests())
@@ -363,7 +356,7 @@ void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
     LumettoDisplayInstructionAmbientView page(&model, "Vistrel3");
     plug(onLens);
     page.startPage();
-    settle();
+    settleWorld();
     QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
     page.hidePage();
     qunsetenv("TINTORRA_AUTOMATION");
@@ -404,7 +397,7 @@ void TestDisplayLumettoPanels::instructionPanelFollowsTheDiffuser()
     MonitorCalibrationIndicatorWindow* window = page.indicatorWindow();
     plug(true);
     page.startPage();
-    settle();
+    settleWorld();
     auto* controls = window->findChild<QWidget*>(QStringLiteral("displayControls"));
     QCOMPARE(bool(controls), controlsAtRear);
     // Shown with the diffuser over the lens, and turned there again on the page.

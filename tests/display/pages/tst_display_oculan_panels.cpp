@@ -8,6 +8,7 @@
 #include "display/pages/OculanSpotColor.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "support/AmbientReading.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -38,14 +39,6 @@ class SpectrophotometerEdition : public TintorraCustomization
 public:
     bool supportsOculan() const override { return true; }
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
 
 QString shownPage(DeviceDisplayMeasurementBase* panel)
 {
@@ -96,7 +89,7 @@ void TestDisplayOculanPanels::initTestCase()
 void TestDisplayOculanPanels::init()
 {
     World::instance().reset(5);
-    settle();
+    settleWorld();
     WorkflowSettings::instance()->setNeedToClearCalibration(false);
 }
 
@@ -105,7 +98,7 @@ void TestDisplayOculanPanels::cleanup()
     if (m_unit) {
         m_unit->unplug();
         m_unit = nullptr;
-        settle();
+        settleWorld();
     }
 }
 
@@ -115,7 +108,7 @@ OculanUnit* TestDisplayOculanPanels::plug(const QString& revision, bool calibrat
     options.calibrated = calibrated;
     auto* unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
     unit->setRevision(revision);
-    settle();
+    settleWorld();
     m_unit = unit;
     return unit;
 }
@@ -207,13 +200,13 @@ void TestDisplayOculanPanels::ambientFromCalibrationToKeptReading()
     QVERIFY(panel.calibrationText()->text().startsWith(calibrationText));
 
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
-    settle();
+    settleWorld();
     QCOMPARE(shownPage(&panel), QStringLiteral("measurementPage"));
     QCOMPARE(panel.measurementStack()->currentWidget(), panel.instructionMeasurePage());
     QCOMPARE(panel.oculanController()->mode(), std::string("SingleAmbientLight"));
 
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
-    settle();
+    settleWorld();
     verifyAmbientReading(panel, 1000);
     if (QTest::currentTestFailed())
         return;
@@ -234,7 +227,7 @@ void TestDisplayOculanPanels::clearCalibrationWhenAsked()
     panel.setMeasureDelegate(&m_delegate);
     panel.preparePanel();
     panel.connectDevice();
-    settle();
+    settleWorld();
     QVERIFY(!WorkflowSettings::instance()->needToClearCalibration());
     QCOMPARE(shownPage(&panel), QStringLiteral("calibrationPage"));
     QCOMPARE(panel.oculanController()->calibrationStatus(), 0);
@@ -245,12 +238,12 @@ void TestDisplayOculanPanels::unitWithoutTheModeShowsTheErrorPage()
 {
     OculanUnit* unit = plug(QStringLiteral("B"), true);
     unit->setModes({QStringLiteral("SingleReflectance")}, QStringLiteral("SingleReflectance"));
-    settle();
+    settleWorld();
     OculanAmbient panel;
     panel.setMeasureDelegate(&m_delegate);
     panel.preparePanel();
     panel.connectDevice();
-    settle();
+    settleWorld();
     panel.deviceControllerDidChangeState(panel.oculanController(),
                                          CorvaneDevice::OculanDeviceController::Error);
     QCOMPARE(shownPage(&panel), QStringLiteral("errorPage"));
@@ -266,10 +259,10 @@ void TestDisplayOculanPanels::spotColourSteersToReflectance()
     panel.setMeasureDelegate(&m_delegate);
     panel.preparePanel();
     panel.connectDevice();
-    settle();
+    settleWorld();
     if (shownPage(&panel) == QLatin1String("calibrationPage")) {
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
-        settle();
+        settleWorld();
     }
     QCOMPARE(panel.oculanController()->mode(), std::string("SingleReflectance"));
     delete panel.statusControl();
@@ -293,14 +286,14 @@ void TestDisplayOculanPanels::illuminantKeepsOnlyBrightLight()
     QSignalSpy keptSpy(&panel, &DeviceDisplayMeasurementBase::sgMeasurementKept);
     panel.preparePanel();
     panel.connectDevice();
-    settle();
+    settleWorld();
     if (shownPage(&panel) == QLatin1String("calibrationPage")) {
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("calibrateButton")), Qt::LeftButton);
-        settle();
+        settleWorld();
     }
     QCOMPARE(shownPage(&panel), QStringLiteral("measurementPage"));
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("measureButton")), Qt::LeftButton);
-    settle();
+    settleWorld();
     QCOMPARE(panel.isMeasurementValid(), kept);
     QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("errMeasureWidget"))->isVisibleTo(&panel), !kept);
     if (kept) {

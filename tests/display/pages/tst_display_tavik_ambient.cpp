@@ -4,6 +4,7 @@
 #include "display/pages/TavikAmbient.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "support/AmbientReading.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneDevice.h"
@@ -18,14 +19,6 @@ using CorvaneSim::DialUnit;
 using CorvaneSim::World;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 
@@ -60,29 +53,29 @@ void TestDisplayTavikAmbient::measureWaitsForTheAmbientPosition()
     CorvaneSim::PlugOptions options;
     options.calibrated = false;
     auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
+    settleWorld();
     dial->turnDial(QStringLiteral("Ambient"));
-    settle();
+    settleWorld();
     QVERIFY(!panel.isReadyToMeasure());
     QVERIFY(!measure->isEnabled());
 
     dial->turnDial(QStringLiteral("WhiteTile"));
-    settle();
+    settleWorld();
     dial->pressButton();
-    settle();
+    settleWorld();
     QVERIFY(!measure->isEnabled());
     dial->turnDial(QStringLiteral("Ambient"));
-    settle();
+    settleWorld();
     QVERIFY(panel.isReadyToMeasure());
     QVERIFY(measure->isEnabled());
 
     QTest::mouseClick(measure, Qt::LeftButton);
-    settle();
+    settleWorld();
     verifyAmbientReading(panel, 1000);
     if (QTest::currentTestFailed())
         return;
     dial->unplug();
-    settle();
+    settleWorld();
     delete panel.statusControl();
 }
 

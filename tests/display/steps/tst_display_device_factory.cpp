@@ -9,6 +9,7 @@
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/workflow/DisplayModelFactory.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -34,14 +35,6 @@ public:
     // An edition that lets the user pick the default display instrument.
     bool isTintorraEdition() const override { return false; }
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 
@@ -83,7 +76,7 @@ void TestDisplayDeviceFactory::cleanupTestCase()
     m_pages.reset();
     m_models.reset();
     World::instance().reset(9);
-    settle();
+    settleWorld();
 }
 
 // The maximum-contrast and the automatic display control pages read whichever instrument is there,
@@ -97,11 +90,11 @@ void TestDisplayDeviceFactory::pagesWithoutAnInstrumentWantOneReady()
     QVERIFY(!factory->currentPage());
 
     CorvaneSim::Unit* oculan = World::instance().plug(QStringLiteral("Oculan"));
-    settle();
+    settleWorld();
     QCOMPARE(int(factory->readyControllers().size()), 1);
     QVERIFY(factory->maxContrastPage());
     oculan->unplug();
-    settle();
+    settleWorld();
     QVERIFY(!factory->maxContrastPage());
 }
 
@@ -112,7 +105,7 @@ void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
     DisplayDeviceFactory* factory = m_pages->deviceFactory();
     CorvaneSim::Unit* oculan = World::instance().plug(QStringLiteral("Oculan"));
     CorvaneSim::Unit* lumetto = World::instance().plug(QStringLiteral("Vistrel3"));
-    settle();
+    settleWorld();
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
     QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
     BaseDeviceView* qaPatches = factory->qaPatchesPage();
@@ -130,7 +123,7 @@ void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
     QCOMPARE(factory->maxContrastPage(), maxContrast);
     oculan->unplug();
     lumetto->unplug();
-    settle();
+    settleWorld();
 }
 
 QTEST_MAIN(TestDisplayDeviceFactory)

@@ -5,6 +5,7 @@
 #include "printer/lighting/page/LightingParametersView.h"
 #include "support/AmbientReading.h"
 #include "support/PictureStyle.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -43,14 +44,6 @@ public:
     bool supportsOculan() const override { return true; }
 };
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        CorvaneSim::World::instance().settle();
-        QCoreApplication::processEvents();
-    }
-}
-
 // Names the measurement the panel's Save As asks for.
 class NameAnswer : public ModalAnswerer
 {
@@ -70,7 +63,7 @@ private:
 void click(QWidget* panel, const char* button)
 {
     QTest::mouseClick(panel->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-    settle();
+    settleWorld();
 }
 
 } // namespace
@@ -214,7 +207,7 @@ private slots:
         calibrated.calibrated = true;
         auto* unit = static_cast<CorvaneSim::OculanUnit*>(world.plug(QStringLiteral("Oculan"), calibrated));
         unit->setRevision(QStringLiteral("E"));
-        settle();
+        settleWorld();
         QSignalSpy progress(m_page.get(), &LightingParametersView::sgMeasurementInProgress);
         QMetaObject::invokeMethod(m_page.get(), "on_cbIlluminantType_activated", Q_ARG(int, 3));
         OculanIlluminant* panel = m_page->illuminantPanel();
@@ -223,7 +216,7 @@ private slots:
         QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("deviceStatusPage"));
         QCOMPARE(stack("illuminantStackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("devicePage"));
-        settle();
+        settleWorld();
         if (stack("deviceStackedWidget")->currentWidget()->objectName() == QLatin1String("calibrationPage"))
             click(panel, "calibrateButton");
         click(panel, "measureButton");
@@ -256,7 +249,7 @@ private slots:
         QCOMPARE(m_model->currentSavedMeasurementName(), savedName);
         QCOMPARE(m_model->hasMeasuredSpectrum(), savedName.isEmpty());
         unit->unplug();
-        settle();
+        settleWorld();
     }
 
 private:
