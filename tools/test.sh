@@ -14,9 +14,6 @@ source tools/configure.sh
 export QT_QPA_PLATFORM=offscreen
 # The build runs some of its own tools (chart and wedge generators); in a sanitizer tree they are checked too.
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# Calibrane carries its own copy of the logging classes; a program that links both the library and the
-# logging sources holds two identical meta-objects, which the ODR check would stop on.
-export ASAN_OPTIONS="detect_odr_violation=0"
 
 if [ -n "${TINTORRA_PRESET:-}" ]; then
   configure_once "$TINTORRA_PRESET"

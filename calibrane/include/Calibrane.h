@@ -22,9 +22,13 @@
 #endif
 
 struct _KcColor;
+
+// The library's own classes, kept apart from any program's classes of the same names.
+namespace calibrane {
 class CalibrateThread;
 class DisplayController;
 class Logger;
+} // namespace calibrane
 
 namespace CVAL {
 
@@ -218,7 +222,7 @@ private:
 class CALIBRANE_EXPORT IMeasureObserver : public QObject
 {
     Q_OBJECT
-    friend class CalibrateThread;
+    friend class calibrane::CalibrateThread;
 
 public:
     explicit IMeasureObserver(QObject* parent = nullptr);
@@ -242,7 +246,7 @@ private:
     void setTargetNumber(unsigned number) { m_targetNumber = number; }
     void setTargetCount(unsigned count) { m_targetCount = count; }
     bool setMeasurement(CVAL::YxyColorValue* measurement);
-    bool setThread(CalibrateThread* thread);
+    bool setThread(calibrane::CalibrateThread* thread);
 
     // A copy of the target: the program reads it on its own thread, queued,
     // when the calibration thread may already have moved on.
@@ -250,7 +254,7 @@ private:
     bool m_targetSet = false;
     QMutex m_targetMutex;
     CVAL::YxyColorValue* m_measurement = nullptr;
-    CalibrateThread* m_thread = nullptr;
+    calibrane::CalibrateThread* m_thread = nullptr;
     unsigned m_targetNumber = 1;
     unsigned m_targetCount = 1;
 };
@@ -481,19 +485,20 @@ public:
     bool testSetLatencyTimer(int timer);
 
     static ZevedOreibrator* _instance;
-    static DisplayController* _currentController;
+    static calibrane::DisplayController* _currentController;
 
 protected:
     ZevedOreibrator();
 
 private:
-    static DisplayController* currentController() { return _currentController; }
+    static calibrane::DisplayController* currentController() { return _currentController; }
     bool displayNotSet(const char* location);
     bool displayNotSet();
     bool displayIsSet();
     template <class Call> bool forwarded(const char* location, Call call);
-    bool sendTable(const char* location, bool (DisplayController::*send)(std::vector<unsigned short>&),
+    bool sendTable(const char* location,
+                   bool (calibrane::DisplayController::*send)(std::vector<unsigned short>&),
                    std::vector<unsigned short>& lut);
 
-    Logger* m_logger;
+    calibrane::Logger* m_logger;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace calibrane {
+
 // A failure inside one operation, caught and logged by that operation.
 class CalException
 {
@@ -25,3 +27,5 @@ public:
 private:
     int m_code;
 };
+
+} // namespace calibrane

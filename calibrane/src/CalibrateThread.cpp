@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -458,3 +460,5 @@ bool CalibrateThread::sendStateTables(int first, int readCode, int sendCode)
     }
     return true;
 }
+
+} // namespace calibrane

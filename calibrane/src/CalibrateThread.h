@@ -8,9 +8,12 @@
 
 #include <atomic>
 
-class DisplayController;
 struct _KcDisplayMatchingParams;
 struct _KcDisplayMatchingObject;
+
+namespace calibrane {
+
+class DisplayController;
 
 // Carries out one calibration operation of a monitor at a time: a full
 // calibration, a luminance or contrast calibration, or sending a stored
@@ -114,3 +117,5 @@ private:
     double m_achievedLuminance = 0.0;
     bool m_luminanceValid = false;
 };
+
+} // namespace calibrane

@@ -9,6 +9,8 @@
 #include "KcColor.h"
 #include "KcDisplayMatching.h"
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -331,3 +333,5 @@ bool CalibrateThread::getMatrix(std::vector<double>& matrix)
     }
     return true;
 }
+
+} // namespace calibrane

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -238,3 +240,5 @@ bool CalibrateThread::measureInitialContrast(IMeasureObserver* observer, CVAL::C
                        .arg(general(test.measuredColor()->Y()), general(reference.measuredColor()->Y())));
     return dY >= m_controller->contrastThreshold();
 }
+
+} // namespace calibrane

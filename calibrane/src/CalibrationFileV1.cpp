@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace calibrane {
+
 namespace {
 
 const char* const kChannels[3] = {"red", "green", "blue"};
@@ -193,3 +195,5 @@ bool CalibrationReaderV1::parse(QXmlStreamReader& reader)
     }
     return ok && !reader.hasError();
 }
+
+} // namespace calibrane

@@ -3,6 +3,8 @@
 #include "CalibrationReader.h"
 #include "CalibrationWriter.h"
 
+namespace calibrane {
+
 // Schema "1.0" of the calibration body: profile, colour space with its
 // targets, contrast and brightness, colour matrix and the six tables.
 class CalibrationWriterV1 : public CalibrationWriter
@@ -23,3 +25,5 @@ public:
 protected:
     bool parse(QXmlStreamReader& reader) override;
 };
+
+} // namespace calibrane

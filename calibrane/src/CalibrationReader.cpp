@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+namespace calibrane {
+
 namespace {
 
 const QString kVariant = "calibration_qavrin";
@@ -140,3 +142,5 @@ bool CalibrationReader::open(QString& content)
         return false;
     }
 }
+
+} // namespace calibrane

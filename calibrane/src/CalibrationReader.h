@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QString>
 
-class CalibrationState;
 class QXmlStreamReader;
+
+namespace calibrane {
+
+class CalibrationState;
 
 // Reads a calibration file: a readable header of two processing
 // instructions and a scrambled body that a concrete reader parses.
@@ -31,3 +34,5 @@ private:
     CalibrationState* m_state = nullptr;
     QString m_path;
 };
+
+} // namespace calibrane

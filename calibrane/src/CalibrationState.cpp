@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace calibrane {
+
 CalibrationState::CalibrationState() = default;
 CalibrationState::~CalibrationState() = default;
 CalibrationState::CalibrationState(CalibrationState&&) = default;
@@ -84,3 +86,5 @@ void CalibrationState::setCalibrationPath(const QString& path)
     }
     m_calibrationPath = trimmed;
 }
+
+} // namespace calibrane

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace calibrane {
+
 class DisplayColorSpace;
 
 using Lut_t = std::vector<unsigned short>;
@@ -46,3 +48,5 @@ private:
     std::vector<double> m_colorMatrix;
     Lut_t m_luts[6];
 };
+
+} // namespace calibrane

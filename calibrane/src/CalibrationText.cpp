@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace calibrane {
+
 namespace CalibrationText {
 
 namespace {
@@ -77,3 +79,5 @@ bool unscramble(QString& text)
 }
 
 } // namespace CalibrationText
+
+} // namespace calibrane

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace calibrane {
+
 // The scrambling of a calibration file's body: byte i goes through one of
 // three substitution tables, table i mod 3. The scrambled bytes are kept as
 // base64 text, so that every byte survives the trip through a text file.
@@ -16,3 +18,5 @@ bool scramble(QString& text);
 bool unscramble(QString& text);
 
 } // namespace CalibrationText
+
+} // namespace calibrane

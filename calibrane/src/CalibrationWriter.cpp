@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+namespace calibrane {
+
 CalibrationWriter* CalibrationWriter::factory(CalibrationState* state, const QString& schema)
 {
     if (!state || schema != "1.0") {
@@ -49,3 +51,5 @@ bool CalibrationWriter::save(const QString& path)
         return false;
     }
 }
+
+} // namespace calibrane

@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QString>
 
-class CalibrationState;
 class QXmlStreamWriter;
+
+namespace calibrane {
+
+class CalibrationState;
 
 // Writes a calibration file: the readable header, then the body of a
 // concrete writer, scrambled.
@@ -25,3 +28,5 @@ protected:
 private:
     CalibrationState* m_state;
 };
+
+} // namespace calibrane

@@ -5,6 +5,8 @@
 #include "KcColor.h"
 #include "KcIlluminant.h"
 
+using calibrane::Logger;
+
 namespace CVAL {
 
 const int ColorValue::DEFAULT_DISPLAY = -1;

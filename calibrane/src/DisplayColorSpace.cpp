@@ -5,6 +5,8 @@
 #include "KcColor.h"
 #include "KcDisplayMatching.h"
 
+namespace calibrane {
+
 namespace {
 
 struct Row
@@ -211,3 +213,5 @@ bool DisplayColorSpace::setBrightness(double brightness)
     m_brightness = brightness;
     return true;
 }
+
+} // namespace calibrane

@@ -2,6 +2,8 @@
 
 #include "Calibrane.h"
 
+namespace calibrane {
+
 // The target of one display calibration: colour space, primaries, white,
 // tone curve, luminance and the backlight level the calibration found.
 class DisplayColorSpace
@@ -57,3 +59,5 @@ private:
     double m_brightness = 0.0;
     double m_gamma = 0.0;
 };
+
+} // namespace calibrane

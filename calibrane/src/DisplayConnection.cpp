@@ -4,6 +4,8 @@
 
 #include "Pause.h"
 
+namespace calibrane {
+
 const int DisplayConnection::kDefaultDelays[4] = {100, 250, 1000, 4000};
 
 namespace {
@@ -93,3 +95,5 @@ void DisplayConnection::waitDelay(ZevedOreibrator::eDelayTime which)
     }
     sleep(m_delays[which]);
 }
+
+} // namespace calibrane

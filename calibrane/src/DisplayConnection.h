@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace calibrane {
+
 // A path of commands to a monitor's control bus. A command's first byte is
 // the monitor's bus address, its last the packet checksum.
 class DisplayConnection
@@ -42,3 +44,5 @@ private:
     int m_tag = 0;
     int m_delays[4];
 };
+
+} // namespace calibrane

@@ -5,6 +5,8 @@
 #include "DisplayConnection.h"
 #include "LoopbackConnection.h"
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -492,3 +494,5 @@ bool DisplayController::refreshCurrentPreset()
     setCurrentPreset(preset);
     return sendCurrentPreset();
 }
+
+} // namespace calibrane

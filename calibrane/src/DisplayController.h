@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+struct _KcDisplayUniformity;
+
+namespace calibrane {
+
 class CalibrationState;
 class DisplayColorSpace;
 class DisplayConnection;
@@ -324,7 +328,9 @@ private:
     bool m_monitorEnabled = false;
     unsigned m_uniformityRows = 0, m_uniformityColumns = 0, m_deviceRows = 0, m_deviceColumns = 0;
     int m_fixedRows = 0, m_fixedColumns = 0;
-    struct _KcDisplayUniformity* m_uniformity = nullptr;
+    _KcDisplayUniformity* m_uniformity = nullptr;
     bool m_primarySet = false, m_gridSet = false;
     double m_minOffDiagonal = 0.0, m_maxOffDiagonal = 0.0, m_minDiagonal = 0.0, m_maxDiagonal = 0.0;
 };
+
+} // namespace calibrane

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -383,3 +385,5 @@ bool DisplayController::stateView(const QString& fileName, QString& text)
         return false;
     }
 }
+
+} // namespace calibrane

@@ -9,6 +9,8 @@
 #include "KcColor.h"
 #include "KcDisplayMatching.h"
 
+namespace calibrane {
+
 namespace {
 
 Logger* log()
@@ -276,3 +278,5 @@ bool DisplayController::uniformityComputeScaling(std::vector<unsigned short>& sc
         return false;
     }
 }
+
+} // namespace calibrane

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QLibrary>
 
+namespace calibrane {
+
 namespace {
 
 // A loaded library stays loaded while the process lives, for the functions
@@ -77,3 +79,5 @@ void* DynamicLibrary::resolve(const QString& name)
     m_functions.insert(name, address);
     return address;
 }
+
+} // namespace calibrane

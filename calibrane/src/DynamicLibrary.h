@@ -7,6 +7,8 @@
 
 class QLibrary;
 
+namespace calibrane {
+
 // A library loaded at run time, kept in a process-wide registry by path,
 // with the addresses resolved from it.
 class DynamicLibrary
@@ -34,3 +36,5 @@ private:
     QString m_path;
     QMap<QString, void*> m_functions;
 };
+
+} // namespace calibrane

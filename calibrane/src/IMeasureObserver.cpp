@@ -4,6 +4,9 @@
 
 #include <QMutexLocker>
 
+using calibrane::CalibrateThread;
+using calibrane::Logger;
+
 IMeasureObserver::IMeasureObserver(QObject* parent) : QObject(parent) {}
 
 bool IMeasureObserver::target(CVAL::RgbColorValue& out)

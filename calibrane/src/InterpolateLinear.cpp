@@ -2,6 +2,8 @@
 
 #include "Logger.h"
 
+namespace calibrane {
+
 void InterpolateLinear::setDeltaX(float x0, float x1)
 {
     m_startX = x0;
@@ -16,3 +18,5 @@ int InterpolateLinear::interpolate(float y0, float y1, float x)
     }
     return static_cast<int>((x - m_startX) / m_deltaX * (y1 - y0) + y0);
 }
+
+} // namespace calibrane

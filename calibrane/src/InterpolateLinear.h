@@ -1,5 +1,7 @@
 #pragma once
 
+namespace calibrane {
+
 // A straight line through two points, evaluated in single precision.
 class InterpolateLinear
 {
@@ -12,3 +14,5 @@ private:
     float m_startX = 0.0f;
     float m_deltaX = 0.0f;
 };
+
+} // namespace calibrane

@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+namespace calibrane {
+
 Logger* Logger::s_instance = nullptr;
 
 namespace {
@@ -239,3 +241,5 @@ void Logger::matrixMessage(int logPhase, DoubleVector_t matrix)
                                     .arg(fixed(matrix[row]), fixed(matrix[row + 1]), fixed(matrix[row + 2])));
     }
 }
+
+} // namespace calibrane

@@ -10,6 +10,9 @@
 
 class FileObserver;
 class IMessageObserver;
+
+namespace calibrane {
+
 class ObserverThread;
 
 using ByteVector_t = std::vector<unsigned char>;
@@ -73,3 +76,5 @@ private:
     QMutex m_mutex;
     static Logger* s_instance;
 };
+
+} // namespace calibrane

@@ -1,5 +1,7 @@
 #include "LoopbackConnection.h"
 
+namespace calibrane {
+
 bool LoopbackConnection::attach(IMessageObserver* observer)
 {
     m_observer = observer;
@@ -42,3 +44,5 @@ bool LoopbackConnection::read(unsigned char, ByteVector_t& reply, const QString&
     m_observer->update(QString("<read %1 bytes from display>").arg(reply.size()).toStdString());
     return true;
 }
+
+} // namespace calibrane

@@ -2,6 +2,8 @@
 
 #include "DisplayConnection.h"
 
+namespace calibrane {
+
 // Shows the commands a controller would send, as text lines to an observer.
 class LoopbackConnection : public DisplayConnection
 {
@@ -26,3 +28,5 @@ private:
     int m_value;
     IMessageObserver* m_observer = nullptr;
 };
+
+} // namespace calibrane

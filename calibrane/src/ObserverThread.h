@@ -3,6 +3,8 @@
 #include <QString>
 #include <QThread>
 
+namespace calibrane {
+
 // A thread whose log lines travel to the logger's thread as signals.
 class ObserverThread : public QThread
 {
@@ -17,3 +19,5 @@ signals:
     void sgMessage(int logPhase, QString msg);
     void sgError(QString location, QString msg);
 };
+
+} // namespace calibrane

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+namespace calibrane {
+
 namespace Pause {
 
 namespace {
@@ -27,3 +29,5 @@ void sleep(int milliseconds)
 }
 
 } // namespace Pause
+
+} // namespace calibrane

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace calibrane {
+
 TI3410DisplayConnection::TI3410DisplayConnection(const QString& folder) : m_folder(folder)
 {
     setDelay(ZevedOreibrator::DELAY_READ_BACK, 800);
@@ -229,3 +231,5 @@ std::string TI3410DisplayConnection::lastErrorName()
     Logger::instance()->error(CAL_LOCATION, QString("Unknown I2C error = %1.").arg(sense[13]));
     return "I2C_OTHER_SENSE_KEY_ERROR";
 }
+
+} // namespace calibrane

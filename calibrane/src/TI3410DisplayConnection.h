@@ -2,6 +2,8 @@
 
 #include "DisplayConnection.h"
 
+namespace calibrane {
+
 class DynamicLibrary;
 
 // The monitor's control bus through a USB-to-I2C bridge, whose driver
@@ -52,3 +54,5 @@ private:
     ReadI2CFn m_readI2C = nullptr;
     CloseDeviceFn m_closeDevice = nullptr;
 };
+
+} // namespace calibrane

@@ -2,6 +2,8 @@
 
 #include "Logger.h"
 
+namespace calibrane {
+
 namespace {
 
 float quotient(unsigned numerator, unsigned denominator)
@@ -97,3 +99,5 @@ unsigned short UniformityGrid::value(unsigned row, unsigned column, int c, bool 
     // Reads stay inside the loaded values.
     return index < v.size() ? v[index] : maxValue();
 }
+
+} // namespace calibrane

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace calibrane {
+
 // A monitor's uniformity correction values (13-bit) on a grid, loaded as
 // they are or widened to twice the columns by linear interpolation.
 class UniformityGrid
@@ -34,3 +36,5 @@ private:
     std::vector<unsigned short> m_red, m_green, m_blue;
     InterpolateLinear m_interpolate;
 };
+
+} // namespace calibrane

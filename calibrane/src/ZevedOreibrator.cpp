@@ -10,6 +10,12 @@
 
 #include <cmath>
 
+using calibrane::CalException;
+using calibrane::CalibrationState;
+using calibrane::DisplayConnection;
+using calibrane::DisplayController;
+using calibrane::Logger;
+
 ZevedOreibrator* ZevedOreibrator::_instance = nullptr;
 DisplayController* ZevedOreibrator::_currentController = nullptr;
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 using vorqsim::DdcMonitor;
+using namespace calibrane;
 
 SimDisplayController::SimDisplayController(const QString& bridgeFolder) : m_folder(bridgeFolder)
 {

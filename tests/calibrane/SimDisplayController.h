@@ -4,7 +4,7 @@
 
 // The model controller of the simulated monitor: its commands as DDC/CI
 // packets over the bridge connection.
-class SimDisplayController : public DisplayController
+class SimDisplayController : public calibrane::DisplayController
 {
 public:
     explicit SimDisplayController(const QString& bridgeFolder);
@@ -31,12 +31,12 @@ public:
         unsigned short brightness = 0;
         return getVcp(0x10, brightness);
     }
-    bool sendRedPreLut(Lut_t& lut) override { return sendTable(0, lut); }
-    bool sendGreenPreLut(Lut_t& lut) override { return sendTable(1, lut); }
-    bool sendBluePreLut(Lut_t& lut) override { return sendTable(2, lut); }
-    bool sendRedPostLut(Lut_t& lut) override { return sendTable(3, lut); }
-    bool sendGreenPostLut(Lut_t& lut) override { return sendTable(4, lut); }
-    bool sendBluePostLut(Lut_t& lut) override { return sendTable(5, lut); }
+    bool sendRedPreLut(calibrane::Lut_t& lut) override { return sendTable(0, lut); }
+    bool sendGreenPreLut(calibrane::Lut_t& lut) override { return sendTable(1, lut); }
+    bool sendBluePreLut(calibrane::Lut_t& lut) override { return sendTable(2, lut); }
+    bool sendRedPostLut(calibrane::Lut_t& lut) override { return sendTable(3, lut); }
+    bool sendGreenPostLut(calibrane::Lut_t& lut) override { return sendTable(4, lut); }
+    bool sendBluePostLut(calibrane::Lut_t& lut) override { return sendTable(5, lut); }
 
     // Counts, wherever it is kept, each calibration run that reached this model
     // controller's own end-of-run hook.
@@ -47,13 +47,13 @@ public:
     }
     int* finishedRuns = nullptr;
 
-    static ByteVector_t packet(const ByteVector_t& payload);
+    static calibrane::ByteVector_t packet(const calibrane::ByteVector_t& payload);
 
 private:
     bool setVcp(unsigned char code, unsigned short value, const QString& name);
     bool getVcp(unsigned char code, unsigned short& value);
-    bool pipeline(unsigned char operation, const ByteVector_t& data = {});
-    bool sendTable(unsigned char table, const Lut_t& lut);
+    bool pipeline(unsigned char operation, const calibrane::ByteVector_t& data = {});
+    bool sendTable(unsigned char table, const calibrane::Lut_t& lut);
 
     QString m_folder;
 };

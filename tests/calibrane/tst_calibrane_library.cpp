@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+using namespace calibrane;
+
 class TestCalibraneLibrary : public QObject
 {
     Q_OBJECT

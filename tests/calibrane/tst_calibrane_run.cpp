@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace calibrane;
+
 class TestCalibraneRun : public QObject
 {
     Q_OBJECT

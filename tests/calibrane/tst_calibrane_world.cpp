@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using CorvaneSim::World;
+using namespace calibrane;
 
 class TestCalibraneWorld : public QObject
 {
