@@ -98,7 +98,8 @@ std::vector<double> Lattice::position(std::size_t k) const
 }
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop)
+                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
+                  const maths::Vec3& start)
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
@@ -111,7 +112,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     std::reverse(levels.begin(), levels.end());
     Lattice coarse(dims_, levels.front());
     for (std::size_t i = 0; i < coarse.nodes_.size(); ++i)
-        coarse.nodes_[i] = {50.0, 0.0, 0.0};
+        coarse.nodes_[i] = start;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         Lattice current(dims_, levels[level]);
         for (std::size_t k = 0; k < current.nodes_.size(); ++k)
