@@ -20,6 +20,10 @@ constexpr double kShaperBlend = 0.5;
 // overprints do lighten a little as the surface saturates, which the
 // measurements show and a dense chart must keep.
 constexpr double kLightnessTolerance = 0.1;
+// Solver iterations per level of the correction fit. Its values are small
+// and mostly local, so a few dozen steps give all the accuracy that the
+// full solve does at a tenth of the time.
+constexpr int kCorrectionIterations = 30;
 
 double lambdaOf(double smoothness)
 {
@@ -53,7 +57,7 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
             residual[i][c] = chart.lab[i][c] - prior[c];
     }
     Lattice correction(chart.channels, gridPoints);
-    correction.fit(shaped, residual, w, lambda, stop, {0.0, 0.0, 0.0});
+    correction.fit(shaped, residual, w, lambda, stop, {0.0, 0.0, 0.0}, kCorrectionIterations);
     for (std::size_t k = 0; k < lattice_.nodeCount(); ++k)
         for (std::size_t c = 0; c < 3; ++c)
             lattice_.nodes()[k][c] += correction.nodes()[k][c];
