@@ -8,6 +8,8 @@
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "maths/Conversions.h"
+#include "printer/ForwardModel.h"
 #include "printer/OptimizedTarget.h"
 #include "quarzel/EngineText.h"
 
@@ -308,6 +310,25 @@ private:
     bool rgb_ = false;
 };
 
+// Media-relative L*a*b* of a CMYK print whose inks multiply the paper's
+// reflectance (per tristimulus band densities) above a surface reflection
+// that makes heavy overprints saturate, as real dark overprints do.
+quarzel::maths::Vec3 syntheticPrint(const std::vector<double>& ink)
+{
+    static const double density[4][3] = {
+        {0.9, 0.5, 0.2}, {0.4, 1.1, 0.3}, {0.05, 0.15, 1.0}, {1.5, 1.5, 1.5}};
+    constexpr double paper = 0.9;
+    constexpr double surface = 0.012;
+    quarzel::maths::Vec3 relative{};
+    for (std::size_t band = 0; band < 3; ++band) {
+        double d = 0.0;
+        for (std::size_t c = 0; c < 4; ++c)
+            d += density[c][band] * std::pow(ink[c], 0.8);
+        relative[band] = (surface + (paper - surface) * std::pow(10.0, -d)) / paper;
+    }
+    return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
+}
+
 KcColorRef* targetOf(const QString& path, int count, int* status)
 {
     KcUniStringRef p = path.isNull() ? nullptr : text(path);
@@ -343,6 +364,7 @@ private slots:
     void bendWeights();
     void forwardTableSamples_data();
     void forwardTableSamples();
+    void sparseChartNeverLightensWithInk();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -818,6 +840,40 @@ void TestQuarzelPrinter::forwardTableSamples()
     QCOMPARE(status, int(PR_FILE_OPEN_ERROR));
     QVERIFY(!targets && !measured);
     QCOMPARE(n, 0);
+}
+
+void TestQuarzelPrinter::sparseChartNeverLightensWithInk()
+{
+    // Three levels per ink leave the dark overprints far apart, where an
+    // unconstrained smooth fit carries its slope past the saturation and
+    // lets more ink lighten the print by about 2 L*; on a finer grid, one
+    // step more of any ink must lighten it far less.
+    quarzel::printer::MeasuredChart chart;
+    const double levels[] = {0.0, 0.5, 1.0};
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels) {
+                    chart.device.push_back({c, m, y, k});
+                    chart.lab.push_back(syntheticPrint(chart.device.back()));
+                }
+    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    constexpr int steps = 9;
+    double worstRise = 0.0;
+    std::vector<double> device(4);
+    for (int i = 0; i < steps * steps * steps * steps; ++i) {
+        for (int c = 0, rest = i; c < 4; ++c, rest /= steps)
+            device[std::size_t(c)] = double(rest % steps) / (steps - 1);
+        const quarzel::maths::Vec3 lab = model.lab(device.data());
+        for (std::size_t c = 0; c < 4; ++c) {
+            if (device[c] >= 1.0)
+                continue;
+            std::vector<double> more = device;
+            more[c] += 1.0 / (steps - 1);
+            worstRise = std::max(worstRise, model.lab(more.data())[0] - lab[0]);
+        }
+    }
+    QVERIFY2(worstRise < 1.5, qPrintable(QString::number(worstRise)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

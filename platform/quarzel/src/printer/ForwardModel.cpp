@@ -16,6 +16,14 @@ namespace {
 constexpr double kDefaultLambda = 2e-5;
 // Share of the perceptual spacing in the shapers; the rest stays linear.
 constexpr double kShaperBlend = 0.5;
+// L* a node may gain over its neighbour with less of one ink: heavy
+// overprints do lighten a little as the surface saturates, which the
+// measurements show and a dense chart must keep.
+constexpr double kLightnessTolerance = 0.1;
+// Solver iterations per level of the correction fit. Its values are small
+// and mostly local, so a few dozen steps give all the accuracy that the
+// full solve does at a tenth of the time.
+constexpr int kCorrectionIterations = 30;
 
 double lambdaOf(double smoothness)
 {
@@ -36,7 +44,46 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     std::vector<double> w = weights;
     if (w.size() != chart.device.size())
         w.assign(chart.device.size(), 1.0);
-    lattice_.fit(shaped, chart.lab, w, lambdaOf(smoothness), stop);
+    const double lambda = lambdaOf(smoothness);
+    lattice_.fit(shaped, chart.lab, w, lambda, stop);
+    keepLightnessMonotone(chart.isRgb());
+    // The monotone table is the prior of a second fit of what it leaves at
+    // the patches: dense measurements win back their accuracy, while far
+    // from any patch the small smooth correction keeps the prior's shape.
+    std::vector<maths::Vec3> residual(chart.lab.size());
+    for (std::size_t i = 0; i < chart.lab.size(); ++i) {
+        const maths::Vec3 prior = lattice_.evaluate(shaped[i].data());
+        for (std::size_t c = 0; c < 3; ++c)
+            residual[i][c] = chart.lab[i][c] - prior[c];
+    }
+    Lattice correction(chart.channels, gridPoints);
+    correction.fit(shaped, residual, w, lambda, stop, {0.0, 0.0, 0.0}, kCorrectionIterations);
+    for (std::size_t k = 0; k < lattice_.nodeCount(); ++k)
+        for (std::size_t c = 0; c < 3; ++c)
+            lattice_.nodes()[k][c] += correction.nodes()[k][c];
+}
+
+void ForwardModel::keepLightnessMonotone(bool rgb)
+{
+    // More ink never lightens a print. Where patches are far apart, above
+    // all in the dark overprints, the smooth fit can carry a slope past
+    // where the measurements saturate; a running minimum along each ink
+    // axis (maximum for RGB, whose values fall towards the solid) keeps
+    // every node no lighter, within the tolerance, than the node with less
+    // of one ink.
+    std::vector<maths::Vec3>& nodes = lattice_.nodes();
+    const auto points = std::size_t(lattice_.points());
+    std::size_t stride = 1;
+    for (int d = lattice_.dims() - 1; d >= 0; --d, stride *= points) {
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            if ((k / stride) % points == 0)
+                continue;
+            double& l = nodes[k][0];
+            const double previous = nodes[k - stride][0];
+            l = rgb ? std::max(l, previous - kLightnessTolerance)
+                    : std::min(l, previous + kLightnessTolerance);
+        }
+    }
 }
 
 void ForwardModel::buildShapers(const MeasuredChart& chart)

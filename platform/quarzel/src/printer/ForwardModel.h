@@ -34,6 +34,7 @@ public:
 
 private:
     void buildShapers(const MeasuredChart& chart);
+    void keepLightnessMonotone(bool rgb);
 
     std::vector<std::vector<double>> shapers_;
     Lattice lattice_;

@@ -10,7 +10,6 @@ namespace quarzel::printer {
 namespace {
 
 constexpr int kMaxWeights = 4 << 5;
-constexpr int kIterationsPerLevel = 400;
 constexpr double kTolerance = 1e-10;
 
 } // namespace
@@ -98,7 +97,8 @@ std::vector<double> Lattice::position(std::size_t k) const
 }
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop)
+                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
+                  const maths::Vec3& start, int iterationsPerLevel)
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
@@ -111,12 +111,12 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     std::reverse(levels.begin(), levels.end());
     Lattice coarse(dims_, levels.front());
     for (std::size_t i = 0; i < coarse.nodes_.size(); ++i)
-        coarse.nodes_[i] = {50.0, 0.0, 0.0};
+        coarse.nodes_[i] = start;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         Lattice current(dims_, levels[level]);
         for (std::size_t k = 0; k < current.nodes_.size(); ++k)
             current.nodes_[k] = coarse.evaluate(current.position(k).data());
-        current.fitLevel(samples, values, sampleWeights, lambda, stop);
+        current.fitLevel(samples, values, sampleWeights, lambda, stop, iterationsPerLevel);
         coarse = std::move(current);
         if (stop && stop())
             break;
@@ -131,7 +131,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
 
 void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
                        const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
-                       double lambda, const std::function<bool()>& stop)
+                       double lambda, const std::function<bool()>& stop, int iterationsPerLevel)
 {
     const std::size_t nodeCount = nodes_.size();
     const std::size_t sampleCount = samples.size();
@@ -226,7 +226,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k)
             rz += r[k] * z[k];
-        for (int iteration = 0; iteration < kIterationsPerLevel; ++iteration) {
+        for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
             if (stop && stop())
                 break;
             applyMatrix(p, Ap);

@@ -33,13 +33,17 @@ public:
     // lambda times the squared second differences along every axis (scaled
     // so that lambda means the same on any grid). Solved coarse to fine by
     // preconditioned conjugate gradients, one output channel per thread.
-    // stop is polled between iterations; true ends the fit early.
+    // stop is polled between iterations; true ends the fit early. start is
+    // the coarsest level's value everywhere, near the values' middle.
+    // iterationsPerLevel caps the solver's work on each level.
     void fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-             const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop);
+             const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
+             const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = 400);
 
 private:
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop);
+                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
+                  int iterationsPerLevel);
 
     int dims_;
     int points_;
