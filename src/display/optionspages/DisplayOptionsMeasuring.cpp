@@ -3,6 +3,7 @@
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/DisplayMeasurementWidgetFactory.h"
 
+#include "devices/DeviceController.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "services/DeviceSettings.h"
 
@@ -72,7 +73,7 @@ bool DisplayOptionsMeasuring::start(Target target, int measureMode)
     statusHost()->layout()->addWidget(m_panel->statusControl());
     m_panel->statusControl()->show();
     m_panel->preparePanel();
-    m_panel->attachDevice();
+    attach();
     m_panel->show();
     return true;
 }
@@ -104,7 +105,23 @@ void DisplayOptionsMeasuring::detach()
 
 void DisplayOptionsMeasuring::attach()
 {
-    if (m_panel) {
-        m_panel->attachDevice();
+    if (!m_panel) {
+        return;
     }
+    m_panel->attachDevice();
+    reportDeviceState();
+}
+
+// A panel that joins an instrument already plugged, calibrated and turned hears only that it is
+// online; the controller's state and mode, which the panel waits for, are passed on as if they had
+// just changed.
+void DisplayOptionsMeasuring::reportDeviceState()
+{
+    using CorvaneDevice::DeviceController;
+    DeviceController* controller = DeviceController::controllerForName(m_panel->deviceName());
+    if (!controller || !controller->isOnline()) {
+        return;
+    }
+    m_panel->deviceControllerDidChangeState(controller, controller->state());
+    m_panel->deviceControllerDidChangeMode(controller, controller->mode());
 }

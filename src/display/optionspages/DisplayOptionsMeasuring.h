@@ -47,6 +47,7 @@ signals:
 private:
     DisplayPatchMeasureDelegate* delegate(Target target);
     QWidget* statusHost() const;
+    void reportDeviceState();
 
     WhitePatchMeasureDelegate m_white;
     WhiteLuminanceMeasureDelegate m_whiteLuminance;

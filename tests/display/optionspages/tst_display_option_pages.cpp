@@ -16,8 +16,10 @@
 #include "display/patchsets/SpotColorPatchSetModel.h"
 #include "display/steps/DisplayPatchSetModel.h"
 #include "support/DisplayRunSetup.h"
+#include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
+#include "CorvaneSim.h"
 #include "assets/WorkspaceUtilities.h"
 #include "colour/Patch.h"
 #include "colour/ReferenceProfiles.h"
@@ -129,6 +131,13 @@ class FreeWhiteEdition : public Customization
 {
 public:
     bool showsWhitePointDetails() const override { return true; }
+};
+
+// An edition that offers the white measurement and works with the dial instrument.
+class DialWhiteEdition : public FreeWhiteEdition
+{
+public:
+    bool supportsTintorraInstrument() const override { return true; }
 };
 
 QPushButton* panelButton(QWidget* page, const char* name)
@@ -700,6 +709,78 @@ private slots:
                          ->currentWidget()
                          ->objectName(),
                      QStringLiteral("shoeSolePage"));
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    void dialReadingsBecomeTheTargets_data()
+    {
+        QTest::addColumn<bool>("plugFirst");
+        QTest::newRow("dial plugged before the page opens") << true;
+        QTest::newRow("dial plugged while the panel waits") << false;
+    }
+
+    // The dial turned to the room measures the light there: Measure, then Keep on the page's panel
+    // makes the room's chromaticity the white and the luminance that room calls for the luminance.
+    void dialReadingsBecomeTheTargets()
+    {
+        QFETCH(bool, plugFirst);
+        Customization::setInstance(new DialWhiteEdition);
+        {
+            DisplayRunSetup::prepareProgram();
+            CorvaneSim::World& world = CorvaneSim::World::instance();
+            world.reset(5);
+            world.room().setIlluminance(400);
+            world.room().setDaylight(6500);
+            const QPointF roomWhite = world.room().chromaticity();
+            CorvaneSim::DialUnit* dial = nullptr;
+            const auto plugTurnedToTheRoom = [&world, &dial] {
+                CorvaneSim::PlugOptions calibrated;
+                calibrated.calibrated = true;
+                dial = static_cast<CorvaneSim::DialUnit*>(world.plug(QStringLiteral("Tintorra"), calibrated));
+                settleWorld();
+                dial->turnDial(QStringLiteral("Ambient"));
+                settleWorld();
+            };
+            if (plugFirst) {
+                plugTurnedToTheRoom();
+            }
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            const auto measureAndKeep = [&page] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                settleWorld();
+                auto* panel = page.findChild<DeviceDisplayMeasurementBase*>();
+                QVERIFY(panel);
+                auto* measure = panel->findChild<QPushButton*>(QStringLiteral("measureButton"));
+                QVERIFY(measure && measure->isEnabled());
+                QTest::mouseClick(measure, Qt::LeftButton);
+                settleWorld();
+                auto* keep = panel->findChild<QPushButton*>(QStringLiteral("keepMeasurementButton"));
+                QVERIFY(keep && keep->isEnabled());
+                QTest::mouseClick(keep, Qt::LeftButton);
+                settleWorld();
+            };
+            choose(&page, "whitePointComboBox", QStringLiteral("Measure..."));
+            if (!plugFirst) {
+                plugTurnedToTheRoom();
+            }
+            measureAndKeep();
+            QCOMPARE(m_options.whitePointType(), int(WhitePointMeasuredSource));
+            const QList<double> white = m_options.whitePointValues();
+            QCOMPARE(white.size(), 3);
+            QVERIFY2(qAbs(white.at(1) - roomWhite.x()) < 2e-3 && qAbs(white.at(2) - roomWhite.y()) < 2e-3,
+                     qPrintable(QStringLiteral("%1 %2").arg(white.at(1)).arg(white.at(2))));
+
+            choose(&page, "luminanceComboBox", QStringLiteral("Measure Ambient..."));
+            measureAndKeep();
+            QCOMPARE(m_options.luminanceSourceType(), int(LuminanceMeasuredSource));
+            const double expected = DeviceDisplayMeasurementBase::recommendedLuminance(400);
+            QVERIFY2(qAbs(m_options.luminance() - expected) < 0.05 * expected,
+                     qPrintable(QString::number(m_options.luminance())));
+            dial->unplug();
+            settleWorld();
         }
         Customization::setInstance(nullptr);
     }
