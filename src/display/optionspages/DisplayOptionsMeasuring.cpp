@@ -3,7 +3,6 @@
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/DisplayMeasurementWidgetFactory.h"
 
-#include "devices/DeviceController.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "services/DeviceSettings.h"
 
@@ -109,19 +108,4 @@ void DisplayOptionsMeasuring::attach()
         return;
     }
     m_panel->attachDevice();
-    reportDeviceState();
-}
-
-// A panel that joins an instrument already plugged, calibrated and turned hears only that it is
-// online; the controller's state and mode, which the panel waits for, are passed on as if they had
-// just changed.
-void DisplayOptionsMeasuring::reportDeviceState()
-{
-    using CorvaneDevice::DeviceController;
-    DeviceController* controller = DeviceController::controllerForName(m_panel->deviceName());
-    if (!controller || !controller->isOnline()) {
-        return;
-    }
-    m_panel->deviceControllerDidChangeState(controller, controller->state());
-    m_panel->deviceControllerDidChangeMode(controller, controller->mode());
 }

@@ -47,7 +47,6 @@ signals:
 private:
     DisplayPatchMeasureDelegate* delegate(Target target);
     QWidget* statusHost() const;
-    void reportDeviceState();
 
     WhitePatchMeasureDelegate m_white;
     WhiteLuminanceMeasureDelegate m_whiteLuminance;

@@ -151,12 +151,25 @@ void DeviceDisplayMeasurementBase::connectDevice()
     DeviceController* own = DeviceController::controllerForName(m_deviceName);
     if (own) {
         own->addListener(this);
+        reportCurrentState(own);
     }
     if (!own && !sibling) {
         deviceOffline();
     }
     wireButtons(true);
     m_connected = true;
+}
+
+// A listener that joins an instrument already plugged, calibrated and turned hears only that it is
+// online; the controller's state and mode, which the panel waits for, are passed on as if they had
+// just changed.
+void DeviceDisplayMeasurementBase::reportCurrentState(CorvaneDevice::DeviceController* controller)
+{
+    if (!controller->isOnline()) {
+        return;
+    }
+    deviceControllerDidChangeState(controller, controller->state());
+    deviceControllerDidChangeMode(controller, controller->mode());
 }
 
 void DeviceDisplayMeasurementBase::disconnectDevice()

@@ -116,6 +116,7 @@ protected:
     QLabel* messageLabel() const { return m_message; }
 
 private:
+    void reportCurrentState(CorvaneDevice::DeviceController* controller);
     void wireButtons(bool on);
     bool askSavePath(QString& path);
 
