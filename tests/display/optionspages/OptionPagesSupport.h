@@ -145,6 +145,14 @@ inline QPushButton* panelButton(QWidget* page, const char* name)
     return button && button->isEnabled() ? button : nullptr;
 }
 
+// The suite runs in its own home, with the built reference profiles and the program's style sheet.
+inline void startSuite(const TemporaryHome& home)
+{
+    QVERIFY(home.isValid());
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    loadProgramStyleForScreenshots();
+}
+
 // Every case starts from the product's defaults: an empty store, no remembered luminance, the display
 // profiling workflow.
 inline void startCase(DisplayProfileOptionsInfo& options)

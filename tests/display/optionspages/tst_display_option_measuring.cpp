@@ -7,12 +7,7 @@ class TestDisplayOptionMeasuring : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-        loadProgramStyleForScreenshots();
-    }
+    void initTestCase() { startSuite(m_home); }
 
     void init() { startCase(m_options); }
 

@@ -5,12 +5,7 @@ class TestDisplayOptionPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
-        loadProgramStyleForScreenshots();
-    }
+    void initTestCase() { startSuite(m_home); }
 
     void init() { startCase(m_options); }
 
