@@ -106,15 +106,15 @@ void PrintSender::startNextJob()
     m_connected = false;
     m_rated = false;
     m_socket = new QTcpSocket(this);
-    connect(m_socket, &QTcpSocket::connected, this, &PrintSender::onConnected);
+    connect(m_socket, &QTcpSocket::connected, this, &PrintSender::on__socket_connected);
     connect(m_socket, &QTcpSocket::readyRead, this, &PrintSender::onReadyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, &PrintSender::onDisconnected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &PrintSender::sendDone);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &PrintSender::onSocketError);
     m_timer.start(m_connectTimeoutMs);
     m_socket->connectToHost(m_current.host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
-void PrintSender::onConnected()
+void PrintSender::on__socket_connected()
 {
     m_connected = true;
     m_timer.stop();
@@ -137,7 +137,7 @@ void PrintSender::onReadyRead()
 {
     m_reply += m_socket->readAll();
     if (m_current.replyExpected && !m_rated && m_reply.contains('\n'))
-        rateReplyAndClose();
+        readReply();
 }
 
 void PrintSender::onTimedOut()
@@ -146,11 +146,11 @@ void PrintSender::onTimedOut()
         finishJob(Outcome::NotConnected);
         return;
     }
-    rateReplyAndClose();
+    readReply();
 }
 
 // An answer is rated once: at its newline, at the close or at the time-out.
-void PrintSender::rateReplyAndClose()
+void PrintSender::readReply()
 {
     if (m_rated)
         return;
@@ -166,13 +166,13 @@ void PrintSender::rateReplyAndClose()
         finishJob(m_outcome);
 }
 
-void PrintSender::onDisconnected()
+void PrintSender::sendDone()
 {
     if (!m_socket)
         return;
     if (!m_rated) {
         m_reply += m_socket->readAll();
-        rateReplyAndClose();
+        readReply();
         return;
     }
     finishJob(m_outcome);
@@ -188,7 +188,7 @@ void PrintSender::onSocketError()
     }
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError) {
         if (!m_rated)
-            rateReplyAndClose();
+            readReply();
         return;
     }
     // A job that needs no answer is sent only when the connection closes cleanly.

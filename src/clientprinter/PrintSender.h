@@ -70,12 +70,12 @@ private:
 
     PrintSender();
     void startNextJob();
-    void onConnected();
+    void on__socket_connected();
     void onReadyRead();
     void onTimedOut();
-    void onDisconnected();
+    void sendDone();
     void onSocketError();
-    void rateReplyAndClose();
+    void readReply();
     void finishJob(Outcome outcome);
 
     NoIpAddressView* m_addressDialog;

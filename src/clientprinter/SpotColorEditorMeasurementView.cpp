@@ -224,27 +224,54 @@ void SpotColorEditorMeasurementView::onUpdateView()
 void SpotColorEditorMeasurementView::applyWhitePoint()
 {
     switch (m_model->whitePointSelection()) {
-    case kDaylight: {
-        const QList<double> xy = QuarzelUtilities::convertColorTempTo_xy(m_model->colorTemp());
-        if (xy.size() >= 2)
-            m_model->setWhiteXy(xy.at(0), xy.at(1));
+    case kDaylight:
+        onSetWhitePointTemp(m_model->colorTemp());
         break;
-    }
-    case kXy: {
-        const QList<double> white = m_model->whiteXy();
-        if (white.size() >= 3)
-            m_model->setWhiteXy(white.at(1), white.at(2));
+    case kXy:
+        onSetWhitePointXy(m_model->whiteXy());
         break;
-    }
     case kUv:
+        onSetWhitePointuv(m_model->whiteUv());
         break;
     case kCieIlluminant:
-        m_model->setWhitePointCIEIlluminant(m_model->whitePointCIEIlluminant());
+        onSetWhitePointCIEIlluminant(m_model->whitePointCIEIlluminant());
         break;
     default:
-        return;
+        break;
     }
+}
+
+// A daylight white is kept as its x, y, which turns the selection into xy.
+void SpotColorEditorMeasurementView::onSetWhitePointTemp(int colorTemp)
+{
+    const QList<double> xy = QuarzelUtilities::convertColorTempTo_xy(colorTemp);
+    if (xy.size() >= 2)
+        m_model->setWhiteXy(xy.at(0), xy.at(1));
     onDrawXyPlot();
+}
+
+// whiteXy is (Y, x, y); Y is stored as 1 again.
+void SpotColorEditorMeasurementView::onSetWhitePointXy(QList<double> whiteXy)
+{
+    if (whiteXy.size() >= 3)
+        m_model->setWhiteXy(whiteXy.at(1), whiteXy.at(2));
+    onDrawXyPlot();
+}
+
+void SpotColorEditorMeasurementView::onSetWhitePointuv(QList<double>)
+{
+    onDrawXyPlot();
+}
+
+void SpotColorEditorMeasurementView::onSetWhitePointCIEIlluminant(int whitepointCIE)
+{
+    m_model->setWhitePointCIEIlluminant(whitepointCIE);
+    onDrawXyPlot();
+}
+
+double SpotColorEditorMeasurementView::spotFlowerStep() const
+{
+    return SpotFlower::step(m_model->spotLab());
 }
 
 void SpotColorEditorMeasurementView::onDrawXyPlot()
@@ -398,7 +425,7 @@ void SpotColorEditorMeasurementView::updateSpotFlower()
     m_form->deviceStackedWidget->setCurrentWidget(m_form->spotFlowerPage);
     QLayout* layout = m_form->spotFlowerWidget->layout();
     clearLayout(layout);
-    const double step = SpotFlower::step(m_model->spotLab());
+    const double step = spotFlowerStep();
     if (step == 0.0)
         return;
     m_flower = SpotFlower::variations(m_model->spotLab(), step);

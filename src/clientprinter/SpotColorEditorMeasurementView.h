@@ -51,6 +51,10 @@ public slots:
     void onSpotClicked(int index);
     void onCancelled(bool isWhite);
     void onDrawXyPlot();
+    void onSetWhitePointTemp(int colorTemp);
+    void onSetWhitePointXy(QList<double> whiteXy);
+    void onSetWhitePointuv(QList<double> whiteYxy);
+    void onSetWhitePointCIEIlluminant(int whitepointCIE);
 
 private slots:
     void on_instrumentButton_clicked(bool checked);
@@ -69,6 +73,8 @@ private:
     void resetDisplayMeasurementInfo();
     void updateSpotColorData();
     void updateSpotFlower();
+    // The a* shift that puts the flower's neighbours 3 to 4 CIEDE2000 away.
+    double spotFlowerStep() const;
     void fillSourceProfiles();
     void collectSourceProfiles(int kind);
     void on_cbLumMeasureModes_activated(const QString& modeSelected);

@@ -5,33 +5,13 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/chartpages/PrinterListUtil.h"
-#include "printer/charts/TavikTestChartTypes.h"
+#include "printer/charts/StraleCalTestChartTypes.h"
 #include "services/Customization.h"
 
 StraleCalTestChartModel::StraleCalTestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf,
                                                  TestChartInfo* chart)
     : TestChartModel(wrapper, cxf, chart)
 {
-}
-
-QMap<int, QString> StraleCalTestChartModel::chartSizes()
-{
-    return clientPrinterChartSizeNames();
-}
-
-QString StraleCalTestChartModel::sizeName(int size)
-{
-    return chartSizes().value(size);
-}
-
-int StraleCalTestChartModel::sizeOfName(const QString& name)
-{
-    const QMap<int, QString> sizes = chartSizes();
-    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return 0;
 }
 
 void StraleCalTestChartModel::printerSelectedHook(const QString& printer)

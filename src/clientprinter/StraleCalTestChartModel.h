@@ -14,13 +14,6 @@ class StraleCalTestChartModel : public TestChartModel
 public:
     StraleCalTestChartModel(TestChartWrapper* wrapper, CxfWrapper* cxf, TestChartInfo* chart);
 
-    // 0 "Small (default)", 1 "Medium", 2 "Large".
-    static QMap<int, QString> chartSizes();
-    // Empty for a size not in the table.
-    static QString sizeName(int size);
-    // The first size of exactly that name; 0 for none.
-    static int sizeOfName(const QString& name);
-
     void printerSelectedHook(const QString& printer) override;
     // Sends the reference page to the chart's printer; false when it has no address or no job.
     bool sendReferencePage() override;

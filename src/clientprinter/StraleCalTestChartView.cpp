@@ -8,6 +8,7 @@
 #include "devices/MeasurementDevice.h"
 #include "devices/ScandorDeviceController.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
@@ -168,7 +169,7 @@ void StraleCalTestChartView::fillChartSizes()
 {
     QComboBox* box = form()->cbTestChartSize;
     box->clear();
-    for (const QString& name : StraleCalTestChartModel::chartSizes())
+    for (const QString& name : StraleCalTestChartTypes::chartSizes())
         box->addItem(name);
 }
 
@@ -190,7 +191,7 @@ void StraleCalTestChartView::showEvent(QShowEvent* event)
     if (!m_setUp) {
         on_cbPrinter_activated(form()->cbPrinter->currentText());
         m_calibrationModel->setMeasurementDevice(deviceOfName(form()->cbMeasurementDevices->currentText()));
-        const int size = StraleCalTestChartModel::sizeOfName(form()->cbTestChartSize->currentText());
+        const int size = StraleCalTestChartTypes::sizeOfName(form()->cbTestChartSize->currentText());
         m_calibrationModel->setChartSize(size);
         m_patchSetModel->loadCalibrationChart(size);
         m_setUp = true;
@@ -246,13 +247,13 @@ void StraleCalTestChartView::on_cbMeasurementDevices_activated(int index)
 void StraleCalTestChartView::on_cbTestChartSize_activated(int index)
 {
     const int current = m_calibrationModel->chartSize();
-    const int chosen = StraleCalTestChartModel::sizeOfName(form()->cbTestChartSize->itemText(index));
+    const int chosen = StraleCalTestChartTypes::sizeOfName(form()->cbTestChartSize->itemText(index));
     if (chosen == current && m_patchSetModel->patchCount() > 0)
         return;
     if (chosen != current && !confirmDiscardingMeasurements(
                                  tr("Warning: You currently have measured data. Changing the test chart "
                                     "will result in your measurements being deleted."))) {
-        form()->cbTestChartSize->setCurrentText(StraleCalTestChartModel::sizeName(current));
+        form()->cbTestChartSize->setCurrentText(StraleCalTestChartTypes::sizeName(current));
         return;
     }
     m_calibrationModel->setChartSize(chosen);

@@ -84,11 +84,40 @@ TargetImage* TargetImage::create(const QString& fileName, int typeId)
                             QStringLiteral("Unsupported target type: %1.").arg(typeId));
         return nullptr;
     }
-    if (typeId <= 1)
-        return new ReferixTargetImage(fileName, *kind);
-    if (typeId >= 13)
-        return new BrellowVJXReflectiveImage(fileName, *kind);
-    return new IT8TargetImage(fileName, *kind);
+    switch (typeId) {
+    case 0:
+        return new CorvaneReferix24Image(fileName);
+    case 1:
+        return new CorvaneReferixSGImage(fileName);
+    case 2:
+        return new CorvaneReflectiveImage(fileName);
+    case 3:
+        return new CorvaneTransmissiveImage(fileName);
+    case 4:
+        return new KodakReflectiveImage(fileName);
+    case 5:
+        return new KodakTransmissiveImage(fileName);
+    case 6:
+        return new Kodak35mmTransmissiveImage(fileName);
+    case 7:
+        return new HarrowickReflectiveImage(fileName);
+    case 8:
+        return new Harrowick4x5TransmissiveImage(fileName);
+    case 9:
+        return new Harrowick35mmTransmissiveImage(fileName);
+    case 10:
+        return new LaserSoftReflectiveImage(fileName);
+    case 11:
+        return new LaserSoft4x5TransmissiveImage(fileName);
+    case 12:
+        return new LaserSoft35mmTransmissiveImage(fileName);
+    case 13:
+        return new BrellowVJXReflectiveImage(fileName);
+    case 14:
+        return new BrellowVJXTransmissiveImage(fileName);
+    default:
+        return new BrellowVJX35mmTransmissiveImage(fileName);
+    }
 }
 
 // Made once and kept for the life of the process; the holder frees them at its end.
@@ -166,6 +195,11 @@ bool ReferixTargetImage::extractPatches()
         return false;
     setDrawnQuads(quads, {});
     return true;
+}
+
+BrellowVJXReflectiveImage::BrellowVJXReflectiveImage(const QString& fileName)
+    : BrellowVJXReflectiveImage(fileName, *targetKind(13))
+{
 }
 
 BrellowVJXReflectiveImage::BrellowVJXReflectiveImage(const QString& fileName, const TargetKind& kind)

@@ -55,12 +55,13 @@ private:
 class ReferixTargetImage : public IT8TargetImage
 {
 public:
-    ReferixTargetImage(const QString& fileName, const TargetKind& kind);
-
     bool autoCrop() override;
     bool extractPatches() override;
     bool patchGrid(QList<QPoint>& quads) override;
     QList<QColor> imageColorExtraction(QList<QPoint>& corners, int columns, int rows) override;
+
+protected:
+    ReferixTargetImage(const QString& fileName, const TargetKind& kind);
 
 private:
     int rows() const { return m_kind.typeId == 0 ? 4 : 10; }
@@ -72,11 +73,98 @@ private:
 class BrellowVJXReflectiveImage : public IT8TargetImage
 {
 public:
-    BrellowVJXReflectiveImage(const QString& fileName, const TargetKind& kind);
+    explicit BrellowVJXReflectiveImage(const QString& fileName);
 
     bool extractPatches() override;
     // The outlines of the cells that carry a patch.
     bool patchGrid(QList<QPoint>& quads) override;
     QList<QColor> imageColorExtraction(QList<QPoint>& corners, int columns, int rows) override;
     static bool hasPatch(int row, int column);
+
+protected:
+    BrellowVJXReflectiveImage(const QString& fileName, const TargetKind& kind);
+};
+
+// Each kind is a class of its own, built on the behaviour its layout needs;
+// its constants come from the kind table under its type id.
+template <int TypeId, class Layout> class TargetKindImage : public Layout
+{
+public:
+    explicit TargetKindImage(const QString& fileName) : Layout(fileName, *targetKind(TypeId)) {}
+};
+
+class CorvaneReferix24Image final : public TargetKindImage<0, ReferixTargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class CorvaneReferixSGImage final : public TargetKindImage<1, ReferixTargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class CorvaneReflectiveImage final : public TargetKindImage<2, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class CorvaneTransmissiveImage final : public TargetKindImage<3, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class KodakReflectiveImage final : public TargetKindImage<4, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class KodakTransmissiveImage final : public TargetKindImage<5, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class Kodak35mmTransmissiveImage final : public TargetKindImage<6, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class HarrowickReflectiveImage final : public TargetKindImage<7, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class Harrowick4x5TransmissiveImage final : public TargetKindImage<8, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class Harrowick35mmTransmissiveImage final : public TargetKindImage<9, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class LaserSoftReflectiveImage final : public TargetKindImage<10, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class LaserSoft4x5TransmissiveImage final : public TargetKindImage<11, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class LaserSoft35mmTransmissiveImage final : public TargetKindImage<12, IT8TargetImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class BrellowVJXTransmissiveImage final : public TargetKindImage<14, BrellowVJXReflectiveImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
+};
+class BrellowVJX35mmTransmissiveImage final : public TargetKindImage<15, BrellowVJXReflectiveImage>
+{
+public:
+    using TargetKindImage::TargetKindImage;
 };

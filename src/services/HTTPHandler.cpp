@@ -73,7 +73,8 @@ void HTTPHandler::requestPage(const QString& path, const QString& printerAddress
         return;
     }
     m_reply = m_manager.get(QNetworkRequest(pageUrl(printerAddress, path)));
-    connect(m_reply, &QNetworkReply::finished, this, &HTTPHandler::onReplyFinished);
+    connect(m_reply, &QNetworkReply::finished, this, &HTTPHandler::parsePage);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &HTTPHandler::replyError);
     m_timeout.start();
 }
 
@@ -89,7 +90,20 @@ void HTTPHandler::abandonReply()
     }
 }
 
-void HTTPHandler::onReplyFinished()
+// A failed transfer is reported once, here; its finished signal then finds
+// no pending reply.
+void HTTPHandler::replyError(QNetworkReply::NetworkError error)
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != m_reply) {
+        return;
+    }
+    const QString text = reply->errorString();
+    abandonReply();
+    fail(QStringLiteral("Network Error: %1 %2").arg(int(error)).arg(text));
+}
+
+void HTTPHandler::parsePage()
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || reply != m_reply) {
@@ -98,11 +112,6 @@ void HTTPHandler::onReplyFinished()
     m_timeout.stop();
     m_reply = nullptr;
     reply->deleteLater();
-
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(QStringLiteral("Network Error: %1 %2").arg(int(reply->error())).arg(reply->errorString()));
-        return;
-    }
     bool malformed = false;
     const QMap<QString, bool> list = parseAttributePage(reply->readAll(), &malformed);
     if (malformed) {

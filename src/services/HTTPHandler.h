@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -33,7 +34,8 @@ signals:
     void sgDoneParsing(QMap<QString, bool> list, bool error);
 
 private slots:
-    void onReplyFinished();
+    void parsePage();
+    void replyError(QNetworkReply::NetworkError error);
 
 private:
     void fail(const QString& text);

@@ -18,6 +18,7 @@
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
 #include "support/FixedChartEnvironment.h"
 #include "support/TemporaryHome.h"
@@ -210,11 +211,11 @@ void TestClientPrinterEdition::chartModelSendsTheReferencePage()
 
 void TestClientPrinterEdition::chartSizes()
 {
-    QCOMPARE(StraleCalTestChartModel::sizeName(0), QStringLiteral("Small (default)"));
-    QCOMPARE(StraleCalTestChartModel::sizeName(3), QString());
-    QCOMPARE(StraleCalTestChartModel::sizeOfName("Medium"), 1);
-    QCOMPARE(StraleCalTestChartModel::sizeOfName("medium"), 0);
-    QCOMPARE(StraleCalTestChartModel::sizeOfName("Large"), 2);
+    QCOMPARE(StraleCalTestChartTypes::sizeName(0), QStringLiteral("Small (default)"));
+    QCOMPARE(StraleCalTestChartTypes::sizeName(3), QString());
+    QCOMPARE(StraleCalTestChartTypes::sizeOfName("Medium"), 1);
+    QCOMPARE(StraleCalTestChartTypes::sizeOfName("medium"), 0);
+    QCOMPARE(StraleCalTestChartTypes::sizeOfName("Large"), 2);
 }
 
 void TestClientPrinterEdition::chartPagesCarryTheirProlog_data()

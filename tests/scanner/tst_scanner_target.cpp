@@ -4,6 +4,7 @@
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
 #include "scanner/TargetImage.h"
+#include "scanner/TargetKinds.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -396,6 +397,11 @@ void TestScannerTarget::kinds()
     QCOMPARE(kind(14)->engineTargetType(638), 11);
     QCOMPARE(kind(6)->grayRampHeight(), 85);
     QCOMPARE(kind(15)->recommendedResolution(), 800);
+    // The VJX transparencies are VJX targets: they keep its own grid.
+    QVERIFY(dynamic_cast<CorvaneReferixSGImage*>(kind(1)));
+    QVERIFY(dynamic_cast<Harrowick35mmTransmissiveImage*>(kind(9)));
+    QVERIFY(dynamic_cast<BrellowVJXReflectiveImage*>(kind(15)));
+    QVERIFY(dynamic_cast<BrellowVJX35mmTransmissiveImage*>(kind(15)));
 }
 
 void TestScannerTarget::rotatesIntoPrivateFolder()

@@ -1,16 +1,22 @@
 #include "DisplayProfileReminderPeriod.h"
+#include "Notification.h"
 #include "PreferencesModel.h"
 #include "PreferencesView.h"
 #include "TrayApp.h"
 #include "TrayMain.h"
 #include "TrayTestPlatform.h"
+#include "WideWrapLabel.h"
+#include "WrapCheckBox.h"
+#include "WrapRadioButton.h"
 
 #include "os/ReminderTasks.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -89,6 +95,9 @@ private slots:
     void refreshWritesNothing();
     void startupSwitchIsWrittenOnAcceptOnly();
     void unsavedEditsSurviveAModelChange();
+    void notificationPopup();
+    void wrapButtonsToggleFromTheirParts_data();
+    void wrapButtonsToggleFromTheirParts();
 
 private:
     void store(const QList<Record>& records);
@@ -458,6 +467,79 @@ void TrayTest::unsavedEditsSurviveAModelChange()
     QTest::keyClick(view, Qt::Key_Escape);
     QCOMPARE(combo->currentText(), QStringLiteral("3 weeks"));
     QCOMPARE(QSettings().value(QStringLiteral("Devices/Displays/A/Reminder")).toInt(), 21);
+}
+
+// A press on the popup's text hides it and asks for the main program; the
+// close button only hides it.
+void TrayTest::notificationPopup()
+{
+    Notification popup;
+    QSignalSpy clicked(&popup, &Notification::sgNotificationClicked);
+    popup.showMessage(QStringLiteral("Profile Reminder"), QStringLiteral("Display 1 is due."));
+    QVERIFY(popup.isVisible());
+    QCOMPARE(popup.size(), QSize(325, 130));
+    QVERIFY(qAbs(popup.windowOpacity() - 0.75) < 0.01); // kept as one byte by the platform
+    QCOMPARE(popup.geometry().top(), 25);
+
+    QLabel* message = nullptr;
+    for (QLabel* label : popup.findChildren<QLabel*>())
+        if (label->text() == QLatin1String("Display 1 is due."))
+            message = label;
+    QVERIFY(message);
+    QTest::mouseClick(message, Qt::LeftButton);
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(clicked.count(), 1);
+
+    popup.showMessage(QStringLiteral("Second"), QStringLiteral("Text"));
+    auto* close = popup.findChild<QPushButton*>();
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TrayTest::wrapButtonsToggleFromTheirParts_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checkedAfter");
+    QTest::newRow("check box") << false << true << true;
+    QTest::newRow("check box disabled") << false << false << false;
+    QTest::newRow("radio button") << true << true << true;
+    QTest::newRow("radio button disabled") << true << false << false;
+}
+
+// The indicator and the wrapping label are children: a click on the label
+// toggles the button, reaches its indicator and says "released"; a disabled
+// button ignores it.
+void TrayTest::wrapButtonsToggleFromTheirParts()
+{
+    QFETCH(bool, radio);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checkedAfter);
+    QWidget window;
+    QAbstractButton* button = nullptr;
+    if (radio) {
+        auto* wrap = new WrapRadioButton(&window);
+        wrap->setText(QStringLiteral("Measure the room light now and then, a long text that wraps"));
+        button = wrap;
+    } else {
+        auto* wrap = new WrapCheckBox(&window);
+        wrap->setText(QStringLiteral("Measure the room light now and then, a long text that wraps"));
+        button = wrap;
+    }
+    button->setEnabled(enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy released(button, &QAbstractButton::released);
+    auto* label = button->findChild<WideWrapLabel*>();
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(button->isChecked(), checkedAfter);
+    QCOMPARE(released.count(), checkedAfter ? 1 : 0);
+    auto* indicator = button->findChild<QAbstractButton*>();
+    QVERIFY(indicator);
+    QCOMPARE(indicator->isChecked(), checkedAfter);
 }
 
 QTEST_MAIN(TrayTest)

@@ -13,6 +13,5 @@ class TavikTestChartTypes : public QWidget
 };
 
 // Size names of the normal list (values 1 to 3, "Medium (default)" first
-// chosen) and of the client-printer list (values 0 to 2, "Small (default)").
+// chosen); the client printer's list is StraleCalTestChartTypes.
 QMap<int, QString> tavikChartSizeNames();
-QMap<int, QString> clientPrinterChartSizeNames();

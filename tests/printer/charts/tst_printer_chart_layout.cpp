@@ -11,6 +11,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/ColorDifferenceTypes.h"
+#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
@@ -342,7 +343,7 @@ void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
 void TestPrinterChartLayout::nameTables()
 {
     const auto normal = tavikChartSizeNames();
-    const auto client = clientPrinterChartSizeNames();
+    const auto client = StraleCalTestChartTypes::chartSizes();
     QVERIFY(!normal.contains(0));
     QVERIFY(!client.contains(3));
     QCOMPARE(normal.key(QStringLiteral("Large")), 3);
