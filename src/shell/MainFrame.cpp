@@ -302,7 +302,7 @@ void MainFrame::addSharedModel(const QString& name, QObject* model)
     publishObject(name, model);
 }
 
-bool MainFrame::isTypeSwitching()
+bool MainFrame::isWorkflowTypeChanging()
 {
     return s_typeSwitching;
 }

@@ -375,7 +375,7 @@ void TestMainFrame::noDisplayRefusesSwitch()
     QCOMPARE(answerer.requests().first().icon, QMessageBox::Critical);
     QVERIFY(answerer.requests().first().text.startsWith("Failed to find any displays."));
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
-    QVERIFY(!MainFrame::isTypeSwitching());
+    QVERIFY(!MainFrame::isWorkflowTypeChanging());
 }
 
 void TestMainFrame::wiringOfExistingObjectsConnects()
