@@ -350,6 +350,10 @@ void MainFrame::buildForm()
     m_settingsLabel = m_form->_settingsLabel;
     m_importButton = m_form->_importButton;
     m_saveButton = m_form->_saveButton;
+    // The form's tips speak of settings; every page's data is meant, whatever it holds.
+    m_settingsLabel->setToolTip(tr("Load or save page data."));
+    m_importButton->setToolTip(tr("Load data for this page."));
+    m_saveButton->setToolTip(tr("Save data from this page."));
     m_resultsWidget = m_form->_resultsWidget;
     m_nextLabel = m_form->_nextLabel;
     m_nextButton = m_form->_nextButton;

@@ -803,6 +803,8 @@ void TestMainFrame::automationShowsEveryPageButton()
     QVERIFY(m_window->findChild<QLabel*>("_settingsLabel")->isVisible());
     QCOMPARE(load->styleSheet(), QString("mac_btn_left"));
     QCOMPARE(save->styleSheet(), QString("mac_btn_right"));
+    QCOMPARE(load->toolTip(), QString("Load data for this page."));
+    QCOMPARE(save->toolTip(), QString("Save data from this page."));
     QVERIFY(qobject_cast<QWidget*>(m_window->wiringObject("saveWorkflowButton"))->isEnabled());
 }
 
