@@ -583,6 +583,13 @@ StepRules::Edition MainFrame::edition() const
     return {customization->isClientPrinterEdition(), customization->isTintorraEdition()};
 }
 
+// Both editions share the dial-instrument pages and their shorter step titles.
+bool MainFrame::isEditions() const
+{
+    const StepRules::Edition current = edition();
+    return current.clientPrinter || current.tintorra;
+}
+
 // ---- Chart colour space ----------------------------------------------------
 
 void MainFrame::setDefaultPrinterLister(PrinterLister lister)
@@ -1067,6 +1074,12 @@ QString MainFrame::titleFor(eWorkflowStep step) const
         return type == T::PrinterQA ? tr("Control Wedge") : tr("Patch Set");
     case eWorkflowStep::TestChart:
         return type == T::PrinterQA ? tr("Wedge Layout") : tr("Test Chart");
+    case eWorkflowStep::DeviceLinkProfile:
+    case eWorkflowStep::LinkProfile:
+        return isEditions() ? m_pages->title(step) : tr("Create and Save Device Link Profile");
+    case eWorkflowStep::DeviceLinkProfileSettings:
+    case eWorkflowStep::LinkProfileSettings:
+        return isEditions() ? m_pages->title(step) : tr("Select DeviceLink Profile Settings");
     default:
         return m_pages->title(step);
     }
@@ -1105,7 +1118,7 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
     m_titleWidget->show();
     m_resultsWidget->hide();
     const eWorkflowType type = WorkflowModel::workflowType();
-    const bool editions = edition().clientPrinter || edition().tintorra;
+    const bool editions = isEditions();
     const bool quietKind = type == T::DisplayProfileEasy || type == T::ProjectorProfileEasy ||
                            type == T::PrinterProfileEasy || type == T::ScannerProfileEasy ||
                            type == T::Lighting;

@@ -221,6 +221,7 @@ private:
     void wireQuitDisplayHandler();
     QString workflowFileDialog(bool save);
     StepRules::Edition edition() const;
+    bool isEditions() const;
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);
 
