@@ -302,7 +302,7 @@ void MainFrame::addSharedModel(const QString& name, QObject* model)
     publishObject(name, model);
 }
 
-bool MainFrame::isTypeSwitching()
+bool MainFrame::isWorkflowTypeChanging()
 {
     return s_typeSwitching;
 }
@@ -350,6 +350,10 @@ void MainFrame::buildForm()
     m_settingsLabel = m_form->_settingsLabel;
     m_importButton = m_form->_importButton;
     m_saveButton = m_form->_saveButton;
+    // The form's tips speak of settings; every page's data is meant, whatever it holds.
+    m_settingsLabel->setToolTip(tr("Load or save page data."));
+    m_importButton->setToolTip(tr("Load data for this page."));
+    m_saveButton->setToolTip(tr("Save data from this page."));
     m_resultsWidget = m_form->_resultsWidget;
     m_nextLabel = m_form->_nextLabel;
     m_nextButton = m_form->_nextButton;
@@ -577,6 +581,13 @@ StepRules::Edition MainFrame::edition() const
 {
     const Customization* customization = Customization::instance();
     return {customization->isClientPrinterEdition(), customization->isTintorraEdition()};
+}
+
+// Both editions share the dial-instrument pages and their shorter step titles.
+bool MainFrame::isEditions() const
+{
+    const StepRules::Edition current = edition();
+    return current.clientPrinter || current.tintorra;
 }
 
 // ---- Chart colour space ----------------------------------------------------
@@ -1063,6 +1074,12 @@ QString MainFrame::titleFor(eWorkflowStep step) const
         return type == T::PrinterQA ? tr("Control Wedge") : tr("Patch Set");
     case eWorkflowStep::TestChart:
         return type == T::PrinterQA ? tr("Wedge Layout") : tr("Test Chart");
+    case eWorkflowStep::DeviceLinkProfile:
+    case eWorkflowStep::LinkProfile:
+        return isEditions() ? m_pages->title(step) : tr("Create and Save Device Link Profile");
+    case eWorkflowStep::DeviceLinkProfileSettings:
+    case eWorkflowStep::LinkProfileSettings:
+        return isEditions() ? m_pages->title(step) : tr("Select DeviceLink Profile Settings");
     default:
         return m_pages->title(step);
     }
@@ -1101,7 +1118,7 @@ void MainFrame::onWorkflowButtonPressed(eWorkflowStep step)
     m_titleWidget->show();
     m_resultsWidget->hide();
     const eWorkflowType type = WorkflowModel::workflowType();
-    const bool editions = edition().clientPrinter || edition().tintorra;
+    const bool editions = isEditions();
     const bool quietKind = type == T::DisplayProfileEasy || type == T::ProjectorProfileEasy ||
                            type == T::PrinterProfileEasy || type == T::ScannerProfileEasy ||
                            type == T::Lighting;

@@ -97,7 +97,7 @@ public:
     QObject* wiringObject(const QString& name) const { return m_wiringObjects.value(name); }
     // The wirings that failed at construction, as checkedConnect reports them.
     QStringList failedWirings() const { return m_failedWirings; }
-    static bool isTypeSwitching();
+    static bool isWorkflowTypeChanging();
     static eWorkflowType enteredWorkflowType();
     // The left column shows, or is to show, the help pane.
     static bool isHelpShown();
@@ -221,6 +221,7 @@ private:
     void wireQuitDisplayHandler();
     QString workflowFileDialog(bool save);
     StepRules::Edition edition() const;
+    bool isEditions() const;
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);
 

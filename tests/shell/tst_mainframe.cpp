@@ -11,6 +11,7 @@
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
+#include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
@@ -26,9 +27,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -157,6 +160,9 @@ private slots:
     void landingCheckBoxSwitchesUpdateState();
     void landingShowsErrorWhenUpdaterDidNotStart();
     void displayWorkflowNextBackHome();
+    void wizardButtonsFollowTheStepBarAndGlow();
+    void deviceLinkTitlesByEdition_data();
+    void deviceLinkTitlesByEdition();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -310,6 +316,77 @@ void TestMainFrame::displayWorkflowNextBackHome()
     QVERIFY(display->isVisible());
 }
 
+// The product's display button makes Next glow; Next itself turns the glow off. At either end of the
+// step list the wizard buttons lead home.
+void TestMainFrame::wizardButtonsFollowTheStepBarAndGlow()
+{
+    auto* next = m_window->findChild<QPushButton*>("_nextButton");
+    auto* back = m_window->findChild<QPushButton*>("_backButton");
+    auto* nextLabel = m_window->findChild<QLabel*>("_nextLabel");
+    auto* backLabel = m_window->findChild<QLabel*>("_backLabel");
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    QCOMPARE(next->styleSheet(), QString("wizard_btn_next_active"));
+    QVERIFY(next->graphicsEffect());
+    QCOMPARE(nextLabel->text(), QString("Next"));
+    QCOMPARE(back->styleSheet(), QString("wizard_btn_home"));
+    QCOMPARE(backLabel->text(), QString("Home"));
+
+    next->click();
+    QCOMPARE(next->graphicsEffect(), static_cast<QGraphicsEffect*>(nullptr));
+    QVERIFY(!next->styleSheet().endsWith("_active"));
+    QCOMPARE(back->styleSheet(), QString("wizard_btn_back"));
+    QCOMPARE(backLabel->text(), QString("Previous"));
+
+    WorkflowView* steps = m_window->workflowView();
+    while (steps->canGoForward())
+        next->click();
+    QCOMPARE(next->styleSheet(), QString("wizard_btn_home"));
+    QCOMPARE(nextLabel->text(), QString("Home"));
+    next->click();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+}
+
+namespace {
+
+// The base product: neither edition, so the long step titles.
+class BaseProduct : public TintorraCustomization
+{
+public:
+    bool isTintorraEdition() const override { return false; }
+};
+
+} // namespace
+
+void TestMainFrame::deviceLinkTitlesByEdition_data()
+{
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("product, link profile") << true << 44 << "Link Profile";
+    QTest::newRow("product, link settings") << true << 47 << "Profile Settings";
+    QTest::newRow("base, link profile") << false << 48 << "Create and Save Device Link Profile";
+    QTest::newRow("base, link settings") << false << 45 << "Select DeviceLink Profile Settings";
+}
+
+void TestMainFrame::deviceLinkTitlesByEdition()
+{
+    QFETCH(bool, product);
+    QFETCH(int, step);
+    QFETCH(QString, title);
+    Customization* productCustomization = Customization::instance();
+    BaseProduct base;
+    if (!product)
+        Customization::setInstance(&base);
+    auto restore = qScopeGuard([&] {
+        m_window.reset();
+        Customization::setInstance(productCustomization);
+    });
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    m_window->onWorkflowButtonPressed(toWorkflowStep(step));
+    QCOMPARE(m_window->currentTitle(), title);
+}
+
 void TestMainFrame::scannerFromAdvancedSelectorIsBasicUntilHome()
 {
     m_window->findChild<QPushButton*>("btnScannerProfiling")->click();
@@ -375,7 +452,7 @@ void TestMainFrame::noDisplayRefusesSwitch()
     QCOMPARE(answerer.requests().first().icon, QMessageBox::Critical);
     QVERIFY(answerer.requests().first().text.startsWith("Failed to find any displays."));
     QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
-    QVERIFY(!MainFrame::isTypeSwitching());
+    QVERIFY(!MainFrame::isWorkflowTypeChanging());
 }
 
 void TestMainFrame::wiringOfExistingObjectsConnects()
@@ -803,6 +880,8 @@ void TestMainFrame::automationShowsEveryPageButton()
     QVERIFY(m_window->findChild<QLabel*>("_settingsLabel")->isVisible());
     QCOMPARE(load->styleSheet(), QString("mac_btn_left"));
     QCOMPARE(save->styleSheet(), QString("mac_btn_right"));
+    QCOMPARE(load->toolTip(), QString("Load data for this page."));
+    QCOMPARE(save->toolTip(), QString("Save data from this page."));
     QVERIFY(qobject_cast<QWidget*>(m_window->wiringObject("saveWorkflowButton"))->isEnabled());
 }
 
