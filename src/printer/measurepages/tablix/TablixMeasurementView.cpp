@@ -79,13 +79,38 @@ TablixMeasurementView::TablixMeasurementView(MeasurementModel* model, TablixPatc
     connect(ui.measureBtn, &QAbstractButton::clicked, this,
             &TablixMeasurementView::onMeasureButtonFromInstructions);
     // The form connects its slots by name while the page base is built, before these exist.
-    connect(ui.spotMode, &QAbstractButton::clicked, this, [this] { setScanMode(kSpot); });
-    connect(ui.singleScan, &QAbstractButton::clicked, this, [this] { setScanMode(kSingleScan); });
-    connect(ui.dualScan, &QAbstractButton::clicked, this, [this] { setScanMode(kDualScan); });
+    connect(ui.spotMode, &QAbstractButton::clicked, this, &TablixMeasurementView::on_spotMode_clicked);
+    connect(ui.singleScan, &QAbstractButton::clicked, this, &TablixMeasurementView::on_singleScan_clicked);
+    connect(ui.dualScan, &QAbstractButton::clicked, this, &TablixMeasurementView::on_dualScan_clicked);
     connect(ui.numberOfMeasurementPerPatch, &GlintStyleSliderWidget::dataChanged, this,
-            [this](float data) { m_model->setMeasurementsPerPatch(static_cast<int>(data)); });
+            &TablixMeasurementView::on_numberOfMeasurementPerPatch_dataChanged);
     connect(ui.lowResolutionTestChartCheckBox, &QAbstractButton::toggled, this,
-            [this](bool on) { m_model->setLowResolutionChart(on); });
+            &TablixMeasurementView::on_lowResolutionTestChartCheckBox_toggled);
+}
+
+void TablixMeasurementView::on_spotMode_clicked()
+{
+    setScanMode(kSpot);
+}
+
+void TablixMeasurementView::on_singleScan_clicked()
+{
+    setScanMode(kSingleScan);
+}
+
+void TablixMeasurementView::on_dualScan_clicked()
+{
+    setScanMode(kDualScan);
+}
+
+void TablixMeasurementView::on_numberOfMeasurementPerPatch_dataChanged(float data)
+{
+    m_model->setMeasurementsPerPatch(static_cast<int>(data));
+}
+
+void TablixMeasurementView::on_lowResolutionTestChartCheckBox_toggled(bool enable)
+{
+    m_model->setLowResolutionChart(enable);
 }
 
 TablixMeasurementView::~TablixMeasurementView()
