@@ -420,20 +420,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     if (controller->checkChartCorners(float(m_model->chart()->patchSizeWidthValue()),
                                       float(m_model->chart()->patchSizeHeightValue()),
                                       toInt(WorkflowModel::workflowType()), failure)) {
-        const int answer = NativeMessageBox::showNativeInformation(
-            Utilities::activeTopLevelWindow(), tr("Tablix info"),
-            tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
-                                                             "click 'OK' to read all patches, or 'Cancel' to "
-                                                             "start over."),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-        if (answer == QMessageBox::Ok) {
-            startReadingRows(controller);
-            setPatchSelection(false);
-        } else {
-            controller->setCanceled();
-            resetMeasurement(controller);
-            m_tablixScene->hideHelpers();
-        }
+        confirmCornerPatches(controller);
         return;
     }
     QString reason;
@@ -458,6 +445,31 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     controller->setState(TablixDeviceController::ScanningRows, false);
     startReadingRows(controller);
     setPatchSelection(false);
+}
+
+void TablixMeasurementView::confirmCornerPatches(TablixDeviceController* controller)
+{
+    const int answer = NativeMessageBox::showNativeInformation(
+        Utilities::activeTopLevelWindow(), tr("Tablix info"),
+        tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
+                                                         "click 'OK' to read all patches, or 'Cancel' to "
+                                                         "start over."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer == QMessageBox::Ok) {
+        startReadingRows(controller);
+        setPatchSelection(false);
+        return;
+    }
+    restartPositioning(controller);
+}
+
+// The user rejected the recorded corners: the table stops its steps and the corners are asked for
+// again from the start.
+void TablixMeasurementView::restartPositioning(TablixDeviceController* controller)
+{
+    controller->setCanceled();
+    resetMeasurement(controller);
+    m_tablixScene->hideHelpers();
 }
 
 void TablixMeasurementView::startReadingRows(TablixDeviceController* controller)

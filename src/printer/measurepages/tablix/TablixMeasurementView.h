@@ -89,6 +89,8 @@ private:
     double targetToMeasurementDeltaE(const KcCT::Patch& patch) const;
     bool confirmColorDifference();
     void checkCorners(CorvaneDevice::TablixDeviceController* controller);
+    void confirmCornerPatches(CorvaneDevice::TablixDeviceController* controller);
+    void restartPositioning(CorvaneDevice::TablixDeviceController* controller);
     void startReadingRows(CorvaneDevice::TablixDeviceController* controller);
     void pageMeasurementFinished(CorvaneDevice::TablixDeviceController* controller);
     void resetMeasurement(CorvaneDevice::TablixDeviceController* controller);
