@@ -47,7 +47,14 @@ public:
     int fillCount() const { return m_fillCount; }
 
 signals:
+    // The page emits only sgRebuildAssetView and sgUpdateWhitePointValues; the others belong to the
+    // set of page signals the workflow frame knows, and this page has nothing to report through them.
+    void sgUpdateProfileSettings();
+    void sgEnableProfileCreation(bool value);
+    void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
     void sgRebuildAssetView(eWorkflowType type);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateWhitePointValues();
 
 public slots:
