@@ -92,7 +92,6 @@ public slots:
     void on__bToATableSizeComboBox_activated(const QString& text);
     void on__separationSettingsButton_clicked(bool checked);
     void on__perceptualRenderingButton_clicked(bool checked);
-    void onWhitePointRowsShown(bool checked);
     void on__loadWhitePointButton_clicked();
     void on__tablesButton_clicked(bool checked);
     void on__advancedSettingsButton_clicked(bool checked);
@@ -164,6 +163,8 @@ private:
     int whitePointFromCustom();
     int whitePointFromProfile();
     int loadWhitePointFromSavedMeasurement();
+    // No form widget carries this name; the white-point updates call it to fold the rows in or out.
+    void on__whitePointButton_clicked(bool checked);
     void showDefaultWhitePoint();
     void showWhitePoint(bool fromFile, int condition);
     void clearWhitePoint();
