@@ -121,22 +121,23 @@ void MeasurementModel::assignLocationsOfDevice(KcCT::PatchList_t& list)
     case 0:
     case 1:
         if (columns > 0)
-            PatchLocationSchemes::columnMajor(list, (n + columns - 1) / columns, columns, rows, pages);
+            PatchLocationSchemes::assignLocationsColumnMajor(list, (n + columns - 1) / columns, columns, rows,
+                                                             pages);
         break;
     case 2:
     case 3:
-        PatchLocationSchemes::columnMajor(list, pages * rows, columns, rows, pages);
+        PatchLocationSchemes::assignLocationsColumnMajor(list, pages * rows, columns, rows, pages);
         break;
     case 4:
     case 5:
     case 6:
     case 7:
     case 8:
-        PatchLocationSchemes::perPage(list, rows, columns, pages);
+        PatchLocationSchemes::assignLocationsPerPage(list, rows, columns, pages);
         break;
     case 10:
     case 11:
-        PatchLocationSchemes::columnsAcrossPages(list, rows, columns, pages);
+        PatchLocationSchemes::assignLocationsColumnsAcrossPages(list, rows, columns, pages);
         break;
     default:
         break;

@@ -13,8 +13,8 @@ void place(KcCT::Patch& patch, int page, int row, int column)
 
 } // namespace
 
-void PatchLocationSchemes::columnMajor(KcCT::PatchList_t& patches, int totalRows, int columns,
-                                       int rowsPerPage, int pages)
+void PatchLocationSchemes::assignLocationsColumnMajor(KcCT::PatchList_t& patches, int totalRows, int columns,
+                                                      int rowsPerPage, int pages)
 {
     const int n = patches.size();
     if (totalRows < 1)
@@ -48,7 +48,8 @@ void PatchLocationSchemes::columnMajor(KcCT::PatchList_t& patches, int totalRows
     }
 }
 
-void PatchLocationSchemes::perPage(KcCT::PatchList_t& patches, int rows, int columns, int pages)
+void PatchLocationSchemes::assignLocationsPerPage(KcCT::PatchList_t& patches, int rows, int columns,
+                                                  int pages)
 {
     const int n = patches.size();
     const int perPage = rows * columns;
@@ -76,7 +77,8 @@ void PatchLocationSchemes::perPage(KcCT::PatchList_t& patches, int rows, int col
     }
 }
 
-void PatchLocationSchemes::columnsAcrossPages(KcCT::PatchList_t& patches, int rows, int columns, int pages)
+void PatchLocationSchemes::assignLocationsColumnsAcrossPages(KcCT::PatchList_t& patches, int rows,
+                                                             int columns, int pages)
 {
     const int n = patches.size();
     int placed = 0;

@@ -47,7 +47,14 @@ public:
     int fillCount() const { return m_fillCount; }
 
 signals:
+    // The page emits only sgRebuildAssetView and sgUpdateWhitePointValues; the others belong to the
+    // set of page signals the workflow frame knows, and this page has nothing to report through them.
+    void sgUpdateProfileSettings();
+    void sgEnableProfileCreation(bool value);
+    void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
     void sgRebuildAssetView(eWorkflowType type);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+    void sgAnimateUpdate(eWorkflowStep step);
     void sgUpdateWhitePointValues();
 
 public slots:
@@ -85,7 +92,6 @@ public slots:
     void on__bToATableSizeComboBox_activated(const QString& text);
     void on__separationSettingsButton_clicked(bool checked);
     void on__perceptualRenderingButton_clicked(bool checked);
-    void onWhitePointRowsShown(bool checked);
     void on__loadWhitePointButton_clicked();
     void on__tablesButton_clicked(bool checked);
     void on__advancedSettingsButton_clicked(bool checked);
@@ -157,6 +163,8 @@ private:
     int whitePointFromCustom();
     int whitePointFromProfile();
     int loadWhitePointFromSavedMeasurement();
+    // No form widget carries this name; the white-point updates call it to fold the rows in or out.
+    void on__whitePointButton_clicked(bool checked);
     void showDefaultWhitePoint();
     void showWhitePoint(bool fromFile, int condition);
     void clearWhitePoint();

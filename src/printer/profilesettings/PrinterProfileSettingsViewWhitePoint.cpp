@@ -276,7 +276,7 @@ void PrinterProfileSettingsView::onUpdateWhitePointValues(int mode)
     onUpdateWhitePointValues();
 }
 
-void PrinterProfileSettingsView::onWhitePointRowsShown(bool checked)
+void PrinterProfileSettingsView::on__whitePointButton_clicked(bool checked)
 {
     m_form->_whitePointWidget->setVisible(checked && m_model && m_model->getWhitePointType() != 0);
     WorkflowSettings::instance()->setWhitePointNodeExpanded(checked);
@@ -288,7 +288,7 @@ void PrinterProfileSettingsView::onUpdateWhitePointValues()
         return;
     const int type = m_model->getWhitePointType();
     m_form->_whitePointComboBox->setCurrentIndex(type);
-    onWhitePointRowsShown(type != 0);
+    on__whitePointButton_clicked(type != 0);
     bool loadButton = false;
     if (type == 0) {
         QList<int> conditions;

@@ -5,6 +5,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurepages/IOIndicatorItem.h"
 #include "printer/measurepages/LabelWithoutPatch.h"
+#include "printer/measurepages/MeasurementFrame.h"
 #include "printer/measurepages/PatchControlItem.h"
 #include "printer/measurepages/PatchGridScene.h"
 #include "printer/measurepages/PixmapItem.h"
@@ -12,6 +13,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -278,6 +280,18 @@ void TestMeasurePagesGrid::otherSceneItems()
     QVERIFY(LabelWithoutPatch(40, 20, QStringLiteral("R"), 0).hasSeparator());
     QCOMPARE(LabelWithoutPatch(40, 20, QStringLiteral("R"), 3).textOrigin(), QPoint(25, 15));
     QCOMPARE(LabelWithoutPatch(40, 21, QStringLiteral("R"), 1).textOrigin(), QPoint(10, 15));
+    // The frame's bar overhangs the row it was made for and lies above the patches.
+    MeasurementFrame frame(QRect(10, 20, 600, 100));
+    QCOMPARE(frame.boundingRect(), QRectF(-15, -15, 620, 130));
+    QCOMPARE(frame.barRect(), QRect(90, 20, 660, 115));
+    QCOMPARE(frame.zValue(), 1.0);
+    QImage painted(800, 200, QImage::Format_ARGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    frame.paint(&painter, nullptr, nullptr);
+    painter.end();
+    QVERIFY(painted.pixel(400, 70) != QColor(Qt::white).rgb());
+    QCOMPARE(painted.pixel(50, 70), QColor(Qt::white).rgb());
 }
 
 QTEST_MAIN(TestMeasurePagesGrid)

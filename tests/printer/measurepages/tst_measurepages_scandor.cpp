@@ -76,6 +76,7 @@ private slots:
     void nativeLayoutCancelAndJam();
     void barcodeTexts_data();
     void barcodeTexts();
+    void barcodeBoxSetsTheModel();
 
 private:
     void generate(TestChartWrapper& wrapper, TestChartInfo& chart, int patches);
@@ -290,6 +291,23 @@ void TestMeasurePagesScandor::barcodeTexts()
     NqScandorMeasurementView::splitBarcode(text, readPage, readName);
     QCOMPARE(readPage, page);
     QCOMPARE(readName, name);
+}
+
+// The barcode box is the model's barcode flag, and shows it.
+void TestMeasurePagesScandor::barcodeBoxSetsTheModel()
+{
+    generate(*m_wrapper, *m_chart, 60);
+    m_model->setUseBarcode(false);
+    showHost();
+    if (QTest::currentTestFailed())
+        return;
+    QAbstractButton* box = view()->form().barcodeCheckBox;
+    box->click();
+    QVERIFY(m_model->useBarcode());
+    QVERIFY(box->isChecked());
+    box->click();
+    QVERIFY(!m_model->useBarcode());
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(TestMeasurePagesScandor)

@@ -90,6 +90,8 @@ private slots:
     void cornerBoxCancelStartsOver();
     void secondGenerationReadingMode_data();
     void secondGenerationReadingMode();
+    void modeControlsReachTheChart_data();
+    void modeControlsReachTheChart();
 
 private:
     void printChart(int kind, int patches);
@@ -364,6 +366,39 @@ void TestMeasurePagesTablix::secondGenerationReadingMode()
     const KcCT::Patch& first = m_model->patchesInMeasuringOrder().first();
     KcCT::MeasuredColorValue* value = nullptr;
     QCOMPARE(first.measuredColor(int(KcCT::kIlluminationM1), value), scanMode != 1);
+}
+
+void TestMeasurePagesTablix::modeControlsReachTheChart_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("scanMode");
+    QTest::addColumn<int>("perPatch");
+    QTest::newRow("spot reads each patch at least once") << "spotMode" << 3 << 1;
+    QTest::newRow("single scan") << "singleScan" << 1 << 0;
+}
+
+// The page's spot and scan buttons, the readings-per-patch slider and the low-resolution box set the chart.
+void TestMeasurePagesTablix::modeControlsReachTheChart()
+{
+    QFETCH(QString, button);
+    QFETCH(int, scanMode);
+    QFETCH(int, perPatch);
+    printChart(kTablix, 60);
+    if (QTest::currentTestFailed())
+        return;
+    // The mode buttons take clicks once the table is online.
+    plug(QStringLiteral("D"));
+    Ui::MeasurementForm& form = view()->form();
+    QAbstractButton* modeButton = view()->findChild<QAbstractButton*>(button);
+    QVERIFY(modeButton);
+    modeButton->click();
+    QCOMPARE(m_model->scanningMode(), scanMode);
+    QCOMPARE(m_model->measurementsPerPatch(), perPatch);
+    emit form.numberOfMeasurementPerPatch->dataChanged(3.7f);
+    QCOMPARE(m_model->measurementsPerPatch(), 3);
+    const bool lowResolution = m_model->lowResolutionChart();
+    form.lowResolutionTestChartCheckBox->setChecked(!lowResolution);
+    QCOMPARE(m_model->lowResolutionChart(), !lowResolution);
 }
 
 QTEST_MAIN(TestMeasurePagesTablix)

@@ -84,7 +84,8 @@ NqScandorMeasurementView::NqScandorMeasurementView(MeasurementModel* model,
     connect(ui.dualScan, &QAbstractButton::clicked, this, [this] { setScanMode(kDualScan); });
     connect(ui.spotMode, &QAbstractButton::clicked, this, [this] { setScanMode(kSpot); });
     connect(ui.dualSpotMode, &QAbstractButton::clicked, this, [this] { setScanMode(kDualSpot); });
-    connect(ui.barcodeCheckBox, &QAbstractButton::toggled, this, &NqScandorMeasurementView::onBarcodeToggled);
+    connect(ui.barcodeCheckBox, &QAbstractButton::toggled, this,
+            &NqScandorMeasurementView::on_barcodeCheckBox_toggled);
 }
 
 // The status panel refers to the device source, so it goes before the source does.
@@ -199,12 +200,12 @@ void NqScandorMeasurementView::onUpdateView()
     MeasurementViewBase::onUpdateView();
     if (!m_model)
         return;
-    onBarcodeToggled(m_model->useBarcode());
+    on_barcodeCheckBox_toggled(m_model->useBarcode());
     (m_model->scanningMode() == kSingleScan ? ui.singleScan : ui.dualScan)->setChecked(true);
     setScanMode(m_model->scanningMode());
 }
 
-void NqScandorMeasurementView::onBarcodeToggled(bool on)
+void NqScandorMeasurementView::on_barcodeCheckBox_toggled(bool on)
 {
     m_model->setUseBarcode(on);
     const QSignalBlocker quiet(ui.barcodeCheckBox);

@@ -61,6 +61,7 @@ public slots:
     void onUpdateView() override;
 
 protected slots:
+    void on_barcodeCheckBox_toggled(bool on);
     void on_measureButton_clicked() override;
     void on_cancelButton_clicked() override;
 
@@ -72,7 +73,6 @@ private:
     static CorvaneDevice::ScandorDeviceController* scandor();
     static CorvaneDevice::ScandorDeviceController* scandor(CorvaneDevice::DeviceController* controller);
     void onMeasureButtonFromInstructions();
-    void onBarcodeToggled(bool on);
     bool tryToLoadChart();
     bool loadChartReference(const QFileInfo& file);
     void setupControls();

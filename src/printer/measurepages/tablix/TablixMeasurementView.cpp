@@ -79,13 +79,38 @@ TablixMeasurementView::TablixMeasurementView(MeasurementModel* model, TablixPatc
     connect(ui.measureBtn, &QAbstractButton::clicked, this,
             &TablixMeasurementView::onMeasureButtonFromInstructions);
     // The form connects its slots by name while the page base is built, before these exist.
-    connect(ui.spotMode, &QAbstractButton::clicked, this, [this] { setScanMode(kSpot); });
-    connect(ui.singleScan, &QAbstractButton::clicked, this, [this] { setScanMode(kSingleScan); });
-    connect(ui.dualScan, &QAbstractButton::clicked, this, [this] { setScanMode(kDualScan); });
+    connect(ui.spotMode, &QAbstractButton::clicked, this, &TablixMeasurementView::on_spotMode_clicked);
+    connect(ui.singleScan, &QAbstractButton::clicked, this, &TablixMeasurementView::on_singleScan_clicked);
+    connect(ui.dualScan, &QAbstractButton::clicked, this, &TablixMeasurementView::on_dualScan_clicked);
     connect(ui.numberOfMeasurementPerPatch, &GlintStyleSliderWidget::dataChanged, this,
-            [this](float data) { m_model->setMeasurementsPerPatch(static_cast<int>(data)); });
+            &TablixMeasurementView::on_numberOfMeasurementPerPatch_dataChanged);
     connect(ui.lowResolutionTestChartCheckBox, &QAbstractButton::toggled, this,
-            [this](bool on) { m_model->setLowResolutionChart(on); });
+            &TablixMeasurementView::on_lowResolutionTestChartCheckBox_toggled);
+}
+
+void TablixMeasurementView::on_spotMode_clicked()
+{
+    setScanMode(kSpot);
+}
+
+void TablixMeasurementView::on_singleScan_clicked()
+{
+    setScanMode(kSingleScan);
+}
+
+void TablixMeasurementView::on_dualScan_clicked()
+{
+    setScanMode(kDualScan);
+}
+
+void TablixMeasurementView::on_numberOfMeasurementPerPatch_dataChanged(float data)
+{
+    m_model->setMeasurementsPerPatch(static_cast<int>(data));
+}
+
+void TablixMeasurementView::on_lowResolutionTestChartCheckBox_toggled(bool enable)
+{
+    m_model->setLowResolutionChart(enable);
 }
 
 TablixMeasurementView::~TablixMeasurementView()
@@ -395,20 +420,7 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     if (controller->checkChartCorners(float(m_model->chart()->patchSizeWidthValue()),
                                       float(m_model->chart()->patchSizeHeightValue()),
                                       toInt(WorkflowModel::workflowType()), failure)) {
-        const int answer = NativeMessageBox::showNativeInformation(
-            Utilities::activeTopLevelWindow(), tr("Tablix info"),
-            tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
-                                                             "click 'OK' to read all patches, or 'Cancel' to "
-                                                             "start over."),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-        if (answer == QMessageBox::Ok) {
-            startReadingRows(controller);
-            setPatchSelection(false);
-        } else {
-            controller->setCanceled();
-            resetMeasurement(controller);
-            m_tablixScene->hideHelpers();
-        }
+        confirmCornerPatches(controller);
         return;
     }
     QString reason;
@@ -433,6 +445,31 @@ void TablixMeasurementView::checkCorners(TablixDeviceController* controller)
     controller->setState(TablixDeviceController::ScanningRows, false);
     startReadingRows(controller);
     setPatchSelection(false);
+}
+
+void TablixMeasurementView::confirmCornerPatches(TablixDeviceController* controller)
+{
+    const int answer = NativeMessageBox::showNativeInformation(
+        Utilities::activeTopLevelWindow(), tr("Tablix info"),
+        tr("The corner patches have been located.") + tr("If the corner patch locations are correct, "
+                                                         "click 'OK' to read all patches, or 'Cancel' to "
+                                                         "start over."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer == QMessageBox::Ok) {
+        startReadingRows(controller);
+        setPatchSelection(false);
+        return;
+    }
+    restartPositioning(controller);
+}
+
+// The user rejected the recorded corners: the table stops its steps and the corners are asked for
+// again from the start.
+void TablixMeasurementView::restartPositioning(TablixDeviceController* controller)
+{
+    controller->setCanceled();
+    resetMeasurement(controller);
+    m_tablixScene->hideHelpers();
 }
 
 void TablixMeasurementView::startReadingRows(TablixDeviceController* controller)

@@ -56,8 +56,13 @@ public slots:
     void onUpdateView() override;
 
 protected slots:
+    void on_numberOfMeasurementPerPatch_dataChanged(float data);
+    void on_lowResolutionTestChartCheckBox_toggled(bool enable);
     void on_measureButton_clicked() override;
     void on_cancelButton_clicked() override;
+    void on_spotMode_clicked();
+    void on_singleScan_clicked();
+    void on_dualScan_clicked();
     void onMeasureButtonFromInstructions();
     void onShowErrorDialog();
 
@@ -84,6 +89,8 @@ private:
     double targetToMeasurementDeltaE(const KcCT::Patch& patch) const;
     bool confirmColorDifference();
     void checkCorners(CorvaneDevice::TablixDeviceController* controller);
+    void confirmCornerPatches(CorvaneDevice::TablixDeviceController* controller);
+    void restartPositioning(CorvaneDevice::TablixDeviceController* controller);
     void startReadingRows(CorvaneDevice::TablixDeviceController* controller);
     void pageMeasurementFinished(CorvaneDevice::TablixDeviceController* controller);
     void resetMeasurement(CorvaneDevice::TablixDeviceController* controller);
