@@ -258,6 +258,23 @@ void CGATSOptionsDialog::applyTo(TestChartInfo& chart) const
     chart.setColorSpace(m_generatedColorSpace);
 }
 
+// The measurement's D50 L*a*b*: computed from its XYZ or spectrum, else the
+// L*a*b* it holds, so charts measured in L*a*b* alone get targets too.
+namespace {
+
+bool measuredLab(const MeasuredColorValue& measurement, LabColorValue& lab)
+{
+    LabColorValue* stored = nullptr;
+    if (measurement.labValue(lab))
+        return true;
+    if (!measurement.defaultLab(stored))
+        return false;
+    lab = *stored;
+    return true;
+}
+
+} // namespace
+
 bool CGATSOptionsDialog::generateTargets(PatchList_t& patches, const QString& profilePath, int& colorSpace)
 {
     colorSpace = ColorValue::colorSpaceFromProfile(profilePath);
@@ -272,7 +289,7 @@ bool CGATSOptionsDialog::generateTargets(PatchList_t& patches, const QString& pr
         LabColorValue lab;
         ColorValue* device = nullptr;
         if (!patch.findMeasurementWithColorSpaces(ColorValue::reflectiveColorSpaces(), measurement) ||
-            !measurement->labValue(lab) || !lab.convertToDevice(profilePath, device)) {
+            !measuredLab(*measurement, lab) || !lab.convertToDevice(profilePath, device)) {
             logError(TINTORRA_LOG_LOCATION,
                      QStringLiteral("Failed to convert LAB values to profile color space. Profiler[ %1 ]")
                          .arg(profilePath));

@@ -291,8 +291,10 @@ Cxf3MeasurementFile* createMeasurementFile(const QString& path, bool withWorkflo
         }
         file = new Cxf3MeasurementFile(CxfFactory::colorLog());
     } else if (version == 3) {
-        file = withWorkflow ? new Cxf3MeasurementFile1_1(CxfFactory::colorLog())
-                            : new Cxf3MeasurementOnlyFile1_1(CxfFactory::colorLog());
+        if (!withWorkflow) {
+            return createMeasurementOnlyFile(path, version);
+        }
+        file = new Cxf3MeasurementFile1_1(CxfFactory::colorLog());
     }
     if (file) {
         file->setFilePath(path);

@@ -203,3 +203,18 @@ Cxf3OBCParametersFile* openOBCParametersFile(const QString& path, int& version)
     return CxfFactory::open<Cxf3OBCParametersFile, Cxf3OBCParametersFile, Cxf3OBCParametersFile1_1>(path,
                                                                                                     version);
 }
+
+Cxf3OBCParametersFile* openOBCParametersFileFromProfile(const QString& profilePath, int& version)
+{
+    const QString text = CxfWrapper::instance()->getCxfDataFromProfile(profilePath);
+    if (text.isEmpty()) {
+        return nullptr;
+    }
+    version = CxfVersions::getCxfTextVersion(text);
+    Cxf3OBCParametersFile* file = createOBCParametersFile(QString(), version);
+    if (file) {
+        file->setName(QFileInfo(profilePath).completeBaseName());
+        file->setFileText(text);
+    }
+    return file;
+}

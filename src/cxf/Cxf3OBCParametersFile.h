@@ -47,3 +47,7 @@ public:
 
 Cxf3OBCParametersFile* createOBCParametersFile(const QString& name, int version);
 Cxf3OBCParametersFile* openOBCParametersFile(const QString& path, int& version);
+// The class of the version of the CxF text a profile carries, named after the
+// profile and reading that text; null, with the version untouched, when the
+// profile carries none.
+Cxf3OBCParametersFile* openOBCParametersFileFromProfile(const QString& profilePath, int& version);

@@ -11,6 +11,8 @@
 #include "cgats/CGATSVJXCIELabFile.h"
 #include "cgats/CGATSVersion.h"
 #include "cgats/CGATSWrapper.h"
+#include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
 #include "printer/charts/PlusNColor.h"
 #include "widgets/ModalAnswerer.h"
@@ -136,6 +138,7 @@ private slots:
     void failedSaveKeepsFile();
     void optionsStoredAndDefaults();
     void optionsDialogCancelKeepsChart();
+    void targetColorsFromAProfile();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -860,6 +863,44 @@ void TestCgats::optionsDialogCancelKeepsChart()
 
     QCOMPARE(cgatsSaveFilters(true, false).keys(), (QList<int>{1, 2, 4}));
     QCOMPARE(cgatsSaveFilters(true, true).keys(), (QList<int>{0, 1, 2, 3, 4}));
+}
+
+// Device targets come from the measured L*a*b* through the chosen profile: D50
+// white and the D50-adapted L*a*b* of sRGB red land on 255/255/255 and
+// 255/0/0. A patch without a reflective measurement changes no patch at all.
+void TestCgats::targetColorsFromAProfile()
+{
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    const QString srgb = m_dir.filePath(QStringLiteral("srgb.icc"));
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    QVERIFY(cmsSaveProfileToFile(profile, QFile::encodeName(srgb).constData()));
+    cmsCloseProfile(profile);
+    PatchList_t patches{Patch(), Patch()};
+    patches[0].addMeasurement(2, new LabColorValue(100.0, 0.0, 0.0));
+    patches[1].addMeasurement(2, new LabColorValue(54.29, 80.80, 69.89));
+    int colorSpace = -1;
+    QVERIFY(CGATSOptionsDialog::generateTargets(patches, srgb, colorSpace));
+    QCOMPARE(colorSpace, 0);
+    const QList<QVector<double>> expected{{255, 255, 255}, {255, 0, 0}};
+    for (int i = 0; i < patches.size(); ++i) {
+        ColorValue* rgb = nullptr;
+        QVERIFY(patches[i].targetColor(kKcColorSpaceRGB, rgb));
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(
+                qAbs(rgb->coordinates().at(c) - expected[i].at(c)) <= 2.0,
+                qPrintable(
+                    QStringLiteral("patch %1 channel %2: %3").arg(i).arg(c).arg(rgb->coordinates().at(c))));
+    }
+
+    PatchList_t unmeasured{Patch(), Patch()};
+    unmeasured[0].addMeasurement(2, new LabColorValue(50.0, 0.0, 0.0));
+    QVERIFY(!CGATSOptionsDialog::generateTargets(unmeasured, srgb, colorSpace));
+    ColorValue* none = nullptr;
+    QVERIFY(!unmeasured[0].targetColor(kKcColorSpaceRGB, none));
+
+    QVERIFY(!CGATSOptionsDialog::generateTargets(patches, m_dir.filePath(QStringLiteral("missing.icc")),
+                                                 colorSpace));
+    QCOMPARE(colorSpace, -1);
 }
 
 QTEST_MAIN(TestCgats)

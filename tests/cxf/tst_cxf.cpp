@@ -11,6 +11,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "quarzel/EngineText.h"
+#include "support/ProfileWithCxf.h"
 
 #include "KcColor.h"
 #include "KcCxf3.h"
@@ -174,21 +175,7 @@ void TestCxf::initTestCase()
 
 QString TestCxf::profileWithCxf(const QString& name, const QString& cxf)
 {
-    const QString file = path(name);
-    QFile::remove(file);
-    if (!QFile::copy(path("plain.icc"), file)) {
-        return {};
-    }
-    int status = 0;
-    KcUniStringRef target = str(file);
-    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(target, &status);
-    KcUniStringRef text = str(cxf);
-    KcEditableICCProfileSetCxfData(editable, text, &status);
-    KcEditableICCProfileSaveToPath(editable, target, &status);
-    KcEditableICCProfileRelease(editable);
-    KcUniStringRelease(text);
-    KcUniStringRelease(target);
-    return status == 0 ? file : QString();
+    return profilewithcxf::make(path(name), cxf);
 }
 
 void TestCxf::conditionObjectTypeNames_data()

@@ -2,6 +2,7 @@
 #include "CxfCoreOrder.h"
 #include "cxf/CalibrationQuestion.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
 #include "cxf/CxfWrapper.h"
@@ -13,11 +14,14 @@
 #include "colour/SpectralColorValue.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
+#include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -103,6 +107,7 @@ private slots:
     void chartSavedAsCxf_data();
     void chartSavedAsCxf();
     void version10RefusesWorkflows();
+    void measurementOnlyFiles();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -457,6 +462,39 @@ void TestCxfMeasurement::version10RefusesWorkflows()
     QVERIFY(!QFile::exists(path(QStringLiteral("old.pwxf"))));
     QVERIFY(!file.loadWorkflow(chart, 6, attributes));
     QCOMPARE(attributes, (QMap<QString, QString>{{"WorkflowType", "PrinterProfilePro"}}));
+}
+
+// Version 1.0 has no measurement-only kind: neither factory makes one for it.
+void TestCxfMeasurement::measurementOnlyFiles()
+{
+    // Saving a workflow file records the running workflow's settings.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    QVERIFY(!createMeasurementOnlyFile(path(QStringLiteral("old.mxf")), 2));
+    TestChartInfo chart;
+    fillChart(chart);
+    Cxf3MeasurementFile old(nullptr);
+    old.setFilePath(path(QStringLiteral("old.cxf")));
+    QVERIFY(old.saveTestChart(chart));
+    int version = -1;
+    QVERIFY(!openMeasurementOnlyFile(path(QStringLiteral("old.cxf")), version));
+    QCOMPARE(version, 2);
+
+    const QString file = path(QStringLiteral("Run 1.mxf"));
+    std::unique_ptr<Cxf3MeasurementFile> writer(createMeasurementFile(file, false, 3));
+    QVERIFY(dynamic_cast<Cxf3MeasurementOnlyFile1_1*>(writer.get()));
+    QCOMPARE(writer->filePath(), file);
+    QMap<QString, QString> attributes{{"WorkflowType", "PrinterProfilePro"}};
+    QVERIFY(writer->saveWorkflow(chart, attributes));
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> reader(openMeasurementOnlyFile(file, version));
+    QCOMPARE(version, 3);
+    QVERIFY(reader);
+    QCOMPARE(reader->name(), QStringLiteral("Run 1"));
+    QCOMPARE(reader->filePath(), file);
+    // Taking only the chart definition leaves the measurements unread.
+    reader->setLoadsMeasurements(false);
+    TestChartInfo untouched;
+    QVERIFY(reader->loadMeasurements(untouched, 6));
+    QVERIFY(untouched.allPatches().isEmpty());
 }
 
 QTEST_MAIN(TestCxfMeasurement)

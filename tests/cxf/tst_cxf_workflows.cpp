@@ -1,5 +1,6 @@
 // Print-QA workflow files and optical-brightener parameter files.
 #include "CxfCoreOrder.h"
+#include "ProfileWithCxf.h"
 #include "cxf/Cxf3ControlWedgeMeasurementFile.h"
 #include "cxf/Cxf3OBCParametersFile.h"
 #include "cxf/CxfVersions.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -69,8 +72,11 @@ private slots:
     void obcParametersRoundTrip_data();
     void obcParametersRoundTrip();
     void obcParametersNeedM0AndM2();
+    void obcParametersFromProfile_data();
+    void obcParametersFromProfile();
 
 private:
+    QString writeObcFile(const QString& name, int version);
     QString path(const QString& name) const { return home_.filePath(name); }
     QTemporaryDir home_;
 };
@@ -167,21 +173,8 @@ void TestCxfWorkflows::obcParametersRoundTrip_data()
 void TestCxfWorkflows::obcParametersRoundTrip()
 {
     QFETCH(int, version);
-    // Classifying a file reports an unreadable one through the running
-    // workflow.
-    WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
-    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, ColorSpaceCMYK);
-    TestChartInfo chart;
-    chart.setColorSpace(1);
-    chart.setCorePatches(measuredPatches(4, {0, 2}));
-    chart.setMeasurementCalibration(1, 8);
-    OBCInfo obc;
-    obc.setTitle(QStringLiteral("Satin 240"));
-    obc.setN8Index(2);
-    obc.setGrayPatches(measuredPatches(2, {0, 2}, 5));
-    const QString file = path(QStringLiteral("paper.oxf"));
-    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, version));
-    QVERIFY(writer->saveOBCFile(chart, obc));
+    const QString file = writeObcFile(QStringLiteral("paper.oxf"), version);
+    QVERIFY(!file.isEmpty());
     QString written;
     QVERIFY(CxfVersions::readCxfText(file, written));
     QCOMPARE(cxfcore::schemaFault(written.toUtf8()), QString());
@@ -200,6 +193,60 @@ void TestCxfWorkflows::obcParametersRoundTrip()
     const KcCT::PatchList_t grays = loaded.getGrayPatches();
     QCOMPARE(grays.size(), 2);
     QCOMPARE(spectrumIn(grays[1], 2), spectrumOf(1, 2));
+}
+
+// A measured CMYK chart with M0 and M2, its grey patches and settings, written
+// as an OBC parameters file of the version; its path, or empty on failure.
+QString TestCxfWorkflows::writeObcFile(const QString& name, int version)
+{
+    // Classifying a file reports an unreadable one through the running
+    // workflow.
+    WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, ColorSpaceCMYK);
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setCorePatches(measuredPatches(4, {0, 2}));
+    chart.setMeasurementCalibration(1, 8);
+    OBCInfo obc;
+    obc.setTitle(QStringLiteral("Satin 240"));
+    obc.setN8Index(2);
+    obc.setGrayPatches(measuredPatches(2, {0, 2}, 5));
+    const QString file = path(name);
+    std::unique_ptr<Cxf3OBCParametersFile> writer(createOBCParametersFile(file, version));
+    return writer && writer->saveOBCFile(chart, obc) ? file : QString();
+}
+
+void TestCxfWorkflows::obcParametersFromProfile_data()
+{
+    obcParametersRoundTrip_data();
+}
+
+// A profile's embedded brightener data is read by the class of its own
+// version, from the text alone.
+void TestCxfWorkflows::obcParametersFromProfile()
+{
+    QFETCH(int, version);
+    QString text;
+    QVERIFY(CxfVersions::readCxfText(writeObcFile(QStringLiteral("embedded.oxf"), version), text));
+    const QString profile = profilewithcxf::make(path(QStringLiteral("Satin paper.icc")), text);
+    QVERIFY(!profile.isEmpty());
+    int found = -1;
+    std::unique_ptr<Cxf3OBCParametersFile> reader(openOBCParametersFileFromProfile(profile, found));
+    QCOMPARE(found, version);
+    QVERIFY(reader);
+    QCOMPARE(reader->name(), QStringLiteral("Satin paper"));
+    QVERIFY(reader->filePath().isEmpty());
+    TestChartInfo chart;
+    OBCInfo obc;
+    QVERIFY(reader->load(chart, obc, 8));
+    QCOMPARE(spectrumIn(chart.allPatches()[3], 2), spectrumOf(3, 2));
+    QCOMPARE(obc.getGrayPatches().size(), 2);
+    QCOMPARE(obc.title(), QStringLiteral("Satin 240"));
+
+    const QString plain = profilewithcxf::make(path(QStringLiteral("plain.icc")), QString());
+    found = -1;
+    QVERIFY(!openOBCParametersFileFromProfile(plain, found));
+    QCOMPARE(found, -1);
 }
 
 void TestCxfWorkflows::obcParametersNeedM0AndM2()

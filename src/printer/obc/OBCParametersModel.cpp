@@ -12,7 +12,6 @@
 #include "services/Utilities.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <memory>
 
@@ -78,15 +77,11 @@ bool OBCParametersModel::loadFromProfile(Cxf3OBCParametersFile* file)
 
 bool OBCParametersModel::loadFromProfilePath(const QString& profilePath)
 {
-    // The profile's embedded CxF text is read like a parameters file.
-    const QString text = cxfWrapper ? cxfWrapper->getCxfDataFromProfile(profilePath) : QString();
-    std::unique_ptr<Cxf3OBCParametersFile> file(createOBCParametersFile(QString(), 3));
-    bool loaded = false;
-    if (file && !text.isEmpty()) {
-        file->setName(QFileInfo(profilePath).completeBaseName());
-        file->setFileText(text);
-        loaded = loadFromProfile(file.get());
-    }
+    // The profile's embedded CxF text is read like a parameters file of its own version.
+    int version = 0;
+    std::unique_ptr<Cxf3OBCParametersFile> file(
+        cxfWrapper ? openOBCParametersFileFromProfile(profilePath, version) : nullptr);
+    const bool loaded = loadFromProfile(file.get());
     if (!loaded)
         mainLog()->error(
             TINTORRA_LOG_LOCATION,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KcProfile.h"
+#include "KcUniString.h"
+
+#include <QFile>
+#include <QString>
+
+#include <lcms2.h>
+
+namespace profilewithcxf {
+
+// An sRGB profile at path carrying cxf as its embedded CxF text, or without
+// any when cxf is empty; the path, or an empty text when it cannot be written.
+inline QString make(const QString& path, const QString& cxf)
+{
+    QFile::remove(path);
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    const bool saved = cmsSaveProfileToFile(srgb, QFile::encodeName(path).constData());
+    cmsCloseProfile(srgb);
+    if (!saved) {
+        return {};
+    }
+    if (cxf.isEmpty()) {
+        return path;
+    }
+    int status = 0;
+    KcUniStringRef target = KcUniStringCreate(reinterpret_cast<const KcUniChar*>(path.utf16()));
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(target, &status);
+    KcUniStringRef text = KcUniStringCreate(reinterpret_cast<const KcUniChar*>(cxf.utf16()));
+    KcEditableICCProfileSetCxfData(editable, text, &status);
+    KcEditableICCProfileSaveToPath(editable, target, &status);
+    KcEditableICCProfileRelease(editable);
+    KcUniStringRelease(text);
+    KcUniStringRelease(target);
+    return status == 0 ? path : QString();
+}
+
+} // namespace profilewithcxf
