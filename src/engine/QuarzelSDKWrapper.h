@@ -203,6 +203,8 @@ public:
     KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings);
     KcProfileParamsRef createPrinterParams(const ProfileSettingsInfo& settings,
                                            const KcCT::ViewingIlluminant& illuminant);
+    // Parameters that hold the viewing light alone.
+    KcProfileParamsRef createPrinterParamsWithViewIlluminant(const KcCT::ViewingIlluminant& illuminant);
     KcProfileParamsRef createPrinterParamsWithAttributes(const ProfileSettingsInfo& settings,
                                                          const KcCT::ViewingIlluminant& illuminant,
                                                          const TestChartInfo& chart,
@@ -272,6 +274,8 @@ private:
     bool profileHasCxfData(const QString& profilePath);
     bool runImageTransform(const QString& imagePath, const QString& outputPath, const QString& profilePath);
     void addAttribute(KcNameValueMapRef map, const QString& key, const QString& value, int* status);
+    // A new empty printer parameter object, or null (logged).
+    KcProfileParamsRef newPrinterParams();
 
     static QuarzelSDKWrapper* instance_;
     static QMap<int, QString> colorSpaceNames_;

@@ -270,7 +270,7 @@ bool QuarzelSDKWrapper::setViewIlluminant(KcProfileParamsRef params,
     return true;
 }
 
-KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsInfo& settings)
+KcProfileParamsRef QuarzelSDKWrapper::newPrinterParams()
 {
     int status = 0;
     KcProfileParamsRef params = KcProfilePrinterParamsCreate(&status);
@@ -281,13 +281,30 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsI
         KcProfilePrinterParamsRelease(params);
         return nullptr;
     }
-    return fillPrinterParams(params, settings) ? params : nullptr;
+    return params;
+}
+
+KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsInfo& settings)
+{
+    KcProfileParamsRef params = newPrinterParams();
+    return params && fillPrinterParams(params, settings) ? params : nullptr;
 }
 
 KcProfileParamsRef QuarzelSDKWrapper::createPrinterParams(const ProfileSettingsInfo& settings,
                                                           const KcCT::ViewingIlluminant& illuminant)
 {
     KcProfileParamsRef params = createPrinterParams(settings);
+    if (params && !setViewIlluminant(params, illuminant)) {
+        KcProfilePrinterParamsRelease(params);
+        return nullptr;
+    }
+    return params;
+}
+
+KcProfileParamsRef
+QuarzelSDKWrapper::createPrinterParamsWithViewIlluminant(const KcCT::ViewingIlluminant& illuminant)
+{
+    KcProfileParamsRef params = newPrinterParams();
     if (params && !setViewIlluminant(params, illuminant)) {
         KcProfilePrinterParamsRelease(params);
         return nullptr;

@@ -457,7 +457,7 @@ bool Customization::isDisplayWorkflow() const
 // The product takes the luminance from the luminance list only.
 bool Customization::showsSameAsWhiteWidget() const
 {
-    return false;
+    return true;
 }
 
 bool Customization::enablesSameAsWhiteWidget() const

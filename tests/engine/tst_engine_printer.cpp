@@ -8,14 +8,19 @@
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
+#include "colour/ViewingIlluminant.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+
+#include "KcPrinterParams.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(KcCT::ViewingIlluminant)
 
 namespace {
 
@@ -107,6 +112,8 @@ private slots:
     void optimizationPatches();
     void spotColorProfileColorSpace_data();
     void spotColorProfileColorSpace();
+    void parametersOfTheViewingLightAlone_data();
+    void parametersOfTheViewingLightAlone();
 
 private:
     QTemporaryDir home;
@@ -264,6 +271,38 @@ void TestEnginePrinter::spotColorProfileColorSpace()
         return;
     }
     QCOMPARE(wrapper->getSpotColorProfileColorSpace(profile), expected);
+}
+
+void TestEnginePrinter::parametersOfTheViewingLightAlone_data()
+{
+    QTest::addColumn<KcCT::ViewingIlluminant>("light");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("D65") << KcCT::ViewingIlluminant(3) << true;
+    QTest::newRow("daylight 5000 K") << KcCT::ViewingIlluminant(5000.0) << true;
+    QTest::newRow("daylight -1 K") << KcCT::ViewingIlluminant(-1.0) << false;
+}
+
+void TestEnginePrinter::parametersOfTheViewingLightAlone()
+{
+    QFETCH(KcCT::ViewingIlluminant, light);
+    QFETCH(bool, made);
+    QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
+    const int refusals = logCount(QStringLiteral("Error calling createViewingEnvRef()"));
+    KcProfileParamsRef params = wrapper->createPrinterParamsWithViewIlluminant(light);
+    QCOMPARE(params != nullptr, made);
+    QCOMPARE(logCount(QStringLiteral("Error calling createViewingEnvRef()")), refusals + (made ? 0 : 1));
+    if (!made) {
+        return;
+    }
+    int status = 0;
+    QVERIFY(KcProfilePrinterParamsHasViewIlluminant(params, &status));
+    QVERIFY(!KcProfilePrinterParamsHasInkLimit(params, &status));
+    QVERIFY(!KcProfilePrinterParamsHasBlackGeneration(params, &status));
+    KcCT::ViewingIlluminant back;
+    QVERIFY(wrapper->readViewIlluminantFromProfile(params, back));
+    KcProfilePrinterParamsRelease(params);
+    QCOMPARE(back.standardType(), light.standardType());
+    QCOMPARE(back.daylightTemperature(), light.daylightTemperature());
 }
 
 QTEST_MAIN(TestEnginePrinter)

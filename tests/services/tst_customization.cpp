@@ -83,6 +83,15 @@ struct AnswerRow
     QVariant edition;
 };
 
+// A switch whose answer is fixed in the base product and in the edition.
+template <typename T>
+AnswerRow fixedAnswer(const char* name, T (Customization::*op)() const, const QVariant& base,
+                      const QVariant& edition)
+{
+    return {name, [op](Customization& c) { return QVariant((c.*op)()); }, base, edition};
+}
+#define FIXED_ANSWER(op, base, edition) fixedAnswer(#op, &Customization::op, base, edition)
+
 const std::vector<AnswerRow>& answerRows()
 {
     static const std::vector<AnswerRow> rows = {
@@ -154,6 +163,64 @@ const std::vector<AnswerRow>& answerRows()
          "service-support/product-support/calibration-solutions/tintorra"},
         {"displayLogFileName", [](Customization&) { return QVariant(Customization::displayLogFileName()); },
          "TintorraDisplayLogger.txt", "TintorraDisplayLogger.txt"},
+        FIXED_ANSWER(isPlainStyleEdition, false, false),
+        FIXED_ANSWER(showsProfileVersionControls, true, true),
+        FIXED_ANSWER(showsAdvancedSaveOptions, true, false),
+        FIXED_ANSWER(showsMeasurementConditionsButton, true, false),
+        FIXED_ANSWER(showsWhitePointStack, true, false),
+        FIXED_ANSWER(showsTrainingVideoButton, true, false),
+        FIXED_ANSWER(showsApplicationHelp, true, true),
+        FIXED_ANSWER(offersCalibrationPresetChoice, false, false),
+        FIXED_ANSWER(usesUniformityOnCalibration, false, false),
+        FIXED_ANSWER(offersUniformityMeasurement, false, false),
+        FIXED_ANSWER(offersUniformityCorrection, false, false),
+        FIXED_ANSWER(spareSwitchA, false, false),
+        FIXED_ANSWER(displayPagesSwitch, false, false),
+        FIXED_ANSWER(showsChromaticityLabels, true, true),
+        FIXED_ANSWER(offersReminderSettings, true, true),
+        FIXED_ANSWER(showsSameAsWhiteWidget, true, false),
+        FIXED_ANSWER(enablesSameAsWhiteWidget, true, true),
+        FIXED_ANSWER(showsGammaWidget, true, true),
+        FIXED_ANSWER(ddcProgressMaximum, 0, 0),
+        FIXED_ANSWER(offersBlackPointFromPrinterProfile, true, true),
+        FIXED_ANSWER(spareSwitchB, false, false),
+        FIXED_ANSWER(spareSwitchC, false, false),
+        FIXED_ANSWER(deactivatesScreenSaver, true, true),
+        FIXED_ANSWER(showsDisplaySection, true, true),
+        FIXED_ANSWER(showsDisplayProfilingButton, true, true),
+        FIXED_ANSWER(showsProjectorSection, true, true),
+        FIXED_ANSWER(showsProjectorProfilingButton, true, true),
+        FIXED_ANSWER(showsPrinterSection, true, true),
+        FIXED_ANSWER(showsPrinterProfilingButton, true, true),
+        FIXED_ANSWER(showsScannerSection, true, true),
+        FIXED_ANSWER(showsScannerProfilingButton, true, true),
+        FIXED_ANSWER(showsToolsSection, true, true),
+        FIXED_ANSWER(showsPatchSetEditorButton, true, true),
+        FIXED_ANSWER(showsSpotColorEditorButton, true, true),
+        FIXED_ANSWER(showsDisplayLoadCalibration, false, false),
+        FIXED_ANSWER(spareSwitchE, false, false),
+        FIXED_ANSWER(showsRgbPrinterWorkflows, true, true),
+        FIXED_ANSWER(showsCmykPrinterWorkflows, true, true),
+        FIXED_ANSWER(showsPrinterQualityWorkflows, true, true),
+        FIXED_ANSWER(showsDeviceLinkWorkflows, true, true),
+        FIXED_ANSWER(offersProfileReminder, true, true),
+        FIXED_ANSWER(spareSwitchF, true, true),
+        FIXED_ANSWER(enablesUniformityIndicatorWindow, true, true),
+        FIXED_ANSWER(showsErrorCheck, false, false),
+        FIXED_ANSWER(offersRemotePrintingSession, false, false),
+        FIXED_ANSWER(offersChartSizeChoice, false, true),
+        FIXED_ANSWER(offersPaperSizeChoice, false, true),
+        FIXED_ANSWER(spareSwitchG, false, false),
+        FIXED_ANSWER(spareSwitchH, false, false),
+        FIXED_ANSWER(restrictsLuminanceTargets, false, false),
+        FIXED_ANSWER(usesCalibrationPresets, false, false),
+        FIXED_ANSWER(offersThreeCalibrationPresets, false, false),
+        FIXED_ANSWER(offersMiniReferenceTarget, false, false),
+        FIXED_ANSWER(showsDeviceSettings, true, false),
+        FIXED_ANSWER(showsApplicationInfo, true, true),
+        FIXED_ANSWER(spareSwitchI, true, true),
+        FIXED_ANSWER(spareSwitchJ, true, true),
+        FIXED_ANSWER(firstNoticeYear, 2011, 2011),
     };
     return rows;
 }
