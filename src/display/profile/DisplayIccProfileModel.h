@@ -98,6 +98,8 @@ private:
     };
 
     void recordInstalledProfile();
+    bool writeMonitorSettings(const QString& path);
+    void showInstallError(const QString& text);
     DisplayReminderRecord& ensureDisplayRecord();
     void saveReminderSettings();
     static QString luminanceText(double luminance);
