@@ -323,6 +323,14 @@ double DisplayIccProfileModel::achievedBlackLuminance() const
     return m_options->measuredBlackResult().Y();
 }
 
+bool DisplayIccProfileModel::achievedWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const
+{
+    whitePoint = m_whitePoint;
+    xy = m_whiteXy;
+    uv = m_whiteUv;
+    return true;
+}
+
 bool DisplayIccProfileModel::targetWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const
 {
     whitePoint = QStringLiteral("CCT: %1K").arg(m_notAvailable);

@@ -171,10 +171,13 @@ void TestDisplayProfilePage::achievedResults()
     DisplayIccProfileModel model(m_options, &m_measurements);
     QVERIFY(model.computeResults());
     // D65's correlated colour temperature is 6504 K.
-    QVERIFY2(std::abs(kelvinOf(model.achievedWhitePointText()) - 6504) <= 1,
-             qPrintable(model.achievedWhitePointText()));
-    QCOMPARE(model.achievedWhiteXyText(), QStringLiteral("x: 0.313, y: 0.329"));
-    QCOMPARE(model.achievedWhiteUvText(), QStringLiteral("u': 0.198, v': 0.468"));
+    QString whitePoint;
+    QString xy;
+    QString uv;
+    QVERIFY(model.achievedWhitePointTexts(whitePoint, xy, uv));
+    QVERIFY2(std::abs(kelvinOf(whitePoint) - 6504) <= 1, qPrintable(whitePoint));
+    QCOMPARE(xy, QStringLiteral("x: 0.313, y: 0.329"));
+    QCOMPARE(uv, QStringLiteral("u': 0.198, v': 0.468"));
     QCOMPARE(model.achievedLuminanceText(), QStringLiteral("120 cd/m") + QChar(0x00B2));
     QCOMPARE(model.achievedContrastText(), contrast);
     QCOMPARE(model.achievedBlackLuminance(), blackY);
