@@ -101,28 +101,17 @@ void TestDisplayMeasurementOptions::acceleratedBoxDrivesTheSpectrophotometer()
 {
     QFETCH(bool, accelerated);
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
-    auto* unit =
-        static_cast<CorvaneSim::OculanUnit*>(CorvaneSim::World::instance().plug(QStringLiteral("Oculan")));
-    unit->setRevision(QStringLiteral("E"));
-    DisplayRunSetup::settle();
-    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
-        CorvaneDevice::DeviceController::controllerForName("Oculan"));
+    CorvaneSim::Unit* unit = nullptr;
+    CorvaneDevice::OculanGen2DeviceController* oculan = DisplayRunSetup::plugSecondGenerationOculan(unit);
     QVERIFY(oculan);
-    QTRY_VERIFY(oculan->isOnline());
 
     ShownStep shown;
     QVERIFY(shown.rowShown("acceleratedModeWidget"));
     QVERIFY(!shown.rowShown("selectCalibrationMatrixWidget"));
-    QCheckBox* box = shown.step->acceleratedModeCheckBox();
-    box->setChecked(!accelerated);
-    box->setChecked(accelerated);
-    DisplayRunSetup::settle();
-    QCOMPARE(oculan->isAcceleratedMode(), accelerated);
-    QMetaObject::invokeMethod(
-        shown.step, "onDeviceModeChanged",
-        Q_ARG(QString, QString::fromUtf8(KcStringGetCString(kKcDeviceModeSpotEmission))));
-    DisplayRunSetup::settle();
-    QCOMPARE(oculan->isAcceleratedMode(), accelerated);
+    const QPair<bool, bool> mode = DisplayRunSetup::acceleratedModeAfterChoice(
+        shown.step, shown.step->acceleratedModeCheckBox(), oculan, accelerated);
+    QCOMPARE(mode.first, accelerated);
+    QCOMPARE(mode.second, accelerated);
     QCOMPARE(DisplayProfileOptionsInfo::fastModeOn(), accelerated);
     unit->unplug();
     DisplayRunSetup::settle();

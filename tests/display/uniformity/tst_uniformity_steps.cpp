@@ -316,29 +316,18 @@ void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges()
     const QString before = settings->defaultDisplayDeviceName();
     settings->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
     QCOMPARE(settings->displayDeviceType(), int(DeviceSettings::OculanKind));
-    auto* unit =
-        static_cast<CorvaneSim::OculanUnit*>(CorvaneSim::World::instance().plug(QStringLiteral("Oculan")));
-    unit->setRevision(QStringLiteral("E"));
-    DisplayRunSetup::settle();
-    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
-        CorvaneDevice::DeviceController::controllerForName("Oculan"));
+    CorvaneSim::Unit* unit = nullptr;
+    CorvaneDevice::OculanGen2DeviceController* oculan = DisplayRunSetup::plugSecondGenerationOculan(unit);
     QVERIFY(oculan);
-    QTRY_VERIFY(oculan->isOnline());
-    QVERIFY(oculan->isSecondGeneration());
     {
         DisplayUniformityMeasurementModel model(&m_setup.uniformity);
         DisplayUniformityMeasurementView view(&model, m_setup.pages->sequence());
         auto* box = view.findChild<QCheckBox*>(QStringLiteral("chbAcceleratedMode"));
         QVERIFY(box);
-        box->setChecked(!accelerated);
-        box->setChecked(accelerated);
-        DisplayRunSetup::settle();
-        QCOMPARE(oculan->isAcceleratedMode(), accelerated);
-        QMetaObject::invokeMethod(
-            &view, "onDeviceModeChanged",
-            Q_ARG(QString, QString::fromUtf8(KcStringGetCString(kKcDeviceModeSpotEmission))));
-        DisplayRunSetup::settle();
-        QCOMPARE(oculan->isAcceleratedMode(), accelerated);
+        const QPair<bool, bool> mode =
+            DisplayRunSetup::acceleratedModeAfterChoice(&view, box, oculan, accelerated);
+        QCOMPARE(mode.first, accelerated);
+        QCOMPARE(mode.second, accelerated);
         QCOMPARE(DisplayUniformityInfo::fastModeOn(), accelerated);
     }
     unit->unplug();
