@@ -13,10 +13,16 @@
 #include "display/workflow/DisplayModelFactory.h"
 #include "support/TemporaryHome.h"
 
+#include "CorvaneDevice.h"
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "services/DeviceSettings.h"
 #include "workflow/WorkflowModel.h"
+
+#include <QCheckBox>
+#include <QPair>
+#include <QtTest>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -61,6 +67,38 @@ struct DisplayRunSetup
         settle();
         dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
         return dial;
+    }
+
+    // A second-generation spectrophotometer plugged and online; null when its controller is not one.
+    static CorvaneDevice::OculanGen2DeviceController* plugSecondGenerationOculan(CorvaneSim::Unit*& unit)
+    {
+        auto* oculan = static_cast<CorvaneSim::OculanUnit*>(
+            CorvaneSim::World::instance().plug(QStringLiteral("Oculan")));
+        oculan->setRevision(QStringLiteral("E"));
+        unit = oculan;
+        settle();
+        auto* controller = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
+            CorvaneDevice::DeviceController::controllerForName("Oculan"));
+        if (!controller || !QTest::qWaitFor([controller] { return controller->isOnline(); }))
+            return nullptr;
+        return controller->isSecondGeneration() ? controller : nullptr;
+    }
+
+    // The instrument's accelerated mode once a page's box is set to the choice, and again once the
+    // page hears that the instrument switched to emissive measuring.
+    static QPair<bool, bool> acceleratedModeAfterChoice(QObject* page, QCheckBox* box,
+                                                        CorvaneDevice::OculanGen2DeviceController* oculan,
+                                                        bool accelerated)
+    {
+        box->setChecked(!accelerated);
+        box->setChecked(accelerated);
+        settle();
+        const bool chosen = oculan->isAcceleratedMode();
+        QMetaObject::invokeMethod(
+            page, "onDeviceModeChanged",
+            Q_ARG(QString, QString::fromUtf8(KcStringGetCString(kKcDeviceModeSpotEmission))));
+        settle();
+        return {chosen, oculan->isAcceleratedMode()};
     }
 
     void build()

@@ -365,9 +365,9 @@ void LibraryDisplayController::onCalibrationComplete(int statusCode)
 
 QString LibraryDisplayController::statusMessage(int status)
 {
-    static const QMap<int, QString> messages = buildStatusMessages();
-    const auto found = messages.constFind(status);
-    if (found != messages.constEnd()) {
+    static const QMap<int, QString> calibrationStatusMessages = buildStatusMessages();
+    const auto found = calibrationStatusMessages.constFind(status);
+    if (found != calibrationStatusMessages.constEnd()) {
         return *found;
     }
     return tr("Unknown error %1 occurred. Please restart the application and try again.").arg(status);

@@ -218,8 +218,8 @@ bool LibraryDisplayController::cancelSendCalibration()
 
 void LibraryDisplayController::updateProgress(int status)
 {
-    static const QMap<int, double> steps = buildLoadSteps(m_facade->isUsingContrastAdjustment());
-    m_sendProgress = float(double(m_sendProgress) + steps.value(status, 0.0));
+    static const QMap<int, double> loadProgressSteps = buildLoadSteps(m_facade->isUsingContrastAdjustment());
+    m_sendProgress = float(double(m_sendProgress) + loadProgressSteps.value(status, 0.0));
     emit sgSendProgress(m_sendProgress);
 }
 
@@ -228,9 +228,9 @@ void LibraryDisplayController::updateMessage(int status)
     if (status == kLutDataBlock) {
         return;
     }
-    static const QMap<int, QString> messages = buildLoadMessages();
-    const auto found = messages.constFind(status);
-    emit sgSendMessage(found != messages.constEnd()
+    static const QMap<int, QString> loadStatusMessages = buildLoadMessages();
+    const auto found = loadStatusMessages.constFind(status);
+    emit sgSendMessage(found != loadStatusMessages.constEnd()
                            ? *found
                            : QStringLiteral("Load Calibration unexpected status = %1.").arg(status));
 }

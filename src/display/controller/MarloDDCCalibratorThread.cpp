@@ -25,8 +25,8 @@ MarloDDCCalibratorThread::MarloDDCCalibratorThread(DisplayProfileOptionsInfo* op
 
 void MarloDDCCalibratorThread::handOver(const KcCT::MeasuredColorValue& measurement)
 {
-    m_handoff.clear();
-    m_handoff = measurement;
+    m_calibrationHandoff.clear();
+    m_calibrationHandoff = measurement;
     m_arrived = true;
 }
 
@@ -48,7 +48,8 @@ bool MarloDDCCalibratorThread::measureColor(double* yxy, int)
         return false;
     }
     KcCT::ColorValue* found = nullptr;
-    auto* value = m_handoff.getColorValue(kYxy, found) ? dynamic_cast<KcCT::YxyColorValue*>(found) : nullptr;
+    auto* value =
+        m_calibrationHandoff.getColorValue(kYxy, found) ? dynamic_cast<KcCT::YxyColorValue*>(found) : nullptr;
     if (!value) {
         // A reading the library cannot use would steer the monitor blind: the run stops here.
         loggerForFile(Customization::displayLogFileName())

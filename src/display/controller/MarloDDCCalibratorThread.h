@@ -60,7 +60,7 @@ private:
     DisplayProfileOptionsInfo* m_options;
     QMutex* m_handoffMutex;
     QWaitCondition* m_measurementArrived;
-    KcCT::MeasuredColorValue m_handoff;
+    KcCT::MeasuredColorValue m_calibrationHandoff;
     bool m_arrived = false;
     std::atomic<bool> m_cancelled{false};
     int m_status = 0;

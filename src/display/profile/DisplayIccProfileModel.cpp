@@ -2,6 +2,7 @@
 #include "display/pages/DisplayMeasurementCxf.h"
 
 #include "display/calibration/DisplayProfileUtil.h"
+#include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsErrorView.h"
 #include "display/calibration/RestoreDisplayProfile.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
@@ -207,6 +208,9 @@ bool DisplayIccProfileModel::installAndActivateProfile()
             return false;
         }
         m_options->setProfileCreated(true);
+        if (!writeMonitorSettings(path)) {
+            return false;
+        }
     }
     computeResults();
     // The tray program trusts these keys to name a real, installed profile.
@@ -215,6 +219,38 @@ bool DisplayIccProfileModel::installAndActivateProfile()
     }
     m_options->setInstalledProfilePath(path);
     return true;
+}
+
+// A monitor that holds its own calibration gets back the settings it had after the measuring run and
+// takes the new profile's internal tables, which are then what it keeps as its calibrated settings.
+bool DisplayIccProfileModel::writeMonitorSettings(const QString& path)
+{
+    EizoUtil* eizo = EizoUtil::getInstance();
+    const int display = m_options->displayIndex();
+    if (!m_options->eizoDisplay() || !eizo->isEizoDisplay(display)) {
+        return true;
+    }
+    if (!eizo->restoreSettings(display, false)) {
+        showInstallError(tr("Failed to restore the calibration settings."));
+        return true;
+    }
+    QString error;
+    if (!eizo->setInternalLutsFromProfile(display, path, error)) {
+        m_installError = error;
+        showInstallError(error);
+        return false;
+    }
+    if (!eizo->saveSettings(display, false)) {
+        showInstallError(tr("Failed to restore the saved settings."));
+    }
+    return true;
+}
+
+void DisplayIccProfileModel::showInstallError(const QString& text)
+{
+    displayLog()->error(TINTORRA_LOG_LOCATION, text);
+    NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"), text, QMessageBox::Ok,
+                                            QMessageBox::Ok);
 }
 
 void DisplayIccProfileModel::recordInstalledProfile()
@@ -285,6 +321,14 @@ bool DisplayIccProfileModel::computeResults()
 double DisplayIccProfileModel::achievedBlackLuminance() const
 {
     return m_options->measuredBlackResult().Y();
+}
+
+bool DisplayIccProfileModel::achievedWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const
+{
+    whitePoint = m_whitePoint;
+    xy = m_whiteXy;
+    uv = m_whiteUv;
+    return true;
 }
 
 bool DisplayIccProfileModel::targetWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const

@@ -42,9 +42,8 @@ public:
 
     bool computeResults();
     void resetResults();
-    QString achievedWhitePointText() const { return m_whitePoint; }
-    QString achievedWhiteXyText() const { return m_whiteXy; }
-    QString achievedWhiteUvText() const { return m_whiteUv; }
+    // The results' white: its colour temperature text, its x/y text and its u'v' text.
+    bool achievedWhitePointTexts(QString& whitePoint, QString& xy, QString& uv) const;
     QList<double> achievedWhiteXy() const { return m_whiteChromaticity; }
     double achievedColorTemperature() const { return m_colorTemperature; }
     double achievedLuminance() const { return m_luminanceValue; }
@@ -98,6 +97,8 @@ private:
     };
 
     void recordInstalledProfile();
+    bool writeMonitorSettings(const QString& path);
+    void showInstallError(const QString& text);
     DisplayReminderRecord& ensureDisplayRecord();
     void saveReminderSettings();
     static QString luminanceText(double luminance);

@@ -289,9 +289,9 @@ void DisplayIccProfileView::onDisplayChromaticityCoordinatesChanged(bool isUPrim
     m_displayModel->targetWhitePointTexts(whitePoint, xy, uv);
     lblTargetWhitePoint->setText(whitePoint);
     lblTargetWhitexy->setText(isUPrimeVPrime ? uv : xy);
-    lblAchievedWhitePoint->setText(m_displayModel->achievedWhitePointText());
-    lblAchievedWhitexy->setText(isUPrimeVPrime ? m_displayModel->achievedWhiteUvText()
-                                               : m_displayModel->achievedWhiteXyText());
+    m_displayModel->achievedWhitePointTexts(whitePoint, xy, uv);
+    lblAchievedWhitePoint->setText(whitePoint);
+    lblAchievedWhitexy->setText(isUPrimeVPrime ? uv : xy);
     lblTargetBlackPoint->setText(m_displayModel->targetBlackPointText());
     lblAchievedBlackPoint->setText(
         QStringLiteral("%1 cd/m").arg(m_displayModel->achievedBlackLuminance(), 0, 'f', 3) + QChar(0x00B2));

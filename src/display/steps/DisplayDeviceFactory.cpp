@@ -91,7 +91,7 @@ bool DisplayDeviceFactory::findDefaultDeviceController(int& kind, std::string& i
     return false;
 }
 
-DisplayInstructionPageView* DisplayDeviceFactory::instructionPageView()
+BaseDeviceView* DisplayDeviceFactory::instructionPageView()
 {
     int kind = -1;
     std::string identifier;
@@ -123,7 +123,7 @@ DisplayInstructionPageView* DisplayDeviceFactory::instructionPageView()
     return m_tavikInstructionPage.get();
 }
 
-DisplayMeasureTestPatchesView* DisplayDeviceFactory::measureTestPatchesView()
+BaseDeviceView* DisplayDeviceFactory::measureTestPatchesView()
 {
     int kind = -1;
     std::string identifier;
@@ -143,22 +143,12 @@ DisplayMeasureTestPatchesView* DisplayDeviceFactory::measureTestPatchesView()
     return page.get();
 }
 
-BaseDeviceView* DisplayDeviceFactory::instructionPage()
-{
-    return instructionPageView();
-}
-
-BaseDeviceView* DisplayDeviceFactory::testPatchesPage()
-{
-    return measureTestPatchesView();
-}
-
 void DisplayDeviceFactory::setStoreNativeLuminance(bool store)
 {
     m_instructionModel->setStoreNativeLuminance(store);
 }
 
-BaseDeviceView* DisplayDeviceFactory::adcPage()
+BaseDeviceView* DisplayDeviceFactory::ddcPageView()
 {
     m_currentPage = nullptr;
     if (!m_adcPages || m_ready.empty()) {
@@ -183,34 +173,34 @@ DisplayDeviceFactory::preCalPage(BaseDeviceView* (PreCalPageSource::*page)(const
     return m_currentPage;
 }
 
-BaseDeviceView* DisplayDeviceFactory::contrastClipTestPage()
+BaseDeviceView* DisplayDeviceFactory::contrastClipTestView()
 {
     return preCalPage(&PreCalPageSource::contrastClipTestPage);
 }
 
 // The page needs no particular instrument, but one must be ready to read the display.
-BaseDeviceView* DisplayDeviceFactory::maxContrastPage()
+BaseDeviceView* DisplayDeviceFactory::maxContrastPageView()
 {
     m_currentPage = m_preCalPages && !m_ready.empty() ? m_preCalPages->maxContrastPage() : nullptr;
     return m_currentPage;
 }
 
-BaseDeviceView* DisplayDeviceFactory::preCalContrastPage()
+BaseDeviceView* DisplayDeviceFactory::preCalContrastView()
 {
     return preCalPage(&PreCalPageSource::preCalContrastPage);
 }
 
-BaseDeviceView* DisplayDeviceFactory::whitePointPage()
+BaseDeviceView* DisplayDeviceFactory::whitePointView()
 {
     return preCalPage(&PreCalPageSource::whitePointPage);
 }
 
-BaseDeviceView* DisplayDeviceFactory::preCalBrightnessPage()
+BaseDeviceView* DisplayDeviceFactory::preCalBrightnessView()
 {
     return preCalPage(&PreCalPageSource::preCalBrightnessPage);
 }
 
-BaseDeviceView* DisplayDeviceFactory::flarePage()
+BaseDeviceView* DisplayDeviceFactory::flarePageView()
 {
     int kind = -1;
     std::string identifier;
@@ -237,7 +227,7 @@ BaseDeviceView* DisplayDeviceFactory::flarePage()
 }
 
 // Only the instruments with an ambient mode have the page.
-BaseDeviceView* DisplayDeviceFactory::ambientPage()
+BaseDeviceView* DisplayDeviceFactory::ambientPageView()
 {
     int kind = -1;
     std::string identifier;
@@ -256,7 +246,7 @@ BaseDeviceView* DisplayDeviceFactory::ambientPage()
     return page.get();
 }
 
-BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderPage()
+BaseDeviceView* DisplayDeviceFactory::projectorAngleFinderView()
 {
     int kind = -1;
     std::string identifier;
@@ -291,7 +281,7 @@ BaseDeviceView* DisplayDeviceFactory::diffuserInstructionPage()
     return m_diffuserPage.get();
 }
 
-BaseDeviceView* DisplayDeviceFactory::uniformityPage()
+BaseDeviceView* DisplayDeviceFactory::uniformityPageView()
 {
     int kind = -1;
     std::string identifier;
@@ -308,7 +298,7 @@ bool DisplayDeviceFactory::uniformityRestartWanted() const
 }
 
 // One QA patch page serves every instrument; it measures with the default one of its first run.
-BaseDeviceView* DisplayDeviceFactory::qaPatchesPage()
+BaseDeviceView* DisplayDeviceFactory::qaPatchesView()
 {
     int kind = -1;
     std::string identifier;

@@ -46,24 +46,19 @@ public:
                          DisplayProjectorAngleFinderPageModel* angleFinderModel = nullptr);
     ~DisplayDeviceFactory() override;
 
-    DisplayInstructionPageView* instructionPageView();
-    DisplayMeasureTestPatchesView* measureTestPatchesView();
-
-    // The pages of later kinds (ambient, flare, automatic display control, pre-calibration,
-    // projector aiming, uniformity, diffuser) answer none until their subsystems land.
-    BaseDeviceView* instructionPage() override;
-    BaseDeviceView* testPatchesPage() override;
-    BaseDeviceView* ambientPage() override;
-    BaseDeviceView* flarePage() override;
-    BaseDeviceView* uniformityPage() override;
-    BaseDeviceView* adcPage() override;
-    BaseDeviceView* contrastClipTestPage() override;
-    BaseDeviceView* maxContrastPage() override;
-    BaseDeviceView* preCalContrastPage() override;
-    BaseDeviceView* whitePointPage() override;
-    BaseDeviceView* preCalBrightnessPage() override;
-    BaseDeviceView* projectorAngleFinderPage() override;
-    BaseDeviceView* qaPatchesPage() override;
+    BaseDeviceView* instructionPageView() override;
+    BaseDeviceView* measureTestPatchesView() override;
+    BaseDeviceView* ambientPageView() override;
+    BaseDeviceView* flarePageView() override;
+    BaseDeviceView* uniformityPageView() override;
+    BaseDeviceView* ddcPageView() override;
+    BaseDeviceView* contrastClipTestView() override;
+    BaseDeviceView* maxContrastPageView() override;
+    BaseDeviceView* preCalContrastView() override;
+    BaseDeviceView* whitePointView() override;
+    BaseDeviceView* preCalBrightnessView() override;
+    BaseDeviceView* projectorAngleFinderView() override;
+    BaseDeviceView* qaPatchesView() override;
     BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
     bool uniformityRestartWanted() const override;

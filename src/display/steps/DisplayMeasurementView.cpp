@@ -1,13 +1,18 @@
 #include "display/steps/DisplayMeasurementView.h"
 
+#include "display/calibration/DisplayTechnologyInfo.h"
+#include "display/measurement/DisplaySelector.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
+#include "display/pages/OculanDisplayMeasurementBase.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 
 #include "colour/Patch.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "logging/Logger.h"
 #include "os/IdleInhibitor.h"
 #include "services/Customization.h"
+#include "services/DeviceSettings.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ColorChart.h"
@@ -27,6 +32,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -43,6 +49,29 @@ constexpr int kPreviewMargin = 100;
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
+}
+
+// Only the second generation of the spectrophotometer measures in an accelerated mode.
+CorvaneDevice::OculanGen2DeviceController* acceleratedCapableOculan()
+{
+    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
+        OculanDisplayMeasurementBase::oculanController());
+    return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
+}
+
+// A label and its control on one row, the row named for the help and the tests.
+QWidget* optionRow(const QString& name, const QString& text, QWidget* control)
+{
+    auto* row = new QWidget;
+    row->setObjectName(name);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
+    if (control)
+        layout->addWidget(control);
+    return row;
 }
 
 QWidget* hostWidget(const QString& name)
@@ -89,8 +118,9 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
       m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
       m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))),
       m_title(new QLabel(tr("Default Measurement"))), m_ambientWarning(new QLabel), m_ddc(new QCheckBox),
-      m_preCal(new QCheckBox), m_start(new QPushButton(tr("Start Measurement Process"))),
-      m_preview(new QGraphicsView), m_chart(new ColorChart(this))
+      m_preCal(new QCheckBox), m_accelerated(new QCheckBox), m_matrixName(new QLabel),
+      m_start(new QPushButton(tr("Start Measurement Process"))), m_preview(new QGraphicsView),
+      m_chart(new ColorChart(this))
 {
     setObjectName(QStringLiteral("DisplayMeasurementView"));
     // The page takes the application's page look: the dark ground its white texts are drawn for.
@@ -100,6 +130,18 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
     m_ddc->setObjectName(QStringLiteral("enableDDCCheckBox"));
     m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
+    m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
+    m_matrixName->setObjectName(QStringLiteral("selectedCalibrationMatrix"));
+    m_acceleratedRow = optionRow(QStringLiteral("acceleratedModeWidget"), tr("Accelerated measurement mode:"),
+                                 m_accelerated);
+    QList<QWidget*> helped = m_acceleratedRow->findChildren<QWidget*>();
+    helped << m_acceleratedRow;
+    for (QWidget* widget : helped)
+        widget->setWhatsThis(QStringLiteral("acceleratedmeasurementmode"));
+    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"),
+                            tr("Selected calibration matrix:"), m_matrixName);
+    m_adcBlockedRow =
+        optionRow(QStringLiteral("blockADCWidget"), tr("ADC is not supported for this display"), nullptr);
     m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
     m_ambientWarning->setWordWrap(true);
     m_ambientWarning->hide();
@@ -110,6 +152,8 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     leftLayout->addWidget(m_title);
     leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
     leftLayout->addWidget(m_statusHost);
+    leftLayout->addWidget(m_matrixRow);
+    leftLayout->addWidget(m_acceleratedRow);
     auto* optionsLayout = new QGridLayout(m_options);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     const QStringList optionTexts{tr("Automatic Display Control (ADC):"),
@@ -124,6 +168,7 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     optionsLayout->setColumnStretch(0, 1);
     leftLayout->addWidget(new QLabel(tr("Display Hardware Setup")));
     leftLayout->addWidget(m_options);
+    leftLayout->addWidget(m_adcBlockedRow);
     leftLayout->addStretch();
 
     auto* right = new QWidget;
@@ -154,6 +199,8 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     connect(m_start, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnStartMeasurement_clicked);
     connect(m_ddc, &QCheckBox::toggled, this, &DisplayMeasurementView::onDdcToggled);
     connect(m_preCal, &QCheckBox::toggled, this, &DisplayMeasurementView::onPreCalToggled);
+    connect(m_accelerated, &QCheckBox::stateChanged, this,
+            &DisplayMeasurementView::on_chbAcceleratedMode_stateChanged);
 }
 
 DisplayMeasurementView::~DisplayMeasurementView()
@@ -191,9 +238,11 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
             Qt::UniqueConnection);
     connect(m_model, &DisplayMeasurementModel::sgPreCal, this, &DisplayMeasurementView::onPreCal,
             Qt::UniqueConnection);
+    showInstrumentOptions(projector);
     attachDevicePanel();
     activate();
     m_options->setVisible(!projector);
+    m_adcBlockedRow->setVisible(m_model->isDisplayDDCBlocked());
     drawPreview();
     m_model->onPageShown();
     if (type == 3 || type == 4) {
@@ -209,6 +258,34 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
     m_preCal->setEnabled(true);
     m_preCal->setChecked(true);
     m_model->setPerformPreCal(true);
+}
+
+void DisplayMeasurementView::showInstrumentOptions(bool projector)
+{
+    const int kind = DeviceSettings::instance()->displayDeviceType();
+    const bool spectrophotometer = kind == DeviceSettings::OculanKind || kind == 1;
+    m_acceleratedRow->setVisible(spectrophotometer && OculanDisplayMeasurementBase::oculanController());
+    if (m_acceleratedRow->isVisibleTo(this)) {
+        m_accelerated->setChecked(m_model->fastModeOn());
+        checkDeviceMode(OculanDisplayMeasurementBase::oculanController()->mode(),
+                        !m_accelerated->isChecked());
+    }
+    const bool colorimeter = kind == DeviceSettings::VistrelKind;
+    m_matrixRow->setVisible(colorimeter && !projector);
+    if (colorimeter && !projector) {
+        DisplayTechnologyInfo technology{QString(), QString(), QString(), QString(), QString()};
+        technology.setMatrixName(DisplaySelector::getInstance()->currentCalibrationMatrix());
+        m_matrixName->setText(technology.name());
+    }
+}
+
+void DisplayMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
+{
+    CorvaneDevice::OculanGen2DeviceController* oculan = acceleratedCapableOculan();
+    if (!oculan)
+        return;
+    oculan->setAcceleratedMode(state == Qt::Checked);
+    m_model->setFastModeOn(state == Qt::Checked);
 }
 
 void DisplayMeasurementView::refreshStartButton()
@@ -347,6 +424,13 @@ void DisplayMeasurementView::onUpdateView()
 
 void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
 {
+    const int kind = DeviceSettings::instance()->displayDeviceType();
+    if (kind != DeviceSettings::OculanKind) {
+        m_acceleratedRow->hide();
+    } else if (CorvaneDevice::OculanGen2DeviceController* oculan = acceleratedCapableOculan()) {
+        m_acceleratedRow->show();
+        checkDeviceMode(oculan->mode(), !m_accelerated->isChecked());
+    }
     m_start->setEnabled(false);
     if (!deviceIsOnline) {
         m_ambientWarning->hide();
@@ -370,7 +454,15 @@ void DisplayMeasurementView::onAmbientModeAvailable(bool available)
     }
 }
 
-void DisplayMeasurementView::onDeviceModeChanged(QString) {}
+void DisplayMeasurementView::onDeviceModeChanged(QString deviceMode)
+{
+    if (DeviceSettings::instance()->displayDeviceType() != DeviceSettings::OculanKind ||
+        !acceleratedCapableOculan()) {
+        return;
+    }
+    m_model->setFastModeOn(m_accelerated->isChecked());
+    checkDeviceMode(deviceMode.toStdString(), !m_accelerated->isChecked());
+}
 
 QPair<int, int> DisplayMeasurementView::previewGrid(int patchCount)
 {

@@ -34,6 +34,7 @@ public:
     QPushButton* startButton() const { return m_start; }
     QCheckBox* preCalCheckBox() const { return m_preCal; }
     QCheckBox* ddcCheckBox() const { return m_ddc; }
+    QCheckBox* acceleratedModeCheckBox() const { return m_accelerated; }
     int previewPatchCount() const;
     // Whether the run's screen-saver and keep-awake requests are out.
     bool isRunHeld() const;
@@ -66,6 +67,7 @@ private slots:
     void onPreCal(bool perform, bool locked);
     void onPreCalToggled(bool checked);
     void onDdcToggled(bool checked);
+    void on_chbAcceleratedMode_stateChanged(int state);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +81,9 @@ private:
     void drawPreview();
     void releaseRunHolds();
     void refreshStartButton();
+    // The rows of the instrument in use: accelerated measuring for the spectrophotometer, the
+    // calibration matrix of the display for the colorimeter.
+    void showInstrumentOptions(bool projector);
     // The page's side of a loaded file: its title, the step's colour and the reminder.
     void measurementsLoaded(const QString& path);
 
@@ -91,6 +96,11 @@ private:
     QLabel* m_ambientWarning;
     QCheckBox* m_ddc;
     QCheckBox* m_preCal;
+    QWidget* m_acceleratedRow;
+    QCheckBox* m_accelerated;
+    QWidget* m_matrixRow;
+    QLabel* m_matrixName;
+    QWidget* m_adcBlockedRow;
     QPushButton* m_start;
     QGraphicsView* m_preview;
     ColorChart* m_chart;

@@ -10,19 +10,19 @@ class FullScreenPageSource
 public:
     virtual ~FullScreenPageSource() = default;
 
-    virtual BaseDeviceView* instructionPage() = 0;
-    virtual BaseDeviceView* testPatchesPage() = 0;
-    virtual BaseDeviceView* ambientPage() = 0;
-    virtual BaseDeviceView* flarePage() = 0;
-    virtual BaseDeviceView* uniformityPage() = 0;
-    virtual BaseDeviceView* adcPage() = 0;
-    virtual BaseDeviceView* contrastClipTestPage() = 0;
-    virtual BaseDeviceView* maxContrastPage() = 0;
-    virtual BaseDeviceView* preCalContrastPage() = 0;
-    virtual BaseDeviceView* whitePointPage() = 0;
-    virtual BaseDeviceView* preCalBrightnessPage() = 0;
-    virtual BaseDeviceView* projectorAngleFinderPage() = 0;
-    virtual BaseDeviceView* qaPatchesPage() = 0;
+    virtual BaseDeviceView* instructionPageView() = 0;
+    virtual BaseDeviceView* measureTestPatchesView() = 0;
+    virtual BaseDeviceView* ambientPageView() = 0;
+    virtual BaseDeviceView* flarePageView() = 0;
+    virtual BaseDeviceView* uniformityPageView() = 0;
+    virtual BaseDeviceView* ddcPageView() = 0;
+    virtual BaseDeviceView* contrastClipTestView() = 0;
+    virtual BaseDeviceView* maxContrastPageView() = 0;
+    virtual BaseDeviceView* preCalContrastView() = 0;
+    virtual BaseDeviceView* whitePointView() = 0;
+    virtual BaseDeviceView* preCalBrightnessView() = 0;
+    virtual BaseDeviceView* projectorAngleFinderView() = 0;
+    virtual BaseDeviceView* qaPatchesView() = 0;
     virtual BaseDeviceView* diffuserInstructionPage() = 0;
     // The instruction page's check stores the white it measured as the display's native luminance.
     virtual void setStoreNativeLuminance(bool store) = 0;

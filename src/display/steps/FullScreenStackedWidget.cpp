@@ -74,7 +74,7 @@ void FullScreenStackedWidget::showFirstPage()
 {
     const int type = workflowType();
     if (type == 11) {
-        BaseDeviceView* page = m_pages->uniformityPage();
+        BaseDeviceView* page = m_pages->uniformityPageView();
         if (page) {
             connect(page, SIGNAL(sgUniformityCorrectionComplete(bool)), this,
                     SLOT(onUniformityCorrectionComplete(bool)), Qt::UniqueConnection);
@@ -87,9 +87,9 @@ void FullScreenStackedWidget::showFirstPage()
         return;
     }
     if (ambientPageWanted() && kShowsAmbientPage) {
-        enter(m_pages->ambientPage(), kChangePage, SLOT(onAmbientMeasurementDone(ePageAction)), true);
+        enter(m_pages->ambientPageView(), kChangePage, SLOT(onAmbientMeasurementDone(ePageAction)), true);
     } else if (m_options->useVeltrim() && kShowsFlarePage) {
-        enter(m_pages->flarePage(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
+        enter(m_pages->flarePageView(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
     } else {
         showInstructionPageView();
     }
@@ -99,7 +99,7 @@ void FullScreenStackedWidget::showInstructionPageView()
 {
     displayLog()->info(QStringLiteral("FullScreenStackedWidget::showInstructionPageView()"));
     const bool uniformity = workflowType() == 11;
-    BaseDeviceView* page = m_pages->instructionPage();
+    BaseDeviceView* page = m_pages->instructionPageView();
     if (page) {
         m_pages->setStoreNativeLuminance(!uniformity);
     }
@@ -150,26 +150,26 @@ void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction
     switch (workflowType()) {
     case 10:
     case 12:
-        enter(m_pages->qaPatchesPage(), kPatchesDone, SLOT(onMeasureQAPatchesDone(bool)), true);
+        enter(m_pages->qaPatchesView(), kPatchesDone, SLOT(onMeasureQAPatchesDone(bool)), true);
         break;
     case 11:
         afterDelay(kEndDelayMs, &FullScreenStackedWidget::onDelayedMeasurementTrue);
         break;
     case 2:
     case 4:
-        enter(m_pages->projectorAngleFinderPage(), kChangePage, SLOT(onProjectorAngleChangePage(ePageAction)),
+        enter(m_pages->projectorAngleFinderView(), kChangePage, SLOT(onProjectorAngleChangePage(ePageAction)),
               true);
         break;
     default:
         if (m_performAdc) {
-            BaseDeviceView* adc = m_pages->adcPage();
+            BaseDeviceView* adc = m_pages->ddcPageView();
             if (adc) {
                 connect(adc, SIGNAL(sgCalibrationDone(eCalibrationResult, int)), this,
                         SLOT(onCalibrationDone(eCalibrationResult, int)), Qt::UniqueConnection);
             }
             enter(adc, kChangePage, SLOT(onDDCChangePage(ePageAction)), true);
         } else if (m_performPreCalibration) {
-            enter(m_pages->contrastClipTestPage(), kChangePage,
+            enter(m_pages->contrastClipTestView(), kChangePage,
                   SLOT(onContrastClipTestChangePage(ePageAction)), false);
         } else {
             showTestPatches();
@@ -180,7 +180,7 @@ void FullScreenStackedWidget::onInstructionPageChangePage(ePageAction pageAction
 
 void FullScreenStackedWidget::showTestPatches()
 {
-    BaseDeviceView* page = m_pages->testPatchesPage();
+    BaseDeviceView* page = m_pages->measureTestPatchesView();
     if (page) {
         connect(page, SIGNAL(sgGetUniformityMeasurements()), this, SLOT(onGetUniformityMeasurements()),
                 Qt::UniqueConnection);
@@ -203,7 +203,7 @@ void FullScreenStackedWidget::onCalibrationDone(eCalibrationResult calResult, in
         endWithResult(calResult, statusCode);
         return;
     }
-    BaseDeviceView* clipTest = m_pages->contrastClipTestPage();
+    BaseDeviceView* clipTest = m_pages->contrastClipTestView();
     if (!clipTest) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("onCalibrationDone == error ======"));
     }
@@ -220,7 +220,7 @@ void FullScreenStackedWidget::onContrastClipTestChangePage(ePageAction pageActio
 {
     unwire(kChangePage, SLOT(onContrastClipTestChangePage(ePageAction)));
     if (pageAction == NextPage) {
-        enter(m_pages->maxContrastPage(), kChangePage, SLOT(onMaxContrastChangePage(ePageAction)), false);
+        enter(m_pages->maxContrastPageView(), kChangePage, SLOT(onMaxContrastChangePage(ePageAction)), false);
     } else {
         end(pageAction != PreviousPage);
     }
@@ -230,7 +230,7 @@ void FullScreenStackedWidget::onMaxContrastChangePage(ePageAction pageAction)
 {
     unwire(kChangePage, SLOT(onMaxContrastChangePage(ePageAction)));
     if (pageAction == NextPage) {
-        enter(m_pages->preCalContrastPage(), kChangePage, SLOT(onPreCalContrastChangePage(ePageAction)),
+        enter(m_pages->preCalContrastView(), kChangePage, SLOT(onPreCalContrastChangePage(ePageAction)),
               false);
     } else {
         end(true);
@@ -241,7 +241,7 @@ void FullScreenStackedWidget::onPreCalContrastChangePage(ePageAction pageAction)
 {
     unwire(kChangePage, SLOT(onPreCalContrastChangePage(ePageAction)));
     if (pageAction == NextPage) {
-        enter(m_pages->whitePointPage(), kChangePage, SLOT(onWhitePointChangePage(ePageAction)), false);
+        enter(m_pages->whitePointView(), kChangePage, SLOT(onWhitePointChangePage(ePageAction)), false);
     } else {
         end(true);
     }
@@ -251,7 +251,7 @@ void FullScreenStackedWidget::onWhitePointChangePage(ePageAction pageAction)
 {
     unwire(kChangePage, SLOT(onWhitePointChangePage(ePageAction)));
     if (pageAction == NextPage) {
-        enter(m_pages->preCalBrightnessPage(), kChangePage, SLOT(onPreCalBrightnessChangePage(ePageAction)),
+        enter(m_pages->preCalBrightnessView(), kChangePage, SLOT(onPreCalBrightnessChangePage(ePageAction)),
               false);
     } else {
         end(true);
@@ -312,7 +312,7 @@ void FullScreenStackedWidget::onAmbientMeasurementDone(ePageAction pageAction)
     if (pageAction != NextPage) {
         end(true);
     } else if (m_options->useVeltrim()) {
-        enter(m_pages->flarePage(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
+        enter(m_pages->flarePageView(), kChangePage, SLOT(onFlarePageChange(ePageAction)), true);
     } else {
         showInstructionPageView();
     }

@@ -1,6 +1,8 @@
 // The display profile page's own texts and views: the targets and results of each kind, the
 // page's controls as the display side sets them, and the before/after image's rules.
+#include "display/calibration/CalibrationFixtures.h"
 #include "display/calibration/DisplayProfileUtil.h"
+#include "display/calibration/EizoUtil.h"
 #include "display/calibration/LutsPlot.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -9,9 +11,13 @@
 #include "support/TemporaryHome.h"
 
 #include "colour/XYZColorValue.h"
+#include "devices/DeviceProfileRecordManager.h"
+#include "os/DisplayList.h"
+#include "os/GammaTables.h"
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "profilepages/ChromaticityWidget.h"
+#include "vorq_EizoIF.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QColorSpace>
@@ -61,6 +67,8 @@ private slots:
     void dropsOnlyLocalTiffOnTheImageArea_data();
     void dropsOnlyLocalTiffOnTheImageArea();
     void previewImagesAreConvertedOncePerSide();
+    void installGivesTheMonitorItsTables_data();
+    void installGivesTheMonitorItsTables();
 
 private:
     TemporaryHome m_home;
@@ -163,10 +171,13 @@ void TestDisplayProfilePage::achievedResults()
     DisplayIccProfileModel model(m_options, &m_measurements);
     QVERIFY(model.computeResults());
     // D65's correlated colour temperature is 6504 K.
-    QVERIFY2(std::abs(kelvinOf(model.achievedWhitePointText()) - 6504) <= 1,
-             qPrintable(model.achievedWhitePointText()));
-    QCOMPARE(model.achievedWhiteXyText(), QStringLiteral("x: 0.313, y: 0.329"));
-    QCOMPARE(model.achievedWhiteUvText(), QStringLiteral("u': 0.198, v': 0.468"));
+    QString whitePoint;
+    QString xy;
+    QString uv;
+    QVERIFY(model.achievedWhitePointTexts(whitePoint, xy, uv));
+    QVERIFY2(std::abs(kelvinOf(whitePoint) - 6504) <= 1, qPrintable(whitePoint));
+    QCOMPARE(xy, QStringLiteral("x: 0.313, y: 0.329"));
+    QCOMPARE(uv, QStringLiteral("u': 0.198, v': 0.468"));
     QCOMPARE(model.achievedLuminanceText(), QStringLiteral("120 cd/m") + QChar(0x00B2));
     QCOMPARE(model.achievedContrastText(), contrast);
     QCOMPARE(model.achievedBlackLuminance(), blackY);
@@ -268,6 +279,74 @@ void TestDisplayProfilePage::previewImagesAreConvertedOncePerSide()
     const QString untagged = folder.filePath(QStringLiteral("plain.png"));
     QVERIFY(plain.save(untagged));
     QVERIFY(model.transformImage(untagged, true, false).isNull());
+}
+
+void TestDisplayProfilePage::installGivesTheMonitorItsTables_data()
+{
+    QTest::addColumn<bool>("savedAfterRun");
+    QTest::addColumn<bool>("monitorTable");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("message");
+    // First: the monitor object is process-wide and remembers settings kept by a later row.
+    // The profile still goes in; the monitor keeps what it has.
+    QTest::newRow("no settings kept after the run")
+        << false << true << true << "Failed to restore the calibration settings.";
+    QTest::newRow("settings kept after the run") << true << true << true << QString();
+    QTest::newRow("profile without monitor tables") << true << false << false << "Failed to extract";
+}
+
+// An EIZO monitor gets its post-run settings back with the new profile's internal tables, which
+// become its saved settings; failures are shown and a profile without tables stops the install.
+void TestDisplayProfilePage::installGivesTheMonitorItsTables()
+{
+    QFETCH(bool, savedAfterRun);
+    QFETCH(bool, monitorTable);
+    QFETCH(bool, installed);
+    QFETCH(QString, message);
+    os::DisplayRecord screen;
+    screen.id = 0;
+    screen.name = QStringLiteral("DP-1");
+    screen.geometry = QRect(0, 0, 1920, 1080);
+    os::DisplayList::setSimulatedDisplays({screen});
+    os::GammaTables::reset();
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("eizo.icc"));
+    QVERIFY(calibrationtest::buildProfile(path, monitorTable));
+    vorqsim::setEizoDisplays({true});
+    EizoUtil* eizo = EizoUtil::getInstance();
+    if (savedAfterRun)
+        QVERIFY(eizo->saveSettings(0, false));
+    const QString display = QStringLiteral("EIZO %1").arg(QTest::currentDataTag());
+    m_options->setDisplayName(display);
+    m_options->setDisplayIndex(0);
+    m_options->setEizoDisplay(true);
+
+    os::RecordingMessageBoxAnswerer answerer;
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    model.loadProfile(path);
+    QCOMPARE(model.installAndActivateProfile(), installed);
+    const QList<os::MessageBoxRequest> boxes = answerer.requests();
+    QCOMPARE(boxes.isEmpty(), message.isEmpty());
+    if (!message.isEmpty())
+        QVERIFY2(boxes.first().text.startsWith(message), qPrintable(boxes.first().text));
+    DeviceProfileRecordManager* records = DeviceProfileRecordManager::instance();
+    const int recorded = records->displayNames().indexOf(display);
+    QCOMPARE(recorded == -1 ? QString() : records->displayProfileFileNames().value(recorded),
+             installed ? QStringLiteral("eizo.icc") : QString());
+    if (monitorTable && savedAfterRun) {
+        QVector<quint16> expected;
+        QVERIFY(DisplayProfileUtil::extractDisplayLuts(path, expected));
+        const auto table = vorqsim::monitorState(0).table;
+        QCOMPARE(QVector<quint16>(table.begin(), table.end()), expected);
+        // The tables are the monitor's saved settings now.
+        vorqsim::MonitorState changed = vorqsim::monitorState(0);
+        changed.table[10] ^= 1;
+        vorqsim::setMonitorState(0, changed);
+        QVERIFY(eizo->restoreSettings(0, false));
+        QCOMPARE(vorqsim::monitorState(0).table, table);
+    }
+    m_options->setEizoDisplay(false);
+    vorqsim::setEizoDisplays({});
 }
 
 QTEST_MAIN(TestDisplayProfilePage)

@@ -85,17 +85,17 @@ void TestDisplayDeviceFactory::pagesWithoutAnInstrumentWantOneReady()
 {
     DisplayDeviceFactory* factory = m_pages->deviceFactory();
     QVERIFY(factory->readyControllers().empty());
-    QVERIFY(!factory->maxContrastPage());
-    QVERIFY(!factory->adcPage());
+    QVERIFY(!factory->maxContrastPageView());
+    QVERIFY(!factory->ddcPageView());
     QVERIFY(!factory->currentPage());
 
     CorvaneSim::Unit* oculan = World::instance().plug(QStringLiteral("Oculan"));
     settleWorld();
     QCOMPARE(int(factory->readyControllers().size()), 1);
-    QVERIFY(factory->maxContrastPage());
+    QVERIFY(factory->maxContrastPageView());
     oculan->unplug();
     settleWorld();
-    QVERIFY(!factory->maxContrastPage());
+    QVERIFY(!factory->maxContrastPageView());
 }
 
 // Changing the default instrument rebuilds the pages bound to the old one, each for the new one; the
@@ -108,19 +108,19 @@ void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
     settleWorld();
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
     QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::OculanKind));
-    BaseDeviceView* qaPatches = factory->qaPatchesPage();
+    BaseDeviceView* qaPatches = factory->qaPatchesView();
     QVERIFY(qaPatches);
     QCOMPARE(qaPatches->controllerName(), std::string("Oculan"));
-    QVERIFY(factory->projectorAngleFinderPage());
-    QCOMPARE(factory->projectorAngleFinderPage()->controllerName(), std::string("Oculan"));
-    BaseDeviceView* maxContrast = factory->maxContrastPage();
+    QVERIFY(factory->projectorAngleFinderView());
+    QCOMPARE(factory->projectorAngleFinderView()->controllerName(), std::string("Oculan"));
+    BaseDeviceView* maxContrast = factory->maxContrastPageView();
 
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Vistrel"));
     QCOMPARE(DeviceSettings::instance()->displayDeviceType(), int(DeviceSettings::VistrelKind));
     QVERIFY(!factory->currentPage());
-    QCOMPARE(factory->qaPatchesPage()->controllerName(), std::string("Vistrel3"));
-    QCOMPARE(factory->projectorAngleFinderPage()->controllerName(), std::string("Vistrel3"));
-    QCOMPARE(factory->maxContrastPage(), maxContrast);
+    QCOMPARE(factory->qaPatchesView()->controllerName(), std::string("Vistrel3"));
+    QCOMPARE(factory->projectorAngleFinderView()->controllerName(), std::string("Vistrel3"));
+    QCOMPARE(factory->maxContrastPageView(), maxContrast);
     oculan->unplug();
     lumetto->unplug();
     settleWorld();

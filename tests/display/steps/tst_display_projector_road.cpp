@@ -117,7 +117,7 @@ void TestDisplayProjectorRoad::projectorProfileFromTheAimToTheProfile()
     QVERIFY(measurements.hasCompleteMeasurements(0) && measurements.hasCompleteMeasurements(1));
     // The aim was accepted on the way: a refused one would have ended the run.
     auto* aim =
-        qobject_cast<DisplayProjectorAngleFinderPageView*>(pages.deviceFactory()->projectorAngleFinderPage());
+        qobject_cast<DisplayProjectorAngleFinderPageView*>(pages.deviceFactory()->projectorAngleFinderView());
     QVERIFY(aim && !aim->isVisible() && !aim->advicePanel()->isVisible());
 
     QString built;

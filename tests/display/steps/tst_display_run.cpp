@@ -286,7 +286,11 @@ void TestDisplayRun::profileFromStartToInstallation()
              qPrintable(QString::number(model->achievedColorTemperature())));
     QVERIFY2(std::abs(model->achievedLuminance() / 120.0 - 1.0) < 0.02,
              qPrintable(QString::number(model->achievedLuminance())));
-    QCOMPARE(profileView->achievedWhitePointText(), model->achievedWhitePointText());
+    QString whitePoint;
+    QString xy;
+    QString uv;
+    QVERIFY(model->achievedWhitePointTexts(whitePoint, xy, uv));
+    QCOMPARE(profileView->achievedWhitePointText(), whitePoint);
     checkResultsPage(profileView, model);
     keepPicture(page.get(), "display-profile-results.png");
     checkMeasurementFiles(installed);

@@ -79,19 +79,19 @@ public:
     }
     void leaveOut(const QString& name) { m_missing << name; }
 
-    BaseDeviceView* instructionPage() override { return page("instruction"); }
-    BaseDeviceView* testPatchesPage() override { return page("patches"); }
-    BaseDeviceView* ambientPage() override { return nullptr; }
-    BaseDeviceView* flarePage() override { return page("flare"); }
-    BaseDeviceView* uniformityPage() override { return nullptr; }
-    BaseDeviceView* adcPage() override { return page("adc"); }
-    BaseDeviceView* contrastClipTestPage() override { return page("clip"); }
-    BaseDeviceView* maxContrastPage() override { return page("maxContrast"); }
-    BaseDeviceView* preCalContrastPage() override { return page("preCalContrast"); }
-    BaseDeviceView* whitePointPage() override { return page("whitePoint"); }
-    BaseDeviceView* preCalBrightnessPage() override { return page("brightness"); }
-    BaseDeviceView* projectorAngleFinderPage() override { return page("angle"); }
-    BaseDeviceView* qaPatchesPage() override { return page("qa"); }
+    BaseDeviceView* instructionPageView() override { return page("instruction"); }
+    BaseDeviceView* measureTestPatchesView() override { return page("patches"); }
+    BaseDeviceView* ambientPageView() override { return nullptr; }
+    BaseDeviceView* flarePageView() override { return page("flare"); }
+    BaseDeviceView* uniformityPageView() override { return nullptr; }
+    BaseDeviceView* ddcPageView() override { return page("adc"); }
+    BaseDeviceView* contrastClipTestView() override { return page("clip"); }
+    BaseDeviceView* maxContrastPageView() override { return page("maxContrast"); }
+    BaseDeviceView* preCalContrastView() override { return page("preCalContrast"); }
+    BaseDeviceView* whitePointView() override { return page("whitePoint"); }
+    BaseDeviceView* preCalBrightnessView() override { return page("brightness"); }
+    BaseDeviceView* projectorAngleFinderView() override { return page("angle"); }
+    BaseDeviceView* qaPatchesView() override { return page("qa"); }
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
     void setStoreNativeLuminance(bool) override {}
     bool uniformityRestartWanted() const override { return false; }

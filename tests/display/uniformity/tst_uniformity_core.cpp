@@ -72,25 +72,28 @@ private slots:
         // Reference: 160.2 cd/m2 (160 truncated), 6500 K. Thresholds: 6 %, 100 K, 0.01.
         QTest::newRow("6.25 % above a 6 % limit fails, difference line first")
             << 150.7 << 6500.0 << false << luminance
-            << QStringList{"Luminance % " + kDelta + ":=6%", "Luminance:=150"} << UniformityStyles::kFail;
+            << QStringList{"Luminance % " + kDelta + ":=6%", "Luminance:=150"}
+            << UniformityStyles::uniformityFailStyle;
         QTest::newRow("120 K below fails 100 K, with its sign")
             << 160.2 << 6380.0 << false << kelvin
-            << QStringList{"Kelvin " + kDelta + ":=-120", "Kelvin:=6380"} << UniformityStyles::kFail;
+            << QStringList{"Kelvin " + kDelta + ":=-120", "Kelvin:=6380"}
+            << UniformityStyles::uniformityFailStyle;
         QTest::newRow("two decimals on a four-digit temperature")
             << 160.2 << 6512.345 << false << kelvin
-            << QStringList{"Kelvin " + kDelta + ":=12.345", "Kelvin:=6512.35"} << UniformityStyles::kPass;
+            << QStringList{"Kelvin " + kDelta + ":=12.345", "Kelvin:=6512.35"}
+            << UniformityStyles::uniformityPassStyle;
         QTest::newRow("same white point passes u'v'")
             << 80.0 << 6500.0 << false << uv << QStringList{"u'v' " + kDelta + ":=0", "u'v':=0.198, 0.468"}
-            << UniformityStyles::kPass;
+            << UniformityStyles::uniformityPassStyle;
         QTest::newRow("reference cell: blank difference, pass look")
             << 160.2 << 6500.0 << true << luminance << QStringList{"=", "Luminance:=160"}
-            << UniformityStyles::kPass;
+            << UniformityStyles::uniformityPassStyle;
         QTest::newRow("below 1 cd/m2 shows 0")
             << 0.6 << 6500.0 << false << UniformityValueKinds{UniformityLuminance}
-            << QStringList{"Luminance:=0"} << UniformityStyles::kNeutral;
+            << QStringList{"Luminance:=0"} << UniformityStyles::uniformityNeutralStyle;
         QTest::newRow("no colour temperature: n/a and neutral")
             << 160.2 << -1.0 << false << kelvin << QStringList{"Kelvin " + kDelta + ":=n/a", "Kelvin:=n/a"}
-            << UniformityStyles::kNeutral;
+            << UniformityStyles::uniformityNeutralStyle;
     }
 
     void resultLinesAndLooks()
@@ -127,10 +130,12 @@ private slots:
         QTest::addColumn<int>("referenceLuminance");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("look");
-        QTest::newRow("equal to the limit passes") << 10 << 100 << "10%" << UniformityStyles::kPass;
-        QTest::newRow("7 % limit passes 6.25 %") << 7 << 160 << "6%" << UniformityStyles::kPass;
-        QTest::newRow("zero reference luminance") << 10 << 0 << "n/a" << UniformityStyles::kNeutral;
-        QTest::newRow("no reference at all") << 10 << -1 << "n/a" << UniformityStyles::kNeutral;
+        QTest::newRow("equal to the limit passes")
+            << 10 << 100 << "10%" << UniformityStyles::uniformityPassStyle;
+        QTest::newRow("7 % limit passes 6.25 %") << 7 << 160 << "6%" << UniformityStyles::uniformityPassStyle;
+        QTest::newRow("zero reference luminance")
+            << 10 << 0 << "n/a" << UniformityStyles::uniformityNeutralStyle;
+        QTest::newRow("no reference at all") << 10 << -1 << "n/a" << UniformityStyles::uniformityNeutralStyle;
     }
 
     void thresholdIsInclusiveAndDifferencesNeedAReference()
@@ -189,9 +194,9 @@ private slots:
         auto tile = [&](int row, int column) {
             return qobject_cast<QFrame*>(layout->itemAtPosition(row, column)->widget());
         };
-        QCOMPARE(tile(2, 2)->styleSheet(), QString(UniformityStyles::kPass));
-        QCOMPARE(tile(0, 0)->styleSheet(), QString(UniformityStyles::kFail));
-        QCOMPARE(tile(0, 1)->styleSheet(), QString(UniformityStyles::kPass));
+        QCOMPARE(tile(2, 2)->styleSheet(), QString(UniformityStyles::uniformityPassStyle));
+        QCOMPARE(tile(0, 0)->styleSheet(), QString(UniformityStyles::uniformityFailStyle));
+        QCOMPARE(tile(0, 1)->styleSheet(), QString(UniformityStyles::uniformityPassStyle));
         const QList<QLabel*> labels = tile(0, 0)->findChildren<QLabel*>();
         QCOMPARE(labels.at(0)->text(), "Luminance % " + kDelta + ":");
         QCOMPARE(labels.at(1)->text(), QStringLiteral("50%"));
@@ -207,8 +212,10 @@ private slots:
         grid.setValueKinds({UniformityLuminance, UniformityLuminanceDelta});
         grid.build();
         auto* layout = qobject_cast<QGridLayout*>(grid.layout());
-        QCOMPARE(layout->itemAtPosition(0, 0)->widget()->styleSheet(), QString(UniformityStyles::kFail));
-        QCOMPARE(layout->itemAtPosition(1, 1)->widget()->styleSheet(), QString(UniformityStyles::kPass));
+        QCOMPARE(layout->itemAtPosition(0, 0)->widget()->styleSheet(),
+                 QString(UniformityStyles::uniformityFailStyle));
+        QCOMPARE(layout->itemAtPosition(1, 1)->widget()->styleSheet(),
+                 QString(UniformityStyles::uniformityPassStyle));
         GridWidget empty(nullptr, &record.cells());
         empty.setGreyLevel(2);
         empty.build();

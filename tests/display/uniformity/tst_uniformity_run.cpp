@@ -155,12 +155,12 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
     results->show();
     QVERIFY(m_setup.uniformity.hasCompleteMeasurements());
     setLuminanceTolerance(results, 10);
-    QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::kFail));
-    QCOMPARE(tileLook(results, 1, 2), QString(UniformityStyles::kPass));
-    QCOMPARE(tileLook(results, 1, 1), QString(UniformityStyles::kPass));
+    QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::uniformityFailStyle));
+    QCOMPARE(tileLook(results, 1, 2), QString(UniformityStyles::uniformityPassStyle));
+    QCOMPARE(tileLook(results, 1, 1), QString(UniformityStyles::uniformityPassStyle));
     keepWindowPicture(results, "uniformity-results-grid.png");
     setLuminanceTolerance(results, 15);
-    QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::kPass));
+    QCOMPARE(tileLook(results, 0, 0), QString(UniformityStyles::uniformityPassStyle));
     delete results;
     const Customization* customization = Customization::instance();
     QSettings settings(customization->organizationName(), customization->applicationName());

@@ -20,13 +20,18 @@
 #include "display/uniformity/steps/UniformityFileList.h"
 #include "display/uniformity/steps/UniformityPages.h"
 
+#include "CorvaneDevice.h"
+#include "CorvaneSim.h"
 #include "assets/WorkspaceUtilities.h"
 #include "cxf/Cxf3UniformityFile.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/DeviceSettings.h"
+#include "services/TintorraCustomization.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkFlow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsScene>
@@ -59,6 +64,15 @@ QString saveSet(const QString& display, const QString& stamp, double centre)
     return name;
 }
 
+// An edition that offers the spectrophotometer as the display instrument.
+class SpectrophotometerEdition : public TintorraCustomization
+{
+public:
+    bool supportsOculan() const override { return true; }
+    QString defaultDisplayDeviceName() const override { return QStringLiteral("Oculan"); }
+    bool isTintorraEdition() const override { return false; }
+};
+
 // A factory entry and the step page made over it.
 using Make = QObject* (DisplayModelFactory::*)();
 using Page = QWidget* (*)(DisplayModelFactory*, QWidget*);
@@ -83,6 +97,8 @@ private slots:
     void unreadableNewestSetIsReported();
     void colorimeterPageWaitsForTheInstrumentsPosition_data();
     void colorimeterPageWaitsForTheInstrumentsPosition();
+    void acceleratedChoiceHoldsWhenTheModeChanges_data();
+    void acceleratedChoiceHoldsWhenTheModeChanges();
 
 private:
     DisplayRunSetup m_setup;
@@ -280,6 +296,44 @@ void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition()
         return label->pixmap() && label->pixmap()->toImage() == banner;
     }));
     page->hidePage();
+}
+
+void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges_data()
+{
+    QTest::addColumn<bool>("accelerated");
+    QTest::newRow("accelerated") << true;
+    QTest::newRow("adaptive") << false;
+}
+
+// The box is the instrument's accelerated mode: switching to emissive measuring keeps the user's choice.
+void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges()
+{
+    QFETCH(bool, accelerated);
+    Customization* edition = Customization::instance();
+    SpectrophotometerEdition spectrophotometer;
+    Customization::setInstance(&spectrophotometer);
+    DeviceSettings* settings = DeviceSettings::instance();
+    const QString before = settings->defaultDisplayDeviceName();
+    settings->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    QCOMPARE(settings->displayDeviceType(), int(DeviceSettings::OculanKind));
+    CorvaneSim::Unit* unit = nullptr;
+    CorvaneDevice::OculanGen2DeviceController* oculan = DisplayRunSetup::plugSecondGenerationOculan(unit);
+    QVERIFY(oculan);
+    {
+        DisplayUniformityMeasurementModel model(&m_setup.uniformity);
+        DisplayUniformityMeasurementView view(&model, m_setup.pages->sequence());
+        auto* box = view.findChild<QCheckBox*>(QStringLiteral("chbAcceleratedMode"));
+        QVERIFY(box);
+        const QPair<bool, bool> mode =
+            DisplayRunSetup::acceleratedModeAfterChoice(&view, box, oculan, accelerated);
+        QCOMPARE(mode.first, accelerated);
+        QCOMPARE(mode.second, accelerated);
+        QCOMPARE(DisplayUniformityInfo::fastModeOn(), accelerated);
+    }
+    unit->unplug();
+    DisplayRunSetup::settle();
+    settings->setDefaultDisplayDeviceName(before);
+    Customization::setInstance(edition);
 }
 
 #include "tst_uniformity_steps.moc"

@@ -15,7 +15,7 @@ QLabel* lineLabel(const QString& text, Qt::Alignment alignment, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setStyleSheet(QString::fromLatin1(UniformityStyles::kTransparent));
+    label->setStyleSheet(QString::fromLatin1(UniformityStyles::uniformityTransparentStyle));
     return label;
 }
 
@@ -26,7 +26,7 @@ GridWidget::GridWidget(QWidget* parent, const QList<DisplayUniformityInfo::Cell>
 {
     m_layout->setSpacing(1);
     setLayout(m_layout);
-    setStyleSheet(QString::fromLatin1(UniformityStyles::kTransparent));
+    setStyleSheet(QString::fromLatin1(UniformityStyles::uniformityTransparentStyle));
 }
 
 GridWidget::~GridWidget() = default;

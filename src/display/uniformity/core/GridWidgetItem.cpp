@@ -10,10 +10,10 @@
 #include <cmath>
 
 namespace UniformityStyles {
-const char* const kNeutral = "background-color: rgb(255, 255, 255); color: rgb(128, 128, 128);";
-const char* const kPass = "background-color: rgba(0, 255, 0, 50); color: rgb(50, 50, 50);";
-const char* const kFail = "background-color: rgba(255, 0, 0, 50); color: rgb(50, 50, 50);";
-const char* const kTransparent = "background-color: transparent;";
+const char* const uniformityNeutralStyle = "background-color: rgb(255, 255, 255); color: rgb(128, 128, 128);";
+const char* const uniformityPassStyle = "background-color: rgba(0, 255, 0, 50); color: rgb(50, 50, 50);";
+const char* const uniformityFailStyle = "background-color: rgba(255, 0, 0, 50); color: rgb(50, 50, 50);";
+const char* const uniformityTransparentStyle = "background-color: transparent;";
 } // namespace UniformityStyles
 
 namespace {
@@ -31,7 +31,7 @@ QString general(double value)
 } // namespace
 
 GridWidgetItem::GridWidgetItem(const DisplayUniformityInfo::Cell* cell)
-    : m_cell(cell), m_styleSheet(QString::fromLatin1(UniformityStyles::kNeutral))
+    : m_cell(cell), m_styleSheet(QString::fromLatin1(UniformityStyles::uniformityNeutralStyle))
 {
 }
 
@@ -120,12 +120,13 @@ void GridWidgetItem::addDeltaLine(const QString& label, bool computed, bool fail
 {
     if (m_reference) {
         if (computed)
-            m_styleSheet = QString::fromLatin1(UniformityStyles::kPass);
+            m_styleSheet = QString::fromLatin1(UniformityStyles::uniformityPassStyle);
         lines.insert(QString(), QString());
         return;
     }
     if (computed)
-        m_styleSheet = QString::fromLatin1(failed ? UniformityStyles::kFail : UniformityStyles::kPass);
+        m_styleSheet = QString::fromLatin1(failed ? UniformityStyles::uniformityFailStyle
+                                                  : UniformityStyles::uniformityPassStyle);
     lines.insert(label, computed ? value : text("n/a"));
 }
 

@@ -18,8 +18,8 @@ using UniformityValueKinds = QList<UniformityValueKind>;
 
 // The looks of a result tile and of the grid around the tiles.
 namespace UniformityStyles {
-extern const char* const kNeutral;
-extern const char* const kPass;
-extern const char* const kFail;
-extern const char* const kTransparent;
+extern const char* const uniformityNeutralStyle;
+extern const char* const uniformityPassStyle;
+extern const char* const uniformityFailStyle;
+extern const char* const uniformityTransparentStyle;
 } // namespace UniformityStyles

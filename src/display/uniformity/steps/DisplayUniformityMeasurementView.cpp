@@ -128,10 +128,16 @@ void DisplayUniformityMeasurementView::hideEvent(QHideEvent* event)
     BaseDisplayMeasurementView::hideEvent(event);
 }
 
+// The mode check asks for adaptive measuring, the opposite of the accelerated mode the box shows.
+bool DisplayUniformityMeasurementView::adaptiveRequested() const
+{
+    return !m_ui->chbAcceleratedMode->isChecked();
+}
+
 void DisplayUniformityMeasurementView::applyAcceleratedMode()
 {
     if (CorvaneDevice::DeviceController* controller = OculanDisplayMeasurementBase::oculanController())
-        checkDeviceMode(controller->mode(), m_ui->chbAcceleratedMode->isChecked());
+        checkDeviceMode(controller->mode(), adaptiveRequested());
 }
 
 void DisplayUniformityMeasurementView::refreshGrid()
@@ -197,7 +203,7 @@ void DisplayUniformityMeasurementView::onDeviceModeChanged(QString deviceMode)
     if (DeviceSettings::instance()->displayDeviceType() == DeviceSettings::OculanKind &&
         secondGenerationOculan()) {
         DisplayUniformityInfo::setFastModeOn(m_ui->chbAcceleratedMode->isChecked());
-        checkDeviceMode(deviceMode.toStdString(), m_ui->chbAcceleratedMode->isChecked());
+        checkDeviceMode(deviceMode.toStdString(), adaptiveRequested());
     }
     m_ui->lblBackingStatus->setText(deviceMode);
 }

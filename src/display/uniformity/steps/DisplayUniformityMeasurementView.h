@@ -57,6 +57,7 @@ private:
     void refreshGrid();
     void saveMeasurements();
     void applyAcceleratedMode();
+    bool adaptiveRequested() const;
 
     DisplayUniformityMeasurementModel* m_model;
     FullScreenStackedWidget* m_sequence;
