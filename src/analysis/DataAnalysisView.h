@@ -112,6 +112,7 @@ private slots:
     void onSetDeltaEType(eDeltaEType deType);
     void on_btnSaveReport_clicked();
     void on_btnAddToTrending_clicked();
+    void on_btnIDEAlliance_clicked();
     void onShowDeltaEWarning();
     void onDeltaESelectionChanged(int index);
 
