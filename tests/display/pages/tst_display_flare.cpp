@@ -60,6 +60,25 @@ KcCT::MeasuredColorValue spectralReading(double level)
     return value;
 }
 
+// A calibrated spectrophotometer, plugged in, its black taken and ready to measure.
+CorvaneSim::OculanUnit* plugReadyUnit(CorvaneDevice::OculanDeviceController* controller,
+                                      const QString& revision)
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* unit =
+        static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
+    if (!revision.isEmpty())
+        unit->setRevision(revision);
+    settle();
+    controller->calibrateBlack();
+    settle();
+    controller->advance();
+    controller->requestCalibration(false);
+    settle();
+    return unit;
+}
+
 } // namespace
 
 class TestDisplayFlare : public QObject
@@ -212,17 +231,7 @@ void TestDisplayFlare::oculanPageMeasuresTheScreen()
     World::instance().setScreenSource([](int, QPoint) { return QColor(Qt::black); });
     CorvaneDevice::OculanDeviceController* controller = OculanDisplayMeasurementBase::oculanController();
     QVERIFY(controller);
-    CorvaneSim::PlugOptions options;
-    options.calibrated = true;
-    auto* unit =
-        static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
-    unit->setRevision(QStringLiteral("E"));
-    settle();
-    controller->calibrateBlack();
-    settle();
-    controller->advance();
-    controller->requestCalibration(false);
-    settle();
+    CorvaneSim::OculanUnit* unit = plugReadyUnit(controller, QStringLiteral("E"));
 
     DisplayFlarePageModel model(m_options, &m_measurements);
     OculanDisplayFlarePageView page(&model, nullptr, "Oculan");
@@ -257,15 +266,7 @@ void TestDisplayFlare::ambientPageKeepsTheRoomLight()
     World::instance().room().setIlluminance(400);
     CorvaneDevice::OculanDeviceController* controller = OculanDisplayMeasurementBase::oculanController();
     QVERIFY(controller);
-    CorvaneSim::PlugOptions options;
-    options.calibrated = true;
-    CorvaneSim::Unit* unit = World::instance().plug(QStringLiteral("Oculan"), options);
-    settle();
-    controller->calibrateBlack();
-    settle();
-    controller->advance();
-    controller->requestCalibration(false);
-    settle();
+    CorvaneSim::OculanUnit* unit = plugReadyUnit(controller, QString());
     OculanDisplayAmbientPageView page(&model, "Oculan");
     controller->addListener(&page);
     QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
