@@ -10,6 +10,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/DisplayControllerProvider.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
@@ -385,7 +386,29 @@ void DisplayMeasureTestPatchesView::startWhiteAndBlackPoint()
     m_startOnShow = false;
     startPage();
     m_running = true;
-    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onMeasureWhitePatch(); });
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onSetTargetLuminance(); });
+}
+
+void DisplayMeasureTestPatchesView::onSetTargetLuminance()
+{
+    m_model->setState(DisplayMeasureTestPatchesModel::PreCalStatus_UniformitySetLuminance);
+    Customization* customization = Customization::instance();
+    DisplayControllerProvider* provider = customization->displayControllerProvider();
+    if (!provider || !provider->startLuminanceAdjustment(customization->currentDisplayController(),
+                                                         m_model->targetLuminance(), this)) {
+        // Nothing can set the display's luminance: white and black are measured as it stands.
+        displayLog()->info(QStringLiteral("No display controller adjusts the luminance."));
+        onMeasureWhitePatch();
+    }
+}
+
+void DisplayMeasureTestPatchesView::onLuminanceComplete(int)
+{
+    Customization* customization = Customization::instance();
+    if (DisplayControllerProvider* provider = customization->displayControllerProvider()) {
+        provider->endLuminanceAdjustment(customization->currentDisplayController());
+    }
+    onMeasureWhitePatch();
 }
 
 void DisplayMeasureTestPatchesView::resultsDone()
