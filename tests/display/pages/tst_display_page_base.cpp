@@ -3,6 +3,7 @@
 // painted only through a painter, and only the colorimeter has a position to check.
 #include "display/pages/BaseDeviceView.h"
 #include "display/pages/DisplayPageClock.h"
+#include "display/pages/PlaceDeviceInCenterWindow.h"
 #include "display/pages/ScreenPatchesPainter.h"
 #include "support/DeviceReading.h"
 
@@ -10,6 +11,7 @@
 #include "widgets/ConfirmationMessage.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,6 +48,8 @@ private slots:
     void patchNeedsAPainter();
     void halfSizePatchIsCentred();
     void onlyTheColorimeterHasAPosition();
+    void placementPictureCentredOnThePoint_data();
+    void placementPictureCentredOnThePoint();
 };
 
 void TestDisplayPageBase::pageChangeWaitsForTheReading()
@@ -155,6 +159,27 @@ void TestDisplayPageBase::onlyTheColorimeterHasAPosition()
                                 nullptr, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!page.checkSensorPosition(message, QPoint(700, 0)));
     QVERIFY(message.isNull());
+}
+
+void TestDisplayPageBase::placementPictureCentredOnThePoint_data()
+{
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("monitor") << false << ":/deviceimages/OculanMonitorCal_place_sm.png";
+    QTest::newRow("projector") << true << ":/deviceimages/ProjectorScreen_sm.png";
+}
+
+void TestDisplayPageBase::placementPictureCentredOnThePoint()
+{
+    QFETCH(bool, projector);
+    QFETCH(QString, picture);
+    PlaceDeviceInCenterWindow window;
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    window.showAt(QPoint(500, 400), projector);
+    const QPixmap expected(picture);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(window.pictureLabel()->pixmap()->toImage(), expected.toImage());
+    QCOMPARE(window.pos(), QPoint(500 - expected.width() / 2, 400 - expected.height() / 2));
 }
 
 QTEST_MAIN(TestDisplayPageBase)
