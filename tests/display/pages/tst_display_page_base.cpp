@@ -8,6 +8,7 @@
 #include "support/DeviceReading.h"
 
 #include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
 #include "widgets/ConfirmationMessage.h"
 
 #include <QImage>
@@ -122,6 +123,11 @@ void TestDisplayPageBase::readingsBecomeCompleteValues()
     if (reportsXyz)
         QCOMPARE(xyz, (QVector<double>{10, 20, 30}));
     QCOMPARE(coordinates(value, 1).size(), hasSpectrum ? 3 : 0);
+    KcCT::ColorValue* spectrum = nullptr;
+    if (hasSpectrum) {
+        QVERIFY(value.getColorValue(12, spectrum));
+        QCOMPARE(static_cast<KcCT::SpectralColorValue*>(spectrum)->spectralType(), 1);
+    }
 }
 
 void TestDisplayPageBase::patchNeedsAPainter()
