@@ -114,9 +114,13 @@ private slots:
     void on_btnAddToTrending_clicked();
     void on_btnIDEAlliance_clicked();
     void onShowDeltaEWarning();
+    void onAverageDeltaEThresholdChanged(float threshold);
+    void onMaxDeltaEThresholdChanged(float threshold);
     void onDeltaESelectionChanged(int index);
 
 private:
+    // The threshold becomes the limit of the tolerance in the current standard; the figures follow.
+    void setThreshold(int toleranceId, float threshold);
     struct ResultCells
     {
         QLabel* label;

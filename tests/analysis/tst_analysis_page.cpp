@@ -18,8 +18,11 @@
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "printer/qa/StandardCriteria.h"
+#include "printer/qa/Tolerance.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+#include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -329,6 +332,13 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
     QCOMPARE(page->findChild<QLabel*>("_referenceFileLbl")->text(), info.referenceName);
     QCOMPARE(page->statistics().currentStandard(),
              page->statistics().standard(QualityStatistics::kDisplayQuality));
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
+    // A tighter average threshold becomes the standard's limit and fails the same run at once.
+    auto* average = page->findChild<GlintStyleSliderWidget*>("_aveargeDeltaEThresholdSlider");
+    emit average->dataChanged(0.01f);
+    QCOMPARE(page->statistics().currentStandard()->getTolerance(1)->getTolerance(), double(0.01f));
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("FAIL"));
+    emit average->dataChanged(15.0f);
     QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
     // The thresholds are kept when the display QA page is left.
     PalvixSettings::instance()->remove(QStringLiteral("DisplayQAMaxDeltaEThreshold"));
