@@ -174,7 +174,7 @@ void DataAnalysisView::setCriteriaWidget(QWidget* widget)
     }
 }
 
-void DataAnalysisView::setTitleText(const QString& title)
+void DataAnalysisView::setPageTitle(const QString& title)
 {
     m_form->_pageTitleLbl->setText(title);
 }

@@ -51,7 +51,7 @@ public:
     void setPatchLayout(int kind, int count);
     Q_INVOKABLE void resetReferenceAndMeasurement();
     Q_INVOKABLE void reset() { resetReferenceAndMeasurement(); }
-    Q_INVOKABLE void setTitleText(const QString& title);
+    Q_INVOKABLE void setPageTitle(const QString& title);
     Q_INVOKABLE void prepareForPrinterQA();
     void selectDisplayStandard();
     void selectPrinterQAStandard();
