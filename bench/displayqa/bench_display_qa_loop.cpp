@@ -73,13 +73,13 @@ double profilingRun()
         return 0.0;
     }
     int patches = 0;
-    int state = DisplayMeasureTestPatchesModel::MeasurePatch;
-    while (state == DisplayMeasureTestPatchesModel::MeasurePatch) {
+    int state = DisplayMeasureTestPatchesModel::PreCalStatus_MeasurePatch;
+    while (state == DisplayMeasureTestPatchesModel::PreCalStatus_MeasurePatch) {
         MeasuredColorValue value = reading(160.0 * (1 + patches % 10) / 10);
         state = model.processMeasurement(value);
         ++patches;
     }
-    if (state != DisplayMeasureTestPatchesModel::PatchesDone)
+    if (state != DisplayMeasureTestPatchesModel::PreCalStatus_PatchesDone)
         std::fprintf(stderr, "the profiling run ended in state %d\n", state);
     return double(timer.nsecsElapsed()) / 1000.0 / patches;
 }

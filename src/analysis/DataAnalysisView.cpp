@@ -117,18 +117,9 @@ DataAnalysisView::DataAnalysisView(DataAnalysisModel* model)
     checkedConnect(m_scene, SIGNAL(sgPatchMouseExit()), this, SLOT(onPatchMouseExit()));
     checkedConnect(this, SIGNAL(sgAnnotationsChanged()), m_scene, SLOT(onModelAnnotationsChanged()));
     connect(m_form->_aveargeDeltaEThresholdSlider, &GlintStyleSliderWidget::dataChanged, this,
-            [this](float v) {
-                m_averageThreshold = v;
-                if (StandardCriteria* criteria = m_statistics.currentStandard())
-                    criteria->setTolerance(1, v);
-                onUpdateStats();
-            });
-    connect(m_form->_maxDeltaEThresholdSlider, &GlintStyleSliderWidget::dataChanged, this, [this](float v) {
-        m_maximumThreshold = v;
-        if (StandardCriteria* criteria = m_statistics.currentStandard())
-            criteria->setTolerance(8, v);
-        onUpdateStats();
-    });
+            &DataAnalysisView::onAverageDeltaEThresholdChanged);
+    connect(m_form->_maxDeltaEThresholdSlider, &GlintStyleSliderWidget::dataChanged, this,
+            &DataAnalysisView::onMaxDeltaEThresholdChanged);
     checkedConnect(m_form->_cbxQADeltaE, SIGNAL(currentIndexChanged(int)), this,
                    SLOT(onDeltaESelectionChanged(int)));
     m_form->_deltaEExtraStatWidget->hide();
@@ -183,7 +174,7 @@ void DataAnalysisView::setCriteriaWidget(QWidget* widget)
     }
 }
 
-void DataAnalysisView::setTitleText(const QString& title)
+void DataAnalysisView::setPageTitle(const QString& title)
 {
     m_form->_pageTitleLbl->setText(title);
 }
@@ -1008,4 +999,23 @@ void DataAnalysisView::onShowDeltaEWarning()
         tr("The highest 10% of DeltaE values\nselected more than 10% of the data set measurements.\n\nDeltaE "
            "highlighting is therefore disabled for this analysis.\n\nThis can occur if the datasets contain "
            "multiple measurements\nwith the same DeltaE value (e.g., if all DeltaE values equal 0.00)."));
+}
+
+void DataAnalysisView::onAverageDeltaEThresholdChanged(float threshold)
+{
+    m_averageThreshold = threshold;
+    setThreshold(1, threshold);
+}
+
+void DataAnalysisView::onMaxDeltaEThresholdChanged(float threshold)
+{
+    m_maximumThreshold = threshold;
+    setThreshold(8, threshold);
+}
+
+void DataAnalysisView::setThreshold(int toleranceId, float threshold)
+{
+    if (StandardCriteria* criteria = m_statistics.currentStandard())
+        criteria->setTolerance(toleranceId, threshold);
+    onUpdateStats();
 }

@@ -51,7 +51,7 @@ public:
     void setPatchLayout(int kind, int count);
     Q_INVOKABLE void resetReferenceAndMeasurement();
     Q_INVOKABLE void reset() { resetReferenceAndMeasurement(); }
-    Q_INVOKABLE void setTitleText(const QString& title);
+    Q_INVOKABLE void setPageTitle(const QString& title);
     Q_INVOKABLE void prepareForPrinterQA();
     void selectDisplayStandard();
     void selectPrinterQAStandard();
@@ -112,10 +112,15 @@ private slots:
     void onSetDeltaEType(eDeltaEType deType);
     void on_btnSaveReport_clicked();
     void on_btnAddToTrending_clicked();
+    void on_btnIDEAlliance_clicked();
     void onShowDeltaEWarning();
+    void onAverageDeltaEThresholdChanged(float threshold);
+    void onMaxDeltaEThresholdChanged(float threshold);
     void onDeltaESelectionChanged(int index);
 
 private:
+    // The threshold becomes the limit of the tolerance in the current standard; the figures follow.
+    void setThreshold(int toleranceId, float threshold);
     struct ResultCells
     {
         QLabel* label;

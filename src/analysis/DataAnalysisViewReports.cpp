@@ -6,6 +6,8 @@
 #include "analysis/MeasurementDetailModel.h"
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
+#include "cgats/IDEAllianceOptionsDialog.h"
+#include "cgats/IDEAllianceOptionsInfo.h"
 #include "display/qa/trends/DisplayQATrendingFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -22,8 +24,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-// The page's report actions: the data analysis and verification reports, as HTML or PDF, and the
-// display QA result added to the display's trend.
+// The page's report actions: the data analysis and verification reports, as HTML or PDF, the
+// display QA result added to the display's trend, and the quality-report XML of a print QA run.
 
 namespace {
 
@@ -153,4 +155,37 @@ void DataAnalysisView::on_btnAddToTrending_clicked()
     NativeMessageBox::showNativeInformation(
         QApplication::activeWindow(), Customization::instance()->applicationName(),
         tr("This measurement was successfully added to the trend file."), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// ---- Quality-report XML ------------------------------------------------------------------------
+
+void DataAnalysisView::on_btnIDEAlliance_clicked()
+{
+    if (!m_form->_measurementDetailControl->detailModel()) {
+        analysisLog()->error(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral("DataAnalysisView::on_btnIDEAlliance_clicked(): getSourceModel() failed."));
+        return;
+    }
+    IDEAllianceOptionsInfo options;
+    {
+        IDEAllianceOptionsDialog dialog(options, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        options = dialog.options();
+    }
+    const QString key = QStringLiteral("IDEAllianceXMLPath");
+    PalvixSettings* settings = PalvixSettings::instance();
+    QString folder = settings->value(key).toString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString caption = tr("Export IDEAlliance Report as");
+    const QString proposed = folder + QDir::separator() + tr("NewIDEALLianceReport.xml");
+    const QString filter = QStringLiteral("*.xml");
+    QString chosenFilter;
+    const QString path = saveChooser() ? saveChooser()(nullptr, caption, proposed, filter, &chosenFilter)
+                                       : QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
+    if (path.isEmpty() || !m_model->writeIDEAllianceReport(path, options))
+        return;
+    settings->setValue(key, QFileInfo(path).absolutePath());
 }

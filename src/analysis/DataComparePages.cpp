@@ -76,7 +76,7 @@ QWidget* DataComparePages::makeComparisonPage(QWidget* parent, ModelFactory* mod
     page->setReportKind(0);
     page->setShowDataSetSelector(true);
     page->showAnalyzeButton(true);
-    page->setTitleText(QCoreApplication::translate("MainFrame", "Data Compare Tool"));
+    page->setPageTitle(QCoreApplication::translate("MainFrame", "Data Compare Tool"));
     return page;
 }
 
@@ -94,7 +94,7 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
     page->setReportKind(1);
     page->setShowDataSetSelector(false);
     page->showAnalyzeButton(false);
-    page->setTitleText(QCoreApplication::translate("MainFrame", "QA Report Tool"));
+    page->setPageTitle(QCoreApplication::translate("MainFrame", "QA Report Tool"));
     QPointer<DataAnalysisModel> held(model);
     QAReportSources::instance().controlWedgeName = [held] {
         const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;

@@ -4,18 +4,21 @@
 
 #include <QCoreApplication>
 
+QMap<int, QString> buildDeltaETypeNames()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("DataAnalysisView", text); };
+    return QMap<int, QString>{{kDeltaEAll, tr("∆E All")},
+                              {kDeltaE76, tr("∆E 1976")},
+                              {kDeltaECMC, tr("∆E CMC(1:1)")},
+                              {kDeltaE94, tr("∆E 1994(1:1:1)")},
+                              {kDeltaE2000, tr("∆E 2000(1:1:1)")}};
+}
+
 const QMap<int, QString>& deltaETypeNames()
 {
     static const QMap<int, QString> names = [] {
         qRegisterMetaType<eDeltaEType>("eDeltaEType");
-        const auto tr = [](const char* text) {
-            return QCoreApplication::translate("DataAnalysisView", text);
-        };
-        return QMap<int, QString>{{kDeltaEAll, tr("∆E All")},
-                                  {kDeltaE76, tr("∆E 1976")},
-                                  {kDeltaECMC, tr("∆E CMC(1:1)")},
-                                  {kDeltaE94, tr("∆E 1994(1:1:1)")},
-                                  {kDeltaE2000, tr("∆E 2000(1:1:1)")}};
+        return buildDeltaETypeNames();
     }();
     return names;
 }

@@ -16,7 +16,9 @@ enum eDeltaEType
 };
 Q_DECLARE_METATYPE(eDeltaEType)
 
-// The formulas' display names by type, "∆E All" included.
+// The formulas' display names by type, "∆E All" included: a new map, and the process-wide one built
+// from it once, in the language of that moment.
+QMap<int, QString> buildDeltaETypeNames();
 const QMap<int, QString>& deltaETypeNames();
 
 // The formula of the stored "DeltaE Type" (read as defaultText when missing) while the "Japan Color

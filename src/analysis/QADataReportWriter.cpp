@@ -290,28 +290,28 @@ void QADataReportWriter::writeSummaryRows()
 {
     int n = 0;
     for (int id : kSummaryOrder) {
-        const Tolerance* tolerance = m_criteria->getTolerance(id);
-        if (!tolerance)
-            continue;
-        const double limit = tolerance->getTolerance();
-        const QString limitText = limit == 0.0 ? QStringLiteral("&ndash;") : QString::number(limit, 'g', 6);
-        *m_stream << localizeDecimalPoint(
-            QStringLiteral("<tr class='%1'><td class='left'>&ensp;%2</td><td class='left'>&ensp;%3</td>"
-                           "<td class='left'>&ensp;%4</td>")
-                .arg(n % 2 == 0 ? QStringLiteral("bk0") : QStringLiteral("bk1"),
-                     tolerance->getLabel().toHtmlEscaped(), limitText,
-                     formatNumber(tolerance->getValue(), 2)));
-        QString colour = QStringLiteral("black");
-        QString status = QStringLiteral("&ndash;");
-        if (limit != 0.0) {
-            colour = tolerance->isPassed() ? QStringLiteral("green") : QStringLiteral("red");
-            status = tolerance->isPassed() ? tr("Pass") : tr("Fail");
-        }
-        *m_stream << QStringLiteral(
-                         "<td class='left' style='font-weight: bold; color: %1;'>&ensp;%2</td></tr>\n")
-                         .arg(colour, status);
-        ++n;
+        if (const Tolerance* tolerance = m_criteria->getTolerance(id))
+            writeSummaryRow(*tolerance, n++);
     }
+}
+
+void QADataReportWriter::writeSummaryRow(const Tolerance& tolerance, int n)
+{
+    const double limit = tolerance.getTolerance();
+    const QString limitText = limit == 0.0 ? QStringLiteral("&ndash;") : QString::number(limit, 'g', 6);
+    *m_stream << localizeDecimalPoint(
+        QStringLiteral("<tr class='%1'><td class='left'>&ensp;%2</td><td class='left'>&ensp;%3</td>"
+                       "<td class='left'>&ensp;%4</td>")
+            .arg(n % 2 == 0 ? QStringLiteral("bk0") : QStringLiteral("bk1"),
+                 tolerance.getLabel().toHtmlEscaped(), limitText, formatNumber(tolerance.getValue(), 2)));
+    QString colour = QStringLiteral("black");
+    QString status = QStringLiteral("&ndash;");
+    if (limit != 0.0) {
+        colour = tolerance.isPassed() ? QStringLiteral("green") : QStringLiteral("red");
+        status = tolerance.isPassed() ? tr("Pass") : tr("Fail");
+    }
+    *m_stream << QStringLiteral("<td class='left' style='font-weight: bold; color: %1;'>&ensp;%2</td></tr>\n")
+                     .arg(colour, status);
 }
 
 QString QADataReportWriter::deltaELabel() const

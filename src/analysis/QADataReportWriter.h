@@ -9,6 +9,7 @@ class QAbstractItemModel;
 class QColor;
 class QTextStream;
 class StandardCriteria;
+class Tolerance;
 
 namespace KcCT {
 class Patch;
@@ -53,6 +54,8 @@ private:
     void writeGeneralRow(const QString& label, const QString& value);
     void writeSummaryTable(bool open);
     void writeSummaryRows();
+    // The n-th row of the summary, counted from 0 over the tolerances written.
+    void writeSummaryRow(const Tolerance& tolerance, int n);
     void writeDataTable(bool open);
     QStringList dataColumns() const;
     void addDataTableRecords();

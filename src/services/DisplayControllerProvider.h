@@ -5,6 +5,7 @@
 #include <QString>
 
 class BaseDisplayController;
+class LuminanceCalibrationListener;
 
 // One connected display as the display selector lists it.
 struct DisplayEntry
@@ -45,4 +46,12 @@ public:
 
     // Whether the instrument controller of the identifier exists and its instrument is attached.
     virtual bool isInstrumentPresent(const QByteArray& instrumentIdentifier) = 0;
+
+    // Has the controller bring its display to the luminance; the listener hears when it is done.
+    // False when the controller cannot adjust the luminance.
+    virtual bool startLuminanceAdjustment(BaseDisplayController*, double, LuminanceCalibrationListener*)
+    {
+        return false;
+    }
+    virtual void endLuminanceAdjustment(BaseDisplayController*) {}
 };

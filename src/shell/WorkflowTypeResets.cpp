@@ -26,7 +26,7 @@ QList<Call> displayQACalls(const char* title)
     return {
         {"DisplayQAReferenceModel", "onEnterWorkflow", A::None, nullptr},
         {"QAReportView", "reset", A::None, nullptr},
-        {"QAReportView", "setTitleText", A::Text, title},
+        {"QAReportView", "setPageTitle", A::Text, title},
         {"QAReportView", "setWorkflowType", A::Type, nullptr},
     };
 }
@@ -99,7 +99,7 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
             {"MeasurementModel", "markWorkflowEntered", A::None, nullptr},
             {"MeasurementModel", "resetMeasurementCalibration", A::Initialize, nullptr},
             {"QAReportView", "prepareForPrinterQA", A::None, nullptr},
-            {"QAReportView", "setTitleText", A::Text, QT_TRANSLATE_NOOP("MainFrame", "Printer QA Tool")},
+            {"QAReportView", "setPageTitle", A::Text, QT_TRANSLATE_NOOP("MainFrame", "Printer QA Tool")},
             {"QAReportView", "setWorkflowType", A::Type, nullptr},
             {"QAReportModel", "clearPrinterQAInfo", A::None, nullptr},
         };

@@ -18,18 +18,24 @@
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
+#include "printer/qa/StandardCriteria.h"
+#include "printer/qa/Tolerance.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+#include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace KcCT;
@@ -102,6 +108,7 @@ private slots:
 private:
     QString path(const QString& name) const { return m_home.filePath(name); }
     QString hoverText(QLocale locale);
+    void exportQualityReport(DataAnalysisView& page);
 
     QTemporaryDir m_home;
     KeepStandard m_question;
@@ -326,6 +333,13 @@ void TestAnalysisPage::displayMeasurementsAgainstTheirReference()
     QCOMPARE(page->statistics().currentStandard(),
              page->statistics().standard(QualityStatistics::kDisplayQuality));
     QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
+    // A tighter average threshold becomes the standard's limit and fails the same run at once.
+    auto* average = page->findChild<GlintStyleSliderWidget*>("_aveargeDeltaEThresholdSlider");
+    emit average->dataChanged(0.01f);
+    QCOMPARE(page->statistics().currentStandard()->getTolerance(1)->getTolerance(), double(0.01f));
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("FAIL"));
+    emit average->dataChanged(15.0f);
+    QCOMPARE(page->findChild<QLabel*>("_resultsPassFailValLabel")->text(), QStringLiteral("PASS"));
     // The thresholds are kept when the display QA page is left.
     PalvixSettings::instance()->remove(QStringLiteral("DisplayQAMaxDeltaEThreshold"));
     host.hide();
@@ -438,6 +452,7 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
     PrinterQAInfo qa;
     qa.setControlWedgeType(kMediaWedge);
     qa.setControlWedgePatches(wedge);
+    qa.setReferencePatches(reference);
     TestChartInfo chart;
     chart.setTitle(QStringLiteral("Media wedge, press 2"));
     TestChartInfo referenceChart;
@@ -465,6 +480,7 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
     QVERIFY(page.findChild<QLabel*>("_deltaETotalTestLbl")->pixmap());
     const QString verdict = page.findChild<QLabel*>("_resultsPassFailValLabel")->text();
     QCOMPARE(verdict, page.overallPass() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    exportQualityReport(page);
     const QString folder = qEnvironmentVariable("TINTORRA_SCREENSHOTS");
     if (folder.isEmpty())
         return;
@@ -497,6 +513,38 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
              QStringLiteral("-dLastPage=1"),
              QStringLiteral("-sOutputFile=") + folder + QStringLiteral("/qa-report-pdf-page1.png"), pdf}),
         0);
+}
+
+// The hidden quality-report export of a print QA run: a refused options dialog writes nothing; an
+// accepted one proposes the home folder first and remembers the folder of the written file.
+void TestAnalysisPage::exportQualityReport(DataAnalysisView& page)
+{
+    const auto answerDialog = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    QString proposed;
+    DataAnalysisView::setSaveChooser(
+        [&](QWidget*, const QString&, const QString& offered, const QString& filter, QString*) {
+            proposed = offered;
+            return filter == QStringLiteral("*.xml") ? path("press.xml") : QString();
+        });
+    PalvixSettings::instance()->remove(QStringLiteral("IDEAllianceXMLPath"));
+    answerDialog(false);
+    QMetaObject::invokeMethod(&page, "on_btnIDEAlliance_clicked");
+    QVERIFY(proposed.isEmpty());
+    answerDialog(true);
+    QMetaObject::invokeMethod(&page, "on_btnIDEAlliance_clicked");
+    DataAnalysisView::setSaveChooser(nullptr);
+    QCOMPARE(proposed, QDir::homePath() + QDir::separator() + QStringLiteral("NewIDEALLianceReport.xml"));
+    QFile xml(path("press.xml"));
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    QVERIFY(xml.readAll().contains("DeltaE="));
+    QCOMPARE(PalvixSettings::instance()->value(QStringLiteral("IDEAllianceXMLPath")).toString(),
+             QFileInfo(xml).absolutePath());
 }
 
 QTEST_MAIN(TestAnalysisPage)

@@ -70,3 +70,21 @@ bool DisplayControllerFactory::isInstrumentPresent(const QByteArray& instrumentI
         CorvaneDevice::DeviceController::controllerForName(instrumentIdentifier.toStdString());
     return controller && controller->isOnline();
 }
+
+bool DisplayControllerFactory::startLuminanceAdjustment(BaseDisplayController* controller, double luminance,
+                                                        LuminanceCalibrationListener* listener)
+{
+    if (!controller) {
+        return false;
+    }
+    controller->setLuminanceCalibrationListener(listener);
+    controller->startLuminanceCalibration(luminance);
+    return true;
+}
+
+void DisplayControllerFactory::endLuminanceAdjustment(BaseDisplayController* controller)
+{
+    if (controller) {
+        controller->setLuminanceCalibrationListener(nullptr);
+    }
+}

@@ -23,6 +23,9 @@ public:
     bool openCurrentDisplay(BaseDisplayController* controller, int& code) override;
     void closeCurrentDisplay(BaseDisplayController* controller) override;
     bool isInstrumentPresent(const QByteArray& instrumentIdentifier) override;
+    bool startLuminanceAdjustment(BaseDisplayController* controller, double luminance,
+                                  LuminanceCalibrationListener* listener) override;
+    void endLuminanceAdjustment(BaseDisplayController* controller) override;
 
 private:
     DisplayProfileOptionsInfo* m_options;

@@ -31,6 +31,7 @@ namespace {
 constexpr int kSpectral = 12;
 constexpr int kXyz = 0;
 constexpr int kLab = 1;
+constexpr int kEmittedSpectrum = 1;
 constexpr int kPatchSettleMs = 200;
 
 Logger* displayLog()
@@ -241,6 +242,8 @@ bool BaseDeviceView::processMeasurements(const CorvaneDevice::Measurement& measu
     if (!spectrum) {
         return true;
     }
+    // The screen's own light: its colour is shown from the spectrum directly, not through Lab.
+    spectrum->setSpectralType(kEmittedSpectrum);
     KcCT::ColorValue* existing = nullptr;
     if (!value.getColorValue(kXyz, existing)) {
         auto* xyz = new KcCT::XYZColorValue;

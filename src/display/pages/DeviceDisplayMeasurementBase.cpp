@@ -63,7 +63,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
       m_calibrate(button(QStringLiteral("calibrateButton"), tr("Calibrate"))),
       m_cancelCalibration(button(QStringLiteral("cancelCalibrationButton"), tr("Cancel"))),
       m_measure(button(QStringLiteral("measureButton"), tr("Measure"))),
-      m_keep(button(QStringLiteral("keepMeasurementButton"), tr("Keep"))),
+      m_keep(button(QStringLiteral("keepMeasurementButton"), tr("Keep Measurement"))),
       m_save(button(QStringLiteral("saveButton"), tr("Save As..."))),
       m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
       m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)

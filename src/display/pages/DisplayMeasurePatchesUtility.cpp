@@ -41,3 +41,8 @@ QPixmap DisplayMeasurePatchesUtility::projectorPixmap() const
 {
     return QPixmap(QStringLiteral(":/Projector.png"));
 }
+
+QPixmap DisplayMeasurePatchesUtility::uniformityPixmap() const
+{
+    return QPixmap(QStringLiteral(":/LCD_MonitorUniformity.png"));
+}

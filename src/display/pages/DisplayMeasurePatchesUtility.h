@@ -15,6 +15,7 @@ public:
     QPixmap makeStatusPixmap(const QString& text) const;
     QPixmap monitorPixmap() const;
     QPixmap projectorPixmap() const;
+    QPixmap uniformityPixmap() const;
 
 private:
     DisplayMeasurePatchesUtility() = default;

@@ -97,7 +97,7 @@ bool DisplayMeasureTestPatchesModel::onPageShown()
         m_totalPatches += m_measurementInfo->getDisplayMeasurements(kind).size();
     }
     m_estimatedTime = int(Utilities::instance()->estimatedDisplayMeasurementTime(m_totalPatches));
-    m_state = MeasurePatch;
+    m_state = PreCalStatus_MeasurePatch;
     m_profilingFinished = false;
     return prepareNextTargets();
 }
@@ -179,9 +179,9 @@ int DisplayMeasureTestPatchesModel::processMeasurement(KcCT::MeasuredColorValue&
     KcCT::ColorValue* emissive = nullptr;
     if (!value.findColorValue(KcCT::ColorValue::emissiveColorSpaces(), emissive)) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No XYZ or Spectral data."));
-        return NoMeasurementData;
+        return PreCalStatus_NoMeasurementData;
     }
-    if (m_state == MeasurePatch) {
+    if (m_state == PreCalStatus_MeasurePatch) {
         m_state = processTargetMeasurement(value);
     }
     if (m_profilingFinished) {
@@ -193,24 +193,24 @@ int DisplayMeasureTestPatchesModel::processMeasurement(KcCT::MeasuredColorValue&
 int DisplayMeasureTestPatchesModel::processAfterProfiling(KcCT::MeasuredColorValue& value)
 {
     switch (m_state) {
-    case PatchesDone:
+    case PreCalStatus_PatchesDone:
         displayLog()->info(
             QStringLiteral("Done measuring test patches. Setting the next state to Measure White."));
-        return MeasureWhite;
-    case MeasureWhite:
+        return PreCalStatus_MeasureWhite;
+    case PreCalStatus_MeasureWhite:
         displayLog()->info(QStringLiteral("Received White measurement. "));
-        return storeXyz(value, true) ? MeasureBlack : SetMeasureError;
-    case MeasureBlack:
+        return storeXYZ(value, true) ? PreCalStatus_MeasureBlack : PreCalStatus_SetMeasureError;
+    case PreCalStatus_MeasureBlack:
         displayLog()->info(QStringLiteral("Received Black measurement. "));
-        return storeXyz(value, false) ? ResultsDone : SetMeasureError;
+        return storeXYZ(value, false) ? PreCalStatus_ResultsDone : PreCalStatus_SetMeasureError;
     case 4:
-        return ResultsDone;
+        return PreCalStatus_ResultsDone;
     default:
         return m_state;
     }
 }
 
-bool DisplayMeasureTestPatchesModel::storeXyz(const KcCT::MeasuredColorValue& value, bool white)
+bool DisplayMeasureTestPatchesModel::storeXYZ(const KcCT::MeasuredColorValue& value, bool white)
 {
     KcCT::ColorValue* found = nullptr;
     auto* xyz = value.getColorValue(kXyz, found) ? dynamic_cast<KcCT::XYZColorValue*>(found) : nullptr;
@@ -249,28 +249,28 @@ int DisplayMeasureTestPatchesModel::processTargetMeasurement(KcCT::MeasuredColor
     }
     KcCT::MeasuredColorValue* attached = nullptr;
     if (!patch.measuredColor(kEmissive, attached)) {
-        return SetTargetError;
+        return PreCalStatus_SetTargetError;
     }
     reportProgress();
     if (m_patchIndex + 1 < m_currentPatches.size()) {
         ++m_patchIndex;
-        return MeasurePatch;
+        return PreCalStatus_MeasurePatch;
     }
     if (m_uniformityPhase == 1) {
         m_measurementInfo->setUniformityPatches(m_currentPatches);
-        return UniformityDone;
+        return PreCalStatus_UniformityDone;
     }
     if (!setDisplayMeasurements(m_currentPatches)) {
         displayLog()->error(TINTORRA_LOG_LOCATION,
                             QStringLiteral("Error occurred setting patch measurements."));
-        return SetMeasureError;
+        return PreCalStatus_SetMeasureError;
     }
     if (!m_firstPass) {
         logMeasurementTables();
-        return PatchesDone;
+        return PreCalStatus_PatchesDone;
     }
     m_firstPass = false;
-    return prepareNextTargets() ? MeasurePatch : SetTargetError;
+    return prepareNextTargets() ? PreCalStatus_MeasurePatch : PreCalStatus_SetTargetError;
 }
 
 void DisplayMeasureTestPatchesModel::reportProgress()
@@ -377,9 +377,9 @@ void DisplayMeasureTestPatchesModel::setUniformityPhase(int phase)
 {
     m_uniformityPhase = phase;
     if (phase == 1) {
-        m_state = MeasurePatch;
+        m_state = PreCalStatus_MeasurePatch;
     } else if (phase == 2) {
-        m_state = MeasureWhite;
+        m_state = PreCalStatus_MeasureWhite;
     } else if (phase != 0) {
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("This should never happen."));
     }
@@ -450,7 +450,7 @@ void DisplayMeasureTestPatchesModel::onProfilingThreadFinished(bool profileCreat
         } else if (!writeMonitorTables(display)) {
             m_profilingStatus = kMonitorLutsFailed;
         } else {
-            m_state = MeasureWhite;
+            m_state = PreCalStatus_MeasureWhite;
         }
     }
     emit sgProfilingDone(m_profilingStatus);

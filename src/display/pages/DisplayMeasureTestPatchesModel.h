@@ -29,16 +29,16 @@ class DisplayMeasureTestPatchesModel : public QObject
 public:
     enum PreCalStatus
     {
-        PatchesDone = 0,
-        MeasurePatch = 1,
-        MeasureWhite = 2,
-        MeasureBlack = 3,
-        UniformityDone = 5,
-        UniformitySetLuminance = 7,
-        ResultsDone = 8,
-        NoMeasurementData = 9,
-        SetMeasureError = 10,
-        SetTargetError = 11
+        PreCalStatus_PatchesDone = 0,
+        PreCalStatus_MeasurePatch = 1,
+        PreCalStatus_MeasureWhite = 2,
+        PreCalStatus_MeasureBlack = 3,
+        PreCalStatus_UniformityDone = 5,
+        PreCalStatus_UniformitySetLuminance = 7,
+        PreCalStatus_ResultsDone = 8,
+        PreCalStatus_NoMeasurementData = 9,
+        PreCalStatus_SetMeasureError = 10,
+        PreCalStatus_SetTargetError = 11
     };
 
     DisplayMeasureTestPatchesModel(DisplayProfileOptionsInfo* options,
@@ -78,7 +78,7 @@ private:
     int processAfterProfiling(KcCT::MeasuredColorValue& value);
     bool setDisplayMeasurements(const KcCT::PatchList_t& measured);
     bool retargetExtraPatches(QString& error);
-    bool storeXyz(const KcCT::MeasuredColorValue& value, bool white);
+    bool storeXYZ(const KcCT::MeasuredColorValue& value, bool white);
     void logPatchMeasurements(const KcCT::PatchList_t& patches) const;
     void logMeasurementTables() const;
     void reportProgress();

@@ -10,6 +10,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/DisplayControllerProvider.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
@@ -218,7 +219,7 @@ void DisplayMeasureTestPatchesView::deviceControllerDidReceiveMeasurement(
         return;
     }
     KcCT::MeasuredColorValue value(kEmissive, nullptr);
-    int state = DisplayMeasureTestPatchesModel::NoMeasurementData;
+    int state = DisplayMeasureTestPatchesModel::PreCalStatus_NoMeasurementData;
     if (processMeasurements(list.front(), value)) {
         state = m_model->processMeasurement(value);
     }
@@ -228,22 +229,22 @@ void DisplayMeasureTestPatchesView::deviceControllerDidReceiveMeasurement(
 void DisplayMeasureTestPatchesView::actOnState(int state)
 {
     using M = DisplayMeasureTestPatchesModel;
-    if (state != M::NoMeasurementData) {
+    if (state != M::PreCalStatus_NoMeasurementData) {
         m_retried = false;
     }
     switch (state) {
-    case M::MeasurePatch:
+    case M::PreCalStatus_MeasurePatch:
         showAndMeasure(m_model->currentTargetColor());
         break;
-    case M::MeasureWhite:
+    case M::PreCalStatus_MeasureWhite:
         if (!m_model->measureUniformity()) {
             showAndMeasure(Qt::white);
         }
         break;
-    case M::MeasureBlack:
+    case M::PreCalStatus_MeasureBlack:
         showAndMeasure(Qt::black);
         break;
-    case M::UniformityDone:
+    case M::PreCalStatus_UniformityDone:
         displayLog()->info(
             QStringLiteral("Uniformity Measurements complete. Next step is to display the uniformity grid."));
         m_model->setUniformityPhase(2);
@@ -251,12 +252,12 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
         emit sgGetUniformityMeasurements();
         break;
     case 6:
-    case M::UniformitySetLuminance:
+    case M::PreCalStatus_UniformitySetLuminance:
         break;
-    case M::ResultsDone:
+    case M::PreCalStatus_ResultsDone:
         resultsDone();
         break;
-    case M::NoMeasurementData:
+    case M::PreCalStatus_NoMeasurementData:
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("XYZ data not available: %1").arg(state));
         // One more reading of the same patch; a second one without data ends the run.
         if (m_retried) {
@@ -267,15 +268,15 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
             measureAfterDelay();
         }
         break;
-    case M::SetMeasureError:
+    case M::PreCalStatus_SetMeasureError:
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("PreCalStatus_SetMeasureError detected."));
         finishMeasuring(false, QString());
         break;
-    case M::SetTargetError:
+    case M::PreCalStatus_SetTargetError:
         displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("PreCalStatus_SetTargetError detected."));
         finishMeasuring(false, QString());
         break;
-    case M::PatchesDone:
+    case M::PreCalStatus_PatchesDone:
     case 4:
         if (m_model->measureUniformity()) {
             m_model->setUniformityPhase(1);
@@ -374,7 +375,7 @@ void DisplayMeasureTestPatchesView::onProfilingDone(int errorStatus)
 
 void DisplayMeasureTestPatchesView::onMeasureWhitePatch()
 {
-    m_model->setState(DisplayMeasureTestPatchesModel::MeasureWhite);
+    m_model->setState(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite);
     m_cancelButton->show();
     showAndMeasure(Qt::white);
 }
@@ -385,7 +386,29 @@ void DisplayMeasureTestPatchesView::startWhiteAndBlackPoint()
     m_startOnShow = false;
     startPage();
     m_running = true;
-    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onMeasureWhitePatch(); });
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onSetTargetLuminance(); });
+}
+
+void DisplayMeasureTestPatchesView::onSetTargetLuminance()
+{
+    m_model->setState(DisplayMeasureTestPatchesModel::PreCalStatus_UniformitySetLuminance);
+    Customization* customization = Customization::instance();
+    DisplayControllerProvider* provider = customization->displayControllerProvider();
+    if (!provider || !provider->startLuminanceAdjustment(customization->currentDisplayController(),
+                                                         m_model->targetLuminance(), this)) {
+        // Nothing can set the display's luminance: white and black are measured as it stands.
+        displayLog()->info(QStringLiteral("No display controller adjusts the luminance."));
+        onMeasureWhitePatch();
+    }
+}
+
+void DisplayMeasureTestPatchesView::onLuminanceComplete(int)
+{
+    Customization* customization = Customization::instance();
+    if (DisplayControllerProvider* provider = customization->displayControllerProvider()) {
+        provider->endLuminanceAdjustment(customization->currentDisplayController());
+    }
+    onMeasureWhitePatch();
 }
 
 void DisplayMeasureTestPatchesView::resultsDone()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/LuminanceCalibrationListener.h"
 #include "display/uniformity/source/UniformityColorSource.h"
 
 class DisplayMeasureTestPatchesModel;
@@ -12,7 +13,7 @@ class QPushButton;
 // colour of the patch loop over the whole display, both passes, "Verifying..."
 // while the trial profile is built and its table loaded, then white and black
 // through the new table. Every run ends with exactly one sgMeasurementsDone.
-class DisplayMeasureTestPatchesView : public BaseDeviceView
+class DisplayMeasureTestPatchesView : public BaseDeviceView, private LuminanceCalibrationListener
 {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ signals:
     void sgGetUniformityMeasurements();
 
 public slots:
+    void onLuminanceComplete(int status);
     void showPageOnly();
     void hidePageOnly();
     void onShowMessage(const QString& message);
@@ -52,6 +54,7 @@ private slots:
     void onStatusMessage(const QString& message);
     void onProfilingDone(int errorStatus);
     void onShowDummyPatches();
+    void onSetTargetLuminance();
     void onMeasureWhitePatch();
     void onDelayedMeasureNextPatch();
 
@@ -59,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void onLuminanceCalibrationComplete(int statusCode) override { onLuminanceComplete(statusCode); }
     void actOnState(int state);
     void measureAfterDelay();
     void showAndMeasure(const QColor& color);

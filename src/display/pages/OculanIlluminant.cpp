@@ -2,13 +2,8 @@
 
 #include "colour/SpectralColorValue.h"
 #include "devices/OculanDeviceController.h"
-#include "profilepages/SpectralCurvePlot.h"
-#include "widgets/ReflectionContainerWidget.h"
 
-#include <QLayout>
 #include <QStackedWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -18,13 +13,8 @@ constexpr int kSpectral = 12;
 
 OculanIlluminant::OculanIlluminant(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : OculanAmbient(inWorkflowType3, isWhite, parent),
-      m_illuminantPage(addMeasurementPage(QStringLiteral("illuminantPage"))),
-      m_plotContainer(new ReflectionContainerWidget), m_plot(new SpectralCurvePlot)
+      m_illuminantPage(addMeasurementPage(QStringLiteral("illuminantPage"))), m_spectrum(m_illuminantPage)
 {
-    m_plot->setPlotType(2, false);
-    m_plotContainer->setObjectName(QStringLiteral("_reflectionContainerWidget"));
-    m_plotContainer->setWidget(m_plot);
-    m_illuminantPage->layout()->addWidget(m_plotContainer);
     setMeasureDelegate(&m_delegate);
     connect(&m_delegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement, this,
             &OculanIlluminant::onKeepWhiteLuminanceMeasurement);
@@ -33,7 +23,7 @@ OculanIlluminant::OculanIlluminant(bool inWorkflowType3, bool isWhite, QWidget* 
 void OculanIlluminant::preparePanel()
 {
     setMeasurementValid(false);
-    m_plot->clearCurves();
+    m_spectrum.clear();
     OculanAmbient::preparePanel();
 }
 
@@ -72,7 +62,7 @@ bool OculanIlluminant::drawHeldSpectrum()
         return false;
     }
     const QVector<double> values = found->coordinates();
-    m_plot->clearCurves();
+    m_spectrum.clear();
     refreshImages();
     drawSpectrum(values);
     return true;
@@ -80,22 +70,11 @@ bool OculanIlluminant::drawHeldSpectrum()
 
 bool OculanIlluminant::drawSpectrum(const QVector<double>& values)
 {
-    if (values.size() != SpectralCurvePlot::kSampleCount) {
-        return false;
-    }
-    double curve[SpectralCurvePlot::kSampleCount];
-    for (int i = 0; i < SpectralCurvePlot::kSampleCount; ++i) {
-        m_maximum = std::max(m_maximum, values[i]);
-        curve[i] = std::max(values[i], 0.0);
-    }
-    m_plot->setYAxisMaximum(m_maximum);
-    m_plot->addCurve(curve, tr("Custom Illuminant"));
-    m_plotContainer->updateReflection();
-    return true;
+    return m_spectrum.draw(values, tr("Custom Illuminant"));
 }
 
 void OculanIlluminant::refreshImages()
 {
     OculanAmbient::refreshImages();
-    m_plotContainer->updateReflection();
+    m_spectrum.refresh();
 }

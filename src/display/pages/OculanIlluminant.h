@@ -1,10 +1,8 @@
 #pragma once
 
+#include "display/pages/IlluminantSpectrum.h"
 #include "display/pages/OculanAmbient.h"
 #include "display/pages/WhiteLuminanceMeasureDelegate.h"
-
-class ReflectionContainerWidget;
-class SpectralCurvePlot;
 
 // The light of a viewing booth or lamp for a custom viewing illuminant: an
 // ambient reading that also draws the light's spectrum. Only a light brighter
@@ -21,7 +19,7 @@ public:
     void refreshImages() override;
     void deviceControllerDidReceiveMeasurement(CorvaneDevice::DeviceController* controller,
                                                const std::vector<CorvaneDevice::Measurement>& list) override;
-    SpectralCurvePlot* plot() const { return m_plot; }
+    SpectralCurvePlot* plot() const { return m_spectrum.plot(); }
     QWidget* illuminantPage() const { return m_illuminantPage; }
     // Draws a spectrum of 36 values against the brightest one drawn so far; other counts are not drawn.
     bool drawSpectrum(const QVector<double>& values);
@@ -34,7 +32,5 @@ private:
 
     WhiteLuminanceMeasureDelegate m_delegate;
     QWidget* m_illuminantPage;
-    ReflectionContainerWidget* m_plotContainer;
-    SpectralCurvePlot* m_plot;
-    double m_maximum = 0.0;
+    IlluminantSpectrum m_spectrum;
 };

@@ -3,9 +3,11 @@
 // flare page measuring the simulated screen from Next to the next page.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayAmbientPageModel.h"
 #include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
 #include "support/TemporaryHome.h"
@@ -58,6 +60,25 @@ KcCT::MeasuredColorValue spectralReading(double level)
     return value;
 }
 
+// A calibrated spectrophotometer, plugged in, its black taken and ready to measure.
+CorvaneSim::OculanUnit* plugReadyUnit(CorvaneDevice::OculanDeviceController* controller,
+                                      const QString& revision)
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* unit =
+        static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
+    if (!revision.isEmpty())
+        unit->setRevision(revision);
+    settle();
+    controller->calibrateBlack();
+    settle();
+    controller->advance();
+    controller->requestCalibration(false);
+    settle();
+    return unit;
+}
+
 } // namespace
 
 class TestDisplayFlare : public QObject
@@ -74,6 +95,7 @@ private slots:
     void refusedHandOverStartsTheRunAgain();
     void resetStartsFromZero();
     void oculanPageMeasuresTheScreen();
+    void ambientPageKeepsTheRoomLight();
 
 private:
     TemporaryHome m_home;
@@ -209,17 +231,7 @@ void TestDisplayFlare::oculanPageMeasuresTheScreen()
     World::instance().setScreenSource([](int, QPoint) { return QColor(Qt::black); });
     CorvaneDevice::OculanDeviceController* controller = OculanDisplayMeasurementBase::oculanController();
     QVERIFY(controller);
-    CorvaneSim::PlugOptions options;
-    options.calibrated = true;
-    auto* unit =
-        static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
-    unit->setRevision(QStringLiteral("E"));
-    settle();
-    controller->calibrateBlack();
-    settle();
-    controller->advance();
-    controller->requestCalibration(false);
-    settle();
+    CorvaneSim::OculanUnit* unit = plugReadyUnit(controller, QStringLiteral("E"));
 
     DisplayFlarePageModel model(m_options, &m_measurements);
     OculanDisplayFlarePageView page(&model, nullptr, "Oculan");
@@ -236,6 +248,37 @@ void TestDisplayFlare::oculanPageMeasuresTheScreen()
     QCOMPARE(m_measurements.flareMeasurements().size(), 5);
     QCOMPARE(page.progressBar()->value(), 5);
     controller->removeListener(&page);
+    unit->unplug();
+    settle();
+}
+
+// The ambient-light page: the unit is asked for its ambient head, Next stays off until it is there,
+// and one reading puts the room's illuminance into the options; a reading without one keeps the
+// earlier value.
+void TestDisplayFlare::ambientPageKeepsTheRoomLight()
+{
+    DisplayAmbientPageModel model(m_options);
+    KcCT::MeasuredColorValue dark = xyzReading(0.2);
+    QVERIFY(!model.processMeasurement(&dark));
+    QCOMPARE(m_options->ambient(), 250.0);
+
+    World::instance().reset(3);
+    World::instance().room().setIlluminance(400);
+    CorvaneDevice::OculanDeviceController* controller = OculanDisplayMeasurementBase::oculanController();
+    QVERIFY(controller);
+    CorvaneSim::OculanUnit* unit = plugReadyUnit(controller, QString());
+    OculanDisplayAmbientPageView page(&model, "Oculan");
+    controller->addListener(&page);
+    QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
+    page.startPage();
+    settle();
+    QCOMPARE(controller->mode(), std::string(KcStringGetCString(kKcDeviceModeSpotAmbientLight)));
+    emit page.indicatorWindow()->sgNextPageClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(changes.count(), 1, 20000);
+    QCOMPARE(changes.first().first().value<ePageAction>(), NextPage);
+    QVERIFY(qAbs(m_options->ambient() - 400) < 40);
+    controller->removeListener(&page);
+    page.hidePage();
     unit->unplug();
     settle();
 }

@@ -14,6 +14,7 @@
 #include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
 #include "display/pages/LumettoDisplayProjectorAngleFinderPageView.h"
+#include "display/pages/LumettoIlluminant.h"
 #include "display/pages/LumettoPaperInBooth.h"
 #include "display/pages/LumettoSecondDisplay.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -21,6 +22,8 @@
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
+
+#include "profilepages/SpectralCurvePlot.h"
 
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
@@ -65,6 +68,7 @@ private slots:
     void init();
     void cleanup();
     void diffuserSteersTheAmbientPanel();
+    void illuminantPanelShowsTheReadingOnItsPage();
     void wrongPositionMessage_data();
     void wrongPositionMessage();
     void secondDisplayMeasureFollowsThePatchWindow();
@@ -164,6 +168,32 @@ void TestDisplayLumettoPanels::diffuserSteersTheAmbientPanel()
     QVERIFY(qAbs(yxy->coordinates().value(0) -
                  DeviceDisplayMeasurementBase::recommendedLuminance(0.75 * lux)) < 1e-9);
     QVERIFY2(qAbs(lux - 1000) < 30, qPrintable(QString::number(lux)));
+    delete panel.statusControl();
+}
+
+// The spectrum-plot variant keeps the ambient reading like the ambient panel and shows it on its
+// illuminant page; only a spectrum of 36 values is drawn.
+void TestDisplayLumettoPanels::illuminantPanelShowsTheReadingOnItsPage()
+{
+    World::instance().room().setIlluminance(50);
+    LumettoIlluminant panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    panel.connectDevice();
+    plug(true);
+    QTest::mouseClick(measureButton(&panel), Qt::LeftButton);
+    settleWorld();
+    QVERIFY(panel.isMeasurementValid());
+    QCOMPARE(panel.measurementStack()->currentWidget(), panel.illuminantPage());
+    KcCT::ColorValue* yxy = nullptr;
+    QVERIFY(panel.measurement().getColorValue(4, yxy));
+    QCOMPARE(yxy->coordinates().value(0), 80.0);
+    QVERIFY(panel.plot()->curves().isEmpty());
+    QVERIFY(!panel.drawSpectrum(QVector<double>(31, 1.0)));
+    QVERIFY(panel.drawSpectrum(QVector<double>(36, -1.0)));
+    QCOMPARE(panel.plot()->curves().size(), 1);
+    panel.preparePanel();
+    QVERIFY(panel.plot()->curves().isEmpty());
     delete panel.statusControl();
 }
 

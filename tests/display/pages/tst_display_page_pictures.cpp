@@ -68,6 +68,7 @@ void TestDisplayPagePictures::devicePicturesLoad()
     BaseDeviceView page(nullptr, "Oculan");
     QVERIFY(!DisplayMeasurePatchesUtility::instance()->monitorPixmap().isNull());
     QVERIFY(!DisplayMeasurePatchesUtility::instance()->projectorPixmap().isNull());
+    QVERIFY(!DisplayMeasurePatchesUtility::instance()->uniformityPixmap().isNull());
 }
 
 QTEST_MAIN(TestDisplayPagePictures)

@@ -1,8 +1,11 @@
 // The full-screen page factory with two simulated instruments: the pages that need a ready
-// instrument, and the pages bound to the default instrument when the user picks another one.
+// instrument, and the pages bound to the default instrument when the user picks another one; and
+// the Measurement step's instrument panel, which follows the default instrument too.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/BaseDisplayMeasurementView.h"
+#include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
@@ -14,10 +17,14 @@
 
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
 #include "services/DeviceSettings.h"
 #include "services/TintorraCustomization.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QPointer>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +43,16 @@ public:
     bool isTintorraEdition() const override { return false; }
 };
 
+// A Measurement step page reduced to its instrument hosts and its options.
+class MeasurementStep : public BaseDisplayMeasurementView
+{
+public:
+    QWidget* optionsWidget() const override { return m_options.get(); }
+
+private:
+    std::unique_ptr<QWidget> m_options = std::make_unique<QWidget>();
+};
+
 } // namespace
 
 class TestDisplayDeviceFactory : public QObject
@@ -47,6 +64,7 @@ private slots:
     void cleanupTestCase();
     void pagesWithoutAnInstrumentWantOneReady();
     void anotherDefaultInstrumentGetsItsOwnPages();
+    void measurementStepSwapsTheInstrumentPanel();
 
 private:
     TemporaryHome m_home;
@@ -124,6 +142,34 @@ void TestDisplayDeviceFactory::anotherDefaultInstrumentGetsItsOwnPages()
     oculan->unplug();
     lumetto->unplug();
     settleWorld();
+}
+
+void TestDisplayDeviceFactory::measurementStepSwapsTheInstrumentPanel()
+{
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    QWidget statusHost;
+    QWidget panelHost;
+    new QVBoxLayout(&statusHost);
+    new QVBoxLayout(&panelHost);
+    MeasurementStep step;
+    step.setHostWidgets(&statusHost, &panelHost, true);
+    QPointer<DeviceDisplayMeasurementBase> first = step.measurementPanel();
+    QVERIFY(first);
+    QCOMPARE(first->metaObject()->className(), "OculanDisplayMeasurement");
+    QVERIFY(!step.optionsWidget()->isHidden());
+
+    QSignalSpy replaced(&step, &BaseDisplayMeasurementView::sgPanelReplaced);
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Vistrel"));
+    QVERIFY(first.isNull());
+    DeviceDisplayMeasurementBase* second = step.measurementPanel();
+    QVERIFY(second);
+    QCOMPARE(second->metaObject()->className(), "LumettoDisplayMeasurement");
+    QCOMPARE(second->parentWidget(), &panelHost);
+    QCOMPARE(second->statusControl()->parentWidget(), &statusHost);
+    // The colorimeter has no measuring options to offer.
+    QVERIFY(step.optionsWidget()->isHidden());
+    QVERIFY(!replaced.isEmpty());
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
 }
 
 QTEST_MAIN(TestDisplayDeviceFactory)

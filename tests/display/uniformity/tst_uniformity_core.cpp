@@ -1,11 +1,13 @@
 #include "UniformityFixtures.h"
 #include "support/TemporaryHome.h"
 
+#include "display/controller/DisplayControllerFactory.h"
 #include "display/controller/LibraryDisplayController.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/LuminanceCalibrationListener.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/core/GridWidget.h"
@@ -48,6 +50,49 @@ QString order(const QList<UniformityScreenCell>& cells)
         out << QStringLiteral("%1%2").arg(cell.row).arg(cell.column);
     return out.join(QLatin1Char(' '));
 }
+
+} // namespace
+
+namespace {
+
+// The display side as far as a luminance adjustment goes: it either takes the request and keeps the
+// listener, or has nothing that adjusts.
+class LuminanceSide : public DisplayControllerProvider
+{
+public:
+    QList<DisplayEntry> displays() const override { return {}; }
+    int currentDisplayPosition() const override { return -1; }
+    int chosenDisplayIndex() const override { return 0; }
+    QString displayOptionsText() const override { return QString(); }
+    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
+    {
+        return nullptr;
+    }
+    void destroyController(BaseDisplayController*) override {}
+    bool openCurrentDisplay(BaseDisplayController*, int&) override { return false; }
+    void closeCurrentDisplay(BaseDisplayController*) override {}
+    bool isInstrumentPresent(const QByteArray&) override { return false; }
+    bool startLuminanceAdjustment(BaseDisplayController*, double target,
+                                  LuminanceCalibrationListener* heard) override
+    {
+        luminance = target;
+        listener = heard;
+        return adjusts;
+    }
+    void endLuminanceAdjustment(BaseDisplayController*) override { ended = true; }
+
+    bool adjusts = false;
+    double luminance = -1;
+    LuminanceCalibrationListener* listener = nullptr;
+    bool ended = false;
+};
+
+class StatusListener : public LuminanceCalibrationListener
+{
+public:
+    void onLuminanceCalibrationComplete(int statusCode) override { status = statusCode; }
+    int status = -1;
+};
 
 } // namespace
 
@@ -478,6 +523,53 @@ private slots:
         page.showPatchColor(requested);
         QCOMPARE(page.displayedColor(), shown);
         QCOMPARE(displayLog().count("setUniformity(false) failed.") > before, scaled);
+    }
+
+    void whiteAndBlackWaitForTheLuminanceAdjustment_data()
+    {
+        QTest::addColumn<bool>("adjusts");
+        QTest::newRow("controller adjusts") << true;
+        QTest::newRow("nothing adjusts") << false;
+    }
+
+    // After a correction the display is first brought to the target luminance; white is measured
+    // when the controller says it is done, or at once when nothing can adjust the luminance.
+    void whiteAndBlackWaitForTheLuminanceAdjustment()
+    {
+        QFETCH(bool, adjusts);
+        LuminanceSide side;
+        side.adjusts = adjusts;
+        Customization::instance()->setDisplayControllerProvider(&side);
+        DisplayMeasurementInfo measurements;
+        DisplayMeasureTestPatchesModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+        DisplayMeasureTestPatchesView page(&model, nullptr, "Tintorra");
+        page.startWhiteAndBlackPoint();
+        QTRY_VERIFY(side.luminance >= 0);
+        QCOMPARE(side.luminance, model.targetLuminance());
+        QCOMPARE(model.state(), adjusts
+                                    ? int(DisplayMeasureTestPatchesModel::PreCalStatus_UniformitySetLuminance)
+                                    : int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+        if (adjusts) {
+            side.listener->onLuminanceCalibrationComplete(0);
+            QVERIFY(side.ended);
+            QCOMPARE(model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+        }
+        Customization::instance()->setDisplayControllerProvider(nullptr);
+        page.hidePage();
+    }
+
+    // The display side hands the end of a controller's luminance run to the page that asked for it.
+    void controllerReportsTheEndOfTheAdjustment()
+    {
+        DisplayControllerFactory factory(DisplayProfileOptionsInfo::getInstance());
+        LibraryDisplayController controller(DisplayProfileOptionsInfo::getInstance(), "Tintorra");
+        StatusListener listener;
+        QVERIFY(!factory.startLuminanceAdjustment(nullptr, 120, &listener));
+        QVERIFY(factory.startLuminanceAdjustment(&controller, 120, &listener));
+        controller.onCalibrationComplete(4);
+        QCOMPARE(listener.status, 4);
+        factory.endLuminanceAdjustment(&controller);
+        QVERIFY(!controller.luminanceCalibrationListener());
     }
 
     void libraryControllerRefusesWhatItCannotCorrect_data()

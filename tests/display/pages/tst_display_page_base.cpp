@@ -1,0 +1,192 @@
+// The full-screen page base: Next and Previous wait for the reading under way, a failing or
+// re-moded instrument sends the page back, readings become complete emissive values, the patch is
+// painted only through a painter, and only the colorimeter has a position to check.
+#include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayPageClock.h"
+#include "display/pages/PlaceDeviceInCenterWindow.h"
+#include "display/pages/ScreenPatchesPainter.h"
+#include "support/DeviceReading.h"
+
+#include "colour/MeasuredColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "widgets/ConfirmationMessage.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class Page : public BaseDeviceView
+{
+public:
+    explicit Page(ScreenPatchesPainter* painter = nullptr) : BaseDeviceView(painter, "no such instrument") {}
+    using BaseDeviceView::onNextPageClicked;
+    using BaseDeviceView::onPreviousPageClicked;
+};
+
+QVector<double> coordinates(const KcCT::MeasuredColorValue& value, int colorSpace)
+{
+    KcCT::ColorValue* found = nullptr;
+    return value.getColorValue(colorSpace, found) && found ? found->coordinates() : QVector<double>();
+}
+
+} // namespace
+
+class TestDisplayPageBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DisplayPageClock::setScale(0); }
+    void pageChangeWaitsForTheReading();
+    void instrumentTroubleSendsThePageBack_data();
+    void instrumentTroubleSendsThePageBack();
+    void readingsBecomeCompleteValues_data();
+    void readingsBecomeCompleteValues();
+    void patchNeedsAPainter();
+    void halfSizePatchIsCentred();
+    void onlyTheColorimeterHasAPosition();
+    void placementPictureCentredOnThePoint_data();
+    void placementPictureCentredOnThePoint();
+};
+
+void TestDisplayPageBase::pageChangeWaitsForTheReading()
+{
+    Page page;
+    QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
+    page.showPage(NextPage);
+    page.onPreviousPageClicked();
+    page.onNextPageClicked();
+    QVERIFY(changes.isEmpty());
+    // The reading has come back: Next wins over Previous.
+    QVERIFY(page.continuePendingPageChange());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).value<ePageAction>(), NextPage);
+    // A new showing forgets both requests; going back leaves at once.
+    page.showPage(NextPage);
+    QVERIFY(!page.continuePendingPageChange());
+    page.returnToPreviousPage();
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(1).at(0).value<ePageAction>(), PreviousPage);
+}
+
+void TestDisplayPageBase::instrumentTroubleSendsThePageBack_data()
+{
+    QTest::addColumn<bool>("failure");
+    QTest::addColumn<QColor>("patch");
+    QTest::newRow("error") << true << QColor(Qt::white);
+    QTest::newRow("mode changed") << false << QColor();
+}
+
+void TestDisplayPageBase::instrumentTroubleSendsThePageBack()
+{
+    QFETCH(bool, failure);
+    QFETCH(QColor, patch);
+    Page page;
+    QSignalSpy changes(&page, &BaseDeviceView::sgChangePage);
+    page.showPage(NextPage);
+    if (failure)
+        page.deviceControllerDidFail(nullptr, 7);
+    else
+        page.deviceControllerDidChangeMode(nullptr, "Ambient");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).value<ePageAction>(), PreviousPage);
+    QCOMPARE(page.displayedColor(), patch);
+}
+
+void TestDisplayPageBase::readingsBecomeCompleteValues_data()
+{
+    QTest::addColumn<bool>("reportsXyz");
+    QTest::addColumn<bool>("hasSpectrum");
+    QTest::newRow("spectrum and XYZ") << true << true;
+    QTest::newRow("spectrum only") << false << true;
+    QTest::newRow("colorimeter") << true << false;
+}
+
+void TestDisplayPageBase::readingsBecomeCompleteValues()
+{
+    QFETCH(bool, reportsXyz);
+    QFETCH(bool, hasSpectrum);
+    Reading reading("SpotEmission");
+    if (reportsXyz)
+        reading.add("XYZ", {10, 20, 30});
+    if (hasSpectrum)
+        reading.add("Spectral", QVector<double>(36, 0.1), nullptr, "380", "730");
+    KcCT::MeasuredColorValue value(5, nullptr);
+    QVERIFY(BaseDeviceView::processMeasurements(reading.measurement(), value));
+    const QVector<double> xyz = coordinates(value, 0);
+    QCOMPARE(xyz.size(), 3);
+    // What the instrument reported stays as it was; only what is missing comes from the spectrum.
+    if (reportsXyz)
+        QCOMPARE(xyz, (QVector<double>{10, 20, 30}));
+    QCOMPARE(coordinates(value, 1).size(), hasSpectrum ? 3 : 0);
+    KcCT::ColorValue* spectrum = nullptr;
+    if (hasSpectrum) {
+        QVERIFY(value.getColorValue(12, spectrum));
+        QCOMPARE(static_cast<KcCT::SpectralColorValue*>(spectrum)->spectralType(), 1);
+    }
+}
+
+void TestDisplayPageBase::patchNeedsAPainter()
+{
+    Page bare;
+    bare.showPatchColor(Qt::red);
+    QVERIFY(!bare.displayedColor().isValid());
+    ScreenPatchesPainter painter;
+    Page page(&painter);
+    page.showPatchColor(Qt::red);
+    QCOMPARE(page.displayedColor(), QColor(Qt::red));
+    QVERIFY(painter.paintingEnabled());
+    QCOMPARE(painter.color(), QColor(Qt::red));
+}
+
+void TestDisplayPageBase::halfSizePatchIsCentred()
+{
+    QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), false), QRect(0, 0, 200, 100));
+    QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), true), QRect(50, 25, 100, 50));
+    ScreenPatchesPainter painter;
+    painter.resize(200, 100);
+    painter.setColor(Qt::green);
+    painter.setHalfSize(true);
+    painter.setPaintingEnabled(true);
+    const QImage picture = painter.grab().toImage();
+    QCOMPARE(picture.pixelColor(100, 50), QColor(Qt::green));
+    QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::black));
+}
+
+void TestDisplayPageBase::onlyTheColorimeterHasAPosition()
+{
+    Page page;
+    QPointer<ConfirmationMessage> message =
+        new ConfirmationMessage(QStringLiteral("Is the device resting flat on the screen?"), QString(),
+                                nullptr, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(!page.checkSensorPosition(message, QPoint(700, 0)));
+    QVERIFY(message.isNull());
+}
+
+void TestDisplayPageBase::placementPictureCentredOnThePoint_data()
+{
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("monitor") << false << ":/deviceimages/OculanMonitorCal_place_sm.png";
+    QTest::newRow("projector") << true << ":/deviceimages/ProjectorScreen_sm.png";
+}
+
+void TestDisplayPageBase::placementPictureCentredOnThePoint()
+{
+    QFETCH(bool, projector);
+    QFETCH(QString, picture);
+    PlaceDeviceInCenterWindow window;
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    window.showAt(QPoint(500, 400), projector);
+    const QPixmap expected(picture);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(window.pictureLabel()->pixmap()->toImage(), expected.toImage());
+    QCOMPARE(window.pos(), QPoint(500 - expected.width() / 2, 400 - expected.height() / 2));
+}
+
+QTEST_MAIN(TestDisplayPageBase)
+#include "tst_display_page_base.moc"
