@@ -113,6 +113,7 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onUpdateView();
+    showPresets();
     m_measuring->attach();
     if (m_noDisplaysFound) {
         showNoDisplaysWarning();

@@ -106,6 +106,7 @@ private slots:
     void onDeviceOnline(bool online);
     void timeout();
     void on_chkSameAsWhite_clicked(bool checked);
+    void on_presetCombobox_activated(QString presetSelected);
 
 private:
     void fillWhitePointCombo();
@@ -123,6 +124,8 @@ private:
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();
+    void showPresets();
+    void fillPresetCombo();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
     void showDetails();

@@ -132,6 +132,13 @@ public:
     bool showsWhitePointDetails() const override { return true; }
 };
 
+// The plain-style edition, whose simple display workflow offers the stored settings files as presets.
+class PlainStyleEdition : public Customization
+{
+public:
+    bool isPlainStyleEdition() const override { return true; }
+};
+
 // An edition that offers the white measurement and works with the dial instrument.
 class DialWhiteEdition : public FreeWhiteEdition
 {

@@ -648,6 +648,81 @@ private slots:
         Customization::setInstance(nullptr);
     }
 
+    // Stored settings files are offered by name in the plain-style edition's simple display workflow;
+    // the remembered one is loaded at showing, a chosen one is loaded and remembered.
+    void presetFiles_data()
+    {
+        QTest::addColumn<bool>("plainStyle");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<QString>("lastPreset");
+        const QStringList both{QStringLiteral("Studio"), QStringLiteral("Darkroom")};
+        const QStringList sorted{QStringLiteral("Darkroom"), QStringLiteral("Studio")};
+        QTest::newRow("no files") << true << QStringList() << QString() << QString() << QStringList() << 120.0
+                                  << "Custom";
+        QTest::newRow("two files, none remembered")
+            << true << both << QString() << QString() << sorted << 120.0 << "Custom";
+        QTest::newRow("remembered file reloaded")
+            << true << both << "Studio" << QString() << sorted << 100.0 << "Studio";
+        QTest::newRow("chosen file loaded and remembered") << true << both << "Studio"
+                                                           << "Darkroom" << sorted << 80.0 << "Darkroom";
+        QTest::newRow("remembered file gone")
+            << true << QStringList{QStringLiteral("Darkroom")} << "Studio" << QString()
+            << QStringList{QStringLiteral("Darkroom")} << 120.0 << "Studio";
+        QTest::newRow("other editions")
+            << false << both << "Studio" << QString() << QStringList() << 120.0 << "Studio";
+    }
+
+    void presetFiles()
+    {
+        QFETCH(bool, plainStyle);
+        QFETCH(QStringList, files);
+        QFETCH(QString, remembered);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, listed);
+        QFETCH(double, luminance);
+        QFETCH(QString, lastPreset);
+        QDir folder(WorkspaceUtilities::displayProfileOptionsPath());
+        folder.removeRecursively();
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfileEasy, TestChartColorSpace(0));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        const QMap<QString, int> luminanceOf{{QStringLiteral("Studio"), 100},
+                                             {QStringLiteral("Darkroom"), 80}};
+        for (const QString& name : files) {
+            model.setCustomLuminance(luminanceOf.value(name));
+            QVERIFY(model.save(folder.filePath(name + QStringLiteral(".dpxf"))));
+        }
+        m_options.setDefaults(3);
+        if (!remembered.isEmpty()) {
+            WorkflowSettings::instance()->setLastPresetSelected(remembered);
+        }
+        PlainStyleEdition plain;
+        Customization::setInstance(plainStyle ? &plain : nullptr);
+        {
+            os::RecordingMessageBoxAnswerer boxes;
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            if (!chosen.isEmpty()) {
+                choose(&page, "presetCombobox", chosen);
+            }
+            auto* presets = page.findChild<QComboBox*>(QStringLiteral("presetCombobox"));
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("presetWidget"))->isVisible(), plainStyle);
+            QStringList shown;
+            for (int i = 0; i < presets->count(); ++i) {
+                shown << presets->itemText(i);
+            }
+            QCOMPARE(shown, listed);
+            QCOMPARE(m_options.luminance(), luminance);
+            QCOMPARE(WorkflowSettings::instance()->lastPresetSelected(), lastPreset);
+            QVERIFY(boxes.requests().isEmpty());
+        }
+        Customization::setInstance(nullptr);
+    }
+
 private:
     TemporaryHome m_home;
     DisplayProfileOptionsInfo m_options;
