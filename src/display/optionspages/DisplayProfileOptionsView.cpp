@@ -301,11 +301,19 @@ void DisplayProfileOptionsView::fillGammaCombo()
 void DisplayProfileOptionsView::onUpdateView()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
-    m_ui->displaySettingsTitleLabel->setText(m_title);
     const eWorkflowType type = WorkflowModel::workflowType();
+    m_ui->displaySettingsTitleLabel->setText(pageTitle(type));
+    // The easy-mode titles name the task and take the icon's room.
+    m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
+                                             type != eWorkflowType::ProjectorProfileEasy);
     m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
                                           type == eWorkflowType::DisplayProfileEasy);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
+    // Projector runs keep flare correction off, so only display runs offer it.
+    m_ui->veltrimWidget->setVisible(
+        (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy) &&
+        Customization::instance()->offersFlareCorrection());
+    m_ui->chkFlare->setChecked(options->useVeltrim());
     fillWhitePointCombo();
     fillFileCombos();
     fillLuminanceCombo();
@@ -898,8 +906,20 @@ void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)
     trace("DisplayProfileOptionsView::onWorkflowChanged ===========");
 }
 
+// The workflows started from the easy-mode landing page name the task instead of the settings file.
+QString DisplayProfileOptionsView::pageTitle(eWorkflowType type) const
+{
+    if (type == eWorkflowType::DisplayProfileEasy) {
+        return tr("Choose your display's target white point and luminance");
+    }
+    if (type == eWorkflowType::ProjectorProfileEasy) {
+        return tr("Choose your projector's target white point");
+    }
+    return m_title;
+}
+
 void DisplayProfileOptionsView::onSetDisplaySettingsTitleString(QString title)
 {
     m_title = title;
-    m_ui->displaySettingsTitleLabel->setText(title);
+    m_ui->displaySettingsTitleLabel->setText(pageTitle(WorkflowModel::workflowType()));
 }

@@ -98,6 +98,7 @@ private slots:
     void on_cbMeasureModes_activated(int index);
     void on_cbLumMeasureModes_activated(int index);
     void on_chkWarmupMessage_clicked(bool checked);
+    void on_chkFlare_clicked(bool checked);
     void onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepWhiteLuminanceMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepMeasuredBlackLuminance(KcCT::MeasuredColorValue& measured);
@@ -125,6 +126,7 @@ private:
     void fillContrastCombo();
     void fillGammaCombo();
     void showPresets();
+    QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);

@@ -213,6 +213,14 @@ void DisplayProfileOptionsView::on_chkWarmupMessage_clicked(bool checked)
     m_ui->warmupMessageWidget->setVisible(!checked);
 }
 
+// Flare readings change the profile's targets, so what was measured without them no longer holds.
+void DisplayProfileOptionsView::on_chkFlare_clicked(bool checked)
+{
+    m_model->options()->setUseVeltrim(checked);
+    trace("DisplayProfileOptionsView::on_chkFlare_clicked =====");
+    resetDisplayMeasurementInfo();
+}
+
 void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInfo di)
 {
     if (QWidget* window = Utilities::screenWidget()) {

@@ -190,6 +190,66 @@ private slots:
         }
     }
 
+    // The easy-mode workflows name the task; the others show the settings file's name.
+    void pageTitles_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << "Default Display Settings";
+        QTest::newRow("display, easy mode") << int(eWorkflowType::DisplayProfileEasy)
+                                            << "Choose your display's target white point and luminance";
+        QTest::newRow("projector, easy mode")
+            << int(eWorkflowType::ProjectorProfileEasy) << "Choose your projector's target white point";
+    }
+
+    void pageTitles()
+    {
+        QFETCH(int, workflow);
+        QFETCH(QString, title);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.onUpdateView();
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("displaySettingsTitleLabel"))->text(), title);
+    }
+
+    // Display runs offer flare correction; ticking it changes the targets, so the measurement steps
+    // lose their ticks.
+    void flareCorrection_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << true;
+        QTest::newRow("display, easy mode") << int(eWorkflowType::DisplayProfileEasy) << true;
+        QTest::newRow("projector") << int(eWorkflowType::ProjectorProfile) << false;
+        QTest::newRow("projector, easy mode") << int(eWorkflowType::ProjectorProfileEasy) << false;
+    }
+
+    void flareCorrection()
+    {
+        QFETCH(int, workflow);
+        QFETCH(bool, offered);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QCOMPARE(page.findChild<QWidget*>(QStringLiteral("veltrimWidget"))->isVisible(), offered);
+        if (!offered) {
+            return;
+        }
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkFlare"));
+        QVERIFY(!box->isChecked());
+        QSignalSpy ticks(&page, &DisplayProfileOptionsView::sgWorkflowStepSetGreen);
+        box->click();
+        QVERIFY(m_options.useVeltrim());
+        QVERIFY(ticks.contains({QVariant::fromValue(eWorkflowStep::DisplayMeasurement), false}));
+        m_options.setUseVeltrim(false);
+        page.onUpdateView();
+        QVERIFY(!box->isChecked());
+    }
+
     void settingsFileThroughThePage()
     {
         os::RecordingMessageBoxAnswerer boxes;
