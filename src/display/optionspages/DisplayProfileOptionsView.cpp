@@ -298,21 +298,25 @@ void DisplayProfileOptionsView::fillGammaCombo()
     }
 }
 
-void DisplayProfileOptionsView::onUpdateView()
+// The title and the sections the workflow type offers.
+void DisplayProfileOptionsView::onUpdateColorSpaceControls()
 {
-    const DisplayProfileOptionsInfo* options = m_model->options();
     const eWorkflowType type = WorkflowModel::workflowType();
+    const bool display = type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy;
     m_ui->displaySettingsTitleLabel->setText(pageTitle(type));
     // The easy-mode titles name the task and take the icon's room.
     m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
                                              type != eWorkflowType::ProjectorProfileEasy);
-    m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
-                                          type == eWorkflowType::DisplayProfileEasy);
+    m_ui->customControlWidget->setVisible(display);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     // Projector runs keep flare correction off, so only display runs offer it.
-    m_ui->veltrimWidget->setVisible(
-        (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy) &&
-        Customization::instance()->offersFlareCorrection());
+    m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
+}
+
+void DisplayProfileOptionsView::onUpdateView()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    onUpdateColorSpaceControls();
     m_ui->chkFlare->setChecked(options->useVeltrim());
     fillWhitePointCombo();
     fillFileCombos();

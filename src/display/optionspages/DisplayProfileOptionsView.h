@@ -41,6 +41,7 @@ public:
 
 public slots:
     void onUpdateView();
+    void onUpdateColorSpaceControls();
     void onWorkflowChanged(eWorkflowType workflow);
     void onSetDisplaySettingsTitleString(QString title);
     void onDisplayProfileOptionsDropped(QString path);
