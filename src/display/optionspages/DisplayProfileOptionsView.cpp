@@ -311,6 +311,8 @@ void DisplayProfileOptionsView::onUpdateColorSpaceControls()
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     // Projector runs keep flare correction off, so only display runs offer it.
     m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
+    m_ui->ambientLightControlWidget->setVisible(display &&
+                                                Customization::instance()->showsAmbientLightOptions());
 }
 
 void DisplayProfileOptionsView::onUpdateView()
@@ -318,6 +320,7 @@ void DisplayProfileOptionsView::onUpdateView()
     const DisplayProfileOptionsInfo* options = m_model->options();
     onUpdateColorSpaceControls();
     m_ui->chkFlare->setChecked(options->useVeltrim());
+    m_ui->chkAmbientLightSmartControl->setChecked(options->useCIECAM02());
     fillWhitePointCombo();
     fillFileCombos();
     fillLuminanceCombo();

@@ -100,6 +100,7 @@ private slots:
     void on_cbLumMeasureModes_activated(int index);
     void on_chkWarmupMessage_clicked(bool checked);
     void on_chkFlare_clicked(bool checked);
+    void on_chkAmbientLightSmartControl_clicked(bool checked);
     void onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepWhiteLuminanceMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepMeasuredBlackLuminance(KcCT::MeasuredColorValue& measured);

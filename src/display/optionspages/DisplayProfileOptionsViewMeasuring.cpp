@@ -221,6 +221,14 @@ void DisplayProfileOptionsView::on_chkFlare_clicked(bool checked)
     resetDisplayMeasurementInfo();
 }
 
+// The room's light changes the profile's viewing conditions, as flare does.
+void DisplayProfileOptionsView::on_chkAmbientLightSmartControl_clicked(bool checked)
+{
+    m_model->options()->setUseCIECAM02(checked);
+    trace("DisplayProfileOptionsView::on_chkAmbientLightSmartControl_clicked =====");
+    resetDisplayMeasurementInfo();
+}
+
 void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInfo di)
 {
     if (QWidget* window = Utilities::screenWidget()) {

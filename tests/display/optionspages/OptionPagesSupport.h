@@ -139,6 +139,13 @@ public:
     bool isPlainStyleEdition() const override { return true; }
 };
 
+// An edition that lets the display profile follow the room's light.
+class AmbientLightEdition : public Customization
+{
+public:
+    bool showsAmbientLightOptions() const override { return true; }
+};
+
 // An edition that offers the white measurement and works with the dial instrument.
 class DialWhiteEdition : public FreeWhiteEdition
 {

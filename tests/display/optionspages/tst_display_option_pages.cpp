@@ -214,40 +214,69 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("displaySettingsTitleLabel"))->text(), title);
     }
 
-    // Display runs offer flare correction; ticking it changes the targets, so the measurement steps
-    // lose their ticks.
-    void flareCorrection_data()
+    // Display runs offer flare correction, and ambient light control where the edition shows it;
+    // ticking either changes the targets, so the measurement steps lose their ticks.
+    void roomLightCorrections_data()
     {
         QTest::addColumn<int>("workflow");
+        QTest::addColumn<bool>("ambientEdition");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << true;
-        QTest::newRow("display, easy mode") << int(eWorkflowType::DisplayProfileEasy) << true;
-        QTest::newRow("projector") << int(eWorkflowType::ProjectorProfile) << false;
-        QTest::newRow("projector, easy mode") << int(eWorkflowType::ProjectorProfileEasy) << false;
+        const int display = int(eWorkflowType::DisplayProfile);
+        const int displayEasy = int(eWorkflowType::DisplayProfileEasy);
+        const int projector = int(eWorkflowType::ProjectorProfile);
+        const int projectorEasy = int(eWorkflowType::ProjectorProfileEasy);
+        QTest::newRow("flare, display") << display << false << "veltrimWidget"
+                                        << "chkFlare" << true;
+        QTest::newRow("flare, display, easy mode") << displayEasy << false << "veltrimWidget"
+                                                   << "chkFlare" << true;
+        QTest::newRow("flare, projector") << projector << false << "veltrimWidget"
+                                          << "chkFlare" << false;
+        QTest::newRow("flare, projector, easy mode") << projectorEasy << false << "veltrimWidget"
+                                                     << "chkFlare" << false;
+        QTest::newRow("ambient light, product") << display << false << "ambientLightControlWidget"
+                                                << "chkAmbientLightSmartControl" << false;
+        QTest::newRow("ambient light, display") << display << true << "ambientLightControlWidget"
+                                                << "chkAmbientLightSmartControl" << true;
+        QTest::newRow("ambient light, projector") << projector << true << "ambientLightControlWidget"
+                                                  << "chkAmbientLightSmartControl" << false;
     }
 
-    void flareCorrection()
+    void roomLightCorrections()
     {
         QFETCH(int, workflow);
+        QFETCH(bool, ambientEdition);
+        QFETCH(QString, section);
+        QFETCH(QString, box);
         QFETCH(bool, offered);
         WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
         m_options.setDefaults(workflow);
-        DisplayProfileOptionsModel model(&m_options, &m_measurements);
-        DisplayProfileOptionsView page(&model);
-        page.show();
-        QCOMPARE(page.findChild<QWidget*>(QStringLiteral("veltrimWidget"))->isVisible(), offered);
-        if (!offered) {
-            return;
+        AmbientLightEdition ambient;
+        Customization::setInstance(ambientEdition ? &ambient : nullptr);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            QCOMPARE(page.findChild<QWidget*>(section)->isVisible(), offered);
+            if (offered) {
+                auto* check = page.findChild<QCheckBox*>(box);
+                const auto recorded = [&] {
+                    return box == QLatin1String("chkFlare") ? m_options.useVeltrim()
+                                                            : m_options.useCIECAM02();
+                };
+                QVERIFY(!check->isChecked() && !recorded());
+                QSignalSpy ticks(&page, &DisplayProfileOptionsView::sgWorkflowStepSetGreen);
+                check->click();
+                QVERIFY(recorded());
+                QVERIFY(ticks.contains({QVariant::fromValue(eWorkflowStep::DisplayMeasurement), false}));
+                m_options.setUseVeltrim(false);
+                m_options.setUseCIECAM02(false);
+                page.onUpdateView();
+                QVERIFY(!check->isChecked());
+            }
         }
-        auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkFlare"));
-        QVERIFY(!box->isChecked());
-        QSignalSpy ticks(&page, &DisplayProfileOptionsView::sgWorkflowStepSetGreen);
-        box->click();
-        QVERIFY(m_options.useVeltrim());
-        QVERIFY(ticks.contains({QVariant::fromValue(eWorkflowStep::DisplayMeasurement), false}));
-        m_options.setUseVeltrim(false);
-        page.onUpdateView();
-        QVERIFY(!box->isChecked());
+        Customization::setInstance(nullptr);
     }
 
     void settingsFileThroughThePage()
