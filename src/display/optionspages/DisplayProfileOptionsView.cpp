@@ -221,7 +221,7 @@ int DisplayProfileOptionsView::measureModeOf(const QComboBox* box) const
     return box->currentIndex() < 0 ? int(eMeasureAmbient) : box->currentData().toInt();
 }
 
-void DisplayProfileOptionsView::fillFileCombos()
+void DisplayProfileOptionsView::fillMeasurementFileCombos()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
     const QStringList names = m_model->ambientMeasurementNames();
@@ -322,7 +322,7 @@ void DisplayProfileOptionsView::onUpdateView()
     m_ui->chkFlare->setChecked(options->useVeltrim());
     m_ui->chkAmbientLightSmartControl->setChecked(options->useCIECAM02());
     fillWhitePointCombo();
-    fillFileCombos();
+    fillMeasurementFileCombos();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
@@ -606,7 +606,7 @@ void DisplayProfileOptionsView::onUpdateAmbientFilenames()
 {
     fillWhitePointCombo();
     fillLuminanceCombo();
-    fillFileCombos();
+    fillMeasurementFileCombos();
     drawXyPlot();
 }
 

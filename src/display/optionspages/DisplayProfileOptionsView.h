@@ -123,7 +123,7 @@ private:
     int measureModeOf(const QComboBox* box) const;
     void showNoDisplaysWarning();
     void prepareWarmupReminder();
-    void fillFileCombos();
+    void fillMeasurementFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();

@@ -176,7 +176,7 @@ void DisplayProfileOptionsView::onSavedMeasurements(QString fileName, bool isWhi
     } else {
         m_model->setLuminanceFromFile(fileName, LuminanceStoredMeasurement);
     }
-    fillFileCombos();
+    fillMeasurementFileCombos();
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
