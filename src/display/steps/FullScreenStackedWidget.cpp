@@ -74,8 +74,9 @@ void FullScreenStackedWidget::showFirstPage()
 {
     const int type = workflowType();
     if (type == 11) {
-        // Asking the factory for a page makes it the current one: the uniformity page comes last.
-        BaseDeviceView* patches = m_pages->testPatchesPage();
+        // Only a profiling run corrects uniformity, on the screen of its test-patch page. Asking the
+        // factory for a page makes it the current one, so the uniformity page is asked for last.
+        BaseDeviceView* patches = m_workflowTypeOverride == 11 ? m_pages->testPatchesPage() : nullptr;
         BaseDeviceView* page = m_pages->uniformityPage();
         if (page) {
             connect(page, SIGNAL(sgUniformityCorrectionStart()), this, SLOT(onUniformityCorrectionStart()),
