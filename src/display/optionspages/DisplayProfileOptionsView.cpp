@@ -3,7 +3,6 @@
 #include "ui_DisplayProfileOptionsForm.h"
 
 #include "assets/WorkspaceUtilities.h"
-#include "base/Exception.h"
 #include "colour/UVPrimeColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "display/options/DisplayOptionTables.h"
@@ -23,7 +22,7 @@
 #include "KcTypes.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
@@ -39,16 +38,6 @@ bool offersPrimaries(eWorkflowType type)
 {
     return Customization::instance()->showsTargetPrimaries() &&
            (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
-}
-
-// The system's colour-profile folder, or none when the system names none.
-QString profilesFolder()
-{
-    try {
-        return WorkspaceUtilities::systemProfilesFolder();
-    } catch (const Exception&) {
-        return QString();
-    }
 }
 
 } // namespace
@@ -430,6 +419,11 @@ void DisplayProfileOptionsView::showDetails()
     m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
     m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->blackLuminanceEdit->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
+    if (contrast == ContrastFromPrinterProfile) {
+        listContrastProfiles();
+        m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
+    }
     const bool customGamma = options->gammaType() == GammaCustomCurve;
     m_ui->customGammaLabel->setVisible(customGamma);
     m_ui->gammaSpinBox->setVisible(customGamma);
@@ -699,19 +693,8 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
     case ContrastIsoBlackPoint:
         m_model->setIccPcsBlackPoint();
         return true;
-    case ContrastFromPrinterProfile: {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Select a printer profile"),
-                                                          profilesFolder(), tr("ICC profiles (*.icc *.icm)"));
-        if (path.isEmpty()) {
-            m_ui->contrastComboBox->setCurrentIndex(0);
-            return false;
-        }
-        if (!m_model->setContrastFromProfile(path)) {
-            warn(tr("Could not calculate contrast ratio from profile: %1").arg(path));
-            return false;
-        }
-        return true;
-    }
+    case ContrastFromPrinterProfile:
+        return fillProfileContrastCombo();
     case ContrastCustomBlackPoint:
         m_model->setCustomBlackLuminance(m_model->options()->customBlackLuminance());
         return true;
@@ -723,6 +706,47 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         critical(tr("Internal error: Unrecognized contrast ratio."));
         return false;
     }
+}
+
+// The printer profiles of the hot folders, by file name, with the record's profile chosen, else the
+// first.
+void DisplayProfileOptionsView::listContrastProfiles()
+{
+    QComboBox* box = m_ui->cbProfileContrastRatio;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const QFileInfo& profile : m_model->contrastProfiles()) {
+        box->addItem(profile.fileName(), QDir::toNativeSeparators(profile.canonicalFilePath()));
+    }
+    const QString kept = m_model->options()->profileForContrastRatio();
+    box->setCurrentIndex(
+        kept.isEmpty() || box->count() == 0 ? 0 : qMax(0, box->findText(QFileInfo(kept).fileName())));
+}
+
+// Without any printer profile the combo goes back to Native and the record keeps its contrast.
+bool DisplayProfileOptionsView::fillProfileContrastCombo()
+{
+    listContrastProfiles();
+    if (m_ui->cbProfileContrastRatio->count() == 0) {
+        m_ui->contrastComboBox->setCurrentIndex(0);
+        return false;
+    }
+    return applyContrastProfile(m_ui->cbProfileContrastRatio->currentIndex());
+}
+
+bool DisplayProfileOptionsView::applyContrastProfile(int index)
+{
+    const QString path = m_ui->cbProfileContrastRatio->itemData(index).toString();
+    if (!m_model->setContrastFromProfile(path)) {
+        warn(tr("Could not calculate contrast ratio from profile: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void DisplayProfileOptionsView::on_cbProfileContrastRatio_activated(int index)
+{
+    applyContrastProfile(index);
 }
 
 void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)

@@ -76,6 +76,7 @@ private slots:
     void on_luminanceComboBox_activated(int index);
     void on_customLuminanceSpinBox_editingFinished();
     void on_contrastComboBox_activated(int index);
+    void on_cbProfileContrastRatio_activated(int index);
     void on_contrastRatioSpinBox_editingFinished();
     void on_blackLuminanceEdit_editingFinished();
     void on_gammaComboBox_activated(int index);
@@ -132,6 +133,9 @@ private:
     void fillPresetCombo();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
+    void listContrastProfiles();
+    bool fillProfileContrastCombo();
+    bool applyContrastProfile(int index);
     void showDetails();
     void drawXyPlot();
     void drawPrimaries(int colorSpace, bool isCustom);

@@ -5,6 +5,7 @@
 #include "CorvaneSim.h"
 #include "KcDisplayParams.h"
 #include "KcTypes.h"
+#include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "clientprinter/ScreenshotSupport.h"
 #include "colour/Patch.h"
@@ -50,6 +51,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Chooses the item as a user does: the combo's current item and its activated signal.

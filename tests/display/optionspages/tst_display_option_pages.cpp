@@ -279,6 +279,46 @@ private slots:
         Customization::setInstance(nullptr);
     }
 
+    // "From Printer Profile" offers the printer profiles of the hot folders by name and shows the
+    // ratio taken from the chosen one; without any the page goes back to Native, saying nothing.
+    void contrastFromPrinterProfile()
+    {
+        QTemporaryDir hot;
+        QVERIFY(hot.isValid());
+        WorkflowSettings::instance()->setHotFolders({hot.path()});
+        os::RecordingMessageBoxAnswerer boxes;
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
+            QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+            QVERIFY(!page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
+        }
+        const QString cmyk = ProfilesDirectory::getInstance()->cmykProfilePath();
+        QVERIFY(QFile::copy(cmyk, hot.filePath(QStringLiteral("Press.icc"))));
+        QVERIFY(QFile::copy(cmyk, hot.filePath(QStringLiteral("Proof.icc"))));
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            QCOMPARE(m_options.contrastRatioType(), int(ContrastFromPrinterProfile));
+            QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Press.icc"));
+            QVERIFY(m_options.contrastRatio() > 1);
+            QVERIFY(page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
+            QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblExtractedContrastRatio"))->text(),
+                     QString::number(m_options.contrastRatio()));
+            choose(&page, "cbProfileContrastRatio", QStringLiteral("Proof.icc"));
+            QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Proof.icc"));
+            page.onUpdateView();
+            QCOMPARE(selectedText(&page, "cbProfileContrastRatio"), QStringLiteral("Proof.icc"));
+        }
+        QVERIFY(boxes.requests().isEmpty());
+        WorkflowSettings::instance()->setHotFolders({});
+    }
+
     void settingsFileThroughThePage()
     {
         os::RecordingMessageBoxAnswerer boxes;
