@@ -324,8 +324,9 @@ void DisplayProfileOptionsView::showPresets()
     }
 }
 
-// A remembered preset whose file has gone is not loaded: the page keeps its targets and says nothing,
-// instead of warning at every showing.
+// The remembered preset is loaded once per workflow entry, as the other remembered choices are, so
+// coming back to the page keeps what the user chose since. A remembered preset whose file has gone is
+// not loaded: the page keeps its targets and says nothing, instead of warning at every showing.
 void DisplayProfileOptionsView::fillPresetCombo()
 {
     const QString suffix = QStringLiteral(".dpxf");
@@ -338,7 +339,7 @@ void DisplayProfileOptionsView::fillPresetCombo()
     const QString remembered = WorkflowSettings::instance()->lastPresetSelected();
     const int index = m_ui->presetCombobox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_ui->presetCombobox->setCurrentIndex(index);
-    if (index >= 0) {
+    if (index >= 0 && !m_choicesRestored) {
         on_presetCombobox_activated(remembered);
     }
 }

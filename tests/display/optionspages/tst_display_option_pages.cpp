@@ -848,6 +848,11 @@ private slots:
             QCOMPARE(m_options.luminance(), luminance);
             QCOMPARE(WorkflowSettings::instance()->lastPresetSelected(), lastPreset);
             QVERIFY(boxes.requests().isEmpty());
+            // Coming back to the page keeps what was chosen since.
+            model.setCustomLuminance(90);
+            page.hide();
+            page.show();
+            QCOMPARE(m_options.luminance(), 90.0);
         }
         Customization::setInstance(nullptr);
     }
