@@ -3,7 +3,6 @@
 #include "ui_DisplayProfileOptionsForm.h"
 
 #include "assets/WorkspaceUtilities.h"
-#include "base/Exception.h"
 #include "colour/UVPrimeColorValue.h"
 #include "colour/ViewingIlluminant.h"
 #include "display/options/DisplayOptionTables.h"
@@ -23,7 +22,7 @@
 #include "KcTypes.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
@@ -39,16 +38,6 @@ bool offersPrimaries(eWorkflowType type)
 {
     return Customization::instance()->showsTargetPrimaries() &&
            (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
-}
-
-// The system's colour-profile folder, or none when the system names none.
-QString profilesFolder()
-{
-    try {
-        return WorkspaceUtilities::systemProfilesFolder();
-    } catch (const Exception&) {
-        return QString();
-    }
 }
 
 } // namespace
@@ -113,6 +102,7 @@ void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     onUpdateView();
+    showPresets();
     m_measuring->attach();
     if (m_noDisplaysFound) {
         showNoDisplaysWarning();
@@ -220,7 +210,7 @@ int DisplayProfileOptionsView::measureModeOf(const QComboBox* box) const
     return box->currentIndex() < 0 ? int(eMeasureAmbient) : box->currentData().toInt();
 }
 
-void DisplayProfileOptionsView::fillFileCombos()
+void DisplayProfileOptionsView::fillMeasurementFileCombos()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
     const QStringList names = m_model->ambientMeasurementNames();
@@ -297,16 +287,31 @@ void DisplayProfileOptionsView::fillGammaCombo()
     }
 }
 
+// The title and the sections the workflow type offers.
+void DisplayProfileOptionsView::onUpdateColorSpaceControls()
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    const bool display = type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy;
+    m_ui->displaySettingsTitleLabel->setText(pageTitle(type));
+    // The easy-mode titles name the task and take the icon's room.
+    m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
+                                             type != eWorkflowType::ProjectorProfileEasy);
+    m_ui->customControlWidget->setVisible(display);
+    m_ui->primariesWidget->setVisible(offersPrimaries(type));
+    // Projector runs keep flare correction off, so only display runs offer it.
+    m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
+    m_ui->ambientLightControlWidget->setVisible(display &&
+                                                Customization::instance()->showsAmbientLightOptions());
+}
+
 void DisplayProfileOptionsView::onUpdateView()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
-    m_ui->displaySettingsTitleLabel->setText(m_title);
-    const eWorkflowType type = WorkflowModel::workflowType();
-    m_ui->customControlWidget->setVisible(type == eWorkflowType::DisplayProfile ||
-                                          type == eWorkflowType::DisplayProfileEasy);
-    m_ui->primariesWidget->setVisible(offersPrimaries(type));
+    onUpdateColorSpaceControls();
+    m_ui->chkFlare->setChecked(options->useVeltrim());
+    m_ui->chkAmbientLightSmartControl->setChecked(options->useCIECAM02());
     fillWhitePointCombo();
-    fillFileCombos();
+    fillMeasurementFileCombos();
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
@@ -414,6 +419,11 @@ void DisplayProfileOptionsView::showDetails()
     m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
     m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->blackLuminanceEdit->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
+    if (contrast == ContrastFromPrinterProfile) {
+        listContrastProfiles();
+        m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
+    }
     const bool customGamma = options->gammaType() == GammaCustomCurve;
     m_ui->customGammaLabel->setVisible(customGamma);
     m_ui->gammaSpinBox->setVisible(customGamma);
@@ -590,7 +600,7 @@ void DisplayProfileOptionsView::onUpdateAmbientFilenames()
 {
     fillWhitePointCombo();
     fillLuminanceCombo();
-    fillFileCombos();
+    fillMeasurementFileCombos();
     drawXyPlot();
 }
 
@@ -683,19 +693,8 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
     case ContrastIsoBlackPoint:
         m_model->setIccPcsBlackPoint();
         return true;
-    case ContrastFromPrinterProfile: {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Select a printer profile"),
-                                                          profilesFolder(), tr("ICC profiles (*.icc *.icm)"));
-        if (path.isEmpty()) {
-            m_ui->contrastComboBox->setCurrentIndex(0);
-            return false;
-        }
-        if (!m_model->setContrastFromProfile(path)) {
-            warn(tr("Could not calculate contrast ratio from profile: %1").arg(path));
-            return false;
-        }
-        return true;
-    }
+    case ContrastFromPrinterProfile:
+        return fillProfileContrastCombo();
     case ContrastCustomBlackPoint:
         m_model->setCustomBlackLuminance(m_model->options()->customBlackLuminance());
         return true;
@@ -707,6 +706,47 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         critical(tr("Internal error: Unrecognized contrast ratio."));
         return false;
     }
+}
+
+// The printer profiles of the hot folders, by file name, with the record's profile chosen, else the
+// first.
+void DisplayProfileOptionsView::listContrastProfiles()
+{
+    QComboBox* box = m_ui->cbProfileContrastRatio;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const QFileInfo& profile : m_model->contrastProfiles()) {
+        box->addItem(profile.fileName(), QDir::toNativeSeparators(profile.canonicalFilePath()));
+    }
+    const QString kept = m_model->options()->profileForContrastRatio();
+    box->setCurrentIndex(
+        kept.isEmpty() || box->count() == 0 ? 0 : qMax(0, box->findText(QFileInfo(kept).fileName())));
+}
+
+// Without any printer profile the combo goes back to Native and the record keeps its contrast.
+bool DisplayProfileOptionsView::fillProfileContrastCombo()
+{
+    listContrastProfiles();
+    if (m_ui->cbProfileContrastRatio->count() == 0) {
+        m_ui->contrastComboBox->setCurrentIndex(0);
+        return false;
+    }
+    return applyContrastProfile(m_ui->cbProfileContrastRatio->currentIndex());
+}
+
+bool DisplayProfileOptionsView::applyContrastProfile(int index)
+{
+    const QString path = m_ui->cbProfileContrastRatio->itemData(index).toString();
+    if (!m_model->setContrastFromProfile(path)) {
+        warn(tr("Could not calculate contrast ratio from profile: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void DisplayProfileOptionsView::on_cbProfileContrastRatio_activated(int index)
+{
+    applyContrastProfile(index);
 }
 
 void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
@@ -897,8 +937,20 @@ void DisplayProfileOptionsView::onWorkflowChanged(eWorkflowType)
     trace("DisplayProfileOptionsView::onWorkflowChanged ===========");
 }
 
+// The workflows started from the easy-mode landing page name the task instead of the settings file.
+QString DisplayProfileOptionsView::pageTitle(eWorkflowType type) const
+{
+    if (type == eWorkflowType::DisplayProfileEasy) {
+        return tr("Choose your display's target white point and luminance");
+    }
+    if (type == eWorkflowType::ProjectorProfileEasy) {
+        return tr("Choose your projector's target white point");
+    }
+    return m_title;
+}
+
 void DisplayProfileOptionsView::onSetDisplaySettingsTitleString(QString title)
 {
     m_title = title;
-    m_ui->displaySettingsTitleLabel->setText(title);
+    m_ui->displaySettingsTitleLabel->setText(pageTitle(WorkflowModel::workflowType()));
 }

@@ -41,6 +41,7 @@ public:
 
 public slots:
     void onUpdateView();
+    void onUpdateColorSpaceControls();
     void onWorkflowChanged(eWorkflowType workflow);
     void onSetDisplaySettingsTitleString(QString title);
     void onDisplayProfileOptionsDropped(QString path);
@@ -75,6 +76,7 @@ private slots:
     void on_luminanceComboBox_activated(int index);
     void on_customLuminanceSpinBox_editingFinished();
     void on_contrastComboBox_activated(int index);
+    void on_cbProfileContrastRatio_activated(int index);
     void on_contrastRatioSpinBox_editingFinished();
     void on_blackLuminanceEdit_editingFinished();
     void on_gammaComboBox_activated(int index);
@@ -98,6 +100,8 @@ private slots:
     void on_cbMeasureModes_activated(int index);
     void on_cbLumMeasureModes_activated(int index);
     void on_chkWarmupMessage_clicked(bool checked);
+    void on_chkFlare_clicked(bool checked);
+    void on_chkAmbientLightSmartControl_clicked(bool checked);
     void onKeepWhitePointMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepWhiteLuminanceMeasurement(KcCT::MeasuredColorValue& measured);
     void onKeepMeasuredBlackLuminance(KcCT::MeasuredColorValue& measured);
@@ -106,6 +110,7 @@ private slots:
     void onDeviceOnline(bool online);
     void timeout();
     void on_chkSameAsWhite_clicked(bool checked);
+    void on_presetCombobox_activated(QString presetSelected);
 
 private:
     void fillWhitePointCombo();
@@ -119,12 +124,18 @@ private:
     int measureModeOf(const QComboBox* box) const;
     void showNoDisplaysWarning();
     void prepareWarmupReminder();
-    void fillFileCombos();
+    void fillMeasurementFileCombos();
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();
+    void showPresets();
+    QString pageTitle(eWorkflowType type) const;
+    void fillPresetCombo();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
+    void listContrastProfiles();
+    bool fillProfileContrastCombo();
+    bool applyContrastProfile(int index);
     void showDetails();
     void drawXyPlot();
     void drawPrimaries(int colorSpace, bool isCustom);

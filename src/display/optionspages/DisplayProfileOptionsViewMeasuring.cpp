@@ -176,7 +176,7 @@ void DisplayProfileOptionsView::onSavedMeasurements(QString fileName, bool isWhi
     } else {
         m_model->setLuminanceFromFile(fileName, LuminanceStoredMeasurement);
     }
-    fillFileCombos();
+    fillMeasurementFileCombos();
     resetDisplayMeasurementInfo();
     onUpdateView();
 }
@@ -211,6 +211,22 @@ void DisplayProfileOptionsView::on_chkWarmupMessage_clicked(bool checked)
 {
     productStore().setValue(QStringLiteral("HideWarmupMessage"), checked);
     m_ui->warmupMessageWidget->setVisible(!checked);
+}
+
+// Flare readings change the profile's targets, so what was measured without them no longer holds.
+void DisplayProfileOptionsView::on_chkFlare_clicked(bool checked)
+{
+    m_model->options()->setUseVeltrim(checked);
+    trace("DisplayProfileOptionsView::on_chkFlare_clicked =====");
+    resetDisplayMeasurementInfo();
+}
+
+// The room's light changes the profile's viewing conditions, as flare does.
+void DisplayProfileOptionsView::on_chkAmbientLightSmartControl_clicked(bool checked)
+{
+    m_model->options()->setUseCIECAM02(checked);
+    trace("DisplayProfileOptionsView::on_chkAmbientLightSmartControl_clicked =====");
+    resetDisplayMeasurementInfo();
 }
 
 void DisplayProfileOptionsView::on_multiDisplayWidget_displaySelected(DisplayInfo di)

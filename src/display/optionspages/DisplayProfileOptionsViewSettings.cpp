@@ -13,11 +13,13 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
+#include "services/WorkflowSettings.h"
 #include "widgets/ConfirmationMessage.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -308,4 +310,43 @@ void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
     }
     onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
     emit sgRebuildAssetView(WorkflowModel::workflowType());
+}
+
+// The stored display settings files are offered by name only in the plain-style edition's simple
+// display workflow; elsewhere the display type choice stands in for them.
+void DisplayProfileOptionsView::showPresets()
+{
+    const bool shown = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy &&
+                       Customization::instance()->isPlainStyleEdition();
+    m_ui->presetWidget->setVisible(shown);
+    if (shown) {
+        fillPresetCombo();
+    }
+}
+
+// The remembered preset is loaded once per workflow entry, as the other remembered choices are, so
+// coming back to the page keeps what the user chose since. A remembered preset whose file has gone is
+// not loaded: the page keeps its targets and says nothing, instead of warning at every showing.
+void DisplayProfileOptionsView::fillPresetCombo()
+{
+    const QString suffix = QStringLiteral(".dpxf");
+    m_ui->presetCombobox->clear();
+    const QStringList files = QDir(WorkspaceUtilities::displayProfileOptionsPath())
+                                  .entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        m_ui->presetCombobox->addItem(file.left(file.size() - suffix.size()));
+    }
+    const QString remembered = WorkflowSettings::instance()->lastPresetSelected();
+    const int index = m_ui->presetCombobox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_ui->presetCombobox->setCurrentIndex(index);
+    if (index >= 0 && !m_choicesRestored) {
+        on_presetCombobox_activated(remembered);
+    }
+}
+
+void DisplayProfileOptionsView::on_presetCombobox_activated(QString presetSelected)
+{
+    WorkflowSettings::instance()->setLastPresetSelected(presetSelected);
+    onDisplayProfileOptionsDropped(QDir(WorkspaceUtilities::displayProfileOptionsPath())
+                                       .filePath(presetSelected + QStringLiteral(".dpxf")));
 }

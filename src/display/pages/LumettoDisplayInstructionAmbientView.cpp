@@ -4,6 +4,7 @@
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"
 #include "os/Automation.h"
+#include "services/Customization.h"
 
 void LumettoDisplayInstructionAmbientView::onDeviceModeChanged(CorvaneDevice::DeviceController* controller,
                                                                const std::string& mode)
@@ -24,8 +25,10 @@ void LumettoDisplayInstructionAmbientView::onDeviceModeChanged(CorvaneDevice::De
             lumetto->ledFastFlash();
         }
         setInstructionText(
-            tr("Ambient diffuser is not covering the lens. Please rotate to the ambient monitoring "
-               "position."));
+            Customization::instance()->isPlainStyleEdition()
+                ? tr("Ambient diffuser is not covering the lens. Please rotate it to cover the lens.")
+                : tr("Ambient diffuser is not covering the lens. Please rotate to the ambient monitoring "
+                     "position."));
         setPicture(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-AmbientMeasurement_sm.png")));
     }
     indicatorWindow()->setNextEnabled(right);

@@ -74,10 +74,16 @@ void FullScreenStackedWidget::showFirstPage()
 {
     const int type = workflowType();
     if (type == 11) {
+        // Only a profiling run corrects uniformity, on the screen of its test-patch page. Asking the
+        // factory for a page makes it the current one, so the uniformity page is asked for last.
+        BaseDeviceView* patches = m_workflowTypeOverride == 11 ? m_pages->measureTestPatchesView() : nullptr;
         BaseDeviceView* page = m_pages->uniformityPageView();
         if (page) {
+            connect(page, SIGNAL(sgUniformityCorrectionStart()), this, SLOT(onUniformityCorrectionStart()),
+                    Qt::UniqueConnection);
             connect(page, SIGNAL(sgUniformityCorrectionComplete(bool)), this,
                     SLOT(onUniformityCorrectionComplete(bool)), Qt::UniqueConnection);
+            wireUniformityMessages(page, patches);
         }
         enter(page, kChainChangePage, SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)), false);
         return;
@@ -355,6 +361,41 @@ void FullScreenStackedWidget::onGetUniformityMeasurements()
     showFirstPage();
 }
 
+// The uniformity page's progress messages are painted on the test-patch page.
+void FullScreenStackedWidget::wireUniformityMessages(QObject* uniformityPage, QObject* patchesPage)
+{
+    m_messagePage = patchesPage;
+    if (!patchesPage) {
+        return;
+    }
+    connect(uniformityPage, SIGNAL(sgShowMessage(QString)), patchesPage, SLOT(onShowMessage(QString)),
+            Qt::UniqueConnection);
+    connect(uniformityPage, SIGNAL(sgHideMessage()), patchesPage, SLOT(onHideMessage()),
+            Qt::UniqueConnection);
+}
+
+void FullScreenStackedWidget::unwireUniformityMessages(QObject* uniformityPage)
+{
+    if (m_messagePage) {
+        disconnect(uniformityPage, SIGNAL(sgShowMessage(QString)), m_messagePage,
+                   SLOT(onShowMessage(QString)));
+        disconnect(uniformityPage, SIGNAL(sgHideMessage()), m_messagePage, SLOT(onHideMessage()));
+    }
+    m_messagePage.clear();
+}
+
+// While the correction is applied the measured screen shows the test-patch page alone, which carries
+// the uniformity page's message.
+void FullScreenStackedWidget::onUniformityCorrectionStart()
+{
+    if (QObject* page = sender()) {
+        disconnect(page, SIGNAL(sgUniformityCorrectionStart()), this, SLOT(onUniformityCorrectionStart()));
+    }
+    if (BaseDeviceView* patches = m_pages->measureTestPatchesView()) {
+        QMetaObject::invokeMethod(patches, "showPageOnly");
+    }
+}
+
 // The correction's outcome is logged where it failed; the run goes on to its white and black.
 void FullScreenStackedWidget::onUniformityCorrectionComplete(bool)
 {
@@ -364,6 +405,7 @@ void FullScreenStackedWidget::onUniformityCorrectionComplete(bool)
         disconnect(page, kChainChangePage, this,
                    SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)));
         QMetaObject::invokeMethod(page, "showUniformityMessage", Q_ARG(bool, false));
+        unwireUniformityMessages(page);
     }
     afterDelay(kCorrectionEndDelayMs, &FullScreenStackedWidget::showInstructionPageView);
 }

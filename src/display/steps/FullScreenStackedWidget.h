@@ -3,6 +3,7 @@
 #include "display/pages/PageAction.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 
 class BaseDeviceView;
@@ -52,6 +53,7 @@ private slots:
     void onDelayedMeasurementFalse();
     void onDiffuserInstructionsNext(ePageAction pageAction);
     void onGetUniformityMeasurements();
+    void onUniformityCorrectionStart();
     void onUniformityCorrectionComplete(bool status);
     void showInstructionPageView();
 
@@ -66,6 +68,8 @@ private:
     void end(bool success);
     void endWithResult(eCalibrationResult result, int statusCode);
     void afterDelay(int milliseconds, void (FullScreenStackedWidget::*slot)());
+    void wireUniformityMessages(QObject* uniformityPage, QObject* patchesPage);
+    void unwireUniformityMessages(QObject* uniformityPage);
 
     DisplayProfileOptionsInfo* m_options;
     FullScreenPageSource* m_pages;
@@ -73,4 +77,6 @@ private:
     bool m_performPreCalibration = false;
     int m_workflowTypeOverride = 0;
     bool m_running = false;
+    // The test-patch page that paints the uniformity page's messages; the factory may replace it.
+    QPointer<QObject> m_messagePage;
 };

@@ -5,6 +5,7 @@
 #include "CorvaneSim.h"
 #include "KcDisplayParams.h"
 #include "KcTypes.h"
+#include "assets/ProfilesDirectory.h"
 #include "assets/WorkspaceUtilities.h"
 #include "clientprinter/ScreenshotSupport.h"
 #include "colour/Patch.h"
@@ -50,6 +51,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Chooses the item as a user does: the combo's current item and its activated signal.
@@ -130,6 +132,20 @@ class FreeWhiteEdition : public Customization
 {
 public:
     bool showsWhitePointDetails() const override { return true; }
+};
+
+// The plain-style edition, whose simple display workflow offers the stored settings files as presets.
+class PlainStyleEdition : public Customization
+{
+public:
+    bool isPlainStyleEdition() const override { return true; }
+};
+
+// An edition that lets the display profile follow the room's light.
+class AmbientLightEdition : public Customization
+{
+public:
+    bool showsAmbientLightOptions() const override { return true; }
 };
 
 // An edition that offers the white measurement and works with the dial instrument.

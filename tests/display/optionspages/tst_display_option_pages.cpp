@@ -190,6 +190,135 @@ private slots:
         }
     }
 
+    // The easy-mode workflows name the task; the others show the settings file's name.
+    void pageTitles_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << "Default Display Settings";
+        QTest::newRow("display, easy mode") << int(eWorkflowType::DisplayProfileEasy)
+                                            << "Choose your display's target white point and luminance";
+        QTest::newRow("projector, easy mode")
+            << int(eWorkflowType::ProjectorProfileEasy) << "Choose your projector's target white point";
+    }
+
+    void pageTitles()
+    {
+        QFETCH(int, workflow);
+        QFETCH(QString, title);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.onUpdateView();
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("displaySettingsTitleLabel"))->text(), title);
+    }
+
+    // Display runs offer flare correction, and ambient light control where the edition shows it;
+    // ticking either changes the targets, so the measurement steps lose their ticks.
+    void roomLightCorrections_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<bool>("ambientEdition");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("offered");
+        const int display = int(eWorkflowType::DisplayProfile);
+        const int displayEasy = int(eWorkflowType::DisplayProfileEasy);
+        const int projector = int(eWorkflowType::ProjectorProfile);
+        const int projectorEasy = int(eWorkflowType::ProjectorProfileEasy);
+        QTest::newRow("flare, display") << display << false << "veltrimWidget"
+                                        << "chkFlare" << true;
+        QTest::newRow("flare, display, easy mode") << displayEasy << false << "veltrimWidget"
+                                                   << "chkFlare" << true;
+        QTest::newRow("flare, projector") << projector << false << "veltrimWidget"
+                                          << "chkFlare" << false;
+        QTest::newRow("flare, projector, easy mode") << projectorEasy << false << "veltrimWidget"
+                                                     << "chkFlare" << false;
+        QTest::newRow("ambient light, product") << display << false << "ambientLightControlWidget"
+                                                << "chkAmbientLightSmartControl" << false;
+        QTest::newRow("ambient light, display") << display << true << "ambientLightControlWidget"
+                                                << "chkAmbientLightSmartControl" << true;
+        QTest::newRow("ambient light, projector") << projector << true << "ambientLightControlWidget"
+                                                  << "chkAmbientLightSmartControl" << false;
+    }
+
+    void roomLightCorrections()
+    {
+        QFETCH(int, workflow);
+        QFETCH(bool, ambientEdition);
+        QFETCH(QString, section);
+        QFETCH(QString, box);
+        QFETCH(bool, offered);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        AmbientLightEdition ambient;
+        Customization::setInstance(ambientEdition ? &ambient : nullptr);
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            QCOMPARE(page.findChild<QWidget*>(section)->isVisible(), offered);
+            if (offered) {
+                auto* check = page.findChild<QCheckBox*>(box);
+                const auto recorded = [&] {
+                    return box == QLatin1String("chkFlare") ? m_options.useVeltrim()
+                                                            : m_options.useCIECAM02();
+                };
+                QVERIFY(!check->isChecked() && !recorded());
+                QSignalSpy ticks(&page, &DisplayProfileOptionsView::sgWorkflowStepSetGreen);
+                check->click();
+                QVERIFY(recorded());
+                QVERIFY(ticks.contains({QVariant::fromValue(eWorkflowStep::DisplayMeasurement), false}));
+                m_options.setUseVeltrim(false);
+                m_options.setUseCIECAM02(false);
+                page.onUpdateView();
+                QVERIFY(!check->isChecked());
+            }
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // "From Printer Profile" offers the printer profiles of the hot folders by name and shows the
+    // ratio taken from the chosen one; without any the page goes back to Native, saying nothing.
+    void contrastFromPrinterProfile()
+    {
+        QTemporaryDir hot;
+        QVERIFY(hot.isValid());
+        WorkflowSettings::instance()->setHotFolders({hot.path()});
+        os::RecordingMessageBoxAnswerer boxes;
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
+            QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+            QVERIFY(!page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
+        }
+        const QString cmyk = ProfilesDirectory::getInstance()->cmykProfilePath();
+        QVERIFY(QFile::copy(cmyk, hot.filePath(QStringLiteral("Press.icc"))));
+        QVERIFY(QFile::copy(cmyk, hot.filePath(QStringLiteral("Proof.icc"))));
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            QCOMPARE(m_options.contrastRatioType(), int(ContrastFromPrinterProfile));
+            QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Press.icc"));
+            QVERIFY(m_options.contrastRatio() > 1);
+            QVERIFY(page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
+            QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblExtractedContrastRatio"))->text(),
+                     QString::number(m_options.contrastRatio()));
+            choose(&page, "cbProfileContrastRatio", QStringLiteral("Proof.icc"));
+            QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Proof.icc"));
+            page.onUpdateView();
+            QCOMPARE(selectedText(&page, "cbProfileContrastRatio"), QStringLiteral("Proof.icc"));
+        }
+        QVERIFY(boxes.requests().isEmpty());
+        WorkflowSettings::instance()->setHotFolders({});
+    }
+
     void settingsFileThroughThePage()
     {
         os::RecordingMessageBoxAnswerer boxes;
@@ -644,6 +773,86 @@ private slots:
             }
             page.onUpdateView();
             QCOMPARE(page.findChild<QWidget*>(QStringLiteral("luminanceWarningWidget"))->isVisible(), warns);
+        }
+        Customization::setInstance(nullptr);
+    }
+
+    // Stored settings files are offered by name in the plain-style edition's simple display workflow;
+    // the remembered one is loaded at showing, a chosen one is loaded and remembered.
+    void presetFiles_data()
+    {
+        QTest::addColumn<bool>("plainStyle");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<QString>("lastPreset");
+        const QStringList both{QStringLiteral("Studio"), QStringLiteral("Darkroom")};
+        const QStringList sorted{QStringLiteral("Darkroom"), QStringLiteral("Studio")};
+        QTest::newRow("no files") << true << QStringList() << QString() << QString() << QStringList() << 120.0
+                                  << "Custom";
+        QTest::newRow("two files, none remembered")
+            << true << both << QString() << QString() << sorted << 120.0 << "Custom";
+        QTest::newRow("remembered file reloaded")
+            << true << both << "Studio" << QString() << sorted << 100.0 << "Studio";
+        QTest::newRow("chosen file loaded and remembered") << true << both << "Studio"
+                                                           << "Darkroom" << sorted << 80.0 << "Darkroom";
+        QTest::newRow("remembered file gone")
+            << true << QStringList{QStringLiteral("Darkroom")} << "Studio" << QString()
+            << QStringList{QStringLiteral("Darkroom")} << 120.0 << "Studio";
+        QTest::newRow("other editions")
+            << false << both << "Studio" << QString() << QStringList() << 120.0 << "Studio";
+    }
+
+    void presetFiles()
+    {
+        QFETCH(bool, plainStyle);
+        QFETCH(QStringList, files);
+        QFETCH(QString, remembered);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, listed);
+        QFETCH(double, luminance);
+        QFETCH(QString, lastPreset);
+        QDir folder(WorkspaceUtilities::displayProfileOptionsPath());
+        folder.removeRecursively();
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfileEasy, TestChartColorSpace(0));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        const QMap<QString, int> luminanceOf{{QStringLiteral("Studio"), 100},
+                                             {QStringLiteral("Darkroom"), 80}};
+        for (const QString& name : files) {
+            model.setCustomLuminance(luminanceOf.value(name));
+            QVERIFY(model.save(folder.filePath(name + QStringLiteral(".dpxf"))));
+        }
+        m_options.setDefaults(3);
+        if (!remembered.isEmpty()) {
+            WorkflowSettings::instance()->setLastPresetSelected(remembered);
+        }
+        PlainStyleEdition plain;
+        Customization::setInstance(plainStyle ? &plain : nullptr);
+        {
+            os::RecordingMessageBoxAnswerer boxes;
+            DisplayProfileOptionsView page(&model);
+            page.show();
+            if (!chosen.isEmpty()) {
+                choose(&page, "presetCombobox", chosen);
+            }
+            auto* presets = page.findChild<QComboBox*>(QStringLiteral("presetCombobox"));
+            QCOMPARE(page.findChild<QWidget*>(QStringLiteral("presetWidget"))->isVisible(), plainStyle);
+            QStringList shown;
+            for (int i = 0; i < presets->count(); ++i) {
+                shown << presets->itemText(i);
+            }
+            QCOMPARE(shown, listed);
+            QCOMPARE(m_options.luminance(), luminance);
+            QCOMPARE(WorkflowSettings::instance()->lastPresetSelected(), lastPreset);
+            QVERIFY(boxes.requests().isEmpty());
+            // Coming back to the page keeps what was chosen since.
+            model.setCustomLuminance(90);
+            page.hide();
+            page.show();
+            QCOMPARE(m_options.luminance(), 90.0);
         }
         Customization::setInstance(nullptr);
     }

@@ -50,6 +50,9 @@ class ColorimeterEdition : public TintorraCustomization
 {
 public:
     bool supportsVistrel3() const override { return true; }
+    bool isPlainStyleEdition() const override { return plainStyle; }
+
+    bool plainStyle = false;
 };
 
 QPushButton* measureButton(QWidget* panel)
@@ -104,6 +107,7 @@ void TestDisplayLumettoPanels::initTestCase()
 
 void TestDisplayLumettoPanels::init()
 {
+    static_cast<ColorimeterEdition*>(Customization::instance())->plainStyle = false;
     World::instance().reset(9);
     settleWorld();
 }
@@ -369,10 +373,21 @@ void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens_data()
     QTest::addColumn<bool>("onLens");
     QTest::addColumn<QByteArray>("automation");
     QTest::addColumn<bool>("next");
-    QTest::newRow("over the lens") << true << QByteArray() << true;
-    QTest::newRow("at the rear") << false << QByteArray() << false;
-    QTest::newRow("at the rear in an automated run") << false << QByteArray("1") << true;
-    QTest::newRow("another automation value") << false << QByteArray("yes") << false;
+    QTest::addColumn<bool>("plainStyle");
+    QTest::addColumn<QString>("text");
+    const QString rightText =
+        QStringLiteral("Ambient diffuser is in the correct position. Click Next to proceed.");
+    const QString wrongText = QStringLiteral(
+        "Ambient diffuser is not covering the lens. Please rotate to the ambient monitoring position.");
+    QTest::newRow("over the lens") << true << QByteArray() << true << false << rightText;
+    QTest::newRow("at the rear") << false << QByteArray() << false << false << wrongText;
+    QTest::newRow("at the rear in an automated run")
+        << false << QByteArray("1") << true << false << rightText;
+    QTest::newRow("another automation value") << false << QByteArray("yes") << false << false << wrongText;
+    QTest::newRow("at the rear, plain style")
+        << false << QByteArray() << false << true
+        << "Ambient diffuser is not covering the lens. Please rotate it to cover the lens.";
+    QTest::newRow("over the lens, plain style") << true << QByteArray() << true << true << rightText;
 }
 
 void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
@@ -380,6 +395,9 @@ void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
     QFETCH(bool, onLens);
     QFETCH(QByteArray, automation);
     QFETCH(bool, next);
+    QFETCH(bool, plainStyle);
+    QFETCH(QString, text);
+    static_cast<ColorimeterEdition*>(Customization::instance())->plainStyle = plainStyle;
     qputenv("TINTORRA_AUTOMATION", automation);
     DisplayQAReferenceInfo qaReference;
     DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
@@ -388,6 +406,7 @@ void TestDisplayLumettoPanels::lastPageWantsTheDiffuserOverTheLens()
     page.startPage();
     settleWorld();
     QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), next);
+    QCOMPARE(page.instructionText(), text);
     page.hidePage();
     qunsetenv("TINTORRA_AUTOMATION");
 }

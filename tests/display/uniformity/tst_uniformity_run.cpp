@@ -15,6 +15,7 @@
 #include "colour/RgbColorValue.h"
 #include "display/calibration/DisplayProfileUtil.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/ScreenPatchesPainter.h"
 #include "display/steps/DisplayDeviceFactory.h"
 #include "display/steps/FullScreenStackedWidget.h"
 #include "os/GammaTables.h"
@@ -168,7 +169,9 @@ void TestUniformityRun::dialRunWritesOneSetAndResultsRateTheCorner()
 }
 
 // At the end of a display profile's patches the grid is measured in white, the correction is handed
-// on to the display's controller, which cannot correct, and the run still ends once.
+// on to the display's controller, which cannot correct, and the run still ends once. While the
+// correction is applied the test-patch page stands alone on the screen with the uniformity page's
+// message.
 void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
 {
     m_setup.window->hide();
@@ -190,6 +193,9 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QSignalSpy done(sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     sequence->start();
     DisplayRunSetup::settle();
+    BaseDeviceView* patchesPage = m_setup.pages->deviceFactory()->testPatchesPage();
+    auto* patchesPainter = patchesPage->findChild<ScreenPatchesPainter*>();
+    QVERIFY(!patchesPage->isVisible());
     // What the patch page asks for once its patches are measured.
     QVERIFY(QMetaObject::invokeMethod(sequence, "onGetUniformityMeasurements"));
     DisplayRunSetup::settle();
@@ -197,6 +203,11 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QVERIFY(page);
     QSignalSpy started(page, SIGNAL(sgUniformityCorrectionStart()));
     QSignalSpy completed(page, SIGNAL(sgUniformityCorrectionComplete(bool)));
+    bool shownAlone = false;
+    QString message;
+    connect(page, &DisplayUniformityPageView::sgUniformityCorrectionStart,
+            [&] { shownAlone = patchesPage->isVisible(); });
+    connect(page, &DisplayUniformityPageView::sgShowMessage, [&] { message = patchesPainter->text(); });
     for (int cell = 0; cell < 9; ++cell) {
         const UniformityScreenCell target = page->screenCells().at(page->nextCellIndex());
         m_dial->placeOnScreen(0, page->mapToGlobal(target.rect.center()));
@@ -210,6 +221,9 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QCOMPARE(started.count(), 1);
     QCOMPARE(completed.count(), 1);
     QCOMPARE(completed.first().first().toBool(), false);
+    QVERIFY(shownAlone);
+    QCOMPARE(message, QStringLiteral("Applying uniformity correction..."));
+    QVERIFY(patchesPainter->text().isEmpty());
     QVERIFY(displayLog().contains("setUniformityPrimaryMeasurements() failed."));
     QCOMPARE(done.count(), 0);
     // The run goes on to its instruction page; going on from there ends it.
