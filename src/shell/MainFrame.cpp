@@ -279,9 +279,10 @@ MainFrame::~MainFrame()
 
 void MainFrame::wireQuitDisplayHandler()
 {
-    if (!m_displayModels || !m_displayModels->profileOptionsInfo())
+    if (!m_displayModels || !m_displayModels->getDisplayProfileOptionsInfo())
         return;
-    m_quitDisplayHandler = std::make_unique<QuitDisplayHandler>(m_displayModels->profileOptionsInfo());
+    m_quitDisplayHandler =
+        std::make_unique<QuitDisplayHandler>(m_displayModels->getDisplayProfileOptionsInfo());
     connect(qApp, &QCoreApplication::aboutToQuit, m_quitDisplayHandler.get(),
             &QuitDisplayHandler::aboutToQuit);
     connect(m_quitDisplayHandler.get(), &QuitDisplayHandler::sgReleaseKeepAwake, this, [] {
@@ -533,9 +534,9 @@ void MainFrame::publishSharedModels()
         publish("TavikPatchSetModel", tavik->patchSetModel());
     }
     if (m_displayModels) {
-        publish("DisplayMeasureQAPatchesModel", m_displayModels->qaPatchesModel());
-        publish("DisplayQAMeasurementModel", m_displayModels->qaMeasurementModel());
-        if (QObject* files = m_displayModels->createWorkflowModel(nullptr)) {
+        publish("DisplayMeasureQAPatchesModel", m_displayModels->getDisplayMeasureQAPatchesModel());
+        publish("DisplayQAMeasurementModel", m_displayModels->getDisplayQAMeasurementModel());
+        if (QObject* files = m_displayModels->createDisplayWorkflowModel(nullptr)) {
             files->setParent(this);
             m_workflowModel->setDisplayWorkflowModel(dynamic_cast<DisplayWorkflowFiles*>(files));
             publish("DisplayWorkflowModel", files);

@@ -30,28 +30,28 @@ void registerModels()
 {
     using F = DisplayModelFactory;
     F::registerModel(F::PageModel::ProfileOptions, [](F& f) -> QObject* {
-        return new DisplayProfileOptionsModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayProfileOptionsModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerModel(F::PageModel::ProfileSettings, [](F& f) -> QObject* {
-        return new DisplayProfileSettingsModel(f.profileOptionsInfo());
+        return new DisplayProfileSettingsModel(f.getDisplayProfileOptionsInfo());
     });
 }
 
 QWidget* makeSettingsPage(DisplayModelFactory* models, QWidget* parent)
 {
     return makePage<DisplayProfileOptionsView, DisplayProfileOptionsModel>(
-        models->createProfileOptionsModel(), parent);
+        models->createDisplayProfileOptionsModel(), parent);
 }
 
 QWidget* makeProfileSettingsPage(DisplayModelFactory* models, QWidget* parent)
 {
     return makePage<DisplayProfileSettingsView, DisplayProfileSettingsModel>(
-        models->createProfileSettingsModel(), parent);
+        models->createDisplayProfileSettingsModel(), parent);
 }
 
 QWidget* makePatchSetPage(DisplayModelFactory* models, QWidget* parent)
 {
-    return makePage<DisplayPatchSetView, DisplayPatchSetModel>(models->createPatchSetModel(), parent);
+    return makePage<DisplayPatchSetView, DisplayPatchSetModel>(models->createDisplayPatchSetModel(), parent);
 }
 
 } // namespace DisplayOptionPages

@@ -31,58 +31,61 @@ void DisplayPageSet::registerModels()
 {
     using F = DisplayModelFactory;
     F::registerModel(F::PageModel::Measurement, [](F& f) -> QObject* {
-        return new DisplayMeasurementModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayMeasurementModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerModel(F::PageModel::IccProfile, [](F& f) -> QObject* {
-        return new DisplayIccProfileModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayIccProfileModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerModel(F::PageModel::PatchSet, [](F& f) -> QObject* {
-        return new DisplayPatchSetModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayPatchSetModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerCachedModel(F::CachedModel::TestPatches, [](F& f) -> QObject* {
-        return new DisplayMeasureTestPatchesModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayMeasureTestPatchesModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerCachedModel(F::CachedModel::InstructionPage, [](F& f) -> QObject* {
-        return new DisplayInstructionPageModel(f.profileOptionsInfo(), f.qaReferenceInfo());
+        return new DisplayInstructionPageModel(f.getDisplayProfileOptionsInfo(), f.qaReferenceInfo());
     });
     F::registerCachedModel(F::CachedModel::FlarePage, [](F& f) -> QObject* {
-        return new DisplayFlarePageModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayFlarePageModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     F::registerCachedModel(F::CachedModel::ProjectorAngleFinder, [](F& f) -> QObject* {
-        return new DisplayProjectorAngleFinderPageModel(f.profileOptionsInfo());
+        return new DisplayProjectorAngleFinderPageModel(f.getDisplayProfileOptionsInfo());
     });
     F::registerCachedModel(F::CachedModel::QAPatches, [](F& f) -> QObject* {
         return new DisplayMeasureQAPatchesModel(f.qaReferenceInfo());
     });
     F::registerCachedModel(F::CachedModel::QAMeasurement, [](F& f) -> QObject* {
-        return new DisplayQAMeasurementModel(f.qaReferenceInfo(), f.profileOptionsInfo());
+        return new DisplayQAMeasurementModel(f.qaReferenceInfo(), f.getDisplayProfileOptionsInfo());
     });
     F::registerCachedModel(F::CachedModel::AmbientPage, [](F& f) -> QObject* {
-        return new DisplayAmbientPageModel(f.profileOptionsInfo());
+        return new DisplayAmbientPageModel(f.getDisplayProfileOptionsInfo());
     });
     F::registerWorkflowModel([](F& f, QObject*) -> QObject* {
-        return new DisplayWorkflowModel(f.profileOptionsInfo(), f.measurementInfo());
+        return new DisplayWorkflowModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
     DisplayWorkflow::registerMaker();
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
-    : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->profileOptionsInfo())),
-      m_preCalPages(std::make_unique<PreCalPageSource>(models->profileOptionsInfo())),
+    : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->getDisplayProfileOptionsInfo())),
+      m_preCalPages(std::make_unique<PreCalPageSource>(models->getDisplayProfileOptionsInfo())),
       m_uniformityPages(std::make_unique<UniformityPageSource>(
-          models, static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()))),
+          models, static_cast<DisplayMeasureTestPatchesModel*>(models->getDisplayMeasureTestPatchesModel()))),
       m_devices(std::make_unique<DisplayDeviceFactory>(
-          static_cast<DisplayMeasureTestPatchesModel*>(models->testPatchesModel()),
-          static_cast<DisplayInstructionPageModel*>(models->instructionPageModel()),
-          static_cast<DisplayFlarePageModel*>(models->flarePageModel()),
-          static_cast<DisplayAmbientPageModel*>(models->ambientPageModel()),
-          static_cast<DisplayProjectorAngleFinderPageModel*>(models->projectorAngleFinderModel()))),
-      m_sequence(std::make_unique<FullScreenStackedWidget>(models->profileOptionsInfo(), m_devices.get()))
+          static_cast<DisplayMeasureTestPatchesModel*>(models->getDisplayMeasureTestPatchesModel()),
+          static_cast<DisplayInstructionPageModel*>(models->getDisplayInstructionPageModel()),
+          static_cast<DisplayFlarePageModel*>(models->getDisplayFlarePageModel()),
+          static_cast<DisplayAmbientPageModel*>(models->getDisplayAmbientPageModel()),
+          static_cast<DisplayProjectorAngleFinderPageModel*>(
+              models->getDisplayProjectorAngleFinderPageModel()))),
+      m_sequence(
+          std::make_unique<FullScreenStackedWidget>(models->getDisplayProfileOptionsInfo(), m_devices.get()))
 {
     m_devices->setAdcPages(m_adcPages.get());
     m_devices->setPreCalPages(m_preCalPages.get());
     m_devices->setUniformityPages(m_uniformityPages.get());
-    m_devices->setQAPatchesModel(static_cast<DisplayMeasureQAPatchesModel*>(models->qaPatchesModel()));
+    m_devices->setQAPatchesModel(
+        static_cast<DisplayMeasureQAPatchesModel*>(models->getDisplayMeasureQAPatchesModel()));
     s_instance = this;
 }
 
@@ -100,7 +103,7 @@ DisplayPageSet* DisplayPageSet::instance()
 
 QWidget* DisplayPageSet::makeMeasurementPage(QWidget* parent)
 {
-    auto* model = static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel());
+    auto* model = static_cast<DisplayMeasurementModel*>(m_models->createDisplayMeasurementModel());
     auto* page = new DisplayMeasurementView(model, m_sequence.get());
     model->setParent(page);
     page->setParent(parent);
@@ -109,7 +112,7 @@ QWidget* DisplayPageSet::makeMeasurementPage(QWidget* parent)
 
 QWidget* DisplayPageSet::makeProfilePage(QWidget* parent)
 {
-    auto* model = static_cast<DisplayIccProfileModel*>(m_models->createIccProfileModel());
+    auto* model = static_cast<DisplayIccProfileModel*>(m_models->createDisplayIccProfileModel());
     auto* page = new DisplayIccProfileView(model, parent);
     model->setParent(page);
     return page;

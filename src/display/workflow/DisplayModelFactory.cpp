@@ -70,7 +70,7 @@ QObject* DisplayModelFactory::cached(CachedModel model)
     return slot;
 }
 
-QObject* DisplayModelFactory::createWorkflowModel(QObject* measurementModel)
+QObject* DisplayModelFactory::createDisplayWorkflowModel(QObject* measurementModel)
 {
     const WorkflowModelMaker& maker = registry().workflow;
     return maker ? maker(*this, measurementModel) : nullptr;

@@ -56,31 +56,31 @@ public:
                         DisplayQAReferenceInfo* qaReference, DisplayUniformityInfo* uniformity);
     ~DisplayModelFactory() override;
 
-    DisplayProfileOptionsInfo* profileOptionsInfo() const { return m_options; }
+    DisplayProfileOptionsInfo* getDisplayProfileOptionsInfo() const { return m_options; }
     DisplayMeasurementInfo* measurementInfo() const { return m_measurement; }
     DisplayQAReferenceInfo* qaReferenceInfo() const { return m_qaReference; }
     DisplayUniformityInfo* uniformityInfo() const { return m_uniformity; }
 
-    QObject* createProfileOptionsModel() { return create(PageModel::ProfileOptions); }
-    QObject* createProfileSettingsModel() { return create(PageModel::ProfileSettings); }
-    QObject* createPatchSetModel() { return create(PageModel::PatchSet); }
-    QObject* createMeasurementModel() { return create(PageModel::Measurement); }
-    QObject* createIccProfileModel() { return create(PageModel::IccProfile); }
-    QObject* createQAReferenceModel() { return create(PageModel::QAReference); }
-    QObject* createQATrendsModel() { return create(PageModel::QATrends); }
-    QObject* createUniformitySelectModel() { return create(PageModel::UniformitySelect); }
-    QObject* createUniformityMeasurementModel() { return create(PageModel::UniformityMeasurement); }
-    QObject* createUniformityResultsModel() { return create(PageModel::UniformityResults); }
-    QObject* createWorkflowModel(QObject* measurementModel);
+    QObject* createDisplayProfileOptionsModel() { return create(PageModel::ProfileOptions); }
+    QObject* createDisplayProfileSettingsModel() { return create(PageModel::ProfileSettings); }
+    QObject* createDisplayPatchSetModel() { return create(PageModel::PatchSet); }
+    QObject* createDisplayMeasurementModel() { return create(PageModel::Measurement); }
+    QObject* createDisplayIccProfileModel() { return create(PageModel::IccProfile); }
+    QObject* createDisplayQAReferenceModel() { return create(PageModel::QAReference); }
+    QObject* createDisplayQATrendsModel() { return create(PageModel::QATrends); }
+    QObject* createDisplayUniformitySelectModel() { return create(PageModel::UniformitySelect); }
+    QObject* createDisplayUniformityMeasurementModel() { return create(PageModel::UniformityMeasurement); }
+    QObject* createDisplayUniformityResultsModel() { return create(PageModel::UniformityResults); }
+    QObject* createDisplayWorkflowModel(QObject* measurementModel);
 
-    QObject* qaPatchesModel() { return cached(CachedModel::QAPatches); }
-    QObject* testPatchesModel() { return cached(CachedModel::TestPatches); }
-    QObject* qaMeasurementModel() { return cached(CachedModel::QAMeasurement); }
-    QObject* instructionPageModel() { return cached(CachedModel::InstructionPage); }
-    QObject* flarePageModel() { return cached(CachedModel::FlarePage); }
-    QObject* ambientPageModel() { return cached(CachedModel::AmbientPage); }
-    QObject* projectorAngleFinderModel() { return cached(CachedModel::ProjectorAngleFinder); }
-    QObject* uniformityPageModel() { return cached(CachedModel::UniformityPage); }
+    QObject* getDisplayMeasureQAPatchesModel() { return cached(CachedModel::QAPatches); }
+    QObject* getDisplayMeasureTestPatchesModel() { return cached(CachedModel::TestPatches); }
+    QObject* getDisplayQAMeasurementModel() { return cached(CachedModel::QAMeasurement); }
+    QObject* getDisplayInstructionPageModel() { return cached(CachedModel::InstructionPage); }
+    QObject* getDisplayFlarePageModel() { return cached(CachedModel::FlarePage); }
+    QObject* getDisplayAmbientPageModel() { return cached(CachedModel::AmbientPage); }
+    QObject* getDisplayProjectorAngleFinderPageModel() { return cached(CachedModel::ProjectorAngleFinder); }
+    QObject* getDisplayUniformityPageModel() { return cached(CachedModel::UniformityPage); }
 
 private:
     QObject* create(PageModel model);

@@ -129,7 +129,7 @@ DisplayInstructionPageView* TestDisplayAdcRun::instructionPage() const
 void TestDisplayAdcRun::startRun()
 {
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_run.models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_run.models->createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QTRY_VERIFY(m_run.step->startButton()->isEnabled());
     m_run.step->preCalCheckBox()->setChecked(false);

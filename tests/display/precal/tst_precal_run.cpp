@@ -142,7 +142,7 @@ void TestPreCalRun::chainLeadsTheMonitorToTheTarget()
     m_run.options->setWhitePointType(WhitePointXy);
     m_run.options->setWhitePointYxy(1.0, 0.3127, 0.3290);
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_run.models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_run.models->createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QSignalSpy done(m_run.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     QSignalSpy clipTest(m_run.pages->preCalPages()->clipTestModel(),

@@ -111,7 +111,7 @@ void TestDisplayQARoad::initTestCase()
     m_dial = DisplayRunSetup::plugCalibratedDial();
     // The patch set the display profile measures.
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_setup.models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_setup.models->createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     DisplayInstructionPageView* instruction = nullptr;
     QSignalSpy done(m_setup.pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
@@ -128,8 +128,9 @@ void TestDisplayQARoad::initTestCase()
 
 void TestDisplayQARoad::runQA(DisplayQAMeasurementView* step, DisplayQAReferenceInfo& handedOn)
 {
-    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
-    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    auto* loop =
+        static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->getDisplayMeasureQAPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->getDisplayQAMeasurementModel());
     QSignalSpy handed(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements);
     QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
     QTRY_VERIFY(step->startButton()->isEnabled());
@@ -175,8 +176,9 @@ void TestDisplayQARoad::endingARunEarlyClearsTheAnalysis()
     QFETCH(bool, unplug);
     auto* step = static_cast<DisplayQAMeasurementView*>(m_measurementPage.get());
     QVERIFY(step);
-    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
-    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    auto* loop =
+        static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->getDisplayMeasureQAPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->getDisplayQAMeasurementModel());
     QSignalSpy cleared(stepModel, &DisplayQAMeasurementModel::sgClearDisplayQAMeasurements);
     QSignalSpy handed(stepModel, &DisplayQAMeasurementModel::sgDisplayQAMeasurements);
     QSignalSpy green(step, &DisplayQAMeasurementView::sgWorkflowStepSetGreen);
@@ -210,8 +212,9 @@ void TestDisplayQARoad::qaAfterTheProfile()
     WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, TestChartColorSpace(0));
     WorkflowModel::setWorkflowStep(eWorkflowStep::DisplayQAReference);
     DisplayQAPages::registerModels();
-    auto* loop = static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->qaPatchesModel());
-    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->qaMeasurementModel());
+    auto* loop =
+        static_cast<DisplayMeasureQAPatchesModel*>(m_setup.models->getDisplayMeasureQAPatchesModel());
+    auto* stepModel = static_cast<DisplayQAMeasurementModel*>(m_setup.models->getDisplayQAMeasurementModel());
     // The window's wiring: the loop's end reaches the step's model.
     connect(loop, &DisplayMeasureQAPatchesModel::sgMeasurementsDone, stepModel,
             &DisplayQAMeasurementModel::onMeasurementsDone);

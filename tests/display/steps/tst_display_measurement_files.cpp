@@ -64,10 +64,10 @@ struct MeasuredStep
     MeasuredStep()
         : models(DisplayProfileOptionsInfo::getInstance(), &measurements, &qaReference, &uniformity),
           pages(&models), page(pages.makeMeasurementPage(nullptr)),
-          model(static_cast<DisplayMeasurementModel*>(models.createMeasurementModel()))
+          model(static_cast<DisplayMeasurementModel*>(models.createDisplayMeasurementModel()))
     {
         std::unique_ptr<DisplayPatchSetModel> patchSets(
-            static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
+            static_cast<DisplayPatchSetModel*>(models.createDisplayPatchSetModel()));
         patchSets->setPatchSetSize(0);
         for (KcCT::Patch& patch : measurements.getDisplayMeasurements(0))
             patch.addMeasurement(5, new KcCT::XYZColorValue(20.0, 21.0, 22.0));

@@ -140,7 +140,7 @@ void TestDisplayOculanRoad::profileWithTheSpectrophotometer()
     }
 
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(models.createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     DisplayInstructionPageView* instruction = nullptr;

@@ -102,7 +102,7 @@ void TestDisplayProjectorRoad::projectorProfileFromTheAimToTheProfile()
     dial->placeOnScreen(0, QGuiApplication::primaryScreen()->geometry().center());
 
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(models.createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(models.createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QSignalSpy done(pages.sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     DisplayInstructionPageView* instruction = nullptr;

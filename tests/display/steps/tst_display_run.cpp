@@ -201,7 +201,7 @@ DialUnit* TestDisplayRun::plugAndCalibrate()
 void TestDisplayRun::startRun()
 {
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_models->createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QVERIFY(!m_measurements.getDisplayMeasurements(0).isEmpty());
     QTRY_VERIFY(m_step->startButton()->isEnabled());
@@ -225,7 +225,7 @@ void TestDisplayRun::profileFromStartToInstallation()
     const QVector<quint16> earlierTable = asTable(os::GammaTables::current(0));
     QSignalSpy green(m_step, &DisplayMeasurementView::sgWorkflowStepSetGreen);
     QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
-    auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
+    auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->getDisplayMeasureTestPatchesModel());
     QSignalSpy verified(loop, &DisplayMeasureTestPatchesModel::sgProfilingDone);
     int patchesSeen = 0;
     // The count lives in this function: so does the connection that counts.
@@ -326,7 +326,7 @@ void TestDisplayRun::checkMeasurementFiles(const QString& profilePath)
     const int first = m_measurements.getDisplayMeasurements(0).size();
     const int second = m_measurements.getDisplayMeasurements(1).size();
     auto steps = std::unique_ptr<DisplayMeasurementModel>(
-        static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel()));
+        static_cast<DisplayMeasurementModel*>(m_models->createDisplayMeasurementModel()));
     m_measurements.deleteAllMeasurements();
     QVERIFY(steps->loadMeasurementsFromProfile(profilePath));
     QCOMPARE(m_measurements.getDisplayMeasurements(0).size(), first);
@@ -346,7 +346,7 @@ void TestDisplayRun::checkMeasurementFiles(const QString& profilePath)
     QVERIFY(m_measurements.hasCompleteMeasurements(0));
 
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_models->createDisplayPatchSetModel()));
     const QString patchSetFile = m_home.filePath(QStringLiteral("Studio.dptf"));
     QVERIFY(patchSets->savePatchSet(patchSetFile));
     m_measurements.deleteAllMeasurements();
@@ -380,7 +380,8 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
         QTest::mouseClick(instructionPage()->indicatorWindow()->previousButton(), Qt::LeftButton);
     } else {
         // The loop runs without waits here, so the fault is made from inside it, at its third patch.
-        auto* loop = static_cast<DisplayMeasureTestPatchesModel*>(m_models->testPatchesModel());
+        auto* loop =
+            static_cast<DisplayMeasureTestPatchesModel*>(m_models->getDisplayMeasureTestPatchesModel());
         int patchesSeen = 0;
         connect(loop, &DisplayMeasureTestPatchesModel::sgStatusMessage, this, [&] {
             if (++patchesSeen != 3) {
@@ -498,7 +499,7 @@ void TestDisplayRun::flareReadingsTravelIntoTheProfile()
     m_options->setAmbient(-1);
     QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     auto patchSets = std::unique_ptr<DisplayPatchSetModel>(
-        static_cast<DisplayPatchSetModel*>(m_models->createPatchSetModel()));
+        static_cast<DisplayPatchSetModel*>(m_models->createDisplayPatchSetModel()));
     patchSets->setPatchSetSize(0);
     QTRY_VERIFY(m_step->startButton()->isEnabled());
     m_step->preCalCheckBox()->setChecked(false);
@@ -534,7 +535,7 @@ void TestDisplayRun::flareReadingsTravelIntoTheProfile()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kRunTimeoutMs);
     QCOMPARE(finished.first().value(0).toBool(), true);
     auto steps = std::unique_ptr<DisplayMeasurementModel>(
-        static_cast<DisplayMeasurementModel*>(m_models->createMeasurementModel()));
+        static_cast<DisplayMeasurementModel*>(m_models->createDisplayMeasurementModel()));
     m_measurements.deleteAllMeasurements();
     QVERIFY(steps->loadMeasurementsFromProfile(os::DisplayProfiles::profilePath(0)));
     QCOMPARE(m_measurements.flareMeasurements().size(), 5);

@@ -59,7 +59,7 @@ void TestDisplayWorkflowFile::init()
 {
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
     m_measurements.deleteAllMeasurements();
-    std::unique_ptr<QObject> patchSets(m_models->createPatchSetModel());
+    std::unique_ptr<QObject> patchSets(m_models->createDisplayPatchSetModel());
     static_cast<DisplayPatchSetModel*>(patchSets.get())->setPatchSetSize(0);
     for (KcCT::Patch& patch : m_measurements.getDisplayMeasurements(0))
         patch.addMeasurement(5, new KcCT::XYZColorValue(30.0, 31.0, 32.0));
@@ -69,7 +69,7 @@ void TestDisplayWorkflowFile::init()
 
 std::unique_ptr<DisplayWorkflowModel> TestDisplayWorkflowFile::makeModel()
 {
-    QObject* made = m_models->createWorkflowModel(nullptr);
+    QObject* made = m_models->createDisplayWorkflowModel(nullptr);
     auto* model = qobject_cast<DisplayWorkflowModel*>(made);
     if (!model)
         delete made;

@@ -177,7 +177,8 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     m_setup.window->hide();
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
     WorkFlow::switchTo(eWorkflowType(1));
-    auto* patches = static_cast<DisplayMeasureTestPatchesModel*>(m_setup.models->testPatchesModel());
+    auto* patches =
+        static_cast<DisplayMeasureTestPatchesModel*>(m_setup.models->getDisplayMeasureTestPatchesModel());
     patches->setMeasureUniformity(true);
     m_setup.uniformity.setUniformityCorrection(true);
     m_setup.uniformity.initGrid(0);

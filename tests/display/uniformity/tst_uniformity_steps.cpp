@@ -121,13 +121,13 @@ void TestUniformitySteps::factoryHandsOutTheRealModels_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<Page>("page");
     QTest::addColumn<QByteArray>("className");
-    QTest::newRow("select") << Make(&DisplayModelFactory::createUniformitySelectModel)
+    QTest::newRow("select") << Make(&DisplayModelFactory::createDisplayUniformitySelectModel)
                             << Page(&UniformityPages::makeSelectPage)
                             << QByteArray("DisplayUniformitySelectModel");
-    QTest::newRow("measurement") << Make(&DisplayModelFactory::createUniformityMeasurementModel)
+    QTest::newRow("measurement") << Make(&DisplayModelFactory::createDisplayUniformityMeasurementModel)
                                  << Page(&UniformityPages::makeMeasurementPage)
                                  << QByteArray("DisplayUniformityMeasurementModel");
-    QTest::newRow("results") << Make(&DisplayModelFactory::createUniformityResultsModel)
+    QTest::newRow("results") << Make(&DisplayModelFactory::createDisplayUniformityResultsModel)
                              << Page(&UniformityPages::makeResultsPage)
                              << QByteArray("DisplayUniformityResultsModel");
 }
@@ -158,9 +158,9 @@ void TestUniformitySteps::factoryHandsOutTheRealModels()
 void TestUniformitySteps::everyInstrumentsPageSharesTheFactorysPageModel()
 {
     DisplayModelFactory& factory = *m_setup.models;
-    QObject* model = factory.uniformityPageModel();
+    QObject* model = factory.getDisplayUniformityPageModel();
     QVERIFY(qobject_cast<DisplayUniformityPageModel*>(model));
-    QCOMPARE(factory.uniformityPageModel(), model);
+    QCOMPARE(factory.getDisplayUniformityPageModel(), model);
     QVERIFY(!model->parent());
     UniformityPageSource* source = m_setup.pages->uniformityPages();
     QCOMPARE(source->model(), model);

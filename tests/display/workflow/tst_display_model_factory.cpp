@@ -22,10 +22,10 @@ private slots:
 void TestDisplayModelFactory::unregisteredModelsAreNull()
 {
     DisplayModelFactory factory(nullptr, nullptr, nullptr, nullptr);
-    QVERIFY(!factory.createProfileOptionsModel());
-    QVERIFY(!factory.createUniformityResultsModel());
-    QVERIFY(!factory.createWorkflowModel(nullptr));
-    QVERIFY(!factory.qaMeasurementModel());
+    QVERIFY(!factory.createDisplayProfileOptionsModel());
+    QVERIFY(!factory.createDisplayUniformityResultsModel());
+    QVERIFY(!factory.createDisplayWorkflowModel(nullptr));
+    QVERIFY(!factory.getDisplayQAMeasurementModel());
 }
 
 void TestDisplayModelFactory::makersSeeTheSharedRecords()
@@ -45,16 +45,16 @@ void TestDisplayModelFactory::makersSeeTheSharedRecords()
         filed = measurementModel;
         return new QObject;
     });
-    std::unique_ptr<QObject> model(factory.createQAReferenceModel());
+    std::unique_ptr<QObject> model(factory.createDisplayQAReferenceModel());
     QVERIFY(model);
     QCOMPARE(seen, &qaReference);
     // Made models belong to the caller: two calls give two models.
-    std::unique_ptr<QObject> second(factory.createQAReferenceModel());
+    std::unique_ptr<QObject> second(factory.createDisplayQAReferenceModel());
     QVERIFY(second.get() != model.get());
     QObject measurementModel;
-    std::unique_ptr<QObject> workflow(factory.createWorkflowModel(&measurementModel));
+    std::unique_ptr<QObject> workflow(factory.createDisplayWorkflowModel(&measurementModel));
     QCOMPARE(filed, &measurementModel);
-    QVERIFY(!factory.createQATrendsModel());
+    QVERIFY(!factory.createDisplayQATrendsModel());
 }
 
 void TestDisplayModelFactory::cachedModelsAreMadeOnceAndOwned()
@@ -68,11 +68,11 @@ void TestDisplayModelFactory::cachedModelsAreMadeOnceAndOwned()
     QPointer<QObject> cached;
     {
         DisplayModelFactory factory(nullptr, nullptr, nullptr, nullptr);
-        cached = factory.testPatchesModel();
+        cached = factory.getDisplayMeasureTestPatchesModel();
         QVERIFY(cached);
-        QCOMPARE(factory.testPatchesModel(), cached.data());
+        QCOMPARE(factory.getDisplayMeasureTestPatchesModel(), cached.data());
         QCOMPARE(made, 1);
-        QVERIFY(!factory.qaPatchesModel());
+        QVERIFY(!factory.getDisplayMeasureQAPatchesModel());
     }
     QVERIFY(cached.isNull());
 }

@@ -18,7 +18,7 @@ void registerModels()
 {
     using F = DisplayModelFactory;
     F::registerModel(F::PageModel::QAReference, [](F& f) -> QObject* {
-        return new DisplayQAReferenceModel(f.qaReferenceInfo(), f.profileOptionsInfo());
+        return new DisplayQAReferenceModel(f.qaReferenceInfo(), f.getDisplayProfileOptionsInfo());
     });
     F::registerModel(F::PageModel::QATrends,
                      [](F& f) -> QObject* { return new DisplayQATrendsModel(f.qaReferenceInfo()); });
@@ -26,7 +26,7 @@ void registerModels()
 
 QWidget* makeTrendsPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = qobject_cast<DisplayQATrendsModel*>(models->createQATrendsModel());
+    auto* model = qobject_cast<DisplayQATrendsModel*>(models->createDisplayQATrendsModel());
     if (!model)
         return nullptr;
     auto* page = new DisplayQATrendsView(model, parent);
@@ -37,7 +37,7 @@ QWidget* makeTrendsPage(DisplayModelFactory* models, QWidget* parent)
 // The characterisation names come from the print QA's reference settings.
 QWidget* makeReferencePage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = qobject_cast<DisplayQAReferenceModel*>(models->createQAReferenceModel());
+    auto* model = qobject_cast<DisplayQAReferenceModel*>(models->createDisplayQAReferenceModel());
     if (!model)
         return nullptr;
     auto* page = new DisplayQAReferenceView(
@@ -48,7 +48,7 @@ QWidget* makeReferencePage(DisplayModelFactory* models, QWidget* parent)
 
 QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = qobject_cast<DisplayQAMeasurementModel*>(models->qaMeasurementModel());
+    auto* model = qobject_cast<DisplayQAMeasurementModel*>(models->getDisplayQAMeasurementModel());
     DisplayPageSet* set = DisplayPageSet::instance();
     if (!model || !set)
         return nullptr;

@@ -30,7 +30,7 @@ UniformityPageSource::~UniformityPageSource() = default;
 // Asked on use, so that a model registered after this source was made still serves.
 DisplayUniformityPageModel* UniformityPageSource::model() const
 {
-    return qobject_cast<DisplayUniformityPageModel*>(m_models->uniformityPageModel());
+    return qobject_cast<DisplayUniformityPageModel*>(m_models->getDisplayUniformityPageModel());
 }
 
 DisplayUniformityPageView* UniformityPageSource::page(int kind, const std::string& identifier)

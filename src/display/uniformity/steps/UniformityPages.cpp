@@ -30,7 +30,7 @@ void registerModels()
 
 QWidget* makeSelectPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = qobject_cast<DisplayUniformitySelectModel*>(models->createUniformitySelectModel());
+    auto* model = qobject_cast<DisplayUniformitySelectModel*>(models->createDisplayUniformitySelectModel());
     if (!model)
         return nullptr;
     auto* page = new DisplayUniformitySelectView(model, parent);
@@ -45,7 +45,7 @@ QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent)
     if (!set)
         return nullptr;
     auto* model =
-        qobject_cast<DisplayUniformityMeasurementModel*>(models->createUniformityMeasurementModel());
+        qobject_cast<DisplayUniformityMeasurementModel*>(models->createDisplayUniformityMeasurementModel());
     if (!model)
         return nullptr;
     auto* page = new DisplayUniformityMeasurementView(model, set->sequence(), parent);
@@ -56,7 +56,7 @@ QWidget* makeMeasurementPage(DisplayModelFactory* models, QWidget* parent)
 
 QWidget* makeResultsPage(DisplayModelFactory* models, QWidget* parent)
 {
-    auto* model = qobject_cast<DisplayUniformityResultsModel*>(models->createUniformityResultsModel());
+    auto* model = qobject_cast<DisplayUniformityResultsModel*>(models->createDisplayUniformityResultsModel());
     if (!model)
         return nullptr;
     auto* page = new DisplayUniformityResultsView(model, parent);
