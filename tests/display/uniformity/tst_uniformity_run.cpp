@@ -194,7 +194,7 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QSignalSpy done(sequence, qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
     sequence->start();
     DisplayRunSetup::settle();
-    BaseDeviceView* patchesPage = m_setup.pages->deviceFactory()->testPatchesPage();
+    BaseDeviceView* patchesPage = m_setup.pages->deviceFactory()->measureTestPatchesView();
     auto* patchesPainter = patchesPage->findChild<ScreenPatchesPainter*>();
     QVERIFY(!patchesPage->isVisible());
     // What the patch page asks for once its patches are measured.
