@@ -186,7 +186,9 @@ bool Cxf3ProfileFile1_1::saveProfile(TestChartInfo& chart, const ProfileSettings
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("No colour engine to build the profile with."));
         return false;
     }
-    KcCT::PatchList_t& patches = chart.currentPatches();
+    // A copy: the document is filled from the chart again below, which renews its merged list, and the
+    // engine handles taken here must outlive that.
+    KcCT::PatchList_t patches = chart.currentPatches();
     const int condition = chart.selectedMeasurementCondition();
     QVector<KcColorRef> measured;
     if (!conditionColorHandles(patches, condition < 0 ? kConditionM2 : condition,

@@ -189,6 +189,11 @@ public:
     bool generateOptimizationPatchesFromProfile(const EngineString& profilePath, int count,
                                                 KcCT::PatchList_t& patches);
     int getSpotColorProfileColorSpace(const QString& profilePath);
+    // The spot colours (device targets in the profile's space) with the engine's
+    // correction patches around each, as device targets; engineCount is 1, 2 or
+    // 3. False, with out untouched, when a colour or the engine fails.
+    bool generateSpotClusters(const QString& profilePath, int engineCount, const KcCT::PatchList_t& spots,
+                              KcCT::PatchList_t& out);
 
     // Printer profile parameters from the settings, the light and the chart.
     // fillPrinterParams releases the parameters when it fails; the creators

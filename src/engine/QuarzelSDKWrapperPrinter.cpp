@@ -4,15 +4,19 @@
 #include "engine/EngineString.h"
 #include "engine/QuarzelSDKWrapper.h"
 
+#include "KcChart.h"
 #include "KcColor.h"
 #include "KcPrinterBuild.h"
 #include "KcUniString.h"
 #include "base/Exception.h"
 #include "colour/ColorValue.h"
+#include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
+#include "colour/ReferenceProfiles.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/charts/TestChartEnums.h"
 #include "services/Customization.h"
 
 namespace {
@@ -141,4 +145,67 @@ int QuarzelSDKWrapper::getSpotColorProfileColorSpace(const QString& profilePath)
                 .arg(TINTORRA_LOG_LOCATION, profilePath));
     }
     return colorSpace;
+}
+
+namespace {
+
+constexpr int kEngineLabSpace = 1;
+
+// Each spot's device target read back as L*a*b* through the profile, as new
+// engine colours the caller releases; empty when one of them fails.
+QVector<KcColorRef> spotLabColours(const QString& profilePath, const KcCT::PatchList_t& spots)
+{
+    const int space =
+        TestChartEnums::toEngineColorSpace(KcCT::ColorValue::colorSpaceFromProfile(profilePath));
+    QVector<KcColorRef> colours;
+    for (const KcCT::Patch& spot : spots) {
+        KcCT::ColorValue* target = nullptr;
+        KcCT::LabColorValue lab;
+        int status = 0;
+        KcColorRef colour = nullptr;
+        if (spot.targetColor(space, target) && target &&
+            lab.importWithProfile(profilePath, target->coordinates()))
+            colour = KcColorCreate(lab.coordinates().constData(), 3, kEngineLabSpace, nullptr, &status);
+        if (!colour || status != 0) {
+            KcColorRelease(colour);
+            for (KcColorRef made : colours)
+                KcColorRelease(made);
+            return {};
+        }
+        colours.append(colour);
+    }
+    return colours;
+}
+
+} // namespace
+
+bool QuarzelSDKWrapper::generateSpotClusters(const QString& profilePath, int engineCount,
+                                             const KcCT::PatchList_t& spots, KcCT::PatchList_t& out)
+{
+    QVector<KcColorRef> colours = spotLabColours(profilePath, spots);
+    if (colours.isEmpty())
+        return false;
+    const EngineString profile(profilePath);
+    const EngineString labProfile(KcCT::ReferenceProfiles::labProfilePath());
+    KcUniStringRef profileText = profile.createUniString();
+    KcUniStringRef labText = labProfile.createUniString();
+    int resultCount = 0;
+    int error = 0;
+    KcColorRef* clusters = KcSpotClusterCreateSpecifiedCount(
+        profileText, labText, colours.data(), colours.size(), &resultCount, engineCount, &error);
+    KcUniStringRelease(profileText);
+    KcUniStringRelease(labText);
+    for (KcColorRef colour : colours)
+        KcColorRelease(colour);
+    if (error != 0 || !clusters) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Error generating spot cluster patches. Error: %1").arg(error));
+        return false;
+    }
+    KcCT::PatchList_t made;
+    const bool added = KcCT::PatchVec(made).kcAddTargets(clusters, resultCount);
+    KcReleaseChart(clusters, resultCount);
+    if (added)
+        out = made;
+    return added;
 }

@@ -43,6 +43,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainWindowPointer.h"
 #include "shell/PowerAwareApplication.h"
+#include "shell/ProgramChartEnvironment.h"
 #include "shell/QOcProxyStyle.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/ModelFactory.h"
@@ -64,6 +65,7 @@ namespace {
 // given, then the process-wide services.
 struct RunObjects
 {
+    ProgramChartEnvironment chartEnvironment;
     std::unique_ptr<DeviceSDKWrapper> devices;
     std::unique_ptr<TestChartWrapper> chartWrapper;
     std::unique_ptr<ModelFactory> modelFactory;
@@ -140,6 +142,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
     DeviceLinkPageSet::registerModels();
     ProfileSettingsPageSet::registerModels();
     PrinterQAModels::registerModels();
+    ChartEnvironment::setCurrent(&objects.chartEnvironment);
     objects.chartWrapper = std::make_unique<TestChartWrapper>();
     objects.chartWrapper->setLinearizationFolder(&WorkspaceUtilities::linearizationResultsPath);
     AssetsModel::registerMaker();

@@ -10,6 +10,7 @@
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
+#include "shell/ProgramChartEnvironment.h"
 #include "workflow/ModelFactory.h"
 
 #include <QString>
@@ -21,6 +22,7 @@
 // for the tests that walk the printer roads through the window.
 struct PrinterMainWindow
 {
+    ProgramChartEnvironment environment;
     std::unique_ptr<TestChartWrapper> wrapper;
     std::unique_ptr<ModelFactory> factory;
     std::unique_ptr<TavikChartPageSet> tavikPages;
@@ -32,6 +34,7 @@ struct PrinterMainWindow
         PrinterProfilePageSet::registerModels();
         MeasurementModel::registerMaker();
         TavikChartPageSet::registerModels();
+        ChartEnvironment::setCurrent(&environment);
         wrapper = std::make_unique<TestChartWrapper>();
         factory = std::make_unique<ModelFactory>(wrapper.get(), CxfWrapper::instance());
         tavikPages = std::make_unique<TavikChartPageSet>(factory.get());
@@ -48,6 +51,7 @@ struct PrinterMainWindow
         // The factory hands its measurement model out and does not own it.
         delete factory->measurementModel();
         factory.reset();
+        ChartEnvironment::setCurrent(nullptr);
     }
 };
 

@@ -174,6 +174,21 @@ int TestChartModel::measurementDevice() const
     return m_chart->measurementDevice();
 }
 
+void TestChartModel::refreshMeasurementDevice()
+{
+    setMeasurementDevice(m_chart->measurementDevice());
+}
+
+int TestChartModel::measurementMode() const
+{
+    return m_chart->measurementMode();
+}
+
+void TestChartModel::setMeasurementMode(int mode)
+{
+    m_chart->setMeasurementMode(mode);
+}
+
 void TestChartModel::setMeasurementDevice(int device)
 {
     m_chart->setMeasurementDevice(device);

@@ -68,6 +68,10 @@ public:
     void setPaperOrientation(int orientation);
     int measurementDevice() const;
     void setMeasurementDevice(int device);
+    // Applies the chart's own instrument again, which lays the chart out anew.
+    void refreshMeasurementDevice();
+    int measurementMode() const;
+    void setMeasurementMode(int mode);
     int dimensionUnit() const;
     void setDimensionUnit(int unit);
     bool barCodeEnabled() const;

@@ -331,7 +331,7 @@ void TestChartView::onUpdateView()
         f.deviceTypeComboBox->findText(deviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!deviceName.isEmpty() && deviceIndex >= 0)
         f.deviceTypeComboBox->setCurrentIndex(deviceIndex);
-    const int mode = m_model->info()->measurementMode();
+    const int mode = m_model->measurementMode();
     f.singleScan->setChecked(mode == 1);
     f.dualScan->setChecked(mode == 2);
     f.spotMode->setChecked(mode == 3);

@@ -80,8 +80,8 @@ void TestChartView::on_deviceTypeComboBox_activated(const QString& text)
 
 void TestChartView::setMeasurementMode(int mode)
 {
-    const int old = m_model->info()->measurementMode();
-    m_model->info()->setMeasurementMode(mode);
+    const int old = m_model->measurementMode();
+    m_model->setMeasurementMode(mode);
     // The Tablix 2 needs larger patches in dual scan, so crossing that boundary takes the new minimum.
     if ((old == 2) != (mode == 2))
         applyMinimumPatchSize();

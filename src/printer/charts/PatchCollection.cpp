@@ -117,13 +117,14 @@ void PatchCollection::appendToGroup(const QString& name, const PatchList_t& patc
     m_changed = true;
 }
 
-void PatchCollection::removeGroup(const QString& name)
+int PatchCollection::removeGroup(const QString& name)
 {
     takeBackFlat();
-    m_groups.remove(name);
+    const int removed = m_groups.remove(name);
     if (isCounted(name))
         m_counts[name] = 0;
     m_changed = true;
+    return removed;
 }
 
 PatchList_t& PatchCollection::group(const QString& name)
@@ -150,14 +151,14 @@ PatchList_t& PatchCollection::allPatches(bool force)
 {
     if (force || m_changed) {
         takeBackFlat();
-        rebuildInto(m_flat, true);
+        mergeGroups(m_flat, true);
         m_changed = false;
     }
     m_flatLent = true;
     return m_flat;
 }
 
-void PatchCollection::rebuildInto(PatchList_t& out, bool force) const
+void PatchCollection::mergeGroups(PatchList_t& out, bool force) const
 {
     if (!force && !m_changed)
         return;

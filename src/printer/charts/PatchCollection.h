@@ -30,7 +30,8 @@ public:
     void setPatches(const KcCT::PatchList_t& patches);
     void setGroup(const QString& name, const KcCT::PatchList_t& patches);
     void appendToGroup(const QString& name, const KcCT::PatchList_t& patches);
-    void removeGroup(const QString& name);
+    // The number of groups removed (0 or 1).
+    int removeGroup(const QString& name);
     KcCT::PatchList_t& group(const QString& name);
     int groupSize(const QString& name) const;
     int count(const QString& name) const { return m_counts.value(name, 0); }
@@ -40,7 +41,7 @@ public:
     // targets) is taken back into the groups before they are next used.
     KcCT::PatchList_t& allPatches(bool force = false);
     const KcCT::PatchList_t& cachedPatches() const { return m_flat; }
-    void rebuildInto(KcCT::PatchList_t& out, bool force) const;
+    void mergeGroups(KcCT::PatchList_t& out, bool force) const;
     void markChanged() { m_changed = true; }
 
 private:

@@ -301,7 +301,7 @@ PatchList_t& TestChartInfo::mergedPatches()
 {
     m_mergedPatches.clear();
     if (isTavikWorkflow(ChartEnvironment::current()->workflowType()))
-        m_chartPatches.rebuildInto(m_mergedPatches, true);
+        m_chartPatches.mergeGroups(m_mergedPatches, true);
     else
         m_mergedPatches = allPatches();
     return m_mergedPatches;

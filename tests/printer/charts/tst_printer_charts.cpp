@@ -69,6 +69,15 @@ PatchList_t cmykPatches(int count)
     return patches;
 }
 
+// Patches numbered from first, so their positions can be traced.
+PatchList_t indexedPatches(int first, int count)
+{
+    PatchList_t patches = cmykPatches(count);
+    for (int i = 0; i < count; ++i)
+        patches[i].setIndex(first + i);
+    return patches;
+}
+
 double firstCyan(const PatchList_t& patches)
 {
     ColorValue* value = nullptr;
@@ -385,6 +394,69 @@ private slots:
         chart.setMeasurementDevice(device);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(int(spy.first().first().value<OBCGrayChartType>()), grayChart);
+    }
+
+    void collectionSplitsByTheStoredCounts_data()
+    {
+        QTest::addColumn<QVector<int>>("counts");
+        QTest::addColumn<int>("flatSize");
+        QTest::addColumn<QVector<int>>("groups");
+        // Counts and groups in the split order Core, Secondary, Image, Spot.
+        QTest::newRow("no counts: all of it is the core")
+            << QVector<int>{0, 0, 0, 0} << 10 << QVector<int>{10, 0, 0, 0};
+        QTest::newRow("shorter list cut at its end")
+            << QVector<int>{3, 2, 1, 1} << 5 << QVector<int>{3, 2, 0, 0};
+        QTest::newRow("longer list loses its tail")
+            << QVector<int>{3, 2, 1, 1} << 9 << QVector<int>{3, 2, 1, 1};
+    }
+
+    void collectionSplitsByTheStoredCounts()
+    {
+        QFETCH(QVector<int>, counts);
+        QFETCH(int, flatSize);
+        QFETCH(QVector<int>, groups);
+        const QStringList order = {PatchCollection::Core, PatchCollection::Secondary, PatchCollection::Image,
+                                   PatchCollection::Spot};
+        PatchCollection collection;
+        for (int i = 0; i < order.size(); ++i)
+            collection.setCount(order.at(i), counts.at(i));
+        collection.setPatches(indexedPatches(0, flatSize));
+        // The counts stay as they were; without any, the core takes the whole list.
+        const QVector<int> kept = counts == QVector<int>{0, 0, 0, 0} ? groups : counts;
+        int first = 0;
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(collection.groupSize(order.at(i)), groups.at(i));
+            if (groups.at(i) > 0)
+                QCOMPARE(collection.group(order.at(i)).first().index(), first);
+            first += groups.at(i);
+            QCOMPARE(collection.count(order.at(i)), kept.at(i));
+        }
+    }
+
+    // The flat list runs Core, Image, Colvera, Secondary, Spot, which is not
+    // the order a flat list is split in.
+    void collectionFlatOrderAndCache()
+    {
+        PatchCollection collection;
+        collection.setGroup(PatchCollection::Spot, indexedPatches(40, 1));
+        collection.setGroup(PatchCollection::Secondary, indexedPatches(30, 1));
+        collection.setGroup(PatchCollection::Colvera, indexedPatches(20, 1));
+        collection.setGroup(PatchCollection::Image, indexedPatches(10, 1));
+        collection.setGroup(PatchCollection::Core, indexedPatches(0, 1));
+        QVector<int> indices;
+        for (const Patch& patch : collection.allPatches())
+            indices.append(patch.index());
+        QCOMPARE(indices, (QVector<int>{0, 10, 20, 30, 40}));
+        collection.setGroup(PatchCollection::Core, indexedPatches(0, 3));
+        QCOMPARE(collection.cachedPatches().size(), 5);
+        QCOMPARE(collection.allPatches().size(), 7);
+        QCOMPARE(collection.removeGroup(PatchCollection::Spot), 1);
+        QCOMPARE(collection.count(PatchCollection::Spot), 0);
+        QCOMPARE(collection.removeGroup(PatchCollection::Spot), 0);
+        QCOMPARE(collection.groupSize(QStringLiteral("Other")), 0);
+        const PatchCollection copy(collection);
+        QCOMPARE(copy.count(PatchCollection::Core), 3);
+        QCOMPARE(copy.groupSize(PatchCollection::Colvera), 1);
     }
 
     void groupsAndSignals()

@@ -45,7 +45,7 @@ void PatchWedgeView::fillControlWedgeComboBox()
     selectControlWedge(indexOfType(m_model->getControlWedgeType()), true);
     // Applying the chart's instrument again lays the chart out for the wedge.
     if (m_chartModel)
-        m_chartModel->setMeasurementDevice(m_chartModel->measurementDevice());
+        m_chartModel->refreshMeasurementDevice();
 }
 
 int PatchWedgeView::indexOfType(int type) const
