@@ -59,6 +59,16 @@ QVector<double> spectrumIn(const KcCT::Patch& patch, int condition)
     return value->coordinates();
 }
 
+// The QA record as a version 1.1 print-QA workflow file, with an empty reference chart.
+bool writeQAWorkflow(PrinterQAInfo& qa, const QString& file)
+{
+    TestChartInfo referenceChart;
+    TestChartInfo printerChart;
+    printerChart.setColorSpace(1);
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
+    return writer->saveWorkflow(qa, {}, referenceChart, printerChart);
+}
+
 // Writes down the conditions handed to the data analysis, as "data set:condition" in order.
 class RecordedConditions : public IAnalysisConditionSelection
 {
@@ -159,12 +169,9 @@ void TestCxfWorkflows::qaWorkflowRoundTrip()
 void TestCxfWorkflows::qaWorkflowWithoutPatches()
 {
     PrinterQAInfo qa;
-    TestChartInfo referenceChart;
-    TestChartInfo printerChart;
-    printerChart.setColorSpace(1);
     const QString file = path(QStringLiteral("empty.cwxf"));
-    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
-    QVERIFY(writer->saveWorkflow(qa, {}, referenceChart, printerChart));
+    QVERIFY(writeQAWorkflow(qa, file));
+    TestChartInfo referenceChart;
     PrinterQAInfo loaded;
     loaded.setControlWedgePatches(measuredPatches(1, {2}));
     QMap<QString, QString> attributes;
@@ -204,12 +211,9 @@ void TestCxfWorkflows::qaWorkflowSelectsAnalysisConditions()
         }
     }
     qa.setReferencePatches(reference);
-    TestChartInfo referenceChart;
-    TestChartInfo printerChart;
-    printerChart.setColorSpace(1);
     const QString file = path(QStringLiteral("conditions.cwxf"));
-    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
-    QVERIFY(writer->saveWorkflow(qa, {}, referenceChart, printerChart));
+    QVERIFY(writeQAWorkflow(qa, file));
+    TestChartInfo referenceChart;
 
     RecordedConditions analysis;
     PrinterQAInfo loaded;
