@@ -4,6 +4,7 @@
 #include "cxf/CxfNames.h"
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
+#include "cxf/IAnalysisConditionSelection.h"
 
 #include "KcColor.h"
 #include "KcUniString.h"
@@ -20,6 +21,10 @@
 #include <QFileInfo>
 
 namespace {
+
+// The data analysis compares the wedge, its data set B, with the reference, its data set A.
+constexpr int kReferenceDataSet = 1;
+constexpr int kWedgeDataSet = 2;
 
 Logger* mainLog()
 {
@@ -153,8 +158,10 @@ bool Cxf3ControlWedgeMeasurementFile1_1::loadWorkflow(PrinterQAInfo& qa, QMap<QS
     // saved before measuring holds none.
     KcCT::PatchList_t wedge;
     loadPatchList(wedge, CxfNames::kControlWedgeTarget, CxfNames::kControlWedgeMeasurement);
+    selectAnalysisCondition(wedge, kWedgeDataSet);
     KcCT::PatchList_t reference;
     loadPatchList(reference, CxfNames::kReferenceTarget, CxfNames::kReferenceMeasurement);
+    selectAnalysisCondition(reference, kReferenceDataSet);
     applyQAAttributes(qa);
     qa.setControlWedgePatches(wedge);
     qa.setReferencePatches(reference);
@@ -170,6 +177,17 @@ int Cxf3ControlWedgeMeasurementFile1_1::analysisCondition(const KcCT::PatchList_
         return -1;
     }
     return first->measurementCondition();
+}
+
+bool Cxf3ControlWedgeMeasurementFile1_1::selectAnalysisCondition(const KcCT::PatchList_t& patches,
+                                                                 int dataSet)
+{
+    const int condition = analysisCondition(patches);
+    if (condition < 0 || !analysisConditions_) {
+        return false;
+    }
+    analysisConditions_->selectAnalysisCondition(dataSet, KcCT::eIlluminationMode(condition));
+    return true;
 }
 
 Cxf3ControlWedgeMeasurementFile* createControlWedgeMeasurementFile(const QString& name, int version)

@@ -2,6 +2,7 @@
 
 #include "cxf/Cxf3MeasurementFile1_1.h"
 
+class IAnalysisConditionSelection;
 class PrinterQAInfo;
 
 // The print-QA workflow file: a control-wedge measurement with its
@@ -22,6 +23,12 @@ public:
     // reference chart its attributes.
     virtual bool loadWorkflow(PrinterQAInfo& qa, QMap<QString, QString>& attributes,
                               TestChartInfo& referenceChart);
+    // Where a load hands the conditions of the wedge (data set B) and the reference (data set A);
+    // none when null.
+    void setAnalysisConditions(IAnalysisConditionSelection* selection) { analysisConditions_ = selection; }
+
+protected:
+    IAnalysisConditionSelection* analysisConditions_ = nullptr;
 };
 
 class Cxf3ControlWedgeMeasurementFile1_1 : public Cxf3ControlWedgeMeasurementFile
@@ -42,6 +49,9 @@ public:
     // The condition a data set of the analysis selects for the list: that of
     // its first patch's first spectral or Lab measurement; -1 for none.
     static int analysisCondition(const KcCT::PatchList_t& patches);
+    // Hands the list's analysis condition on as the data set's selected condition; false, and
+    // nothing handed on, when the list has none or nobody takes it.
+    bool selectAnalysisCondition(const KcCT::PatchList_t& patches, int dataSet);
 };
 
 Cxf3ControlWedgeMeasurementFile* createControlWedgeMeasurementFile(const QString& name, int version);

@@ -3,11 +3,58 @@
 #include "colour/MeasuredColorValue.h"
 #include "cxf/CxfFactory.h"
 #include "cxf/CxfVersions.h"
+#include "cxf/IMeasureChartWorkflow.h"
+
+#include "base/Exception.h"
 #include "printer/charts/TestChartInfo.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
 
 Cxf3MeasurementOnlyFile1_1::Cxf3MeasurementOnlyFile1_1(LogStream* log) : Cxf3MeasurementFile1_1(log) {}
+
+bool Cxf3MeasurementOnlyFile1_1::readTargets(TestChartInfo& chart)
+{
+    if (measureChart_) {
+        measureChart_->rebuildPatchGrid();
+        TestChartInfo& grid = measureChart_->measuredChart();
+        if (&grid != &chart) {
+            chart = grid;
+        }
+    }
+    return true;
+}
+
+bool Cxf3MeasurementOnlyFile1_1::saveWorkflow(IMeasureChartWorkflow& workflow,
+                                              const QMap<QString, QString>& attributes)
+{
+    workflowFlag_ = true;
+    if (!addCustomAttributes(attributes)) {
+        throw Exception(
+            QStringLiteral("Cxf3MeasurementOnlyFile1_1::saveMeasurements(): addCustomAttributes() failed."));
+    }
+    return saveMeasurementData(workflow);
+}
+
+bool Cxf3MeasurementOnlyFile1_1::saveMeasurementData(IMeasureChartWorkflow& workflow)
+{
+    addCurrentVersionInfo();
+    QMap<QString, QString> own;
+    return workflow.writeCustomAttributes(own) && addCustomAttributes(own) &&
+           saveConditionMeasurements(workflow.measuredChart()) && write();
+}
+
+bool Cxf3MeasurementOnlyFile1_1::loadWorkflow(IMeasureChartWorkflow& workflow,
+                                              QMap<QString, QString>& attributes)
+{
+    workflowFlag_ = true;
+    // The chart load hands the file's attributes to the workflow model on the way.
+    if (!load(workflow.measuredChart(), int(WorkflowModel::workflowType()))) {
+        return false;
+    }
+    attributes = attributes_;
+    return true;
+}
 
 bool Cxf3MeasurementOnlyFile1_1::saveConditionMeasurements(TestChartInfo& chart)
 {

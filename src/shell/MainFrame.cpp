@@ -528,6 +528,8 @@ void MainFrame::publishSharedModels()
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
+        if (PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(m_modelFactory))
+            publish("ProfileWorkflowModel", files->filesModel());
     }
     if (TavikChartPageSet* tavik = TavikChartPageSet::instance()) {
         publish("TestChartModel", tavik->chartModel());

@@ -310,6 +310,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // The data analysis reads the QA reference in the condition its values were taken in.
         {"DisplayQAReferenceView", SIGNAL(sgAnalysisConditionSelected(int, KcCT::eIlluminationMode)),
          "QAReportView", SLOT(onAnalysisConditionSelected(int, KcCT::eIlluminationMode))},
+        // A loaded print-QA workflow has the wedge and its reference read in their conditions.
+        {"ProfileWorkflowModel", SIGNAL(sgAnalysisConditionSelected(int, KcCT::eIlluminationMode)),
+         "QAReportView", SLOT(onAnalysisConditionSelected(int, KcCT::eIlluminationMode))},
         // A finished display QA run is analysed on the QA report step; a failed one clears it.
         {"DisplayQAMeasurementModel", SIGNAL(sgDisplayQAMeasurements(DisplayQAReferenceInfo)), "QAReportView",
          SLOT(onDisplayQAMeasurements(DisplayQAReferenceInfo))},
@@ -421,6 +424,7 @@ const QStringList& MainFrameWiring::pageObjectNames()
                            "DisplayMeasureQAPatchesModel",
                            "DisplayQAMeasurementModel",
                            "DisplayWorkflowModel",
+                           "ProfileWorkflowModel",
                            "assetsModel",
                            "LinearizationView",
                            "ReferixProofModel",

@@ -6,11 +6,13 @@
 #include "cxf/CxfText.h"
 #include "cxf/CxfVersions.h"
 #include "cxf/CxfWrapper.h"
+#include "cxf/IMeasureChartWorkflow.h"
 
 #include "KcCxf3.h"
 #include "KcUniString.h"
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"
+#include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/WorkflowSettings.h"
@@ -85,6 +87,36 @@ public:
     int answerImportAs = 3;
 };
 
+// A measure-chart workflow as its files see it: a column of grey patches over the chart it measures,
+// and its layout as its own attribute.
+class GridWorkflow : public IMeasureChartWorkflow
+{
+public:
+    TestChartInfo& measuredChart() override { return chart; }
+    bool writeCustomAttributes(QMap<QString, QString>& attributes) override
+    {
+        attributes.insert(QStringLiteral("NumberPatchRows"), QString::number(rows));
+        return !refuses;
+    }
+    void rebuildPatchGrid() override
+    {
+        ++rebuilt;
+        KcCT::PatchList_t patches;
+        for (int i = 0; i < rows; ++i) {
+            KcCT::Patch patch;
+            patch.setIndex(i);
+            patch.setTargetColor(KcCT::RgbColorValue(150, 150, 150));
+            patch.location().setRow(i);
+            patches.append(patch);
+        }
+        chart.setCorePatches(patches);
+    }
+    TestChartInfo chart;
+    int rows = 3;
+    bool refuses = false;
+    int rebuilt = 0;
+};
+
 } // namespace
 
 class TestCxfMeasurement : public QObject
@@ -108,6 +140,10 @@ private slots:
     void chartSavedAsCxf();
     void version10RefusesWorkflows();
     void measurementOnlyFiles();
+    void measurementOnlySave_data();
+    void measurementOnlySave();
+    void measurementOnlyTargets_data();
+    void measurementOnlyTargets();
 
 private:
     QString path(const QString& name) const { return home_.filePath(name); }
@@ -495,6 +531,99 @@ void TestCxfMeasurement::measurementOnlyFiles()
     TestChartInfo untouched;
     QVERIFY(reader->loadMeasurements(untouched, 6));
     QVERIFY(untouched.allPatches().isEmpty());
+}
+
+void TestCxfMeasurement::measurementOnlySave_data()
+{
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("measured M0 and M2") << true << false << QStringList{"M0_Measurement", "M2_Measurement"};
+    QTest::newRow("before measuring") << false << false << QStringList{"MeasurementNotYetDefined"};
+    QTest::newRow("workflow refuses its attributes") << true << true << QStringList{};
+}
+
+// The file keeps the caller's and the workflow's attributes and the measurements, no targets; a
+// workflow that refuses its attributes gets no file.
+void TestCxfMeasurement::measurementOnlySave()
+{
+    QFETCH(bool, measured);
+    QFETCH(bool, refuses);
+    QFETCH(QStringList, groups);
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    GridWorkflow workflow;
+    workflow.refuses = refuses;
+    if (measured) {
+        fillChart(workflow.measuredChart());
+    } else {
+        workflow.rebuildPatchGrid();
+    }
+    const QString file = path(QStringLiteral("%1.cmxf").arg(QTest::currentDataTag()));
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> writer(createMeasurementOnlyFile(file, 3));
+    QCOMPARE(writer->saveWorkflow(workflow, {{"WorkflowType", "MeasureChart"}}), !refuses);
+    QCOMPARE(QFile::exists(file), !refuses);
+    if (refuses) {
+        return;
+    }
+    int version = 0;
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> reader(openMeasurementOnlyFile(file, version));
+    QCOMPARE(version, 3);
+    QVERIFY(reader->read());
+    QStringList found;
+    QVERIFY(reader->getObjectTypes(found));
+    QCOMPARE(found, groups);
+    QMap<QString, QString> attributes;
+    QVERIFY(reader->getCustomAttributes(attributes));
+    QCOMPARE(attributes.value("WorkflowType"), QStringLiteral("MeasureChart"));
+    QCOMPARE(attributes.value("NumberPatchRows"), QStringLiteral("3"));
+}
+
+void TestCxfMeasurement::measurementOnlyTargets_data()
+{
+    QTest::addColumn<bool>("withWorkflow");
+    QTest::newRow("the workflow's grid") << true;
+    QTest::newRow("no measure-chart workflow") << false;
+}
+
+// The targets of a measurement-only file are the measure-chart workflow's grid, and the file's
+// measurements go onto its patches; without that workflow they become patches of their own.
+void TestCxfMeasurement::measurementOnlyTargets()
+{
+    QFETCH(bool, withWorkflow);
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    GridWorkflow measuring;
+    fillChart(measuring.measuredChart());
+    const QString file = path(QStringLiteral("targets.cmxf"));
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> writer(createMeasurementOnlyFile(file, 3));
+    QVERIFY(writer->saveWorkflow(measuring, {}));
+
+    GridWorkflow grid;
+    int version = 0;
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> reader(openMeasurementOnlyFile(file, version));
+    reader->setMeasureChartWorkflow(withWorkflow ? &grid : nullptr);
+    QVERIFY(reader->read());
+    TestChartInfo chart;
+    QVERIFY(reader->readTargets(chart));
+    QCOMPARE(grid.rebuilt, withWorkflow ? 1 : 0);
+    QCOMPARE(chart.allPatches().size(), withWorkflow ? 3 : 0);
+    ScriptedQuestion question;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    const bool loaded = reader->loadMeasurements(chart, 6);
+    CxfWrapper::setCalibrationQuestion(before);
+    QVERIFY(loaded);
+    const KcCT::PatchList_t& patches = chart.allPatches();
+    QCOMPARE(patches.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        KcCT::ColorValue* target = nullptr;
+        QCOMPARE(patches[i].firstTargetColor(target), withWorkflow);
+        if (withWorkflow) {
+            QCOMPARE(target->coordinates(), (QVector<double>{150, 150, 150}));
+        }
+        KcCT::MeasuredColorValue* measured = nullptr;
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(patches[i].measuredColor(2, measured) && measured->getColorValue(12, value));
+        QCOMPARE(value->coordinates(), spectrumOf(i, 2));
+    }
 }
 
 QTEST_MAIN(TestCxfMeasurement)

@@ -4,6 +4,7 @@
 #include "cxf/Cxf3ControlWedgeMeasurementFile.h"
 #include "cxf/Cxf3OBCParametersFile.h"
 #include "cxf/CxfVersions.h"
+#include "cxf/IAnalysisConditionSelection.h"
 
 #include "colour/CmykColorValue.h"
 #include "colour/MeasuredColorValue.h"
@@ -58,6 +59,27 @@ QVector<double> spectrumIn(const KcCT::Patch& patch, int condition)
     return value->coordinates();
 }
 
+// The QA record as a version 1.1 print-QA workflow file, with an empty reference chart.
+bool writeQAWorkflow(PrinterQAInfo& qa, const QString& file)
+{
+    TestChartInfo referenceChart;
+    TestChartInfo printerChart;
+    printerChart.setColorSpace(1);
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
+    return writer->saveWorkflow(qa, {}, referenceChart, printerChart);
+}
+
+// Writes down the conditions handed to the data analysis, as "data set:condition" in order.
+class RecordedConditions : public IAnalysisConditionSelection
+{
+public:
+    void selectAnalysisCondition(int dataSet, KcCT::eIlluminationMode condition) override
+    {
+        selections << QStringLiteral("%1:%2").arg(dataSet).arg(int(condition));
+    }
+    QStringList selections;
+};
+
 } // namespace
 
 class TestCxfWorkflows : public QObject
@@ -69,6 +91,8 @@ private slots:
     void init();
     void qaWorkflowRoundTrip();
     void qaWorkflowWithoutPatches();
+    void qaWorkflowSelectsAnalysisConditions_data();
+    void qaWorkflowSelectsAnalysisConditions();
     void obcParametersRoundTrip_data();
     void obcParametersRoundTrip();
     void obcParametersNeedM0AndM2();
@@ -145,12 +169,9 @@ void TestCxfWorkflows::qaWorkflowRoundTrip()
 void TestCxfWorkflows::qaWorkflowWithoutPatches()
 {
     PrinterQAInfo qa;
-    TestChartInfo referenceChart;
-    TestChartInfo printerChart;
-    printerChart.setColorSpace(1);
     const QString file = path(QStringLiteral("empty.cwxf"));
-    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> writer(createControlWedgeMeasurementFile(file, 3));
-    QVERIFY(writer->saveWorkflow(qa, {}, referenceChart, printerChart));
+    QVERIFY(writeQAWorkflow(qa, file));
+    TestChartInfo referenceChart;
     PrinterQAInfo loaded;
     loaded.setControlWedgePatches(measuredPatches(1, {2}));
     QMap<QString, QString> attributes;
@@ -161,6 +182,50 @@ void TestCxfWorkflows::qaWorkflowWithoutPatches()
     // Version 1.0 files are no QA workflows.
     std::unique_ptr<Cxf3ControlWedgeMeasurementFile> old(createControlWedgeMeasurementFile(file, 2));
     QVERIFY(!old->loadWorkflow(loaded, attributes, referenceChart));
+}
+
+void TestCxfWorkflows::qaWorkflowSelectsAnalysisConditions_data()
+{
+    QTest::addColumn<QList<int>>("wedgeConditions");
+    QTest::addColumn<QList<int>>("referenceConditions");
+    QTest::addColumn<QStringList>("selected");
+    // The wedge is data set B (2), the reference data set A (1); each is read in the condition of
+    // its first patch's first measurement as read back, M0 before M1 before M2.
+    QTest::newRow("wedge M1, reference M0 then M2")
+        << QList<int>{1} << QList<int>{0, 2} << QStringList{"2:1", "1:0"};
+    QTest::newRow("wedge M2, reference M1") << QList<int>{2} << QList<int>{1} << QStringList{"2:2", "1:1"};
+    QTest::newRow("reference measured as XYZ alone") << QList<int>{1} << QList<int>{} << QStringList{"2:1"};
+}
+
+void TestCxfWorkflows::qaWorkflowSelectsAnalysisConditions()
+{
+    QFETCH(QList<int>, wedgeConditions);
+    QFETCH(QList<int>, referenceConditions);
+    QFETCH(QStringList, selected);
+    PrinterQAInfo qa;
+    qa.setControlWedgePatches(measuredPatches(3, wedgeConditions));
+    KcCT::PatchList_t reference = measuredPatches(2, referenceConditions, 50);
+    for (KcCT::Patch& patch : reference) {
+        if (referenceConditions.isEmpty()) {
+            patch.addMeasurement(5, new KcCT::XYZColorValue(1, 2, 3));
+        }
+    }
+    qa.setReferencePatches(reference);
+    const QString file = path(QStringLiteral("conditions.cwxf"));
+    QVERIFY(writeQAWorkflow(qa, file));
+    TestChartInfo referenceChart;
+
+    RecordedConditions analysis;
+    PrinterQAInfo loaded;
+    QMap<QString, QString> attributes;
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> reader(createControlWedgeMeasurementFile(file, 3));
+    reader->setAnalysisConditions(&analysis);
+    QVERIFY(reader->loadWorkflow(loaded, attributes, referenceChart));
+    QCOMPARE(analysis.selections, selected);
+    // Without anyone to take them the load goes on all the same.
+    std::unique_ptr<Cxf3ControlWedgeMeasurementFile> alone(createControlWedgeMeasurementFile(file, 3));
+    QVERIFY(alone->loadWorkflow(loaded, attributes, referenceChart));
+    QCOMPARE(loaded.controlWedgePatches().size(), 3);
 }
 
 void TestCxfWorkflows::obcParametersRoundTrip_data()

@@ -8,9 +8,13 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
+#include "printer/profilesettings/CreateProfileWorkflowModel.h"
+#include "printer/profilesettings/PrinterWorkflowFilesModel.h"
+#include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/pages/PrinterQAModels.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
+#include "shell/MainFrameWiring.h"
 #include "shell/PatchViewerHost.h"
 #include "shell/WorkflowTypeResets.h"
 #include "workflow/ModelFactory.h"
@@ -40,6 +44,7 @@ private slots:
         PrinterProfilePageSet::registerModels();
         LightingPageSet::registerModels();
         PrinterQAModels::registerModels();
+        ProfileSettingsPageSet::registerModels();
     }
 
     void showsTheChartPatchOfTheIndex()
@@ -136,6 +141,27 @@ private slots:
         QVERIFY(page->overallPass());
         QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetB), kIlluminationM1);
         QVERIFY(page->detailTable()->index(0, 2).data().toDouble() > 0.5);
+    }
+
+    // The conditions a loaded print-QA workflow file hands on reach the QA report's data sets.
+    void loadedPrintQAConditionsReachTheReport()
+    {
+        ModelFactory models(nullptr, CxfWrapper::instance());
+        QWidget window;
+        auto* page =
+            qobject_cast<DataAnalysisView*>(DataComparePages::makeVerificationPage(&window, &models));
+        PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(&models);
+        QVERIFY(page && files);
+        auto* workflowFiles = qobject_cast<CreateProfileWorkflowModel*>(files->filesModel());
+        QVERIFY(workflowFiles);
+        const QStringList failed =
+            MainFrameWiring::connectAll({{QStringLiteral("ProfileWorkflowModel"), workflowFiles},
+                                         {QStringLiteral("QAReportView"), page}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+        workflowFiles->selectAnalysisCondition(kDataSetB, kIlluminationM1);
+        workflowFiles->selectAnalysisCondition(kDataSetA, kIlluminationM0);
+        QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetB), kIlluminationM1);
+        QCOMPARE(page->model()->getSelectedMeasurementCondition(kDataSetA), kIlluminationM0);
     }
 
 private:

@@ -42,6 +42,11 @@ TestChartColorSpace CreateProfileWorkflowModel::chartColorSpace() const
     return TestChartColorSpace(m_testChartInfo->colorSpace());
 }
 
+void CreateProfileWorkflowModel::selectAnalysisCondition(int dataSet, KcCT::eIlluminationMode condition)
+{
+    emit sgAnalysisConditionSelected(dataSet, condition);
+}
+
 bool CreateProfileWorkflowModel::saveProfileWorkflow(const QString& filePath,
                                                      QMap<QString, QString> attributes)
 {
@@ -100,8 +105,11 @@ bool CreateProfileWorkflowModel::loadQAWorkflow(const QString& filePath, Printer
         int version = 0;
         std::unique_ptr<Cxf3ControlWedgeMeasurementFile> file(
             openControlWedgeMeasurementFile(filePath, version));
+        if (!file)
+            return false;
+        file->setAnalysisConditions(this);
         TestChartInfo referenceChart;
-        return file && file->loadWorkflow(qa, attributes, referenceChart);
+        return file->loadWorkflow(qa, attributes, referenceChart);
     } catch (const Exception& error) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QString::fromUtf8(error.what()));
         return false;

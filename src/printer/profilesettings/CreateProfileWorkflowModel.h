@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cxf/IAnalysisConditionSelection.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QMap>
@@ -15,8 +16,9 @@ class TestChartInfo;
 // Keeps a whole printer profiling set-up in one workflow file (".pwxf"): the
 // chart with its measurements, the brightener data, the profile settings,
 // the viewing light and the workflow's attributes; and reads such a file
-// back, or a print-QA workflow file of the same extension.
-class CreateProfileWorkflowModel : public QObject
+// back, or a print-QA workflow file of the same extension, whose wedge and reference the data
+// analysis then reads in the conditions they were measured in.
+class CreateProfileWorkflowModel : public QObject, public IAnalysisConditionSelection
 {
     Q_OBJECT
 
@@ -31,10 +33,12 @@ public:
     // A print-QA workflow: the QA record's wedge and reference with the workflow's attributes.
     bool saveQAWorkflow(const QString& filePath, PrinterQAInfo& qa, const QMap<QString, QString>& attributes);
     TestChartColorSpace chartColorSpace() const;
+    void selectAnalysisCondition(int dataSet, KcCT::eIlluminationMode condition) override;
 
 signals:
     void sgUpdateIndependentTitleString(const QString& titleString);
     void sgUpdateView();
+    void sgAnalysisConditionSelected(int dataSet, KcCT::eIlluminationMode condition);
 
 private:
     bool loadQAWorkflow(const QString& filePath, PrinterQAInfo& qa, QMap<QString, QString>& attributes);

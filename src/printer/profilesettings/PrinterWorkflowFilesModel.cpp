@@ -12,6 +12,11 @@ PrinterWorkflowFilesModel::PrinterWorkflowFilesModel(CreateProfileWorkflowModel*
 {
 }
 
+QObject* PrinterWorkflowFilesModel::filesModel() const
+{
+    return m_files;
+}
+
 bool PrinterWorkflowFilesModel::saveWorkflow(const QString& filePath, const WorkflowAttributes& attributes)
 {
     return m_files->saveProfileWorkflow(filePath, attributes);

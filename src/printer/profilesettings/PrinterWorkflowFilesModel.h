@@ -13,6 +13,8 @@ class PrinterWorkflowFilesModel : public PrinterWorkflowFiles, public PrintQARec
 {
 public:
     PrinterWorkflowFilesModel(CreateProfileWorkflowModel* files, PrinterQAInfo* qa, TestChartInfo* chart);
+    // The model that reads and writes the files, for the window to wire.
+    QObject* filesModel() const;
 
     bool saveWorkflow(const QString& filePath, const WorkflowAttributes& attributes) override;
     bool savePrintQAWorkflow(const QString& filePath, const WorkflowAttributes& attributes) override;

@@ -4,6 +4,7 @@
 #include "colour/PatchVec.h"
 #include "colour/RgbColorValue.h"
 #include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/Cxf3MeasurementOnlyFile1_1.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/ChartNameTables.h"
@@ -123,8 +124,18 @@ void MeasurePrintChartWorkflow::adoptChart(const TestChartInfo& loaded)
 void MeasurePrintChartWorkflow::adoptGrid(const TestChartInfo& loaded, TestChartColorSpace own)
 {
     m_chart = loaded;
+    keepColorSpace(own);
+}
+
+void MeasurePrintChartWorkflow::keepColorSpace(TestChartColorSpace own)
+{
     m_chart.setColorSpace(own);
     WorkflowModel::setWorkflowType(WorkflowModel::workflowType(), own);
+}
+
+bool MeasurePrintChartWorkflow::writeCustomAttributes(QMap<QString, QString>& attributes)
+{
+    return saveCustomAttributes(attributes);
 }
 
 bool MeasurePrintChartWorkflow::saveCustomAttributes(QMap<QString, QString>& attributes)
@@ -204,17 +215,19 @@ bool MeasurePrintChartWorkflow::saveWorkflow(const QString& filePath, QMap<QStri
 
 bool MeasurePrintChartWorkflow::loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes)
 {
-    std::unique_ptr<Cxf3MeasurementFile> opened = openCxf(filePath);
-    auto* file = dynamic_cast<Cxf3MeasurementFile1_1*>(opened.get());
-    if (!file)
+    std::unique_ptr<Cxf3MeasurementOnlyFile1_1> file;
+    int version = 0;
+    try {
+        file.reset(openMeasurementOnlyFile(filePath, version));
+    } catch (const Exception&) {
         return false;
-    TestChartInfo loaded(m_chart);
+    }
     const TestChartColorSpace own = WorkflowModel::colorSpace();
-    if (!file->loadWorkflow(loaded, int(currentType()), attributes)) {
+    if (!file || !file->loadWorkflow(*this, attributes)) {
         WorkflowModel::setWorkflowType(WorkflowModel::workflowType(), own);
         return false;
     }
-    adoptGrid(loaded, own);
+    keepColorSpace(own);
     loadCustomAttributes(attributes);
     if (m_chart.hasMeasurements())
         emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Patch.h"
+#include "cxf/IMeasureChartWorkflow.h"
 #include "devices/MeasurementDevice.h"
 #include "printer/charts/TestChartInfo.h"
 #include "workflow/WorkFlow.h"
@@ -17,8 +18,9 @@ class QGraphicsScene;
 // The current workflow while a printed chart the program did not lay out is measured: the user
 // describes it as a plain grid of patches (rows and columns on the "Define Chart" page), measures it,
 // and keeps the grid with the measurements in the workflow file. The workflow owns its chart and the
-// measurement model over it, apart from the shared printer chart.
-class MeasurePrintChartWorkflow : public WorkFlow
+// measurement model over it, apart from the shared printer chart. Its measurement-only files reach
+// its chart, its attributes and its grid through the measure-chart interface.
+class MeasurePrintChartWorkflow : public WorkFlow, public IMeasureChartWorkflow
 {
     Q_OBJECT
 
@@ -39,6 +41,9 @@ public:
     bool loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes) override;
     bool loadCustomAttributes(QMap<QString, QString>& attributes) override;
     QObject* measurementModel() const override;
+    TestChartInfo& measuredChart() override { return m_chart; }
+    bool writeCustomAttributes(QMap<QString, QString>& attributes) override;
+    void rebuildPatchGrid() override { rebuildPatches(); }
     QString defineChartPageName() const override;
     void enter() override;
     void connectPages() override;
@@ -81,6 +86,8 @@ protected:
     // As adoptChart, for a grid file, which names RGB for its placeholder targets: the chart and the
     // workflow keep the colour space the workflow had before the file was read.
     void adoptGrid(const TestChartInfo& loaded, TestChartColorSpace own);
+    // The chart and the workflow take the colour space own again.
+    void keepColorSpace(TestChartColorSpace own);
     static void logError(const QString& location, const QString& text);
     // The measurement file at path; null for a file that is missing or of no known version.
     static std::unique_ptr<Cxf3MeasurementFile> openCxf(const QString& path);

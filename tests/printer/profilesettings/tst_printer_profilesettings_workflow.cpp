@@ -200,8 +200,15 @@ private slots:
         PrinterQAInfo back;
         TestChartInfo chartBack;
         CreateProfileWorkflowModel reader(&chartBack, &obc, &settings, &light);
+        QStringList conditions;
+        connect(&reader, &CreateProfileWorkflowModel::sgAnalysisConditionSelected, this,
+                [&conditions](int dataSet, eIlluminationMode mode) {
+                    conditions << QStringLiteral("%1:%2").arg(dataSet).arg(int(mode));
+                });
         QMap<QString, QString> attributes;
         QVERIFY(reader.loadProfileWorkflow(path, back, attributes));
+        // Wedge (data set B) and reference (A) were measured in M1: the analysis reads both so.
+        QCOMPARE(conditions, (QStringList{"2:1", "1:1"}));
         QCOMPARE(back.controlWedgeType(), kMediaWedge);
         QCOMPARE(back.referenceFileName(), QStringLiteral("FOGRA51.mxf"));
         QCOMPARE(back.controlWedgePatches().size(), 72);
