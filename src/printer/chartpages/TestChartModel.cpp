@@ -7,7 +7,6 @@
 #include "logging/Logger.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/PaperFormats.h"
-#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
@@ -416,7 +415,7 @@ QString TestChartModel::chartTitle() const
     case eWorkflowType::StralePrinterProfile:
         return (second ? tr("Source Profile: %1, %2 Second Test Chart (%3)")
                        : tr("Source Profile: %1, %2 Test Chart (%3)"))
-            .arg(m_chart->printerName(), StraleCalTestChartTypes::chartSizes().value(m_tavikChart), now);
+            .arg(m_chart->printerName(), clientPrinterChartSizeNames().value(m_tavikChart), now);
     case eWorkflowType::TavikPrinterProfile:
         return (second ? tr("Target Profile: %1, %2 Second Test Chart (%3)")
                        : tr("Target Profile: %1, %2 Test Chart (%3)"))

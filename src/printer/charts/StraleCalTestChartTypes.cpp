@@ -1,16 +1,11 @@
 #include "printer/charts/StraleCalTestChartTypes.h"
 
-#include <QCoreApplication>
+#include "printer/charts/TavikTestChartTypes.h"
 
+// The calibration workflow's chart page and the Tavik chart page show one list.
 QMap<int, QString> StraleCalTestChartTypes::chartSizes()
 {
-    static QMap<int, QString> names;
-    if (names.isEmpty()) {
-        names = {{0, QCoreApplication::translate("QObject", "Small (default)")},
-                 {1, QCoreApplication::translate("QObject", "Medium")},
-                 {2, QCoreApplication::translate("QObject", "Large")}};
-    }
-    return names;
+    return clientPrinterChartSizeNames();
 }
 
 QString StraleCalTestChartTypes::sizeName(int size)

@@ -13,5 +13,6 @@ class TavikTestChartTypes : public QWidget
 };
 
 // Size names of the normal list (values 1 to 3, "Medium (default)" first
-// chosen); the client printer's list is StraleCalTestChartTypes.
+// chosen) and of the client-printer list (values 0 to 2, "Small (default)").
 QMap<int, QString> tavikChartSizeNames();
+QMap<int, QString> clientPrinterChartSizeNames();

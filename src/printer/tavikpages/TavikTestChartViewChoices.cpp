@@ -8,7 +8,6 @@
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/ChartNameTables.h"
 #include "printer/charts/PaperFormats.h"
-#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "services/Customization.h"
@@ -108,7 +107,7 @@ void TavikTestChartView::updateColorSpaceIcon()
 const QMap<int, QString>& TavikTestChartView::chartSizeNames() const
 {
     static const QMap<int, QString> normal = tavikChartSizeNames();
-    static const QMap<int, QString> client = StraleCalTestChartTypes::chartSizes();
+    static const QMap<int, QString> client = clientPrinterChartSizeNames();
     return m_clientPrinterMode ? client : normal;
 }
 

@@ -11,7 +11,6 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/ColorDifferenceTypes.h"
-#include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
@@ -343,7 +342,7 @@ void TestPrinterChartLayout::savedPagesMakeAPrintedSheet()
 void TestPrinterChartLayout::nameTables()
 {
     const auto normal = tavikChartSizeNames();
-    const auto client = StraleCalTestChartTypes::chartSizes();
+    const auto client = clientPrinterChartSizeNames();
     QVERIFY(!normal.contains(0));
     QVERIFY(!client.contains(3));
     QCOMPARE(normal.key(QStringLiteral("Large")), 3);
