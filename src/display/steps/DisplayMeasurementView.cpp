@@ -67,19 +67,32 @@ CorvaneDevice::OculanGen2DeviceController* acceleratedCapableOculan()
     return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
 }
 
-// A label and its control on one row, the row named for the help and the tests.
-QWidget* optionRow(const QString& name, const QString& text, QWidget* control)
+// A label and its control on one row, the row and its label named for the help and the tests.
+QWidget* optionRow(const QString& name, const QString& labelName, const QString& text, QWidget* control)
 {
     auto* row = new QWidget;
     row->setObjectName(name);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(text);
+    label->setObjectName(labelName);
     label->setWordWrap(true);
     layout->addWidget(label, 1);
     if (control)
         layout->addWidget(control);
     return row;
+}
+
+// The help opens at the topic of the option the pointer is over.
+void setHelpTopic(const QList<QWidget*>& widgets, const QString& topic)
+{
+    for (QWidget* widget : widgets)
+        widget->setWhatsThis(topic);
+}
+
+QLabel* rowLabel(QWidget* row)
+{
+    return row->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QWidget* hostWidget(const QString& name)
@@ -140,16 +153,15 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
     m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
     m_matrixName->setObjectName(QStringLiteral("selectedCalibrationMatrix"));
-    m_acceleratedRow = optionRow(QStringLiteral("acceleratedModeWidget"), tr("Accelerated measurement mode:"),
-                                 m_accelerated);
-    QList<QWidget*> helped = m_acceleratedRow->findChildren<QWidget*>();
-    helped << m_acceleratedRow;
-    for (QWidget* widget : helped)
-        widget->setWhatsThis(QStringLiteral("acceleratedmeasurementmode"));
-    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"),
+    m_acceleratedRow =
+        optionRow(QStringLiteral("acceleratedModeWidget"), QStringLiteral("lblAcceleratedMode"),
+                  tr("Accelerated measurement mode:"), m_accelerated);
+    setHelpTopic({m_acceleratedRow, rowLabel(m_acceleratedRow), m_accelerated},
+                 QStringLiteral("acceleratedmeasurementmode"));
+    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"), QStringLiteral("labelCalMatrix"),
                             tr("Selected calibration matrix:"), m_matrixName);
-    m_adcBlockedRow =
-        optionRow(QStringLiteral("blockADCWidget"), tr("ADC is not supported for this display"), nullptr);
+    m_adcBlockedRow = optionRow(QStringLiteral("blockADCWidget"), QStringLiteral("label_3"),
+                                tr("ADC is not supported for this display"), nullptr);
     m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
     m_ambientWarning->setWordWrap(true);
     m_ambientWarning->hide();
@@ -249,16 +261,19 @@ QWidget* DisplayMeasurementView::buildUsbConnectionPage()
     errorLayout->setContentsMargins(0, 0, 0, 0);
     auto* failed = new QLabel(tr("Failed to connect."));
     failed->setObjectName(QStringLiteral("lblConnectError"));
+    failed->setStyleSheet(QStringLiteral("black_text"));
     failed->setAlignment(Qt::AlignCenter);
     errorLayout->addWidget(failed);
     m_connectHelp = new QTextEdit;
     m_connectHelp->setObjectName(QStringLiteral("txtErrorHelp"));
     m_connectHelp->setReadOnly(true);
+    m_connectHelp->setStyleSheet(QStringLiteral("black_text"));
     errorLayout->addWidget(m_connectHelp);
     m_connectError->hide();
     layout->addWidget(m_connectError, 1);
     auto* retry = new QPushButton(tr("Retry"));
     retry->setObjectName(QStringLiteral("btnRetryUsbConnection"));
+    retry->setStyleSheet(QStringLiteral("mac_btn_single"));
     connect(retry, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnRetryUsbConnection_clicked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -278,6 +293,7 @@ QWidget* DisplayMeasurementView::buildCalibrationOptions()
     headerLayout->setContentsMargins(0, 0, 0, 0);
     auto* header = new QPushButton(tr("Calibration Setup"));
     header->setObjectName(QStringLiteral("calibrationOptionsButton"));
+    header->setStyleSheet(QStringLiteral("expandablebutton"));
     header->setCheckable(true);
     header->setChecked(true);
     header->setFlat(true);
@@ -293,7 +309,8 @@ QWidget* DisplayMeasurementView::buildCalibrationOptions()
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     m_preset = new QComboBox;
     m_preset->setObjectName(QStringLiteral("cbxCalibrationPreset"));
-    m_presetRow = optionRow(QStringLiteral("calibrationPresetWidget"), tr("Calibration preset:"), m_preset);
+    m_presetRow = optionRow(QStringLiteral("calibrationPresetWidget"), QStringLiteral("lblCalibrationPreset"),
+                            tr("Calibration preset:"), m_preset);
     m_presetDateText = new QLabel(tr("Last Calibrated:"));
     m_presetDateText->setObjectName(QStringLiteral("label_4"));
     m_presetDate = new QLabel;
@@ -305,20 +322,25 @@ QWidget* DisplayMeasurementView::buildCalibrationOptions()
     optionsLayout->addWidget(m_presetRow);
     m_uniformityCalibration = new QCheckBox;
     m_uniformityCalibration->setObjectName(QStringLiteral("uniformityCheckBox"));
-    m_uniformityRow =
-        optionRow(QStringLiteral("uniformityWidget"), tr("Uniformity:"), m_uniformityCalibration);
+    m_uniformityRow = optionRow(QStringLiteral("uniformityWidget"), QStringLiteral("lblCalibrationPreset_2"),
+                                tr("Uniformity:"), m_uniformityCalibration);
     optionsLayout->addWidget(m_uniformityRow);
     layout->addWidget(m_calibrationOptions);
 
     auto* errorCheck = new QCheckBox;
     errorCheck->setObjectName(QStringLiteral("chkUseGammaErrorCheck"));
-    m_errorCheckRow = optionRow(QStringLiteral("errorCheckWidget"), tr("Use error checking:"), errorCheck);
+    m_errorCheckRow = optionRow(QStringLiteral("errorCheckWidget"), QStringLiteral("lblUseGammaErrorCheck"),
+                                tr("Use error checking:"), errorCheck);
     layout->addWidget(m_errorCheckRow);
     m_correctionGrid = new QComboBox;
     m_correctionGrid->setObjectName(QStringLiteral("cbxUniformityCorrectionGrid"));
-    m_correctionRow = optionRow(QStringLiteral("uniformityCorrectionWidget"), tr("Uniformity Correction:"),
-                                m_correctionGrid);
+    m_correctionRow = optionRow(QStringLiteral("uniformityCorrectionWidget"), QStringLiteral("label"),
+                                tr("Uniformity Correction:"), m_correctionGrid);
     layout->addWidget(m_correctionRow);
+    setHelpTopic({m_calibrationOptions, m_presetRow, rowLabel(m_presetRow), m_preset, m_uniformityRow},
+                 QStringLiteral("displayhardwaresetup"));
+    setHelpTopic({rowLabel(m_uniformityRow), m_uniformityCalibration}, QStringLiteral("uniformity"));
+    m_correctionGrid->setWhatsThis(QStringLiteral("uniformityCorrection"));
     return section;
 }
 
