@@ -635,6 +635,9 @@ void DisplayMeasurementView::startMeasurement()
     m_keepAwake->hold(tr("Measuring display patches"));
     detachDevicePanel();
     deactivate();
+    // A grid size chosen since the last run takes effect only when its cells are built again.
+    if (m_uniformity)
+        m_uniformity->initGrid(0);
     m_model->onStartMeasure(false);
     m_displayIndex = m_model->displayIndex();
     const int type = int(WorkflowModel::workflowType());
