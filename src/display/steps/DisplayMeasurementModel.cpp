@@ -124,6 +124,11 @@ bool DisplayMeasurementModel::isDisplayDDCBlocked() const
     return DDCBlockedDisplays::isBlocked(m_options->displayName());
 }
 
+bool DisplayMeasurementModel::isNativeGamutAndLuminance() const
+{
+    return m_options->isColorSpace6WithNativeLuminance();
+}
+
 bool DisplayMeasurementModel::isAppleDisplayWithNativeLuminance() const
 {
     return m_options->isAppleDisplay() && m_options->luminanceSourceType() == kNativeLuminance;

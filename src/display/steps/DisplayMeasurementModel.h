@@ -29,6 +29,8 @@ public:
     bool isPreCalLocked() const;
     bool isDisplayDDCBlocked() const;
     bool isAppleDisplayWithNativeLuminance() const;
+    // A native gamut with the display's own luminance leaves nothing for the calibration options to set.
+    bool isNativeGamutAndLuminance() const;
     int displayIndex() const;
     bool hasMeasurements() const;
     KcCT::PatchList_t measuredPatches() const;

@@ -2,8 +2,10 @@
 
 #include "display/calibration/DisplayTechnologyInfo.h"
 #include "display/measurement/DisplaySelector.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DeviceDisplayMeasurementBase.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
+#include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
 
@@ -13,6 +15,7 @@
 #include "os/IdleInhibitor.h"
 #include "services/Customization.h"
 #include "services/DeviceSettings.h"
+#include "services/PalvixSettings.h"
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ColorChart.h"
@@ -26,6 +29,8 @@
 #include "widgets/NativeMessageBox.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,6 +41,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -59,19 +67,32 @@ CorvaneDevice::OculanGen2DeviceController* acceleratedCapableOculan()
     return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
 }
 
-// A label and its control on one row, the row named for the help and the tests.
-QWidget* optionRow(const QString& name, const QString& text, QWidget* control)
+// A label and its control on one row, the row and its label named for the help and the tests.
+QWidget* optionRow(const QString& name, const QString& labelName, const QString& text, QWidget* control)
 {
     auto* row = new QWidget;
     row->setObjectName(name);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(text);
+    label->setObjectName(labelName);
     label->setWordWrap(true);
     layout->addWidget(label, 1);
     if (control)
         layout->addWidget(control);
     return row;
+}
+
+// The help opens at the topic of the option the pointer is over.
+void setHelpTopic(const QList<QWidget*>& widgets, const QString& topic)
+{
+    for (QWidget* widget : widgets)
+        widget->setWhatsThis(topic);
+}
+
+QLabel* rowLabel(QWidget* row)
+{
+    return row->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QWidget* hostWidget(const QString& name)
@@ -132,16 +153,15 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
     m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
     m_matrixName->setObjectName(QStringLiteral("selectedCalibrationMatrix"));
-    m_acceleratedRow = optionRow(QStringLiteral("acceleratedModeWidget"), tr("Accelerated measurement mode:"),
-                                 m_accelerated);
-    QList<QWidget*> helped = m_acceleratedRow->findChildren<QWidget*>();
-    helped << m_acceleratedRow;
-    for (QWidget* widget : helped)
-        widget->setWhatsThis(QStringLiteral("acceleratedmeasurementmode"));
-    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"),
+    m_acceleratedRow =
+        optionRow(QStringLiteral("acceleratedModeWidget"), QStringLiteral("lblAcceleratedMode"),
+                  tr("Accelerated measurement mode:"), m_accelerated);
+    setHelpTopic({m_acceleratedRow, rowLabel(m_acceleratedRow), m_accelerated},
+                 QStringLiteral("acceleratedmeasurementmode"));
+    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"), QStringLiteral("labelCalMatrix"),
                             tr("Selected calibration matrix:"), m_matrixName);
-    m_adcBlockedRow =
-        optionRow(QStringLiteral("blockADCWidget"), tr("ADC is not supported for this display"), nullptr);
+    m_adcBlockedRow = optionRow(QStringLiteral("blockADCWidget"), QStringLiteral("label_3"),
+                                tr("ADC is not supported for this display"), nullptr);
     m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
     m_ambientWarning->setWordWrap(true);
     m_ambientWarning->hide();
@@ -169,26 +189,22 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     leftLayout->addWidget(new QLabel(tr("Display Hardware Setup")));
     leftLayout->addWidget(m_options);
     leftLayout->addWidget(m_adcBlockedRow);
+    leftLayout->addWidget(buildCalibrationOptions());
     leftLayout->addStretch();
 
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(8, 4, 8, 4);
     rightLayout->setSpacing(4);
-    m_preview->setObjectName(QStringLiteral("_colorChartView"));
-    m_preview->setScene(m_chart);
-    m_preview->setRenderHint(QPainter::Antialiasing);
-    m_preview->setAlignment(Qt::AlignCenter);
-    // The preview gives way first when the window is small.
-    m_preview->setMinimumSize(40, 40);
+    m_rightPages = new QStackedWidget;
+    m_rightPages->setObjectName(QStringLiteral("colorGridStackWidget"));
+    m_colorGridPage = buildColorGridPage();
+    m_usbPage = buildUsbConnectionPage();
+    m_rightPages->addWidget(m_colorGridPage);
+    m_rightPages->addWidget(m_usbPage);
     // The instrument's panel stands over the preview, so the page keeps to the smallest window.
     rightLayout->addWidget(m_panelHost, 1);
-    rightLayout->addWidget(m_preview, 1);
-    rightLayout->addWidget(m_ambientWarning);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_start);
-    rightLayout->addLayout(buttons);
+    rightLayout->addWidget(m_rightPages, 1);
 
     placeColumns(left, right);
 
@@ -201,6 +217,142 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     connect(m_preCal, &QCheckBox::toggled, this, &DisplayMeasurementView::onPreCalToggled);
     connect(m_accelerated, &QCheckBox::stateChanged, this,
             &DisplayMeasurementView::on_chbAcceleratedMode_stateChanged);
+    fillCalibrationPresets();
+    connect(m_preset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DisplayMeasurementView::on_cbxCalibrationPreset_currentIndexChanged);
+    connect(m_correctionGrid, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DisplayMeasurementView::on_cbxUniformityCorrectionGrid_currentIndexChanged);
+}
+
+QWidget* DisplayMeasurementView::buildColorGridPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ColorGridPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    m_preview->setObjectName(QStringLiteral("_colorChartView"));
+    m_preview->setScene(m_chart);
+    m_preview->setRenderHint(QPainter::Antialiasing);
+    m_preview->setAlignment(Qt::AlignCenter);
+    // The preview gives way first when the window is small.
+    m_preview->setMinimumSize(40, 40);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(m_ambientWarning);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* DisplayMeasurementView::buildUsbConnectionPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("usbConnectionPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* pictureArea = new QWidget;
+    pictureArea->setObjectName(QStringLiteral("usbPixmapWidget"));
+    layout->addWidget(pictureArea, 1);
+    m_connectError = new QWidget;
+    m_connectError->setObjectName(QStringLiteral("connectErrorWidget"));
+    auto* errorLayout = new QVBoxLayout(m_connectError);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    auto* failed = new QLabel(tr("Failed to connect."));
+    failed->setObjectName(QStringLiteral("lblConnectError"));
+    failed->setStyleSheet(QStringLiteral("black_text"));
+    failed->setAlignment(Qt::AlignCenter);
+    errorLayout->addWidget(failed);
+    m_connectHelp = new QTextEdit;
+    m_connectHelp->setObjectName(QStringLiteral("txtErrorHelp"));
+    m_connectHelp->setReadOnly(true);
+    m_connectHelp->setStyleSheet(QStringLiteral("black_text"));
+    errorLayout->addWidget(m_connectHelp);
+    m_connectError->hide();
+    layout->addWidget(m_connectError, 1);
+    auto* retry = new QPushButton(tr("Retry"));
+    retry->setObjectName(QStringLiteral("btnRetryUsbConnection"));
+    retry->setStyleSheet(QStringLiteral("mac_btn_single"));
+    connect(retry, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnRetryUsbConnection_clicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(retry);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* DisplayMeasurementView::buildCalibrationOptions()
+{
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_calibrationHeader = new QWidget;
+    m_calibrationHeader->setObjectName(QStringLiteral("calibrationOptionsButtonWidget"));
+    auto* headerLayout = new QHBoxLayout(m_calibrationHeader);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QPushButton(tr("Calibration Setup"));
+    header->setObjectName(QStringLiteral("calibrationOptionsButton"));
+    header->setStyleSheet(QStringLiteral("expandablebutton"));
+    header->setCheckable(true);
+    header->setChecked(true);
+    header->setFlat(true);
+    connect(header, &QPushButton::clicked, this,
+            &DisplayMeasurementView::on_calibrationOptionsButton_clicked);
+    headerLayout->addWidget(header);
+    headerLayout->addStretch();
+    layout->addWidget(m_calibrationHeader);
+
+    m_calibrationOptions = new QWidget;
+    m_calibrationOptions->setObjectName(QStringLiteral("calibrationOptionsWidget"));
+    auto* optionsLayout = new QVBoxLayout(m_calibrationOptions);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_preset = new QComboBox;
+    m_preset->setObjectName(QStringLiteral("cbxCalibrationPreset"));
+    m_presetRow = optionRow(QStringLiteral("calibrationPresetWidget"), QStringLiteral("lblCalibrationPreset"),
+                            tr("Calibration preset:"), m_preset);
+    m_presetDateText = new QLabel(tr("Last Calibrated:"));
+    m_presetDateText->setObjectName(QStringLiteral("label_4"));
+    m_presetDate = new QLabel;
+    m_presetDate->setObjectName(QStringLiteral("calDateLabel"));
+    m_presetRow->layout()->addWidget(m_presetDateText);
+    m_presetRow->layout()->addWidget(m_presetDate);
+    m_presetDateText->hide();
+    m_presetDate->hide();
+    optionsLayout->addWidget(m_presetRow);
+    m_uniformityCalibration = new QCheckBox;
+    m_uniformityCalibration->setObjectName(QStringLiteral("uniformityCheckBox"));
+    m_uniformityRow = optionRow(QStringLiteral("uniformityWidget"), QStringLiteral("lblCalibrationPreset_2"),
+                                tr("Uniformity:"), m_uniformityCalibration);
+    optionsLayout->addWidget(m_uniformityRow);
+    layout->addWidget(m_calibrationOptions);
+
+    auto* errorCheck = new QCheckBox;
+    errorCheck->setObjectName(QStringLiteral("chkUseGammaErrorCheck"));
+    m_errorCheckRow = optionRow(QStringLiteral("errorCheckWidget"), QStringLiteral("lblUseGammaErrorCheck"),
+                                tr("Use error checking:"), errorCheck);
+    layout->addWidget(m_errorCheckRow);
+    m_correctionGrid = new QComboBox;
+    m_correctionGrid->setObjectName(QStringLiteral("cbxUniformityCorrectionGrid"));
+    m_correctionRow = optionRow(QStringLiteral("uniformityCorrectionWidget"), QStringLiteral("label"),
+                                tr("Uniformity Correction:"), m_correctionGrid);
+    layout->addWidget(m_correctionRow);
+    setHelpTopic({m_calibrationOptions, m_presetRow, rowLabel(m_presetRow), m_preset, m_uniformityRow},
+                 QStringLiteral("displayhardwaresetup"));
+    setHelpTopic({rowLabel(m_uniformityRow), m_uniformityCalibration}, QStringLiteral("uniformity"));
+    m_correctionGrid->setWhatsThis(QStringLiteral("uniformityCorrection"));
+    return section;
+}
+
+void DisplayMeasurementView::fillCalibrationPresets()
+{
+    m_preset->addItem(tr("Calibration 1"), 1);
+    m_preset->addItem(tr("Calibration 2"), 2);
+    if (Customization::instance()->offersThreeCalibrationPresets())
+        m_preset->addItem(tr("Calibration 3"), 3);
+    // A stored preset the list does not hold is taken as the second one.
+    const int stored = m_preset->findData(DisplayProfileOptionsInfo::calibrationPreset());
+    m_preset->setCurrentIndex(stored >= 0 ? stored : 1);
 }
 
 DisplayMeasurementView::~DisplayMeasurementView()
@@ -242,6 +394,7 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
     attachDevicePanel();
     activate();
     m_options->setVisible(!projector);
+    showCalibrationOptions(projector);
     m_adcBlockedRow->setVisible(m_model->isDisplayDDCBlocked());
     drawPreview();
     m_model->onPageShown();
@@ -252,6 +405,7 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
                                                                : m_model->measurementTitle());
     }
     emit sgEnableSaveButton(m_model->hasMeasurements());
+    QTimer::singleShot(50, this, &DisplayMeasurementView::checkUSBConnection);
     refreshStartButton();
     m_measuredThisVisit = false;
     // Every showing leaves manual pre-calibration chosen and the automatic control off.
@@ -276,6 +430,119 @@ void DisplayMeasurementView::showInstrumentOptions(bool projector)
         DisplayTechnologyInfo technology{QString(), QString(), QString(), QString(), QString()};
         technology.setMatrixName(DisplaySelector::getInstance()->currentCalibrationMatrix());
         m_matrixName->setText(technology.name());
+    }
+}
+
+void DisplayMeasurementView::showCalibrationOptions(bool projector)
+{
+    const Customization* edition = Customization::instance();
+    const bool nativeDisplay = m_model->isNativeGamutAndLuminance();
+    const bool offered = edition->offersCalibrationPresetChoice() || edition->offersUniformityMeasurement() ||
+                         edition->offersUniformityCorrection();
+    m_calibrationHeader->setVisible(offered && !nativeDisplay);
+    m_calibrationOptions->setVisible(offered && !nativeDisplay);
+    m_presetRow->setVisible(!projector && edition->offersCalibrationPresetChoice() && !nativeDisplay);
+    m_uniformityRow->setVisible(!projector && edition->offersUniformityMeasurement() && !nativeDisplay);
+    m_uniformityCalibration->setChecked(PalvixSettings::instance()->uniformityCalibration());
+    m_errorCheckRow->setVisible(edition->showsErrorCheck());
+    m_correctionRow->setVisible(edition->offersUniformityCorrection() && !projector);
+    if (edition->offersUniformityCorrection()) {
+        fillUniformityCorrection();
+        selectUniformityCorrection();
+    }
+}
+
+void DisplayMeasurementView::fillUniformityCorrection()
+{
+    const QSignalBlocker quiet(m_correctionGrid);
+    m_correctionGrid->clear();
+    m_correctionGrid->addItem(tr("No Correction"), 0);
+    QMap<int, QString> grids;
+    if (!Customization::instance()->uniformityCorrectionGrids(grids))
+        return;
+    for (auto grid = grids.cbegin(); grid != grids.cend(); ++grid)
+        m_correctionGrid->addItem(grid.value(), grid.key());
+}
+
+void DisplayMeasurementView::selectUniformityCorrection()
+{
+    if (!m_uniformity)
+        return;
+    const int wanted = m_uniformity->correctionWanted() ? m_uniformity->gridType() : 0;
+    m_correctionGrid->setCurrentIndex(m_correctionGrid->findData(wanted));
+}
+
+void DisplayMeasurementView::on_cbxUniformityCorrectionGrid_currentIndexChanged(int index)
+{
+    bool isNumber = false;
+    const int grid = m_correctionGrid->itemData(index).toInt(&isNumber);
+    if (!m_uniformity || !isNumber)
+        return;
+    if (grid != 0)
+        m_uniformity->setGridType(grid);
+    m_uniformity->setCorrectionWanted(grid != 0);
+}
+
+void DisplayMeasurementView::on_calibrationOptionsButton_clicked(bool checked)
+{
+    m_calibrationOptions->setVisible(checked);
+}
+
+void DisplayMeasurementView::on_cbxCalibrationPreset_currentIndexChanged(int index)
+{
+    bool isNumber = false;
+    const uint preset = m_preset->itemData(index).toUInt(&isNumber);
+    if (!isNumber)
+        return;
+    DisplayProfileOptionsInfo::setCalibrationPreset(int(preset));
+    if (!Customization::instance()->usesCalibrationPresets())
+        return;
+    QDateTime calibrated;
+    Customization::instance()->presetCalibrationDate(calibrated, int(preset));
+    const bool known = !calibrated.isNull();
+    m_presetDateText->setVisible(known);
+    m_presetDate->setVisible(known);
+    if (!known)
+        return;
+    // The display keeps the date two digits short of its century.
+    calibrated = calibrated.addYears(100);
+    m_presetDate->setText(calibrated.date() == QDate::currentDate()
+                              ? tr("Today, ") + calibrated.toString(QStringLiteral("h':'mm ap"))
+                              : calibrated.toString(QStringLiteral("ddd MMMM d yyyy")));
+}
+
+bool DisplayMeasurementView::checkUSBConnection()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int code = 0;
+    m_connected = Customization::instance()->connectDisplay(code);
+    chooseRightPage();
+    if (m_connected && Customization::instance()->usesCalibrationPresets())
+        on_cbxCalibrationPreset_currentIndexChanged(m_preset->currentIndex());
+    m_connectHelp->setHtml(QStringLiteral("<table><tr><td align=\"center\">%1</td></tr></table>")
+                               .arg(Customization::instance()->connectionErrorText(code)));
+    m_connectError->setVisible(!m_connected);
+    QApplication::restoreOverrideCursor();
+    return m_connected;
+}
+
+void DisplayMeasurementView::on_btnRetryUsbConnection_clicked(bool)
+{
+    if (checkUSBConnection())
+        return;
+    NativeMessageBox::showNativeCritical(this, Customization::instance()->applicationName(),
+                                         tr("Failed to establish connection to the display. Please make sure "
+                                            "that the USB cable is connected and try again."),
+                                         QMessageBox::Ok);
+}
+
+void DisplayMeasurementView::chooseRightPage()
+{
+    if (m_connected) {
+        m_rightPages->setCurrentWidget(m_colorGridPage);
+        drawPreview();
+    } else {
+        m_rightPages->setCurrentWidget(m_usbPage);
     }
 }
 
@@ -357,6 +624,7 @@ void DisplayMeasurementView::onDdcToggled(bool checked)
 void DisplayMeasurementView::on_btnStartMeasurement_clicked()
 {
     mainLog()->info(QStringLiteral("Display measurement started by the user"));
+    PalvixSettings::instance()->setUniformityCalibration(m_uniformityCalibration->isChecked());
     startMeasurement();
 }
 
@@ -367,6 +635,9 @@ void DisplayMeasurementView::startMeasurement()
     m_keepAwake->hold(tr("Measuring display patches"));
     detachDevicePanel();
     deactivate();
+    // A grid size chosen since the last run takes effect only when its cells are built again.
+    if (m_uniformity)
+        m_uniformity->initGrid(0);
     m_model->onStartMeasure(false);
     m_displayIndex = m_model->displayIndex();
     const int type = int(WorkflowModel::workflowType());
@@ -413,12 +684,17 @@ void DisplayMeasurementView::onMeasurementsDone(eCalibrationResult result, int)
     updateDeviceWidget();
     if (success) {
         drawPreview();
+        if (Customization::instance()->usesCalibrationPresets())
+            on_cbxCalibrationPreset_currentIndexChanged(m_preset->currentIndex());
+    } else if (result == CalibrationConnectionLost) {
+        checkUSBConnection();
     }
 }
 
 void DisplayMeasurementView::onUpdateView()
 {
     m_title->setText(m_model->measurementTitle());
+    m_rightPages->setCurrentWidget(m_colorGridPage);
     drawPreview();
 }
 
@@ -439,8 +715,11 @@ void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
 
 void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
 {
+    const bool changed = isCalibrated != m_calibrated;
     m_calibrated = isCalibrated;
     refreshStartButton();
+    if (changed)
+        chooseRightPage();
 }
 
 void DisplayMeasurementView::onAmbientModeAvailable(bool available)

@@ -8,11 +8,15 @@
 
 class ColorChart;
 class DisplayMeasurementModel;
+class DisplayUniformityInfo;
 class FullScreenStackedWidget;
 class QCheckBox;
+class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QTextEdit;
 namespace os {
 class IdleInhibitor;
 }
@@ -36,6 +40,8 @@ public:
     QCheckBox* ddcCheckBox() const { return m_ddc; }
     QCheckBox* acceleratedModeCheckBox() const { return m_accelerated; }
     int previewPatchCount() const;
+    // The uniformity record whose correction grid the page chooses; without one the choice does nothing.
+    void setUniformityRecord(DisplayUniformityInfo* record) { m_uniformity = record; }
     // Whether the run's screen-saver and keep-awake requests are out.
     bool isRunHeld() const;
     // The preview grid: columns and the cell size of n patches in a 10000-unit square.
@@ -68,6 +74,11 @@ private slots:
     void onPreCalToggled(bool checked);
     void onDdcToggled(bool checked);
     void on_chbAcceleratedMode_stateChanged(int state);
+    void on_calibrationOptionsButton_clicked(bool checked);
+    void on_cbxCalibrationPreset_currentIndexChanged(int index);
+    void on_cbxUniformityCorrectionGrid_currentIndexChanged(int index);
+    void on_btnRetryUsbConnection_clicked(bool clicked);
+    bool checkUSBConnection();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +95,16 @@ private:
     // The rows of the instrument in use: accelerated measuring for the spectrophotometer, the
     // calibration matrix of the display for the colorimeter.
     void showInstrumentOptions(bool projector);
+    // The edition's calibration rows: preset, uniformity, error checking and uniformity correction.
+    QWidget* buildCalibrationOptions();
+    void fillCalibrationPresets();
+    void showCalibrationOptions(bool projector);
+    void fillUniformityCorrection();
+    void selectUniformityCorrection();
+    QWidget* buildColorGridPage();
+    QWidget* buildUsbConnectionPage();
+    // The preview while the display answers, else the page that says it does not.
+    void chooseRightPage();
     // The page's side of a loaded file: its title, the step's colour and the reminder.
     void measurementsLoaded(const QString& path);
 
@@ -101,11 +122,29 @@ private:
     QWidget* m_matrixRow;
     QLabel* m_matrixName;
     QWidget* m_adcBlockedRow;
+    QWidget* m_calibrationHeader;
+    QWidget* m_calibrationOptions;
+    QWidget* m_presetRow;
+    QComboBox* m_preset;
+    QLabel* m_presetDateText;
+    QLabel* m_presetDate;
+    QWidget* m_uniformityRow;
+    QCheckBox* m_uniformityCalibration;
+    QWidget* m_errorCheckRow;
+    QWidget* m_correctionRow;
+    QComboBox* m_correctionGrid;
+    DisplayUniformityInfo* m_uniformity = nullptr;
+    QStackedWidget* m_rightPages;
+    QWidget* m_colorGridPage;
+    QWidget* m_usbPage;
+    QWidget* m_connectError;
+    QTextEdit* m_connectHelp;
     QPushButton* m_start;
     QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;
     bool m_measuredThisVisit = false;
     bool m_calibrated = false;
+    bool m_connected = false;
     int m_displayIndex = -1;
 };

@@ -372,7 +372,11 @@ void TestDisplayRun::failedRunRestoresTheDisplay()
     const QVector<quint16> earlierTable = asTable(os::GammaTables::current(0));
     const QString profileBefore = os::DisplayProfiles::profilePath(0);
     QSignalSpy done(m_pages->sequence(), qOverload<bool>(&FullScreenStackedWidget::sgMeasurementsDone));
+    // A 5 x 5 correction grid chosen before the run is the one the run builds.
+    m_uniformity.setGridType(2);
     startRun();
+    m_uniformity.setGridType(1);
+    QCOMPARE(m_uniformity.cells().size(), 25);
     if (QTest::currentTestFailed()) {
         return;
     }
