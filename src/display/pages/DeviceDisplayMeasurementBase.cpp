@@ -78,12 +78,14 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
         }
     });
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout_8"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_deviceStack);
 
     m_connectionPage = page(QStringLiteral("connectionPage"), m_deviceStack);
     auto* connectText = new QLabel(tr("Please connect a measurement device to your computer."));
+    connectText->setObjectName(QStringLiteral("label_2"));
     connectText->setWordWrap(true);
     m_connectionPage->layout()->addWidget(connectText);
     m_connectionPage->layout()->addWidget(m_cancelConnection);
@@ -98,6 +100,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     m_calibrationStack->setCurrentWidget(calibrationStackPage(QStringLiteral("paperInBoothPage")));
     m_calibrationPage->layout()->addWidget(m_calibrationStack);
     auto* calibrationRow = new QHBoxLayout;
+    calibrationRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     calibrationRow->addWidget(m_calibrate);
     calibrationRow->addWidget(m_cancelCalibration);
     static_cast<QVBoxLayout*>(m_calibrationPage->layout())->addLayout(calibrationRow);
@@ -116,6 +119,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     errorLayout->addWidget(errorText);
     m_measurementPage->layout()->addWidget(m_errorMeasure);
     auto* keepRow = new QHBoxLayout;
+    keepRow->setObjectName(QStringLiteral("horizontalLayout"));
     keepRow->addWidget(m_save);
     keepRow->addWidget(m_keep);
     keepRow->addWidget(m_cancelMeasurement);
