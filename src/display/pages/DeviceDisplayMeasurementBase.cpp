@@ -66,7 +66,7 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
       m_keep(button(QStringLiteral("keepMeasurementButton"), tr("Keep Measurement"))),
       m_save(button(QStringLiteral("saveButton"), tr("Save As..."))),
       m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
-      m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget), m_message(new QLabel)
+      m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget)
 {
     initDisplayPageResources();
     m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
@@ -78,22 +78,29 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
         }
     });
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout_8"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_deviceStack);
 
     m_connectionPage = page(QStringLiteral("connectionPage"), m_deviceStack);
     auto* connectText = new QLabel(tr("Please connect a measurement device to your computer."));
+    connectText->setObjectName(QStringLiteral("label_2"));
     connectText->setWordWrap(true);
     m_connectionPage->layout()->addWidget(connectText);
     m_connectionPage->layout()->addWidget(m_cancelConnection);
 
     m_calibrationPage = page(QStringLiteral("calibrationPage"), m_deviceStack);
-    m_calibrationArea = new QWidget;
-    m_calibrationArea->setLayout(new QVBoxLayout);
-    m_calibrationArea->layout()->setContentsMargins(0, 0, 0, 0);
-    m_calibrationPage->layout()->addWidget(m_calibrationArea);
+    m_calibrationStack = new QStackedWidget;
+    m_calibrationStack->setObjectName(QStringLiteral("calibrationStackedWidget"));
+    for (const char* name :
+         {"ambientPage", "tavikCalibrationPage", "secondDisplayPage", "paperInBoothPage"}) {
+        page(QLatin1String(name), m_calibrationStack);
+    }
+    m_calibrationStack->setCurrentWidget(calibrationStackPage(QStringLiteral("paperInBoothPage")));
+    m_calibrationPage->layout()->addWidget(m_calibrationStack);
     auto* calibrationRow = new QHBoxLayout;
+    calibrationRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     calibrationRow->addWidget(m_calibrate);
     calibrationRow->addWidget(m_cancelCalibration);
     static_cast<QVBoxLayout*>(m_calibrationPage->layout())->addLayout(calibrationRow);
@@ -102,18 +109,17 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
     m_chromaticity->setObjectName(QStringLiteral("chromaticityWidget"));
     m_chromaticity->setMinimumSize(200, 200);
     m_measurementPage->layout()->addWidget(m_chromaticity);
-    m_message->setObjectName(QStringLiteral("secondDisplayMeasureInstructionsLabel"));
-    m_message->setWordWrap(true);
-    m_measurementPage->layout()->addWidget(m_message);
     m_measurementPage->layout()->addWidget(m_measure);
     m_errorMeasure->setObjectName(QStringLiteral("errMeasureWidget"));
     auto* errorLayout = new QHBoxLayout(m_errorMeasure);
     auto* errorText = new QLabel(
         tr("Invalid measurement. Please ensure that the device is positioned correctly and measure again."));
+    errorText->setObjectName(QStringLiteral("errMeasureLabel"));
     errorText->setWordWrap(true);
     errorLayout->addWidget(errorText);
     m_measurementPage->layout()->addWidget(m_errorMeasure);
     auto* keepRow = new QHBoxLayout;
+    keepRow->setObjectName(QStringLiteral("horizontalLayout"));
     keepRow->addWidget(m_save);
     keepRow->addWidget(m_keep);
     keepRow->addWidget(m_cancelMeasurement);
@@ -124,6 +130,11 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
 DeviceDisplayMeasurementBase::~DeviceDisplayMeasurementBase()
 {
     DeviceDisplayMeasurementBase::disconnectDevice();
+}
+
+QWidget* DeviceDisplayMeasurementBase::calibrationStackPage(const QString& name) const
+{
+    return m_calibrationStack->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void DeviceDisplayMeasurementBase::preparePanel()

@@ -105,7 +105,10 @@ protected:
     QWidget* connectionPage() const { return m_connectionPage; }
     QWidget* calibrationPage() const { return m_calibrationPage; }
     QWidget* measurementPage() const { return m_measurementPage; }
-    QWidget* calibrationArea() const { return m_calibrationArea; }
+    // The calibration pages, one per task: "ambientPage", "tavikCalibrationPage", "secondDisplayPage"
+    // and "paperInBoothPage".
+    QStackedWidget* calibrationStack() const { return m_calibrationStack; }
+    QWidget* calibrationStackPage(const QString& name) const;
     QPushButton* calibrateButton() const { return m_calibrate; }
     QPushButton* cancelCalibrationButton() const { return m_cancelCalibration; }
     QPushButton* measureButton() const { return m_measure; }
@@ -113,7 +116,6 @@ protected:
     QPushButton* saveButton() const { return m_save; }
     QWidget* errorMeasureWidget() const { return m_errorMeasure; }
     ChromaticityWidget* chromaticity() const { return m_chromaticity; }
-    QLabel* messageLabel() const { return m_message; }
 
 private:
     void reportCurrentState(CorvaneDevice::DeviceController* controller);
@@ -133,7 +135,7 @@ private:
     QWidget* m_connectionPage;
     QWidget* m_calibrationPage;
     QWidget* m_measurementPage;
-    QWidget* m_calibrationArea;
+    QStackedWidget* m_calibrationStack;
     QPushButton* m_cancelConnection;
     QPushButton* m_calibrate;
     QPushButton* m_cancelCalibration;
@@ -143,5 +145,4 @@ private:
     QPushButton* m_cancelMeasurement;
     QWidget* m_errorMeasure;
     ChromaticityWidget* m_chromaticity;
-    QLabel* m_message;
 };

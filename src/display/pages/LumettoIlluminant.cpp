@@ -9,7 +9,7 @@
 
 LumettoIlluminant::LumettoIlluminant(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : LumettoAmbient(inWorkflowType3, isWhite, parent),
-      m_illuminantPage(addMeasurementPage(QStringLiteral("illuminantPage"))), m_spectrum(m_illuminantPage)
+      m_illuminantPage(measurementStackPage(QStringLiteral("illuminantPage"))), m_spectrum(m_illuminantPage)
 {
 }
 

@@ -145,7 +145,7 @@ void OculanDisplayMeasurementBase::showMeasurementPage()
 void OculanDisplayMeasurementBase::showCalibrationPage()
 {
     deviceStack()->setCurrentWidget(calibrationPage());
-    calibrationArea()->show();
+    calibrationStack()->show();
 }
 
 void OculanDisplayMeasurementBase::onCalibrateDevice()

@@ -13,7 +13,7 @@ constexpr int kSpectral = 12;
 
 OculanIlluminant::OculanIlluminant(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : OculanAmbient(inWorkflowType3, isWhite, parent),
-      m_illuminantPage(addMeasurementPage(QStringLiteral("illuminantPage"))), m_spectrum(m_illuminantPage)
+      m_illuminantPage(measurementStackPage(QStringLiteral("illuminantPage"))), m_spectrum(m_illuminantPage)
 {
     setMeasureDelegate(&m_delegate);
     connect(&m_delegate, &DisplayPatchMeasureDelegate::sgKeepMeasurement, this,

@@ -38,7 +38,25 @@ ReflectionContainerWidget* pictureContainer(const QString& name, QLabel* picture
     return container;
 }
 
+// A page of another task keeps its widgets but claims no room, so a panel is as large as its own task.
+void claimNoRoom(QWidget* page)
+{
+    page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
 } // namespace
+
+// The widgets of one task's calibration and measurement pages.
+struct StackedDisplayMeasurementBase::TaskPageNames
+{
+    const char* task;
+    const char* calibrationPage;
+    const char* calibrationContainer;
+    const char* calibrationText;
+    const char* measurePage;
+    const char* measureContainer;
+    const char* measureText;
+};
 
 StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType3, bool isWhite,
                                                              CorvaneDevice::DeviceStatusControlBase* status,
@@ -46,38 +64,76 @@ StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType
                                                              QWidget* parent)
     : DeviceDisplayMeasurementBase(inWorkflowType3, isWhite, status, std::move(deviceName), parent),
       m_measurementStack(new QStackedWidget), m_instructionMeasurePage(nullptr), m_shoeSolePage(nullptr),
-      m_calibrationPicture(new QLabel), m_measurementPicture(new QLabel),
-      m_calibrationText(instructionLabel(pageName + QStringLiteral("InstructionsLabel"))),
-      m_measureText(instructionLabel(pageName + QStringLiteral("MeasureInstructionsLabel"))),
+      m_calibrationContainer(nullptr), m_measurementContainer(nullptr), m_calibrationPicture(nullptr),
+      m_measurementPicture(nullptr), m_calibrationText(nullptr), m_measureText(nullptr),
       m_errorPage(new QWidget)
 {
     heldMeasurement().setMeasurementCondition(kEmissive);
-
-    m_calibrationContainer =
-        pictureContainer(pageName + QStringLiteral("CalReflWidget"), m_calibrationPicture);
-    auto* calibrationPage = new QWidget;
-    calibrationPage->setObjectName(pageName + QStringLiteral("Page"));
-    auto* calibrationLayout = new QVBoxLayout(calibrationPage);
-    calibrationLayout->setContentsMargins(0, 0, 0, 0);
-    calibrationLayout->addWidget(m_calibrationContainer);
-    calibrationLayout->addWidget(m_calibrationText);
-    calibrationArea()->layout()->addWidget(calibrationPage);
 
     // The measurement page shows either what to do next or, once measured, the reading.
     m_measurementStack->setObjectName(QStringLiteral("measurementStackedWidget"));
     m_measurementStack->setMinimumSize(200, 200);
     static_cast<QVBoxLayout*>(measurementPage()->layout())->insertWidget(0, m_measurementStack);
-    m_instructionMeasurePage = addMeasurementPage(pageName + QStringLiteral("MeasurePage"));
-    m_measurementContainer =
-        pictureContainer(pageName + QStringLiteral("MeasureReflWidget"), m_measurementPicture);
-    m_instructionMeasurePage->layout()->addWidget(m_measurementContainer);
-    m_instructionMeasurePage->layout()->addWidget(m_measureText);
+    static constexpr TaskPageNames kTaskPages[] = {
+        {"ambient", "ambientPage", "reflectionContainerAmbientCalWidget", "ambientInstructionsLabel",
+         "ambientMeasurePage", "ambMeasureReflWidget", "ambientMeasureInstructionsLabel"},
+        {"secondDisplay", "secondDisplayPage", "secondDisplayCalReflWidget", "secondDisplayInstructionsLabel",
+         "secondDisplayMeasurePage", "secondDisplayMeasureReflWidget",
+         "secondDisplayMeasureInstructionsLabel"},
+        {"paperInBooth", "paperInBoothPage", "paperInBoothCalReflWidget", "boothInstructionsLabel",
+         "paperInBoothMeasurePage", "paperInBoothMeasureReflWidget", "boothMeasureInstructionsLabel"},
+    };
+    for (const TaskPageNames& names : kTaskPages) {
+        buildTaskPages(names, pageName == QLatin1String(names.task));
+    }
     m_shoeSolePage = addMeasurementPage(QStringLiteral("shoeSolePage"));
     measurementPage()->layout()->removeWidget(chromaticity());
     m_shoeSolePage->layout()->addWidget(chromaticity());
-    messageLabel()->hide();
+    addMeasurementPage(QStringLiteral("illuminantPage"));
+    addMeasurementPage(QStringLiteral("instructionPage"));
+    Q_ASSERT(m_instructionMeasurePage);
     m_measurementStack->setCurrentWidget(m_instructionMeasurePage);
     buildErrorPage();
+}
+
+void StackedDisplayMeasurementBase::buildTaskPages(const TaskPageNames& names, bool own)
+{
+    auto* calibrationPicture = new QLabel;
+    auto* calibrationContainer =
+        pictureContainer(QLatin1String(names.calibrationContainer), calibrationPicture);
+    auto* calibrationText = instructionLabel(QLatin1String(names.calibrationText));
+    QWidget* calibrationPage = calibrationStackPage(QLatin1String(names.calibrationPage));
+    QWidget* calibrationHolder = calibrationPage;
+    if (QLatin1String(names.task) == QLatin1String("ambient")) {
+        // The ambient picture and its instruction sit in one widget of their own.
+        calibrationHolder = new QWidget;
+        calibrationHolder->setObjectName(QStringLiteral("ambientCalPixmapWidget"));
+        auto* holderLayout = new QVBoxLayout(calibrationHolder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        calibrationPage->layout()->addWidget(calibrationHolder);
+    }
+    calibrationHolder->layout()->addWidget(calibrationContainer);
+    calibrationHolder->layout()->addWidget(calibrationText);
+
+    auto* measurementPicture = new QLabel;
+    auto* measurementContainer = pictureContainer(QLatin1String(names.measureContainer), measurementPicture);
+    auto* measureText = instructionLabel(QLatin1String(names.measureText));
+    QWidget* measurePage = addMeasurementPage(QLatin1String(names.measurePage));
+    measurePage->layout()->addWidget(measurementContainer);
+    measurePage->layout()->addWidget(measureText);
+    if (!own) {
+        claimNoRoom(calibrationPage);
+        claimNoRoom(measurePage);
+        return;
+    }
+    calibrationStack()->setCurrentWidget(calibrationPage);
+    m_instructionMeasurePage = measurePage;
+    m_calibrationContainer = calibrationContainer;
+    m_calibrationPicture = calibrationPicture;
+    m_calibrationText = calibrationText;
+    m_measurementContainer = measurementContainer;
+    m_measurementPicture = measurementPicture;
+    m_measureText = measureText;
 }
 
 void StackedDisplayMeasurementBase::buildErrorPage()
@@ -94,6 +150,11 @@ void StackedDisplayMeasurementBase::buildErrorPage()
     layout->addWidget(cancel);
     layout->addStretch();
     deviceStack()->addWidget(m_errorPage);
+}
+
+QWidget* StackedDisplayMeasurementBase::measurementStackPage(const QString& name) const
+{
+    return m_measurementStack->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 QWidget* StackedDisplayMeasurementBase::addMeasurementPage(const QString& name)

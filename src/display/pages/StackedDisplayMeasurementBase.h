@@ -33,6 +33,8 @@ public:
 
     QStackedWidget* measurementStack() const { return m_measurementStack; }
     QWidget* shoeSolePage() const { return m_shoeSolePage; }
+    // A page of the measurement stack by its name, such as "illuminantPage".
+    QWidget* measurementStackPage(const QString& name) const;
     QWidget* instructionMeasurePage() const { return m_instructionMeasurePage; }
     QLabel* calibrationText() const { return m_calibrationText; }
     QLabel* measureText() const { return m_measureText; }
@@ -47,7 +49,6 @@ protected:
     virtual Pictures currentPictures() const { return {}; }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    QWidget* addMeasurementPage(const QString& name);
     // Refills the held reading from the first device measurement; false when that fails.
     bool holdFirst(const std::vector<CorvaneDevice::Measurement>& list);
     // Shows the reading's Yxy and lets the delegate judge it: accepted, copies of the values join the
@@ -57,6 +58,11 @@ protected:
     QDialog* createPatchWindow();
 
 private:
+    struct TaskPageNames;
+
+    // Builds one task's calibration and measurement pages; the panel's own task's widgets are kept.
+    void buildTaskPages(const TaskPageNames& names, bool own);
+    QWidget* addMeasurementPage(const QString& name);
     static void fitPicture(const QPixmap& picture, QLabel* label, ReflectionContainerWidget* container);
     void buildErrorPage();
 

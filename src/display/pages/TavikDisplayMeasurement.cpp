@@ -55,7 +55,9 @@ TavikDisplayMeasurement::TavikDisplayMeasurement(bool inWorkflowType3, bool isWh
       m_dial(new TavikCalibration)
 {
     m_dial->setObjectName(QStringLiteral("tavikCalibrationWidget"));
-    calibrationArea()->layout()->addWidget(m_dial);
+    QWidget* dialPage = calibrationStackPage(QStringLiteral("tavikCalibrationPage"));
+    dialPage->layout()->addWidget(m_dial);
+    calibrationStack()->setCurrentWidget(dialPage);
     // The panel starts as a pure calibrate-and-check panel.
     for (QWidget* widget :
          {static_cast<QWidget*>(cancelCalibrationButton()), static_cast<QWidget*>(measureButton()),

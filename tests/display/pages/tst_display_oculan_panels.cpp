@@ -59,6 +59,8 @@ private slots:
     void cleanup();
     void factoryPicksThePanel_data();
     void factoryPicksThePanel();
+    void panelOpensOnItsTasksPages_data();
+    void panelOpensOnItsTasksPages();
     void recommendedLuminance_data();
     void recommendedLuminance();
     void ambientFromCalibrationToKeptReading_data();
@@ -152,6 +154,63 @@ void TestDisplayOculanPanels::factoryPicksThePanel()
         QCOMPARE(made->measureDelegate(), &m_delegate);
         delete made->statusControl();
     }
+}
+
+void TestDisplayOculanPanels::panelOpensOnItsTasksPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("calibrationPage");
+    QTest::addColumn<QString>("calibrationPicture");
+    QTest::addColumn<QString>("measurePage");
+    QTest::addColumn<QString>("measurePicture");
+    QTest::newRow("spectrophotometer, ambient") << 0 << int(eMeasureAmbient) << "ambientPage"
+                                                << "reflectionContainerAmbientCalWidget"
+                                                << "ambientMeasurePage"
+                                                << "ambMeasureReflWidget";
+    QTest::newRow("spectrophotometer, second display")
+        << 0 << int(eMeasureSecondDisplay) << "secondDisplayPage"
+        << "secondDisplayCalReflWidget"
+        << "secondDisplayMeasurePage"
+        << "secondDisplayMeasureReflWidget";
+    QTest::newRow("spectrophotometer, paper in booth") << 1 << int(eMeasurePaperInBooth) << "paperInBoothPage"
+                                                       << "paperInBoothCalReflWidget"
+                                                       << "paperInBoothMeasurePage"
+                                                       << "paperInBoothMeasureReflWidget";
+    QTest::newRow("colorimeter, ambient") << 12 << int(eMeasureAmbient) << "ambientPage"
+                                          << "reflectionContainerAmbientCalWidget"
+                                          << "ambientMeasurePage"
+                                          << "ambMeasureReflWidget";
+    QTest::newRow("dial, ambient") << 10 << int(eMeasureAmbient) << "tavikCalibrationPage"
+                                   << "tavikCalibrationWidget" << QString() << QString();
+}
+
+// Hosts and the style sheet find a panel's parts by name; whatever the task, the panel opens on
+// that task's calibration and measurement pages, and the reading's error sits in its own label.
+void TestDisplayOculanPanels::panelOpensOnItsTasksPages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, calibrationPage);
+    QFETCH(QString, calibrationPicture);
+    QFETCH(QString, measurePage);
+    QFETCH(QString, measurePicture);
+    std::unique_ptr<DeviceDisplayMeasurementBase> made(
+        createDisplayMeasurementWidget(&m_delegate, kind, mode));
+    QVERIFY(made);
+    auto* calibration = made->findChild<QStackedWidget*>(QStringLiteral("calibrationStackedWidget"));
+    QVERIFY(calibration);
+    QCOMPARE(calibration->count(), 4);
+    QCOMPARE(calibration->currentWidget()->objectName(), calibrationPage);
+    QVERIFY(calibration->currentWidget()->findChild<QWidget*>(calibrationPicture));
+    auto* measurement = made->findChild<QStackedWidget*>(QStringLiteral("measurementStackedWidget"));
+    QCOMPARE(measurement ? measurement->currentWidget()->objectName() : QString(), measurePage);
+    if (measurement) {
+        QVERIFY(measurement->currentWidget()->findChild<QWidget*>(measurePicture));
+    }
+    auto* error = made->findChild<QWidget*>(QStringLiteral("errMeasureWidget"));
+    QVERIFY(error && error->findChild<QLabel*>(QStringLiteral("errMeasureLabel")));
+    delete made->statusControl();
 }
 
 void TestDisplayOculanPanels::recommendedLuminance_data()
