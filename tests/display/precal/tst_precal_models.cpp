@@ -14,6 +14,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
+#include "colour/YxyColorValue.h"
 
 #include <QtTest>
 
@@ -348,6 +349,10 @@ void TestPreCalModels::daylightChromaticity()
     // Outside the daylight range the engine has none.
     QVERIFY(!PreCalWhitePointModel::daylightChromaticity(3000.0, xy));
     QVERIFY(!PreCalWhitePointModel::daylightChromaticity(0.0, xy));
+    QVERIFY(!PreCalWhitePointModel::daylightYxy(3000.0));
+    const std::unique_ptr<KcCT::YxyColorValue> d65 = PreCalWhitePointModel::daylightYxy(6504.0);
+    QVERIFY(d65);
+    QVERIFY(std::abs(d65->x() - 0.3127) < 0.0005 && std::abs(d65->y() - 0.3290) < 0.0005);
 }
 
 void TestPreCalModels::signs_data()
