@@ -4,6 +4,7 @@
 #include "display/controller/DisplayControllerFactory.h"
 #include "display/controller/DisplayDDCPageModel.h"
 #include "display/controller/DisplayDDCPageView.h"
+#include "display/workflow/DisplayModelFactory.h"
 #include "services/Customization.h"
 
 namespace {
@@ -19,10 +20,18 @@ void installControllerFactory(DisplayProfileOptionsInfo* options)
 
 } // namespace
 
-AdcPageSource::AdcPageSource(DisplayProfileOptionsInfo* options)
-    : m_options(options), m_model(std::make_unique<DisplayDDCPageModel>(options))
+void AdcPageSource::registerModels()
 {
-    installControllerFactory(options);
+    using F = DisplayModelFactory;
+    F::registerCachedModel(F::CachedModel::DDCPage, [](F& f) -> QObject* {
+        return new DisplayDDCPageModel(f.getDisplayProfileOptionsInfo());
+    });
+}
+
+AdcPageSource::AdcPageSource(DisplayModelFactory* models)
+    : m_model(static_cast<DisplayDDCPageModel*>(models->getDisplayDDCPageModel()))
+{
+    installControllerFactory(models->getDisplayProfileOptionsInfo());
 }
 
 AdcPageSource::~AdcPageSource() = default;
@@ -30,7 +39,7 @@ AdcPageSource::~AdcPageSource() = default;
 DisplayDDCPageView* AdcPageSource::page(BaseDisplayController*& listener)
 {
     if (!m_page) {
-        m_page = std::make_unique<DisplayDDCPageView>(m_model.get());
+        m_page = std::make_unique<DisplayDDCPageView>(m_model);
     }
     listener = Customization::instance()->currentDisplayController();
     m_model->setController(listener);

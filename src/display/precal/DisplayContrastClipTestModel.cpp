@@ -16,8 +16,9 @@ Logger* displayLog()
 
 } // namespace
 
-DisplayContrastClipTestModel::DisplayContrastClipTestModel(DisplayProfileOptionsInfo* options)
-    : PreCalPageModel(options), m_patches(PreCalContrastModel::getClipTestPatches())
+DisplayContrastClipTestModel::DisplayContrastClipTestModel(DisplayProfileOptionsInfo* options,
+                                                           PreCalContrastModel* contrast)
+    : PreCalPageModel(options), m_contrast(contrast), m_patches(contrast->getClipTestPatches())
 {
 }
 
@@ -49,7 +50,7 @@ PreCalPageModel::Reading DisplayContrastClipTestModel::addMeasurement(const KcCT
 
 void DisplayContrastClipTestModel::finishTest()
 {
-    m_result = PreCalContrastModel::checkContrastClip(m_patches);
+    m_result = m_contrast->checkContrastClip(m_patches);
     options()->setContrastClipTestResult(m_result);
     emit sgClipTestComplete();
 }

@@ -20,6 +20,7 @@ public:
     void onPageShown() override;
     QColor currentPatchColor() const override;
     Reading addMeasurement(const KcCT::MeasuredColorValue& value) override;
+    PreCalContrastModel* preCalModel() const { return m_contrast; }
 
 signals:
     void sgUpdateContrastIndicator(double value);

@@ -37,10 +37,15 @@ DisplayWhitePointModel::DisplayWhitePointModel(DisplayProfileOptionsInfo* option
     m_whitePatch.addTargetColor(KcCT::RgbColorValue(255, 255, 255));
 }
 
-bool DisplayWhitePointModel::showsPage() const
+bool DisplayWhitePointModel::isPageNeeded() const
 {
     return (options()->usePreCalibration() || options()->ddcCalibrationFailed()) &&
            options()->whitePointType() != WhitePointNative && options()->rgbGainControl();
+}
+
+int DisplayWhitePointModel::displayIndex() const
+{
+    return options()->displayIndex();
 }
 
 void DisplayWhitePointModel::onPageShown()
@@ -69,9 +74,14 @@ QColor DisplayWhitePointModel::currentPatchColor() const
 
 PreCalPageModel::Reading DisplayWhitePointModel::addMeasurement(const KcCT::MeasuredColorValue& value)
 {
+    return processMeasurement(value) ? Reading::Continue : Reading::Unusable;
+}
+
+bool DisplayWhitePointModel::processMeasurement(const KcCT::MeasuredColorValue& value)
+{
     if (!PreCalPatches::hasColorSpace(value, KcCT::ColorValue::emissiveColorSpaces())) {
         displayLog()->info(QStringLiteral("XYZ data not available."));
-        return Reading::Unusable;
+        return false;
     }
     if (m_step < kPrimaries) {
         PreCalPatches::store(m_patches[m_step], value);
@@ -90,7 +100,7 @@ PreCalPageModel::Reading DisplayWhitePointModel::addMeasurement(const KcCT::Meas
     } else {
         ++m_step;
     }
-    return Reading::Continue;
+    return true;
 }
 
 void DisplayWhitePointModel::evaluateWhite()

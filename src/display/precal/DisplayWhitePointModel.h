@@ -18,9 +18,14 @@ class DisplayWhitePointModel : public PreCalPageModel
 public:
     DisplayWhitePointModel(DisplayProfileOptionsInfo* options, PreCalWhitePointModel* preCal);
 
-    bool showsPage() const override;
+    // Only a gain control the user may turn, and a white to turn it to, make the page worth showing.
+    bool isPageNeeded() const;
+    bool showsPage() const override { return isPageNeeded(); }
+    int displayIndex() const;
     void onPageShown() override;
     QColor currentPatchColor() const override;
+    // False when the reading holds no emissive colour to work with.
+    bool processMeasurement(const KcCT::MeasuredColorValue& value);
     Reading addMeasurement(const KcCT::MeasuredColorValue& value) override;
     int step() const { return m_step; }
 

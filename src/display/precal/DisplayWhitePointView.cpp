@@ -18,8 +18,6 @@ DisplayWhitePointView::DisplayWhitePointView(DisplayWhitePointModel* model, std:
     indicatorWindow()->addWidget(m_indicator);
     connect(model, &DisplayWhitePointModel::sgUpdateRGBIndicators, this,
             &DisplayWhitePointView::onUpdateRGBIndicators);
-    connect(model, &PreCalPageModel::sgEnableNextButton, this,
-            &DisplayWhitePointView::onWhitePointNextEnabled);
 }
 
 QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
@@ -76,8 +74,9 @@ void DisplayWhitePointView::onUpdateRGBIndicators(double redIndicator, double gr
     m_indicator->show();
 }
 
-void DisplayWhitePointView::onWhitePointNextEnabled(bool)
+void DisplayWhitePointView::onEnableNextButton(bool enable)
 {
+    PreCalPageView::onEnableNextButton(enable);
     m_valueGrid->show();
     indicatorWindow()->update();
 }

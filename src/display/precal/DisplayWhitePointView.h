@@ -21,9 +21,9 @@ public:
 
 private slots:
     void onUpdateRGBIndicators(double redIndicator, double greenIndicator, double blueIndicator);
-    void onWhitePointNextEnabled(bool enable);
 
 private:
+    void onEnableNextButton(bool enable) override;
     QString instructionText() const override;
     QWidget* makeValueGrid(DisplayWhitePointModel* model);
 

@@ -12,20 +12,21 @@ class DisplayMeasurePreCalBrightnessModel;
 class DisplayMeasurePreCalBrightnessView;
 class DisplayMeasurePreCalContrastModel;
 class DisplayMeasurePreCalContrastView;
-class DisplayProfileOptionsInfo;
+class DisplayModelFactory;
 class DisplayWhitePointModel;
 class DisplayWhitePointView;
-class PreCalBrightnessModel;
-class PreCalContrastModel;
-class PreCalWhitePointModel;
 
-// The pages of the manual pre-calibration chain and the models under them,
-// one of each for the program; each page is made on first use for the
-// instrument it is first asked with.
+// The pages of the manual pre-calibration chain, one of each for the
+// program; each page is made on first use for the instrument it is first
+// asked with. Their models, and the pre-calibration models under them, are
+// the display model factory's, so every page of a kind works on one model.
 class PreCalPageSource
 {
 public:
-    explicit PreCalPageSource(DisplayProfileOptionsInfo* options);
+    // Tells the display model factory how to make the pre-calibration models and the page models.
+    static void registerModels();
+
+    explicit PreCalPageSource(DisplayModelFactory* models);
     ~PreCalPageSource();
 
     BaseDeviceView* contrastClipTestPage(const std::string& instrument);
@@ -37,20 +38,17 @@ public:
     // the maximum-contrast page reads no instrument of its own and stays.
     void dropInstrumentPages();
 
-    DisplayContrastClipTestModel* clipTestModel() const { return m_clipTestModel.get(); }
-    DisplayWhitePointModel* whitePointModel() const { return m_whitePointModel.get(); }
-    DisplayMeasurePreCalContrastModel* contrastModel() const { return m_contrastPageModel.get(); }
-    DisplayMeasurePreCalBrightnessModel* brightnessModel() const { return m_brightnessPageModel.get(); }
+    DisplayContrastClipTestModel* clipTestModel() const { return m_clipTestModel; }
+    DisplayWhitePointModel* whitePointModel() const { return m_whitePointModel; }
+    DisplayMeasurePreCalContrastModel* contrastModel() const { return m_contrastPageModel; }
+    DisplayMeasurePreCalBrightnessModel* brightnessModel() const { return m_brightnessPageModel; }
 
 private:
-    std::unique_ptr<PreCalContrastModel> m_contrast;
-    std::unique_ptr<PreCalBrightnessModel> m_brightness;
-    std::unique_ptr<PreCalWhitePointModel> m_whitePoint;
-    std::unique_ptr<DisplayContrastClipTestModel> m_clipTestModel;
-    std::unique_ptr<DisplayMaxContrastPageModel> m_maxContrastModel;
-    std::unique_ptr<DisplayMeasurePreCalContrastModel> m_contrastPageModel;
-    std::unique_ptr<DisplayWhitePointModel> m_whitePointModel;
-    std::unique_ptr<DisplayMeasurePreCalBrightnessModel> m_brightnessPageModel;
+    DisplayContrastClipTestModel* m_clipTestModel;
+    DisplayMaxContrastPageModel* m_maxContrastModel;
+    DisplayMeasurePreCalContrastModel* m_contrastPageModel;
+    DisplayWhitePointModel* m_whitePointModel;
+    DisplayMeasurePreCalBrightnessModel* m_brightnessPageModel;
     std::unique_ptr<DisplayContrastClipTestView> m_clipTestPage;
     std::unique_ptr<DisplayMaxContrastPageView> m_maxContrastPage;
     std::unique_ptr<DisplayMeasurePreCalContrastView> m_contrastPage;

@@ -32,7 +32,7 @@ public:
                                                const std::vector<CorvaneDevice::Measurement>& list) override;
 
 protected slots:
-    void onEnableNextButton(bool enable);
+    virtual void onEnableNextButton(bool enable);
 
 protected:
     void setStatusText(const QString& text);

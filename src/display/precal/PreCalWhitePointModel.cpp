@@ -59,22 +59,30 @@ bool PreCalWhitePointModel::getColorTemperatureAndRGBIndicators(const KcCT::Meas
     return true;
 }
 
-bool PreCalWhitePointModel::daylightChromaticity(double colorTemperature, QPointF& xy)
+std::unique_ptr<KcCT::YxyColorValue> PreCalWhitePointModel::daylightYxy(double colorTemperature)
 {
     int status = 0;
     KcIlluminantRef illuminant = KcIlluminantCreateForDaylight(colorTemperature, &status);
     if (status != 0 || !illuminant) {
-        return false;
+        return nullptr;
     }
     KcColorRef colour = KcComputeIlluminantYxy(illuminant, &status);
     KcIlluminantRelease(illuminant);
     if (status != 0 || !colour) {
         KcColorRelease(colour);
-        return false;
+        return nullptr;
     }
-    std::unique_ptr<KcCT::ColorValue> yxy(KcCT::ColorValue::colorValueFactory(colour));
+    std::unique_ptr<KcCT::ColorValue> value(KcCT::ColorValue::colorValueFactory(colour));
     KcColorRelease(colour);
-    auto* daylight = dynamic_cast<KcCT::YxyColorValue*>(yxy.get());
+    if (!dynamic_cast<KcCT::YxyColorValue*>(value.get())) {
+        return nullptr;
+    }
+    return std::unique_ptr<KcCT::YxyColorValue>(static_cast<KcCT::YxyColorValue*>(value.release()));
+}
+
+bool PreCalWhitePointModel::daylightChromaticity(double colorTemperature, QPointF& xy)
+{
+    const std::unique_ptr<KcCT::YxyColorValue> daylight = daylightYxy(colorTemperature);
     if (!daylight) {
         return false;
     }

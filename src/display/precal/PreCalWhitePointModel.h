@@ -4,9 +4,12 @@
 
 #include <QPointF>
 
+#include <memory>
+
 namespace KcCT {
 class MeasuredColorValue;
-}
+class YxyColorValue;
+} // namespace KcCT
 
 // How far a measured white lies from the target white in amounts of the
 // display's own primaries, and its colour temperature.
@@ -20,7 +23,8 @@ public:
     // Per primary: positive when the white, brought to Y = 100, holds too much of it.
     bool getColorTemperatureAndRGBIndicators(const KcCT::MeasuredColorValue& white, QList<double>& indicators,
                                              double& colorTemperature) const;
-    // The chromaticity of CIE daylight at the temperature; false where the engine has none
-    // (outside 4000 K to 25000 K).
+    // CIE daylight at the temperature; null where the engine has none (outside 4000 K to 25000 K).
+    static std::unique_ptr<KcCT::YxyColorValue> daylightYxy(double colorTemperature);
+    // Its chromaticity alone; false where the engine has none.
     static bool daylightChromaticity(double colorTemperature, QPointF& xy);
 };

@@ -292,6 +292,16 @@ BaseDeviceView* DisplayDeviceFactory::uniformityPageView()
     return m_currentPage;
 }
 
+bool DisplayDeviceFactory::measureWhiteLuminance()
+{
+    auto* page = dynamic_cast<DisplayMeasureTestPatchesView*>(measureTestPatchesView());
+    if (!page) {
+        return false;
+    }
+    page->startWhiteAndBlackPoint();
+    return true;
+}
+
 bool DisplayDeviceFactory::uniformityRestartWanted() const
 {
     return m_uniformityPages && m_uniformityPages->restartWanted();

@@ -61,6 +61,7 @@ public:
     BaseDeviceView* qaPatchesView() override;
     BaseDeviceView* diffuserInstructionPage() override;
     void setStoreNativeLuminance(bool store) override;
+    bool measureWhiteLuminance() override;
     bool uniformityRestartWanted() const override;
 
     // The automatic display control page comes from the controller side, which lives above.

@@ -63,12 +63,14 @@ void DisplayPageSet::registerModels()
     F::registerWorkflowModel([](F& f, QObject*) -> QObject* {
         return new DisplayWorkflowModel(f.getDisplayProfileOptionsInfo(), f.measurementInfo());
     });
+    AdcPageSource::registerModels();
+    PreCalPageSource::registerModels();
     DisplayWorkflow::registerMaker();
 }
 
 DisplayPageSet::DisplayPageSet(DisplayModelFactory* models)
-    : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models->getDisplayProfileOptionsInfo())),
-      m_preCalPages(std::make_unique<PreCalPageSource>(models->getDisplayProfileOptionsInfo())),
+    : m_models(models), m_adcPages(std::make_unique<AdcPageSource>(models)),
+      m_preCalPages(std::make_unique<PreCalPageSource>(models)),
       m_uniformityPages(std::make_unique<UniformityPageSource>(
           models, static_cast<DisplayMeasureTestPatchesModel*>(models->getDisplayMeasureTestPatchesModel()))),
       m_devices(std::make_unique<DisplayDeviceFactory>(

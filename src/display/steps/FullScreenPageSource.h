@@ -26,6 +26,9 @@ public:
     virtual BaseDeviceView* diffuserInstructionPage() = 0;
     // The instruction page's check stores the white it measured as the display's native luminance.
     virtual void setStoreNativeLuminance(bool store) = 0;
+    // The test-patch page last handed out measures the display's white luminance and then white and
+    // black, ending with its sgMeasurementsDone; false when no such page can measure.
+    virtual bool measureWhiteLuminance() = 0;
     // A uniformity correction was asked for and the patch loop has not yet measured its patches.
     virtual bool uniformityRestartWanted() const = 0;
     virtual void clearCurrentPage() = 0;

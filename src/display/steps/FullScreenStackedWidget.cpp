@@ -111,7 +111,7 @@ void FullScreenStackedWidget::showInstructionPageView()
     }
     // A uniformity run only measures white and black after its correction.
     enter(page, kChainChangePage,
-          uniformity ? SLOT(onDelayedMeasurementTrue())
+          uniformity ? SLOT(measureWhiteAndBlackPoint(ePageAction, eWorkflowType))
                      : SLOT(onInstructionPageChangePage(ePageAction, eWorkflowType)),
           false);
 }
@@ -294,7 +294,8 @@ void FullScreenStackedWidget::onMeasureTestPatchesDone(bool ok)
         end(false);
         return;
     }
-    if (m_pages->uniformityRestartWanted()) {
+    // The uniformity pass itself ends the run: it never asks for another.
+    if (workflowType() != 11 && m_pages->uniformityRestartWanted()) {
         m_workflowTypeOverride = 11;
         showFirstPage();
         return;
@@ -336,7 +337,6 @@ void FullScreenStackedWidget::onFlarePageChange(ePageAction pageAction)
 
 void FullScreenStackedWidget::onDelayedMeasurementTrue()
 {
-    unwire(kChainChangePage, SLOT(onDelayedMeasurementTrue()));
     end(true);
 }
 
@@ -408,6 +408,25 @@ void FullScreenStackedWidget::onUniformityCorrectionComplete(bool)
         unwireUniformityMessages(page);
     }
     afterDelay(kCorrectionEndDelayMs, &FullScreenStackedWidget::showInstructionPageView);
+}
+
+// Either action on the instruction page goes on to the white and black: the correction is applied.
+// The run ends with the test-patch page's own end, or here when no page can measure.
+void FullScreenStackedWidget::measureWhiteAndBlackPoint(ePageAction, eWorkflowType)
+{
+    unwire(kChainChangePage, SLOT(measureWhiteAndBlackPoint(ePageAction, eWorkflowType)));
+    BaseDeviceView* page = m_pages->measureTestPatchesView();
+    if (page) {
+        connect(page, kPatchesDone, this, SLOT(onMeasureTestPatchesDone(bool)), Qt::UniqueConnection);
+    }
+    if (!page || !m_pages->measureWhiteLuminance()) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("FullScreenStackedWidget: no page measures the white luminance."));
+        if (page) {
+            disconnect(page, kPatchesDone, this, SLOT(onMeasureTestPatchesDone(bool)));
+        }
+        end(false);
+    }
 }
 
 void FullScreenStackedWidget::end(bool success)

@@ -55,6 +55,7 @@ private slots:
     void onGetUniformityMeasurements();
     void onUniformityCorrectionStart();
     void onUniformityCorrectionComplete(bool status);
+    void measureWhiteAndBlackPoint(ePageAction notused1, eWorkflowType notused2);
     void showInstructionPageView();
 
 private:

@@ -9,6 +9,7 @@ struct Registry
     QHash<int, DisplayModelFactory::ModelMaker> models;
     QHash<int, DisplayModelFactory::ModelMaker> cached;
     DisplayModelFactory::WorkflowModelMaker workflow;
+    QHash<int, DisplayModelFactory::PreCalMaker> preCal;
 };
 
 Registry& registry()
@@ -34,6 +35,11 @@ void DisplayModelFactory::registerWorkflowModel(WorkflowModelMaker maker)
     registry().workflow = std::move(maker);
 }
 
+void DisplayModelFactory::registerPreCalModel(PreCalModel model, PreCalMaker maker)
+{
+    registry().preCal.insert(static_cast<int>(model), std::move(maker));
+}
+
 void DisplayModelFactory::clearRegistrations()
 {
     registry() = Registry();
@@ -45,13 +51,27 @@ DisplayModelFactory::DisplayModelFactory(DisplayProfileOptionsInfo* options,
                                          DisplayUniformityInfo* uniformity)
     : m_options(options), m_measurement(measurement), m_qaReference(qaReference), m_uniformity(uniformity)
 {
+    createPreCalModels();
 }
 
-// The cached models go before the records they were made over, which outlive the factory.
+// The cached models go first: the pre-calibration page models among them point into the
+// pre-calibration models, and all were made over the records, which outlive the factory.
 DisplayModelFactory::~DisplayModelFactory()
 {
     for (auto it = m_cached.rbegin(); it != m_cached.rend(); ++it)
         delete *it;
+    for (auto it = m_preCal.rbegin(); it != m_preCal.rend(); ++it)
+        it->reset();
+}
+
+void DisplayModelFactory::createPreCalModels()
+{
+    for (size_t i = 0; i < m_preCal.size(); ++i) {
+        m_preCal[i].reset();
+        const PreCalMaker maker = registry().preCal.value(static_cast<int>(i));
+        if (maker)
+            m_preCal[i] = maker(*this);
+    }
 }
 
 QObject* DisplayModelFactory::create(PageModel model)

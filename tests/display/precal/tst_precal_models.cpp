@@ -2,6 +2,7 @@
 // brightness and white point indicators, the primaries' matrix, and where an indicator's signs and
 // thumb go. Primaries and whites are those of sRGB (IEC 61966-2-1) at a white of 100 cd/m2.
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalWhitePointModel.h"
@@ -13,6 +14,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
+#include "colour/YxyColorValue.h"
 
 #include <QtTest>
 
@@ -92,6 +94,8 @@ private slots:
     void whitePointIndicators_data();
     void whitePointIndicators();
     void daylightChromaticity();
+    void whitePointPageNeeded_data();
+    void whitePointPageNeeded();
     void signs_data();
     void signs();
     void thumbPositions_data();
@@ -301,6 +305,40 @@ void TestPreCalModels::whitePointIndicators()
     }
 }
 
+void TestPreCalModels::whitePointPageNeeded_data()
+{
+    QTest::addColumn<bool>("preCal");
+    QTest::addColumn<bool>("adcFailed");
+    QTest::addColumn<int>("whitePoint");
+    QTest::addColumn<bool>("gains");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("pre-calibration with gains") << true << false << int(WhitePointXy) << true << true;
+    QTest::newRow("after a failed automatic control") << false << true << int(WhitePointXy) << true << true;
+    QTest::newRow("neither") << false << false << int(WhitePointXy) << true << false;
+    QTest::newRow("native white") << true << false << int(WhitePointNative) << true << false;
+    QTest::newRow("no gain controls") << true << false << int(WhitePointXy) << false << false;
+}
+
+void TestPreCalModels::whitePointPageNeeded()
+{
+    QFETCH(bool, preCal);
+    QFETCH(bool, adcFailed);
+    QFETCH(int, whitePoint);
+    QFETCH(bool, gains);
+    QFETCH(bool, needed);
+    DisplayProfileOptionsInfo options;
+    options.setUsePreCalibration(preCal);
+    options.setDdcCalibrationFailed(adcFailed);
+    options.setWhitePointType(whitePoint);
+    options.setRgbGainControl(gains);
+    options.setDisplayIndex(2);
+    PreCalWhitePointModel arithmetic(&options);
+    DisplayWhitePointModel model(&options, &arithmetic);
+    QCOMPARE(model.isPageNeeded(), needed);
+    QCOMPARE(model.showsPage(), needed);
+    QCOMPARE(model.displayIndex(), 2);
+}
+
 void TestPreCalModels::daylightChromaticity()
 {
     QPointF xy;
@@ -311,6 +349,10 @@ void TestPreCalModels::daylightChromaticity()
     // Outside the daylight range the engine has none.
     QVERIFY(!PreCalWhitePointModel::daylightChromaticity(3000.0, xy));
     QVERIFY(!PreCalWhitePointModel::daylightChromaticity(0.0, xy));
+    QVERIFY(!PreCalWhitePointModel::daylightYxy(3000.0));
+    const std::unique_ptr<KcCT::YxyColorValue> d65 = PreCalWhitePointModel::daylightYxy(6504.0);
+    QVERIFY(d65);
+    QVERIFY(std::abs(d65->x() - 0.3127) < 0.0005 && std::abs(d65->y() - 0.3290) < 0.0005);
 }
 
 void TestPreCalModels::signs_data()

@@ -35,6 +35,7 @@ signals:
     void sgMeasurementsDone(bool ok);
     void sgCalibrationDone(eCalibrationResult result, int status);
     void sgGetUniformityMeasurements();
+    void sgUniformityCorrectionComplete(bool status);
 
 private:
     void enter()
@@ -49,6 +50,8 @@ private:
         const ePageAction action = answer == QLatin1String("next") ? NextPage : PreviousPage;
         if (answer == QLatin1String("ok") || answer == QLatin1String("fail")) {
             emit sgMeasurementsDone(answer == QLatin1String("ok"));
+        } else if (answer == QLatin1String("corrected")) {
+            emit sgUniformityCorrectionComplete(true);
         } else if (answer.startsWith(QLatin1String("adc"))) {
             emit sgCalibrationDone(
                 answer == QLatin1String("adc-ok") ? CalibrationSucceeded : CalibrationFailed, 0);
@@ -69,7 +72,7 @@ public:
     FakeSource(QStringList* log, QStringList* script)
     {
         for (const char* name : {"instruction", "patches", "flare", "adc", "clip", "maxContrast",
-                                 "preCalContrast", "whitePoint", "brightness", "angle", "qa"}) {
+                                 "preCalContrast", "whitePoint", "brightness", "angle", "qa", "uniformity"}) {
             m_pages[name] = std::make_unique<FakePage>(QString::fromLatin1(name), log, script);
         }
     }
@@ -83,7 +86,7 @@ public:
     BaseDeviceView* measureTestPatchesView() override { return page("patches"); }
     BaseDeviceView* ambientPageView() override { return nullptr; }
     BaseDeviceView* flarePageView() override { return page("flare"); }
-    BaseDeviceView* uniformityPageView() override { return nullptr; }
+    BaseDeviceView* uniformityPageView() override { return page("uniformity"); }
     BaseDeviceView* ddcPageView() override { return page("adc"); }
     BaseDeviceView* contrastClipTestView() override { return page("clip"); }
     BaseDeviceView* maxContrastPageView() override { return page("maxContrast"); }
@@ -94,6 +97,14 @@ public:
     BaseDeviceView* qaPatchesView() override { return page("qa"); }
     BaseDeviceView* diffuserInstructionPage() override { return nullptr; }
     void setStoreNativeLuminance(bool) override {}
+    // The test-patch page measures white and black as it measures its patches.
+    bool measureWhiteLuminance() override
+    {
+        BaseDeviceView* patches = page("patches");
+        if (patches)
+            patches->startPage();
+        return patches;
+    }
     bool uniformityRestartWanted() const override { return false; }
     void clearCurrentPage() override {}
 
@@ -182,7 +193,22 @@ void TestDisplaySequence::transitions_data()
             << QStringList{"instruction", "qa"} << false;
     }
     QTest::newRow("11 without a uniformity page")
-        << 11 << false << false << false << QString() << QStringList{} << QStringList{} << false;
+        << 11 << false << false << false << QStringLiteral("uniformity") << QStringList{} << QStringList{}
+        << false;
+    // After a correction the instruction page leads to white and black on the test-patch page, whose
+    // end ends the run, whichever way the instruction page was left.
+    QTest::newRow("11 corrected, white and black measured")
+        << 11 << false << false << false << QString() << QStringList{"corrected", "next", "ok"}
+        << QStringList{"uniformity", "instruction", "patches"} << true;
+    QTest::newRow("11 corrected, Previous still measures")
+        << 11 << false << false << false << QString() << QStringList{"corrected", "back", "ok"}
+        << QStringList{"uniformity", "instruction", "patches"} << true;
+    QTest::newRow("11 corrected, white and black fail")
+        << 11 << false << false << false << QString() << QStringList{"corrected", "next", "fail"}
+        << QStringList{"uniformity", "instruction", "patches"} << false;
+    QTest::newRow("11 corrected, no page measures white")
+        << 11 << false << false << false << QStringLiteral("patches") << QStringList{"corrected", "next"}
+        << QStringList{"uniformity", "instruction"} << false;
 }
 
 void TestDisplaySequence::transitions()

@@ -227,15 +227,29 @@ void TestUniformityRun::profilingPassEndsOnceWithTheCorrectionRefused()
     QVERIFY(patchesPainter->text().isEmpty());
     QVERIFY(displayLog().contains("setUniformityPrimaryMeasurements() failed."));
     QCOMPARE(done.count(), 0);
-    // The run goes on to its instruction page; going on from there ends it.
+    // The run goes on to its instruction page; from there the test-patch page measures the white and
+    // black of the corrected screen, and its end ends the run, once.
     BaseDeviceView* instruction = m_setup.pages->deviceFactory()->currentPage();
     QVERIFY(instruction && instruction != page);
+    // This display's luminance is not set by its controller here: white is measured as the screen
+    // stands, and the run waits for the test-patch page's end.
+    Customization* customization = Customization::instance();
+    DisplayControllerProvider* provider = customization->displayControllerProvider();
+    customization->setDisplayControllerProvider(nullptr);
     QVERIFY(QMetaObject::invokeMethod(instruction, "sgChangePage", Q_ARG(ePageAction, NextPage),
                                       Q_ARG(eWorkflowType, eWorkflowType(1))));
     for (int i = 0; i < 5; ++i)
         DisplayRunSetup::settle();
+    customization->setDisplayControllerProvider(provider);
+    QCOMPARE(patches->state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+    QVERIFY(patchesPage->isVisible());
+    QCOMPARE(done.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(patchesPage, "sgMeasurementsDone", Q_ARG(bool, true)));
+    for (int i = 0; i < 5; ++i)
+        DisplayRunSetup::settle();
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), true);
+    patchesPage->hidePage();
     patches->setMeasureUniformity(false);
 }
 

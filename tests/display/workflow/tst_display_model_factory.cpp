@@ -1,6 +1,11 @@
 // The display page-model factory: nothing registered gives null models; registered makers see the
-// records the factory was given; cached models are made once and deleted with the factory.
+// records the factory was given; cached models are made once and deleted with the factory; the
+// pre-calibration pages share the factory's pre-calibration models.
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/precal/DisplayContrastClipTestModel.h"
+#include "display/precal/DisplayMeasurePreCalContrastModel.h"
+#include "display/precal/PreCalPageSource.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/workflow/DisplayModelFactory.h"
@@ -17,6 +22,9 @@ private slots:
     void unregisteredModelsAreNull();
     void makersSeeTheSharedRecords();
     void cachedModelsAreMadeOnceAndOwned();
+    void madeModelsOutliveTheFactory();
+    void preCalModelsGoAfterThePageModelsOverThem();
+    void preCalPagesShareOneContrastModel();
 };
 
 void TestDisplayModelFactory::unregisteredModelsAreNull()
@@ -75,6 +83,61 @@ void TestDisplayModelFactory::cachedModelsAreMadeOnceAndOwned()
         QVERIFY(!factory.getDisplayMeasureQAPatchesModel());
     }
     QVERIFY(cached.isNull());
+}
+
+void TestDisplayModelFactory::madeModelsOutliveTheFactory()
+{
+    DisplayModelFactory::registerModel(DisplayModelFactory::PageModel::QATrends,
+                                       [](DisplayModelFactory&) { return new QObject; });
+    auto factory = std::make_unique<DisplayModelFactory>(nullptr, nullptr, nullptr, nullptr);
+    std::unique_ptr<QObject> model(factory->createDisplayQATrendsModel());
+    QPointer<QObject> watched(model.get());
+    factory.reset();
+    QVERIFY(!watched.isNull());
+    model->setObjectName(QStringLiteral("still usable"));
+}
+
+void TestDisplayModelFactory::preCalModelsGoAfterThePageModelsOverThem()
+{
+    using F = DisplayModelFactory;
+    QPointer<QObject> page;
+    bool pageGoneFirst = false;
+    bool deleted = false;
+    F::registerPreCalModel(F::PreCalModel::WhitePoint, [&](F&) {
+        return std::shared_ptr<void>(new int(0), [&](void* value) {
+            pageGoneFirst = page.isNull();
+            deleted = true;
+            delete static_cast<int*>(value);
+        });
+    });
+    F::registerCachedModel(F::CachedModel::WhitePoint, [](F&) { return new QObject; });
+    {
+        F factory(nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(factory.preCalModel<int>(F::PreCalModel::WhitePoint));
+        QVERIFY(!factory.getPreCalBrightnessModel<int>());
+        page = factory.getDisplayWhitePointModel();
+    }
+    QVERIFY(deleted);
+    QVERIFY(pageGoneFirst);
+}
+
+void TestDisplayModelFactory::preCalPagesShareOneContrastModel()
+{
+    PreCalPageSource::registerModels();
+    DisplayProfileOptionsInfo options;
+    DisplayModelFactory factory(&options, nullptr, nullptr, nullptr);
+    auto* clipTest = qobject_cast<DisplayContrastClipTestModel*>(factory.getDisplayContrastClipTestModel());
+    auto* contrast =
+        qobject_cast<DisplayMeasurePreCalContrastModel*>(factory.getDisplayMeasurePreCalContrastModel());
+    QVERIFY(clipTest && contrast);
+    QCOMPARE(factory.getDisplayContrastClipTestModel(), clipTest);
+    QVERIFY(clipTest->preCalModel());
+    QCOMPARE(clipTest->preCalModel(), contrast->preCalModel());
+    QCOMPARE(contrast->preCalModel(),
+             factory.preCalModel<PreCalContrastModel>(DisplayModelFactory::PreCalModel::Contrast));
+    QVERIFY(factory.getDisplayWhitePointModel());
+    QVERIFY(factory.getDisplayMeasurePreCalBrightnessModel());
+    QVERIFY(factory.getDisplayMaxContrastPageModel());
 }
 
 QTEST_MAIN(TestDisplayModelFactory)
