@@ -156,6 +156,9 @@ private:
     QString writeRgbPage(const QString& name, int width, int height, QColor colour, int dpi);
     void acceptPrintDialog(const std::function<void(QPrinter&)>& fill = {});
 
+    // Other tests print at the same time: the private print folders are counted in a temporary
+    // folder of this test's own.
+    QTemporaryDir m_temp;
     TemporaryHome m_home;
     FixedChartEnvironment m_environment;
     QScopedPointer<QTemporaryDir> m_folder;
@@ -164,6 +167,8 @@ private:
 
 void TestChartPrinting::initTestCase()
 {
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     ChartEnvironment::setCurrent(&m_environment);
     os::PrinterList::injectPrinters(
         {queue(QStringLiteral("Proof"), true), queue(QStringLiteral("Office"), false)});
