@@ -82,6 +82,11 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     prepareWarmupReminder();
     fillMeasureModeCombos();
     fillContrastCombo();
+    // Connected by hand: the combos' own names do not lead to these handlers.
+    connect(m_ui->gammaComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DisplayProfileOptionsView::on_GammaComboBoxChanged);
+    connect(m_ui->photoVideoCombobox, QOverload<int>::of(&QComboBox::activated), this,
+            &DisplayProfileOptionsView::on_VideoComboBoxChanged);
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
     onUpdateView();
@@ -280,11 +285,17 @@ void DisplayProfileOptionsView::fillContrastCombo()
 
 void DisplayProfileOptionsView::fillGammaCombo()
 {
-    m_ui->gammaComboBox->clear();
-    const QMap<int, QString>& names = gammaTypeNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        m_ui->gammaComboBox->addItem(it.value(), it.key());
+    {
+        // Filling passes through the first entry, which must not overwrite the record's type.
+        const QSignalBlocker blocker(m_ui->gammaComboBox);
+        m_ui->gammaComboBox->clear();
+        const QMap<int, QString>& names = gammaTypeNames();
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            m_ui->gammaComboBox->addItem(it.value(), it.key());
+        }
+        m_ui->gammaComboBox->setCurrentIndex(-1);
     }
+    selectGammaType(m_model->options()->gammaType());
 }
 
 // The title and the sections the workflow type offers.
@@ -315,8 +326,11 @@ void DisplayProfileOptionsView::onUpdateView()
     fillLuminanceCombo();
     selectData(m_ui->contrastComboBox, options->contrastRatioType());
     m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
-    selectData(m_ui->gammaComboBox, options->gammaType());
-    m_ui->gammaSpinBox->setValue(options->gamma());
+    // The standard curves always mean 2.2, whatever gamma the record still holds.
+    const int gammaType = options->gammaType();
+    selectGammaType(gammaType);
+    const bool standardCurve = gammaType == GammaStandard || gammaType == GammaSrgb;
+    setGammaValue(standardCurve ? 2.2 : options->gamma());
     if (options->contrastRatioType() == ContrastCustomRatio) {
         m_ui->contrastRatioSpinBox->setValue(options->contrastRatio());
     }
@@ -424,9 +438,6 @@ void DisplayProfileOptionsView::showDetails()
         listContrastProfiles();
         m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
     }
-    const bool customGamma = options->gammaType() == GammaCustomCurve;
-    m_ui->customGammaLabel->setVisible(customGamma);
-    m_ui->gammaSpinBox->setVisible(customGamma);
     showSameAsWhite();
 }
 
@@ -803,6 +814,38 @@ void DisplayProfileOptionsView::on_gammaComboBox_activated(int index)
     targetsChanged();
 }
 
+// Only a custom curve takes its gamma from the field.
+void DisplayProfileOptionsView::on_GammaComboBoxChanged(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    selectGammaType(m_ui->gammaComboBox->itemData(index).toInt());
+    const bool customGamma = index != GammaStandard && index != GammaSrgb;
+    m_ui->customGammaLabel->setVisible(customGamma);
+    m_ui->gammaSpinBox->setVisible(customGamma);
+}
+
+void DisplayProfileOptionsView::selectGammaType(int type)
+{
+    if (!gammaTypeNames().contains(type)) {
+        return;
+    }
+    const int index = m_ui->gammaComboBox->findText(gammaTypeNames().value(type),
+                                                    Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return;
+    }
+    m_ui->gammaComboBox->setCurrentIndex(index);
+    m_model->setGammaType(m_ui->gammaComboBox->itemText(index));
+}
+
+void DisplayProfileOptionsView::setGammaValue(double gamma)
+{
+    m_ui->gammaSpinBox->setValue(gamma);
+    m_model->setGamma(gamma);
+}
+
 void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
 {
     if (m_model->options()->gammaType() == GammaCustomCurve) {
@@ -846,7 +889,7 @@ void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
     m_ui->photoVideoCombobox->setCurrentIndex(0);
     lockPresetControls(true);
     rememberPreset("video");
-    on_photoVideoCombobox_activated(0);
+    on_VideoComboBoxChanged(0);
 }
 
 void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
@@ -860,7 +903,7 @@ void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
     writeSetting(QStringLiteral("LuminanceSourceType"), int(LuminanceCustom));
 }
 
-void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
+void DisplayProfileOptionsView::on_VideoComboBoxChanged(int index)
 {
     m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
     onUpdateView();

@@ -84,7 +84,6 @@ private slots:
     void on_photoRadioButton_clicked(bool checked);
     void on_videoRadioButton_clicked(bool checked);
     void on_customRadioButton_clicked(bool checked);
-    void on_photoVideoCombobox_activated(int index);
     void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
     void onShoeSoleViewChanged(bool isUPrimeVPrime);
     void on_cbWhitePointMeasurements_activated(int index);
@@ -128,6 +127,10 @@ private:
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();
+    void on_GammaComboBoxChanged(int index);
+    void selectGammaType(int type);
+    void setGammaValue(double gamma);
+    void on_VideoComboBoxChanged(int index);
     void showPresets();
     QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();

@@ -145,7 +145,7 @@ void DisplayProfileOptionsView::restorePreset(bool video)
     m_ui->videoRadioButton->setChecked(true);
     m_ui->photoVideoCombobox->setEnabled(true);
     lockPresetControls(true);
-    on_photoVideoCombobox_activated(m_ui->photoVideoCombobox->currentIndex());
+    on_VideoComboBoxChanged(m_ui->photoVideoCombobox->currentIndex());
 }
 
 void DisplayProfileOptionsView::restoreLuminance(bool projector)

@@ -85,6 +85,38 @@ private slots:
         QCOMPARE(m_options.contrastRatio(), -1);
     }
 
+    void gammaRefresh_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<bool>("fieldVisible");
+        QTest::newRow("standard") << int(GammaStandard) << 2.6 << 2.2 << false;
+        QTest::newRow("sRGB") << int(GammaSrgb) << 1.8 << 2.2 << false;
+        QTest::newRow("custom") << int(GammaCustomCurve) << 2.6 << 2.6 << true;
+    }
+
+    // A refresh shows 2.2 for the standard curves whatever the record held, and offers the gamma
+    // field only for a custom curve.
+    void gammaRefresh()
+    {
+        QFETCH(int, type);
+        QFETCH(double, held);
+        QFETCH(double, shown);
+        QFETCH(bool, fieldVisible);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        m_options.setGammaType(type);
+        m_options.setGamma(held);
+        page.onUpdateView();
+        QCOMPARE(m_options.gammaType(), type);
+        QCOMPARE(m_options.gamma(), shown);
+        QCOMPARE(page.findChild<QComboBox*>("gammaComboBox")->currentData().toInt(), type);
+        auto* field = page.findChild<QDoubleSpinBox*>("gammaSpinBox");
+        QCOMPARE(field->value(), shown);
+        QCOMPARE(field->isVisibleTo(&page), fieldVisible);
+    }
+
     void videoStandards_data()
     {
         QTest::addColumn<QString>("standard");
