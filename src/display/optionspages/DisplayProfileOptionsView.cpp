@@ -56,6 +56,14 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::onUpdateView);
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateAmbientFilenames, this,
             &DisplayProfileOptionsView::onUpdateAmbientFilenames);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateWhitePoints, this,
+            &DisplayProfileOptionsView::onUpdateWhitePoints);
+    connect(m_model, &DisplayProfileOptionsModel::sgWhitePointMeasured, this,
+            &DisplayProfileOptionsView::onWhitePointMeasured);
+    connect(m_model, &DisplayProfileOptionsModel::sgLuminanceMeasured, this,
+            &DisplayProfileOptionsView::onLuminanceMeasured);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateLuminanceComboBox, this,
+            &DisplayProfileOptionsView::onUpdateLuminanceComboBox);
     connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,
             &DisplayProfileOptionsView::onWorkflowChanged);
     connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
@@ -87,6 +95,13 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::on_GammaComboBoxChanged);
     connect(m_ui->photoVideoCombobox, QOverload<int>::of(&QComboBox::activated), this,
             &DisplayProfileOptionsView::on_VideoComboBoxChanged);
+    // Only the user's click applies a preset; restoring a remembered one checks the button itself.
+    connect(m_ui->photoRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_photo_checked);
+    connect(m_ui->videoRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_video_checked);
+    connect(m_ui->customRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_custom_checked);
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
     onUpdateView();
@@ -237,6 +252,27 @@ void DisplayProfileOptionsView::fillMeasurementFileCombos()
                 qMax(0, combo.box->findText(QFileInfo(combo.stored).completeBaseName())));
         }
     }
+}
+
+void DisplayProfileOptionsView::onUpdateWhitePoints(eWorkflowType)
+{
+    fillWhitePointCombo();
+}
+
+// The model has already recorded the measured white with its luminance; the diagram shows it.
+void DisplayProfileOptionsView::onWhitePointMeasured(double, double)
+{
+    drawXyPlot();
+}
+
+void DisplayProfileOptionsView::onLuminanceMeasured(double)
+{
+    drawXyPlot();
+}
+
+void DisplayProfileOptionsView::onUpdateLuminanceComboBox(bool)
+{
+    fillLuminanceCombo();
 }
 
 void DisplayProfileOptionsView::fillLuminanceCombo()
@@ -867,7 +903,7 @@ void DisplayProfileOptionsView::lockPresetControls(bool locked)
     m_ui->gammaComboBox->setEnabled(!locked);
 }
 
-void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_photo_checked(bool checked)
 {
     if (!checked) {
         return;
@@ -880,7 +916,7 @@ void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_video_checked(bool checked)
 {
     if (!checked) {
         return;
@@ -892,7 +928,7 @@ void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
     on_VideoComboBoxChanged(0);
 }
 
-void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_custom_checked(bool checked)
 {
     if (!checked) {
         return;

@@ -81,9 +81,10 @@ private slots:
     void on_blackLuminanceEdit_editingFinished();
     void on_gammaComboBox_activated(int index);
     void on_gammaSpinBox_editingFinished();
-    void on_photoRadioButton_clicked(bool checked);
-    void on_videoRadioButton_clicked(bool checked);
-    void on_customRadioButton_clicked(bool checked);
+    void onUpdateWhitePoints(eWorkflowType workflow);
+    void onWhitePointMeasured(double x, double y);
+    void onLuminanceMeasured(double luminance);
+    void onUpdateLuminanceComboBox(bool hasMeasurement);
     void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
     void onShoeSoleViewChanged(bool isUPrimeVPrime);
     void on_cbWhitePointMeasurements_activated(int index);
@@ -131,6 +132,9 @@ private:
     void selectGammaType(int type);
     void setGammaValue(double gamma);
     void on_VideoComboBoxChanged(int index);
+    void on_photo_checked(bool checked);
+    void on_video_checked(bool checked);
+    void on_custom_checked(bool checked);
     void showPresets();
     QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();

@@ -139,7 +139,7 @@ void DisplayProfileOptionsView::restorePreset(bool video)
 {
     if (!video) {
         m_ui->photoRadioButton->setChecked(true);
-        on_photoRadioButton_clicked(true);
+        on_photo_checked(true);
         return;
     }
     m_ui->videoRadioButton->setChecked(true);
