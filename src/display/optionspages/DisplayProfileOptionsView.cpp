@@ -95,6 +95,21 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::on_GammaComboBoxChanged);
     connect(m_ui->photoVideoCombobox, QOverload<int>::of(&QComboBox::activated), this,
             &DisplayProfileOptionsView::on_VideoComboBoxChanged);
+    connect(m_ui->luminanceSliderGss, &QSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged);
+    connect(m_ui->contrastRatioGss, &QSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_contrastRatioGss_dataChanged);
+    connect(m_ui->gammaGss, &QDoubleSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_gammaGss_dataChanged);
+    connect(m_ui->colorTempSliderGss, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged);
+    for (const auto& [field, handler] :
+         {std::make_pair(m_ui->xGss, &DisplayProfileOptionsView::on_xGss_dataChanged),
+          std::make_pair(m_ui->yGss, &DisplayProfileOptionsView::on_yGss_dataChanged),
+          std::make_pair(m_ui->uGss, &DisplayProfileOptionsView::on_uGss_dataChanged),
+          std::make_pair(m_ui->vGss, &DisplayProfileOptionsView::on_vGss_dataChanged)}) {
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, handler);
+    }
     // Only the user's click applies a preset; restoring a remembered one checks the button itself.
     connect(m_ui->photoRadioButton, &QRadioButton::clicked, this,
             &DisplayProfileOptionsView::on_photo_checked);
@@ -313,9 +328,9 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
 void DisplayProfileOptionsView::fillContrastCombo()
 {
     const QMap<int, QString> names = blackPointNames();
-    m_ui->contrastComboBox->clear();
+    m_ui->cbContrastRatio->clear();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        m_ui->contrastComboBox->addItem(it.value(), it.key());
+        m_ui->cbContrastRatio->addItem(it.value(), it.key());
     }
 }
 
@@ -360,21 +375,21 @@ void DisplayProfileOptionsView::onUpdateView()
     fillWhitePointCombo();
     fillMeasurementFileCombos();
     fillLuminanceCombo();
-    selectData(m_ui->contrastComboBox, options->contrastRatioType());
-    m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
+    selectData(m_ui->cbContrastRatio, options->contrastRatioType());
+    m_contrastIndex = qMax(0, m_ui->cbContrastRatio->currentIndex());
     // The standard curves always mean 2.2, whatever gamma the record still holds.
     const int gammaType = options->gammaType();
     selectGammaType(gammaType);
     const bool standardCurve = gammaType == GammaStandard || gammaType == GammaSrgb;
     setGammaValue(standardCurve ? 2.2 : options->gamma());
     if (options->contrastRatioType() == ContrastCustomRatio) {
-        m_ui->contrastRatioSpinBox->setValue(options->contrastRatio());
+        m_ui->contrastRatioGss->setValue(options->contrastRatio());
     }
     if (options->contrastRatioType() == ContrastCustomBlackPoint) {
-        m_ui->blackLuminanceEdit->setText(QString::number(options->customBlackLuminance(), 'f', 3));
+        m_ui->edCustomBlackPointLum->setText(QString::number(options->customBlackLuminance(), 'f', 3));
     }
     if (options->luminanceSourceType() == LuminanceCustom) {
-        m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
+        m_ui->luminanceSliderGss->setValue(int(options->luminance()));
     }
     m_ui->lblMeasuredBlackPointLuminance->setText(
         QStringLiteral("%1 cd/m").arg(options->measuredBlackLuminance(), 6, 'f', 3) + QChar(0x00B2));
@@ -395,25 +410,25 @@ void DisplayProfileOptionsView::onUpdateView()
 void DisplayProfileOptionsView::showWhiteSpinBoxes()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
-    const QSignalBlocker temperature(m_ui->colorTempSpinBox);
-    const QSignalBlocker x(m_ui->xSpinBox);
-    const QSignalBlocker y(m_ui->ySpinBox);
-    const QSignalBlocker u(m_ui->uSpinBox);
-    const QSignalBlocker v(m_ui->vSpinBox);
+    const QSignalBlocker temperature(m_ui->colorTempSliderGss);
+    const QSignalBlocker x(m_ui->xGss);
+    const QSignalBlocker y(m_ui->yGss);
+    const QSignalBlocker u(m_ui->uGss);
+    const QSignalBlocker v(m_ui->vGss);
     if (options->whitePointType() == WhitePointDaylightTemperature && options->colorTemperature() > 0) {
-        m_ui->colorTempSpinBox->setValue(options->colorTemperature());
+        m_ui->colorTempSliderGss->setValue(options->colorTemperature());
     }
     const QList<double> white = options->whitePointValues();
     if (options->whitePointType() == WhitePointUvPrime && options->whiteUvPrime().size() >= 2) {
-        m_ui->uSpinBox->setValue(options->whiteUvPrime().at(0));
-        m_ui->vSpinBox->setValue(options->whiteUvPrime().at(1));
+        m_ui->uGss->setValue(options->whiteUvPrime().at(0));
+        m_ui->vGss->setValue(options->whiteUvPrime().at(1));
     } else if (white.size() >= 3) {
-        m_ui->xSpinBox->setValue(white.at(1));
-        m_ui->ySpinBox->setValue(white.at(2));
+        m_ui->xGss->setValue(white.at(1));
+        m_ui->yGss->setValue(white.at(2));
         double uPrime = 0, vPrime = 0;
         if (KcCT::UVPrimeColorValue::xyToUv(white.at(1), white.at(2), uPrime, vPrime)) {
-            m_ui->uSpinBox->setValue(uPrime);
-            m_ui->vSpinBox->setValue(vPrime);
+            m_ui->uGss->setValue(uPrime);
+            m_ui->vGss->setValue(vPrime);
         }
     }
 }
@@ -462,13 +477,13 @@ void DisplayProfileOptionsView::showDetails()
     m_ui->measuredBlackPointPage->setVisible(options->contrastRatioType() == ContrastMeasuredBlackPoint);
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
-    m_ui->customLuminanceSpinBox->setVisible(customLuminance);
+    m_ui->luminanceSliderGss->setVisible(customLuminance);
     m_ui->measureLumPage->setVisible(options->luminanceSourceType() == LuminanceStoredMeasurement);
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
-    m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
+    m_ui->contrastRatioGss->setVisible(contrast == ContrastCustomRatio);
     m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
-    m_ui->blackLuminanceEdit->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->edCustomBlackPointLum->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
     if (contrast == ContrastFromPrinterProfile) {
         listContrastProfiles();
@@ -535,14 +550,14 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         return;
     }
     if (choice == kTemperatureWhite) {
-        const int kelvin = m_ui->colorTempSpinBox->value();
+        const int kelvin = m_ui->colorTempSliderGss->value();
         setWhiteFromTemperature(kelvin);
         m_model->setWhitePointTemperature(kelvin);
     } else if (choice == kXyWhite) {
-        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
+        m_model->setWhitePointXy(m_ui->xGss->value(), m_ui->yGss->value());
     } else if (choice == kUvWhite) {
-        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
-        m_model->setWhitePointUv(m_ui->uSpinBox->value(), m_ui->vSpinBox->value());
+        m_model->setWhitePointXy(m_ui->xGss->value(), m_ui->yGss->value());
+        m_model->setWhitePointUv(m_ui->uGss->value(), m_ui->vGss->value());
     } else if (choice >= 0 && choice <= 3) {
         m_model->setWhitePointIlluminant(choice);
         m_projectorWhiteIndex = choice;
@@ -572,7 +587,7 @@ void DisplayProfileOptionsView::setWhiteFromTemperature(int kelvin)
     }
 }
 
-void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
+void DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged(int kelvin)
 {
     m_model->setWhitePointTemperature(kelvin);
     setWhiteFromTemperature(kelvin);
@@ -581,7 +596,7 @@ void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
 }
 
 // One coordinate changes at a time; the other is the record's.
-void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
+void DisplayProfileOptionsView::on_xGss_dataChanged(double x)
 {
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
@@ -591,7 +606,7 @@ void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
     }
 }
 
-void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
+void DisplayProfileOptionsView::on_yGss_dataChanged(double y)
 {
     const QList<double> white = m_model->options()->whitePointValues();
     if (white.size() >= 3) {
@@ -601,16 +616,16 @@ void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
     }
 }
 
-void DisplayProfileOptionsView::on_uSpinBox_valueChanged(double u)
+void DisplayProfileOptionsView::on_uGss_dataChanged(double u)
 {
-    m_model->setWhitePointUv(u, m_ui->vSpinBox->value());
+    m_model->setWhitePointUv(u, m_ui->vGss->value());
     trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
+void DisplayProfileOptionsView::on_vGss_dataChanged(double v)
 {
-    m_model->setWhitePointUv(m_ui->uSpinBox->value(), v);
+    m_model->setWhitePointUv(m_ui->uGss->value(), v);
     trace("DisplayProfileOptionsView::updateWhiteUv ======");
     targetsChanged();
 }
@@ -681,7 +696,7 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
     } else if (choice == kNativeLuminance) {
         m_model->setNativeLuminance();
     } else if (choice == kCustomLuminance) {
-        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
+        m_model->setCustomLuminance(m_ui->luminanceSliderGss->value());
     } else {
         m_model->setStandardLuminance(choice);
     }
@@ -711,11 +726,11 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_customLuminanceSpinBox_editingFinished()
+void DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged()
 {
     if (m_model->options()->luminanceSourceType() == LuminanceCustom) {
-        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
-        WorkflowSettings::instance()->setLastLuminanceValue(m_ui->customLuminanceSpinBox->value());
+        m_model->setCustomLuminance(m_ui->luminanceSliderGss->value());
+        WorkflowSettings::instance()->setLastLuminanceValue(m_ui->luminanceSliderGss->value());
         rememberLuminance();
         targetsChanged();
     }
@@ -735,7 +750,7 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         m_model->setNativeBlackPoint();
         return true;
     case ContrastCustomRatio:
-        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        m_model->setCustomContrastRatio(m_ui->contrastRatioGss->value());
         return true;
     case ContrastIsoBlackPoint:
         m_model->setIccPcsBlackPoint();
@@ -775,7 +790,7 @@ bool DisplayProfileOptionsView::fillProfileContrastCombo()
 {
     listContrastProfiles();
     if (m_ui->cbProfileContrastRatio->count() == 0) {
-        m_ui->contrastComboBox->setCurrentIndex(0);
+        m_ui->cbContrastRatio->setCurrentIndex(0);
         return false;
     }
     return applyContrastProfile(m_ui->cbProfileContrastRatio->currentIndex());
@@ -796,11 +811,11 @@ void DisplayProfileOptionsView::on_cbProfileContrastRatio_activated(int index)
     applyContrastProfile(index);
 }
 
-void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
+void DisplayProfileOptionsView::on_cbContrastRatio_activated(int index)
 {
-    if (!applyContrast(m_ui->contrastComboBox->itemData(index).toInt())) {
-        if (m_ui->contrastComboBox->currentIndex() != 0) {
-            m_ui->contrastComboBox->setCurrentIndex(m_contrastIndex);
+    if (!applyContrast(m_ui->cbContrastRatio->itemData(index).toInt())) {
+        if (m_ui->cbContrastRatio->currentIndex() != 0) {
+            m_ui->cbContrastRatio->setCurrentIndex(m_contrastIndex);
         }
         return;
     }
@@ -809,17 +824,17 @@ void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_contrastRatioSpinBox_editingFinished()
+void DisplayProfileOptionsView::on_contrastRatioGss_dataChanged()
 {
     if (m_model->options()->contrastRatioType() == ContrastCustomRatio) {
-        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        m_model->setCustomContrastRatio(m_ui->contrastRatioGss->value());
         targetsChanged();
     }
 }
 
-void DisplayProfileOptionsView::on_blackLuminanceEdit_editingFinished()
+void DisplayProfileOptionsView::on_edCustomBlackPointLum_editingFinished()
 {
-    const QString text = m_ui->blackLuminanceEdit->text();
+    const QString text = m_ui->edCustomBlackPointLum->text();
     bool number = false;
     const double value = text.toDouble(&number);
     if (!number) {
@@ -845,7 +860,7 @@ void DisplayProfileOptionsView::on_gammaComboBox_activated(int index)
     } else if (type == GammaStandard) {
         m_model->setGamma(2.2);
     } else {
-        m_model->setGamma(m_ui->gammaSpinBox->value());
+        m_model->setGamma(m_ui->gammaGss->value());
     }
     targetsChanged();
 }
@@ -859,7 +874,7 @@ void DisplayProfileOptionsView::on_GammaComboBoxChanged(int index)
     selectGammaType(m_ui->gammaComboBox->itemData(index).toInt());
     const bool customGamma = index != GammaStandard && index != GammaSrgb;
     m_ui->customGammaLabel->setVisible(customGamma);
-    m_ui->gammaSpinBox->setVisible(customGamma);
+    m_ui->gammaGss->setVisible(customGamma);
 }
 
 void DisplayProfileOptionsView::selectGammaType(int type)
@@ -878,14 +893,14 @@ void DisplayProfileOptionsView::selectGammaType(int type)
 
 void DisplayProfileOptionsView::setGammaValue(double gamma)
 {
-    m_ui->gammaSpinBox->setValue(gamma);
+    m_ui->gammaGss->setValue(gamma);
     m_model->setGamma(gamma);
 }
 
-void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
+void DisplayProfileOptionsView::on_gammaGss_dataChanged()
 {
     if (m_model->options()->gammaType() == GammaCustomCurve) {
-        m_model->setGamma(m_ui->gammaSpinBox->value());
+        m_model->setGamma(m_ui->gammaGss->value());
         targetsChanged();
     }
 }

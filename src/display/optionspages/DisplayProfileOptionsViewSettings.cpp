@@ -166,7 +166,7 @@ void DisplayProfileOptionsView::restoreLuminance(bool projector)
     }
     m_model->setLuminanceSourceType(store.value(QStringLiteral("LuminanceSourceType"), 1).toInt());
     if (choice == kCustomLuminance) {
-        m_ui->customLuminanceSpinBox->setValue(value);
+        m_ui->luminanceSliderGss->setValue(value);
     }
     applyLuminance(choice);
 }

@@ -78,10 +78,10 @@ private slots:
         DisplayProfileOptionsView page(&model);
         choose(&page, "gammaComboBox", QStringLiteral("sRGB"));
         QCOMPARE(m_options.gammaType(), int(GammaSrgb));
-        choose(&page, "contrastComboBox", QStringLiteral("ICC PCS Black point (287:1)"));
+        choose(&page, "cbContrastRatio", QStringLiteral("ICC PCS Black point (287:1)"));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastIsoBlackPoint));
         QCOMPARE(m_options.contrastRatio(), 287);
-        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Native"));
         QCOMPARE(m_options.contrastRatio(), -1);
     }
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(m_options.gammaType(), type);
         QCOMPARE(m_options.gamma(), shown);
         QCOMPARE(page.findChild<QComboBox*>("gammaComboBox")->currentData().toInt(), type);
-        auto* field = page.findChild<QDoubleSpinBox*>("gammaSpinBox");
+        auto* field = page.findChild<QDoubleSpinBox*>("gammaGss");
         QCOMPARE(field->value(), shown);
         QCOMPARE(field->isVisibleTo(&page), fieldVisible);
     }
@@ -174,7 +174,7 @@ private slots:
         os::RecordingMessageBoxAnswerer boxes;
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastCustomBlackPoint));
         choose(&page, "luminanceComboBox", QStringLiteral("Native"));
         QCOMPARE(boxes.requests().size(), 1);
@@ -185,13 +185,13 @@ private slots:
         QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
         QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("120 cd/m\u00B2"));
 
-        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Native"));
         choose(&page, "luminanceComboBox", QStringLiteral("Native"));
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         QCOMPARE(boxes.requests().size(), 2);
         QVERIFY(boxes.requests().last().text.startsWith(QStringLiteral("To select a fixed black point, \n")));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
-        QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+        QCOMPARE(selectedText(&page, "cbContrastRatio"), QStringLiteral("Native"));
     }
 
     void blackLuminanceField_data()
@@ -212,7 +212,7 @@ private slots:
         os::RecordingMessageBoxAnswerer boxes;
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         enterBlackLuminance(&page, text);
         QCOMPARE(boxes.requests().isEmpty(), accepted);
         QCOMPARE(m_options.customBlackLuminance(), accepted ? text.toDouble() : double(0.3f));
@@ -323,9 +323,9 @@ private slots:
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
             page.show();
-            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            choose(&page, "cbContrastRatio", QStringLiteral("From Printer Profile"));
             QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
-            QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+            QCOMPARE(selectedText(&page, "cbContrastRatio"), QStringLiteral("Native"));
             QVERIFY(!page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
         }
         const QString cmyk = ProfilesDirectory::getInstance()->cmykProfilePath();
@@ -335,7 +335,7 @@ private slots:
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
             page.show();
-            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            choose(&page, "cbContrastRatio", QStringLiteral("From Printer Profile"));
             QCOMPARE(m_options.contrastRatioType(), int(ContrastFromPrinterProfile));
             QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Press.icc"));
             QVERIFY(m_options.contrastRatio() > 1);
@@ -722,11 +722,11 @@ private slots:
                                << "DisplayProfileOptionsView::setWhitePoint ====";
         QTest::newRow("luminance") << "luminanceComboBox"
                                    << "DisplayProfileOptionsView::handleLuminanceSelection ======";
-        QTest::newRow("temperature") << "colorTempSpinBox"
+        QTest::newRow("temperature") << "colorTempSliderGss"
                                      << "DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======";
-        QTest::newRow("x") << "xSpinBox"
+        QTest::newRow("x") << "xGss"
                            << "DisplayProfileOptionsView::updateWhiteXy ======";
-        QTest::newRow("u'") << "uSpinBox"
+        QTest::newRow("u'") << "uGss"
                             << "DisplayProfileOptionsView::updateWhiteUv ======";
     }
 
