@@ -206,22 +206,95 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
         items.append({kCustomWhite, tr("Custom")});
     }
     addItems(m_ui->whitePointComboBox, items);
-    // After every refill the combo shows what the record holds, not what stood at the old position.
-    static const QMap<int, int> choiceOfType = {{WhitePointDaylightTemperature, kTemperatureWhite},
-                                                {WhitePointXy, kXyWhite},
-                                                {WhitePointUvPrime, kUvWhite},
-                                                {WhitePointNative, 4},
-                                                {WhitePointStoredMeasurement, kSavedWhite},
-                                                {WhitePointMeasuredSource, kFromMeasurement}};
-    int choice = options->whitePointType() == WhitePointCieIlluminant
-                     ? options->illuminantIndex()
-                     : choiceOfType.value(options->whitePointType(), -1);
+    showRecordedWhite();
+}
+
+// After every refill the combo shows what the record holds, not what stood at the old position.
+void DisplayProfileOptionsView::showRecordedWhite()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
     if (m_measuringWhite) {
-        choice = kMeasureWhite;
-    } else if (choice == kXyWhite && !offers(kXyWhite)) {
-        choice = kCustomWhite;
+        setStandardWhiteInComboBox(kMeasureWhite);
+        return;
     }
+    switch (options->whitePointType()) {
+    case WhitePointDaylightTemperature:
+        onSetWhitePointTemp(options->colorTemperature());
+        break;
+    case WhitePointXy:
+        onSetWhitePointXy();
+        break;
+    case WhitePointUvPrime:
+        onSetWhitePointuv(options->whiteUvPrime());
+        break;
+    case WhitePointCieIlluminant:
+        onSetWhitePointCIEIlluminant(options->illuminantIndex());
+        break;
+    case WhitePointNative:
+        onSetNativeWhitePoint();
+        break;
+    case WhitePointStoredMeasurement:
+        onSetMeasuredWhitePoint();
+        break;
+    case WhitePointMeasuredSource:
+        onSetWhiteFromMeasurement();
+        break;
+    default:
+        setStandardWhiteInComboBox(-1);
+    }
+}
+
+void DisplayProfileOptionsView::setStandardWhiteInComboBox(int choice)
+{
     selectData(m_ui->whitePointComboBox, choice);
+}
+
+void DisplayProfileOptionsView::onSetWhitePointTemp(int colorTemp)
+{
+    if (colorTemp > 0) {
+        const QSignalBlocker blocker(m_ui->colorTempSliderGss);
+        m_ui->colorTempSliderGss->setValue(colorTemp);
+    }
+    setStandardWhiteInComboBox(kTemperatureWhite);
+}
+
+// An x, y white the list does not offer shows as the custom entry.
+void DisplayProfileOptionsView::onSetWhitePointXy()
+{
+    const bool offered = m_ui->whitePointComboBox->findData(kXyWhite) >= 0;
+    setStandardWhiteInComboBox(offered ? kXyWhite : kCustomWhite);
+}
+
+void DisplayProfileOptionsView::onSetWhitePointuv(const QList<double>& whiteUv)
+{
+    if (whiteUv.size() >= 2) {
+        const QSignalBlocker u(m_ui->uGss);
+        const QSignalBlocker v(m_ui->vGss);
+        m_ui->uGss->setValue(whiteUv.at(0));
+        m_ui->vGss->setValue(whiteUv.at(1));
+    }
+    setStandardWhiteInComboBox(kUvWhite);
+}
+
+void DisplayProfileOptionsView::onSetWhitePointCIEIlluminant(int illuminant)
+{
+    setStandardWhiteInComboBox(illuminant);
+}
+
+void DisplayProfileOptionsView::onSetNativeWhitePoint()
+{
+    setStandardWhiteInComboBox(4);
+}
+
+// The stored measurement's own combo shows its name; the white list shows the saved entry.
+void DisplayProfileOptionsView::onSetMeasuredWhitePoint()
+{
+    setStandardWhiteInComboBox(kSavedWhite);
+}
+
+void DisplayProfileOptionsView::onSetWhiteFromMeasurement()
+{
+    setStandardWhiteInComboBox(kFromMeasurement);
 }
 
 // The instrument measures what the user names: the room's light, a second display or a paper in the
@@ -410,19 +483,13 @@ void DisplayProfileOptionsView::onUpdateView()
 void DisplayProfileOptionsView::showWhiteSpinBoxes()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
-    const QSignalBlocker temperature(m_ui->colorTempSliderGss);
     const QSignalBlocker x(m_ui->xGss);
     const QSignalBlocker y(m_ui->yGss);
     const QSignalBlocker u(m_ui->uGss);
     const QSignalBlocker v(m_ui->vGss);
-    if (options->whitePointType() == WhitePointDaylightTemperature && options->colorTemperature() > 0) {
-        m_ui->colorTempSliderGss->setValue(options->colorTemperature());
-    }
     const QList<double> white = options->whitePointValues();
-    if (options->whitePointType() == WhitePointUvPrime && options->whiteUvPrime().size() >= 2) {
-        m_ui->uGss->setValue(options->whiteUvPrime().at(0));
-        m_ui->vGss->setValue(options->whiteUvPrime().at(1));
-    } else if (white.size() >= 3) {
+    // A u', v' white keeps the fields it was given in.
+    if (options->whitePointType() != WhitePointUvPrime && white.size() >= 3) {
         m_ui->xGss->setValue(white.at(1));
         m_ui->yGss->setValue(white.at(2));
         double uPrime = 0, vPrime = 0;

@@ -106,6 +106,15 @@ private slots:
 
 private:
     void fillWhitePointCombo();
+    void showRecordedWhite();
+    void setStandardWhiteInComboBox(int choice);
+    void onSetWhitePointTemp(int colorTemp);
+    void onSetWhitePointXy();
+    void onSetWhitePointuv(const QList<double>& whiteUv);
+    void onSetWhitePointCIEIlluminant(int illuminant);
+    void onSetNativeWhitePoint();
+    void onSetMeasuredWhitePoint();
+    void onSetWhiteFromMeasurement();
     void fillMeasureModeCombos();
     void applyWhiteChoice(int choice);
     void showWhiteDetails();

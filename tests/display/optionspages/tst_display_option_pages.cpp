@@ -44,6 +44,43 @@ private slots:
                  QStringLiteral("Luminance: 120.000 cd/m\u00B2"));
     }
 
+    void recordedWhiteShown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("fieldValue");
+        QTest::newRow("temperature") << int(WhitePointDaylightTemperature) << 5
+                                     << QStringLiteral("colorTempSliderGss") << 6100.0;
+        QTest::newRow("u'v'") << int(WhitePointUvPrime) << 7 << QStringLiteral("uGss") << 0.205;
+        QTest::newRow("D55") << int(WhitePointCieIlluminant) << 1 << QString() << 0.0;
+        QTest::newRow("native") << int(WhitePointNative) << 4 << QString() << 0.0;
+    }
+
+    // A refresh selects the white list's entry of the recorded white, when offered, and fills its field.
+    void recordedWhiteShown()
+    {
+        QFETCH(int, type);
+        QFETCH(int, choice);
+        QFETCH(QString, field);
+        QFETCH(double, fieldValue);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        m_options.setWhitePointType(type);
+        m_options.setColorTemperature(6100);
+        m_options.setWhiteUvPrime({0.205, 0.47});
+        m_options.setIlluminantIndex(1);
+        page.onUpdateView();
+        // The product's list offers neither temperature nor u', v': then nothing stays selected.
+        auto* whites = page.findChild<QComboBox*>("whitePointComboBox");
+        QCOMPARE(whites->currentIndex(), whites->findData(choice));
+        if (!field.isEmpty()) {
+            auto* box = page.findChild<QAbstractSpinBox*>(field);
+            QCOMPARE(box->property("value").toDouble(), fieldValue);
+        }
+        QCOMPARE(m_options.whitePointType(), type);
+    }
+
     void luminanceChoices_data()
     {
         QTest::addColumn<QString>("text");
