@@ -459,13 +459,12 @@ void DisplayProfileOptionsView::onUpdateView()
         m_ui->contrastRatioGss->setValue(options->contrastRatio());
     }
     if (options->contrastRatioType() == ContrastCustomBlackPoint) {
-        m_ui->edCustomBlackPointLum->setText(QString::number(options->customBlackLuminance(), 'f', 3));
+        showCustomBlackLuminance();
     }
     if (options->luminanceSourceType() == LuminanceCustom) {
         m_ui->luminanceSliderGss->setValue(int(options->luminance()));
     }
-    m_ui->lblMeasuredBlackPointLuminance->setText(
-        QStringLiteral("%1 cd/m").arg(options->measuredBlackLuminance(), 6, 'f', 3) + QChar(0x00B2));
+    showMeasuredBlackLuminance();
     showWhiteSpinBoxes();
     // A black point is measured without a section of its own: the panel itself says a measurement runs.
     const bool measuring = m_measuring->panel() != nullptr;
@@ -899,7 +898,25 @@ void DisplayProfileOptionsView::on_contrastRatioGss_dataChanged()
     }
 }
 
+void DisplayProfileOptionsView::showCustomBlackLuminance()
+{
+    m_ui->edCustomBlackPointLum->setText(QString::number(m_model->options()->customBlackLuminance(), 'f', 3));
+}
+
+void DisplayProfileOptionsView::showMeasuredBlackLuminance()
+{
+    m_ui->lblMeasuredBlackPointLuminance->setText(
+        QStringLiteral("%1 cd/m").arg(m_model->options()->measuredBlackLuminance(), 6, 'f', 3) +
+        QChar(0x00B2));
+}
+
 void DisplayProfileOptionsView::on_edCustomBlackPointLum_editingFinished()
+{
+    updateCustomBlackLuminance();
+}
+
+// A value that is no number or out of range is refused with a message and leaves the record alone.
+void DisplayProfileOptionsView::updateCustomBlackLuminance()
 {
     const QString text = m_ui->edCustomBlackPointLum->text();
     bool number = false;

@@ -107,6 +107,9 @@ private slots:
 private:
     void fillWhitePointCombo();
     void showRecordedWhite();
+    void showCustomBlackLuminance();
+    void showMeasuredBlackLuminance();
+    void updateCustomBlackLuminance();
     void setStandardWhiteInComboBox(int choice);
     void onSetWhitePointTemp(int colorTemp);
     void onSetWhitePointXy();
