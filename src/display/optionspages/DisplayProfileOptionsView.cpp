@@ -4,14 +4,12 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "colour/UVPrimeColorValue.h"
-#include "colour/ViewingIlluminant.h"
 #include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "display/pages/MeasureMode.h"
-#include "engine/QuarzelUtilities.h"
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -56,6 +54,14 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
             &DisplayProfileOptionsView::onUpdateView);
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateAmbientFilenames, this,
             &DisplayProfileOptionsView::onUpdateAmbientFilenames);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateWhitePoints, this,
+            &DisplayProfileOptionsView::onUpdateWhitePoints);
+    connect(m_model, &DisplayProfileOptionsModel::sgWhitePointMeasured, this,
+            &DisplayProfileOptionsView::onWhitePointMeasured);
+    connect(m_model, &DisplayProfileOptionsModel::sgLuminanceMeasured, this,
+            &DisplayProfileOptionsView::onLuminanceMeasured);
+    connect(m_model, &DisplayProfileOptionsModel::sgUpdateLuminanceComboBox, this,
+            &DisplayProfileOptionsView::onUpdateLuminanceComboBox);
     connect(m_model, &DisplayProfileOptionsModel::sgWorkflowChanged, this,
             &DisplayProfileOptionsView::onWorkflowChanged);
     connect(m_model, &DisplayProfileOptionsModel::sgSetDisplaySettingsTitleString, this,
@@ -82,6 +88,33 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     prepareWarmupReminder();
     fillMeasureModeCombos();
     fillContrastCombo();
+    // Connected by hand: the combos' own names do not lead to these handlers.
+    connect(m_ui->gammaComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DisplayProfileOptionsView::on_GammaComboBoxChanged);
+    connect(m_ui->photoVideoCombobox, QOverload<int>::of(&QComboBox::activated), this,
+            &DisplayProfileOptionsView::on_VideoComboBoxChanged);
+    connect(m_ui->luminanceSliderGss, &QSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged);
+    connect(m_ui->contrastRatioGss, &QSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_contrastRatioGss_dataChanged);
+    connect(m_ui->gammaGss, &QDoubleSpinBox::editingFinished, this,
+            &DisplayProfileOptionsView::on_gammaGss_dataChanged);
+    connect(m_ui->colorTempSliderGss, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged);
+    for (const auto& [field, handler] :
+         {std::make_pair(m_ui->xGss, &DisplayProfileOptionsView::on_xGss_dataChanged),
+          std::make_pair(m_ui->yGss, &DisplayProfileOptionsView::on_yGss_dataChanged),
+          std::make_pair(m_ui->uGss, &DisplayProfileOptionsView::on_uGss_dataChanged),
+          std::make_pair(m_ui->vGss, &DisplayProfileOptionsView::on_vGss_dataChanged)}) {
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, handler);
+    }
+    // Only the user's click applies a preset; restoring a remembered one checks the button itself.
+    connect(m_ui->photoRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_photo_checked);
+    connect(m_ui->videoRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_video_checked);
+    connect(m_ui->customRadioButton, &QRadioButton::clicked, this,
+            &DisplayProfileOptionsView::on_custom_checked);
     fillGammaCombo();
     m_ui->photoVideoCombobox->addItems(DisplayProfileOptionsModel::videoStandardNames());
     onUpdateView();
@@ -152,43 +185,6 @@ void DisplayProfileOptionsView::selectData(QComboBox* box, int choice)
     box->setCurrentIndex(box->findData(choice));
 }
 
-void DisplayProfileOptionsView::fillWhitePointCombo()
-{
-    const eWorkflowType type = WorkflowModel::workflowType();
-    KcCT::ColorValue* kept = nullptr;
-    const bool measured = m_model->whitePointMeasurement().getColorValue(kKcColorSpaceYxy, kept) && kept;
-    QList<LuminanceItem> items;
-    for (const KcCT::IlluminantChoice& choice : KcCT::ViewingIlluminant::whitePointChoices(
-             int(type), !m_model->ambientMeasurementNames().isEmpty(), measured)) {
-        items.append({choice.first, choice.second});
-    }
-    const DisplayProfileOptionsInfo* options = m_model->options();
-    const auto offers = [&items](int choice) {
-        return std::any_of(items.cbegin(), items.cend(),
-                           [choice](const LuminanceItem& item) { return item.key == choice; });
-    };
-    if (options->whitePointType() == WhitePointXy && !offers(kXyWhite)) {
-        items.append({kCustomWhite, tr("Custom")});
-    }
-    addItems(m_ui->whitePointComboBox, items);
-    // After every refill the combo shows what the record holds, not what stood at the old position.
-    static const QMap<int, int> choiceOfType = {{WhitePointDaylightTemperature, kTemperatureWhite},
-                                                {WhitePointXy, kXyWhite},
-                                                {WhitePointUvPrime, kUvWhite},
-                                                {WhitePointNative, 4},
-                                                {WhitePointStoredMeasurement, kSavedWhite},
-                                                {WhitePointMeasuredSource, kFromMeasurement}};
-    int choice = options->whitePointType() == WhitePointCieIlluminant
-                     ? options->illuminantIndex()
-                     : choiceOfType.value(options->whitePointType(), -1);
-    if (m_measuringWhite) {
-        choice = kMeasureWhite;
-    } else if (choice == kXyWhite && !offers(kXyWhite)) {
-        choice = kCustomWhite;
-    }
-    selectData(m_ui->whitePointComboBox, choice);
-}
-
 // The instrument measures what the user names: the room's light, a second display or a paper in the
 // viewing booth; the display kind of the further workflow measures only the room.
 void DisplayProfileOptionsView::fillMeasureModeCombos()
@@ -234,6 +230,27 @@ void DisplayProfileOptionsView::fillMeasurementFileCombos()
     }
 }
 
+void DisplayProfileOptionsView::onUpdateWhitePoints(eWorkflowType)
+{
+    fillWhitePointCombo();
+}
+
+// The model has already recorded the measured white with its luminance; the diagram shows it.
+void DisplayProfileOptionsView::onWhitePointMeasured(double, double)
+{
+    drawXyPlot();
+}
+
+void DisplayProfileOptionsView::onLuminanceMeasured(double)
+{
+    drawXyPlot();
+}
+
+void DisplayProfileOptionsView::onUpdateLuminanceComboBox(bool)
+{
+    fillLuminanceCombo();
+}
+
 void DisplayProfileOptionsView::fillLuminanceCombo()
 {
     LuminanceSourceTypes types;
@@ -272,19 +289,25 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
 void DisplayProfileOptionsView::fillContrastCombo()
 {
     const QMap<int, QString> names = blackPointNames();
-    m_ui->contrastComboBox->clear();
+    m_ui->cbContrastRatio->clear();
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        m_ui->contrastComboBox->addItem(it.value(), it.key());
+        m_ui->cbContrastRatio->addItem(it.value(), it.key());
     }
 }
 
 void DisplayProfileOptionsView::fillGammaCombo()
 {
-    m_ui->gammaComboBox->clear();
-    const QMap<int, QString>& names = gammaTypeNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        m_ui->gammaComboBox->addItem(it.value(), it.key());
+    {
+        // Filling passes through the first entry, which must not overwrite the record's type.
+        const QSignalBlocker blocker(m_ui->gammaComboBox);
+        m_ui->gammaComboBox->clear();
+        const QMap<int, QString>& names = gammaTypeNames();
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            m_ui->gammaComboBox->addItem(it.value(), it.key());
+        }
+        m_ui->gammaComboBox->setCurrentIndex(-1);
     }
+    selectGammaType(m_model->options()->gammaType());
 }
 
 // The title and the sections the workflow type offers.
@@ -313,21 +336,23 @@ void DisplayProfileOptionsView::onUpdateView()
     fillWhitePointCombo();
     fillMeasurementFileCombos();
     fillLuminanceCombo();
-    selectData(m_ui->contrastComboBox, options->contrastRatioType());
-    m_contrastIndex = qMax(0, m_ui->contrastComboBox->currentIndex());
-    selectData(m_ui->gammaComboBox, options->gammaType());
-    m_ui->gammaSpinBox->setValue(options->gamma());
+    selectData(m_ui->cbContrastRatio, options->contrastRatioType());
+    m_contrastIndex = qMax(0, m_ui->cbContrastRatio->currentIndex());
+    // The standard curves always mean 2.2, whatever gamma the record still holds.
+    const int gammaType = options->gammaType();
+    selectGammaType(gammaType);
+    const bool standardCurve = gammaType == GammaStandard || gammaType == GammaSrgb;
+    setGammaValue(standardCurve ? 2.2 : options->gamma());
     if (options->contrastRatioType() == ContrastCustomRatio) {
-        m_ui->contrastRatioSpinBox->setValue(options->contrastRatio());
+        m_ui->contrastRatioGss->setValue(options->contrastRatio());
     }
     if (options->contrastRatioType() == ContrastCustomBlackPoint) {
-        m_ui->blackLuminanceEdit->setText(QString::number(options->customBlackLuminance(), 'f', 3));
+        showCustomBlackLuminance();
     }
     if (options->luminanceSourceType() == LuminanceCustom) {
-        m_ui->customLuminanceSpinBox->setValue(int(options->luminance()));
+        m_ui->luminanceSliderGss->setValue(int(options->luminance()));
     }
-    m_ui->lblMeasuredBlackPointLuminance->setText(
-        QStringLiteral("%1 cd/m").arg(options->measuredBlackLuminance(), 6, 'f', 3) + QChar(0x00B2));
+    showMeasuredBlackLuminance();
     showWhiteSpinBoxes();
     // A black point is measured without a section of its own: the panel itself says a measurement runs.
     const bool measuring = m_measuring->panel() != nullptr;
@@ -339,33 +364,6 @@ void DisplayProfileOptionsView::onUpdateView()
     }
     showDetails();
     drawXyPlot();
-}
-
-// The detail fields show the record's white in the form it was given.
-void DisplayProfileOptionsView::showWhiteSpinBoxes()
-{
-    const DisplayProfileOptionsInfo* options = m_model->options();
-    const QSignalBlocker temperature(m_ui->colorTempSpinBox);
-    const QSignalBlocker x(m_ui->xSpinBox);
-    const QSignalBlocker y(m_ui->ySpinBox);
-    const QSignalBlocker u(m_ui->uSpinBox);
-    const QSignalBlocker v(m_ui->vSpinBox);
-    if (options->whitePointType() == WhitePointDaylightTemperature && options->colorTemperature() > 0) {
-        m_ui->colorTempSpinBox->setValue(options->colorTemperature());
-    }
-    const QList<double> white = options->whitePointValues();
-    if (options->whitePointType() == WhitePointUvPrime && options->whiteUvPrime().size() >= 2) {
-        m_ui->uSpinBox->setValue(options->whiteUvPrime().at(0));
-        m_ui->vSpinBox->setValue(options->whiteUvPrime().at(1));
-    } else if (white.size() >= 3) {
-        m_ui->xSpinBox->setValue(white.at(1));
-        m_ui->ySpinBox->setValue(white.at(2));
-        double uPrime = 0, vPrime = 0;
-        if (KcCT::UVPrimeColorValue::xyToUv(white.at(1), white.at(2), uPrime, vPrime)) {
-            m_ui->uSpinBox->setValue(uPrime);
-            m_ui->vSpinBox->setValue(vPrime);
-        }
-    }
 }
 
 // The diagram shows the target: the white as a black mark (a native white only as its label) and
@@ -412,38 +410,19 @@ void DisplayProfileOptionsView::showDetails()
     m_ui->measuredBlackPointPage->setVisible(options->contrastRatioType() == ContrastMeasuredBlackPoint);
     const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
     m_ui->customLuminanceLabel->setVisible(customLuminance);
-    m_ui->customLuminanceSpinBox->setVisible(customLuminance);
+    m_ui->luminanceSliderGss->setVisible(customLuminance);
     m_ui->measureLumPage->setVisible(options->luminanceSourceType() == LuminanceStoredMeasurement);
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
-    m_ui->contrastRatioSpinBox->setVisible(contrast == ContrastCustomRatio);
+    m_ui->contrastRatioGss->setVisible(contrast == ContrastCustomRatio);
     m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
-    m_ui->blackLuminanceEdit->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->edCustomBlackPointLum->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
     if (contrast == ContrastFromPrinterProfile) {
         listContrastProfiles();
         m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
     }
-    const bool customGamma = options->gammaType() == GammaCustomCurve;
-    m_ui->customGammaLabel->setVisible(customGamma);
-    m_ui->gammaSpinBox->setVisible(customGamma);
     showSameAsWhite();
-}
-
-// The white's detail page follows the record; the product shows none of them.
-void DisplayProfileOptionsView::showWhiteDetails()
-{
-    static const QMap<int, const char*> pageOfType = {{WhitePointDaylightTemperature, "colorTempPage"},
-                                                      {WhitePointXy, "xyPage"},
-                                                      {WhitePointUvPrime, "uvPrimePage"},
-                                                      {WhitePointStoredMeasurement, "measureWhitePage"}};
-    const char* name = m_measuringWhite ? "takeMeasurementPage"
-                                        : pageOfType.value(m_model->options()->whitePointType(), nullptr);
-    QWidget* page = name ? m_ui->whitePointStackedWidget->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-    if (page) {
-        m_ui->whitePointStackedWidget->setCurrentWidget(page);
-    }
-    m_ui->whitePointStackedWidget->setVisible(page && Customization::instance()->showsWhitePointDetails());
 }
 
 void DisplayProfileOptionsView::targetsChanged()
@@ -466,106 +445,6 @@ void DisplayProfileOptionsView::critical(const QString& text)
 {
     NativeMessageBox::showNativeCritical(QApplication::activeWindow(),
                                          Customization::instance()->applicationName(), text, QMessageBox::Ok);
-}
-
-void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
-{
-    applyWhiteChoice(m_ui->whitePointComboBox->itemData(index).toInt());
-}
-
-void DisplayProfileOptionsView::applyWhiteChoice(int choice)
-{
-    if (choice == kCustomWhite) {
-        return;
-    }
-    if (m_measuringWhite) {
-        endMeasuring();
-    }
-    if (choice == kMeasureWhite) {
-        m_whiteTypeBeforeMeasuring = m_model->options()->whitePointType();
-        m_ui->cbMeasureModes->setCurrentIndex(0);
-        startMeasuring(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
-        return;
-    }
-    if (choice == kTemperatureWhite) {
-        const int kelvin = m_ui->colorTempSpinBox->value();
-        setWhiteFromTemperature(kelvin);
-        m_model->setWhitePointTemperature(kelvin);
-    } else if (choice == kXyWhite) {
-        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
-    } else if (choice == kUvWhite) {
-        m_model->setWhitePointXy(m_ui->xSpinBox->value(), m_ui->ySpinBox->value());
-        m_model->setWhitePointUv(m_ui->uSpinBox->value(), m_ui->vSpinBox->value());
-    } else if (choice >= 0 && choice <= 3) {
-        m_model->setWhitePointIlluminant(choice);
-        m_projectorWhiteIndex = choice;
-    } else if (choice == 4) {
-        m_model->setNativeWhitePoint();
-        m_projectorWhiteIndex = choice;
-    } else if (choice == kFromMeasurement) {
-        m_model->setWhitePointType(WhitePointMeasuredSource);
-    } else if (choice == kSavedWhite) {
-        if (m_ui->cbWhitePointMeasurements->count() == 0) {
-            return;
-        }
-        m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
-                                       QStringLiteral(".cxf"));
-    }
-    followWhiteLuminance();
-    trace("DisplayProfileOptionsView::setWhitePoint ====");
-    targetsChanged();
-}
-
-// The daylight chromaticity of the temperature becomes the white; the record keeps the temperature too.
-void DisplayProfileOptionsView::setWhiteFromTemperature(int kelvin)
-{
-    const QList<double> xy = QuarzelUtilities::convertColorTempTo_xy(kelvin);
-    if (xy.size() >= 2) {
-        m_model->setWhitePointXy(xy.at(0), xy.at(1));
-    }
-}
-
-void DisplayProfileOptionsView::on_colorTempSpinBox_valueChanged(int kelvin)
-{
-    m_model->setWhitePointTemperature(kelvin);
-    setWhiteFromTemperature(kelvin);
-    trace("DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======");
-    targetsChanged();
-}
-
-// One coordinate changes at a time; the other is the record's.
-void DisplayProfileOptionsView::on_xSpinBox_valueChanged(double x)
-{
-    const QList<double> white = m_model->options()->whitePointValues();
-    if (white.size() >= 3) {
-        m_model->setWhitePointXy(x, white.at(2));
-        trace("DisplayProfileOptionsView::updateWhiteXy ======");
-        targetsChanged();
-    }
-}
-
-void DisplayProfileOptionsView::on_ySpinBox_valueChanged(double y)
-{
-    const QList<double> white = m_model->options()->whitePointValues();
-    if (white.size() >= 3) {
-        m_model->setWhitePointXy(white.at(1), y);
-        trace("DisplayProfileOptionsView::updateWhiteXy ======");
-        targetsChanged();
-    }
-}
-
-void DisplayProfileOptionsView::on_uSpinBox_valueChanged(double u)
-{
-    m_model->setWhitePointUv(u, m_ui->vSpinBox->value());
-    trace("DisplayProfileOptionsView::updateWhiteUv ======");
-    targetsChanged();
-}
-
-void DisplayProfileOptionsView::on_vSpinBox_valueChanged(double v)
-{
-    m_model->setWhitePointUv(m_ui->uSpinBox->value(), v);
-    trace("DisplayProfileOptionsView::updateWhiteUv ======");
-    targetsChanged();
 }
 
 void DisplayProfileOptionsView::on_cbWhitePointMeasurements_activated(int index)
@@ -634,7 +513,7 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
     } else if (choice == kNativeLuminance) {
         m_model->setNativeLuminance();
     } else if (choice == kCustomLuminance) {
-        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
+        m_model->setCustomLuminance(m_ui->luminanceSliderGss->value());
     } else {
         m_model->setStandardLuminance(choice);
     }
@@ -664,11 +543,11 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_customLuminanceSpinBox_editingFinished()
+void DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged()
 {
     if (m_model->options()->luminanceSourceType() == LuminanceCustom) {
-        m_model->setCustomLuminance(m_ui->customLuminanceSpinBox->value());
-        WorkflowSettings::instance()->setLastLuminanceValue(m_ui->customLuminanceSpinBox->value());
+        m_model->setCustomLuminance(m_ui->luminanceSliderGss->value());
+        WorkflowSettings::instance()->setLastLuminanceValue(m_ui->luminanceSliderGss->value());
         rememberLuminance();
         targetsChanged();
     }
@@ -688,7 +567,7 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         m_model->setNativeBlackPoint();
         return true;
     case ContrastCustomRatio:
-        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        m_model->setCustomContrastRatio(m_ui->contrastRatioGss->value());
         return true;
     case ContrastIsoBlackPoint:
         m_model->setIccPcsBlackPoint();
@@ -728,7 +607,7 @@ bool DisplayProfileOptionsView::fillProfileContrastCombo()
 {
     listContrastProfiles();
     if (m_ui->cbProfileContrastRatio->count() == 0) {
-        m_ui->contrastComboBox->setCurrentIndex(0);
+        m_ui->cbContrastRatio->setCurrentIndex(0);
         return false;
     }
     return applyContrastProfile(m_ui->cbProfileContrastRatio->currentIndex());
@@ -749,11 +628,11 @@ void DisplayProfileOptionsView::on_cbProfileContrastRatio_activated(int index)
     applyContrastProfile(index);
 }
 
-void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
+void DisplayProfileOptionsView::on_cbContrastRatio_activated(int index)
 {
-    if (!applyContrast(m_ui->contrastComboBox->itemData(index).toInt())) {
-        if (m_ui->contrastComboBox->currentIndex() != 0) {
-            m_ui->contrastComboBox->setCurrentIndex(m_contrastIndex);
+    if (!applyContrast(m_ui->cbContrastRatio->itemData(index).toInt())) {
+        if (m_ui->cbContrastRatio->currentIndex() != 0) {
+            m_ui->cbContrastRatio->setCurrentIndex(m_contrastIndex);
         }
         return;
     }
@@ -762,17 +641,35 @@ void DisplayProfileOptionsView::on_contrastComboBox_activated(int index)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_contrastRatioSpinBox_editingFinished()
+void DisplayProfileOptionsView::on_contrastRatioGss_dataChanged()
 {
     if (m_model->options()->contrastRatioType() == ContrastCustomRatio) {
-        m_model->setCustomContrastRatio(m_ui->contrastRatioSpinBox->value());
+        m_model->setCustomContrastRatio(m_ui->contrastRatioGss->value());
         targetsChanged();
     }
 }
 
-void DisplayProfileOptionsView::on_blackLuminanceEdit_editingFinished()
+void DisplayProfileOptionsView::showCustomBlackLuminance()
 {
-    const QString text = m_ui->blackLuminanceEdit->text();
+    m_ui->edCustomBlackPointLum->setText(QString::number(m_model->options()->customBlackLuminance(), 'f', 3));
+}
+
+void DisplayProfileOptionsView::showMeasuredBlackLuminance()
+{
+    m_ui->lblMeasuredBlackPointLuminance->setText(
+        QStringLiteral("%1 cd/m").arg(m_model->options()->measuredBlackLuminance(), 6, 'f', 3) +
+        QChar(0x00B2));
+}
+
+void DisplayProfileOptionsView::on_edCustomBlackPointLum_editingFinished()
+{
+    updateCustomBlackLuminance();
+}
+
+// A value that is no number or out of range is refused with a message and leaves the record alone.
+void DisplayProfileOptionsView::updateCustomBlackLuminance()
+{
+    const QString text = m_ui->edCustomBlackPointLum->text();
     bool number = false;
     const double value = text.toDouble(&number);
     if (!number) {
@@ -798,15 +695,47 @@ void DisplayProfileOptionsView::on_gammaComboBox_activated(int index)
     } else if (type == GammaStandard) {
         m_model->setGamma(2.2);
     } else {
-        m_model->setGamma(m_ui->gammaSpinBox->value());
+        m_model->setGamma(m_ui->gammaGss->value());
     }
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_gammaSpinBox_editingFinished()
+// Only a custom curve takes its gamma from the field.
+void DisplayProfileOptionsView::on_GammaComboBoxChanged(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    selectGammaType(m_ui->gammaComboBox->itemData(index).toInt());
+    const bool customGamma = index != GammaStandard && index != GammaSrgb;
+    m_ui->customGammaLabel->setVisible(customGamma);
+    m_ui->gammaGss->setVisible(customGamma);
+}
+
+void DisplayProfileOptionsView::selectGammaType(int type)
+{
+    if (!gammaTypeNames().contains(type)) {
+        return;
+    }
+    const int index = m_ui->gammaComboBox->findText(gammaTypeNames().value(type),
+                                                    Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return;
+    }
+    m_ui->gammaComboBox->setCurrentIndex(index);
+    m_model->setGammaType(m_ui->gammaComboBox->itemText(index));
+}
+
+void DisplayProfileOptionsView::setGammaValue(double gamma)
+{
+    m_ui->gammaGss->setValue(gamma);
+    m_model->setGamma(gamma);
+}
+
+void DisplayProfileOptionsView::on_gammaGss_dataChanged()
 {
     if (m_model->options()->gammaType() == GammaCustomCurve) {
-        m_model->setGamma(m_ui->gammaSpinBox->value());
+        m_model->setGamma(m_ui->gammaGss->value());
         targetsChanged();
     }
 }
@@ -824,7 +753,7 @@ void DisplayProfileOptionsView::lockPresetControls(bool locked)
     m_ui->gammaComboBox->setEnabled(!locked);
 }
 
-void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_photo_checked(bool checked)
 {
     if (!checked) {
         return;
@@ -837,7 +766,7 @@ void DisplayProfileOptionsView::on_photoRadioButton_clicked(bool checked)
     targetsChanged();
 }
 
-void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_video_checked(bool checked)
 {
     if (!checked) {
         return;
@@ -846,10 +775,10 @@ void DisplayProfileOptionsView::on_videoRadioButton_clicked(bool checked)
     m_ui->photoVideoCombobox->setCurrentIndex(0);
     lockPresetControls(true);
     rememberPreset("video");
-    on_photoVideoCombobox_activated(0);
+    on_VideoComboBoxChanged(0);
 }
 
-void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
+void DisplayProfileOptionsView::on_custom_checked(bool checked)
 {
     if (!checked) {
         return;
@@ -860,7 +789,7 @@ void DisplayProfileOptionsView::on_customRadioButton_clicked(bool checked)
     writeSetting(QStringLiteral("LuminanceSourceType"), int(LuminanceCustom));
 }
 
-void DisplayProfileOptionsView::on_photoVideoCombobox_activated(int index)
+void DisplayProfileOptionsView::on_VideoComboBoxChanged(int index)
 {
     m_model->applyVideoStandard(m_ui->photoVideoCombobox->itemText(index));
     onUpdateView();

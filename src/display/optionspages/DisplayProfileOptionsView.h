@@ -74,17 +74,14 @@ protected:
 private slots:
     void on_whitePointComboBox_activated(int index);
     void on_luminanceComboBox_activated(int index);
-    void on_customLuminanceSpinBox_editingFinished();
-    void on_contrastComboBox_activated(int index);
+    void on_cbContrastRatio_activated(int index);
     void on_cbProfileContrastRatio_activated(int index);
-    void on_contrastRatioSpinBox_editingFinished();
-    void on_blackLuminanceEdit_editingFinished();
+    void on_edCustomBlackPointLum_editingFinished();
     void on_gammaComboBox_activated(int index);
-    void on_gammaSpinBox_editingFinished();
-    void on_photoRadioButton_clicked(bool checked);
-    void on_videoRadioButton_clicked(bool checked);
-    void on_customRadioButton_clicked(bool checked);
-    void on_photoVideoCombobox_activated(int index);
+    void onUpdateWhitePoints(eWorkflowType workflow);
+    void onWhitePointMeasured(double x, double y);
+    void onLuminanceMeasured(double luminance);
+    void onUpdateLuminanceComboBox(bool hasMeasurement);
     void on_primariesWidget_sgUseCustomColorSpace(bool isCustom);
     void onShoeSoleViewChanged(bool isUPrimeVPrime);
     void on_cbWhitePointMeasurements_activated(int index);
@@ -92,11 +89,6 @@ private slots:
     void on_cbLuminanceMeasurements_activated(int index);
     void on_rmLumMeasureButton_pressed();
     void onUpdateAmbientFilenames();
-    void on_colorTempSpinBox_valueChanged(int kelvin);
-    void on_xSpinBox_valueChanged(double x);
-    void on_ySpinBox_valueChanged(double y);
-    void on_uSpinBox_valueChanged(double u);
-    void on_vSpinBox_valueChanged(double v);
     void on_cbMeasureModes_activated(int index);
     void on_cbLumMeasureModes_activated(int index);
     void on_chkWarmupMessage_clicked(bool checked);
@@ -114,6 +106,18 @@ private slots:
 
 private:
     void fillWhitePointCombo();
+    void showRecordedWhite();
+    void showCustomBlackLuminance();
+    void showMeasuredBlackLuminance();
+    void updateCustomBlackLuminance();
+    void setStandardWhiteInComboBox(int choice);
+    void onSetWhitePointTemp(int colorTemp);
+    void onSetWhitePointXy();
+    void onSetWhitePointuv(const QList<double>& whiteUv);
+    void onSetWhitePointCIEIlluminant(int illuminant);
+    void onSetNativeWhitePoint();
+    void onSetMeasuredWhitePoint();
+    void onSetWhiteFromMeasurement();
     void fillMeasureModeCombos();
     void applyWhiteChoice(int choice);
     void showWhiteDetails();
@@ -128,6 +132,21 @@ private:
     void fillLuminanceCombo();
     void fillContrastCombo();
     void fillGammaCombo();
+    void on_GammaComboBoxChanged(int index);
+    void selectGammaType(int type);
+    void setGammaValue(double gamma);
+    void on_VideoComboBoxChanged(int index);
+    void on_photo_checked(bool checked);
+    void on_video_checked(bool checked);
+    void on_custom_checked(bool checked);
+    void on_luminanceSliderGss_dataChanged();
+    void on_contrastRatioGss_dataChanged();
+    void on_gammaGss_dataChanged();
+    void on_colorTempSliderGss_dataChanged(int kelvin);
+    void on_xGss_dataChanged(double x);
+    void on_yGss_dataChanged(double y);
+    void on_uGss_dataChanged(double u);
+    void on_vGss_dataChanged(double v);
     void showPresets();
     QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();

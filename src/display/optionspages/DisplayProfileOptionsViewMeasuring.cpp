@@ -55,17 +55,11 @@ void DisplayProfileOptionsView::resetDisplayMeasurementInfo()
 
 void DisplayProfileOptionsView::setControlsLockedForMeasuring(bool locked)
 {
-    const QList<QWidget*> targets = {m_ui->whitePointComboBox,
-                                     m_ui->colorTempPage,
-                                     m_ui->xyPage,
-                                     m_ui->uvPrimePage,
-                                     m_ui->measureWhitePage,
-                                     m_ui->luminanceComboBox,
-                                     m_ui->customLuminanceSpinBox,
-                                     m_ui->measureLumPage,
-                                     m_ui->contrastComboBox,
-                                     m_ui->contrastRatioSpinBox,
-                                     m_ui->blackLuminanceEdit};
+    const QList<QWidget*> targets = {
+        m_ui->whitePointComboBox, m_ui->colorTempPage,        m_ui->xyPage,
+        m_ui->uvPrimePage,        m_ui->measureWhitePage,     m_ui->luminanceComboBox,
+        m_ui->luminanceSliderGss, m_ui->measureLumPage,       m_ui->cbContrastRatio,
+        m_ui->contrastRatioGss,   m_ui->edCustomBlackPointLum};
     for (QWidget* control : targets) {
         control->setEnabled(!locked);
     }

@@ -139,13 +139,13 @@ void DisplayProfileOptionsView::restorePreset(bool video)
 {
     if (!video) {
         m_ui->photoRadioButton->setChecked(true);
-        on_photoRadioButton_clicked(true);
+        on_photo_checked(true);
         return;
     }
     m_ui->videoRadioButton->setChecked(true);
     m_ui->photoVideoCombobox->setEnabled(true);
     lockPresetControls(true);
-    on_photoVideoCombobox_activated(m_ui->photoVideoCombobox->currentIndex());
+    on_VideoComboBoxChanged(m_ui->photoVideoCombobox->currentIndex());
 }
 
 void DisplayProfileOptionsView::restoreLuminance(bool projector)
@@ -166,7 +166,7 @@ void DisplayProfileOptionsView::restoreLuminance(bool projector)
     }
     m_model->setLuminanceSourceType(store.value(QStringLiteral("LuminanceSourceType"), 1).toInt());
     if (choice == kCustomLuminance) {
-        m_ui->customLuminanceSpinBox->setValue(value);
+        m_ui->luminanceSliderGss->setValue(value);
     }
     applyLuminance(choice);
 }

@@ -73,7 +73,7 @@ inline QString selectedText(QWidget* page, const char* comboName)
 
 inline void enterBlackLuminance(QWidget* page, const QString& text)
 {
-    auto* edit = page->findChild<QLineEdit*>(QStringLiteral("blackLuminanceEdit"));
+    auto* edit = page->findChild<QLineEdit*>(QStringLiteral("edCustomBlackPointLum"));
     edit->setText(text);
     emit edit->editingFinished();
 }

@@ -96,7 +96,7 @@ private slots:
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
             choose(&page, "whitePointComboBox", QStringLiteral("Daylight Temperature..."));
-            page.findChild<QSpinBox*>(QStringLiteral("colorTempSpinBox"))->setValue(5000);
+            page.findChild<QSpinBox*>(QStringLiteral("colorTempSliderGss"))->setValue(5000);
             QCOMPARE(m_options.whitePointType(), int(WhitePointXy));
             QCOMPARE(m_options.colorTemperature(), 5000);
             // The CIE daylight locus at 5000 K: x 0.3457, y 0.3587.
@@ -104,7 +104,7 @@ private slots:
             QVERIFY2(qAbs(white.at(1) - 0.3457) < 5e-4 && qAbs(white.at(2) - 0.3587) < 5e-4,
                      qPrintable(QStringLiteral("%1 %2").arg(white.at(1)).arg(white.at(2))));
             choose(&page, "whitePointComboBox", QStringLiteral("xy..."));
-            page.findChild<QDoubleSpinBox*>(QStringLiteral("xSpinBox"))->setValue(0.3);
+            page.findChild<QDoubleSpinBox*>(QStringLiteral("xGss"))->setValue(0.3);
             QCOMPARE(m_options.whitePointValues().at(1), 0.3);
             QVERIFY(qAbs(m_options.whitePointValues().at(2) - 0.3587) < 5e-4);
         }
@@ -265,7 +265,7 @@ private slots:
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
         page.show();
-        choose(&page, "contrastComboBox", QStringLiteral("Measured Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Measured Black Point"));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
         QCOMPARE(page.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))

@@ -44,6 +44,43 @@ private slots:
                  QStringLiteral("Luminance: 120.000 cd/m\u00B2"));
     }
 
+    void recordedWhiteShown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("fieldValue");
+        QTest::newRow("temperature") << int(WhitePointDaylightTemperature) << 5
+                                     << QStringLiteral("colorTempSliderGss") << 6100.0;
+        QTest::newRow("u'v'") << int(WhitePointUvPrime) << 7 << QStringLiteral("uGss") << 0.205;
+        QTest::newRow("D55") << int(WhitePointCieIlluminant) << 1 << QString() << 0.0;
+        QTest::newRow("native") << int(WhitePointNative) << 4 << QString() << 0.0;
+    }
+
+    // A refresh selects the white list's entry of the recorded white, when offered, and fills its field.
+    void recordedWhiteShown()
+    {
+        QFETCH(int, type);
+        QFETCH(int, choice);
+        QFETCH(QString, field);
+        QFETCH(double, fieldValue);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        m_options.setWhitePointType(type);
+        m_options.setColorTemperature(6100);
+        m_options.setWhiteUvPrime({0.205, 0.47});
+        m_options.setIlluminantIndex(1);
+        page.onUpdateView();
+        // The product's list offers neither temperature nor u', v': then nothing stays selected.
+        auto* whites = page.findChild<QComboBox*>("whitePointComboBox");
+        QCOMPARE(whites->currentIndex(), whites->findData(choice));
+        if (!field.isEmpty()) {
+            auto* box = page.findChild<QAbstractSpinBox*>(field);
+            QCOMPARE(box->property("value").toDouble(), fieldValue);
+        }
+        QCOMPARE(m_options.whitePointType(), type);
+    }
+
     void luminanceChoices_data()
     {
         QTest::addColumn<QString>("text");
@@ -78,11 +115,43 @@ private slots:
         DisplayProfileOptionsView page(&model);
         choose(&page, "gammaComboBox", QStringLiteral("sRGB"));
         QCOMPARE(m_options.gammaType(), int(GammaSrgb));
-        choose(&page, "contrastComboBox", QStringLiteral("ICC PCS Black point (287:1)"));
+        choose(&page, "cbContrastRatio", QStringLiteral("ICC PCS Black point (287:1)"));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastIsoBlackPoint));
         QCOMPARE(m_options.contrastRatio(), 287);
-        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Native"));
         QCOMPARE(m_options.contrastRatio(), -1);
+    }
+
+    void gammaRefresh_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<bool>("fieldVisible");
+        QTest::newRow("standard") << int(GammaStandard) << 2.6 << 2.2 << false;
+        QTest::newRow("sRGB") << int(GammaSrgb) << 1.8 << 2.2 << false;
+        QTest::newRow("custom") << int(GammaCustomCurve) << 2.6 << 2.6 << true;
+    }
+
+    // A refresh shows 2.2 for the standard curves whatever the record held, and offers the gamma
+    // field only for a custom curve.
+    void gammaRefresh()
+    {
+        QFETCH(int, type);
+        QFETCH(double, held);
+        QFETCH(double, shown);
+        QFETCH(bool, fieldVisible);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        m_options.setGammaType(type);
+        m_options.setGamma(held);
+        page.onUpdateView();
+        QCOMPARE(m_options.gammaType(), type);
+        QCOMPARE(m_options.gamma(), shown);
+        QCOMPARE(page.findChild<QComboBox*>("gammaComboBox")->currentData().toInt(), type);
+        auto* field = page.findChild<QDoubleSpinBox*>("gammaGss");
+        QCOMPARE(field->value(), shown);
+        QCOMPARE(field->isVisibleTo(&page), fieldVisible);
     }
 
     void videoStandards_data()
@@ -142,7 +211,7 @@ private slots:
         os::RecordingMessageBoxAnswerer boxes;
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastCustomBlackPoint));
         choose(&page, "luminanceComboBox", QStringLiteral("Native"));
         QCOMPARE(boxes.requests().size(), 1);
@@ -153,13 +222,13 @@ private slots:
         QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
         QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("120 cd/m\u00B2"));
 
-        choose(&page, "contrastComboBox", QStringLiteral("Native"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Native"));
         choose(&page, "luminanceComboBox", QStringLiteral("Native"));
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         QCOMPARE(boxes.requests().size(), 2);
         QVERIFY(boxes.requests().last().text.startsWith(QStringLiteral("To select a fixed black point, \n")));
         QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
-        QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+        QCOMPARE(selectedText(&page, "cbContrastRatio"), QStringLiteral("Native"));
     }
 
     void blackLuminanceField_data()
@@ -180,7 +249,7 @@ private slots:
         os::RecordingMessageBoxAnswerer boxes;
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
-        choose(&page, "contrastComboBox", QStringLiteral("Custom Black Point"));
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         enterBlackLuminance(&page, text);
         QCOMPARE(boxes.requests().isEmpty(), accepted);
         QCOMPARE(m_options.customBlackLuminance(), accepted ? text.toDouble() : double(0.3f));
@@ -291,9 +360,9 @@ private slots:
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
             page.show();
-            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            choose(&page, "cbContrastRatio", QStringLiteral("From Printer Profile"));
             QCOMPARE(m_options.contrastRatioType(), int(ContrastNative));
-            QCOMPARE(selectedText(&page, "contrastComboBox"), QStringLiteral("Native"));
+            QCOMPARE(selectedText(&page, "cbContrastRatio"), QStringLiteral("Native"));
             QVERIFY(!page.findChild<QWidget*>(QStringLiteral("fromPrinterProfilePage"))->isVisible());
         }
         const QString cmyk = ProfilesDirectory::getInstance()->cmykProfilePath();
@@ -303,7 +372,7 @@ private slots:
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
             page.show();
-            choose(&page, "contrastComboBox", QStringLiteral("From Printer Profile"));
+            choose(&page, "cbContrastRatio", QStringLiteral("From Printer Profile"));
             QCOMPARE(m_options.contrastRatioType(), int(ContrastFromPrinterProfile));
             QCOMPARE(QFileInfo(m_options.profileForContrastRatio()).fileName(), QStringLiteral("Press.icc"));
             QVERIFY(m_options.contrastRatio() > 1);
@@ -690,11 +759,11 @@ private slots:
                                << "DisplayProfileOptionsView::setWhitePoint ====";
         QTest::newRow("luminance") << "luminanceComboBox"
                                    << "DisplayProfileOptionsView::handleLuminanceSelection ======";
-        QTest::newRow("temperature") << "colorTempSpinBox"
+        QTest::newRow("temperature") << "colorTempSliderGss"
                                      << "DisplayProfileOptionsView::on_colorTempSliderGss_dataChanged ======";
-        QTest::newRow("x") << "xSpinBox"
+        QTest::newRow("x") << "xGss"
                            << "DisplayProfileOptionsView::updateWhiteXy ======";
-        QTest::newRow("u'") << "uSpinBox"
+        QTest::newRow("u'") << "uGss"
                             << "DisplayProfileOptionsView::updateWhiteUv ======";
     }
 
