@@ -90,6 +90,11 @@ bool DisplayWhitePointModel::processMeasurement(const KcCT::MeasuredColorValue& 
         PreCalPatches::store(m_whitePatch, value);
         displayLog()->info(QStringLiteral("Measure White @ %1").arg(m_step));
     }
+    return onMeasurementThreadFinished();
+}
+
+bool DisplayWhitePointModel::onMeasurementThreadFinished()
+{
     if (m_step == kPrimaries - 1) {
         emit sgEnableNextButton(true);
         m_preCal->setPatches(m_patches);

@@ -30,6 +30,7 @@ public:
     int step() const { return m_step; }
 
 signals:
+    void sgHidePage();
     void sgUpdateRGBIndicators(double redIndicator, double greenIndicator, double blueIndicator);
     void sgUpdateTargetCCT(const QString& targetCCT);
     void sgUpdateTargetX(const QString& targetX);
@@ -37,6 +38,10 @@ signals:
     void sgUpdateCurrentCCT(const QString& currentCCT);
     void sgUpdateCurrentX(const QString& currentX);
     void sgUpdateCurrentY(const QString& currentY);
+
+private slots:
+    // Moves the step on from the reading just stored.
+    bool onMeasurementThreadFinished();
 
 private:
     void evaluateWhite();

@@ -34,10 +34,10 @@ QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
         label->setStyleSheet(QStringLiteral("color: white;"));
         return label;
     };
-    auto* targetLabel = value();
-    targetLabel->setText(tr("Target:"));
-    auto* currentLabel = value();
-    currentLabel->setText(tr("Current:"));
+    auto* targetLbl = value();
+    targetLbl->setText(tr("Target:"));
+    auto* currentLbl = value();
+    currentLbl->setText(tr("Current:"));
     QLabel* targetCCT = value();
     m_currentCCT = value();
     QLabel* targetX = value();
@@ -46,13 +46,13 @@ QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
     QLabel* currentY = value();
     // The instruction window is 300 wide: the outer spacers give way first.
     layout->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 0, 2, 1);
-    layout->addWidget(targetLabel, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(targetLbl, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(targetCCT, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     layout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 3, 2, 1);
     layout->addWidget(targetX, 0, 4);
     layout->addWidget(targetY, 0, 5);
     layout->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 0, 6, 2, 1);
-    layout->addWidget(currentLabel, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(currentLbl, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_currentCCT, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(currentX, 1, 4);
     layout->addWidget(currentY, 1, 5);

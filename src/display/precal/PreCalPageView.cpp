@@ -82,11 +82,15 @@ void PreCalPageView::showPage(ePageAction pageAction)
 
 void PreCalPageView::measureAfterPause()
 {
-    DisplayPageClock::after(kMeasureDelayMs, this, [this] {
-        if (isVisible()) {
-            measure();
-        }
-    });
+    DisplayPageClock::after(kMeasureDelayMs, this, [this] { onDelayedMeasureNextPatch(); });
+}
+
+void PreCalPageView::onDelayedMeasureNextPatch()
+{
+    // The page may have been left during the pause.
+    if (isVisible()) {
+        measure();
+    }
 }
 
 void PreCalPageView::deviceControllerDidReceiveMeasurement(

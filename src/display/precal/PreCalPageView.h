@@ -34,6 +34,10 @@ public:
 protected slots:
     virtual void onEnableNextButton(bool enable);
 
+private slots:
+    // The patch has settled on the screen: measure it.
+    void onDelayedMeasureNextPatch();
+
 protected:
     void setStatusText(const QString& text);
     // The text that replaces the waiting text once Next is enabled.

@@ -96,6 +96,8 @@ private slots:
     void daylightChromaticity();
     void whitePointPageNeeded_data();
     void whitePointPageNeeded();
+    void whitePointSteps_data();
+    void whitePointSteps();
     void signs_data();
     void signs();
     void thumbPositions_data();
@@ -353,6 +355,74 @@ void TestPreCalModels::daylightChromaticity()
     const std::unique_ptr<KcCT::YxyColorValue> d65 = PreCalWhitePointModel::daylightYxy(6504.0);
     QVERIFY(d65);
     QVERIFY(std::abs(d65->x() - 0.3127) < 0.0005 && std::abs(d65->y() - 0.3290) < 0.0005);
+}
+
+void TestPreCalModels::whitePointSteps_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<bool>("nearLocus");
+    QTest::addColumn<int>("storedLuminance");
+    QTest::newRow("the target's own daylight white") << 0.3127 << 0.3290 << 79.9 << true << 79;
+    // 0.025 across the daylight locus near D65: too far for its temperature to mean anything.
+    QTest::newRow("off the daylight locus") << 0.2960 << 0.3476 << 80.0 << false << 80;
+}
+
+// Red, green and blue are measured once, Next comes with blue, then every white is evaluated.
+void TestPreCalModels::whitePointSteps()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, luminance);
+    QFETCH(bool, nearLocus);
+    QFETCH(int, storedLuminance);
+    DisplayProfileOptionsInfo options;
+    options.setUsePreCalibration(true);
+    options.setRgbGainControl(true);
+    options.setWhitePointType(WhitePointXy);
+    options.setWhitePointYxy(1.0, 0.3127, 0.3290);
+    PreCalWhitePointModel arithmetic(&options);
+    DisplayWhitePointModel model(&options, &arithmetic);
+    QSignalSpy next(&model, &DisplayWhitePointModel::sgEnableNextButton);
+    QSignalSpy targetCCT(&model, &DisplayWhitePointModel::sgUpdateTargetCCT);
+    QSignalSpy currentCCT(&model, &DisplayWhitePointModel::sgUpdateCurrentCCT);
+    QSignalSpy currentX(&model, &DisplayWhitePointModel::sgUpdateCurrentX);
+    QSignalSpy currentY(&model, &DisplayWhitePointModel::sgUpdateCurrentY);
+    QSignalSpy indicators(&model, &DisplayWhitePointModel::sgUpdateRGBIndicators);
+    model.onPageShown();
+    QCOMPARE(targetCCT.count(), 1);
+    QCOMPARE(targetCCT.first().at(0).toString(), QStringLiteral("6504 K"));
+    // A reading without colour is refused and measures nothing.
+    QVERIFY(!model.processMeasurement(KcCT::MeasuredColorValue(kEmissive, nullptr)));
+    QCOMPARE(model.step(), 0);
+    const QList<QColor> primaries{Qt::red, Qt::green, Qt::blue};
+    for (int c = 0; c < 3; ++c) {
+        QCOMPARE(model.currentPatchColor(), primaries.at(c));
+        QCOMPARE(next.count(), 0);
+        QVERIFY(model.processMeasurement(emissiveXyz(kSrgbPrimaries.at(c))));
+    }
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(model.step(), 3);
+    QCOMPARE(model.currentPatchColor(), QColor(Qt::white));
+    QVERIFY(currentCCT.isEmpty());
+    const QList<double> white{x / y * luminance, luminance, (1.0 - x - y) / y * luminance};
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(model.processMeasurement(emissiveXyz(white)));
+        QCOMPARE(model.step(), 3);
+        QCOMPARE(currentCCT.count(), round);
+    }
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(currentCCT.last().at(0).toString(),
+             nearLocus ? targetCCT.first().at(0).toString() : QStringLiteral("N/A"));
+    QCOMPARE(currentX.last().at(0).toString(), QStringLiteral("x: %1").arg(x, 0, 'f', 3));
+    QCOMPARE(currentY.last().at(0).toString(), QStringLiteral("y: %1").arg(y, 0, 'f', 3));
+    if (nearLocus) {
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(std::abs(indicators.last().at(c).toDouble()) <= PreCalWhitePointModel::kDeadBand);
+        }
+    }
+    QCOMPARE(options.measuredWhiteLuminance(), storedLuminance);
 }
 
 void TestPreCalModels::signs_data()
