@@ -71,18 +71,7 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     m_ui->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
     m_measuring = std::make_unique<DisplayOptionsMeasuring>(m_ui->devicePage, m_ui->deviceStatusForWhitePoint,
                                                             m_ui->deviceStatusForLuminance);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteKept, this,
-            &DisplayProfileOptionsView::onKeepWhitePointMeasurement);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteLuminanceKept, this,
-            &DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgBlackLuminanceKept, this,
-            &DisplayProfileOptionsView::onKeepMeasuredBlackLuminance);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgSaved, this,
-            &DisplayProfileOptionsView::onSavedMeasurements);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgCancelled, this,
-            &DisplayProfileOptionsView::onCancelled);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgDeviceOnline, this,
-            &DisplayProfileOptionsView::onDeviceOnline);
+    connectMeasuringPanel();
     connect(this, &DisplayProfileOptionsView::sgMoveMainFrame, this,
             &DisplayProfileOptionsView::onMoveMainFrame);
     prepareWarmupReminder();
@@ -123,6 +112,23 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
 DisplayProfileOptionsView::~DisplayProfileOptionsView()
 {
     delete m_measuredDataMessage;
+}
+
+// The panel comes and goes with each measurement; its holder stays, so the page listens to it once.
+void DisplayProfileOptionsView::connectMeasuringPanel()
+{
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteKept, this,
+            &DisplayProfileOptionsView::onKeepWhitePointMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgBlackLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepMeasuredBlackLuminance);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgSaved, this,
+            &DisplayProfileOptionsView::onSavedMeasurements);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgCancelled, this,
+            &DisplayProfileOptionsView::onCancelled);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgDeviceOnline, this,
+            &DisplayProfileOptionsView::onDeviceOnline);
 }
 
 bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
@@ -273,7 +279,7 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
     } else if (options->luminanceSourceType() == LuminanceNative) {
         choice = kNativeLuminance;
     } else if (options->luminanceSourceType() == LuminanceStandard) {
-        choice = presetIndexForLuminance(int(options->luminance()));
+        choice = presetIndexForLuminance(m_model->luminanceTruncated());
     } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
         choice = kSavedLuminance;
     } else if (options->luminanceSourceType() == LuminanceCustom) {
@@ -350,7 +356,7 @@ void DisplayProfileOptionsView::onUpdateView()
         showCustomBlackLuminance();
     }
     if (options->luminanceSourceType() == LuminanceCustom) {
-        m_ui->luminanceSliderGss->setValue(int(options->luminance()));
+        m_ui->luminanceSliderGss->setValue(m_model->luminanceTruncated());
     }
     showMeasuredBlackLuminance();
     showWhiteSpinBoxes();
@@ -415,7 +421,7 @@ void DisplayProfileOptionsView::showDetails()
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
     m_ui->contrastRatioGss->setVisible(contrast == ContrastCustomRatio);
-    m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->lblCustomBlackPoint->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->edCustomBlackPointLum->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
     if (contrast == ContrastFromPrinterProfile) {
@@ -483,13 +489,32 @@ void DisplayProfileOptionsView::onUpdateAmbientFilenames()
     drawXyPlot();
 }
 
-bool DisplayProfileOptionsView::applyLuminance(int choice)
+// A native white cannot anchor a fixed black point: the two choices exclude each other.
+bool DisplayProfileOptionsView::checkNativeLuminanceAllowed()
 {
     const int contrast = m_model->options()->contrastRatioType();
-    if (choice == kNativeLuminance &&
-        (contrast == ContrastCustomBlackPoint || contrast == ContrastMeasuredBlackPoint)) {
+    if (contrast == ContrastCustomBlackPoint || contrast == ContrastMeasuredBlackPoint) {
         critical(
             tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
+        return false;
+    }
+    return true;
+}
+
+bool DisplayProfileOptionsView::checkFixedBlackPointAllowed()
+{
+    if (m_model->options()->luminanceSourceType() == LuminanceNative) {
+        critical(
+            tr("To select a fixed black point, \nyou must also select a fixed white point (white luminance "
+               "cannot be Native)."));
+        return false;
+    }
+    return true;
+}
+
+bool DisplayProfileOptionsView::applyLuminance(int choice)
+{
+    if (choice == kNativeLuminance && !checkNativeLuminanceAllowed()) {
         return false;
     }
     if (m_measuringLuminance) {
@@ -499,7 +524,7 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
         m_luminanceTypeBeforeMeasuring = m_model->options()->luminanceSourceType();
         m_model->setLuminanceSourceType(LuminanceStoredMeasurement);
         m_ui->cbLumMeasureModes->setCurrentIndex(0);
-        startMeasuring(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
+        showMeasuringPanel(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
         return false;
     }
     if (choice == kLuminanceFromMeasurement) {
@@ -536,7 +561,7 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     // The choice and the luminance it gave are two things: each keeps a key of its own.
     WorkflowSettings* settings = WorkflowSettings::instance();
     settings->setLastLuminanceTypeSelected(choice);
-    settings->setLastLuminanceValue(int(m_model->options()->luminance()));
+    settings->setLastLuminanceValue(m_model->luminanceTruncated());
     settings->setLastLuminanceSourceSelected(m_model->options()->luminanceSourceType());
     rememberLuminance();
     trace("DisplayProfileOptionsView::handleLuminanceSelection ======");
@@ -556,10 +581,7 @@ void DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged()
 bool DisplayProfileOptionsView::applyContrast(int choice)
 {
     const bool fixedBlack = choice == ContrastCustomBlackPoint || choice == ContrastMeasuredBlackPoint;
-    if (fixedBlack && m_model->options()->luminanceSourceType() == LuminanceNative) {
-        critical(
-            tr("To select a fixed black point, \nyou must also select a fixed white point (white luminance "
-               "cannot be Native)."));
+    if (fixedBlack && !checkFixedBlackPointAllowed()) {
         return false;
     }
     switch (choice) {
@@ -579,7 +601,7 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         return true;
     case ContrastMeasuredBlackPoint:
         // The black patch is measured off the second display; the result arrives when kept.
-        startMeasuring(DisplayOptionsMeasuring::BlackLuminance, eMeasureSecondDisplay);
+        showMeasuringPanel(DisplayOptionsMeasuring::BlackLuminance, eMeasureSecondDisplay);
         return false;
     default:
         critical(tr("Internal error: Unrecognized contrast ratio."));

@@ -122,8 +122,11 @@ private:
     void applyWhiteChoice(int choice);
     void showWhiteDetails();
     void setWhiteFromTemperature(int kelvin);
+    void applyWhiteXy(double x, double y);
+    void setWhiteIlluminant(int illuminant);
     void showWhiteSpinBoxes();
-    void startMeasuring(int target, int measureMode);
+    void connectMeasuringPanel();
+    void showMeasuringPanel(int target, int measureMode);
     void endMeasuring();
     int measureModeOf(const QComboBox* box) const;
     void showNoDisplaysWarning();
@@ -150,6 +153,8 @@ private:
     void showPresets();
     QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();
+    bool checkNativeLuminanceAllowed();
+    bool checkFixedBlackPointAllowed();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
     void listContrastProfiles();
