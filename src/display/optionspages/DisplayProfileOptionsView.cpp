@@ -428,7 +428,7 @@ void DisplayProfileOptionsView::showDetails()
         listContrastProfiles();
         m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
     }
-    showSameAsWhite();
+    updateSameAsWhiteWidget();
 }
 
 void DisplayProfileOptionsView::targetsChanged()

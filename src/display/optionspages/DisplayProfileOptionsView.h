@@ -101,7 +101,7 @@ private slots:
     void onCancelled(bool isWhite);
     void onDeviceOnline(bool online);
     void timeout();
-    void on_chkSameAsWhite_clicked(bool checked);
+    void on_chkSameAsWhite_stateChanged(int state);
     void on_presetCombobox_activated(QString presetSelected);
 
 private:
@@ -173,7 +173,7 @@ private:
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
     static void trace(const char* line);
-    void showSameAsWhite();
+    void updateSameAsWhiteWidget();
     bool hasMeasuredWhite() const;
     void followWhiteLuminance();
     void leaveSameAsWhite();

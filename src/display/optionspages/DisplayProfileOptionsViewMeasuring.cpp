@@ -263,7 +263,7 @@ void DisplayProfileOptionsView::onMoveMainFrame()
 }
 
 // The luminance can follow the white when the white itself was measured; the row offers that only then.
-void DisplayProfileOptionsView::showSameAsWhite()
+void DisplayProfileOptionsView::updateSameAsWhiteWidget()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
     const Customization* product = Customization::instance();
@@ -287,9 +287,10 @@ bool DisplayProfileOptionsView::hasMeasuredWhite() const
     return white == WhitePointStoredMeasurement || white == WhitePointMeasuredSource;
 }
 
-void DisplayProfileOptionsView::on_chkSameAsWhite_clicked(bool checked)
+// Ticks made by the page itself are blocked, so every state change here is the user's.
+void DisplayProfileOptionsView::on_chkSameAsWhite_stateChanged(int state)
 {
-    if (checked) {
+    if (state == Qt::Checked) {
         m_model->applySameAsWhiteLuminance();
     } else {
         leaveSameAsWhite();
