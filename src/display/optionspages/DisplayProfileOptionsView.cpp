@@ -326,6 +326,10 @@ void DisplayProfileOptionsView::onUpdateColorSpaceControls()
     m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
                                              type != eWorkflowType::ProjectorProfileEasy);
     m_ui->customControlWidget->setVisible(display);
+    // Projector runs take the projector's own light, so only displays get a luminance target, and
+    // only the full display run sets a black point.
+    m_ui->luminanceControlsWidget->setVisible(display);
+    m_ui->contrastRatioWidget->setVisible(type == eWorkflowType::DisplayProfile);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     // Projector runs keep flare correction off, so only display runs offer it.
     m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
