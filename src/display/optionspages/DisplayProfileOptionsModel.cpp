@@ -643,6 +643,11 @@ void DisplayProfileOptionsModel::removeAmbientMeasurement(const QString& name, b
     emit sgUpdateAmbientFilenames();
 }
 
+int DisplayProfileOptionsModel::luminanceTruncated() const
+{
+    return int(m_options->luminance());
+}
+
 bool DisplayProfileOptionsModel::hasLuminanceMeasurement() const
 {
     double Y = 0, x = 0, y = 0;

@@ -80,6 +80,8 @@ public:
 
     const KcCT::MeasuredColorValue& whitePointMeasurement() const { return m_keptWhite; }
     bool hasLuminanceMeasurement() const;
+    // The luminance cut towards zero: fields, lists and settings hold whole cd/m².
+    int luminanceTruncated() const;
     bool hasMeasuredData() const;
     DisplayProfileOptionsInfo* options() const { return m_options; }
 

@@ -71,18 +71,7 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     m_ui->chromaticityWidget->setLabelsVisible(Customization::instance()->showsChromaticityLabels());
     m_measuring = std::make_unique<DisplayOptionsMeasuring>(m_ui->devicePage, m_ui->deviceStatusForWhitePoint,
                                                             m_ui->deviceStatusForLuminance);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteKept, this,
-            &DisplayProfileOptionsView::onKeepWhitePointMeasurement);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteLuminanceKept, this,
-            &DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgBlackLuminanceKept, this,
-            &DisplayProfileOptionsView::onKeepMeasuredBlackLuminance);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgSaved, this,
-            &DisplayProfileOptionsView::onSavedMeasurements);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgCancelled, this,
-            &DisplayProfileOptionsView::onCancelled);
-    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgDeviceOnline, this,
-            &DisplayProfileOptionsView::onDeviceOnline);
+    connectMeasuringPanel();
     connect(this, &DisplayProfileOptionsView::sgMoveMainFrame, this,
             &DisplayProfileOptionsView::onMoveMainFrame);
     prepareWarmupReminder();
@@ -123,6 +112,23 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
 DisplayProfileOptionsView::~DisplayProfileOptionsView()
 {
     delete m_measuredDataMessage;
+}
+
+// The panel comes and goes with each measurement; its holder stays, so the page listens to it once.
+void DisplayProfileOptionsView::connectMeasuringPanel()
+{
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteKept, this,
+            &DisplayProfileOptionsView::onKeepWhitePointMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgWhiteLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepWhiteLuminanceMeasurement);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgBlackLuminanceKept, this,
+            &DisplayProfileOptionsView::onKeepMeasuredBlackLuminance);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgSaved, this,
+            &DisplayProfileOptionsView::onSavedMeasurements);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgCancelled, this,
+            &DisplayProfileOptionsView::onCancelled);
+    connect(m_measuring.get(), &DisplayOptionsMeasuring::sgDeviceOnline, this,
+            &DisplayProfileOptionsView::onDeviceOnline);
 }
 
 bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
@@ -273,7 +279,7 @@ void DisplayProfileOptionsView::fillLuminanceCombo()
     } else if (options->luminanceSourceType() == LuminanceNative) {
         choice = kNativeLuminance;
     } else if (options->luminanceSourceType() == LuminanceStandard) {
-        choice = presetIndexForLuminance(int(options->luminance()));
+        choice = presetIndexForLuminance(m_model->luminanceTruncated());
     } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
         choice = kSavedLuminance;
     } else if (options->luminanceSourceType() == LuminanceCustom) {
@@ -320,6 +326,10 @@ void DisplayProfileOptionsView::onUpdateColorSpaceControls()
     m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
                                              type != eWorkflowType::ProjectorProfileEasy);
     m_ui->customControlWidget->setVisible(display);
+    // Projector runs take the projector's own light, so only displays get a luminance target, and
+    // only the full display run sets a black point.
+    m_ui->luminanceControlsWidget->setVisible(display);
+    m_ui->contrastRatioWidget->setVisible(type == eWorkflowType::DisplayProfile);
     m_ui->primariesWidget->setVisible(offersPrimaries(type));
     // Projector runs keep flare correction off, so only display runs offer it.
     m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
@@ -350,7 +360,7 @@ void DisplayProfileOptionsView::onUpdateView()
         showCustomBlackLuminance();
     }
     if (options->luminanceSourceType() == LuminanceCustom) {
-        m_ui->luminanceSliderGss->setValue(int(options->luminance()));
+        m_ui->luminanceSliderGss->setValue(m_model->luminanceTruncated());
     }
     showMeasuredBlackLuminance();
     showWhiteSpinBoxes();
@@ -415,14 +425,14 @@ void DisplayProfileOptionsView::showDetails()
     const int contrast = options->contrastRatioType();
     m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
     m_ui->contrastRatioGss->setVisible(contrast == ContrastCustomRatio);
-    m_ui->blackLuminanceLabel->setVisible(contrast == ContrastCustomBlackPoint);
+    m_ui->lblCustomBlackPoint->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->edCustomBlackPointLum->setVisible(contrast == ContrastCustomBlackPoint);
     m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
     if (contrast == ContrastFromPrinterProfile) {
         listContrastProfiles();
         m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
     }
-    showSameAsWhite();
+    updateSameAsWhiteWidget();
 }
 
 void DisplayProfileOptionsView::targetsChanged()
@@ -483,13 +493,32 @@ void DisplayProfileOptionsView::onUpdateAmbientFilenames()
     drawXyPlot();
 }
 
-bool DisplayProfileOptionsView::applyLuminance(int choice)
+// A native white cannot anchor a fixed black point: the two choices exclude each other.
+bool DisplayProfileOptionsView::checkNativeLuminanceAllowed()
 {
     const int contrast = m_model->options()->contrastRatioType();
-    if (choice == kNativeLuminance &&
-        (contrast == ContrastCustomBlackPoint || contrast == ContrastMeasuredBlackPoint)) {
+    if (contrast == ContrastCustomBlackPoint || contrast == ContrastMeasuredBlackPoint) {
         critical(
             tr("To select Native luminance, \nyou cannot have a contrast ratio with a fixed black point."));
+        return false;
+    }
+    return true;
+}
+
+bool DisplayProfileOptionsView::checkFixedBlackPointAllowed()
+{
+    if (m_model->options()->luminanceSourceType() == LuminanceNative) {
+        critical(
+            tr("To select a fixed black point, \nyou must also select a fixed white point (white luminance "
+               "cannot be Native)."));
+        return false;
+    }
+    return true;
+}
+
+bool DisplayProfileOptionsView::applyLuminance(int choice)
+{
+    if (choice == kNativeLuminance && !checkNativeLuminanceAllowed()) {
         return false;
     }
     if (m_measuringLuminance) {
@@ -499,7 +528,7 @@ bool DisplayProfileOptionsView::applyLuminance(int choice)
         m_luminanceTypeBeforeMeasuring = m_model->options()->luminanceSourceType();
         m_model->setLuminanceSourceType(LuminanceStoredMeasurement);
         m_ui->cbLumMeasureModes->setCurrentIndex(0);
-        startMeasuring(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
+        showMeasuringPanel(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
         return false;
     }
     if (choice == kLuminanceFromMeasurement) {
@@ -536,7 +565,7 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
     // The choice and the luminance it gave are two things: each keeps a key of its own.
     WorkflowSettings* settings = WorkflowSettings::instance();
     settings->setLastLuminanceTypeSelected(choice);
-    settings->setLastLuminanceValue(int(m_model->options()->luminance()));
+    settings->setLastLuminanceValue(m_model->luminanceTruncated());
     settings->setLastLuminanceSourceSelected(m_model->options()->luminanceSourceType());
     rememberLuminance();
     trace("DisplayProfileOptionsView::handleLuminanceSelection ======");
@@ -556,10 +585,7 @@ void DisplayProfileOptionsView::on_luminanceSliderGss_dataChanged()
 bool DisplayProfileOptionsView::applyContrast(int choice)
 {
     const bool fixedBlack = choice == ContrastCustomBlackPoint || choice == ContrastMeasuredBlackPoint;
-    if (fixedBlack && m_model->options()->luminanceSourceType() == LuminanceNative) {
-        critical(
-            tr("To select a fixed black point, \nyou must also select a fixed white point (white luminance "
-               "cannot be Native)."));
+    if (fixedBlack && !checkFixedBlackPointAllowed()) {
         return false;
     }
     switch (choice) {
@@ -579,7 +605,7 @@ bool DisplayProfileOptionsView::applyContrast(int choice)
         return true;
     case ContrastMeasuredBlackPoint:
         // The black patch is measured off the second display; the result arrives when kept.
-        startMeasuring(DisplayOptionsMeasuring::BlackLuminance, eMeasureSecondDisplay);
+        showMeasuringPanel(DisplayOptionsMeasuring::BlackLuminance, eMeasureSecondDisplay);
         return false;
     default:
         critical(tr("Internal error: Unrecognized contrast ratio."));

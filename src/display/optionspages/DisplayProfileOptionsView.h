@@ -101,7 +101,7 @@ private slots:
     void onCancelled(bool isWhite);
     void onDeviceOnline(bool online);
     void timeout();
-    void on_chkSameAsWhite_clicked(bool checked);
+    void on_chkSameAsWhite_stateChanged(int state);
     void on_presetCombobox_activated(QString presetSelected);
 
 private:
@@ -122,8 +122,11 @@ private:
     void applyWhiteChoice(int choice);
     void showWhiteDetails();
     void setWhiteFromTemperature(int kelvin);
+    void applyWhiteXy(double x, double y);
+    void setWhiteIlluminant(int illuminant);
     void showWhiteSpinBoxes();
-    void startMeasuring(int target, int measureMode);
+    void connectMeasuringPanel();
+    void showMeasuringPanel(int target, int measureMode);
     void endMeasuring();
     int measureModeOf(const QComboBox* box) const;
     void showNoDisplaysWarning();
@@ -150,6 +153,8 @@ private:
     void showPresets();
     QString pageTitle(eWorkflowType type) const;
     void fillPresetCombo();
+    bool checkNativeLuminanceAllowed();
+    bool checkFixedBlackPointAllowed();
     bool applyLuminance(int choice);
     bool applyContrast(int choice);
     void listContrastProfiles();
@@ -168,7 +173,7 @@ private:
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
     static void trace(const char* line);
-    void showSameAsWhite();
+    void updateSameAsWhiteWidget();
     bool hasMeasuredWhite() const;
     void followWhiteLuminance();
     void leaveSameAsWhite();

@@ -75,7 +75,7 @@ void DisplayProfileOptionsView::setControlsLockedForMeasuring(bool locked)
 
 // The right panel shows the instrument and the section that asked shows its status until the
 // measurement is kept, saved or cancelled.
-void DisplayProfileOptionsView::startMeasuring(int target, int measureMode)
+void DisplayProfileOptionsView::showMeasuringPanel(int target, int measureMode)
 {
     m_measuringWhite = target == DisplayOptionsMeasuring::White;
     m_measuringLuminance = target == DisplayOptionsMeasuring::WhiteLuminance;
@@ -110,14 +110,14 @@ void DisplayProfileOptionsView::endMeasuring()
 void DisplayProfileOptionsView::on_cbMeasureModes_activated(int)
 {
     if (m_measuringWhite) {
-        startMeasuring(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
+        showMeasuringPanel(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
     }
 }
 
 void DisplayProfileOptionsView::on_cbLumMeasureModes_activated(int)
 {
     if (m_measuringLuminance) {
-        startMeasuring(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
+        showMeasuringPanel(DisplayOptionsMeasuring::WhiteLuminance, measureModeOf(m_ui->cbLumMeasureModes));
     }
 }
 
@@ -263,7 +263,7 @@ void DisplayProfileOptionsView::onMoveMainFrame()
 }
 
 // The luminance can follow the white when the white itself was measured; the row offers that only then.
-void DisplayProfileOptionsView::showSameAsWhite()
+void DisplayProfileOptionsView::updateSameAsWhiteWidget()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();
     const Customization* product = Customization::instance();
@@ -278,7 +278,7 @@ void DisplayProfileOptionsView::showSameAsWhite()
     // Displays that protect their screen may dim or flicker when driven brighter than 120 cd/m².
     m_ui->luminanceWarningWidget->setVisible(product->hidesBrightLuminancePresets() &&
                                              options->luminanceSourceType() != LuminanceNative &&
-                                             int(options->luminance()) > 120);
+                                             m_model->luminanceTruncated() > 120);
 }
 
 bool DisplayProfileOptionsView::hasMeasuredWhite() const
@@ -287,9 +287,10 @@ bool DisplayProfileOptionsView::hasMeasuredWhite() const
     return white == WhitePointStoredMeasurement || white == WhitePointMeasuredSource;
 }
 
-void DisplayProfileOptionsView::on_chkSameAsWhite_clicked(bool checked)
+// Ticks made by the page itself are blocked, so every state change here is the user's.
+void DisplayProfileOptionsView::on_chkSameAsWhite_stateChanged(int state)
 {
-    if (checked) {
+    if (state == Qt::Checked) {
         m_model->applySameAsWhiteLuminance();
     } else {
         leaveSameAsWhite();

@@ -101,7 +101,7 @@ void DisplayProfileOptionsView::rememberLuminance()
     }
     writeSetting(QStringLiteral("LuminanceSourceType"), source);
     writeSetting(QStringLiteral("LuminanceSelection"), m_ui->luminanceComboBox->currentData());
-    writeSetting(QStringLiteral("Luminance"), int(options->luminance()));
+    writeSetting(QStringLiteral("Luminance"), m_model->luminanceTruncated());
 }
 
 // A remembered photo or video preset applies itself again; only the custom configuration restores the

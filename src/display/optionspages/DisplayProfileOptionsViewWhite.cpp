@@ -187,7 +187,7 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
     if (choice == kMeasureWhite) {
         m_whiteTypeBeforeMeasuring = m_model->options()->whitePointType();
         m_ui->cbMeasureModes->setCurrentIndex(0);
-        startMeasuring(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
+        showMeasuringPanel(DisplayOptionsMeasuring::White, measureModeOf(m_ui->cbMeasureModes));
         return;
     }
     if (choice == kTemperatureWhite) {
@@ -195,13 +195,12 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         setWhiteFromTemperature(kelvin);
         m_model->setWhitePointTemperature(kelvin);
     } else if (choice == kXyWhite) {
-        m_model->setWhitePointXy(m_ui->xGss->value(), m_ui->yGss->value());
+        applyWhiteXy(m_ui->xGss->value(), m_ui->yGss->value());
     } else if (choice == kUvWhite) {
-        m_model->setWhitePointXy(m_ui->xGss->value(), m_ui->yGss->value());
+        applyWhiteXy(m_ui->xGss->value(), m_ui->yGss->value());
         m_model->setWhitePointUv(m_ui->uGss->value(), m_ui->vGss->value());
     } else if (choice >= 0 && choice <= 3) {
-        m_model->setWhitePointIlluminant(choice);
-        m_projectorWhiteIndex = choice;
+        setWhiteIlluminant(choice);
     } else if (choice == 4) {
         m_model->setNativeWhitePoint();
         m_projectorWhiteIndex = choice;
@@ -217,6 +216,18 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
     followWhiteLuminance();
     trace("DisplayProfileOptionsView::setWhitePoint ====");
     targetsChanged();
+}
+
+void DisplayProfileOptionsView::applyWhiteXy(double x, double y)
+{
+    m_model->setWhitePointXy(x, y);
+}
+
+// A projector run remembers the illuminant as its white choice for the next run.
+void DisplayProfileOptionsView::setWhiteIlluminant(int illuminant)
+{
+    m_model->setWhitePointIlluminant(illuminant);
+    m_projectorWhiteIndex = illuminant;
 }
 
 // The daylight chromaticity of the temperature becomes the white; the record keeps the temperature too.

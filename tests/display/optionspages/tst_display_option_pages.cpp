@@ -283,6 +283,34 @@ private slots:
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("displaySettingsTitleLabel"))->text(), title);
     }
 
+    // Each workflow type offers its own sections of targets.
+    void sectionsByWorkflow_data()
+    {
+        QTest::addColumn<int>("workflow");
+        QTest::addColumn<bool>("luminance");
+        QTest::addColumn<bool>("contrast");
+        QTest::newRow("display") << int(eWorkflowType::DisplayProfile) << true << true;
+        QTest::newRow("display, easy mode") << int(eWorkflowType::DisplayProfileEasy) << true << false;
+        QTest::newRow("projector") << int(eWorkflowType::ProjectorProfile) << false << false;
+        QTest::newRow("projector, easy mode") << int(eWorkflowType::ProjectorProfileEasy) << false << false;
+    }
+
+    void sectionsByWorkflow()
+    {
+        QFETCH(int, workflow);
+        QFETCH(bool, luminance);
+        QFETCH(bool, contrast);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflow), TestChartColorSpace(0));
+        m_options.setDefaults(workflow);
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        page.show();
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointWidget"))->isVisible());
+        QVERIFY(page.findChild<QWidget*>(QStringLiteral("gammaWidget"))->isVisible());
+        QCOMPARE(page.findChild<QWidget*>(QStringLiteral("luminanceControlsWidget"))->isVisible(), luminance);
+        QCOMPARE(page.findChild<QWidget*>(QStringLiteral("contrastRatioWidget"))->isVisible(), contrast);
+    }
+
     // Display runs offer flare correction, and ambient light control where the edition shows it;
     // ticking either changes the targets, so the measurement steps lose their ticks.
     void roomLightCorrections_data()
