@@ -19,6 +19,7 @@
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -330,7 +332,14 @@ void TestPages::pageFitsAndReads()
         settings->setWorkflowColorSpace(WorkflowModel::workflowType(), colorSpace);
         settings->onTestChartInfoUpdated();
     }
-    // Layouts settle through posted events; the sliding panels end their animations.
+    // Layouts settle through posted events; the sliding panels and the folding sections end their
+    // animations, which take longer on a busy machine.
+    const auto animating = [this] {
+        const QList<QAbstractAnimation*> animations = m_window->findChildren<QAbstractAnimation*>();
+        return std::any_of(animations.begin(), animations.end(),
+                           [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!animating(), 5000);
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
