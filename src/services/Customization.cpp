@@ -172,6 +172,11 @@ bool Customization::isClientPrinterEdition() const
     return false;
 }
 
+bool Customization::hidesAssetView() const
+{
+    return true;
+}
+
 bool Customization::isPlainStyleEdition() const
 {
     return false;

@@ -57,6 +57,9 @@ public:
     // The answers, in the order of the interface other code relies on.
     virtual WorkFlow* createWorkflow(int type);
     virtual bool isClientPrinterEdition() const;
+    // Whether the workflow pages leave out the asset side: install rows, before/after views, connection
+    // pictures.
+    virtual bool hidesAssetView() const;
     virtual bool isPlainStyleEdition() const;
     virtual bool isTintorraEdition() const;
     virtual bool supportsColorTavik() const;

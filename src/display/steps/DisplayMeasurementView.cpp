@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -48,6 +49,12 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+// A static library's pictures are registered by hand, outside any namespace.
+static void registerMeasurementPictures()
+{
+    Q_INIT_RESOURCE(display_measurement);
+}
 
 namespace {
 
@@ -193,9 +200,9 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     leftLayout->addStretch();
 
     auto* right = new QWidget;
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(8, 4, 8, 4);
-    rightLayout->setSpacing(4);
+    m_rightLayout = new QVBoxLayout(right);
+    m_rightLayout->setContentsMargins(8, 4, 8, 4);
+    m_rightLayout->setSpacing(4);
     m_rightPages = new QStackedWidget;
     m_rightPages->setObjectName(QStringLiteral("colorGridStackWidget"));
     m_colorGridPage = buildColorGridPage();
@@ -203,8 +210,8 @@ DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
     m_rightPages->addWidget(m_colorGridPage);
     m_rightPages->addWidget(m_usbPage);
     // The instrument's panel stands over the preview, so the page keeps to the smallest window.
-    rightLayout->addWidget(m_panelHost, 1);
-    rightLayout->addWidget(m_rightPages, 1);
+    m_rightLayout->addWidget(m_panelHost, 1);
+    m_rightLayout->addWidget(m_rightPages, 1);
 
     placeColumns(left, right);
 
@@ -239,8 +246,15 @@ QWidget* DisplayMeasurementView::buildColorGridPage()
     m_preview->setMinimumSize(40, 40);
     layout->addWidget(m_preview, 1);
     layout->addWidget(m_ambientWarning);
+    m_calibrate = new QPushButton(tr("Calibrate"));
+    m_calibrate->setObjectName(QStringLiteral("btnCalibrate"));
+    m_calibrate->setStyleSheet(QStringLiteral("mac_btn_single"));
+    // Nothing to calibrate until an instrument answers.
+    m_calibrate->setEnabled(false);
+    connect(m_calibrate, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnCalibrate_clicked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_calibrate);
     buttons->addWidget(m_start);
     layout->addLayout(buttons);
     return page;
@@ -254,6 +268,7 @@ QWidget* DisplayMeasurementView::buildUsbConnectionPage()
     layout->setContentsMargins(0, 0, 0, 0);
     auto* pictureArea = new QWidget;
     pictureArea->setObjectName(QStringLiteral("usbPixmapWidget"));
+    buildUsbPicture(pictureArea);
     layout->addWidget(pictureArea, 1);
     m_connectError = new QWidget;
     m_connectError->setObjectName(QStringLiteral("connectErrorWidget"));
@@ -280,6 +295,83 @@ QWidget* DisplayMeasurementView::buildUsbConnectionPage()
     buttons->addWidget(retry);
     layout->addLayout(buttons);
     return page;
+}
+
+void DisplayMeasurementView::buildUsbPicture(QWidget* area)
+{
+    Customization* edition = Customization::instance();
+    if (edition->isClientPrinterEdition() || edition->hidesAssetView())
+        return;
+    m_usbPicture = new QLabel(this);
+    m_usbPicture->setAlignment(Qt::AlignCenter);
+    // The picture follows its area; it must not make the area grow.
+    m_usbPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_usbPicture);
+    // The area is laid out only once its page shows, so the picture follows the area's own size.
+    area->installEventFilter(this);
+    registerMeasurementPictures();
+    m_usbPixmap.load(edition->resourceRoot() + QStringLiteral("USB-connect.png"));
+}
+
+void DisplayMeasurementView::fitUsbPicture()
+{
+    if (!m_usbPicture || m_usbPixmap.height() <= 0)
+        return;
+    const QSize room = m_usbPicture->parentWidget()->size();
+    m_usbPicture->setPixmap(m_usbPixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void DisplayMeasurementView::resizeEvent(QResizeEvent* event)
+{
+    BaseDisplayMeasurementView::resizeEvent(event);
+    m_preview->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
+    fitUsbPicture();
+}
+
+bool DisplayMeasurementView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_usbPicture && watched == m_usbPicture->parentWidget() && event->type() == QEvent::Resize)
+        fitUsbPicture();
+    return BaseDisplayMeasurementView::eventFilter(watched, event);
+}
+
+bool DisplayMeasurementView::calibratesInPlace()
+{
+    const int type = int(WorkflowModel::workflowType());
+    return type == 3 || type == 4;
+}
+
+void DisplayMeasurementView::placePanelHost()
+{
+    const bool inStack = m_rightPages->indexOf(m_panelHost) >= 0;
+    if (calibratesInPlace() == inStack)
+        return;
+    if (inStack) {
+        m_rightPages->removeWidget(m_panelHost);
+        m_rightLayout->insertWidget(0, m_panelHost, 1);
+        m_panelHost->show();
+    } else {
+        m_rightLayout->removeWidget(m_panelHost);
+        m_rightPages->addWidget(m_panelHost);
+    }
+}
+
+void DisplayMeasurementView::on_btnCalibrate_clicked()
+{
+    DeviceDisplayMeasurementBase* panel = measurementPanel();
+    if (!panel)
+        return;
+    if (!calibratesInPlace()) {
+        m_calibrate->setEnabled(false);
+        panel->calibrate();
+        return;
+    }
+    placePanelHost();
+    panel->requestCalibration();
+    m_rightPages->setCurrentWidget(m_panelHost);
+    fitUsbPicture();
 }
 
 QWidget* DisplayMeasurementView::buildCalibrationOptions()
@@ -391,6 +483,7 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
     connect(m_model, &DisplayMeasurementModel::sgPreCal, this, &DisplayMeasurementView::onPreCal,
             Qt::UniqueConnection);
     showInstrumentOptions(projector);
+    placePanelHost();
     attachDevicePanel();
     activate();
     m_options->setVisible(!projector);
@@ -538,12 +631,16 @@ void DisplayMeasurementView::on_btnRetryUsbConnection_clicked(bool)
 
 void DisplayMeasurementView::chooseRightPage()
 {
-    if (m_connected) {
+    placePanelHost();
+    if (calibratesInPlace() && !m_calibrated) {
+        m_rightPages->setCurrentWidget(m_panelHost);
+    } else if (m_connected) {
         m_rightPages->setCurrentWidget(m_colorGridPage);
         drawPreview();
     } else {
         m_rightPages->setCurrentWidget(m_usbPage);
     }
+    fitUsbPicture();
 }
 
 void DisplayMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
@@ -707,6 +804,7 @@ void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
         m_acceleratedRow->show();
         checkDeviceMode(oculan->mode(), !m_accelerated->isChecked());
     }
+    m_calibrate->setEnabled(deviceIsOnline);
     m_start->setEnabled(false);
     if (!deviceIsOnline) {
         m_ambientWarning->hide();
@@ -717,6 +815,7 @@ void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
 {
     const bool changed = isCalibrated != m_calibrated;
     m_calibrated = isCalibrated;
+    m_calibrate->setVisible(!isCalibrated);
     refreshStartButton();
     if (changed)
         chooseRightPage();

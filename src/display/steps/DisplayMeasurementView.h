@@ -4,6 +4,8 @@
 #include "display/pages/PageAction.h"
 #include "workflow/WorkflowTypes.h"
 
+#include <QPixmap>
+
 #include <memory>
 
 class ColorChart;
@@ -17,13 +19,15 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
+class QVBoxLayout;
 namespace os {
 class IdleInhibitor;
 }
 
 // The Measurement step of the display workflows: the instrument's status and options on the left,
-// its panel (with its one Calibrate button), the measured patches and Start on the right. Start is offered
-// only once the instrument is calibrated, and says so while it is not. Start holds the screen saver and sleep
+// its panel, the measured patches, Calibrate and Start on the right. Start is offered only once the
+// instrument is calibrated, and says so while it is not. In the single-step workflows the panel takes the
+// place of the patches until the instrument is calibrated. Start holds the screen saver and sleep
 // off, brackets the run through the model and hands it to the measuring sequence; both are released however
 // the run ends.
 class DisplayMeasurementView : public BaseDisplayMeasurementView
@@ -36,6 +40,9 @@ public:
 
     QWidget* optionsWidget() const override { return m_options; }
     QPushButton* startButton() const { return m_start; }
+    QPushButton* calibrateStepButton() const { return m_calibrate; }
+    // The connection picture, made only in editions that show the asset side; null otherwise.
+    QLabel* usbPictureLabel() const { return m_usbPicture; }
     QCheckBox* preCalCheckBox() const { return m_preCal; }
     QCheckBox* ddcCheckBox() const { return m_ddc; }
     QCheckBox* acceleratedModeCheckBox() const { return m_accelerated; }
@@ -78,9 +85,12 @@ private slots:
     void on_cbxCalibrationPreset_currentIndexChanged(int index);
     void on_cbxUniformityCorrectionGrid_currentIndexChanged(int index);
     void on_btnRetryUsbConnection_clicked(bool clicked);
+    void on_btnCalibrate_clicked();
     bool checkUSBConnection();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -103,7 +113,14 @@ private:
     void selectUniformityCorrection();
     QWidget* buildColorGridPage();
     QWidget* buildUsbConnectionPage();
-    // The preview while the display answers, else the page that says it does not.
+    void buildUsbPicture(QWidget* area);
+    void fitUsbPicture();
+    // The single-step workflows calibrate the instrument in place of the patches; the others keep its
+    // panel standing over them.
+    static bool calibratesInPlace();
+    void placePanelHost();
+    // The instrument's panel while a single-step workflow waits for its calibration, else the preview while
+    // the display answers, else the page that says it does not.
     void chooseRightPage();
     // The page's side of a loaded file: its title, the step's colour and the reminder.
     void measurementsLoaded(const QString& path);
@@ -134,12 +151,16 @@ private:
     QWidget* m_correctionRow;
     QComboBox* m_correctionGrid;
     DisplayUniformityInfo* m_uniformity = nullptr;
+    QVBoxLayout* m_rightLayout;
     QStackedWidget* m_rightPages;
     QWidget* m_colorGridPage;
     QWidget* m_usbPage;
     QWidget* m_connectError;
     QTextEdit* m_connectHelp;
     QPushButton* m_start;
+    QPushButton* m_calibrate;
+    QLabel* m_usbPicture = nullptr;
+    QPixmap m_usbPixmap;
     QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;

@@ -3,7 +3,8 @@
 // colorimeter shows the display's calibration matrix, and a display on the blocked list says that
 // automatic display control is not offered for it. The calibration rows appear in the editions that
 // offer them and keep their choices, and a display that does not answer over USB gets the page that
-// says so, with Retry.
+// says so, with Retry. The single-step workflows show the instrument's panel in place of the patches
+// until the instrument is calibrated, and the connection picture appears only where the asset side shows.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -24,6 +25,7 @@
 #include "services/PalvixSettings.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +49,8 @@ public:
     bool supportsOculan() const override { return true; }
     bool supportsVistrel3() const override { return true; }
     bool isTintorraEdition() const override { return false; }
+    bool isClientPrinterEdition() const override { return clientPrinter; }
+    bool hidesAssetView() const override { return assetHidden; }
     bool offersCalibrationPresetChoice() const override { return presets; }
     bool offersUniformityMeasurement() const override { return uniformity; }
     bool offersUniformityCorrection() const override { return correction; }
@@ -64,6 +68,8 @@ public:
         return connectCode == 0;
     }
 
+    bool clientPrinter = false;
+    bool assetHidden = true;
     bool presets = false;
     bool uniformity = false;
     bool correction = false;
@@ -120,16 +126,24 @@ private slots:
     void uniformityCorrectionKeepsTheRecord_data();
     void uniformityCorrectionKeepsTheRecord();
     void silentDisplayGetsTheUsbPageAndRetry();
+    void usbPictureOnlyWhereTheAssetSideShows_data();
+    void usbPictureOnlyWhereTheAssetSideShows();
+    void rightPageWaitsForTheCalibration_data();
+    void rightPageWaitsForTheCalibration();
+    void calibrateButtonFollowsTheWorkflow_data();
+    void calibrateButtonFollowsTheWorkflow();
 
 private:
     TemporaryHome m_home;
     EveryInstrumentEdition m_edition;
+    eWorkflowType m_startType = eWorkflowType(0);
 };
 
 void TestDisplayMeasurementOptions::initTestCase()
 {
     Customization::setInstance(&m_edition);
     DisplayRunSetup::prepareProgram();
+    m_startType = WorkflowModel::workflowType();
 }
 
 void TestDisplayMeasurementOptions::init()
@@ -137,6 +151,9 @@ void TestDisplayMeasurementOptions::init()
     m_edition.presets = m_edition.uniformity = m_edition.correction = m_edition.errorCheck = false;
     m_edition.calibrationDate = QDateTime();
     m_edition.connectCode = 0;
+    m_edition.clientPrinter = false;
+    m_edition.assetHidden = true;
+    WorkflowModel::setWorkflowType(m_startType, WorkflowModel::colorSpace());
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
 }
 
@@ -347,6 +364,117 @@ void TestDisplayMeasurementOptions::silentDisplayGetsTheUsbPageAndRetry()
     QCOMPARE(boxes.requests().size(), 1);
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("ColorGridPage"));
     QVERIFY(!shown.rowShown("connectErrorWidget"));
+}
+
+void TestDisplayMeasurementOptions::usbPictureOnlyWhereTheAssetSideShows_data()
+{
+    QTest::addColumn<bool>("clientPrinter");
+    QTest::addColumn<bool>("assetHidden");
+    QTest::addColumn<bool>("pictured");
+    QTest::newRow("asset side shown") << false << false << true;
+    QTest::newRow("asset side hidden") << false << true << false;
+    QTest::newRow("client printer edition") << true << false << false;
+}
+
+void TestDisplayMeasurementOptions::usbPictureOnlyWhereTheAssetSideShows()
+{
+    QFETCH(bool, clientPrinter);
+    QFETCH(bool, assetHidden);
+    QFETCH(bool, pictured);
+    m_edition.clientPrinter = clientPrinter;
+    m_edition.assetHidden = assetHidden;
+    m_edition.connectCode = 1;
+
+    ShownStep shown;
+    auto* pages = shown.step->findChild<QStackedWidget*>(QStringLiteral("colorGridStackWidget"));
+    QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("usbConnectionPage"));
+    QLabel* picture = shown.step->usbPictureLabel();
+    QCOMPARE(picture != nullptr, pictured);
+    if (!picture)
+        return;
+    QVERIFY(shown.step->findChild<QWidget*>(QStringLiteral("usbPixmapWidget"))->isAncestorOf(picture));
+    // Fitted to its area, never larger, however the window changes.
+    const auto fitted = [picture] {
+        const QSize drawn = picture->pixmap(Qt::ReturnByValue).size();
+        const QSize room = picture->parentWidget()->size();
+        return !drawn.isEmpty() && drawn.width() <= room.width() && drawn.height() <= room.height() &&
+               (drawn.width() == room.width() || drawn.height() == room.height());
+    };
+    QTRY_VERIFY(fitted());
+    shown.window.resize(700, 900);
+    QTRY_VERIFY(fitted());
+}
+
+void TestDisplayMeasurementOptions::rightPageWaitsForTheCalibration_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("single display, uncalibrated") << 3 << false << "deviceCalibrationPage";
+    QTest::newRow("single projector, uncalibrated") << 4 << false << "deviceCalibrationPage";
+    QTest::newRow("single display, calibrated") << 3 << true << "ColorGridPage";
+    QTest::newRow("display, uncalibrated") << 1 << false << "ColorGridPage";
+    QTest::newRow("display, calibrated") << 1 << true << "ColorGridPage";
+}
+
+void TestDisplayMeasurementOptions::rightPageWaitsForTheCalibration()
+{
+    QFETCH(int, type);
+    QFETCH(bool, calibrated);
+    QFETCH(QString, page);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), WorkflowModel::colorSpace());
+
+    ShownStep shown;
+    auto* pages = shown.step->findChild<QStackedWidget*>(QStringLiteral("colorGridStackWidget"));
+    auto* panelPage = shown.step->findChild<QWidget*>(QStringLiteral("deviceCalibrationPage"));
+    // The connection check the page makes just after it shows, made now.
+    bool connected = false;
+    QVERIFY(QMetaObject::invokeMethod(shown.step, "checkUSBConnection", Q_RETURN_ARG(bool, connected)));
+    QVERIFY(connected);
+    shown.step->onDeviceCalibrationChanged(!calibrated);
+    shown.step->onDeviceCalibrationChanged(calibrated);
+    QCOMPARE(pages->currentWidget()->objectName(), page);
+    QCOMPARE(shown.step->calibrateStepButton()->isVisible(), !calibrated && page == "ColorGridPage");
+    // Outside the single-step workflows the panel stands over the patches whatever its state.
+    QCOMPARE(pages->indexOf(panelPage) >= 0, type == 3 || type == 4);
+    QCOMPARE(panelPage->isVisible(), page == "deviceCalibrationPage" || type == 1);
+}
+
+void TestDisplayMeasurementOptions::calibrateButtonFollowsTheWorkflow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("pageAfter");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("single display") << 3 << "deviceCalibrationPage" << true;
+    QTest::newRow("display") << 1 << "ColorGridPage" << false;
+}
+
+void TestDisplayMeasurementOptions::calibrateButtonFollowsTheWorkflow()
+{
+    QFETCH(int, type);
+    QFETCH(QString, pageAfter);
+    QFETCH(bool, enabledAfter);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), WorkflowModel::colorSpace());
+
+    ShownStep shown;
+    auto* pages = shown.step->findChild<QStackedWidget*>(QStringLiteral("colorGridStackWidget"));
+    QPushButton* calibrate = shown.step->calibrateStepButton();
+    QCOMPARE(calibrate->objectName(), QStringLiteral("btnCalibrate"));
+    QCOMPARE(calibrate->text(), QStringLiteral("Calibrate"));
+    shown.step->onDeviceOnline(false);
+    QVERIFY(!calibrate->isEnabled());
+    shown.step->onDeviceOnline(true);
+    QVERIFY(calibrate->isEnabled());
+    // A calibrated instrument shows the patches in every workflow; Calibrate asks for a fresh calibration.
+    shown.step->onDeviceCalibrationChanged(true);
+    QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("ColorGridPage"));
+    shown.step->onDeviceCalibrationChanged(false);
+    if (type == 3)
+        shown.step->onDeviceCalibrationChanged(true);
+    calibrate->setVisible(true);
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    QCOMPARE(pages->currentWidget()->objectName(), pageAfter);
+    QCOMPARE(calibrate->isEnabled(), enabledAfter);
 }
 
 QTEST_MAIN(TestDisplayMeasurementOptions)
