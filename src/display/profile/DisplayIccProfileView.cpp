@@ -96,7 +96,8 @@ void DisplayIccProfileView::showEvent(QShowEvent* event)
     updatePreviewPixmap(true);
     chromaticityWidget->refresh();
     Customization* c = Customization::instance();
-    userLevelWidget->hide();
+    if (c->hidesAssetView())
+        userLevelWidget->hide();
     if (c->offersProfileReminder()) {
         cbProfileReminder->setCurrentIndex(m_displayModel->reminderWeeks());
         profileReminderWidget->show();
