@@ -8,6 +8,7 @@
 #include "CorvaneSim.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
+#include "support/PrintButtonClick.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
 #include "support/TemporaryHome.h"
@@ -20,7 +21,6 @@
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
 #include "engine/QuarzelSDKWrapper.h"
-#include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
@@ -395,13 +395,9 @@ void TestMainFramePrinterObcRun::greyChartPrintsAsTiffPages(OBCParametersView* p
 {
     const QString job = m_home.filePath(QStringLiteral("greys.ps"));
     page->printer()->cmykImage()->setSpoolCopy(job, true);
-    int dialogs = 0;
-    os::PrintDialogs::setAnswerer([&dialogs](os::PrintDialogs::Kind, QPrinter&) { return ++dialogs > 0; });
     auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
     QVERIFY(print && print->isEnabled());
-    print->click();
-    os::PrintDialogs::setAnswerer({});
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(clickAcceptingPrintDialogs(print), 1);
     const QStringList pages = page->printedPageFiles();
     QVERIFY(!pages.isEmpty());
     for (const QString& file : pages) {

@@ -8,6 +8,7 @@
 #include "support/CxfCoreOrder.h"
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
+#include "support/PrintButtonClick.h"
 #include "support/PrintedDialChart.h"
 #include "support/PrinterMainWindow.h"
 #include "support/PrinterProfileJudge.h"
@@ -19,7 +20,6 @@
 #include "cxf/CxfWrapper.h"
 #include "devices/DeviceCenter.h"
 #include "engine/TestChartWrapper.h"
-#include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
@@ -158,13 +158,9 @@ void TestMainFramePrinterRun::printChart(TavikTestChartView* page, const QString
 {
     page->createChartPrinter();
     page->chartPrinter()->cmykImage()->setSpoolCopy(job, true);
-    int dialogs = 0;
-    os::PrintDialogs::setAnswerer([&dialogs](os::PrintDialogs::Kind, QPrinter&) { return ++dialogs > 0; });
     auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
     QVERIFY(print && print->isEnabled());
-    print->click();
-    os::PrintDialogs::setAnswerer({});
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(clickAcceptingPrintDialogs(print), 1);
     QFile spooled(job);
     QVERIFY(spooled.open(QIODevice::ReadOnly));
     const QByteArray text = spooled.readAll();
