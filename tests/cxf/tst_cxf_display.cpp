@@ -13,6 +13,7 @@
 #include "cxf/CxfWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -208,13 +209,16 @@ void TestCxfDisplay::ambientMeasurementFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString expected;
     QVERIFY(CxfWrapper::instance()->serializeAmbientMeasurementToCxf(second, expected));
-    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+    // The documents carry the second they were written in, which may tick between the two.
+    const QRegularExpression stamp(QStringLiteral("<cc:CreationDate>[^<]*</cc:CreationDate>"));
+    const QString written = QString::fromUtf8(file.readAll());
+    QCOMPARE(QString(written).remove(stamp), expected.remove(stamp));
     file.close();
     // Nothing to describe, or nowhere to write: false, and the file there stays as it was.
     KcCT::MeasuredColorValue none(4, nullptr);
     QVERIFY(!saveAmbientMeasurementToCxfFile(none, path));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+    QCOMPARE(QString::fromUtf8(file.readAll()), written);
     QVERIFY(!saveAmbientMeasurementToCxfFile(second, folder.filePath(QStringLiteral("missing/Room.cxf"))));
 }
 
