@@ -17,6 +17,7 @@ class AssetsModel;
 class DisplayModelFactory;
 class HelpView;
 class LandingsView;
+class Logger;
 class LogMessageObserver;
 class ModelFactory;
 class PatchViewerHost;
@@ -224,6 +225,13 @@ private:
     bool isEditions() const;
     iPhotoButton* makeNavigationButton(const QString& image, const QString& pushedImage,
                                        const QString& caption);
+    void publishSelectorButtons();
+    static Logger* mainLog();
+
+    // What the window's parts share across the workflow switch and the help pane; one window per process.
+    static inline bool s_typeSwitching = false;
+    static inline bool s_helpShown = false;
+    static inline eWorkflowType s_enteredType = eWorkflowType::Unknown;
 
     std::unique_ptr<Ui::MainFrameForm> m_form;
     std::unique_ptr<PageRegistry> m_pages;

@@ -201,7 +201,9 @@ void KcDisplayMatchingParamsRelease(KcDisplayMatchingParamsRef params)
 void KcDisplayMatchingParamsSetRGBColorSpace(KcDisplayMatchingParamsRef params, int space, int* status)
 {
     guardedCall("KcDisplayMatchingParamsSetRGBColorSpace", status, [&] {
-        resolve<quarzel::display::MatchingParams>(params, "matching parameters").target().setRgbColorSpace(space);
+        resolve<quarzel::display::MatchingParams>(params, "matching parameters")
+            .target()
+            .setRgbColorSpace(space);
     });
 }
 
