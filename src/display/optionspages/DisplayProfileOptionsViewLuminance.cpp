@@ -141,12 +141,10 @@ void DisplayProfileOptionsView::showLuminanceMeasureMode()
     showLuminancePage(m_ui->fromMeasurementLumPage);
 }
 
-// No page hides the luminance details altogether.
+// No page hides the luminance details altogether, on their empty page.
 void DisplayProfileOptionsView::showLuminancePage(QWidget* page)
 {
-    if (page) {
-        m_ui->luminanceStackedWidget->setCurrentWidget(page);
-    }
+    m_ui->luminanceStackedWidget->setCurrentWidget(page ? page : m_ui->emptyLumPage);
     m_ui->luminanceStackedWidget->setVisible(page != nullptr);
 }
 

@@ -168,9 +168,19 @@ private slots:
             QCOMPARE(selectedText(&page, "luminanceComboBox"),
                      QStringLiteral("From Measurement (105 cd/m\u00B2)"));
             QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+            auto* details = page.findChild<QStackedWidget*>(QStringLiteral("luminanceStackedWidget"));
+            QCOMPARE(details->currentWidget()->objectName(), QStringLiteral("fromMeasurementLumPage"));
+            QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblFromLumMeasurementType"))->text(),
+                     QStringLiteral("...ambient light"));
             choose(&page, "luminanceComboBox", QStringLiteral("From Measurement (105 cd/m\u00B2)"));
             QCOMPARE(m_options.luminanceSourceType(), int(LuminanceCustom));
             QCOMPARE(m_options.luminance(), 105.0);
+            // Kept as a typed value, the measured luminance still shows as what was measured.
+            page.onUpdateView();
+            QCOMPARE(selectedText(&page, "luminanceComboBox"),
+                     QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QVERIFY(details->isVisible());
+            QCOMPARE(details->currentWidget()->objectName(), QStringLiteral("fromMeasurementLumPage"));
 
             choose(&page, "whitePointComboBox", QStringLiteral("Measure..."));
             QVERIFY(!page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
