@@ -8,7 +8,6 @@
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
-#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 
