@@ -230,8 +230,7 @@ void DisplayProfileOptionsView::fillMeasurementFileCombos()
         combo.box->clear();
         combo.box->addItems(names);
         if (combo.used) {
-            combo.box->setCurrentIndex(
-                qMax(0, combo.box->findText(QFileInfo(combo.stored).completeBaseName())));
+            selectStoredFile(combo.box, combo.stored);
         }
     }
 }
@@ -255,41 +254,6 @@ void DisplayProfileOptionsView::onLuminanceMeasured(double)
 void DisplayProfileOptionsView::onUpdateLuminanceComboBox(bool)
 {
     fillLuminanceCombo();
-}
-
-void DisplayProfileOptionsView::fillLuminanceCombo()
-{
-    LuminanceSourceTypes types;
-    const bool saved = !m_model->ambientMeasurementNames().isEmpty();
-    const bool easy = WorkflowModel::workflowType() == eWorkflowType::DisplayProfileEasy;
-    const bool measured = m_model->hasLuminanceMeasurement();
-    const DisplayProfileOptionsInfo* options = m_model->options();
-    QList<LuminanceItem> items = types.whiteLuminanceItems(saved, measured, easy);
-    if (measured) {
-        items.append({kLuminanceFromMeasurement, tr("From Measurement (") +
-                                                     QString::number(int(options->measuredLuminance())) +
-                                                     QStringLiteral(" cd/m\u00B2)")});
-    }
-    addItems(m_ui->luminanceComboBox, items);
-    int choice = WorkflowSettings::instance()->lastLuminanceTypeSelected();
-    if (m_measuringLuminance) {
-        choice = kMeasureAmbient;
-    } else if (options->luminanceSourceType() == LuminanceMeasuredSource) {
-        choice = kLuminanceFromMeasurement;
-    } else if (options->luminanceSourceType() == LuminanceNative) {
-        choice = kNativeLuminance;
-    } else if (options->luminanceSourceType() == LuminanceStandard) {
-        choice = presetIndexForLuminance(m_model->luminanceTruncated());
-    } else if (options->luminanceSourceType() == LuminanceStoredMeasurement) {
-        choice = kSavedLuminance;
-    } else if (options->luminanceSourceType() == LuminanceCustom) {
-        choice = kCustomLuminance;
-    }
-    if (m_ui->luminanceComboBox->findData(choice) < 0) {
-        choice = 4;
-    }
-    selectData(m_ui->luminanceComboBox, choice);
-    m_luminanceIndex = m_ui->luminanceComboBox->currentIndex();
 }
 
 void DisplayProfileOptionsView::fillContrastCombo()
@@ -335,6 +299,7 @@ void DisplayProfileOptionsView::onUpdateColorSpaceControls()
     m_ui->veltrimWidget->setVisible(display && Customization::instance()->offersFlareCorrection());
     m_ui->ambientLightControlWidget->setVisible(display &&
                                                 Customization::instance()->showsAmbientLightOptions());
+    applyColorSpaceWhitePoint();
 }
 
 void DisplayProfileOptionsView::onUpdateView()
@@ -358,9 +323,6 @@ void DisplayProfileOptionsView::onUpdateView()
     }
     if (options->contrastRatioType() == ContrastCustomBlackPoint) {
         showCustomBlackLuminance();
-    }
-    if (options->luminanceSourceType() == LuminanceCustom) {
-        m_ui->luminanceSliderGss->setValue(m_model->luminanceTruncated());
     }
     showMeasuredBlackLuminance();
     showWhiteSpinBoxes();
@@ -414,25 +376,29 @@ void DisplayProfileOptionsView::drawXyPlot()
 
 void DisplayProfileOptionsView::showDetails()
 {
-    const DisplayProfileOptionsInfo* options = m_model->options();
     showWhiteDetails();
-    m_ui->takeLumMeasurementPage->setVisible(m_measuringLuminance);
-    m_ui->measuredBlackPointPage->setVisible(options->contrastRatioType() == ContrastMeasuredBlackPoint);
-    const bool customLuminance = options->luminanceSourceType() == LuminanceCustom;
-    m_ui->customLuminanceLabel->setVisible(customLuminance);
-    m_ui->luminanceSliderGss->setVisible(customLuminance);
-    m_ui->measureLumPage->setVisible(options->luminanceSourceType() == LuminanceStoredMeasurement);
-    const int contrast = options->contrastRatioType();
-    m_ui->contrastRatioLabel->setVisible(contrast == ContrastCustomRatio);
-    m_ui->contrastRatioGss->setVisible(contrast == ContrastCustomRatio);
-    m_ui->lblCustomBlackPoint->setVisible(contrast == ContrastCustomBlackPoint);
-    m_ui->edCustomBlackPointLum->setVisible(contrast == ContrastCustomBlackPoint);
-    m_ui->fromPrinterProfilePage->setVisible(contrast == ContrastFromPrinterProfile);
-    if (contrast == ContrastFromPrinterProfile) {
+    showRecordedLuminance();
+    showContrastDetails();
+    updateSameAsWhiteWidget();
+}
+
+// The black point's detail page follows the record; the native and the standard black points have none.
+void DisplayProfileOptionsView::showContrastDetails()
+{
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const QMap<int, QWidget*> pageOfType = {{ContrastCustomRatio, m_ui->customRatioPage},
+                                            {ContrastFromPrinterProfile, m_ui->fromPrinterProfilePage},
+                                            {ContrastCustomBlackPoint, m_ui->customBlackPointPage},
+                                            {ContrastMeasuredBlackPoint, m_ui->measuredBlackPointPage}};
+    QWidget* page = pageOfType.value(options->contrastRatioType(), nullptr);
+    if (page) {
+        m_ui->contrastRatioStackedWidget->setCurrentWidget(page);
+    }
+    m_ui->contrastRatioStackedWidget->setVisible(page != nullptr);
+    if (page == m_ui->fromPrinterProfilePage) {
         listContrastProfiles();
         m_ui->lblExtractedContrastRatio->setText(QString::number(options->contrastRatio()));
     }
-    updateSameAsWhiteWidget();
 }
 
 void DisplayProfileOptionsView::targetsChanged()
@@ -562,6 +528,7 @@ void DisplayProfileOptionsView::on_luminanceComboBox_activated(int index)
         return;
     }
     m_luminanceIndex = index;
+    m_luminanceFromMeasurement = choice == kLuminanceFromMeasurement;
     // The choice and the luminance it gave are two things: each keeps a key of its own.
     WorkflowSettings* settings = WorkflowSettings::instance();
     settings->setLastLuminanceTypeSelected(choice);

@@ -15,6 +15,7 @@ class DisplayProfileOptionsForm;
 class ConfirmationMessage;
 class DisplayOptionsMeasuring;
 class DisplayProfileOptionsModel;
+class Logger;
 class QComboBox;
 class QScreen;
 struct LuminanceItem;
@@ -119,7 +120,10 @@ private:
     void onSetMeasuredWhitePoint();
     void onSetWhiteFromMeasurement();
     void fillMeasureModeCombos();
-    void applyWhiteChoice(int choice);
+    void setWhitePoint(int choice, bool updateSameAsWhite, bool notify);
+    void applyColorSpaceWhitePoint();
+    void applyColorSpaceIlluminant(int illuminant);
+    void showWhiteMeasureMode();
     void showWhiteDetails();
     void setWhiteFromTemperature(int kelvin);
     void applyWhiteXy(double x, double y);
@@ -133,6 +137,18 @@ private:
     void prepareWarmupReminder();
     void fillMeasurementFileCombos();
     void fillLuminanceCombo();
+    void showRecordedLuminance();
+    void setStandardLuminaceInComboBox(int lum);
+    void onSetLuminance(int lum);
+    void onSetNativeLuminance();
+    void onSetCustomLuminance(int lumCd);
+    void onSetMeasuredLuminance(const QString& filename);
+    void onSetSameAsWhiteLuminance();
+    void onSetLumFromMeasurement();
+    void showLuminanceMeasureMode();
+    void showLuminancePage(QWidget* page);
+    static void selectStoredFile(QComboBox* box, const QString& stored);
+    void showContrastDetails();
     void fillContrastCombo();
     void fillGammaCombo();
     void on_GammaComboBoxChanged(int index);
@@ -173,6 +189,7 @@ private:
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
     static void trace(const char* line);
+    static Logger* displayLog();
     void updateSameAsWhiteWidget();
     bool hasMeasuredWhite() const;
     void followWhiteLuminance();
@@ -188,6 +205,8 @@ private:
     DisplayProfileOptionsModel* m_model;
     QString m_title;
     int m_luminanceIndex = 0;
+    // The luminance was taken from the last measurement, and is kept as a typed value.
+    bool m_luminanceFromMeasurement = false;
     int m_contrastIndex = 0;
     std::unique_ptr<DisplayOptionsMeasuring> m_measuring;
     bool m_measuringWhite = false;

@@ -32,12 +32,13 @@ QSettings productStore()
     return QSettings(product->organizationName(), product->applicationName());
 }
 
-Logger* displayLog()
+} // namespace
+
+// Target changes and the page's errors go to the display log, so a support log shows them.
+Logger* DisplayProfileOptionsView::displayLog()
 {
     return loggerForFile(Customization::displayLogFileName());
 }
-
-} // namespace
 
 void DisplayProfileOptionsView::prepareWarmupReminder()
 {
@@ -79,6 +80,12 @@ void DisplayProfileOptionsView::showMeasuringPanel(int target, int measureMode)
 {
     m_measuringWhite = target == DisplayOptionsMeasuring::White;
     m_measuringLuminance = target == DisplayOptionsMeasuring::WhiteLuminance;
+    // The kept result is later shown with what was measured: the room, a second display or a paper.
+    if (m_measuringWhite) {
+        m_model->options()->setWhiteMeasurementMode(measureMode);
+    } else if (m_measuringLuminance) {
+        m_model->options()->setLuminanceMeasurementMode(measureMode);
+    }
     setControlsLockedForMeasuring(true);
     if (!m_measuring->start(DisplayOptionsMeasuring::Target(target), measureMode)) {
         displayLog()->error(TINTORRA_LOG_LOCATION,
@@ -272,9 +279,6 @@ void DisplayProfileOptionsView::updateSameAsWhiteWidget()
     const bool same = options->luminanceSourceType() == LuminanceWithAmbient;
     const QSignalBlocker blocker(m_ui->chkSameAsWhite);
     m_ui->chkSameAsWhite->setChecked(same);
-    if (same) {
-        m_ui->luminanceComboBox->setEnabled(false);
-    }
     // Displays that protect their screen may dim or flicker when driven brighter than 120 cd/m².
     m_ui->luminanceWarningWidget->setVisible(product->hidesBrightLuminancePresets() &&
                                              options->luminanceSourceType() != LuminanceNative &&

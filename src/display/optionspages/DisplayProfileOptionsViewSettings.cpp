@@ -253,6 +253,8 @@ bool DisplayProfileOptionsView::loadedSettings(bool loaded, const QString& path,
         onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
     }
     m_choicesRestored = true;
+    // A loaded typed luminance is the file's, not the last measurement's.
+    m_luminanceFromMeasurement = false;
     m_model->resetDisplayMeasurementInfo();
     onUpdateView();
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayProfileOptions, true);

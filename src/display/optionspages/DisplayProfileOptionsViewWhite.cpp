@@ -10,6 +10,8 @@
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "engine/QuarzelUtilities.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -131,7 +133,15 @@ void DisplayProfileOptionsView::onSetMeasuredWhitePoint()
 
 void DisplayProfileOptionsView::onSetWhiteFromMeasurement()
 {
+    showWhiteMeasureMode();
     setStandardWhiteInComboBox(kFromMeasurement);
+}
+
+// The page names what the instrument measured for the white; a mode it does not know shows no name.
+void DisplayProfileOptionsView::showWhiteMeasureMode()
+{
+    m_ui->lblFromMeasurementType->setText(DisplayProfileOptionsInfo::measurementSourceNames().value(
+        m_model->options()->whiteMeasurementMode()));
 }
 
 // The detail fields show the record's white in the form it was given.
@@ -161,7 +171,8 @@ void DisplayProfileOptionsView::showWhiteDetails()
     static const QMap<int, const char*> pageOfType = {{WhitePointDaylightTemperature, "colorTempPage"},
                                                       {WhitePointXy, "xyPage"},
                                                       {WhitePointUvPrime, "uvPrimePage"},
-                                                      {WhitePointStoredMeasurement, "measureWhitePage"}};
+                                                      {WhitePointStoredMeasurement, "measureWhitePage"},
+                                                      {WhitePointMeasuredSource, "fromMeasurementPage"}};
     const char* name = m_measuringWhite ? "takeMeasurementPage"
                                         : pageOfType.value(m_model->options()->whitePointType(), nullptr);
     QWidget* page = name ? m_ui->whitePointStackedWidget->findChild<QWidget*>(QLatin1String(name)) : nullptr;
@@ -173,10 +184,11 @@ void DisplayProfileOptionsView::showWhiteDetails()
 
 void DisplayProfileOptionsView::on_whitePointComboBox_activated(int index)
 {
-    applyWhiteChoice(m_ui->whitePointComboBox->itemData(index).toInt());
+    setWhitePoint(m_ui->whitePointComboBox->itemData(index).toInt(), true, true);
 }
 
-void DisplayProfileOptionsView::applyWhiteChoice(int choice)
+// A choice the page applies itself (notify false) is no new target: it keeps what was measured.
+void DisplayProfileOptionsView::setWhitePoint(int choice, bool updateSameAsWhite, bool notify)
 {
     if (choice == kCustomWhite) {
         return;
@@ -206,6 +218,7 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_projectorWhiteIndex = choice;
     } else if (choice == kFromMeasurement) {
         m_model->setWhitePointType(WhitePointMeasuredSource);
+        showWhiteMeasureMode();
     } else if (choice == kSavedWhite) {
         if (m_ui->cbWhitePointMeasurements->count() == 0) {
             return;
@@ -213,14 +226,60 @@ void DisplayProfileOptionsView::applyWhiteChoice(int choice)
         m_model->setWhitePointFromFile(m_ui->cbWhitePointMeasurements->currentText() +
                                        QStringLiteral(".cxf"));
     }
-    followWhiteLuminance();
+    if (updateSameAsWhite) {
+        followWhiteLuminance();
+    }
+    if (!notify) {
+        showDetails();
+        drawXyPlot();
+        return;
+    }
     trace("DisplayProfileOptionsView::setWhitePoint ====");
     targetsChanged();
 }
 
+// The fields show three decimals: a white they show only rounded keeps its exact value.
 void DisplayProfileOptionsView::applyWhiteXy(double x, double y)
 {
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const QList<double> white = options->whitePointValues();
+    const auto shownAs = [](double exact, double shown) { return qAbs(exact - shown) < 0.0005; };
+    if (options->whitePointType() == WhitePointXy && white.size() >= 3 && shownAs(white.at(1), x) &&
+        shownAs(white.at(2), y)) {
+        return;
+    }
     m_model->setWhitePointXy(x, y);
+}
+
+// A refresh applies an x, y or illuminant white of the record once more through its own choice; the
+// other kinds of white are shown by the refill and need nothing here. While the white is measured the
+// choice would end the measurement, so it waits for the result.
+void DisplayProfileOptionsView::applyColorSpaceWhitePoint()
+{
+    if (m_measuringWhite) {
+        return;
+    }
+    const DisplayProfileOptionsInfo* options = m_model->options();
+    const int type = options->whitePointType();
+    if (type == WhitePointXy) {
+        showWhiteSpinBoxes();
+        onSetWhitePointXy();
+        setWhitePoint(kXyWhite, false, false);
+    } else if (type == WhitePointCieIlluminant) {
+        applyColorSpaceIlluminant(options->illuminantIndex());
+    } else if (type < WhitePointDaylightTemperature || type > WhitePointMeasuredSource) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown white point type."));
+    }
+}
+
+void DisplayProfileOptionsView::applyColorSpaceIlluminant(int illuminant)
+{
+    if (illuminant < 0 || illuminant > 3) {
+        displayLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Unknown CIE illuminant."));
+        return;
+    }
+    setStandardWhiteInComboBox(illuminant);
+    setWhitePoint(illuminant, false, false);
 }
 
 // A projector run remembers the illuminant as its white choice for the next run.

@@ -126,6 +126,9 @@ private slots:
         QVERIFY(!page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("deviceStatusForLuminance"))->isVisible());
         QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("Measure Ambient..."));
+        auto* details = page.findChild<QStackedWidget*>(QStringLiteral("luminanceStackedWidget"));
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->currentWidget()->objectName(), QStringLiteral("takeLumMeasurementPage"));
         QCOMPARE(lock.count(), 1);
         QCOMPARE(lock.first().first().toBool(), true);
         QPushButton* cancel = panelButton(&page, "cancelDeviceConnectionButton");
@@ -134,6 +137,7 @@ private slots:
         QCOMPARE(m_options.luminanceSourceType(), int(LuminanceStandard));
         QCOMPARE(selectedText(&page, "luminanceComboBox"), QStringLiteral("120 cd/m\u00B2"));
         QCOMPARE(right->currentWidget()->objectName(), QStringLiteral("shoeSolePage"));
+        QVERIFY(!details->isVisible());
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
         QCOMPARE(lock.last().first().toBool(), false);
     }
@@ -164,9 +168,19 @@ private slots:
             QCOMPARE(selectedText(&page, "luminanceComboBox"),
                      QStringLiteral("From Measurement (105 cd/m\u00B2)"));
             QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
+            auto* details = page.findChild<QStackedWidget*>(QStringLiteral("luminanceStackedWidget"));
+            QCOMPARE(details->currentWidget()->objectName(), QStringLiteral("fromMeasurementLumPage"));
+            QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblFromLumMeasurementType"))->text(),
+                     QStringLiteral("...ambient light"));
             choose(&page, "luminanceComboBox", QStringLiteral("From Measurement (105 cd/m\u00B2)"));
             QCOMPARE(m_options.luminanceSourceType(), int(LuminanceCustom));
             QCOMPARE(m_options.luminance(), 105.0);
+            // Kept as a typed value, the measured luminance still shows as what was measured.
+            page.onUpdateView();
+            QCOMPARE(selectedText(&page, "luminanceComboBox"),
+                     QStringLiteral("From Measurement (105 cd/m\u00B2)"));
+            QVERIFY(details->isVisible());
+            QCOMPARE(details->currentWidget()->objectName(), QStringLiteral("fromMeasurementLumPage"));
 
             choose(&page, "whitePointComboBox", QStringLiteral("Measure..."));
             QVERIFY(!page.findChild<QWidget*>(QStringLiteral("luminanceComboBox"))->isEnabled());
