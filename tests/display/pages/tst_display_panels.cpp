@@ -2,6 +2,7 @@
 // built from, which readings each kind of patch accepts, and how a reading is saved under a name the
 // user gives.
 #include "display/pages/BlackLuminanceMeasureDelegate.h"
+#include "display/pages/OculanSecondDisplay.h"
 #include "display/pages/TintorraDisplayMeasurement.h"
 #include "display/pages/WhiteLuminanceMeasureDelegate.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
@@ -70,6 +71,8 @@ private slots:
     void formPagesInOrder();
     void formTextsAndPictures_data();
     void formTextsAndPictures();
+    void delegateNamesThePatch_data();
+    void delegateNamesThePatch();
     void delegatesJudgeReadings_data();
     void delegatesJudgeReadings();
     void saveAs_data();
@@ -185,6 +188,40 @@ void TestDisplayPanels::formTextsAndPictures()
     } else {
         QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
     }
+    delete panel.statusControl();
+}
+
+void TestDisplayPanels::delegateNamesThePatch_data()
+{
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<QString>("instructionText");
+    QTest::addColumn<QString>("shownButton");
+    QTest::addColumn<QString>("shownInstruction");
+    const QString formInstruction =
+        QStringLiteral("Click the White Patch button and drag the white patch window to the target display. "
+                       "Mount the device "
+                       "in the center of the white patch window and click the Measure button.");
+    QTest::newRow("a black patch") << "Black Patch..."
+                                   << "Measure the black patch."
+                                   << "Black Patch..."
+                                   << "Measure the black patch.";
+    QTest::newRow("no texts of its own") << QString() << QString() << "White Patch..." << formInstruction;
+}
+
+// The host's delegate names the patch it wants measured; without texts of its own the form's stay.
+void TestDisplayPanels::delegateNamesThePatch()
+{
+    QFETCH(QString, buttonText);
+    QFETCH(QString, instructionText);
+    QFETCH(QString, shownButton);
+    QFETCH(QString, shownInstruction);
+    WhitePatchMeasureDelegate delegate;
+    delegate.buttonText = buttonText;
+    delegate.instructionText = instructionText;
+    OculanSecondDisplay panel;
+    panel.setMeasureDelegate(&delegate);
+    QCOMPARE(panel.whitePatchButton()->text(), shownButton);
+    QCOMPARE(panel.measureText()->text(), shownInstruction);
     delete panel.statusControl();
 }
 
