@@ -11,40 +11,24 @@
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/TavikDeviceController.h"
 #include "profilepages/ChromaticityWidget.h"
+#include "profilepages/ProfilePageResources.h"
 #include "services/Customization.h"
 #include "widgets/ModalAnswerer.h"
 #include "widgets/NativeMessageBox.h"
+#include "widgets/ProductImages.h"
+
+#include "ui_OculanDisplayMeasurementBaseForm.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-
-QWidget* page(const QString& name, QStackedWidget* stack)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(name);
-    // The panel sits inside the page's own margins.
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(widget);
-    return widget;
-}
-
-QPushButton* button(const QString& name, const QString& text)
-{
-    auto* widget = new QPushButton(text);
-    widget->setObjectName(name);
-    return widget;
-}
 
 const std::string& colorTavikName()
 {
@@ -58,91 +42,127 @@ DeviceDisplayMeasurementBase::DeviceDisplayMeasurementBase(bool inWorkflowType3,
                                                            CorvaneDevice::DeviceStatusControlBase* status,
                                                            std::string deviceName, QWidget* parent)
     : QWidget(parent), m_inWorkflowType3(inWorkflowType3), m_isWhite(isWhite),
-      m_deviceName(std::move(deviceName)), m_status(status), m_deviceStack(new QStackedWidget),
-      m_cancelConnection(button(QStringLiteral("cancelDeviceConnectionButton"), tr("Cancel"))),
-      m_calibrate(button(QStringLiteral("calibrateButton"), tr("Calibrate"))),
-      m_cancelCalibration(button(QStringLiteral("cancelCalibrationButton"), tr("Cancel"))),
-      m_measure(button(QStringLiteral("measureButton"), tr("Measure"))),
-      m_keep(button(QStringLiteral("keepMeasurementButton"), tr("Keep Measurement"))),
-      m_save(button(QStringLiteral("saveButton"), tr("Save As..."))),
-      m_cancelMeasurement(button(QStringLiteral("cancelMeasurementButton"), tr("Cancel"))),
-      m_errorMeasure(new QWidget), m_chromaticity(new ChromaticityWidget)
+      m_deviceName(std::move(deviceName)), m_status(status), m_form(new Ui::OculanDisplayMeasurementBaseForm)
 {
+    // The form's pictures come from the bundles of the pages, the profile pages and the product.
     initDisplayPageResources();
-    m_deviceStack->setObjectName(QStringLiteral("deviceStackedWidget"));
+    initProfilePageResources();
+    ProductImages::registerResources();
+    m_form->setupUi(this);
+    m_form->tavikCalReflWidget->setWidget(m_form->tavikCalibrationWidget);
     // Only the shown page claims room, so the panel is as small as what it shows.
-    connect(m_deviceStack, &QStackedWidget::currentChanged, this, [this](int current) {
-        for (int i = 0; i < m_deviceStack->count(); ++i) {
+    QStackedWidget* stack = m_form->deviceStackedWidget;
+    connect(stack, &QStackedWidget::currentChanged, this, [stack](int current) {
+        for (int i = 0; i < stack->count(); ++i) {
             const QSizePolicy::Policy policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            m_deviceStack->widget(i)->setSizePolicy(policy, policy);
+            stack->widget(i)->setSizePolicy(policy, policy);
         }
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_8"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_deviceStack);
-
-    m_connectionPage = page(QStringLiteral("connectionPage"), m_deviceStack);
-    auto* connectText = new QLabel(tr("Please connect a measurement device to your computer."));
-    connectText->setObjectName(QStringLiteral("label_2"));
-    connectText->setWordWrap(true);
-    m_connectionPage->layout()->addWidget(connectText);
-    m_connectionPage->layout()->addWidget(m_cancelConnection);
-
-    m_calibrationPage = page(QStringLiteral("calibrationPage"), m_deviceStack);
-    m_calibrationStack = new QStackedWidget;
-    m_calibrationStack->setObjectName(QStringLiteral("calibrationStackedWidget"));
-    for (const char* name :
-         {"ambientPage", "tavikCalibrationPage", "secondDisplayPage", "paperInBoothPage"}) {
-        page(QLatin1String(name), m_calibrationStack);
-    }
-    m_calibrationStack->setCurrentWidget(calibrationStackPage(QStringLiteral("paperInBoothPage")));
-    m_calibrationPage->layout()->addWidget(m_calibrationStack);
-    auto* calibrationRow = new QHBoxLayout;
-    calibrationRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    calibrationRow->addWidget(m_calibrate);
-    calibrationRow->addWidget(m_cancelCalibration);
-    static_cast<QVBoxLayout*>(m_calibrationPage->layout())->addLayout(calibrationRow);
-
-    m_measurementPage = page(QStringLiteral("measurementPage"), m_deviceStack);
-    m_chromaticity->setObjectName(QStringLiteral("chromaticityWidget"));
-    m_chromaticity->setMinimumSize(200, 200);
-    m_measurementPage->layout()->addWidget(m_chromaticity);
-    m_measurementPage->layout()->addWidget(m_measure);
-    m_errorMeasure->setObjectName(QStringLiteral("errMeasureWidget"));
-    auto* errorLayout = new QHBoxLayout(m_errorMeasure);
-    auto* errorText = new QLabel(
-        tr("Invalid measurement. Please ensure that the device is positioned correctly and measure again."));
-    errorText->setObjectName(QStringLiteral("errMeasureLabel"));
-    errorText->setWordWrap(true);
-    errorLayout->addWidget(errorText);
-    m_measurementPage->layout()->addWidget(m_errorMeasure);
-    auto* keepRow = new QHBoxLayout;
-    keepRow->setObjectName(QStringLiteral("horizontalLayout"));
-    keepRow->addWidget(m_save);
-    keepRow->addWidget(m_keep);
-    keepRow->addWidget(m_cancelMeasurement);
-    static_cast<QVBoxLayout*>(m_measurementPage->layout())->addLayout(keepRow);
-    m_errorMeasure->hide();
+    // Until the instrument's controller has spoken, the panel asks for an instrument.
+    stack->setCurrentWidget(m_form->connectionPage);
+    m_form->errMeasureWidget->hide();
+    // The ambient page's extra picture and its warning are for the panels that need them to show.
+    m_form->instructionLbl->hide();
+    m_form->noAmbientWidget->hide();
 }
 
 DeviceDisplayMeasurementBase::~DeviceDisplayMeasurementBase()
 {
     DeviceDisplayMeasurementBase::disconnectDevice();
+    delete m_form;
+}
+
+QStackedWidget* DeviceDisplayMeasurementBase::deviceStack() const
+{
+    return m_form->deviceStackedWidget;
+}
+
+QWidget* DeviceDisplayMeasurementBase::connectionPage() const
+{
+    return m_form->connectionPage;
+}
+
+QWidget* DeviceDisplayMeasurementBase::calibrationPage() const
+{
+    return m_form->calibrationPage;
+}
+
+QWidget* DeviceDisplayMeasurementBase::measurementPage() const
+{
+    return m_form->measurementPage;
+}
+
+QWidget* DeviceDisplayMeasurementBase::errorPage() const
+{
+    return m_form->errorPage;
+}
+
+QStackedWidget* DeviceDisplayMeasurementBase::calibrationStack() const
+{
+    return m_form->calibrationStackedWidget;
 }
 
 QWidget* DeviceDisplayMeasurementBase::calibrationStackPage(const QString& name) const
 {
-    return m_calibrationStack->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    return m_form->calibrationStackedWidget->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QStackedWidget* DeviceDisplayMeasurementBase::measurementStack() const
+{
+    return m_form->measurementStackedWidget;
+}
+
+QWidget* DeviceDisplayMeasurementBase::shoeSolePage() const
+{
+    return m_form->shoeSolePage;
+}
+
+QWidget* DeviceDisplayMeasurementBase::measurementStackPage(const QString& name) const
+{
+    return m_form->measurementStackedWidget->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QPushButton* DeviceDisplayMeasurementBase::calibrateButton() const
+{
+    return m_form->calibrateButton;
+}
+
+QPushButton* DeviceDisplayMeasurementBase::cancelCalibrationButton() const
+{
+    return m_form->cancelCalibrationButton;
+}
+
+QPushButton* DeviceDisplayMeasurementBase::measureButton() const
+{
+    return m_form->measureButton;
+}
+
+QPushButton* DeviceDisplayMeasurementBase::keepButton() const
+{
+    return m_form->keepMeasurementButton;
+}
+
+QPushButton* DeviceDisplayMeasurementBase::saveButton() const
+{
+    return m_form->saveButton;
+}
+
+QWidget* DeviceDisplayMeasurementBase::errorMeasureWidget() const
+{
+    return m_form->errMeasureWidget;
+}
+
+ChromaticityWidget* DeviceDisplayMeasurementBase::chromaticity() const
+{
+    return m_form->chromaticityWidget;
 }
 
 void DeviceDisplayMeasurementBase::preparePanel()
 {
-    m_save->setEnabled(m_measurementValid);
-    m_keep->setEnabled(m_measurementValid);
-    m_save->setVisible(!m_inWorkflowType3 && (!m_delegate || m_delegate->isSaveAllowed()));
-    m_deviceStack->show();
+    saveButton()->setEnabled(m_measurementValid);
+    keepButton()->setEnabled(m_measurementValid);
+    saveButton()->setVisible(!m_inWorkflowType3 && (!m_delegate || m_delegate->isSaveAllowed()));
+    deviceStack()->show();
     m_measurement.clear();
 }
 
@@ -169,6 +189,7 @@ void DeviceDisplayMeasurementBase::connectDevice()
     }
     wireButtons(true);
     m_connected = true;
+    m_releasedForFocus = false;
 }
 
 // A listener that joins an instrument already plugged, calibrated and turned hears only that it is
@@ -185,6 +206,7 @@ void DeviceDisplayMeasurementBase::reportCurrentState(CorvaneDevice::DeviceContr
 
 void DeviceDisplayMeasurementBase::disconnectDevice()
 {
+    m_releasedForFocus = false;
     if (!m_connected) {
         return;
     }
@@ -201,32 +223,40 @@ void DeviceDisplayMeasurementBase::disconnectDevice()
     m_connected = false;
 }
 
+QList<QPushButton*> DeviceDisplayMeasurementBase::cancelButtons() const
+{
+    return {m_form->cancelMeasurementButton, m_form->cancelCalibrationButton,
+            m_form->cancelSingleAmbientButton, m_form->cancelDeviceConnectionButton};
+}
+
+// Only the panel's own connections go: a family's handlers on the same buttons stay.
 void DeviceDisplayMeasurementBase::wireButtons(bool on)
 {
     using Base = DeviceDisplayMeasurementBase;
-    if (!on) {
-        for (QPushButton* widget :
-             {m_measure, m_keep, m_save, m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
-            widget->disconnect(this);
+    const auto wire = [this, on](QPushButton* button, void (Base::*slot)()) {
+        if (on) {
+            connect(button, &QPushButton::clicked, this, slot);
+        } else {
+            disconnect(button, &QPushButton::clicked, this, slot);
         }
-        return;
+    };
+    wire(m_form->measureButton, &Base::onTakeMeasurement);
+    wire(m_form->saveButton, &Base::onSave);
+    wire(m_form->keepMeasurementButton, &Base::onKeepMeasurementClicked);
+    for (QPushButton* button : cancelButtons()) {
+        wire(button, &Base::onCancel);
     }
-    connect(m_measure, &QPushButton::clicked, this, &Base::onTakeMeasurement);
-    connect(m_keep, &QPushButton::clicked, this, &Base::onKeepMeasurementClicked);
-    connect(m_save, &QPushButton::clicked, this, &Base::onSave);
-    for (QPushButton* widget : {m_cancelMeasurement, m_cancelCalibration, m_cancelConnection}) {
-        connect(widget, &QPushButton::clicked, this, &Base::onCancel);
-    }
+    wire(m_form->whitePatchButton, &Base::onWhitePatch);
 }
 
 void DeviceDisplayMeasurementBase::setCancelButtonVisible(bool visible)
 {
-    m_cancelConnection->setVisible(visible);
+    m_form->cancelDeviceConnectionButton->setVisible(visible);
 }
 
 bool DeviceDisplayMeasurementBase::isCancelButtonVisible() const
 {
-    return !m_cancelConnection->isHidden();
+    return !m_form->cancelDeviceConnectionButton->isHidden();
 }
 
 void DeviceDisplayMeasurementBase::deviceOnline(CorvaneDevice::DeviceController* controller)
@@ -238,7 +268,7 @@ void DeviceDisplayMeasurementBase::deviceOnline(CorvaneDevice::DeviceController*
 void DeviceDisplayMeasurementBase::deviceOffline()
 {
     m_status->showNoDevice();
-    m_deviceStack->setCurrentWidget(m_connectionPage);
+    deviceStack()->setCurrentWidget(connectionPage());
     emit sgDeviceCalibrationChanged(false);
     emit sgDeviceOnline(false);
     QApplication::restoreOverrideCursor();
@@ -247,9 +277,9 @@ void DeviceDisplayMeasurementBase::deviceOffline()
 void DeviceDisplayMeasurementBase::setMeasurementValid(bool valid)
 {
     m_measurementValid = valid;
-    m_errorMeasure->setVisible(!valid);
-    m_save->setEnabled(valid);
-    m_keep->setEnabled(valid);
+    errorMeasureWidget()->setVisible(!valid);
+    saveButton()->setEnabled(valid);
+    keepButton()->setEnabled(valid);
 }
 
 void DeviceDisplayMeasurementBase::onTakeMeasurement()
@@ -280,9 +310,19 @@ double DeviceDisplayMeasurementBase::recommendedLuminance(double illuminance)
     return std::max(0.13 * illuminance + 40.0, 80.0);
 }
 
+// The delegate names the patch it wants measured, a black one for instance.
 void DeviceDisplayMeasurementBase::setMeasureDelegate(DisplayPatchMeasureDelegate* delegate)
 {
     m_delegate = delegate;
+    if (!delegate) {
+        return;
+    }
+    if (!delegate->buttonText.isEmpty()) {
+        m_form->whitePatchButton->setText(delegate->buttonText);
+    }
+    if (!delegate->instructionText.isEmpty()) {
+        m_form->secondDisplayMeasureInstructionsLabel->setText(delegate->instructionText);
+    }
 }
 
 bool DeviceDisplayMeasurementBase::acceptsReading(KcCT::ColorValue* yxy) const
@@ -355,6 +395,39 @@ void DeviceDisplayMeasurementBase::onCancel()
 {
     emit sgCancelled(false);
     disconnectDevice();
+}
+
+void DeviceDisplayMeasurementBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_focusHooked) {
+        connect(qApp, &QApplication::focusChanged, this, &DeviceDisplayMeasurementBase::onFocusChanged);
+        m_focusHooked = true;
+    }
+}
+
+void DeviceDisplayMeasurementBase::hideEvent(QHideEvent* event)
+{
+    if (m_focusHooked) {
+        disconnect(qApp, &QApplication::focusChanged, this, &DeviceDisplayMeasurementBase::onFocusChanged);
+        m_focusHooked = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+// The instrument is the user's while another program has the focus; the panel takes it back, and
+// asks it to tell its state again, when the focus returns to the panel's window. The focus arriving
+// in another window of the application, such as a full-screen measuring window that steers the
+// instrument itself, leaves the instrument to that window.
+void DeviceDisplayMeasurementBase::onFocusChanged(QWidget* oldWidget, QWidget* newWidget)
+{
+    if (!oldWidget && newWidget && m_releasedForFocus && newWidget->window() == window()) {
+        connectDevice();
+        resetDeviceState();
+    } else if (oldWidget && !newWidget && m_connected) {
+        disconnectDevice();
+        m_releasedForFocus = true;
+    }
 }
 
 namespace {

@@ -15,12 +15,17 @@ class QStackedWidget;
 namespace CorvaneDevice {
 class DeviceStatusControlBase;
 }
+namespace Ui {
+class OculanDisplayMeasurementBaseForm;
+}
 
 // The embeddable panel that takes one measurement with the chosen instrument
 // and follows the instrument through its states: not connected, to be
 // calibrated, ready. A family of subclasses exists per instrument; this base
-// holds the pages, the held value and the listener registration, which lasts
-// exactly from connectDevice to disconnectDevice.
+// holds the pages of its form, the held value and the listener registration,
+// which lasts exactly from connectDevice to disconnectDevice. While the panel
+// is shown it follows the application's focus: it lets go of the instrument
+// when the application loses the focus and takes it back when it returns.
 class DeviceDisplayMeasurementBase : public QWidget, public CorvaneDevice::OculanDeviceControllerListener
 {
     Q_OBJECT
@@ -66,6 +71,13 @@ public:
     bool isMeasurementValid() const { return m_measurementValid; }
     const KcCT::MeasuredColorValue& measurement() const { return m_measurement; }
     const std::string& deviceName() const { return m_deviceName; }
+    bool isFollowingFocus() const { return m_focusHooked; }
+
+    QStackedWidget* measurementStack() const;
+    QWidget* shoeSolePage() const;
+    // A page of the measurement stack by its name, such as "illuminantPage".
+    QWidget* measurementStackPage(const QString& name) const;
+    QWidget* errorPage() const;
 
     // The callbacks the families do not need.
     void deviceControllerDidChangeAttributes(CorvaneDevice::DeviceController*,
@@ -90,8 +102,14 @@ protected slots:
     virtual void onKeepMeasurementClicked();
     virtual void onSave();
     virtual void onCancel();
+    virtual void onWhitePatch() {}
+    virtual void onWhitePatchFinished(int) {}
+    virtual void onFocusChanged(QWidget* oldWidget, QWidget* newWidget);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    const Ui::OculanDisplayMeasurementBaseForm& form() const { return *m_form; }
     void deviceOffline();
     void setMeasurementValid(bool valid);
     // The delegate's verdict on a reading given as Y, x, y; without a delegate nothing is kept.
@@ -101,25 +119,26 @@ protected:
     void applyAmbientRule();
     KcCT::MeasuredColorValue& heldMeasurement() { return m_measurement; }
 
-    QStackedWidget* deviceStack() const { return m_deviceStack; }
-    QWidget* connectionPage() const { return m_connectionPage; }
-    QWidget* calibrationPage() const { return m_calibrationPage; }
-    QWidget* measurementPage() const { return m_measurementPage; }
+    QStackedWidget* deviceStack() const;
+    QWidget* connectionPage() const;
+    QWidget* calibrationPage() const;
+    QWidget* measurementPage() const;
     // The calibration pages, one per task: "ambientPage", "tavikCalibrationPage", "secondDisplayPage"
     // and "paperInBoothPage".
-    QStackedWidget* calibrationStack() const { return m_calibrationStack; }
+    QStackedWidget* calibrationStack() const;
     QWidget* calibrationStackPage(const QString& name) const;
-    QPushButton* calibrateButton() const { return m_calibrate; }
-    QPushButton* cancelCalibrationButton() const { return m_cancelCalibration; }
-    QPushButton* measureButton() const { return m_measure; }
-    QPushButton* keepButton() const { return m_keep; }
-    QPushButton* saveButton() const { return m_save; }
-    QWidget* errorMeasureWidget() const { return m_errorMeasure; }
-    ChromaticityWidget* chromaticity() const { return m_chromaticity; }
+    QPushButton* calibrateButton() const;
+    QPushButton* cancelCalibrationButton() const;
+    QPushButton* measureButton() const;
+    QPushButton* keepButton() const;
+    QPushButton* saveButton() const;
+    QWidget* errorMeasureWidget() const;
+    ChromaticityWidget* chromaticity() const;
 
 private:
     void reportCurrentState(CorvaneDevice::DeviceController* controller);
     void wireButtons(bool on);
+    QList<QPushButton*> cancelButtons() const;
     bool askSavePath(QString& path);
 
     bool m_inWorkflowType3;
@@ -131,18 +150,9 @@ private:
     QString m_savedFileName;
     KcCT::MeasuredColorValue m_measurement;
     CorvaneDevice::DeviceStatusControlBase* m_status;
-    QStackedWidget* m_deviceStack;
-    QWidget* m_connectionPage;
-    QWidget* m_calibrationPage;
-    QWidget* m_measurementPage;
-    QStackedWidget* m_calibrationStack;
-    QPushButton* m_cancelConnection;
-    QPushButton* m_calibrate;
-    QPushButton* m_cancelCalibration;
-    QPushButton* m_measure;
-    QPushButton* m_keep;
-    QPushButton* m_save;
-    QPushButton* m_cancelMeasurement;
-    QWidget* m_errorMeasure;
-    ChromaticityWidget* m_chromaticity;
+    Ui::OculanDisplayMeasurementBaseForm* m_form;
+    bool m_focusHooked = false;
+    // The focus loss let go of the instrument, so the focus's return takes it back; a panel its host
+    // detached, or that was never attached, stays detached.
+    bool m_releasedForFocus = false;
 };

@@ -3,18 +3,17 @@
 #include "profilepages/SpectralCurvePlot.h"
 #include "widgets/ReflectionContainerWidget.h"
 
-#include <QLayout>
 #include <QWidget>
 
 #include <algorithm>
 
 IlluminantSpectrum::IlluminantSpectrum(QWidget* page)
-    : m_container(new ReflectionContainerWidget), m_plot(new SpectralCurvePlot)
+    : m_container(page->findChild<ReflectionContainerWidget*>(QStringLiteral("_reflectionContainerWidget"))),
+      m_plot(new SpectralCurvePlot)
 {
+    Q_ASSERT(m_container);
     m_plot->setPlotType(2, false);
-    m_container->setObjectName(QStringLiteral("_reflectionContainerWidget"));
     m_container->setWidget(m_plot);
-    page->layout()->addWidget(m_container);
 }
 
 void IlluminantSpectrum::clear()

@@ -8,7 +8,7 @@ class ReflectionContainerWidget;
 class SpectralCurvePlot;
 
 // The spectrum of a measured light on a single-shot panel's illuminant page, drawn against the
-// brightest value drawn so far. The page owns the plot and its reflection container.
+// brightest value drawn so far, in the page's reflection container, which owns the plot.
 class IlluminantSpectrum
 {
 public:

@@ -10,7 +10,6 @@ LumettoPaperInBooth::LumettoPaperInBooth(bool inWorkflowType3, bool isWhite, QWi
                                     QStringLiteral(":/deviceimages/Lumetto/Lumetto-WhitePaper_sm.png"),
                                     parent)
 {
-    measureText()->setObjectName(QStringLiteral("boothMeasureInstructionsLabel"));
     measureText()->setText(taskInstruction());
 }
 

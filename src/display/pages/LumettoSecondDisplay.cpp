@@ -6,25 +6,26 @@
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"
 
+#include "ui_OculanDisplayMeasurementBaseForm.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 LumettoSecondDisplay::LumettoSecondDisplay(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : LumettoDisplayMeasurementBase(inWorkflowType3, isWhite, QStringLiteral("secondDisplay"),
                                     QStringLiteral(":/deviceimages/Lumetto/Lumetto-DisplayCal_White_sm.png"),
-                                    parent),
-      m_whitePatchButton(new QPushButton(tr("White Patch...")))
+                                    parent)
 {
-    m_whitePatchButton->setObjectName(QStringLiteral("whitePatchButton"));
-    instructionMeasurePage()->layout()->addWidget(m_whitePatchButton);
     measureText()->setText(taskInstruction());
-    connect(m_whitePatchButton, &QPushButton::clicked, this, &LumettoSecondDisplay::onWhitePatch);
+}
+
+QPushButton* LumettoSecondDisplay::whitePatchButton() const
+{
+    return form().whitePatchButton;
 }
 
 LumettoSecondDisplay::~LumettoSecondDisplay()

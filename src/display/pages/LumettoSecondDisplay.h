@@ -19,13 +19,13 @@ public:
     void showMeasurementPage() override;
     void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
                                        const std::string& mode) override;
-    QPushButton* whitePatchButton() const { return m_whitePatchButton; }
+    QPushButton* whitePatchButton() const;
     QDialog* whitePatchWindow() const { return m_whitePatch; }
 
 protected slots:
-    void onWhitePatch();
+    void onWhitePatch() override;
     void onTakeMeasurement() override;
-    void onWhitePatchFinished(int result);
+    void onWhitePatchFinished(int result) override;
 
 protected:
     QString taskInstruction() const override;
@@ -35,6 +35,5 @@ protected:
 private:
     bool patchWindowShown() const;
 
-    QPushButton* m_whitePatchButton;
     QDialog* m_whitePatch = nullptr;
 };

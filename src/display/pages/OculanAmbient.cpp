@@ -1,11 +1,11 @@
 #include "display/pages/OculanAmbient.h"
 
+#include "ui_OculanDisplayMeasurementBaseForm.h"
+
 #include "CorvaneDevice.h"
 #include "devices/OculanDeviceController.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -17,19 +17,8 @@ constexpr int kXyz = 0;
 
 OculanAmbient::OculanAmbient(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : OculanDisplayMeasurementBase(inWorkflowType3, isWhite, QStringLiteral("ambient"), parent),
-      m_noAmbient(new QWidget)
+      m_noAmbient(form().noAmbientWidget)
 {
-    m_noAmbient->setObjectName(QStringLiteral("noAmbientWidget"));
-    auto* row = new QHBoxLayout(m_noAmbient);
-    auto* warning = new QLabel;
-    warning->setPixmap(QPixmap(QStringLiteral(":/warning.png")));
-    row->addWidget(warning);
-    auto* text = new QLabel(tr("This device does not support ambient measurements."));
-    text->setObjectName(QStringLiteral("noAmbientLabel"));
-    text->setWordWrap(true);
-    row->addWidget(text, 1);
-    instructionMeasurePage()->layout()->addWidget(m_noAmbient);
-    m_noAmbient->hide();
 }
 
 std::string OculanAmbient::requiredMode() const

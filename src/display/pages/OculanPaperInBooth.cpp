@@ -8,10 +8,6 @@
 OculanPaperInBooth::OculanPaperInBooth(bool inWorkflowType3, bool isWhite, QWidget* parent)
     : OculanDisplayMeasurementBase(inWorkflowType3, isWhite, QStringLiteral("paperInBooth"), parent)
 {
-    calibrationText()->setObjectName(QStringLiteral("boothInstructionsLabel"));
-    measureText()->setObjectName(QStringLiteral("boothMeasureInstructionsLabel"));
-    measureText()->setText(tr("Place your paper in the light booth. Point your device at the paper and click "
-                              "the Measure button."));
 }
 
 std::string OculanPaperInBooth::requiredMode() const

@@ -1,26 +1,17 @@
 #include "display/pages/OculanSecondDisplay.h"
-#include "display/pages/DisplayPatchMeasureDelegate.h"
 
 #include "CorvaneDevice.h"
 
+#include "ui_OculanDisplayMeasurementBaseForm.h"
+
 #include <QDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 OculanSecondDisplay::OculanSecondDisplay(bool inWorkflowType3, bool isWhite, QWidget* parent)
-    : OculanDisplayMeasurementBase(inWorkflowType3, isWhite, QStringLiteral("secondDisplay"), parent),
-      m_whitePatchButton(new QPushButton(tr("White Patch...")))
+    : OculanDisplayMeasurementBase(inWorkflowType3, isWhite, QStringLiteral("secondDisplay"), parent)
 {
-    m_whitePatchButton->setObjectName(QStringLiteral("whitePatchButton"));
-    instructionMeasurePage()->layout()->addWidget(m_whitePatchButton);
-    measureText()->setText(
-        tr("Click the White Patch button and drag the white patch window to the target "
-           "display. Mount the device in the center of the white patch window and click the "
-           "Measure button."));
-    connect(m_whitePatchButton, &QPushButton::clicked, this, &OculanSecondDisplay::onWhitePatch);
 }
 
 OculanSecondDisplay::~OculanSecondDisplay()
@@ -31,18 +22,9 @@ OculanSecondDisplay::~OculanSecondDisplay()
     }
 }
 
-// The host's delegate names the patch it wants measured, a black one for instance.
-void OculanSecondDisplay::preparePanel()
+QPushButton* OculanSecondDisplay::whitePatchButton() const
 {
-    if (DisplayPatchMeasureDelegate* delegate = measureDelegate()) {
-        if (!delegate->buttonText.isEmpty()) {
-            m_whitePatchButton->setText(delegate->buttonText);
-        }
-        if (!delegate->instructionText.isEmpty()) {
-            measureText()->setText(delegate->instructionText);
-        }
-    }
-    OculanDisplayMeasurementBase::preparePanel();
+    return form().whitePatchButton;
 }
 
 std::string OculanSecondDisplay::requiredMode() const

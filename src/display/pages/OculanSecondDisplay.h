@@ -15,21 +15,19 @@ public:
                                  QWidget* parent = nullptr);
     ~OculanSecondDisplay() override;
 
-    void preparePanel() override;
     std::string requiredMode() const override;
     void showMeasurementPage() override;
-    QPushButton* whitePatchButton() const { return m_whitePatchButton; }
+    QPushButton* whitePatchButton() const;
     QDialog* whitePatchWindow() const { return m_whitePatch; }
 
 protected slots:
-    void onWhitePatch();
-    void onWhitePatchFinished(int result);
+    void onWhitePatch() override;
+    void onWhitePatchFinished(int result) override;
 
 protected:
     Pictures pictures(bool secondGeneration) const override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPushButton* m_whitePatchButton;
     QDialog* m_whitePatch = nullptr;
 };

@@ -19,23 +19,12 @@ constexpr int kEmissive = 5;
 constexpr int kMinimumPictureWidth = 350;
 constexpr int kMinimumPictureHeight = 200;
 
-QLabel* instructionLabel(const QString& name)
+QLabel* pictureIn(ReflectionContainerWidget* container)
 {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("gray_text"));
-    return label;
-}
-
-ReflectionContainerWidget* pictureContainer(const QString& name, QLabel* picture)
-{
-    auto* container = new ReflectionContainerWidget;
-    container->setObjectName(name);
-    container->setMinimumSize(kMinimumPictureWidth, kMinimumPictureHeight);
+    auto* picture = new QLabel;
     picture->setAlignment(Qt::AlignCenter);
     container->setWidget(picture);
-    return container;
+    return picture;
 }
 
 // A page of another task keeps its widgets but claims no room, so a panel is as large as its own task.
@@ -63,17 +52,11 @@ StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType
                                                              std::string deviceName, const QString& pageName,
                                                              QWidget* parent)
     : DeviceDisplayMeasurementBase(inWorkflowType3, isWhite, status, std::move(deviceName), parent),
-      m_measurementStack(new QStackedWidget), m_instructionMeasurePage(nullptr), m_shoeSolePage(nullptr),
-      m_calibrationContainer(nullptr), m_measurementContainer(nullptr), m_calibrationPicture(nullptr),
-      m_measurementPicture(nullptr), m_calibrationText(nullptr), m_measureText(nullptr),
-      m_errorPage(new QWidget)
+      m_instructionMeasurePage(nullptr), m_calibrationContainer(nullptr), m_measurementContainer(nullptr),
+      m_calibrationPicture(nullptr), m_measurementPicture(nullptr), m_calibrationText(nullptr),
+      m_measureText(nullptr)
 {
     heldMeasurement().setMeasurementCondition(kEmissive);
-
-    // The measurement page shows either what to do next or, once measured, the reading.
-    m_measurementStack->setObjectName(QStringLiteral("measurementStackedWidget"));
-    m_measurementStack->setMinimumSize(200, 200);
-    static_cast<QVBoxLayout*>(measurementPage()->layout())->insertWidget(0, m_measurementStack);
     static constexpr TaskPageNames kTaskPages[] = {
         {"ambient", "ambientPage", "reflectionContainerAmbientCalWidget", "ambientInstructionsLabel",
          "ambientMeasurePage", "ambMeasureReflWidget", "ambientMeasureInstructionsLabel"},
@@ -84,87 +67,33 @@ StackedDisplayMeasurementBase::StackedDisplayMeasurementBase(bool inWorkflowType
          "paperInBoothMeasurePage", "paperInBoothMeasureReflWidget", "boothMeasureInstructionsLabel"},
     };
     for (const TaskPageNames& names : kTaskPages) {
-        buildTaskPages(names, pageName == QLatin1String(names.task));
+        takeTaskPages(names, pageName == QLatin1String(names.task));
     }
-    m_shoeSolePage = addMeasurementPage(QStringLiteral("shoeSolePage"));
-    measurementPage()->layout()->removeWidget(chromaticity());
-    m_shoeSolePage->layout()->addWidget(chromaticity());
-    addMeasurementPage(QStringLiteral("illuminantPage"));
-    addMeasurementPage(QStringLiteral("instructionPage"));
     Q_ASSERT(m_instructionMeasurePage);
-    m_measurementStack->setCurrentWidget(m_instructionMeasurePage);
-    buildErrorPage();
+    // The dial instrument's calibration page belongs to the dial panels.
+    claimNoRoom(calibrationStackPage(QStringLiteral("tavikCalibrationPage")));
 }
 
-void StackedDisplayMeasurementBase::buildTaskPages(const TaskPageNames& names, bool own)
+void StackedDisplayMeasurementBase::takeTaskPages(const TaskPageNames& names, bool own)
 {
-    auto* calibrationPicture = new QLabel;
-    auto* calibrationContainer =
-        pictureContainer(QLatin1String(names.calibrationContainer), calibrationPicture);
-    auto* calibrationText = instructionLabel(QLatin1String(names.calibrationText));
     QWidget* calibrationPage = calibrationStackPage(QLatin1String(names.calibrationPage));
-    QWidget* calibrationHolder = calibrationPage;
-    if (QLatin1String(names.task) == QLatin1String("ambient")) {
-        // The ambient picture and its instruction sit in one widget of their own.
-        calibrationHolder = new QWidget;
-        calibrationHolder->setObjectName(QStringLiteral("ambientCalPixmapWidget"));
-        auto* holderLayout = new QVBoxLayout(calibrationHolder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        calibrationPage->layout()->addWidget(calibrationHolder);
-    }
-    calibrationHolder->layout()->addWidget(calibrationContainer);
-    calibrationHolder->layout()->addWidget(calibrationText);
-
-    auto* measurementPicture = new QLabel;
-    auto* measurementContainer = pictureContainer(QLatin1String(names.measureContainer), measurementPicture);
-    auto* measureText = instructionLabel(QLatin1String(names.measureText));
-    QWidget* measurePage = addMeasurementPage(QLatin1String(names.measurePage));
-    measurePage->layout()->addWidget(measurementContainer);
-    measurePage->layout()->addWidget(measureText);
+    QWidget* measurePage = measurementStackPage(QLatin1String(names.measurePage));
     if (!own) {
         claimNoRoom(calibrationPage);
         claimNoRoom(measurePage);
         return;
     }
     calibrationStack()->setCurrentWidget(calibrationPage);
+    measurementStack()->setCurrentWidget(measurePage);
     m_instructionMeasurePage = measurePage;
-    m_calibrationContainer = calibrationContainer;
-    m_calibrationPicture = calibrationPicture;
-    m_calibrationText = calibrationText;
-    m_measurementContainer = measurementContainer;
-    m_measurementPicture = measurementPicture;
-    m_measureText = measureText;
-}
-
-void StackedDisplayMeasurementBase::buildErrorPage()
-{
-    m_errorPage->setObjectName(QStringLiteral("errorPage"));
-    auto* layout = new QVBoxLayout(m_errorPage);
-    auto* text = new QLabel(tr("Device does not support single ambient measurements"));
-    text->setObjectName(QStringLiteral("lbDeviceError"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancelSingleAmbientButton"));
-    connect(cancel, &QPushButton::clicked, this, &StackedDisplayMeasurementBase::onCancel);
-    layout->addWidget(cancel);
-    layout->addStretch();
-    deviceStack()->addWidget(m_errorPage);
-}
-
-QWidget* StackedDisplayMeasurementBase::measurementStackPage(const QString& name) const
-{
-    return m_measurementStack->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
-QWidget* StackedDisplayMeasurementBase::addMeasurementPage(const QString& name)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(name);
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_measurementStack->addWidget(widget);
-    return widget;
+    m_calibrationContainer =
+        calibrationPage->findChild<ReflectionContainerWidget*>(QLatin1String(names.calibrationContainer));
+    m_calibrationPicture = pictureIn(m_calibrationContainer);
+    m_calibrationText = calibrationPage->findChild<QLabel*>(QLatin1String(names.calibrationText));
+    m_measurementContainer =
+        measurePage->findChild<ReflectionContainerWidget*>(QLatin1String(names.measureContainer));
+    m_measurementPicture = pictureIn(m_measurementContainer);
+    m_measureText = measurePage->findChild<QLabel*>(QLatin1String(names.measureText));
 }
 
 void StackedDisplayMeasurementBase::fitPicture(const QPixmap& picture, QLabel* label,

@@ -11,10 +11,10 @@ namespace KcCT {
 class YxyColorValue;
 }
 
-// The page layout the spectrophotometer and colorimeter panels share: a
-// calibration page with a picture and its instruction, a measurement page that
-// shows what to do next or the reading, and the page for an instrument that
-// cannot measure the panel's kind at all.
+// What the spectrophotometer and colorimeter panels share: of the form's task
+// pages, the panel's own task shows its pictures and instructions on the
+// calibration page and on the measurement page, which shows what to do next
+// or, once measured, the reading.
 class StackedDisplayMeasurementBase : public DeviceDisplayMeasurementBase
 {
     Q_OBJECT
@@ -31,14 +31,9 @@ public:
 
     void refreshImages() override;
 
-    QStackedWidget* measurementStack() const { return m_measurementStack; }
-    QWidget* shoeSolePage() const { return m_shoeSolePage; }
-    // A page of the measurement stack by its name, such as "illuminantPage".
-    QWidget* measurementStackPage(const QString& name) const;
     QWidget* instructionMeasurePage() const { return m_instructionMeasurePage; }
     QLabel* calibrationText() const { return m_calibrationText; }
     QLabel* measureText() const { return m_measureText; }
-    QWidget* errorPage() const { return m_errorPage; }
 
 protected:
     // pageName names the pages of the task: "ambient", "secondDisplay" or "paperInBooth".
@@ -60,20 +55,16 @@ protected:
 private:
     struct TaskPageNames;
 
-    // Builds one task's calibration and measurement pages; the panel's own task's widgets are kept.
-    void buildTaskPages(const TaskPageNames& names, bool own);
-    QWidget* addMeasurementPage(const QString& name);
+    // Takes the task's pages of the form: the own task's pages are shown and get their pictures, the
+    // other tasks' pages claim no room.
+    void takeTaskPages(const TaskPageNames& names, bool own);
     static void fitPicture(const QPixmap& picture, QLabel* label, ReflectionContainerWidget* container);
-    void buildErrorPage();
 
-    QStackedWidget* m_measurementStack;
     QWidget* m_instructionMeasurePage;
-    QWidget* m_shoeSolePage;
     ReflectionContainerWidget* m_calibrationContainer;
     ReflectionContainerWidget* m_measurementContainer;
     QLabel* m_calibrationPicture;
     QLabel* m_measurementPicture;
     QLabel* m_calibrationText;
     QLabel* m_measureText;
-    QWidget* m_errorPage;
 };

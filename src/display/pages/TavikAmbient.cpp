@@ -5,8 +5,9 @@
 #include "services/Customization.h"
 #include "services/Utilities.h"
 
+#include "ui_OculanDisplayMeasurementBaseForm.h"
+
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -17,21 +18,12 @@ constexpr int kAmbientDialPosition = 3;
 } // namespace
 
 TavikAmbient::TavikAmbient(std::string deviceName, QWidget* parent)
-    : TavikDisplayMeasurement(false, false, std::move(deviceName), parent), m_picture(new QLabel),
-      m_instruction(new QLabel),
-      m_noAmbient(new QLabel(tr("This device does not support ambient measurements.")))
+    : TavikDisplayMeasurement(false, false, std::move(deviceName), parent), m_picture(form().instructionLbl),
+      m_instruction(form().ambientMeasureInstructionsLabel), m_noAmbient(form().noAmbientWidget)
 {
-    m_picture->setObjectName(QStringLiteral("instructionLbl"));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_instruction->setObjectName(QStringLiteral("ambientMeasureInstructionsLabel"));
-    m_instruction->setWordWrap(true);
-    m_noAmbient->setObjectName(QStringLiteral("noAmbientWidget"));
-    m_noAmbient->setWordWrap(true);
-    auto* layout = static_cast<QBoxLayout*>(measurementPage()->layout());
-    layout->insertWidget(0, m_picture);
-    layout->insertWidget(1, m_instruction);
-    layout->insertWidget(2, m_noAmbient);
-    m_picture->hide();
+    // The dial's picture goes into the page's own picture label, not into a reflection.
+    form().widget_3->hide();
+    measurementStack()->setCurrentWidget(form().ambientMeasurePage);
 }
 
 std::string TavikAmbient::requiredMode() const
@@ -47,6 +39,7 @@ int TavikAmbient::requiredDialPosition() const
 void TavikAmbient::preparePanel()
 {
     TavikDisplayMeasurement::preparePanel();
+    measurementStack()->setCurrentWidget(form().ambientMeasurePage);
     m_instruction->clear();
     m_noAmbient->hide();
     saveButton()->hide();

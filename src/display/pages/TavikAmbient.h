@@ -37,7 +37,7 @@ private:
 
     QLabel* m_picture;
     QLabel* m_instruction;
-    QLabel* m_noAmbient;
+    QWidget* m_noAmbient;
     bool m_online = false;
     bool m_calibrated = false;
     bool m_ambientMode = false;

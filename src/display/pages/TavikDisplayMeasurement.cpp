@@ -11,9 +11,10 @@
 #include "profilepages/ChromaticityWidget.h"
 #include "services/Utilities.h"
 
+#include "ui_OculanDisplayMeasurementBaseForm.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -52,12 +53,11 @@ TavikDisplayMeasurement::TavikDisplayMeasurement(bool inWorkflowType3, bool isWh
                                                  QWidget* parent)
     : DeviceDisplayMeasurementBase(inWorkflowType3, isWhite, new CorvaneDevice::TavikDeviceStatusControl,
                                    std::move(deviceName), parent),
-      m_dial(new TavikCalibration)
+      m_dial(form().tavikCalibrationWidget)
 {
-    m_dial->setObjectName(QStringLiteral("tavikCalibrationWidget"));
-    QWidget* dialPage = calibrationStackPage(QStringLiteral("tavikCalibrationPage"));
-    dialPage->layout()->addWidget(m_dial);
-    calibrationStack()->setCurrentWidget(dialPage);
+    calibrationStack()->setCurrentWidget(calibrationStackPage(QStringLiteral("tavikCalibrationPage")));
+    // Once ready the panel shows the reading's diagram.
+    measurementStack()->setCurrentWidget(shoeSolePage());
     // The panel starts as a pure calibrate-and-check panel.
     for (QWidget* widget :
          {static_cast<QWidget*>(cancelCalibrationButton()), static_cast<QWidget*>(measureButton()),
@@ -248,6 +248,7 @@ void TavikDisplayMeasurement::deviceControllerDidReceiveMeasurement(
     if (!tavik(controller) || list.empty() || !measureDelegate()) {
         return;
     }
+    measurementStack()->setCurrentWidget(shoeSolePage());
     KcCT::MeasuredColorValue& value = heldMeasurement();
     value.clear();
     value.setMeasurementCondition(kEmissive);

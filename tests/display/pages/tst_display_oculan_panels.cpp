@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using CorvaneSim::OculanUnit;
@@ -71,6 +72,8 @@ private slots:
     void illuminantKeepsOnlyBrightLight_data();
     void illuminantKeepsOnlyBrightLight();
     void illuminantDrawsOnlyFullSpectra();
+    void panelFollowsTheApplicationsFocus_data();
+    void panelFollowsTheApplicationsFocus();
 
 private:
     OculanUnit* plug(const QString& revision, bool calibrated);
@@ -182,7 +185,9 @@ void TestDisplayOculanPanels::panelOpensOnItsTasksPages_data()
                                           << "ambientMeasurePage"
                                           << "ambMeasureReflWidget";
     QTest::newRow("dial, ambient") << 10 << int(eMeasureAmbient) << "tavikCalibrationPage"
-                                   << "tavikCalibrationWidget" << QString() << QString();
+                                   << "tavikCalibrationWidget"
+                                   << "ambientMeasurePage"
+                                   << "ambMeasureReflWidget";
 }
 
 // Hosts and the style sheet find a panel's parts by name; whatever the task, the panel opens on
@@ -372,6 +377,68 @@ void TestDisplayOculanPanels::illuminantDrawsOnlyFullSpectra()
     QVERIFY(panel.drawSpectrum(QVector<double>(36, 2.0)));
     QVector<double> negative(36, -1.0);
     QVERIFY(panel.drawSpectrum(negative));
+    delete panel.statusControl();
+}
+
+void TestDisplayOculanPanels::panelFollowsTheApplicationsFocus_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<bool>("detachedWhileAway");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("backInThePanel");
+    QTest::addColumn<bool>("listensWhileAway");
+    QTest::addColumn<bool>("listensOnReturn");
+    QTest::newRow("attached: let go and taken back") << true << false << false << true << false << true;
+    QTest::newRow("focus back in another window: left to it")
+        << true << false << false << false << false << false;
+    QTest::newRow("never attached: stays detached") << false << false << false << true << false << false;
+    QTest::newRow("detached by the host while away: stays detached")
+        << true << true << false << true << false << false;
+    QTest::newRow("hidden: the focus is not followed") << true << false << true << true << true << true;
+}
+
+// A shown panel lets go of the instrument while another program has the focus and takes it back when
+// the focus returns to the panel's window, unless its host has let go of it meanwhile; the focus
+// arriving in another window, such as a full-screen measuring window, leaves the instrument to that
+// window. A hidden panel does not follow the focus.
+void TestDisplayOculanPanels::panelFollowsTheApplicationsFocus()
+{
+    QFETCH(bool, attached);
+    QFETCH(bool, detachedWhileAway);
+    QFETCH(bool, hidden);
+    QFETCH(bool, backInThePanel);
+    QFETCH(bool, listensWhileAway);
+    QFETCH(bool, listensOnReturn);
+    CorvaneDevice::OculanDeviceController* controller = OculanAmbient::oculanController();
+    QVERIFY(controller);
+    OculanAmbient panel;
+    panel.setMeasureDelegate(&m_delegate);
+    panel.preparePanel();
+    if (attached) {
+        panel.attachDevice();
+    }
+    QVERIFY(!panel.isFollowingFocus());
+    panel.show();
+    QVERIFY(panel.isFollowingFocus());
+    if (hidden) {
+        panel.hide();
+        QVERIFY(!panel.isFollowingFocus());
+    }
+    const auto listening = [&] {
+        const std::vector<CorvaneDevice::IDeviceControllerListener*> listeners = controller->listeners();
+        const bool registered = std::find(listeners.begin(), listeners.end(), &panel) != listeners.end();
+        return registered && panel.isConnected();
+    };
+    QWidget elsewhere;
+    QWidget* inThePanel = panel.findChild<QPushButton*>(QStringLiteral("measureButton"));
+    emit qApp->focusChanged(inThePanel, nullptr);
+    QCOMPARE(listening(), listensWhileAway);
+    if (detachedWhileAway) {
+        panel.detachDevice();
+    }
+    emit qApp->focusChanged(nullptr, backInThePanel ? inThePanel : &elsewhere);
+    QCOMPARE(listening(), listensOnReturn);
+    panel.detachDevice();
     delete panel.statusControl();
 }
 

@@ -1,6 +1,8 @@
-// The single-shot panels' measure delegates and the panel's Save As: which readings each kind of
-// patch accepts, and how a reading is saved under a name the user gives.
+// The single-shot panels' form, measure delegates and Save As: the pages and texts every panel is
+// built from, which readings each kind of patch accepts, and how a reading is saved under a name the
+// user gives.
 #include "display/pages/BlackLuminanceMeasureDelegate.h"
+#include "display/pages/OculanSecondDisplay.h"
 #include "display/pages/TintorraDisplayMeasurement.h"
 #include "display/pages/WhiteLuminanceMeasureDelegate.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
@@ -8,11 +10,15 @@
 
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
+#include "devices/DeviceStatusControlBase.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +67,12 @@ class TestDisplayPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void formPagesInOrder_data();
+    void formPagesInOrder();
+    void formTextsAndPictures_data();
+    void formTextsAndPictures();
+    void delegateNamesThePatch_data();
+    void delegateNamesThePatch();
     void delegatesJudgeReadings_data();
     void delegatesJudgeReadings();
     void saveAs_data();
@@ -69,6 +81,149 @@ private slots:
 private:
     TemporaryHome m_home;
 };
+
+void TestDisplayPanels::formPagesInOrder_data()
+{
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("device") << "deviceStackedWidget"
+                            << QStringList{"connectionPage", "calibrationPage", "measurementPage",
+                                           "errorPage"};
+    QTest::newRow("calibration") << "calibrationStackedWidget"
+                                 << QStringList{"ambientPage", "tavikCalibrationPage", "secondDisplayPage",
+                                                "paperInBoothPage"};
+    QTest::newRow("measurement") << "measurementStackedWidget"
+                                 << QStringList{"ambientMeasurePage",      "secondDisplayMeasurePage",
+                                                "paperInBoothMeasurePage", "shoeSolePage",
+                                                "illuminantPage",          "instructionPage"};
+}
+
+// Hosts, families and the style sheet find the pages by name and the families switch them by index;
+// a panel that has not heard from its instrument asks for one.
+void TestDisplayPanels::formPagesInOrder()
+{
+    QFETCH(QString, stack);
+    QFETCH(QStringList, pages);
+    TintorraDisplayMeasurement panel;
+    auto* widget = panel.findChild<QStackedWidget*>(stack);
+    QVERIFY(widget);
+    QStringList found;
+    for (int i = 0; i < widget->count(); ++i) {
+        found << widget->widget(i)->objectName();
+    }
+    QCOMPARE(found, pages);
+    QCOMPARE(panel.findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                 ->currentWidget()
+                 ->objectName(),
+             QStringLiteral("connectionPage"));
+    delete panel.statusControl();
+}
+
+void TestDisplayPanels::formTextsAndPictures_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("connection hint") << "connectionPage"
+                                     << "label_2"
+                                     << "Please connect a measurement device to your computer.";
+    QTest::newRow("connection cancel") << "connectionPage"
+                                       << "cancelDeviceConnectionButton"
+                                       << "Cancel";
+    QTest::newRow("calibrate") << "calibrationPage"
+                               << "calibrateButton"
+                               << "Calibrate";
+    QTest::newRow("measure") << "measurementPage"
+                             << "measureButton"
+                             << "Measure";
+    QTest::newRow("keep") << "measurementPage"
+                          << "keepMeasurementButton"
+                          << "Keep Measurement";
+    QTest::newRow("save") << "measurementPage"
+                          << "saveButton"
+                          << "Save As...";
+    QTest::newRow("white patch") << "measurementPage"
+                                 << "whitePatchButton"
+                                 << "White Patch...";
+    QTest::newRow("invalid reading")
+        << "measurementPage"
+        << "errMeasureLabel"
+        << "Invalid measurement. Please ensure that the device is positioned correctly and measure again.";
+    QTest::newRow("booth") << "measurementPage"
+                           << "boothMeasureInstructionsLabel"
+                           << "Place your paper in the light booth. Point your device at the paper and click "
+                              "the Measure button.";
+    QTest::newRow("unsupported device") << "errorPage"
+                                        << "lbDeviceError"
+                                        << "Device does not support single ambient measurements";
+    QTest::newRow("not connected picture") << "connectionPage"
+                                           << "label" << QString();
+    QTest::newRow("invalid reading picture") << "measurementPage"
+                                             << "label_13" << QString();
+    QTest::newRow("no ambient picture") << "measurementPage"
+                                        << "label_12" << QString();
+    QTest::newRow("unsupported device picture") << "errorPage"
+                                                << "label_3" << QString();
+}
+
+// The texts are the form's, found on the page that shows them; a picture label shows a picture the
+// panel's resources provide. Buttons are flat and wide enough for their texts.
+void TestDisplayPanels::formTextsAndPictures()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    TintorraDisplayMeasurement panel;
+    auto* shown = panel.findChild<QWidget*>(page);
+    QVERIFY(shown);
+    QWidget* widget = shown->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->isFlat());
+        QCOMPARE(button->minimumWidth(), 80);
+    } else if (text.isEmpty()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(label && !label->pixmap(Qt::ReturnByValue).isNull());
+    } else {
+        QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
+    }
+    delete panel.statusControl();
+}
+
+void TestDisplayPanels::delegateNamesThePatch_data()
+{
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<QString>("instructionText");
+    QTest::addColumn<QString>("shownButton");
+    QTest::addColumn<QString>("shownInstruction");
+    const QString formInstruction =
+        QStringLiteral("Click the White Patch button and drag the white patch window to the target display. "
+                       "Mount the device "
+                       "in the center of the white patch window and click the Measure button.");
+    QTest::newRow("a black patch") << "Black Patch..."
+                                   << "Measure the black patch."
+                                   << "Black Patch..."
+                                   << "Measure the black patch.";
+    QTest::newRow("no texts of its own") << QString() << QString() << "White Patch..." << formInstruction;
+}
+
+// The host's delegate names the patch it wants measured; without texts of its own the form's stay.
+void TestDisplayPanels::delegateNamesThePatch()
+{
+    QFETCH(QString, buttonText);
+    QFETCH(QString, instructionText);
+    QFETCH(QString, shownButton);
+    QFETCH(QString, shownInstruction);
+    WhitePatchMeasureDelegate delegate;
+    delegate.buttonText = buttonText;
+    delegate.instructionText = instructionText;
+    OculanSecondDisplay panel;
+    panel.setMeasureDelegate(&delegate);
+    QCOMPARE(panel.whitePatchButton()->text(), shownButton);
+    QCOMPARE(panel.measureText()->text(), shownInstruction);
+    delete panel.statusControl();
+}
 
 void TestDisplayPanels::delegatesJudgeReadings_data()
 {
