@@ -179,6 +179,8 @@ void DeviceDisplayMeasurementBase::connectDevice()
             sibling->addListener(this);
         }
     }
+    // Joining, each controller announces its state to the panel; a dial controller that never said
+    // it was online does not say it is offline, so the ColorTavik's online state stands.
     DeviceController* own = DeviceController::controllerForName(m_deviceName);
     if (own) {
         own->addListener(this);

@@ -29,6 +29,7 @@ class TestDisplayTavikAmbient : public QObject
 private slots:
     void initTestCase();
     void measureWaitsForTheAmbientPosition();
+    void tintorraPanelFollowsThePluggedColorTavik();
 
 private:
     TemporaryHome m_home;
@@ -74,6 +75,28 @@ void TestDisplayTavikAmbient::measureWaitsForTheAmbientPosition()
     verifyAmbientReading(panel, 1000);
     if (QTest::currentTestFailed())
         return;
+    dial->unplug();
+    settleWorld();
+    delete panel.statusControl();
+}
+
+// The Tintorra panel also drives a ColorTavik: when only that one is plugged, the panel is online
+// through it, although its own instrument announces itself offline.
+void TestDisplayTavikAmbient::tintorraPanelFollowsThePluggedColorTavik()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("ColorTavik"), options));
+    settleWorld();
+    TavikAmbient panel(KcStringGetCString(kKcDeviceIdentifierTintorra));
+    panel.setMeasureDelegate(&m_delegate);
+    QSignalSpy online(&panel, &DeviceDisplayMeasurementBase::sgDeviceOnline);
+    panel.preparePanel();
+    panel.connectDevice();
+    settleWorld();
+    QVERIFY(!online.isEmpty());
+    QVERIFY(online.last().first().toBool());
+    panel.disconnectDevice();
     dial->unplug();
     settleWorld();
     delete panel.statusControl();
