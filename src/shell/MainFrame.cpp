@@ -29,6 +29,7 @@
 #include "shell/PatchViewerHost.h"
 #include "shell/PowerAwareApplication.h"
 #include "shell/pages/PageRegistry.h"
+#include "widgets/PageArea.h"
 #include "widgets/iPhotoButton.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/TavikPrinterProfileWorkflowModel.h"
@@ -43,8 +44,6 @@
 namespace {
 
 using T = eWorkflowType;
-
-QRect s_pageArea;
 
 MainFrame::PrinterLister& defaultPrinterLister()
 {
@@ -153,11 +152,6 @@ bool MainFrame::isWorkflowTypeChanging()
 bool MainFrame::isHelpShown()
 {
     return s_helpShown;
-}
-
-QRect MainFrame::pageAreaGeometry()
-{
-    return s_pageArea;
 }
 
 eWorkflowType MainFrame::enteredWorkflowType()
@@ -723,13 +717,13 @@ void MainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     m_form->scrollAreaWidgetContents->setMaximumSize(m_scrollArea->geometry().size());
-    s_pageArea = m_scrollArea->geometry();
+    PageArea::record(m_scrollArea->geometry());
 }
 
 void MainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    s_pageArea = m_scrollArea->geometry();
+    PageArea::record(m_scrollArea->geometry());
     if (WorkflowModel::workflowStep() == eWorkflowStep::Unknown)
         onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
     onInfoButtonClicked();

@@ -102,8 +102,6 @@ public:
     static eWorkflowType enteredWorkflowType();
     // The left column shows, or is to show, the help pane.
     static bool isHelpShown();
-    // The centre scroll area's geometry at the last resize; measuring pages size themselves from it.
-    static QRect pageAreaGeometry();
 
 public slots:
     void onWorkflowButtonPressed(eWorkflowStep step);

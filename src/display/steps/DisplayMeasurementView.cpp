@@ -8,6 +8,7 @@
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayMeasurementModel.h"
 #include "display/steps/FullScreenStackedWidget.h"
+#include "ui_DisplayMeasurementForm.h"
 
 #include "colour/Patch.h"
 #include "devices/OculanGen2DeviceController.h"
@@ -20,6 +21,7 @@
 #include "services/WorkflowSettings.h"
 #include "widgets/ColorChart.h"
 #include "widgets/ColorSample.h"
+#include "widgets/PageArea.h"
 #include "workflow/WorkflowModel.h"
 
 #include "assets/WorkspaceUtilities.h"
@@ -28,25 +30,15 @@
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGraphicsView>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMimeData>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QStackedWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -60,6 +52,7 @@ namespace {
 
 constexpr int kPreviewSpan = 10000;
 constexpr int kPreviewMargin = 100;
+constexpr int kOptionsColumnWidth = 450;
 
 Logger* mainLog()
 {
@@ -72,43 +65,6 @@ CorvaneDevice::OculanGen2DeviceController* acceleratedCapableOculan()
     auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
         OculanDisplayMeasurementBase::oculanController());
     return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
-}
-
-// A label and its control on one row, the row and its label named for the help and the tests.
-QWidget* optionRow(const QString& name, const QString& labelName, const QString& text, QWidget* control)
-{
-    auto* row = new QWidget;
-    row->setObjectName(name);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(text);
-    label->setObjectName(labelName);
-    label->setWordWrap(true);
-    layout->addWidget(label, 1);
-    if (control)
-        layout->addWidget(control);
-    return row;
-}
-
-// The help opens at the topic of the option the pointer is over.
-void setHelpTopic(const QList<QWidget*>& widgets, const QString& topic)
-{
-    for (QWidget* widget : widgets)
-        widget->setWhatsThis(topic);
-}
-
-QLabel* rowLabel(QWidget* row)
-{
-    return row->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QWidget* hostWidget(const QString& name)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(name);
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return widget;
 }
 
 // The measurement files of the current workflow type; display and projector files differ only in
@@ -142,162 +98,72 @@ bool isMeasurementStep(eWorkflowStep step)
 
 DisplayMeasurementView::DisplayMeasurementView(DisplayMeasurementModel* model,
                                                FullScreenStackedWidget* sequence)
-    : m_model(model), m_sequence(sequence), m_options(new QWidget),
-      m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
-      m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))),
-      m_title(new QLabel(tr("Default Measurement"))), m_ambientWarning(new QLabel), m_ddc(new QCheckBox),
-      m_preCal(new QCheckBox), m_accelerated(new QCheckBox), m_matrixName(new QLabel),
-      m_start(new QPushButton(tr("Start Measurement Process"))), m_preview(new QGraphicsView),
+    : m_ui(std::make_unique<Ui::DisplayMeasurementForm>()), m_model(model), m_sequence(sequence),
       m_chart(new ColorChart(this))
 {
-    setObjectName(QStringLiteral("DisplayMeasurementView"));
-    // The page takes the application's page look: the dark ground its white texts are drawn for.
-    setStyleSheet(QStringLiteral("setuppage"));
-    m_title->setObjectName(QStringLiteral("displayMeasurementTitleLabel"));
-    setAcceptDrops(true);
-    m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
-    m_ddc->setObjectName(QStringLiteral("enableDDCCheckBox"));
-    m_preCal->setObjectName(QStringLiteral("preCalCheckBox"));
-    m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
-    m_matrixName->setObjectName(QStringLiteral("selectedCalibrationMatrix"));
-    m_acceleratedRow =
-        optionRow(QStringLiteral("acceleratedModeWidget"), QStringLiteral("lblAcceleratedMode"),
-                  tr("Accelerated measurement mode:"), m_accelerated);
-    setHelpTopic({m_acceleratedRow, rowLabel(m_acceleratedRow), m_accelerated},
-                 QStringLiteral("acceleratedmeasurementmode"));
-    m_matrixRow = optionRow(QStringLiteral("selectCalibrationMatrixWidget"), QStringLiteral("labelCalMatrix"),
-                            tr("Selected calibration matrix:"), m_matrixName);
-    m_adcBlockedRow = optionRow(QStringLiteral("blockADCWidget"), QStringLiteral("label_3"),
-                                tr("ADC is not supported for this display"), nullptr);
-    m_ambientWarning->setObjectName(QStringLiteral("lblAmbientWarning"));
-    m_ambientWarning->setWordWrap(true);
-    m_ambientWarning->hide();
-
-    auto* left = new QWidget;
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(8, 4, 8, 4);
-    leftLayout->addWidget(m_title);
-    leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
-    leftLayout->addWidget(m_statusHost);
-    leftLayout->addWidget(m_matrixRow);
-    leftLayout->addWidget(m_acceleratedRow);
-    auto* optionsLayout = new QGridLayout(m_options);
-    optionsLayout->setContentsMargins(0, 0, 0, 0);
-    const QStringList optionTexts{tr("Automatic Display Control (ADC):"),
-                                  tr("Adjust brightness, contrast, and RGB gains manually:")};
-    for (int row = 0; row < optionTexts.size(); ++row) {
-        auto* text = new QLabel(optionTexts[row]);
-        text->setWordWrap(true);
-        optionsLayout->addWidget(text, row, 0);
-    }
-    optionsLayout->addWidget(m_ddc, 0, 1);
-    optionsLayout->addWidget(m_preCal, 1, 1);
-    optionsLayout->setColumnStretch(0, 1);
-    leftLayout->addWidget(new QLabel(tr("Display Hardware Setup")));
-    leftLayout->addWidget(m_options);
-    leftLayout->addWidget(m_adcBlockedRow);
-    leftLayout->addWidget(buildCalibrationOptions());
-    leftLayout->addStretch();
-
-    auto* right = new QWidget;
-    m_rightLayout = new QVBoxLayout(right);
-    m_rightLayout->setContentsMargins(8, 4, 8, 4);
-    m_rightLayout->setSpacing(4);
-    m_rightPages = new QStackedWidget;
-    m_rightPages->setObjectName(QStringLiteral("colorGridStackWidget"));
-    m_colorGridPage = buildColorGridPage();
-    m_usbPage = buildUsbConnectionPage();
-    m_rightPages->addWidget(m_colorGridPage);
-    m_rightPages->addWidget(m_usbPage);
-    // The instrument's panel stands over the preview, so the page keeps to the smallest window.
-    m_rightLayout->addWidget(m_panelHost, 1);
-    m_rightLayout->addWidget(m_rightPages, 1);
-
-    placeColumns(left, right);
-
+    m_ui->setupUi(this);
+    m_ui->_colorChartView->setInteractive(true);
+    m_ui->_colorChartView->setAlignment(Qt::AlignCenter);
+    m_ui->_colorChartView->setRenderHint(QPainter::Antialiasing);
+    m_ui->_colorChartView->setScene(m_chart);
+    m_ui->label_4->hide();
+    m_ui->calDateLabel->hide();
+    m_ui->ambientWarningWidget->hide();
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
             &BaseDisplayMeasurementView::reattachDevicePanel);
-    setHostWidgets(m_statusHost, m_panelHost, false);
-    m_start->setEnabled(false);
-    connect(m_start, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnStartMeasurement_clicked);
-    connect(m_ddc, &QCheckBox::toggled, this, &DisplayMeasurementView::onDdcToggled);
-    connect(m_preCal, &QCheckBox::toggled, this, &DisplayMeasurementView::onPreCalToggled);
-    connect(m_accelerated, &QCheckBox::stateChanged, this,
-            &DisplayMeasurementView::on_chbAcceleratedMode_stateChanged);
-    fillCalibrationPresets();
-    connect(m_preset, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &DisplayMeasurementView::on_cbxCalibrationPreset_currentIndexChanged);
-    connect(m_correctionGrid, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &DisplayMeasurementView::on_cbxUniformityCorrectionGrid_currentIndexChanged);
-}
-
-QWidget* DisplayMeasurementView::buildColorGridPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("ColorGridPage"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    m_preview->setObjectName(QStringLiteral("_colorChartView"));
-    m_preview->setScene(m_chart);
-    m_preview->setRenderHint(QPainter::Antialiasing);
-    m_preview->setAlignment(Qt::AlignCenter);
-    // The preview gives way first when the window is small.
-    m_preview->setMinimumSize(40, 40);
-    layout->addWidget(m_preview, 1);
-    layout->addWidget(m_ambientWarning);
-    m_calibrate = new QPushButton(tr("Calibrate"));
-    m_calibrate->setObjectName(QStringLiteral("btnCalibrate"));
-    m_calibrate->setStyleSheet(QStringLiteral("mac_btn_single"));
+    setHostWidgets(m_ui->measurementStatusWidget, m_ui->deviceCalibrationPage, false);
+    placePanelHost();
+    m_ui->btnStartMeasurement->setEnabled(false);
     // Nothing to calibrate until an instrument answers.
-    m_calibrate->setEnabled(false);
-    connect(m_calibrate, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnCalibrate_clicked);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_calibrate);
-    buttons->addWidget(m_start);
-    layout->addLayout(buttons);
-    return page;
+    m_ui->btnCalibrate->setEnabled(false);
+    buildUsbPicture();
+    m_ui->btnRetryUsbConnection->setEnabled(true);
+    m_ui->connectErrorWidget->hide();
+    // The window's signal wiring finds the page under this name.
+    setObjectName(QStringLiteral("DisplayMeasurementView"));
+    fillCalibrationPresets();
+    m_ui->controlStackedWidget->setCurrentWidget(m_ui->measurementPage);
+    m_ui->lblDisplayMeasurementIcon->setPixmap(
+        QPixmap(Customization::instance()->workflowButtonImageFolder() +
+                QStringLiteral("Display-Measurement-75x75.png")));
 }
 
-QWidget* DisplayMeasurementView::buildUsbConnectionPage()
+DisplayMeasurementView::~DisplayMeasurementView()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("usbConnectionPage"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* pictureArea = new QWidget;
-    pictureArea->setObjectName(QStringLiteral("usbPixmapWidget"));
-    buildUsbPicture(pictureArea);
-    layout->addWidget(pictureArea, 1);
-    m_connectError = new QWidget;
-    m_connectError->setObjectName(QStringLiteral("connectErrorWidget"));
-    auto* errorLayout = new QVBoxLayout(m_connectError);
-    errorLayout->setContentsMargins(0, 0, 0, 0);
-    auto* failed = new QLabel(tr("Failed to connect."));
-    failed->setObjectName(QStringLiteral("lblConnectError"));
-    failed->setStyleSheet(QStringLiteral("black_text"));
-    failed->setAlignment(Qt::AlignCenter);
-    errorLayout->addWidget(failed);
-    m_connectHelp = new QTextEdit;
-    m_connectHelp->setObjectName(QStringLiteral("txtErrorHelp"));
-    m_connectHelp->setReadOnly(true);
-    m_connectHelp->setStyleSheet(QStringLiteral("black_text"));
-    errorLayout->addWidget(m_connectHelp);
-    m_connectError->hide();
-    layout->addWidget(m_connectError, 1);
-    auto* retry = new QPushButton(tr("Retry"));
-    retry->setObjectName(QStringLiteral("btnRetryUsbConnection"));
-    retry->setStyleSheet(QStringLiteral("mac_btn_single"));
-    connect(retry, &QPushButton::clicked, this, &DisplayMeasurementView::on_btnRetryUsbConnection_clicked);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(retry);
-    layout->addLayout(buttons);
-    return page;
+    releaseRunHolds();
 }
 
-void DisplayMeasurementView::buildUsbPicture(QWidget* area)
+QWidget* DisplayMeasurementView::optionsWidget() const
+{
+    return m_ui->measurementOptionsWidget;
+}
+
+QPushButton* DisplayMeasurementView::startButton() const
+{
+    return m_ui->btnStartMeasurement;
+}
+
+QPushButton* DisplayMeasurementView::calibrateStepButton() const
+{
+    return m_ui->btnCalibrate;
+}
+
+QCheckBox* DisplayMeasurementView::preCalCheckBox() const
+{
+    return m_ui->preCalCheckBox;
+}
+
+QCheckBox* DisplayMeasurementView::ddcCheckBox() const
+{
+    return m_ui->enableDDCCheckBox;
+}
+
+QCheckBox* DisplayMeasurementView::acceleratedModeCheckBox() const
+{
+    return m_ui->chbAcceleratedMode;
+}
+
+void DisplayMeasurementView::buildUsbPicture()
 {
     Customization* edition = Customization::instance();
     if (edition->isClientPrinterEdition() || edition->hidesAssetView())
@@ -306,11 +172,9 @@ void DisplayMeasurementView::buildUsbPicture(QWidget* area)
     m_usbPicture->setAlignment(Qt::AlignCenter);
     // The picture follows its area; it must not make the area grow.
     m_usbPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_usbPicture);
+    m_ui->usbPixmapWidget->layout()->addWidget(m_usbPicture);
     // The area is laid out only once its page shows, so the picture follows the area's own size.
-    area->installEventFilter(this);
+    m_ui->widget_2->installEventFilter(this);
     registerMeasurementPictures();
     m_usbPixmap.load(edition->resourceRoot() + QStringLiteral("USB-connect.png"));
 }
@@ -319,20 +183,34 @@ void DisplayMeasurementView::fitUsbPicture()
 {
     if (!m_usbPicture || m_usbPixmap.height() <= 0)
         return;
-    const QSize room = m_usbPicture->parentWidget()->size();
-    m_usbPicture->setPixmap(m_usbPixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_usbPicture->setPixmap(
+        m_usbPixmap.scaled(m_ui->widget_2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void DisplayMeasurementView::fitOptionsColumn()
+{
+    QWidget* column = m_ui->controlStackedWidget;
+    const int room = width() - m_ui->_colorChartWidget->minimumSizeHint().width();
+    column->setFixedWidth(qBound(column->minimumSizeHint().width(), room, kOptionsColumnWidth));
+}
+
+void DisplayMeasurementView::fitToPageArea()
+{
+    PageArea::capHeight(this);
+    fitOptionsColumn();
+    m_ui->_colorChartView->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
+    fitUsbPicture();
 }
 
 void DisplayMeasurementView::resizeEvent(QResizeEvent* event)
 {
     BaseDisplayMeasurementView::resizeEvent(event);
-    m_preview->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
-    fitUsbPicture();
+    fitToPageArea();
 }
 
 bool DisplayMeasurementView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_usbPicture && watched == m_usbPicture->parentWidget() && event->type() == QEvent::Resize)
+    if (watched == m_ui->widget_2 && event->type() == QEvent::Resize)
         fitUsbPicture();
     return BaseDisplayMeasurementView::eventFilter(watched, event);
 }
@@ -345,16 +223,16 @@ bool DisplayMeasurementView::calibratesInPlace()
 
 void DisplayMeasurementView::placePanelHost()
 {
-    const bool inStack = m_rightPages->indexOf(m_panelHost) >= 0;
+    const bool inStack = m_ui->colorGridStackWidget->indexOf(m_ui->deviceCalibrationPage) >= 0;
     if (calibratesInPlace() == inStack)
         return;
     if (inStack) {
-        m_rightPages->removeWidget(m_panelHost);
-        m_rightLayout->insertWidget(0, m_panelHost, 1);
-        m_panelHost->show();
+        m_ui->colorGridStackWidget->removeWidget(m_ui->deviceCalibrationPage);
+        m_ui->colorChartLayout->insertWidget(0, m_ui->deviceCalibrationPage, 1);
+        m_ui->deviceCalibrationPage->show();
     } else {
-        m_rightLayout->removeWidget(m_panelHost);
-        m_rightPages->addWidget(m_panelHost);
+        m_ui->colorChartLayout->removeWidget(m_ui->deviceCalibrationPage);
+        m_ui->colorGridStackWidget->addWidget(m_ui->deviceCalibrationPage);
     }
 }
 
@@ -364,92 +242,27 @@ void DisplayMeasurementView::on_btnCalibrate_clicked()
     if (!panel)
         return;
     if (!calibratesInPlace()) {
-        m_calibrate->setEnabled(false);
+        m_ui->btnCalibrate->setEnabled(false);
         panel->calibrate();
         return;
     }
     placePanelHost();
     panel->requestCalibration();
-    m_rightPages->setCurrentWidget(m_panelHost);
-    fitUsbPicture();
-}
-
-QWidget* DisplayMeasurementView::buildCalibrationOptions()
-{
-    auto* section = new QWidget;
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_calibrationHeader = new QWidget;
-    m_calibrationHeader->setObjectName(QStringLiteral("calibrationOptionsButtonWidget"));
-    auto* headerLayout = new QHBoxLayout(m_calibrationHeader);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QPushButton(tr("Calibration Setup"));
-    header->setObjectName(QStringLiteral("calibrationOptionsButton"));
-    header->setStyleSheet(QStringLiteral("expandablebutton"));
-    header->setCheckable(true);
-    header->setChecked(true);
-    header->setFlat(true);
-    connect(header, &QPushButton::clicked, this,
-            &DisplayMeasurementView::on_calibrationOptionsButton_clicked);
-    headerLayout->addWidget(header);
-    headerLayout->addStretch();
-    layout->addWidget(m_calibrationHeader);
-
-    m_calibrationOptions = new QWidget;
-    m_calibrationOptions->setObjectName(QStringLiteral("calibrationOptionsWidget"));
-    auto* optionsLayout = new QVBoxLayout(m_calibrationOptions);
-    optionsLayout->setContentsMargins(0, 0, 0, 0);
-    m_preset = new QComboBox;
-    m_preset->setObjectName(QStringLiteral("cbxCalibrationPreset"));
-    m_presetRow = optionRow(QStringLiteral("calibrationPresetWidget"), QStringLiteral("lblCalibrationPreset"),
-                            tr("Calibration preset:"), m_preset);
-    m_presetDateText = new QLabel(tr("Last Calibrated:"));
-    m_presetDateText->setObjectName(QStringLiteral("label_4"));
-    m_presetDate = new QLabel;
-    m_presetDate->setObjectName(QStringLiteral("calDateLabel"));
-    m_presetRow->layout()->addWidget(m_presetDateText);
-    m_presetRow->layout()->addWidget(m_presetDate);
-    m_presetDateText->hide();
-    m_presetDate->hide();
-    optionsLayout->addWidget(m_presetRow);
-    m_uniformityCalibration = new QCheckBox;
-    m_uniformityCalibration->setObjectName(QStringLiteral("uniformityCheckBox"));
-    m_uniformityRow = optionRow(QStringLiteral("uniformityWidget"), QStringLiteral("lblCalibrationPreset_2"),
-                                tr("Uniformity:"), m_uniformityCalibration);
-    optionsLayout->addWidget(m_uniformityRow);
-    layout->addWidget(m_calibrationOptions);
-
-    auto* errorCheck = new QCheckBox;
-    errorCheck->setObjectName(QStringLiteral("chkUseGammaErrorCheck"));
-    m_errorCheckRow = optionRow(QStringLiteral("errorCheckWidget"), QStringLiteral("lblUseGammaErrorCheck"),
-                                tr("Use error checking:"), errorCheck);
-    layout->addWidget(m_errorCheckRow);
-    m_correctionGrid = new QComboBox;
-    m_correctionGrid->setObjectName(QStringLiteral("cbxUniformityCorrectionGrid"));
-    m_correctionRow = optionRow(QStringLiteral("uniformityCorrectionWidget"), QStringLiteral("label"),
-                                tr("Uniformity Correction:"), m_correctionGrid);
-    layout->addWidget(m_correctionRow);
-    setHelpTopic({m_calibrationOptions, m_presetRow, rowLabel(m_presetRow), m_preset, m_uniformityRow},
-                 QStringLiteral("displayhardwaresetup"));
-    setHelpTopic({rowLabel(m_uniformityRow), m_uniformityCalibration}, QStringLiteral("uniformity"));
-    m_correctionGrid->setWhatsThis(QStringLiteral("uniformityCorrection"));
-    return section;
+    m_ui->colorGridStackWidget->setCurrentWidget(m_ui->deviceCalibrationPage);
+    fitToPageArea();
 }
 
 void DisplayMeasurementView::fillCalibrationPresets()
 {
-    m_preset->addItem(tr("Calibration 1"), 1);
-    m_preset->addItem(tr("Calibration 2"), 2);
+    // Filling the list is no choice of the user's: the stored preset stays as it is.
+    const QSignalBlocker quiet(m_ui->cbxCalibrationPreset);
+    m_ui->cbxCalibrationPreset->addItem(tr("Calibration 1"), 1);
+    m_ui->cbxCalibrationPreset->addItem(tr("Calibration 2"), 2);
     if (Customization::instance()->offersThreeCalibrationPresets())
-        m_preset->addItem(tr("Calibration 3"), 3);
+        m_ui->cbxCalibrationPreset->addItem(tr("Calibration 3"), 3);
     // A stored preset the list does not hold is taken as the second one.
-    const int stored = m_preset->findData(DisplayProfileOptionsInfo::calibrationPreset());
-    m_preset->setCurrentIndex(stored >= 0 ? stored : 1);
-}
-
-DisplayMeasurementView::~DisplayMeasurementView()
-{
-    releaseRunHolds();
+    const int stored = m_ui->cbxCalibrationPreset->findData(DisplayProfileOptionsInfo::calibrationPreset());
+    m_ui->cbxCalibrationPreset->setCurrentIndex(stored >= 0 ? stored : 1);
 }
 
 void DisplayMeasurementView::connectPanelSignals(DeviceDisplayMeasurementBase* panel)
@@ -486,43 +299,59 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
     placePanelHost();
     attachDevicePanel();
     activate();
-    m_options->setVisible(!projector);
+    m_ui->measurementOptionsButtonWidget->setVisible(!projector);
+    m_ui->line->setVisible(!projector);
+    m_ui->measurementOptionsWidget->setVisible(!projector);
     showCalibrationOptions(projector);
-    m_adcBlockedRow->setVisible(m_model->isDisplayDDCBlocked());
+    m_ui->blockADCWidget->setVisible(m_model->isDisplayDDCBlocked());
     drawPreview();
     m_model->onPageShown();
-    if (type == 3 || type == 4) {
-        m_title->setText(tr("Measure color patches"));
-    } else {
-        m_title->setText(m_model->measurementTitle().isEmpty() ? tr("Default Measurement")
-                                                               : m_model->measurementTitle());
-    }
+    showTitle(type);
     emit sgEnableSaveButton(m_model->hasMeasurements());
+    fitToPageArea();
     QTimer::singleShot(50, this, &DisplayMeasurementView::checkUSBConnection);
     refreshStartButton();
     m_measuredThisVisit = false;
     // Every showing leaves manual pre-calibration chosen and the automatic control off.
-    m_preCal->setEnabled(true);
-    m_preCal->setChecked(true);
+    m_ui->preCalCheckBox->setEnabled(true);
+    m_ui->preCalCheckBox->setChecked(true);
     m_model->setPerformPreCal(true);
+}
+
+void DisplayMeasurementView::showTitle(int workflowType)
+{
+    QLabel* icon = m_ui->lblDisplayMeasurementIcon;
+    if (workflowType == 3 || workflowType == 4) {
+        icon->hide();
+        m_ui->displayMeasurementTitleLabel->setText(tr("Measure color patches"));
+        return;
+    }
+    if (workflowType == 1 || workflowType == 10)
+        icon->setPixmap(QPixmap(QStringLiteral(":/DragIcons/DMXF-Icon-16x16.png")));
+    else if (workflowType == 2 || workflowType == 12)
+        icon->setPixmap(QPixmap(QStringLiteral(":/DragIcons/PMXF-Icon-16x16.png")));
+    icon->show();
+    const QString title = m_model->measurementTitle();
+    m_ui->displayMeasurementTitleLabel->setText(title.isEmpty() ? tr("Default Measurement") : title);
 }
 
 void DisplayMeasurementView::showInstrumentOptions(bool projector)
 {
     const int kind = DeviceSettings::instance()->displayDeviceType();
     const bool spectrophotometer = kind == DeviceSettings::OculanKind || kind == 1;
-    m_acceleratedRow->setVisible(spectrophotometer && OculanDisplayMeasurementBase::oculanController());
-    if (m_acceleratedRow->isVisibleTo(this)) {
-        m_accelerated->setChecked(m_model->fastModeOn());
+    m_ui->acceleratedModeWidget->setVisible(spectrophotometer &&
+                                            OculanDisplayMeasurementBase::oculanController());
+    if (m_ui->acceleratedModeWidget->isVisibleTo(this)) {
+        m_ui->chbAcceleratedMode->setChecked(m_model->fastModeOn());
         checkDeviceMode(OculanDisplayMeasurementBase::oculanController()->mode(),
-                        !m_accelerated->isChecked());
+                        !m_ui->chbAcceleratedMode->isChecked());
     }
     const bool colorimeter = kind == DeviceSettings::VistrelKind;
-    m_matrixRow->setVisible(colorimeter && !projector);
+    m_ui->selectCalibrationMatrixWidget->setVisible(colorimeter && !projector);
     if (colorimeter && !projector) {
         DisplayTechnologyInfo technology{QString(), QString(), QString(), QString(), QString()};
         technology.setMatrixName(DisplaySelector::getInstance()->currentCalibrationMatrix());
-        m_matrixName->setText(technology.name());
+        m_ui->selectedCalibrationMatrix->setText(technology.name());
     }
 }
 
@@ -532,13 +361,15 @@ void DisplayMeasurementView::showCalibrationOptions(bool projector)
     const bool nativeDisplay = m_model->isNativeGamutAndLuminance();
     const bool offered = edition->offersCalibrationPresetChoice() || edition->offersUniformityMeasurement() ||
                          edition->offersUniformityCorrection();
-    m_calibrationHeader->setVisible(offered && !nativeDisplay);
-    m_calibrationOptions->setVisible(offered && !nativeDisplay);
-    m_presetRow->setVisible(!projector && edition->offersCalibrationPresetChoice() && !nativeDisplay);
-    m_uniformityRow->setVisible(!projector && edition->offersUniformityMeasurement() && !nativeDisplay);
-    m_uniformityCalibration->setChecked(PalvixSettings::instance()->uniformityCalibration());
-    m_errorCheckRow->setVisible(edition->showsErrorCheck());
-    m_correctionRow->setVisible(edition->offersUniformityCorrection() && !projector);
+    m_ui->calibrationOptionsButtonWidget->setVisible(offered && !nativeDisplay);
+    m_ui->calibrationOptionsWidget->setVisible(offered && !nativeDisplay);
+    m_ui->calibrationPresetWidget->setVisible(!projector && edition->offersCalibrationPresetChoice() &&
+                                              !nativeDisplay);
+    m_ui->uniformityWidget->setVisible(!projector && edition->offersUniformityMeasurement() &&
+                                       !nativeDisplay);
+    m_ui->uniformityCheckBox->setChecked(PalvixSettings::instance()->uniformityCalibration());
+    m_ui->errorCheckWidget->setVisible(edition->showsErrorCheck());
+    m_ui->uniformityCorrectionWidget->setVisible(edition->offersUniformityCorrection() && !projector);
     if (edition->offersUniformityCorrection()) {
         fillUniformityCorrection();
         selectUniformityCorrection();
@@ -547,14 +378,14 @@ void DisplayMeasurementView::showCalibrationOptions(bool projector)
 
 void DisplayMeasurementView::fillUniformityCorrection()
 {
-    const QSignalBlocker quiet(m_correctionGrid);
-    m_correctionGrid->clear();
-    m_correctionGrid->addItem(tr("No Correction"), 0);
+    const QSignalBlocker quiet(m_ui->cbxUniformityCorrectionGrid);
+    m_ui->cbxUniformityCorrectionGrid->clear();
+    m_ui->cbxUniformityCorrectionGrid->addItem(tr("No Correction"), 0);
     QMap<int, QString> grids;
     if (!Customization::instance()->uniformityCorrectionGrids(grids))
         return;
     for (auto grid = grids.cbegin(); grid != grids.cend(); ++grid)
-        m_correctionGrid->addItem(grid.value(), grid.key());
+        m_ui->cbxUniformityCorrectionGrid->addItem(grid.value(), grid.key());
 }
 
 void DisplayMeasurementView::selectUniformityCorrection()
@@ -562,13 +393,13 @@ void DisplayMeasurementView::selectUniformityCorrection()
     if (!m_uniformity)
         return;
     const int wanted = m_uniformity->correctionWanted() ? m_uniformity->gridType() : 0;
-    m_correctionGrid->setCurrentIndex(m_correctionGrid->findData(wanted));
+    m_ui->cbxUniformityCorrectionGrid->setCurrentIndex(m_ui->cbxUniformityCorrectionGrid->findData(wanted));
 }
 
 void DisplayMeasurementView::on_cbxUniformityCorrectionGrid_currentIndexChanged(int index)
 {
     bool isNumber = false;
-    const int grid = m_correctionGrid->itemData(index).toInt(&isNumber);
+    const int grid = m_ui->cbxUniformityCorrectionGrid->itemData(index).toInt(&isNumber);
     if (!m_uniformity || !isNumber)
         return;
     if (grid != 0)
@@ -576,15 +407,25 @@ void DisplayMeasurementView::on_cbxUniformityCorrectionGrid_currentIndexChanged(
     m_uniformity->setCorrectionWanted(grid != 0);
 }
 
+void DisplayMeasurementView::on_instrumentButton_clicked(bool checked)
+{
+    m_ui->measurementInstrumentWidget->setVisible(checked);
+}
+
+void DisplayMeasurementView::on_measurementOptionsButton_clicked(bool checked)
+{
+    m_ui->measurementOptionsWidget->setVisible(checked);
+}
+
 void DisplayMeasurementView::on_calibrationOptionsButton_clicked(bool checked)
 {
-    m_calibrationOptions->setVisible(checked);
+    m_ui->calibrationOptionsWidget->setVisible(checked);
 }
 
 void DisplayMeasurementView::on_cbxCalibrationPreset_currentIndexChanged(int index)
 {
     bool isNumber = false;
-    const uint preset = m_preset->itemData(index).toUInt(&isNumber);
+    const uint preset = m_ui->cbxCalibrationPreset->itemData(index).toUInt(&isNumber);
     if (!isNumber)
         return;
     DisplayProfileOptionsInfo::setCalibrationPreset(int(preset));
@@ -593,15 +434,15 @@ void DisplayMeasurementView::on_cbxCalibrationPreset_currentIndexChanged(int ind
     QDateTime calibrated;
     Customization::instance()->presetCalibrationDate(calibrated, int(preset));
     const bool known = !calibrated.isNull();
-    m_presetDateText->setVisible(known);
-    m_presetDate->setVisible(known);
+    m_ui->label_4->setVisible(known);
+    m_ui->calDateLabel->setVisible(known);
     if (!known)
         return;
     // The display keeps the date two digits short of its century.
     calibrated = calibrated.addYears(100);
-    m_presetDate->setText(calibrated.date() == QDate::currentDate()
-                              ? tr("Today, ") + calibrated.toString(QStringLiteral("h':'mm ap"))
-                              : calibrated.toString(QStringLiteral("ddd MMMM d yyyy")));
+    m_ui->calDateLabel->setText(calibrated.date() == QDate::currentDate()
+                                    ? tr("Today, ") + calibrated.toString(QStringLiteral("h':'mm ap"))
+                                    : calibrated.toString(QStringLiteral("ddd MMMM d yyyy")));
 }
 
 bool DisplayMeasurementView::checkUSBConnection()
@@ -611,10 +452,10 @@ bool DisplayMeasurementView::checkUSBConnection()
     m_connected = Customization::instance()->connectDisplay(code);
     chooseRightPage();
     if (m_connected && Customization::instance()->usesCalibrationPresets())
-        on_cbxCalibrationPreset_currentIndexChanged(m_preset->currentIndex());
-    m_connectHelp->setHtml(QStringLiteral("<table><tr><td align=\"center\">%1</td></tr></table>")
-                               .arg(Customization::instance()->connectionErrorText(code)));
-    m_connectError->setVisible(!m_connected);
+        on_cbxCalibrationPreset_currentIndexChanged(m_ui->cbxCalibrationPreset->currentIndex());
+    m_ui->txtErrorHelp->setHtml(QStringLiteral("<table><tr><td align=\"center\">%1</td></tr></table>")
+                                    .arg(Customization::instance()->connectionErrorText(code)));
+    m_ui->connectErrorWidget->setVisible(!m_connected);
     QApplication::restoreOverrideCursor();
     return m_connected;
 }
@@ -633,14 +474,14 @@ void DisplayMeasurementView::chooseRightPage()
 {
     placePanelHost();
     if (calibratesInPlace() && !m_calibrated) {
-        m_rightPages->setCurrentWidget(m_panelHost);
+        m_ui->colorGridStackWidget->setCurrentWidget(m_ui->deviceCalibrationPage);
     } else if (m_connected) {
-        m_rightPages->setCurrentWidget(m_colorGridPage);
+        m_ui->colorGridStackWidget->setCurrentWidget(m_ui->ColorGridPage);
         drawPreview();
     } else {
-        m_rightPages->setCurrentWidget(m_usbPage);
+        m_ui->colorGridStackWidget->setCurrentWidget(m_ui->usbConnectionPage);
     }
-    fitUsbPicture();
+    fitToPageArea();
 }
 
 void DisplayMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
@@ -655,26 +496,27 @@ void DisplayMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
 void DisplayMeasurementView::refreshStartButton()
 {
     if (m_model->hasMeasurements() && m_measuredThisVisit) {
-        m_start->setEnabled(false);
-        Utilities::resetWidgetHighlight(m_start);
+        m_ui->btnStartMeasurement->setEnabled(false);
+        Utilities::resetWidgetHighlight(m_ui->btnStartMeasurement);
         emit sgGlowNext(true);
     } else if (m_model->hasMeasurements()) {
-        m_start->setText(tr("Remeasure"));
-        Utilities::resetWidgetHighlight(m_start);
-        m_start->setEnabled(m_calibrated);
+        m_ui->btnStartMeasurement->setText(tr("Remeasure"));
+        Utilities::resetWidgetHighlight(m_ui->btnStartMeasurement);
+        m_ui->btnStartMeasurement->setEnabled(m_calibrated);
         emit sgGlowNext(true);
     } else {
-        m_start->setText(tr("Start Measurement Process"));
-        m_start->setEnabled(m_calibrated);
+        m_ui->btnStartMeasurement->setText(tr("Start Measurement Process"));
+        m_ui->btnStartMeasurement->setEnabled(m_calibrated);
         // Only a button that can be pressed is marked as the next thing to do.
         if (m_calibrated)
-            Utilities::highlightWidget(m_start);
+            Utilities::highlightWidget(m_ui->btnStartMeasurement);
         else
-            Utilities::resetWidgetHighlight(m_start);
+            Utilities::resetWidgetHighlight(m_ui->btnStartMeasurement);
     }
-    m_start->setToolTip(m_start->isEnabled() ? QString()
-                                             : tr("Calibrate the instrument first: follow the instructions "
-                                                  "of its panel and press its Calibrate button."));
+    m_ui->btnStartMeasurement->setToolTip(m_ui->btnStartMeasurement->isEnabled()
+                                              ? QString()
+                                              : tr("Calibrate the instrument first: follow the instructions "
+                                                   "of its panel and press its Calibrate button."));
 }
 
 void DisplayMeasurementView::hideEvent(QHideEvent* event)
@@ -692,36 +534,34 @@ void DisplayMeasurementView::hideEvent(QHideEvent* event)
 
 void DisplayMeasurementView::onDDC(bool perform, bool locked)
 {
-    m_ddc->setEnabled(!locked);
-    m_ddc->setChecked(perform);
+    m_ui->enableDDCCheckBox->setEnabled(!locked);
+    m_ui->enableDDCCheckBox->setChecked(perform);
 }
 
 void DisplayMeasurementView::onPreCal(bool perform, bool locked)
 {
-    m_preCal->setEnabled(!locked);
-    m_preCal->setChecked(perform);
+    m_ui->preCalCheckBox->setEnabled(!locked);
+    m_ui->preCalCheckBox->setChecked(perform);
 }
 
-void DisplayMeasurementView::onPreCalToggled(bool checked)
+void DisplayMeasurementView::on_preCalCheckBox_stateChanged(int state)
 {
-    if (checked) {
-        m_ddc->setChecked(false);
-    }
-    m_model->setPerformPreCal(checked);
+    if (state == Qt::Checked)
+        m_ui->enableDDCCheckBox->setChecked(false);
+    m_model->setPerformPreCal(state == Qt::Checked);
 }
 
-void DisplayMeasurementView::onDdcToggled(bool checked)
+void DisplayMeasurementView::on_enableDDCCheckBox_stateChanged(int state)
 {
-    if (checked) {
-        m_preCal->setChecked(false);
-    }
-    m_model->setPerformDDC(checked);
+    if (state == Qt::Checked)
+        m_ui->preCalCheckBox->setChecked(false);
+    m_model->setPerformDDC(state == Qt::Checked);
 }
 
 void DisplayMeasurementView::on_btnStartMeasurement_clicked()
 {
     mainLog()->info(QStringLiteral("Display measurement started by the user"));
-    PalvixSettings::instance()->setUniformityCalibration(m_uniformityCalibration->isChecked());
+    PalvixSettings::instance()->setUniformityCalibration(m_ui->uniformityCheckBox->isChecked());
     startMeasurement();
 }
 
@@ -768,9 +608,9 @@ void DisplayMeasurementView::onMeasurementsDone(eCalibrationResult result, int)
     releaseRunHolds();
     const bool success = result == CalibrationSucceeded;
     if (success) {
-        m_start->setEnabled(false);
+        m_ui->btnStartMeasurement->setEnabled(false);
         m_measuredThisVisit = true;
-        Utilities::resetWidgetHighlight(m_start);
+        Utilities::resetWidgetHighlight(m_ui->btnStartMeasurement);
         emit sgGlowNext(true);
     }
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, success);
@@ -782,7 +622,7 @@ void DisplayMeasurementView::onMeasurementsDone(eCalibrationResult result, int)
     if (success) {
         drawPreview();
         if (Customization::instance()->usesCalibrationPresets())
-            on_cbxCalibrationPreset_currentIndexChanged(m_preset->currentIndex());
+            on_cbxCalibrationPreset_currentIndexChanged(m_ui->cbxCalibrationPreset->currentIndex());
     } else if (result == CalibrationConnectionLost) {
         checkUSBConnection();
     }
@@ -790,8 +630,8 @@ void DisplayMeasurementView::onMeasurementsDone(eCalibrationResult result, int)
 
 void DisplayMeasurementView::onUpdateView()
 {
-    m_title->setText(m_model->measurementTitle());
-    m_rightPages->setCurrentWidget(m_colorGridPage);
+    m_ui->displayMeasurementTitleLabel->setText(m_model->measurementTitle());
+    m_ui->colorGridStackWidget->setCurrentWidget(m_ui->ColorGridPage);
     drawPreview();
 }
 
@@ -799,23 +639,22 @@ void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
 {
     const int kind = DeviceSettings::instance()->displayDeviceType();
     if (kind != DeviceSettings::OculanKind) {
-        m_acceleratedRow->hide();
+        m_ui->acceleratedModeWidget->hide();
     } else if (CorvaneDevice::OculanGen2DeviceController* oculan = acceleratedCapableOculan()) {
-        m_acceleratedRow->show();
-        checkDeviceMode(oculan->mode(), !m_accelerated->isChecked());
+        m_ui->acceleratedModeWidget->show();
+        checkDeviceMode(oculan->mode(), !m_ui->chbAcceleratedMode->isChecked());
     }
-    m_calibrate->setEnabled(deviceIsOnline);
-    m_start->setEnabled(false);
-    if (!deviceIsOnline) {
-        m_ambientWarning->hide();
-    }
+    m_ui->btnCalibrate->setEnabled(deviceIsOnline);
+    m_ui->btnStartMeasurement->setEnabled(false);
+    if (!deviceIsOnline)
+        m_ui->ambientWarningWidget->hide();
 }
 
 void DisplayMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
 {
     const bool changed = isCalibrated != m_calibrated;
     m_calibrated = isCalibrated;
-    m_calibrate->setVisible(!isCalibrated);
+    m_ui->btnCalibrate->setVisible(!isCalibrated);
     refreshStartButton();
     if (changed)
         chooseRightPage();
@@ -825,10 +664,10 @@ void DisplayMeasurementView::onAmbientModeAvailable(bool available)
 {
     QString text;
     if (!available && m_model->ambientWarningText(text)) {
-        m_ambientWarning->setText(text);
-        m_ambientWarning->show();
+        m_ui->lblAmbientWarning->setText(text);
+        m_ui->ambientWarningWidget->show();
     } else {
-        m_ambientWarning->hide();
+        m_ui->ambientWarningWidget->hide();
     }
 }
 
@@ -838,8 +677,8 @@ void DisplayMeasurementView::onDeviceModeChanged(QString deviceMode)
         !acceleratedCapableOculan()) {
         return;
     }
-    m_model->setFastModeOn(m_accelerated->isChecked());
-    checkDeviceMode(deviceMode.toStdString(), !m_accelerated->isChecked());
+    m_model->setFastModeOn(m_ui->chbAcceleratedMode->isChecked());
+    checkDeviceMode(deviceMode.toStdString(), !m_ui->chbAcceleratedMode->isChecked());
 }
 
 QPair<int, int> DisplayMeasurementView::previewGrid(int patchCount)
@@ -859,8 +698,8 @@ void DisplayMeasurementView::drawPreview()
                        (i / grid.first) * grid.second + kPreviewMargin);
         m_chart->addItem(sample);
     }
-    m_preview->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
-    m_preview->viewport()->update();
+    m_ui->_colorChartView->fitInView(QRectF(0, 0, kPreviewSpan, kPreviewSpan), Qt::KeepAspectRatio);
+    m_ui->_colorChartView->viewport()->update();
 }
 
 int DisplayMeasurementView::previewPatchCount() const
@@ -907,7 +746,8 @@ void DisplayMeasurementView::onSaveButtonPressed(eWorkflowStep workflowStep)
     }
     const QString filter = kind.projector ? tr("Projector Measurement Files (*%1)").arg(kind.extension)
                                           : tr("Display Measurement Files (*%1)").arg(kind.extension);
-    const QString proposed = QDir(kind.folder).filePath(m_title->text() + kind.extension);
+    const QString proposed =
+        QDir(kind.folder).filePath(m_ui->displayMeasurementTitleLabel->text() + kind.extension);
     QString chosenFilter;
     const QString path = FileChoice::saveFile(this, tr("Save File"), proposed, filter, &chosenFilter);
     if (path.isEmpty()) {
@@ -978,7 +818,7 @@ void DisplayMeasurementView::measurementsLoaded(const QString& path)
     QApplication::restoreOverrideCursor();
     const QString title = QFileInfo(path).completeBaseName();
     m_model->setMeasurementTitle(title);
-    m_title->setText(title);
+    m_ui->displayMeasurementTitleLabel->setText(title);
     emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, true);
     ConfirmationMessage reminder(
         QMessageBox::Information, Customization::instance()->applicationName(),

@@ -13,13 +13,11 @@ class DisplayMeasurementModel;
 class DisplayUniformityInfo;
 class FullScreenStackedWidget;
 class QCheckBox;
-class QComboBox;
-class QGraphicsView;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
-class QTextEdit;
-class QVBoxLayout;
+namespace Ui {
+class DisplayMeasurementForm;
+}
 namespace os {
 class IdleInhibitor;
 }
@@ -38,14 +36,14 @@ public:
     DisplayMeasurementView(DisplayMeasurementModel* model, FullScreenStackedWidget* sequence);
     ~DisplayMeasurementView() override;
 
-    QWidget* optionsWidget() const override { return m_options; }
-    QPushButton* startButton() const { return m_start; }
-    QPushButton* calibrateStepButton() const { return m_calibrate; }
+    QWidget* optionsWidget() const override;
+    QPushButton* startButton() const;
+    QPushButton* calibrateStepButton() const;
     // The connection picture, made only in editions that show the asset side; null otherwise.
     QLabel* usbPictureLabel() const { return m_usbPicture; }
-    QCheckBox* preCalCheckBox() const { return m_preCal; }
-    QCheckBox* ddcCheckBox() const { return m_ddc; }
-    QCheckBox* acceleratedModeCheckBox() const { return m_accelerated; }
+    QCheckBox* preCalCheckBox() const;
+    QCheckBox* ddcCheckBox() const;
+    QCheckBox* acceleratedModeCheckBox() const;
     int previewPatchCount() const;
     // The uniformity record whose correction grid the page chooses; without one the choice does nothing.
     void setUniformityRecord(DisplayUniformityInfo* record) { m_uniformity = record; }
@@ -78,9 +76,11 @@ private slots:
     void onMeasurementsDone(bool success);
     void onDDC(bool perform, bool locked);
     void onPreCal(bool perform, bool locked);
-    void onPreCalToggled(bool checked);
-    void onDdcToggled(bool checked);
+    void on_preCalCheckBox_stateChanged(int state);
+    void on_enableDDCCheckBox_stateChanged(int state);
     void on_chbAcceleratedMode_stateChanged(int state);
+    void on_instrumentButton_clicked(bool checked);
+    void on_measurementOptionsButton_clicked(bool checked);
     void on_calibrationOptionsButton_clicked(bool checked);
     void on_cbxCalibrationPreset_currentIndexChanged(int index);
     void on_cbxUniformityCorrectionGrid_currentIndexChanged(int index);
@@ -106,15 +106,20 @@ private:
     // calibration matrix of the display for the colorimeter.
     void showInstrumentOptions(bool projector);
     // The edition's calibration rows: preset, uniformity, error checking and uniformity correction.
-    QWidget* buildCalibrationOptions();
     void fillCalibrationPresets();
     void showCalibrationOptions(bool projector);
     void fillUniformityCorrection();
     void selectUniformityCorrection();
-    QWidget* buildColorGridPage();
-    QWidget* buildUsbConnectionPage();
-    void buildUsbPicture(QWidget* area);
+    // The page icon and title: the kind of measurement file, or the single-step workflows' own title.
+    void showTitle(int workflowType);
+    void buildUsbPicture();
     void fitUsbPicture();
+    // The options column keeps its 450 pixels unless the right-hand side would not fit beside it, as in the
+    // smallest window with the instrument's panel on the right: then the column gives way, down to its own
+    // least width.
+    void fitOptionsColumn();
+    // The page never grows past the window's page area; the preview and the connection picture follow it.
+    void fitToPageArea();
     // The single-step workflows calibrate the instrument in place of the patches; the others keep its
     // panel standing over them.
     static bool calibratesInPlace();
@@ -125,43 +130,12 @@ private:
     // The page's side of a loaded file: its title, the step's colour and the reminder.
     void measurementsLoaded(const QString& path);
 
+    std::unique_ptr<Ui::DisplayMeasurementForm> m_ui;
     DisplayMeasurementModel* m_model;
     FullScreenStackedWidget* m_sequence;
-    QWidget* m_options;
-    QWidget* m_statusHost;
-    QWidget* m_panelHost;
-    QLabel* m_title;
-    QLabel* m_ambientWarning;
-    QCheckBox* m_ddc;
-    QCheckBox* m_preCal;
-    QWidget* m_acceleratedRow;
-    QCheckBox* m_accelerated;
-    QWidget* m_matrixRow;
-    QLabel* m_matrixName;
-    QWidget* m_adcBlockedRow;
-    QWidget* m_calibrationHeader;
-    QWidget* m_calibrationOptions;
-    QWidget* m_presetRow;
-    QComboBox* m_preset;
-    QLabel* m_presetDateText;
-    QLabel* m_presetDate;
-    QWidget* m_uniformityRow;
-    QCheckBox* m_uniformityCalibration;
-    QWidget* m_errorCheckRow;
-    QWidget* m_correctionRow;
-    QComboBox* m_correctionGrid;
     DisplayUniformityInfo* m_uniformity = nullptr;
-    QVBoxLayout* m_rightLayout;
-    QStackedWidget* m_rightPages;
-    QWidget* m_colorGridPage;
-    QWidget* m_usbPage;
-    QWidget* m_connectError;
-    QTextEdit* m_connectHelp;
-    QPushButton* m_start;
-    QPushButton* m_calibrate;
     QLabel* m_usbPicture = nullptr;
     QPixmap m_usbPixmap;
-    QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;
     bool m_measuredThisVisit = false;

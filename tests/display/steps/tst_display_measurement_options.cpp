@@ -5,6 +5,8 @@
 // offer them and keep their choices, and a display that does not answer over USB gets the page that
 // says so, with Retry. The single-step workflows show the instrument's panel in place of the patches
 // until the instrument is calibrated, and the connection picture appears only where the asset side shows.
+// The options column keeps its fixed width, its sections fold, and the page never grows past the page area
+// the main window records.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -25,6 +27,7 @@
 #include "services/PalvixSettings.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/PageArea.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>
@@ -132,6 +135,14 @@ private slots:
     void rightPageWaitsForTheCalibration();
     void calibrateButtonFollowsTheWorkflow_data();
     void calibrateButtonFollowsTheWorkflow();
+    void sectionButtonsFoldTheirSections_data();
+    void sectionButtonsFoldTheirSections();
+    void titleFollowsTheWorkflow_data();
+    void titleFollowsTheWorkflow();
+    void optionsColumnKeepsItsWidth_data();
+    void optionsColumnKeepsItsWidth();
+    void pageKeepsToTheWindowsPageArea_data();
+    void pageKeepsToTheWindowsPageArea();
 
 private:
     TemporaryHome m_home;
@@ -155,6 +166,7 @@ void TestDisplayMeasurementOptions::init()
     m_edition.assetHidden = true;
     WorkflowModel::setWorkflowType(m_startType, WorkflowModel::colorSpace());
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
+    PageArea::record(QRect());
 }
 
 void TestDisplayMeasurementOptions::acceleratedBoxDrivesTheSpectrophotometer_data()
@@ -475,6 +487,103 @@ void TestDisplayMeasurementOptions::calibrateButtonFollowsTheWorkflow()
     QTest::mouseClick(calibrate, Qt::LeftButton);
     QCOMPARE(pages->currentWidget()->objectName(), pageAfter);
     QCOMPARE(calibrate->isEnabled(), enabledAfter);
+}
+
+void TestDisplayMeasurementOptions::sectionButtonsFoldTheirSections_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("instrument") << "instrumentButton"
+                                << "measurementInstrumentWidget";
+    QTest::newRow("display hardware") << "measurementOptionsButton"
+                                      << "measurementOptionsWidget";
+}
+
+void TestDisplayMeasurementOptions::sectionButtonsFoldTheirSections()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, section);
+    ShownStep shown;
+    auto* head = shown.step->findChild<QPushButton*>(button);
+    QVERIFY(shown.rowShown(qPrintable(section)));
+    head->click();
+    QVERIFY(!shown.rowShown(qPrintable(section)));
+    head->click();
+    QVERIFY(shown.rowShown(qPrintable(section)));
+}
+
+void TestDisplayMeasurementOptions::titleFollowsTheWorkflow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("iconShown");
+    QTest::newRow("display") << 1 << "Default Measurement" << true;
+    QTest::newRow("projector") << 2 << "Default Measurement" << true;
+    QTest::newRow("single display") << 3 << "Measure color patches" << false;
+    QTest::newRow("single projector") << 4 << "Measure color patches" << false;
+}
+
+void TestDisplayMeasurementOptions::titleFollowsTheWorkflow()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(bool, iconShown);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), WorkflowModel::colorSpace());
+    ShownStep shown;
+    QCOMPARE(shown.step->findChild<QLabel*>(QStringLiteral("displayMeasurementTitleLabel"))->text(), title);
+    QCOMPARE(shown.rowShown("lblDisplayMeasurementIcon"), iconShown);
+}
+
+void TestDisplayMeasurementOptions::optionsColumnKeepsItsWidth_data()
+{
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<bool>("fullColumn");
+    QTest::newRow("page too narrow for both") << 560 << false;
+    QTest::newRow("narrow page") << 800 << true;
+    QTest::newRow("wide page") << 1600 << true;
+}
+
+// The options column keeps its width wherever the right-hand side fits beside it, and gives way where it
+// does not; the right-hand side takes what is left and never less than it needs.
+void TestDisplayMeasurementOptions::optionsColumnKeepsItsWidth()
+{
+    QFETCH(int, pageWidth);
+    QFETCH(bool, fullColumn);
+    ShownStep shown;
+    shown.step->resize(pageWidth, 500);
+    auto* options = shown.step->findChild<QWidget*>(QStringLiteral("controlStackedWidget"));
+    auto* right = shown.step->findChild<QWidget*>(QStringLiteral("_colorChartWidget"));
+    QTRY_COMPARE(right->x(), options->width());
+    QCOMPARE(options->width() == 450, fullColumn);
+    QVERIFY(options->width() <= 450);
+    QCOMPARE(right->geometry().right(), pageWidth - 1);
+    QVERIFY(right->width() >= right->minimumSizeHint().width());
+}
+
+void TestDisplayMeasurementOptions::pageKeepsToTheWindowsPageArea_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("smallest window") << 480;
+    QTest::newRow("tall window") << 900;
+}
+
+// The page never grows past the page area the main window last recorded: it follows the record when it
+// shows, when it is resized and when it changes its right-hand page.
+void TestDisplayMeasurementOptions::pageKeepsToTheWindowsPageArea()
+{
+    QFETCH(int, height);
+    PageArea::record(QRect(10, 40, 900, height));
+    ShownStep shown;
+    QCOMPARE(shown.step->maximumHeight(), height);
+
+    PageArea::record(QRect(10, 40, 900, height + 60));
+    shown.step->resize(800, 400);
+    QCOMPARE(shown.step->maximumHeight(), height + 60);
+
+    PageArea::record(QRect(10, 40, 900, height));
+    bool connected = false;
+    QVERIFY(QMetaObject::invokeMethod(shown.step, "checkUSBConnection", Q_RETURN_ARG(bool, connected)));
+    QCOMPARE(shown.step->maximumHeight(), height);
 }
 
 QTEST_MAIN(TestDisplayMeasurementOptions)

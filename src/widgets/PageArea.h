@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The main window's page area, which it records at every resize, for the pages that must never grow past
+// it: a page in a taller layout would otherwise push the window's scroll bars out.
+class PageArea
+{
+public:
+    static void record(const QRect& geometry);
+    static QRect geometry();
+    // Caps the page's height at the recorded page area; before a window has recorded one the page keeps its
+    // own limit.
+    static void capHeight(QWidget* page);
+};
