@@ -50,6 +50,12 @@ static void registerMeasurementPictures()
 
 namespace {
 
+// The plain style edition shows no hardware options and keeps the page's own title.
+bool plainStyle()
+{
+    return Customization::instance()->isPlainStyleEdition();
+}
+
 constexpr int kPreviewSpan = 10000;
 constexpr int kPreviewMargin = 100;
 constexpr int kOptionsColumnWidth = 450;
@@ -301,7 +307,7 @@ void DisplayMeasurementView::showEvent(QShowEvent* event)
     activate();
     m_ui->measurementOptionsButtonWidget->setVisible(!projector);
     m_ui->line->setVisible(!projector);
-    m_ui->measurementOptionsWidget->setVisible(!projector);
+    m_ui->measurementOptionsWidget->setVisible(!projector && !plainStyle());
     showCalibrationOptions(projector);
     m_ui->blockADCWidget->setVisible(m_model->isDisplayDDCBlocked());
     drawPreview();
@@ -326,6 +332,9 @@ void DisplayMeasurementView::showTitle(int workflowType)
         m_ui->displayMeasurementTitleLabel->setText(tr("Measure color patches"));
         return;
     }
+    // The plain style keeps the title the form was given.
+    if (plainStyle())
+        return;
     if (workflowType == 1 || workflowType == 10)
         icon->setPixmap(QPixmap(QStringLiteral(":/DragIcons/DMXF-Icon-16x16.png")));
     else if (workflowType == 2 || workflowType == 12)
@@ -414,7 +423,7 @@ void DisplayMeasurementView::on_instrumentButton_clicked(bool checked)
 
 void DisplayMeasurementView::on_measurementOptionsButton_clicked(bool checked)
 {
-    m_ui->measurementOptionsWidget->setVisible(checked);
+    m_ui->measurementOptionsWidget->setVisible(checked && !plainStyle());
 }
 
 void DisplayMeasurementView::on_calibrationOptionsButton_clicked(bool checked)

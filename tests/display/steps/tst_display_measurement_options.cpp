@@ -54,6 +54,7 @@ public:
     bool isTintorraEdition() const override { return false; }
     bool isClientPrinterEdition() const override { return clientPrinter; }
     bool hidesAssetView() const override { return assetHidden; }
+    bool isPlainStyleEdition() const override { return plainStyle; }
     bool offersCalibrationPresetChoice() const override { return presets; }
     bool offersUniformityMeasurement() const override { return uniformity; }
     bool offersUniformityCorrection() const override { return correction; }
@@ -73,6 +74,7 @@ public:
 
     bool clientPrinter = false;
     bool assetHidden = true;
+    bool plainStyle = false;
     bool presets = false;
     bool uniformity = false;
     bool correction = false;
@@ -137,6 +139,7 @@ private slots:
     void calibrateButtonFollowsTheWorkflow();
     void sectionButtonsFoldTheirSections_data();
     void sectionButtonsFoldTheirSections();
+    void plainStyleLeavesOutTheHardwareOptions();
     void titleFollowsTheWorkflow_data();
     void titleFollowsTheWorkflow();
     void optionsColumnKeepsItsWidth_data();
@@ -164,6 +167,7 @@ void TestDisplayMeasurementOptions::init()
     m_edition.connectCode = 0;
     m_edition.clientPrinter = false;
     m_edition.assetHidden = true;
+    m_edition.plainStyle = false;
     WorkflowModel::setWorkflowType(m_startType, WorkflowModel::colorSpace());
     DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
     PageArea::record(QRect());
@@ -510,6 +514,19 @@ void TestDisplayMeasurementOptions::sectionButtonsFoldTheirSections()
     QVERIFY(!shown.rowShown(qPrintable(section)));
     head->click();
     QVERIFY(shown.rowShown(qPrintable(section)));
+}
+
+void TestDisplayMeasurementOptions::plainStyleLeavesOutTheHardwareOptions()
+{
+    m_edition.plainStyle = true;
+    ShownStep shown;
+    QVERIFY(shown.rowShown("measurementOptionsButtonWidget"));
+    QVERIFY(!shown.rowShown("measurementOptionsWidget"));
+    auto* head = shown.step->findChild<QPushButton*>(QStringLiteral("measurementOptionsButton"));
+    head->click();
+    QVERIFY(!shown.rowShown("measurementOptionsWidget"));
+    head->click();
+    QVERIFY(!shown.rowShown("measurementOptionsWidget"));
 }
 
 void TestDisplayMeasurementOptions::titleFollowsTheWorkflow_data()
