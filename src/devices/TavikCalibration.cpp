@@ -2,6 +2,7 @@
 
 #include "services/Customization.h"
 
+#include <QEvent>
 #include <QPainter>
 
 // The pictures live in this static library, whose resources must be registered by name; the
@@ -13,7 +14,6 @@ static void initialiseDeviceResources()
 
 namespace {
 
-constexpr int fitMargin = 46;
 const QSize largestImage(550, 400);
 
 } // namespace
@@ -25,6 +25,8 @@ TavikCalibration::TavikCalibration(QWidget* parent) : DeviceBaseCalibration(pare
     setupUi(this);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     tavikCalReflWidget->setWidget(m_label);
+    // The label fills the picture area, so its size is the room the dial has.
+    m_label->installEventFilter(this);
 }
 
 void TavikCalibration::loadImages()
@@ -103,19 +105,20 @@ QPixmap TavikCalibration::shownImage() const
 void TavikCalibration::updateImage()
 {
     tavikCalReflWidget->update();
-    QSize box = widget->size() - QSize(fitMargin, fitMargin);
-    if (box.width() > largestImage.width() || box.height() > largestImage.height())
-        box = largestImage;
+    // The picture area is what the dial may use; a picture larger than it would be cut off at its
+    // edges, and one larger than the drawings would only blur them.
+    const QSize box = tavikCalReflWidget->contentSize().boundedTo(largestImage);
     if (m_composed.isNull() || box.isEmpty())
         return;
     m_scaledImage = m_composed.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_label->setPixmap(m_scaledImage);
 }
 
-void TavikCalibration::resizeEvent(QResizeEvent* event)
+bool TavikCalibration::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    updateImage();
+    if (watched == m_label && event->type() == QEvent::Resize)
+        updateImage();
+    return DeviceBaseCalibration::eventFilter(watched, event);
 }
 
 void TavikCalibration::showEvent(QShowEvent*) {}

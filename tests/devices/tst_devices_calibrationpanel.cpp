@@ -1,5 +1,5 @@
 // The dial instrument's calibration panel: which dial, marker and arrow a transition shows, its
-// instruction texts, and how the picture is fitted to the panel.
+// instruction texts, and how the picture is fitted to its area.
 #include "devices/TavikCalibration.h"
 
 #include <QApplication>
@@ -88,24 +88,29 @@ void TestDevicesCalibrationPanel::markerPathsWithoutSlashLoad()
 
 void TestDevicesCalibrationPanel::fitting_data()
 {
-    QTest::addColumn<QSize>("area");
-    QTest::addColumn<QSize>("box");
-    QTest::newRow("small") << QSize(400, 300) << QSize(354, 254);
-    QTest::newRow("large") << QSize(800, 600) << QSize(550, 400);
-    QTest::newRow("wide only") << QSize(700, 300) << QSize(550, 400);
+    QTest::addColumn<QSize>("panelSize");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("small") << QSize(400, 300) << false;
+    QTest::newRow("large") << QSize(1600, 2000) << true;
+    QTest::newRow("wide only") << QSize(700, 300) << false;
 }
 
+// The dial fills its picture area with the picture's aspect ratio kept, shown whole, and grows no
+// larger than the drawings.
 void TestDevicesCalibrationPanel::fitting()
 {
-    QFETCH(QSize, area);
-    QFETCH(QSize, box);
+    QFETCH(QSize, panelSize);
+    QFETCH(bool, capped);
     TavikCalibration panel;
+    panel.resize(panelSize);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     panel.showDialTransition(0, 0);
-    panel.widget->resize(area);
-    panel.updateImage();
-    QSize shown = panel.shownImage().size();
-    // Fitted into the box with the picture's aspect ratio kept: one side fills it.
-    QVERIFY(shown.width() <= box.width() && shown.height() <= box.height());
+    QApplication::processEvents();
+    const QSize room = panel.tavikCalReflWidget->contentSize();
+    const QSize shown = panel.shownImage().size();
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+    const QSize box = capped ? QSize(550, 400) : room;
     QVERIFY(shown.width() == box.width() || shown.height() == box.height());
 }
 

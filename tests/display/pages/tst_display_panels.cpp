@@ -11,14 +11,17 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceStatusControlBase.h"
+#include "devices/TavikCalibration.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ModalAnswerer.h"
+#include "widgets/ReflectionContainerWidget.h"
 
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +63,18 @@ private:
     QString m_folder;
 };
 
+// The dial panel on its calibration page, as the Measurement step shows it while the instrument
+// is not calibrated.
+class CalibratingPanel : public TintorraDisplayMeasurement
+{
+public:
+    CalibratingPanel() : TintorraDisplayMeasurement(true, false)
+    {
+        deviceStack()->setCurrentWidget(calibrationPage());
+    }
+    ~CalibratingPanel() override { delete statusControl(); }
+};
+
 } // namespace
 
 class TestDisplayPanels : public QObject
@@ -77,6 +92,8 @@ private slots:
     void delegatesJudgeReadings();
     void saveAs_data();
     void saveAs();
+    void dialPictureFitsItsContainer_data();
+    void dialPictureFitsItsContainer();
 
 private:
     TemporaryHome m_home;
@@ -316,6 +333,47 @@ void TestDisplayPanels::saveAs()
     } else {
         QVERIFY(!file.exists());
     }
+}
+
+void TestDisplayPanels::dialPictureFitsItsContainer_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::newRow("narrow column") << QSize(360, 330);
+    QTest::newRow("page column") << QSize(354, 470);
+    QTest::newRow("wide window") << QSize(900, 800);
+}
+
+// However much room the host gives the panel, the dial is shown whole inside the panel's picture
+// area: scaled down to fit, never cut off at its edges.
+void TestDisplayPanels::dialPictureFitsItsContainer()
+{
+    QFETCH(QSize, room);
+    QWidget host;
+    auto* panel = new CalibratingPanel;
+    (new QVBoxLayout(&host))->addWidget(panel);
+    host.resize(room);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // The instrument's state reports come once the page shows.
+    panel->dialPanel()->showDialTransition(TavikCalibration::Emissive, TavikCalibration::Calibrate);
+    QApplication::processEvents();
+    auto* container = panel->findChild<ReflectionContainerWidget*>(QStringLiteral("tavikCalReflWidget"));
+    auto* picture = qobject_cast<QLabel*>(panel->dialPanel()->tavikCalReflWidget->widget());
+    QVERIFY(container && picture);
+    const QSize shown = picture->pixmap(Qt::ReturnByValue).size();
+    QVERIFY(!shown.isEmpty());
+    QRect drawn(QPoint(), shown);
+    drawn.moveCenter(picture->rect().center());
+    QVERIFY(picture->rect().contains(drawn));
+    const QRect inContainer(picture->mapTo(container, drawn.topLeft()), shown);
+    QVERIFY2(QRect(QPoint(), container->contentSize()).contains(inContainer),
+             qPrintable(QStringLiteral("dial drawn at %1,%2 %3x%4 in a %5x%6 area")
+                            .arg(inContainer.x())
+                            .arg(inContainer.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(container->contentSize().width())
+                            .arg(container->contentSize().height())));
 }
 
 QTEST_MAIN(TestDisplayPanels)
