@@ -193,10 +193,14 @@ void DisplayMeasurementView::fitUsbPicture()
         m_usbPixmap.scaled(m_ui->widget_2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// The page's own width follows the column it holds, so the room is reckoned from the window's page
+// area, where one is recorded: a column wider than that room would push a scroll bar out.
 void DisplayMeasurementView::fitOptionsColumn()
 {
     QWidget* column = m_ui->controlStackedWidget;
-    const int room = width() - m_ui->_colorChartWidget->minimumSizeHint().width();
+    const int pageArea = PageArea::geometry().width();
+    const int available = pageArea > 0 ? qMin(width(), pageArea) : width();
+    const int room = available - m_ui->_colorChartWidget->minimumSizeHint().width();
     column->setFixedWidth(qBound(column->minimumSizeHint().width(), room, kOptionsColumnWidth));
 }
 

@@ -146,6 +146,7 @@ private slots:
     void optionsColumnKeepsItsWidth();
     void pageKeepsToTheWindowsPageArea_data();
     void pageKeepsToTheWindowsPageArea();
+    void columnGivesWayToTheInstrumentPanel();
 
 private:
     TemporaryHome m_home;
@@ -601,6 +602,24 @@ void TestDisplayMeasurementOptions::pageKeepsToTheWindowsPageArea()
     bool connected = false;
     QVERIFY(QMetaObject::invokeMethod(shown.step, "checkUSBConnection", Q_RETURN_ARG(bool, connected)));
     QCOMPARE(shown.step->maximumHeight(), height);
+}
+
+// In the single-step workflows the instrument's panel takes the right-hand side until the instrument
+// is calibrated; in the smallest window the column makes room for it within the page area, although
+// the page itself is still as wide as its old column made it.
+void TestDisplayMeasurementOptions::columnGivesWayToTheInstrumentPanel()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType(3), WorkflowModel::colorSpace());
+    const int areaWidth = 686;
+    PageArea::record(QRect(338, 20, areaWidth, 420));
+    ShownStep shown;
+    auto* right = shown.step->findChild<QWidget*>(QStringLiteral("_colorChartWidget"));
+    auto* calibration = shown.step->findChild<QWidget*>(QStringLiteral("deviceCalibrationPage"));
+    QTRY_VERIFY(calibration->isVisible());
+    shown.step->resize(900, 420);
+    auto* options = shown.step->findChild<QWidget*>(QStringLiteral("controlStackedWidget"));
+    QTRY_VERIFY(options->width() + right->minimumSizeHint().width() <= areaWidth);
+    QVERIFY(options->width() >= options->minimumSizeHint().width());
 }
 
 QTEST_MAIN(TestDisplayMeasurementOptions)
