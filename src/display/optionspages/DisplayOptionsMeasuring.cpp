@@ -5,6 +5,7 @@
 
 #include "devices/DeviceStatusControlBase.h"
 #include "services/DeviceSettings.h"
+#include "widgets/ReflectionContainerWidget.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -68,6 +69,11 @@ bool DisplayOptionsMeasuring::start(Target target, int measureMode)
             [this](bool) { emit sgCancelled(m_measuresWhite); });
     connect(m_panel, &DeviceDisplayMeasurementBase::sgDeviceOnline, this,
             &DisplayOptionsMeasuring::sgDeviceOnline);
+    // Beside the page's fixed column the right-hand panel can be narrower and lower than the panel's
+    // picture areas ask for; their pictures scale to the room there is.
+    for (ReflectionContainerWidget* area : m_panel->findChildren<ReflectionContainerWidget*>()) {
+        area->setMinimumSize(0, 0);
+    }
     m_panelHost->layout()->addWidget(m_panel);
     statusHost()->layout()->addWidget(m_panel->statusControl());
     m_panel->statusControl()->show();

@@ -1,5 +1,7 @@
 #include "OptionPagesSupport.h"
 
+#include <QScopeGuard>
+
 // The settings page's instrument side: stored and kept measurements, the dial's readings, the control
 // lock, and the messages the page shows around measuring.
 class TestDisplayOptionMeasuring : public QObject
@@ -140,6 +142,45 @@ private slots:
         QVERIFY(!details->isVisible());
         QVERIFY(page.findChild<QWidget*>(QStringLiteral("whitePointComboBox"))->isEnabled());
         QCOMPARE(lock.last().first().toBool(), false);
+    }
+
+    // In the smallest window the right-hand panel beside the fixed column is narrower than the
+    // instrument panel's picture areas ask for; the panel keeps within it all the same.
+    void measuringPanelKeepsWithinANarrowPage()
+    {
+        DisplayRunSetup::prepareProgram();
+        CorvaneSim::World& world = CorvaneSim::World::instance();
+        world.reset(5);
+        // Not yet calibrated, the dial's panel shows its calibration picture.
+        CorvaneSim::PlugOptions uncalibrated;
+        uncalibrated.calibrated = false;
+        CorvaneSim::Unit* dial = world.plug(QStringLiteral("Tintorra"), uncalibrated);
+        settleWorld();
+        // The later cases need the world without it, whatever this one finds.
+        const auto unplug = qScopeGuard([dial] {
+            dial->unplug();
+            settleWorld();
+        });
+        {
+            DisplayProfileOptionsModel model(&m_options, &m_measurements);
+            DisplayProfileOptionsView page(&model);
+            page.resize(668, 636);
+            page.show();
+            choose(&page, "luminanceComboBox", QStringLiteral("Measure Ambient..."));
+            settleWorld();
+            auto* host = page.findChild<QWidget*>(QStringLiteral("devicePage"));
+            auto* panel = host->findChild<DeviceDisplayMeasurementBase*>();
+            QVERIFY(panel);
+            QTRY_COMPARE(panel->findChild<QStackedWidget*>(QStringLiteral("deviceStackedWidget"))
+                             ->currentWidget()
+                             ->objectName(),
+                         QStringLiteral("calibrationPage"));
+            QTRY_VERIFY(host->width() < 350);
+            QVERIFY(panel->width() <= host->width());
+            auto* picture = panel->findChild<QWidget*>(QStringLiteral("tavikCalReflWidget"));
+            QVERIFY(picture->isVisible());
+            QVERIFY(picture->width() <= host->width());
+        }
     }
 
     // What the user keeps on the instrument panel becomes the target: the luminance shows as its own
