@@ -15,7 +15,6 @@ class DisplayProfileOptionsForm;
 class ConfirmationMessage;
 class DisplayOptionsMeasuring;
 class DisplayProfileOptionsModel;
-class Logger;
 class QComboBox;
 class QScreen;
 struct LuminanceItem;
@@ -189,7 +188,6 @@ private:
     static void writeSetting(const QString& key, const QVariant& value);
     void rememberLuminance();
     static void trace(const char* line);
-    static Logger* displayLog();
     void updateSameAsWhiteWidget();
     bool hasMeasuredWhite() const;
     void followWhiteLuminance();

@@ -7,6 +7,7 @@
 #include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
+#include "display/optionspages/DisplayOptionFiles.h"
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "logging/LogLocation.h"
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 using namespace DisplayOptionChoices;
+using DisplayOptionFiles::displayLog;
 
 namespace {
 
@@ -33,12 +35,6 @@ QSettings productStore()
 }
 
 } // namespace
-
-// Target changes and the page's errors go to the display log, so a support log shows them.
-Logger* DisplayProfileOptionsView::displayLog()
-{
-    return loggerForFile(Customization::displayLogFileName());
-}
 
 void DisplayProfileOptionsView::prepareWarmupReminder()
 {

@@ -7,6 +7,7 @@
 #include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayOptionChoices.h"
+#include "display/optionspages/DisplayOptionFiles.h"
 #include "display/optionspages/DisplayOptionsMeasuring.h"
 #include "display/optionspages/DisplayProfileOptionsModel.h"
 #include "engine/QuarzelUtilities.h"
@@ -25,6 +26,7 @@
 // fields, and the user's changes to either.
 
 using namespace DisplayOptionChoices;
+using DisplayOptionFiles::displayLog;
 
 void DisplayProfileOptionsView::fillWhitePointCombo()
 {
