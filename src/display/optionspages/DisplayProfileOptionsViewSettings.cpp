@@ -5,6 +5,7 @@
 
 #include "ui_DisplayProfileOptionsForm.h"
 
+#include "assets/WorkspaceFileKinds.h"
 #include "assets/WorkspaceUtilities.h"
 #include "display/options/DisplayOptionTables.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -331,7 +332,7 @@ void DisplayProfileOptionsView::showPresets()
 // not loaded: the page keeps its targets and says nothing, instead of warning at every showing.
 void DisplayProfileOptionsView::fillPresetCombo()
 {
-    const QString suffix = QStringLiteral(".dpxf");
+    const QString suffix = displayOptionsExtension();
     m_ui->presetCombobox->clear();
     const QStringList files = QDir(WorkspaceUtilities::displayProfileOptionsPath())
                                   .entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
@@ -350,5 +351,5 @@ void DisplayProfileOptionsView::on_presetCombobox_activated(QString presetSelect
 {
     WorkflowSettings::instance()->setLastPresetSelected(presetSelected);
     onDisplayProfileOptionsDropped(QDir(WorkspaceUtilities::displayProfileOptionsPath())
-                                       .filePath(presetSelected + QStringLiteral(".dpxf")));
+                                       .filePath(presetSelected + displayOptionsExtension()));
 }
