@@ -591,8 +591,7 @@ void DisplayProfileOptionsView::listContrastProfiles()
         box->addItem(profile.fileName(), QDir::toNativeSeparators(profile.canonicalFilePath()));
     }
     const QString kept = m_model->options()->profileForContrastRatio();
-    box->setCurrentIndex(
-        kept.isEmpty() || box->count() == 0 ? 0 : qMax(0, box->findText(QFileInfo(kept).fileName())));
+    box->setCurrentIndex(kept.isEmpty() ? 0 : qMax(0, box->findText(QFileInfo(kept).fileName())));
 }
 
 // Without any printer profile the combo goes back to Native and the record keeps its contrast.
