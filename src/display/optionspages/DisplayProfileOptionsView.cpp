@@ -31,11 +31,15 @@ using namespace DisplayOptionChoices;
 
 namespace {
 
+bool isDisplayRun(eWorkflowType type)
+{
+    return type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy;
+}
+
 // Target primaries are a choice of the display kinds only, where the product offers them.
 bool offersPrimaries(eWorkflowType type)
 {
-    return Customization::instance()->showsTargetPrimaries() &&
-           (type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy);
+    return Customization::instance()->showsTargetPrimaries() && isDisplayRun(type);
 }
 
 } // namespace
@@ -284,7 +288,7 @@ void DisplayProfileOptionsView::fillGammaCombo()
 void DisplayProfileOptionsView::onUpdateColorSpaceControls()
 {
     const eWorkflowType type = WorkflowModel::workflowType();
-    const bool display = type == eWorkflowType::DisplayProfile || type == eWorkflowType::DisplayProfileEasy;
+    const bool display = isDisplayRun(type);
     m_ui->displaySettingsTitleLabel->setText(pageTitle(type));
     // The easy-mode titles name the task and take the icon's room.
     m_ui->lblDisplaySettingsIcon->setVisible(type != eWorkflowType::DisplayProfileEasy &&
