@@ -97,6 +97,11 @@ QWidget* DeviceDisplayMeasurementBase::errorPage() const
     return m_form->errorPage;
 }
 
+QPushButton* DeviceDisplayMeasurementBase::whitePatchButton() const
+{
+    return m_form->whitePatchButton;
+}
+
 QStackedWidget* DeviceDisplayMeasurementBase::calibrationStack() const
 {
     return m_form->calibrationStackedWidget;
@@ -248,7 +253,7 @@ void DeviceDisplayMeasurementBase::wireButtons(bool on)
     for (QPushButton* button : cancelButtons()) {
         wire(button, &Base::onCancel);
     }
-    wire(m_form->whitePatchButton, &Base::onWhitePatch);
+    wire(whitePatchButton(), &Base::onWhitePatch);
 }
 
 void DeviceDisplayMeasurementBase::setCancelButtonVisible(bool visible)
@@ -320,7 +325,7 @@ void DeviceDisplayMeasurementBase::setMeasureDelegate(DisplayPatchMeasureDelegat
         return;
     }
     if (!delegate->buttonText.isEmpty()) {
-        m_form->whitePatchButton->setText(delegate->buttonText);
+        whitePatchButton()->setText(delegate->buttonText);
     }
     if (!delegate->instructionText.isEmpty()) {
         m_form->secondDisplayMeasureInstructionsLabel->setText(delegate->instructionText);

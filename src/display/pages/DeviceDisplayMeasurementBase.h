@@ -78,6 +78,8 @@ public:
     // A page of the measurement stack by its name, such as "illuminantPage".
     QWidget* measurementStackPage(const QString& name) const;
     QWidget* errorPage() const;
+    // The second-display panels' button that opens the patch window.
+    QPushButton* whitePatchButton() const;
 
     // The callbacks the families do not need.
     void deviceControllerDidChangeAttributes(CorvaneDevice::DeviceController*,

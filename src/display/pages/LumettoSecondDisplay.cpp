@@ -6,8 +6,6 @@
 #include "CorvaneDevice.h"
 #include "devices/LumettoDeviceController.h"
 
-#include "ui_OculanDisplayMeasurementBaseForm.h"
-
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialog>
@@ -21,11 +19,6 @@ LumettoSecondDisplay::LumettoSecondDisplay(bool inWorkflowType3, bool isWhite, Q
                                     parent)
 {
     measureText()->setText(taskInstruction());
-}
-
-QPushButton* LumettoSecondDisplay::whitePatchButton() const
-{
-    return form().whitePatchButton;
 }
 
 LumettoSecondDisplay::~LumettoSecondDisplay()

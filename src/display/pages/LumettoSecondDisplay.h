@@ -19,7 +19,6 @@ public:
     void showMeasurementPage() override;
     void deviceControllerDidChangeMode(CorvaneDevice::DeviceController* controller,
                                        const std::string& mode) override;
-    QPushButton* whitePatchButton() const;
     QDialog* whitePatchWindow() const { return m_whitePatch; }
 
 protected slots:

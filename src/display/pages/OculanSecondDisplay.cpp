@@ -2,8 +2,6 @@
 
 #include "CorvaneDevice.h"
 
-#include "ui_OculanDisplayMeasurementBaseForm.h"
-
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -20,11 +18,6 @@ OculanSecondDisplay::~OculanSecondDisplay()
         m_whitePatch->hide();
         delete m_whitePatch;
     }
-}
-
-QPushButton* OculanSecondDisplay::whitePatchButton() const
-{
-    return form().whitePatchButton;
 }
 
 std::string OculanSecondDisplay::requiredMode() const

@@ -17,7 +17,6 @@ public:
 
     std::string requiredMode() const override;
     void showMeasurementPage() override;
-    QPushButton* whitePatchButton() const;
     QDialog* whitePatchWindow() const { return m_whitePatch; }
 
 protected slots:

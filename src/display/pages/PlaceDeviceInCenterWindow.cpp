@@ -32,10 +32,7 @@ void PlaceDeviceInCenterWindow::showAt(const QPoint& centre, const QString& imag
 {
     const QPixmap picture(imagePath);
     m_picture->setPixmap(picture);
-    m_picture->resize(picture.size());
-    const QPoint topLeft(centre.x() - m_picture->width() / 2, centre.y() - m_picture->height() / 2);
-    m_picture->move(topLeft);
-    move(topLeft);
+    move(centre - QPoint(picture.width() / 2, picture.height() / 2));
 }
 
 void PlaceDeviceInCenterWindow::showEvent(QShowEvent* event)
