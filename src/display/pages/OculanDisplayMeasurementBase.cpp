@@ -8,6 +8,7 @@
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/OculanDeviceController.h"
 #include "devices/OculanDeviceStatusControl.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "profilepages/ChromaticityWidget.h"
@@ -56,6 +57,12 @@ OculanDisplayMeasurementBase::OculanDisplayMeasurementBase(bool inWorkflowType3,
 Oculan* OculanDisplayMeasurementBase::oculanController()
 {
     return dynamic_cast<Oculan*>(CorvaneDevice::DeviceController::controllerForName(oculanName()));
+}
+
+CorvaneDevice::OculanGen2DeviceController* OculanDisplayMeasurementBase::secondGenerationController()
+{
+    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(oculanController());
+    return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
 }
 
 bool OculanDisplayMeasurementBase::isOculan(CorvaneDevice::DeviceController* controller)

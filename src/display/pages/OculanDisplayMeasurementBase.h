@@ -4,7 +4,8 @@
 
 namespace CorvaneDevice {
 class OculanDeviceController;
-}
+class OculanGen2DeviceController;
+} // namespace CorvaneDevice
 
 // The spectrophotometer's single-shot panels: they steer the instrument to a
 // calibrated unit in the mode of the task, tell the user what to do with the
@@ -45,6 +46,9 @@ public:
                                              bool fromButton) override;
 
     static CorvaneDevice::OculanDeviceController* oculanController();
+    // The spectrophotometer when it is of the second generation, the only one that measures in an
+    // accelerated mode; null otherwise.
+    static CorvaneDevice::OculanGen2DeviceController* secondGenerationController();
 
 protected slots:
     void onCalibrateDevice();

@@ -65,14 +65,6 @@ Logger* mainLog()
     return loggerForFile(Customization::mainLogFileName());
 }
 
-// Only the second generation of the spectrophotometer measures in an accelerated mode.
-CorvaneDevice::OculanGen2DeviceController* acceleratedCapableOculan()
-{
-    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
-        OculanDisplayMeasurementBase::oculanController());
-    return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
-}
-
 // The measurement files of the current workflow type; display and projector files differ only in
 // extension and folder. Types without measurement files have no extension.
 struct MeasurementFileKind
@@ -499,7 +491,8 @@ void DisplayMeasurementView::chooseRightPage()
 
 void DisplayMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
 {
-    CorvaneDevice::OculanGen2DeviceController* oculan = acceleratedCapableOculan();
+    CorvaneDevice::OculanGen2DeviceController* oculan =
+        OculanDisplayMeasurementBase::secondGenerationController();
     if (!oculan)
         return;
     oculan->setAcceleratedMode(state == Qt::Checked);
@@ -653,7 +646,8 @@ void DisplayMeasurementView::onDeviceOnline(bool deviceIsOnline)
     const int kind = DeviceSettings::instance()->displayDeviceType();
     if (kind != DeviceSettings::OculanKind) {
         m_ui->acceleratedModeWidget->hide();
-    } else if (CorvaneDevice::OculanGen2DeviceController* oculan = acceleratedCapableOculan()) {
+    } else if (CorvaneDevice::OculanGen2DeviceController* oculan =
+                   OculanDisplayMeasurementBase::secondGenerationController()) {
         m_ui->acceleratedModeWidget->show();
         checkDeviceMode(oculan->mode(), !m_ui->chbAcceleratedMode->isChecked());
     }
@@ -687,7 +681,7 @@ void DisplayMeasurementView::onAmbientModeAvailable(bool available)
 void DisplayMeasurementView::onDeviceModeChanged(QString deviceMode)
 {
     if (DeviceSettings::instance()->displayDeviceType() != DeviceSettings::OculanKind ||
-        !acceleratedCapableOculan()) {
+        !OculanDisplayMeasurementBase::secondGenerationController()) {
         return;
     }
     m_model->setFastModeOn(m_ui->chbAcceleratedMode->isChecked());

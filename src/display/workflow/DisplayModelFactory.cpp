@@ -54,20 +54,17 @@ DisplayModelFactory::DisplayModelFactory(DisplayProfileOptionsInfo* options,
     createPreCalModels();
 }
 
-// The cached models go first: the pre-calibration page models among them point into the
-// pre-calibration models, and all were made over the records, which outlive the factory.
+// The cached models go here, before the members: the pre-calibration page models among them point into
+// the pre-calibration models, and all were made over the records, which outlive the factory.
 DisplayModelFactory::~DisplayModelFactory()
 {
     for (auto it = m_cached.rbegin(); it != m_cached.rend(); ++it)
         delete *it;
-    for (auto it = m_preCal.rbegin(); it != m_preCal.rend(); ++it)
-        it->reset();
 }
 
 void DisplayModelFactory::createPreCalModels()
 {
     for (size_t i = 0; i < m_preCal.size(); ++i) {
-        m_preCal[i].reset();
         const PreCalMaker maker = registry().preCal.value(static_cast<int>(i));
         if (maker)
             m_preCal[i] = maker(*this);

@@ -44,13 +44,6 @@ QWidget* hostWidget(const QString& name)
     return widget;
 }
 
-CorvaneDevice::OculanGen2DeviceController* secondGenerationOculan()
-{
-    auto* oculan = dynamic_cast<CorvaneDevice::OculanGen2DeviceController*>(
-        OculanDisplayMeasurementBase::oculanController());
-    return oculan && oculan->isSecondGeneration() ? oculan : nullptr;
-}
-
 } // namespace
 
 DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* model,
@@ -184,7 +177,8 @@ void DisplayQAMeasurementView::resizeEvent(QResizeEvent* event)
 bool DisplayQAMeasurementView::offersAcceleratedMode() const
 {
     const int kind = DeviceSettings::instance()->displayDeviceType();
-    return (kind == DeviceSettings::OculanKind || kind == 1) && secondGenerationOculan();
+    return (kind == DeviceSettings::OculanKind || kind == 1) &&
+           OculanDisplayMeasurementBase::secondGenerationController();
 }
 
 void DisplayQAMeasurementView::showEvent(QShowEvent* event)
@@ -266,7 +260,8 @@ void DisplayQAMeasurementView::onDeviceOnline(bool)
 {
     m_acceleratedRow->setVisible(offersAcceleratedMode());
     if (offersAcceleratedMode())
-        checkDeviceMode(secondGenerationOculan()->mode(), !m_accelerated->isChecked());
+        checkDeviceMode(OculanDisplayMeasurementBase::secondGenerationController()->mode(),
+                        !m_accelerated->isChecked());
 }
 
 void DisplayQAMeasurementView::onDeviceCalibrationChanged(bool)
@@ -284,7 +279,8 @@ void DisplayQAMeasurementView::onDeviceModeChanged(QString deviceMode)
 
 void DisplayQAMeasurementView::on_chbAcceleratedMode_stateChanged(int state)
 {
-    CorvaneDevice::OculanGen2DeviceController* oculan = secondGenerationOculan();
+    CorvaneDevice::OculanGen2DeviceController* oculan =
+        OculanDisplayMeasurementBase::secondGenerationController();
     if (!oculan)
         return;
     oculan->setAcceleratedMode(state == Qt::Checked);
