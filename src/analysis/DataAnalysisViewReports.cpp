@@ -35,6 +35,19 @@ DataAnalysisView::SaveChooser& saveChooser()
     return chooser;
 }
 
+// The path the user picks for a file named name in the folder last used under key (the home folder
+// at first); empty when the user cancels.
+QString askSavePath(QWidget* parent, const QString& key, const QString& caption, const QString& name,
+                    const QString& filters, QString* filter)
+{
+    QString folder = PalvixSettings::instance()->value(key).toString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString proposed = folder + QDir::separator() + name;
+    return saveChooser() ? saveChooser()(parent, caption, proposed, filters, filter)
+                         : QFileDialog::getSaveFileName(parent, caption, proposed, filters, filter);
+}
+
 } // namespace
 
 DataAnalysisView::SaveChooser DataAnalysisView::setSaveChooser(SaveChooser chooser)
@@ -76,21 +89,13 @@ void DataAnalysisView::saveReport(bool qa)
         return;
     }
     const QString key = qa ? QStringLiteral("QAReportPath") : QStringLiteral("DataComparePath");
-    PalvixSettings* settings = PalvixSettings::instance();
-    QString folder = settings->value(key).toString();
-    if (folder.isEmpty())
-        folder = QDir::homePath();
     const QString title = !qa           ? tr("Data Analysis")
                           : m_printerQA ? tr("Verification Print")
                                         : tr("Verification Display");
-    const QString proposed =
-        folder + QDir::separator() + (qa ? tr("NewQAReport") : tr("NewDataAnalysisReport"));
-    const QString filters = tr("HTML (*.html);;PDF (*.pdf)");
     const QString caption = qa ? tr("Save QA report as") : tr("Save data analysis report as");
     QString filter;
-    const QString path = saveChooser()
-                             ? saveChooser()(this, caption, proposed, filters, &filter)
-                             : QFileDialog::getSaveFileName(this, caption, proposed, filters, &filter);
+    const QString path = askSavePath(this, key, caption, qa ? tr("NewQAReport") : tr("NewDataAnalysisReport"),
+                                     tr("HTML (*.html);;PDF (*.pdf)"), &filter);
     if (path.isEmpty())
         return;
     const bool pdf = QAReportFile::isPdfFilter(filter);
@@ -123,6 +128,7 @@ void DataAnalysisView::saveReport(bool qa)
                                             QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    PalvixSettings* settings = PalvixSettings::instance();
     settings->setValue(key, QFileInfo(path).absolutePath());
     settings->sync();
 }
@@ -175,17 +181,10 @@ void DataAnalysisView::on_btnIDEAlliance_clicked()
         options = dialog.options();
     }
     const QString key = QStringLiteral("IDEAllianceXMLPath");
-    PalvixSettings* settings = PalvixSettings::instance();
-    QString folder = settings->value(key).toString();
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString caption = tr("Export IDEAlliance Report as");
-    const QString proposed = folder + QDir::separator() + tr("NewIDEALLianceReport.xml");
-    const QString filter = QStringLiteral("*.xml");
-    QString chosenFilter;
-    const QString path = saveChooser() ? saveChooser()(nullptr, caption, proposed, filter, &chosenFilter)
-                                       : QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
+    QString filter;
+    const QString path = askSavePath(nullptr, key, tr("Export IDEAlliance Report as"),
+                                     tr("NewIDEALLianceReport.xml"), QStringLiteral("*.xml"), &filter);
     if (path.isEmpty() || !m_model->writeIDEAllianceReport(path, options))
         return;
-    settings->setValue(key, QFileInfo(path).absolutePath());
+    PalvixSettings::instance()->setValue(key, QFileInfo(path).absolutePath());
 }

@@ -459,7 +459,7 @@ bool Customization::isDisplayWorkflow() const
     return type == 1 || type == 3;
 }
 
-// The product takes the luminance from the luminance list only.
+// The base product offers the same-as-white luminance; the edition takes it from the luminance list only.
 bool Customization::showsSameAsWhiteWidget() const
 {
     return true;
