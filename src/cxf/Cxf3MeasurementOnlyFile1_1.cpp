@@ -2,14 +2,11 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "cxf/CxfFactory.h"
-#include "cxf/CxfVersions.h"
 #include "cxf/IMeasureChartWorkflow.h"
 
 #include "base/Exception.h"
 #include "printer/charts/TestChartInfo.h"
 #include "workflow/WorkflowModel.h"
-
-#include <QFileInfo>
 
 Cxf3MeasurementOnlyFile1_1::Cxf3MeasurementOnlyFile1_1(LogStream* log) : Cxf3MeasurementFile1_1(log) {}
 
@@ -84,10 +81,5 @@ Cxf3MeasurementOnlyFile1_1* createMeasurementOnlyFile(const QString& path, int v
 
 Cxf3MeasurementOnlyFile1_1* openMeasurementOnlyFile(const QString& path, int& version)
 {
-    version = CxfVersions::getCxfFileVersion(path);
-    Cxf3MeasurementOnlyFile1_1* file = createMeasurementOnlyFile(path, version);
-    if (file) {
-        file->setName(QFileInfo(path).completeBaseName());
-    }
-    return file;
+    return CxfFactory::openWith(path, version, &createMeasurementOnlyFile);
 }

@@ -28,16 +28,23 @@ template <class Base, class V10, class V11> Base* create(const QString& path, in
     return file;
 }
 
-// As create, with the version the file carries, named after the file.
+// What make gives for the version the file carries, named after the file.
 // Raises Exception when the file is missing or unversioned.
-template <class Base, class V10, class V11> Base* open(const QString& path, int& version)
+template <class File> File* openWith(const QString& path, int& version, File* (*make)(const QString&, int))
 {
     version = CxfVersions::getCxfFileVersion(path);
-    Base* file = create<Base, V10, V11>(path, version);
+    File* file = make(path, version);
     if (file) {
         file->setName(QFileInfo(path).completeBaseName());
     }
     return file;
+}
+
+// As create, with the version the file carries, named after the file.
+// Raises Exception when the file is missing or unversioned.
+template <class Base, class V10, class V11> Base* open(const QString& path, int& version)
+{
+    return openWith<Base>(path, version, &create<Base, V10, V11>);
 }
 
 } // namespace CxfFactory

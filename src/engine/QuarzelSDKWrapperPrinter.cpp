@@ -149,8 +149,6 @@ int QuarzelSDKWrapper::getSpotColorProfileColorSpace(const QString& profilePath)
 
 namespace {
 
-constexpr int kEngineLabSpace = 1;
-
 // Each spot's device target read back as L*a*b* through the profile, as new
 // engine colours the caller releases; empty when one of them fails.
 QVector<KcColorRef> spotLabColours(const QString& profilePath, const KcCT::PatchList_t& spots)
@@ -165,7 +163,7 @@ QVector<KcColorRef> spotLabColours(const QString& profilePath, const KcCT::Patch
         KcColorRef colour = nullptr;
         if (spot.targetColor(space, target) && target &&
             lab.importWithProfile(profilePath, target->coordinates()))
-            colour = KcColorCreate(lab.coordinates().constData(), 3, kEngineLabSpace, nullptr, &status);
+            colour = KcColorCreate(lab.coordinates().constData(), 3, kKcColorSpaceLab, nullptr, &status);
         if (!colour || status != 0) {
             KcColorRelease(colour);
             for (KcColorRef made : colours)

@@ -21,10 +21,8 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>
-#include <QPair>
-#include <QtTest>
-
 #include <QGuiApplication>
+#include <QPair>
 #include <QScreen>
 #include <QtTest>
 
