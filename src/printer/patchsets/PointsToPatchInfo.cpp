@@ -1,28 +1,22 @@
 #include "printer/patchsets/PointsToPatchInfo.h"
 
 #include "colour/CmykColorValue.h"
-#include "logging/LogLocation.h"
-#include "logging/Logger.h"
-#include "printer/patchsets/PatchSetSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
+// Four tab-separated fields make a patch; a field that is no number counts as
+// 0, so a heading line of words gives a 0,0,0,0 patch.
 bool parseLine(const QString& line, QVector<double>& values)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.size() != 4)
         return false;
     values.clear();
-    for (const QString& field : fields) {
-        bool ok = false;
-        const double value = field.trimmed().toDouble(&ok);
-        if (!ok)
-            return false;
-        values.append(value);
-    }
+    for (const QString& field : fields)
+        values.append(field.trimmed().toDouble());
     return true;
 }
 
@@ -47,34 +41,21 @@ KcCT::PatchList_t PointsToPatchInfo::loadPatches(int size) const
 
 KcCT::PatchList_t PointsToPatchInfo::loadPatches(int size, const QString& folder) const
 {
-    const QString path = folder + fileName(size);
-    QFile file(path);
+    QFile file(folder + fileName(size));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     KcCT::PatchList_t patches;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).trimmed().isEmpty())
-            continue;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         QVector<double> values;
-        if (!parseLine(lines.at(i), values)) {
-            patchSetLog()->error(
-                TINTORRA_LOG_LOCATION,
-                QStringLiteral("Skipped line %1 of calibration chart %2").arg(i + 1).arg(path));
+        if (!parseLine(line, values))
             continue;
-        }
-        for (double value : values) {
-            if (value < 0.0 || value > 100.0) {
-                patchSetLog()->error(
-                    TINTORRA_LOG_LOCATION,
-                    QStringLiteral("Ink value out of range in line %1 of calibration chart %2")
-                        .arg(i + 1)
-                        .arg(path));
-                return {};
-            }
-        }
+        // The colour value refuses inks outside 0 to 100 (and says so in its
+        // own log); the patch keeps its place in the chart all the same, so
+        // that the printed chart and its definition file stay in step.
+        KcCT::CmykColorValue target;
+        target.setCoordinates(values);
         KcCT::Patch patch;
-        patch.setTargetColor(KcCT::CmykColorValue(values));
+        patch.setTargetColor(target);
         patches.append(patch);
     }
     return patches;

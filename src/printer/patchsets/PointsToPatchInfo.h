@@ -14,9 +14,8 @@ public:
 
     // The chart of that size from the program's folder.
     KcCT::PatchList_t loadPatches(int size) const;
-    // From the "CalibrationTestCharts" files below folder. A line that is not
-    // four numbers is skipped and logged; a value outside 0 to 100 fails the
-    // whole load (empty list, logged), so no chart with a refused patch is
-    // ever printed.
+    // From the "CalibrationTestCharts" files below folder. A line of other
+    // than four fields is skipped; a line whose ink lies outside 0 to 100
+    // gives a patch whose target holds no coordinates.
     KcCT::PatchList_t loadPatches(int size, const QString& folder) const;
 };

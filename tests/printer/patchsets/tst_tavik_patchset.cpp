@@ -280,28 +280,54 @@ private slots:
     void calibrationChartLines_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("patches");
-        QTest::newRow("lf") << QByteArray("10\t20\t30\t40\n0.5\t100\t0\t0\n") << 2;
-        QTest::newRow("crlf") << QByteArray("10\t20\t30\t40\r\n0.5\t100\t0\t0\r\n") << 2;
-        QTest::newRow("five fields skipped") << QByteArray("10\t20\t30\t40\t\n1\t2\t3\t4\n") << 1;
-        QTest::newRow("heading skipped") << QByteArray("C\tM\tY\tK\n1\t2\t3\t4\n") << 1;
-        QTest::newRow("out of range fails") << QByteArray("1\t2\t3\t4\n101\t0\t0\t0\n") << 0;
-        QTest::newRow("empty") << QByteArray("\n\n") << 0;
+        // The inks each patch's target holds, in line order; an empty entry is a
+        // patch whose target holds no coordinates.
+        QTest::addColumn<QList<QVector<double>>>("targets");
+        using Targets = QList<QVector<double>>;
+        QTest::newRow("lf") << QByteArray("10\t20\t30\t40\n0.5\t100\t0\t0\n")
+                            << Targets{{10, 20, 30, 40}, {0.5, 100, 0, 0}};
+        QTest::newRow("crlf") << QByteArray("10\t20\t30\t40\r\n0.5\t100\t0\t0\r\n")
+                              << Targets{{10, 20, 30, 40}, {0.5, 100, 0, 0}};
+        QTest::newRow("five fields skipped")
+            << QByteArray("10\t20\t30\t40\t\n1\t2\t3\t4\n") << Targets{{1, 2, 3, 4}};
+        QTest::newRow("three fields skipped") << QByteArray("1\t2\t3\n1\t2\t3\t4\n") << Targets{{1, 2, 3, 4}};
+        QTest::newRow("heading of words is a blank patch")
+            << QByteArray("C\tM\tY\tK\n1\t2\t3\t4\n") << Targets{{0, 0, 0, 0}, {1, 2, 3, 4}};
+        QTest::newRow("ink above 100 keeps its patch") << QByteArray("1\t2\t3\t4\n101\t0\t0\t0\n5\t6\t7\t8\n")
+                                                       << Targets{{1, 2, 3, 4}, {}, {5, 6, 7, 8}};
+        QTest::newRow("empty lines") << QByteArray("\n\n") << Targets{};
+        QTest::newRow("empty file") << QByteArray() << Targets{};
     }
     void calibrationChartLines()
     {
         QFETCH(QByteArray, content);
-        QFETCH(int, patches);
+        QFETCH(QList<QVector<double>>, targets);
         QDir(m_home.path()).mkpath(QStringLiteral("CalibrationTestCharts"));
         QFile file(m_home.path() + PointsToPatchInfo::fileName(0));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
         const PatchList_t loaded = PointsToPatchInfo().loadPatches(0, m_home.path());
-        QCOMPARE(loaded.size(), patches);
-        if (patches > 0)
-            QCOMPARE(cmykOf(loaded.last()),
-                     patches == 2 ? (QVector<double>{0.5, 100, 0, 0}) : (QVector<double>{1, 2, 3, 4}));
+        QCOMPARE(loaded.size(), targets.size());
+        for (int i = 0; i < loaded.size(); ++i)
+            QCOMPARE(cmykOf(loaded.at(i)), targets.at(i));
+    }
+
+    // A chart with a refused patch still lays out, with every line in its place.
+    void calibrationChartWithRefusedInk()
+    {
+        QDir(m_home.path()).mkpath(QStringLiteral("CalibrationTestCharts"));
+        QFile file(m_home.path() + PointsToPatchInfo::fileName(0));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("1\t2\t3\t4\n101\t0\t0\t0\n0\t0\t0\t100\n");
+        file.close();
+        WorkflowModel::setWorkflowType(eWorkflowType::StralePrinterCalibration, TestChartColorSpace(0));
+        TestChartInfo chart;
+        TavikPatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        model.setCalibrationChartFolder(m_home.path());
+        model.loadCalibrationChart(0);
+        QCOMPARE(chart.coreCount(), 3);
+        QCOMPARE(cmykOf(chart.corePatches().last()), (QVector<double>{0, 0, 0, 100}));
     }
 
 private:
