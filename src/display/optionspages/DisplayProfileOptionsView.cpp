@@ -657,25 +657,41 @@ void DisplayProfileOptionsView::showMeasuredBlackLuminance()
         QChar(0x00B2));
 }
 
-void DisplayProfileOptionsView::on_edCustomBlackPointLum_editingFinished()
+void DisplayProfileOptionsView::on_edCustomBlackPointLum_returnPressed()
 {
+    m_blackLuminanceReturnPressed = true;
     updateCustomBlackLuminance();
 }
 
-// A value that is no number or out of range is refused with a message and leaves the record alone.
+void DisplayProfileOptionsView::on_edCustomBlackPointLum_editingFinished()
+{
+    if (m_blackLuminanceReturnPressed) {
+        m_blackLuminanceReturnPressed = false;
+        return;
+    }
+    updateCustomBlackLuminance();
+}
+
+// An empty field takes the record's value. A value that is no number or out of range is refused
+// with a message, leaves the record alone and puts the record's value back into the field, so the
+// field never shows a luminance the profile will not use.
 void DisplayProfileOptionsView::updateCustomBlackLuminance()
 {
+    if (m_ui->edCustomBlackPointLum->text().trimmed().isEmpty())
+        showCustomBlackLuminance();
     const QString text = m_ui->edCustomBlackPointLum->text();
     bool number = false;
     const double value = text.toDouble(&number);
     if (!number) {
         warn(tr("Input is not a valid floating-point number: %1").arg(text));
+        showCustomBlackLuminance();
         return;
     }
     if (!isBlackLuminanceInRange(value)) {
         warn(tr("Black luminance must be between %1 and %2.")
                  .arg(double(0.3f), 0, 'g', 6)
                  .arg(10.0, 0, 'g', 6));
+        showCustomBlackLuminance();
         return;
     }
     m_model->setCustomBlackLuminance(value);

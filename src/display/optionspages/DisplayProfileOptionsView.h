@@ -76,6 +76,7 @@ private slots:
     void on_luminanceComboBox_activated(int index);
     void on_cbContrastRatio_activated(int index);
     void on_cbProfileContrastRatio_activated(int index);
+    void on_edCustomBlackPointLum_returnPressed();
     void on_edCustomBlackPointLum_editingFinished();
     void on_gammaComboBox_activated(int index);
     void onUpdateWhitePoints(eWorkflowType workflow);
@@ -206,6 +207,8 @@ private:
     // The luminance was taken from the last measurement, and is kept as a typed value.
     bool m_luminanceFromMeasurement = false;
     int m_contrastIndex = 0;
+    // Enter checks the black luminance; the end of editing that follows it must not check again.
+    bool m_blackLuminanceReturnPressed = false;
     std::unique_ptr<DisplayOptionsMeasuring> m_measuring;
     bool m_measuringWhite = false;
     bool m_measuringLuminance = false;

@@ -235,28 +235,53 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("0.3") << QStringLiteral("0.3") << true;
-        QTest::newRow("10") << QStringLiteral("10") << true;
-        QTest::newRow("0.29999") << QStringLiteral("0.29999") << false;
-        QTest::newRow("10.0001") << QStringLiteral("10.0001") << false;
-        QTest::newRow("no number") << QStringLiteral("dark") << false;
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Black luminance must be between 0.3 and 10.");
+        QTest::newRow("0.3") << QStringLiteral("0.3") << true << QStringLiteral("0.3") << QString();
+        QTest::newRow("10") << QStringLiteral("10") << true << QStringLiteral("10") << QString();
+        QTest::newRow("empty takes the record's value")
+            << QString() << true << QStringLiteral("0.300") << QString();
+        QTest::newRow("0.29999") << QStringLiteral("0.29999") << false << QStringLiteral("0.300") << range;
+        QTest::newRow("10.0001") << QStringLiteral("10.0001") << false << QStringLiteral("0.300") << range;
+        QTest::newRow("no number") << QStringLiteral("dark") << false << QStringLiteral("0.300")
+                                   << QStringLiteral("Input is not a valid floating-point number: dark");
     }
 
     void blackLuminanceField()
     {
         QFETCH(QString, text);
         QFETCH(bool, accepted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
         os::RecordingMessageBoxAnswerer boxes;
         DisplayProfileOptionsModel model(&m_options, &m_measurements);
         DisplayProfileOptionsView page(&model);
         choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
         enterBlackLuminance(&page, text);
         QCOMPARE(boxes.requests().isEmpty(), accepted);
-        QCOMPARE(m_options.customBlackLuminance(), accepted ? text.toDouble() : double(0.3f));
-        if (!accepted && text != QLatin1String("dark")) {
-            QCOMPARE(boxes.requests().first().text,
-                     QStringLiteral("Black luminance must be between 0.3 and 10."));
-        }
+        if (!accepted)
+            QCOMPARE(boxes.requests().first().text, message);
+        QCOMPARE(m_options.customBlackLuminance(), accepted ? shown.toDouble() : double(0.3f));
+        QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("edCustomBlackPointLum"))->text(), shown);
+    }
+
+    // Enter checks the field; the end of editing that follows (the focus leaving it) does not
+    // check it a second time.
+    void blackLuminanceEnterChecksOnce()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        choose(&page, "cbContrastRatio", QStringLiteral("Custom Black Point"));
+        auto* edit = page.findChild<QLineEdit*>(QStringLiteral("edCustomBlackPointLum"));
+        edit->setText(QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        emit edit->editingFinished();
+        QCOMPARE(boxes.requests().size(), 1);
+        edit->setText(QStringLiteral("2.5"));
+        emit edit->editingFinished();
+        QCOMPARE(m_options.customBlackLuminance(), 2.5);
     }
 
     // The easy-mode workflows name the task; the others show the settings file's name.
