@@ -273,6 +273,54 @@ private slots:
         }
     }
 
+    // A measurement file from outside the workspace is offered for copying into the QA reference
+    // folder; the asset view is rebuilt only when the copy is there. It is the reference either way.
+    void droppedReferenceIsOfferedToTheAssets_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("copied") << true;
+        QTest::newRow("declined") << false;
+    }
+
+    void droppedReferenceIsOfferedToTheAssets()
+    {
+        QFETCH(bool, copy);
+        WorkFlow::switchTo(eWorkflowType::DisplayQA);
+        KeepStandard question;
+        CxfWrapper::setCalibrationQuestion(&question);
+        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+        for (int i = 0; i < measured.size(); ++i)
+            measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                       new KcCT::LabColorValue(80 - i, i % 3, -(i % 4)));
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setCorePatches(measured);
+        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+        const QString dropped = m_home.filePath(copy ? "copied.mxf" : "declined.mxf");
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(dropped);
+        QVERIFY(writer.saveAndWrite(chart, {}));
+
+        DisplayQAReferenceInfo record;
+        DisplayQAReferenceModel model(&record, nullptr);
+        DisplayQAReferenceView page(&model, nullptr, nullptr);
+        QVERIFY(!chooseProfiledDisplay(page).isEmpty());
+        QSignalSpy rebuilt(&page, &DisplayQAReferenceView::sgRebuildAssetView);
+        os::RecordingMessageBoxAnswerer answers;
+        answers.planAnswer(copy ? QMessageBox::Yes : QMessageBox::No);
+        page.onMeasurementDropped(dropped);
+        QVERIFY(!answers.requests().isEmpty());
+        QVERIFY(
+            answers.requests().first().text.startsWith(QStringLiteral("Would you like to copy this file")));
+        const QString inAssets = QDir(WorkspaceUtilities::displayQAReferenceMeasurementsPath())
+                                     .filePath(QFileInfo(dropped).fileName());
+        QCOMPARE(QFileInfo::exists(inAssets), copy);
+        QCOMPARE(rebuilt.count(), copy ? 1 : 0);
+        if (copy)
+            QCOMPARE(rebuilt.first().first().value<eWorkflowType>(), eWorkflowType::DisplayQA);
+        QCOMPARE(record.referencePatches.size(), measured.size());
+    }
+
     void droppedFilesOutsideAQAAreIgnored()
     {
         WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));

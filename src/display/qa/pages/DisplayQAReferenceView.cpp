@@ -339,6 +339,8 @@ void DisplayQAReferenceView::onMeasurementDropped(const QString& path)
         return;
     emit sgAnimateUpdate(qaSteps().first);
     emit sgAnimateUpdate(qaSteps().second);
+    if (WorkspaceUtilities::copyFileToAssets(WorkspaceUtilities::displayQAReferenceMeasurementsPath(), path))
+        emit sgRebuildAssetView(WorkflowModel::workflowType());
     if (!m_customModel->loadMeasurementFile(path))
         return;
     if (m_type->count() == 3)
