@@ -12,6 +12,7 @@
 #include "services/Utilities.h"
 
 #include "ui_OculanDisplayMeasurementBaseForm.h"
+#include "widgets/ReflectionContainerWidget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,8 +61,10 @@ TavikDisplayMeasurement::TavikDisplayMeasurement(bool inWorkflowType3, bool isWh
     measurementStack()->setCurrentWidget(shoeSolePage());
     // The panel starts as a pure calibrate-and-check panel.
     for (QWidget* widget :
-         {static_cast<QWidget*>(cancelCalibrationButton()), static_cast<QWidget*>(measureButton()),
-          errorMeasureWidget(), static_cast<QWidget*>(keepButton()), static_cast<QWidget*>(saveButton())}) {
+         {static_cast<QWidget*>(cancelCalibrationButton()), static_cast<QWidget*>(form().whitePatchButton),
+          static_cast<QWidget*>(measureButton()), errorMeasureWidget(), static_cast<QWidget*>(keepButton()),
+          static_cast<QWidget*>(saveButton()), static_cast<QWidget*>(form().cancelMeasurementButton),
+          static_cast<QWidget*>(form().line)}) {
         widget->hide();
     }
 }
@@ -111,6 +114,25 @@ void TavikDisplayMeasurement::resetDeviceState()
 void TavikDisplayMeasurement::setProjectorMode(bool on)
 {
     m_projectorMode = on;
+    refreshImages();
+}
+
+void TavikDisplayMeasurement::refreshImages()
+{
+    form().tavikCalReflWidget->updateReflection();
+}
+
+void TavikDisplayMeasurement::showEvent(QShowEvent* event)
+{
+    DeviceDisplayMeasurementBase::showEvent(event);
+    refreshImages();
+    Utilities::processEvents();
+}
+
+void TavikDisplayMeasurement::resizeEvent(QResizeEvent* event)
+{
+    DeviceDisplayMeasurementBase::resizeEvent(event);
+    refreshImages();
 }
 
 std::string TavikDisplayMeasurement::requiredMode() const

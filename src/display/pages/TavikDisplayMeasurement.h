@@ -25,6 +25,7 @@ public:
     void calibrateDevice() override;
     void resetDeviceState() override;
     void setProjectorMode(bool on) override;
+    void refreshImages() override;
     bool isAmbientModeAvailable() const override { return true; }
     // A saved reading goes to the current folder.
     QString measurementFolder() const override { return QString(); }
@@ -53,6 +54,8 @@ protected slots:
 
 protected:
     TavikDisplayMeasurement(bool inWorkflowType3, bool isWhite, std::string deviceName, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showCalibrationPage();
 
 private:

@@ -12,6 +12,7 @@
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/TavikCalibration.h"
+#include "devices/TavikDeviceController.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "widgets/ModalAnswerer.h"
 #include "widgets/ReflectionContainerWidget.h"
@@ -75,6 +76,23 @@ public:
     ~CalibratingPanel() override { delete statusControl(); }
 };
 
+// A dial instrument whose calibration state and dial position the test sets.
+class FixedDial : public CorvaneDevice::TavikDeviceController
+{
+public:
+    int calibrationStatus() override { return calibration; }
+    int sensorPosition() override { return position; }
+    int calibration = 0;
+    int position = 0;
+};
+
+// Controllers live as long as the process, as the device layer's do.
+FixedDial& fixedDial()
+{
+    static FixedDial* dial = new FixedDial;
+    return *dial;
+}
+
 } // namespace
 
 class TestDisplayPanels : public QObject
@@ -94,6 +112,9 @@ private slots:
     void saveAs();
     void dialPictureFitsItsContainer_data();
     void dialPictureFitsItsContainer();
+    void dialStates_data();
+    void dialStates();
+    void startsAsCalibrateAndCheckPanel();
 
 private:
     TemporaryHome m_home;
@@ -374,6 +395,91 @@ void TestDisplayPanels::dialPictureFitsItsContainer()
                             .arg(shown.height())
                             .arg(container->contentSize().width())
                             .arg(container->contentSize().height())));
+}
+
+void TestDisplayPanels::dialStates_data()
+{
+    QTest::addColumn<int>("calibration");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("calibrateShown");
+    QTest::addColumn<bool>("calibrateEnabled");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("message");
+    const QString rotate = QStringLiteral("Please rotate the dial to the Calibrate position and press "
+                                          "\"Calibrate\" to begin calibration");
+    const QString turn = QStringLiteral("Device is calibrated, but not ready to measure. Turn the device "
+                                        "dial to the indicated measure position to proceed.");
+    QTest::newRow("not calibrated, dial at ambient")
+        << 0 << int(TavikCalibration::Ambient) << false << false << true << false
+        << int(TavikCalibration::Calibrate) << rotate;
+    QTest::newRow("not calibrated, dial at the tile")
+        << 0 << int(TavikCalibration::Calibrate) << false << false << true << true
+        << int(TavikCalibration::Calibrate) << QStringLiteral("Press Calibrate button to calibrate.");
+    QTest::newRow("calibrating") << -1 << int(TavikCalibration::Calibrate) << false << false << false << true
+                                 << int(TavikCalibration::Calibrate)
+                                 << QStringLiteral("Calibrating ...\nThis may take a few seconds");
+    QTest::newRow("calibrated, dial at ambient") << 1 << int(TavikCalibration::Ambient) << false << false
+                                                 << false << true << int(TavikCalibration::Emissive) << turn;
+    QTest::newRow("calibrated, monitor dial")
+        << 1 << int(TavikCalibration::Emissive) << false << true << false << true
+        << int(TavikCalibration::Emissive) << QString();
+    QTest::newRow("calibrated, monitor dial, projector task")
+        << 1 << int(TavikCalibration::Emissive) << true << false << false << true
+        << int(TavikCalibration::Projector) << turn;
+    QTest::newRow("calibrated, projector dial")
+        << 1 << int(TavikCalibration::Projector) << true << true << false << true
+        << int(TavikCalibration::Projector) << QString();
+}
+
+// What the panel says and offers for each calibration state and dial position: the dial shown
+// turning to where the task needs it, the Calibrate button only while the unit is not calibrated.
+void TestDisplayPanels::dialStates()
+{
+    QFETCH(int, calibration);
+    QFETCH(int, position);
+    QFETCH(bool, projector);
+    QFETCH(bool, ready);
+    QFETCH(bool, calibrateShown);
+    QFETCH(bool, calibrateEnabled);
+    QFETCH(int, target);
+    QFETCH(QString, message);
+    TintorraDisplayMeasurement panel;
+    panel.setProjectorMode(projector);
+    QCOMPARE(panel.requiredDialPosition(),
+             int(projector ? TavikCalibration::Projector : TavikCalibration::Emissive));
+    QSignalSpy calibrated(&panel, &DeviceDisplayMeasurementBase::sgDeviceCalibrationChanged);
+    FixedDial& dial = fixedDial();
+    dial.calibration = calibration;
+    dial.position = position;
+    QCOMPARE(panel.updateDialState(&dial), ready);
+    auto* calibrate = panel.findChild<QPushButton*>(QStringLiteral("calibrateButton"));
+    QCOMPARE(!calibrate->isHidden(), calibrateShown);
+    if (calibrateShown)
+        QCOMPARE(calibrate->isEnabled(), calibrateEnabled);
+    QCOMPARE(panel.dialPanel()->composition().dial, position);
+    QCOMPARE(panel.dialPanel()->composition().target, target);
+    if (!message.isEmpty())
+        QCOMPARE(panel.dialPanel()->lblInstructions->text(), message);
+    QVERIFY(!calibrated.isEmpty());
+    QCOMPARE(calibrated.last().first().toBool(), ready);
+    delete panel.statusControl();
+}
+
+// Until the instrument is ready the panel only calibrates and checks the dial: none of the
+// measuring buttons shows.
+void TestDisplayPanels::startsAsCalibrateAndCheckPanel()
+{
+    TintorraDisplayMeasurement panel;
+    for (const char* name :
+         {"cancelCalibrationButton", "whitePatchButton", "measureButton", "errMeasureWidget",
+          "keepMeasurementButton", "saveButton", "cancelMeasurementButton", "line"}) {
+        auto* widget = panel.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(widget, name);
+        QVERIFY2(widget->isHidden(), name);
+    }
+    delete panel.statusControl();
 }
 
 QTEST_MAIN(TestDisplayPanels)
