@@ -605,7 +605,7 @@ void TestCxf::extraColorNames()
     const char* text = nullptr;
     KcCxf3WriteStream(doc, &text, nullptr, &status);
     for (const QString& name : written) {
-        QVERIFY2(QString::fromUtf8(text).contains(QStringLiteral("<cc:SpotColorName>%1<").arg(name)),
+        QVERIFY2(QString::fromUtf8(text).contains(QStringLiteral("<cc:Name>%1<").arg(name)),
                  qPrintable(name));
     }
     KcCxf3CloseStream(doc, &status);

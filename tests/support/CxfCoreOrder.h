@@ -2,14 +2,20 @@
 
 // The element rules of the CxF3 core schema (ISO 17972-1) that the suite's
 // documents touch: the order of an element's children, the children it
-// requires, the collections it allows only with members, and the values of
-// its enumerations. For tests that check written documents against them.
+// requires, the collections it allows only with members, the choices that
+// take one child, the attributes an element requires, the ranges of numeric
+// values and attributes, and the values of its enumerations. For tests that
+// check written documents against them.
 #include <QList>
 #include <QMap>
+#include <QRegExp>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <optional>
 
 namespace cxfcore {
 
@@ -23,6 +29,8 @@ struct ElementRule
     QStringList required;
     // An element the schema allows only with at least one child.
     bool needsChild = false;
+    // A choice: exactly one of the sequence's elements.
+    bool choice = false;
 };
 
 inline const QMap<QString, ElementRule>& schemaRules()
@@ -34,19 +42,31 @@ inline const QMap<QString, ElementRule>& schemaRules()
         {"Resources", {{"ObjectCollection", "ColorSpecificationCollection", "ProfileCollection"}, {}}},
         {"ObjectCollection", {{"Object"}, {}, true}},
         {"Object",
-         {{"CreationDate", "Comment", "ColorValues", "DeviceColorValues", "TagCollection"},
+         {{"CreationDate", "Comment", "ColorValues", "ColorDifferenceValues", "DeviceColorValues",
+           "TagCollection", "PhysicalAttributes"},
           {"CreationDate"}}},
         {"ColorSpecificationCollection", {{"ColorSpecification"}, {}, true}},
-        {"ColorSpecification", {{"TristimulusSpec", "MeasurementSpec"}, {}}},
+        {"ColorSpecification",
+         {{"TristimulusSpec", "MeasurementSpec", "PhysicalAttributes"}, {"MeasurementSpec"}}},
         {"TristimulusSpec", {{"Illuminant", "Observer", "Method"}, {"Illuminant", "Observer", "Method"}}},
         {"MeasurementSpec",
-         {{"MeasurementType", "GeometryChoice", "WavelengthRange", "CalibrationStandard", "Device"},
+         {{"MeasurementType", "GeometryChoice", "WavelengthRange", "LuminanceUnitsType",
+           "CalibrationStandard", "Aperture", "Backing", "BandpassCorrected", "Device"},
           {"MeasurementType", "GeometryChoice"}}},
-        {"GeometryChoice", {{"SingleAngle", "SphereGeometry"}, {}, true}},
+        {"GeometryChoice",
+         {{"EmissiveMode", "SphereGeometry", "SingleAngle", "UnknownGeometry", "MultiAngle"},
+          {},
+          true,
+          true}},
         {"SingleAngle",
          {{"SingleAngleConfiguration", "IlluminationAngle", "MeasurementAngle"},
           {"SingleAngleConfiguration", "IlluminationAngle", "MeasurementAngle"}}},
-        {"Device", {{"Model", "SerialNumber", "DeviceFilter", "DeviceIllumination"}, {}}},
+        {"MultiAngle", {{"BRDFAngle"}, {"BRDFAngle"}}},
+        {"BRDFAngle", {{"IlluminationAngle", "Aspecular", "Azimuth"}, {"IlluminationAngle", "Aspecular"}}},
+        {"Device",
+         {{"Manufacturer", "Model", "SerialNumber", "DeviceClass", "DeviceFilter", "DeviceIllumination",
+           "DevicePolarization"},
+          {}}},
         {"TagCollection", {{"Tag"}, {}}},
         {"ColorCIELab", {{"L", "A", "B"}, {"L", "A", "B"}}},
         {"ColorCIELCh", {{"L", "C", "H"}, {"L", "C", "H"}}},
@@ -57,7 +77,7 @@ inline const QMap<QString, ElementRule>& schemaRules()
         {"ColorCMYK", {{"Cyan", "Magenta", "Yellow", "Black"}, {"Cyan", "Magenta", "Yellow", "Black"}}},
         {"ColorCMYKPlusN",
          {{"Cyan", "Magenta", "Yellow", "Black", "SpotColor"}, {"Cyan", "Magenta", "Yellow", "Black"}}},
-        {"SpotColor", {{"SpotColorName", "Percentage"}, {"SpotColorName", "Percentage"}}}};
+        {"SpotColor", {{"Name", "Percentage"}, {"Name", "Percentage"}}}};
     return rules;
 }
 
@@ -69,13 +89,108 @@ inline const QMap<QString, QStringList>& schemaEnumerations()
         {"DeviceFilter",
          {"Filter_None", "Filter_UVExcluded", "Filter_UVD65", "Filter_Partial", "Filter_Custom"}},
         {"SingleAngleConfiguration", {"Annular", "Uniplanar"}},
+        {"SphereGeometry", {"Specular_Included", "Specular_Excluded", "Diffuse"}},
+        {"EmissiveMode", {"EmissiveMode_Diffuser", "EmissiveMode_Reflected", "EmissiveMode_Other"}},
         {"Observer", {"2_Degree", "10_Degree"}}};
     return values;
 }
 
+// A numeric range: whole numbers only where `whole`, bounds inclusive unless
+// `exclusive`.
+struct NumberRule
+{
+    double low;
+    double high;
+    bool whole = false;
+    bool exclusive = false;
+};
+
+struct AttributeRule
+{
+    QString name;
+    bool required = false;
+    // Unset for text attributes.
+    std::optional<NumberRule> number;
+};
+
+inline const QMap<QString, QList<AttributeRule>>& schemaAttributes()
+{
+    const AttributeRule specification{"ColorSpecification", true, {}};
+    const AttributeRule start{"StartWL", false, NumberRule{360, 400, true}};
+    const double any = 1e300;
+    static const QMap<QString, QList<AttributeRule>> rules{
+        {"Object", {{"ObjectType", true, {}}, {"Name", true, {}}, {"Id", true, {}}}},
+        {"ColorSpecification", {{"Id", true, {}}}},
+        {"ReflectanceSpectrum", {specification, start}},
+        {"EmissiveSpectrum", {specification, start}},
+        {"WavelengthRange",
+         {{"StartWL", true, NumberRule{360, 400, true}}, {"Increment", true, NumberRule{-any, any, true}}}},
+        {"BRDFAngle", {{"Notation", true, {}}}},
+        {"Tag", {{"Name", true, {}}}},
+        {"ColorCIELab", {specification}},
+        {"ColorCIELCh", {specification}},
+        {"ColorCIEXYZ", {specification}},
+        {"ColorCIExyY", {specification}},
+        {"ColorSRGB", {specification}},
+        {"ColorRGB", {specification}},
+        {"ColorCMYK", {specification}},
+        {"ColorCMYKPlusN", {specification}}};
+    return rules;
+}
+
+// The ranges of numeric element values, by element (the children of the
+// CMYK colours, a spot colour's percentage, a reflectance's list).
+inline const QMap<QString, NumberRule>& schemaValueRanges()
+{
+    const NumberRule percent{0, 100};
+    static const QMap<QString, NumberRule> ranges{
+        {"Cyan", percent},  {"Magenta", percent},    {"Yellow", percent},
+        {"Black", percent}, {"Percentage", percent}, {"ReflectanceSpectrum", {-0.1, 3.0, false, true}}};
+    return ranges;
+}
+
+// Empty when the text is a number (each of a list) the rule allows.
+inline QString numberFault(const QString& where, const QString& text, const NumberRule& rule)
+{
+    const QStringList items = text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (items.isEmpty())
+        return where + " is no number";
+    for (const QString& item : items) {
+        bool ok = false;
+        const double value = item.toDouble(&ok);
+        const bool inside =
+            rule.exclusive ? value > rule.low && value < rule.high : value >= rule.low && value <= rule.high;
+        if (!ok || !inside || (rule.whole && value != std::round(value)))
+            return where + " = " + item;
+    }
+    return QString();
+}
+
+inline QString attributeFault(const QString& element, const QXmlStreamAttributes& attributes)
+{
+    const auto rules = schemaAttributes().constFind(element);
+    if (rules == schemaAttributes().constEnd())
+        return QString();
+    for (const AttributeRule& rule : *rules) {
+        if (!attributes.hasAttribute(rule.name)) {
+            if (rule.required)
+                return element + " lacks @" + rule.name;
+            continue;
+        }
+        if (rule.number) {
+            const QString fault =
+                numberFault(element + "@" + rule.name, attributes.value(rule.name).toString(), *rule.number);
+            if (!fault.isEmpty())
+                return fault;
+        }
+    }
+    return QString();
+}
+
 // Empty when every core element of the text keeps the rules, else the first
 // fault: "<parent>/<child>" for a child out of order or not allowed there,
-// "<element> lacks <child>", "<element> is empty" or "<element> = <value>".
+// "<element> lacks <child>", "<element> is empty", "<element> = <value>",
+// "<element> lacks @<attribute>" or "<element>@<attribute> = <value>".
 inline QString schemaFault(const QByteArray& text)
 {
     struct Open
@@ -106,6 +221,11 @@ inline QString schemaFault(const QByteArray& text)
                 }
                 open.last().children.insert(name);
             }
+            if (core) {
+                const QString fault = attributeFault(name, xml.attributes());
+                if (!fault.isEmpty())
+                    return fault;
+            }
             open.append({name, core, 0, {}, {}});
         } else if (token == QXmlStreamReader::EndElement) {
             const Open closed = open.takeLast();
@@ -122,6 +242,15 @@ inline QString schemaFault(const QByteArray& text)
                 if (rule->needsChild && closed.children.isEmpty()) {
                     return closed.name + " is empty";
                 }
+                if (rule->choice && closed.children.size() > 1) {
+                    return closed.name + " holds more than one choice";
+                }
+            }
+            const auto range = schemaValueRanges().constFind(closed.name);
+            if (range != schemaValueRanges().constEnd()) {
+                const QString fault = numberFault(closed.name, closed.text.trimmed(), *range);
+                if (!fault.isEmpty())
+                    return fault;
             }
             const auto allowed = schemaEnumerations().constFind(closed.name);
             if (allowed != schemaEnumerations().constEnd() && !allowed->contains(closed.text.trimmed())) {

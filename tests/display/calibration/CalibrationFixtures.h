@@ -35,23 +35,11 @@ inline KcColorRef colour(const Vec3& v, int space)
     return KcColorCreate(v.data(), 3, space, nullptr, &status);
 }
 
-// A display with the sRGB primaries, gamma 2.4 and 150 cd/m², profiled by
-// the engine with this product's name as its creator.
-inline bool buildProfile(const QString& path, bool monitorTable)
+// A display with the sRGB primaries, gamma 2.4 and 150 cd/m², measured for
+// every target the object asks for and built.
+inline bool measureAndBuild(KcDisplayProfileObjectRef object)
 {
     int status = 0;
-    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
-    KcProfileDisplayParamsSetHasInternalLUTs(params, monitorTable, &status);
-    KcNameValueMapRef dictionary = KcNameValueMapCreate(&status);
-    KcUniStringRef key = engineText("CreatorApp");
-    KcUniStringRef value = engineText(Customization::instance()->productShortName());
-    KcNameValueMapAddValue(dictionary, key, value, &status);
-    KcProfileDisplayParamsSetDictTagMap(params, dictionary, &status);
-    KcUniStringRelease(key);
-    KcUniStringRelease(value);
-    KcNameValueMapRelease(dictionary);
-    KcDisplayProfileObjectRef object = KcDisplayProfileObjectRefCreate(params, &status);
-    KcProfileDisplayParamsRelease(params);
     static const double m[3][3] = {
         {0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}};
     int count = 0;
@@ -76,13 +64,45 @@ inline bool buildProfile(const QString& path, bool monitorTable)
             KcColorRelease(readings[std::size_t(i)]);
         }
     }
+    return KcDiplayProfileObjectBuildProfile(object) == 0;
+}
+
+inline bool saveProfile(KcDisplayProfileObjectRef object, const QString& path)
+{
     KcUniStringRef cxf = engineText(QString());
     KcUniStringRef file = engineText(path);
-    const bool saved = KcDiplayProfileObjectBuildProfile(object) == 0 &&
-                       KcDisplayProfileObjectSaveProfile(object, cxf, file) == 0;
+    const bool saved = KcDisplayProfileObjectSaveProfile(object, cxf, file) == 0;
     KcUniStringRelease(cxf);
     KcUniStringRelease(file);
+    return saved;
+}
+
+// The simulated display profiled by the engine with the given parameters.
+inline bool buildProfileWith(KcProfileParamsRef params, const QString& path)
+{
+    int status = 0;
+    KcDisplayProfileObjectRef object = KcDisplayProfileObjectRefCreate(params, &status);
+    const bool saved = measureAndBuild(object) && saveProfile(object, path);
     KcDisplayProfileObjectRefRelease(object);
+    return saved;
+}
+
+// The simulated display profiled with this product's name as its creator.
+inline bool buildProfile(const QString& path, bool monitorTable)
+{
+    int status = 0;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetHasInternalLUTs(params, monitorTable, &status);
+    KcNameValueMapRef dictionary = KcNameValueMapCreate(&status);
+    KcUniStringRef key = engineText("CreatorApp");
+    KcUniStringRef value = engineText(Customization::instance()->productShortName());
+    KcNameValueMapAddValue(dictionary, key, value, &status);
+    KcProfileDisplayParamsSetDictTagMap(params, dictionary, &status);
+    KcUniStringRelease(key);
+    KcUniStringRelease(value);
+    KcNameValueMapRelease(dictionary);
+    const bool saved = buildProfileWith(params, path);
+    KcProfileDisplayParamsRelease(params);
     return saved;
 }
 

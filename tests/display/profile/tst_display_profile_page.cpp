@@ -32,6 +32,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -69,6 +71,8 @@ private slots:
     void previewImagesAreConvertedOncePerSide();
     void installGivesTheMonitorItsTables_data();
     void installGivesTheMonitorItsTables();
+    void versionChoiceReachesTheSavedProfile_data();
+    void versionChoiceReachesTheSavedProfile();
 
 private:
     TemporaryHome m_home;
@@ -347,6 +351,73 @@ void TestDisplayProfilePage::installGivesTheMonitorItsTables()
     }
     m_options->setEizoDisplay(false);
     vorqsim::setEizoDisplays({});
+}
+
+void TestDisplayProfilePage::versionChoiceReachesTheSavedProfile_data()
+{
+    QTest::addColumn<int>("profileType");
+    QTest::newRow("table") << 0;
+    QTest::newRow("matrix") << 1;
+}
+
+// The measurement builds the profile before the profile page shows; the version picked there is
+// the saved profile's version, and a version 2 profile holds only the tag types version 2 defines
+// for the tags it carries.
+void TestDisplayProfilePage::versionChoiceReachesTheSavedProfile()
+{
+    QFETCH(int, profileType);
+    m_options->setProfileType(profileType);
+    KcDisplayProfileObjectRef object = m_options->displayProfileObject(1);
+    QVERIFY(calibrationtest::measureAndBuild(object));
+
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    DisplayIccProfileView view(&model);
+    auto* version = view.findChild<QComboBox*>(QStringLiteral("versionComboBox"));
+    const int two = version->findText(QStringLiteral("Version 2"));
+    QVERIFY(two >= 0);
+    version->setCurrentIndex(two);
+    QMetaObject::invokeMethod(version, "activated", Q_ARG(QString, version->itemText(two)));
+    QCOMPARE(model.profileVersionIndex(), 0);
+
+    // What the page's profile creation hands the engine once the measurement built the profile.
+    QCOMPARE(m_options->displayProfileObject(1), object);
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("v2.icc"));
+    QVERIFY(calibrationtest::saveProfile(object, path));
+
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    const double read = cmsGetProfileVersion(profile);
+    const std::map<cmsTagSignature, std::set<quint32>> allowed = {
+        {cmsSigProfileDescriptionTag, {cmsSigTextDescriptionType}},
+        {cmsSigCopyrightTag, {cmsSigTextType}},
+        {cmsSigMediaWhitePointTag, {cmsSigXYZType}},
+        {cmsSigRedColorantTag, {cmsSigXYZType}},
+        {cmsSigGreenColorantTag, {cmsSigXYZType}},
+        {cmsSigBlueColorantTag, {cmsSigXYZType}},
+        {cmsSigRedTRCTag, {cmsSigCurveType}},
+        {cmsSigGreenTRCTag, {cmsSigCurveType}},
+        {cmsSigBlueTRCTag, {cmsSigCurveType}},
+        {cmsSigLuminanceTag, {cmsSigXYZType}},
+        {cmsSigChromaticAdaptationTag, {cmsSigS15Fixed16ArrayType}},
+        {cmsSigAToB0Tag, {cmsSigLut16Type, cmsSigLut8Type}},
+        {cmsSigBToA0Tag, {cmsSigLut16Type, cmsSigLut8Type}}};
+    QStringList wrong;
+    for (cmsInt32Number i = 0; i < cmsGetTagCount(profile); ++i) {
+        const cmsTagSignature tag = cmsGetTagSignature(profile, cmsUInt32Number(i));
+        const auto rule = allowed.find(tag);
+        if (rule == allowed.end())
+            continue;
+        unsigned char head[8] = {};
+        cmsReadRawTag(profile, tag, head, sizeof head);
+        const quint32 type =
+            quint32(head[0]) << 24 | quint32(head[1]) << 16 | quint32(head[2]) << 8 | head[3];
+        if (!rule->second.count(type))
+            wrong << QString::fromLatin1(reinterpret_cast<const char*>(head), 4);
+    }
+    cmsCloseProfile(profile);
+    QVERIFY2(read >= 2.0 && read < 3.0, qPrintable(QString::number(read)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestDisplayProfilePage)

@@ -161,6 +161,8 @@ inline QString lastError()
 
 } // namespace cxftest
 
+Q_DECLARE_METATYPE(std::vector<double>)
+
 class TestQuarzelCxf : public QObject
 {
     Q_OBJECT
@@ -183,6 +185,10 @@ private slots:
     void integerAttributesRefused_data();
     void integerAttributesRefused();
     void mixedForeignObjectsSplit();
+    void everyWrittenColourKindIsSchemaValid_data();
+    void everyWrittenColourKindIsSchemaValid();
+    void outsideGeometryKeptOnWriteBack_data();
+    void outsideGeometryKeptOnWriteBack();
     void ambientPair_data();
     void ambientPair();
     void measurementSets();

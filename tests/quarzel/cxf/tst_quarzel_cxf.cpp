@@ -1,5 +1,8 @@
 #include "TestQuarzelCxf.h"
 
+#include "core/Handle.h"
+#include "cxf/CxfDocument.h"
+
 using namespace cxftest;
 
 KcStreamHandle TestQuarzelCxf::sampleDocument()
@@ -19,7 +22,7 @@ KcStreamHandle TestQuarzelCxf::sampleDocument()
     KcColorRef emissive = color(12, spectrum(31, 0.5));
     KcColorSetEmmisive(emissive, 1, &status);
     KcColorRef fiveNm = color(12, spectrum(8, 0.2));
-    KcColorSetSpectralParams(fiveNm, 420, 5, &status);
+    KcColorSetSpectralParams(fiveNm, 400, 5, &status);
     std::vector<KcColorRef> measured{reflective,
                                      emissive,
                                      fiveNm,
@@ -578,6 +581,133 @@ void TestQuarzelCxf::mixedForeignObjectsSplit()
     QCOMPARE(illumination, 0);
     KcUniStringRelease(id);
     KcUniStringRelease(spec);
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::everyWrittenColourKindIsSchemaValid_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<bool>("emissive");
+    // The element and the start the schema takes; empty when the colour is not written.
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("XYZ") << 0 << std::vector<double>{41.2, 43.9, 30.1} << 0.0 << false
+                         << QByteArray("<cc:ColorCIEXYZ");
+    QTest::newRow("Lab") << 1 << std::vector<double>{52.5, -3.25, 12} << 0.0 << false
+                         << QByteArray("<cc:ColorCIELab");
+    QTest::newRow("LCh") << 17 << std::vector<double>{60, 20, 359.5} << 0.0 << false
+                         << QByteArray("<cc:ColorCIELCh");
+    QTest::newRow("Yxy") << 4 << std::vector<double>{43.9, 0.3, 0.32} << 0.0 << false
+                         << QByteArray("<cc:ColorCIExyY");
+    QTest::newRow("RGB") << 5 << std::vector<double>{255, 128, 0} << 0.0 << false
+                         << QByteArray("<cc:ColorRGB");
+    QTest::newRow("CMYK") << 9 << std::vector<double>{0, 10.5, 20.25, 100} << 0.0 << false
+                          << QByteArray("<cc:ColorCMYK");
+    for (int extra = 1; extra <= 4; ++extra) {
+        std::vector<double> inks{1, 2, 3, 4};
+        for (int i = 0; i < extra; ++i)
+            inks.push_back(10.0 * (i + 1));
+        QTest::addRow("CMYK+%d", extra)
+            << 12 + extra << inks << 0.0 << false << QByteArray("<cc:Name>Spot1</cc:Name>");
+    }
+    QTest::newRow("reflectance from 380 nm")
+        << 12 << spectrum(36, 0.05) << 380.0 << false << QByteArray("StartWL=\"380\"");
+    QTest::newRow("reflectance from 400 nm")
+        << 12 << spectrum(31, 0.05) << 400.0 << false << QByteArray("StartWL=\"400\"");
+    QTest::newRow("emissive from 380 nm")
+        << 12 << spectrum(36, 0.5) << 380.0 << true << QByteArray("<cc:EmissiveSpectrum");
+    // The samples below 360 nm have no place; the rest is written from 360.
+    QTest::newRow("reflectance from 340 nm")
+        << 12 << spectrum(39, 0.05) << 340.0 << false << QByteArray("StartWL=\"360\"");
+    QTest::newRow("reflectance from 420 nm") << 12 << spectrum(8, 0.2) << 420.0 << false << QByteArray();
+    QTest::newRow("reflectance from 385.5 nm") << 12 << spectrum(8, 0.2) << 385.5 << false << QByteArray();
+}
+
+// Every kind of colour the engine writes keeps the CxF3 core schema's rules; a spectrum whose
+// start the schema's StartWL (a whole wavelength from 360 to 400 nm) cannot hold is left out and
+// named.
+void TestQuarzelCxf::everyWrittenColourKindIsSchemaValid()
+{
+    QFETCH(int, space);
+    QFETCH(std::vector<double>, values);
+    QFETCH(double, start);
+    QFETCH(bool, emissive);
+    QFETCH(QByteArray, written);
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    KcColorRef colour = color(space, values);
+    if (space == 12) {
+        KcColorSetSpectralParams(colour, start, 10, &status);
+        KcColorSetEmmisive(colour, emissive ? 1 : 0, &status);
+    }
+    addGroup(doc, QStringLiteral("Target"), {colour});
+    const QByteArray text = ::written(doc);
+    QCOMPARE(cxfcore::schemaFault(text), QString());
+    if (written.isEmpty()) {
+        QVERIFY(!text.contains("<cc:ReflectanceSpectrum"));
+        const auto& notes = quarzel::core::tryResolve<quarzel::cxf::CxfDocument>(doc)->unwrittenColors;
+        QCOMPARE(int(notes.size()), 1);
+        QVERIFY2(notes.front().contains(QStringLiteral("left out")), qPrintable(notes.front()));
+    } else {
+        QVERIFY2(text.contains(written), text.constData());
+    }
+    KcColorRelease(colour);
+    KcCxf3CloseStream(doc, &status);
+}
+
+void TestQuarzelCxf::outsideGeometryKeptOnWriteBack_data()
+{
+    QTest::addColumn<QByteArray>("geometry");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("sphere") << QByteArray("<cc:SphereGeometry>Specular_Included</cc:SphereGeometry>")
+                            << "SphereGeometry Specular_Included";
+    QTest::newRow("multi-angle with azimuth")
+        << QByteArray("<cc:MultiAngle><cc:BRDFAngle Notation=\"as45\"><cc:IlluminationAngle>45"
+                      "</cc:IlluminationAngle><cc:Aspecular>45</cc:Aspecular><cc:Azimuth>90</cc:Azimuth>"
+                      "</cc:BRDFAngle><cc:BRDFAngle Notation=\"as15\"><cc:IlluminationAngle>45"
+                      "</cc:IlluminationAngle><cc:Aspecular>15</cc:Aspecular></cc:BRDFAngle></cc:MultiAngle>")
+        << "multi-angle (2 angles)";
+    QTest::newRow("emissive") << QByteArray("<cc:EmissiveMode>EmissiveMode_Diffuser</cc:EmissiveMode>")
+                              << "EmissiveMode EmissiveMode_Diffuser";
+    QTest::newRow("unknown") << QByteArray("<cc:UnknownGeometry>d/8 lab bench</cc:UnknownGeometry>")
+                             << "UnknownGeometry d/8 lab bench";
+    QTest::newRow("single angle 8/0")
+        << QByteArray("<cc:SingleAngle><cc:SingleAngleConfiguration>Uniplanar</cc:SingleAngleConfiguration>"
+                      "<cc:IlluminationAngle>8</cc:IlluminationAngle><cc:MeasurementAngle>0"
+                      "</cc:MeasurementAngle></cc:SingleAngle>")
+        << "single angle 8/0";
+}
+
+// A geometry the suite does not measure in is written back as read and named in the import notes.
+void TestQuarzelCxf::outsideGeometryKeptOnWriteBack()
+{
+    QFETCH(QByteArray, geometry);
+    QFETCH(QString, named);
+    const QByteArray text =
+        coreDocument("<cc:ObjectCollection><cc:Object ObjectType=\"T\" Name=\"p1\" Id=\"o1\">"
+                     "<cc:CreationDate>2024-05-01T10:00:00Z</cc:CreationDate><cc:ColorValues>"
+                     "<cc:ColorCIELab ColorSpecification=\"CS1\"><cc:L>50</cc:L><cc:A>1</cc:A><cc:B>2</cc:B>"
+                     "</cc:ColorCIELab></cc:ColorValues></cc:Object></cc:ObjectCollection>"
+                     "<cc:ColorSpecificationCollection><cc:ColorSpecification Id=\"CS1\"><cc:MeasurementSpec>"
+                     "<cc:MeasurementType>Colorimetric_Reflectance</cc:MeasurementType><cc:GeometryChoice>" +
+                     geometry +
+                     "</cc:GeometryChoice></cc:MeasurementSpec></cc:ColorSpecification>"
+                     "</cc:ColorSpecificationCollection>");
+    int status = 0;
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    QVERIFY(KcCxf3ReadStream(doc, text.constData(), &status));
+    const QStringList notes = skippedObjects(doc);
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.front().contains(named), qPrintable(notes.front()));
+    const QByteArray rewritten = ::written(doc);
+    QCOMPARE(cxfcore::schemaFault(rewritten), QString());
+    QByteArray compact = rewritten;
+    compact.replace(QByteArray("\n"), QByteArray()).replace(QByteArray(" "), QByteArray());
+    QByteArray expected = geometry;
+    expected.replace(QByteArray(" "), QByteArray());
+    QVERIFY2(compact.contains("<cc:GeometryChoice>" + expected + "</cc:GeometryChoice>"),
+             rewritten.constData());
     KcCxf3CloseStream(doc, &status);
 }
 

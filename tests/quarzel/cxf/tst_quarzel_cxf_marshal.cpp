@@ -77,7 +77,7 @@ void TestQuarzelCxf::measurementSets()
     KcCxf3SetCalibrationStandard(doc, target, 1, nullptr, &status);
     QCOMPARE(status, 0);
     const QByteArray text = written(doc);
-    QVERIFY(text.contains("<cc:SpotColorName>Violet</cc:SpotColorName>"));
+    QVERIFY(text.contains("<cc:Name>Violet</cc:Name>"));
     QVERIFY(text.contains("<cc:DeviceIllumination>M2_UVExcluded</cc:DeviceIllumination>"));
     KcCxf3CloseStream(doc, &status);
 
@@ -214,7 +214,7 @@ void TestQuarzelCxf::marshalRoundTrip()
     QVERIFY(KcCxf3AddData(doc, 2, m2.data(), targets.data(), params, &error, &status));
     QCOMPARE(status, 0);
     const QByteArray text = written(doc);
-    QVERIFY(text.contains("<cc:SpotColorName>Orange</cc:SpotColorName>"));
+    QVERIFY(text.contains("<cc:Name>Orange</cc:Name>"));
     KcCxf3CloseStream(doc, &status);
     KcProfilePrinterParamsRelease(params);
 

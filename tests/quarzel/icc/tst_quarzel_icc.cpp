@@ -68,6 +68,8 @@ private slots:
     void writtenProfilesReadCleanly();
     void referencePrintersCarryEveryIntent_data();
     void referencePrintersCarryEveryIntent();
+    void referencePrintersDarkestStaysAboveZero_data();
+    void referencePrintersDarkestStaysAboveZero();
     void boundedSaveWritesTheWholeProfile_data();
     void boundedSaveWritesTheWholeProfile();
 
@@ -489,6 +491,38 @@ void TestQuarzelIcc::referencePrintersCarryEveryIntent_data()
 // expects them: tables for every intent both ways, a gamut tag that passes
 // the paper and flags a colour no ink mix reaches, and perceptual tables
 // that put solid black, paper and greys where they mean them.
+void TestQuarzelIcc::referencePrintersDarkestStaysAboveZero_data()
+{
+    referencePrintersCarryEveryIntent_data();
+}
+
+// Colour management scales a version 4 perceptual table's black (the perceptual reference medium's,
+// L* 3.1373 by ICC.1:2010) onto the destination's: every ink at its full amount reads no darker
+// than that black, so it arrives at L* 0 or above.
+void TestQuarzelIcc::referencePrintersDarkestStaysAboveZero()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + file;
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    QVERIFY(profile);
+    QVERIFY(cmsGetEncodedICCversion(profile) >= 0x4000000);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    const cmsUInt32Number inks = cmsChannelsOf(cmsGetColorSpace(profile));
+    for (cmsUInt32Number intent : {INTENT_PERCEPTUAL, INTENT_SATURATION}) {
+        cmsHTRANSFORM transform = cmsCreateTransform(
+            profile, cmsFormatterForColorspaceOfProfile(profile, 0, TRUE), lab, TYPE_Lab_DBL, intent, 0);
+        QVERIFY(transform);
+        const std::vector<double> full(inks, 100.0);
+        cmsCIELab out{};
+        cmsDoTransform(transform, full.data(), &out, 1);
+        cmsDeleteTransform(transform);
+        QVERIFY2(out.L >= 0.0,
+                 qPrintable(QStringLiteral("intent %1: L* %2").arg(intent).arg(out.L, 0, 'f', 4)));
+    }
+    cmsCloseProfile(lab);
+    cmsCloseProfile(profile);
+}
+
 void TestQuarzelIcc::referencePrintersCarryEveryIntent()
 {
     QFETCH(QString, file);

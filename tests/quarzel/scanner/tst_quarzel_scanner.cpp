@@ -121,6 +121,20 @@ void TestQuarzelScanner::buildsProfilesThatLcmsReads()
     QCOMPARE(cmsGetDeviceClass(read), cmsSigInputClass);
     QCOMPARE(cmsGetColorSpace(read), cmsSigRgbData);
     QCOMPARE(int(cmsGetProfileVersion(read)), version);
+    // Colour management scales a version 4 perceptual table's black (the
+    // perceptual reference medium's, L* 3.1373 by ICC.1:2010) onto the
+    // destination's: the scanner's black arrives at L* 0, not below.
+    if (version >= 4) {
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        cmsHTRANSFORM perceptual =
+            cmsCreateTransform(read, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_PERCEPTUAL, 0);
+        const double black[3] = {0.0, 0.0, 0.0};
+        cmsCIELab out{};
+        cmsDoTransform(perceptual, black, &out, 1);
+        cmsDeleteTransform(perceptual);
+        cmsCloseProfile(lab);
+        QVERIFY2(out.L >= 0.0, qPrintable(QString::number(out.L)));
+    }
     cmsCloseProfile(read);
     const auto [mean, worst] = lcmsFit(path, patches);
     QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));

@@ -74,7 +74,8 @@ void CxfDocument::read(const QByteArray& utf8)
 
 const QByteArray& CxfDocument::write()
 {
-    written_ = writeDocument(*this);
+    unwrittenColors.clear();
+    written_ = writeDocument(*this, &unwrittenColors);
     return written_;
 }
 

@@ -28,6 +28,16 @@ struct FileInformation
     bool hasCreator = false;
 };
 
+// An element of a measurement geometry as read: the suite keeps the
+// geometries it does not measure in only to write them back.
+struct GeometryElement
+{
+    QString name;
+    QString text;
+    std::vector<std::pair<QString, QString>> attributes;
+    std::vector<GeometryElement> children;
+};
+
 // A measurement specification a colour refers to. Documents of other writers
 // may carry more; these are the fields the engine reads and writes.
 struct ColorSpecification
@@ -43,6 +53,8 @@ struct ColorSpecification
     QString method;
     std::optional<double> wavelengthStart;
     std::optional<double> wavelengthIncrement;
+    // The GeometryChoice's geometry as read; the suite's own is 45/0 annular.
+    std::optional<GeometryElement> geometry;
     // The instrument kind the suite records; kept while the document lives.
     int instrumentType = 0;
 };
@@ -102,6 +114,8 @@ public:
     std::map<QString, std::vector<QString>> spotColorNames;
     // Each object the last read could not take whole, by name and id, and why.
     std::vector<QString> skippedObjects;
+    // Each colour the last write left out or wrote in part, and why.
+    std::vector<QString> unwrittenColors;
     // The text a document opened on a profile's CxF data was read from.
     std::optional<QString> profileText;
 

@@ -295,7 +295,8 @@ private:
     {
         double value = 0.0;
         while (xml_.readNextStartElement()) {
-            if (isCore(QStringLiteral("SpotColorName"))) {
+            // Earlier releases wrote the name as SpotColorName.
+            if (isCore(QStringLiteral("Name")) || isCore(QStringLiteral("SpotColorName"))) {
                 auto& names = spotColorNames_[objects_[object].objectType];
                 const QString name = xml_.readElementText();
                 if (names.size() == index) {
@@ -368,6 +369,8 @@ private:
                 spec.method = xml_.readElementText();
             } else if (name == QLatin1String("WavelengthRange")) {
                 readWavelengthRange(spec);
+            } else if (name == QLatin1String("GeometryChoice")) {
+                readGeometryChoice(spec, depth + 1);
             } else if (name == QLatin1String("TristimulusSpec") || name == QLatin1String("MeasurementSpec") ||
                        name == QLatin1String("Device")) {
                 readSpecificationPart(spec, depth + 1);
@@ -375,6 +378,107 @@ private:
                 xml_.skipCurrentElement();
             }
         }
+    }
+
+    // The geometry is kept as read, to be written back; one the suite does
+    // not measure in is named for the caller to show.
+    void readGeometryChoice(ColorSpecification& spec, int depth)
+    {
+        while (xml_.readNextStartElement()) {
+            if (xml_.namespaceUri() != layout::kCoreNamespace || spec.geometry) {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            spec.geometry = readGeometryElement(depth + 1);
+        }
+        if (spec.geometry && isSuiteGeometry(*spec.geometry)) {
+            completeSuiteGeometry(*spec.geometry);
+        } else if (spec.geometry) {
+            const QString note =
+                QStringLiteral("Colour specification \"%1\": its geometry %2 is not one the suite measures "
+                               "in; it is kept as read.")
+                    .arg(spec.id, describe(*spec.geometry));
+            qCWarning(lcQuarzel).noquote() << note;
+            skipped_.push_back(note);
+        }
+    }
+
+    GeometryElement readGeometryElement(int depth)
+    {
+        if (depth > kMaxSpecificationDepth) {
+            refuse("GeometryChoice nested deeper than " + std::to_string(kMaxSpecificationDepth) +
+                   " levels at line " + std::to_string(xml_.lineNumber()));
+        }
+        GeometryElement element;
+        element.name = xml_.name().toString();
+        for (const QXmlStreamAttribute& a : xml_.attributes()) {
+            if (a.namespaceUri().isEmpty()) {
+                element.attributes.emplace_back(a.name().toString(), a.value().toString());
+            }
+        }
+        while (!xml_.atEnd()) {
+            const auto token = xml_.readNext();
+            if (token == QXmlStreamReader::Characters) {
+                element.text += xml_.text();
+            } else if (token == QXmlStreamReader::StartElement) {
+                if (xml_.namespaceUri() == layout::kCoreNamespace) {
+                    element.children.push_back(readGeometryElement(depth + 1));
+                } else {
+                    xml_.skipCurrentElement();
+                }
+            } else if (token == QXmlStreamReader::EndElement) {
+                break;
+            }
+        }
+        element.text = element.children.empty() ? element.text.trimmed() : QString();
+        return element;
+    }
+
+    static QString childText(const GeometryElement& element, const char* name)
+    {
+        for (const GeometryElement& child : element.children) {
+            if (child.name == QLatin1String(name)) {
+                return child.text;
+            }
+        }
+        return QString();
+    }
+
+    // The suite measures 45/0.
+    static bool isSuiteGeometry(const GeometryElement& geometry)
+    {
+        return geometry.name == QLatin1String("SingleAngle") &&
+               childText(geometry, "IlluminationAngle").toDouble() == 45.0 &&
+               childText(geometry, "MeasurementAngle").toDouble() == 0.0;
+    }
+
+    // Earlier releases wrote 45/0 without its configuration, which the
+    // schema requires: the suite's instruments are annular.
+    static void completeSuiteGeometry(GeometryElement& geometry)
+    {
+        const auto& children = geometry.children;
+        const bool configured =
+            std::any_of(children.begin(), children.end(), [](const GeometryElement& child) {
+                return child.name == QLatin1String("SingleAngleConfiguration");
+            });
+        if (!configured) {
+            geometry.children.insert(
+                geometry.children.begin(),
+                GeometryElement{
+                    QStringLiteral("SingleAngleConfiguration"), QStringLiteral("Annular"), {}, {}});
+        }
+    }
+
+    static QString describe(const GeometryElement& geometry)
+    {
+        if (geometry.name == QLatin1String("SingleAngle")) {
+            return QStringLiteral("single angle %1/%2")
+                .arg(childText(geometry, "IlluminationAngle"), childText(geometry, "MeasurementAngle"));
+        }
+        if (geometry.name == QLatin1String("MultiAngle")) {
+            return QStringLiteral("multi-angle (%1 angles)").arg(geometry.children.size());
+        }
+        return geometry.text.isEmpty() ? geometry.name : geometry.name + QStringLiteral(" ") + geometry.text;
     }
 
     void readWavelengthRange(ColorSpecification& spec)

@@ -7,10 +7,15 @@
 #include "printer/InkGeneration.h"
 #include "printer/InkLimit.h"
 
+#include "core/Diagnostics.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
 #include <QXmlStreamWriter>
+
+#include <cmath>
+#include <optional>
 
 namespace quarzel::cxf {
 
@@ -21,11 +26,46 @@ QString number(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// The schema's StartWL: a whole wavelength from 360 to 400 nm.
+constexpr int kFirstStart = 360;
+constexpr int kLastStart = 400;
+
+bool isSchemaStart(double start)
+{
+    return start == std::round(start) && start >= kFirstStart && start <= kLastStart;
+}
+
+// Where a spectrum can start as the schema has it: at its first sample from
+// 360 nm on. Unset when that sample is no whole wavelength up to 400 nm or
+// leaves no range of two samples.
+struct WritableStart
+{
+    int wavelength;
+    std::size_t first;
+};
+
+std::optional<WritableStart> writableStart(const core::Color& color)
+{
+    double start = color.spectralStart();
+    const double step = color.spectralInterval();
+    const std::size_t count = color.coordinates().size();
+    std::size_t first = 0;
+    while (start < kFirstStart && step > 0.0 && first < count) {
+        start += step;
+        ++first;
+    }
+    if (!isSchemaStart(start) || count - first < 2) {
+        return std::nullopt;
+    }
+    return WritableStart{int(start), first};
+}
+
 class Writer
 {
 public:
-    explicit Writer(const CxfDocument& document)
-        : document_(document), now_(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)), xml_(&text_)
+    Writer(const CxfDocument& document, std::vector<QString>* unwritten)
+        : document_(document), unwritten_(unwritten),
+          now_(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)), xml_(&text_)
     {
         xml_.setAutoFormatting(true);
         xml_.setAutoFormattingIndent(1);
@@ -111,12 +151,21 @@ private:
             if (spectral ? device : (!element || element->device != device)) {
                 continue;
             }
+            if (spectral && !writableStart(*color)) {
+                note(object,
+                     QStringLiteral("its spectrum from %1 nm is left out: CxF3 spectra start at a whole "
+                                    "wavelength from %2 to %3 nm")
+                         .arg(number(color->spectralStart()))
+                         .arg(kFirstStart)
+                         .arg(kLastStart));
+                continue;
+            }
             if (!opened) {
                 core(groupName);
                 opened = true;
             }
             if (spectral) {
-                writeSpectrum(*color, object.specificationId);
+                writeSpectrum(*color, object);
             } else {
                 writeChannels(*color, *element, object);
             }
@@ -126,17 +175,32 @@ private:
         }
     }
 
-    void writeSpectrum(const core::Color& color, const QString& specification)
+    void writeSpectrum(const core::Color& color, const ColorObject& object)
     {
+        const WritableStart start = *writableStart(color);
+        if (start.first > 0) {
+            note(object, QStringLiteral("its spectrum is written from %1 nm, the samples below are left out")
+                             .arg(start.wavelength));
+        }
         core(color.isEmissive() ? QStringLiteral("EmissiveSpectrum") : QStringLiteral("ReflectanceSpectrum"));
-        xml_.writeAttribute(QStringLiteral("ColorSpecification"), specification);
-        xml_.writeAttribute(QStringLiteral("StartWL"), number(color.spectralStart()));
+        xml_.writeAttribute(QStringLiteral("ColorSpecification"), object.specificationId);
+        xml_.writeAttribute(QStringLiteral("StartWL"), QString::number(start.wavelength));
         QStringList values;
-        for (double v : color.coordinates()) {
-            values << number(v);
+        const auto& coordinates = color.coordinates();
+        for (std::size_t i = start.first; i < coordinates.size(); ++i) {
+            values << number(coordinates[i]);
         }
         xml_.writeCharacters(values.join(QLatin1Char(' ')));
         xml_.writeEndElement();
+    }
+
+    void note(const ColorObject& object, const QString& why)
+    {
+        const QString text = QStringLiteral("Object \"%1\" (%2): %3.").arg(object.name, object.id, why);
+        qCWarning(lcQuarzel).noquote() << text;
+        if (unwritten_) {
+            unwritten_->push_back(text);
+        }
     }
 
     void writeChannels(const core::Color& color, const layout::ColorElement& element,
@@ -151,7 +215,7 @@ private:
         }
         for (std::size_t spot = 0; i < values.size(); ++i, ++spot) {
             core(QStringLiteral("SpotColor"));
-            coreText(QStringLiteral("SpotColorName"), spotName(object.objectType, spot));
+            coreText(QStringLiteral("Name"), spotName(object.objectType, spot));
             coreText(QStringLiteral("Percentage"), number(values[i]));
             xml_.writeEndElement();
         }
@@ -216,13 +280,19 @@ private:
         core(QStringLiteral("MeasurementSpec"));
         coreText(QStringLiteral("MeasurementType"), spec.measurementType);
         core(QStringLiteral("GeometryChoice"));
-        core(QStringLiteral("SingleAngle"));
-        coreText(QStringLiteral("SingleAngleConfiguration"), QStringLiteral("Annular"));
-        coreText(QStringLiteral("IlluminationAngle"), QStringLiteral("45"));
-        coreText(QStringLiteral("MeasurementAngle"), QStringLiteral("0"));
+        if (spec.geometry) {
+            writeGeometry(*spec.geometry);
+        } else {
+            core(QStringLiteral("SingleAngle"));
+            coreText(QStringLiteral("SingleAngleConfiguration"), QStringLiteral("Annular"));
+            coreText(QStringLiteral("IlluminationAngle"), QStringLiteral("45"));
+            coreText(QStringLiteral("MeasurementAngle"), QStringLiteral("0"));
+            xml_.writeEndElement();
+        }
         xml_.writeEndElement();
-        xml_.writeEndElement();
-        if (spec.wavelengthStart && spec.wavelengthIncrement) {
+        // A range the schema cannot hold is left to the spectra's own starts.
+        if (spec.wavelengthStart && spec.wavelengthIncrement && isSchemaStart(*spec.wavelengthStart) &&
+            *spec.wavelengthIncrement == std::round(*spec.wavelengthIncrement)) {
             xml_.writeEmptyElement(layout::kCoreNamespace, QStringLiteral("WavelengthRange"));
             xml_.writeAttribute(QStringLiteral("StartWL"), number(*spec.wavelengthStart));
             xml_.writeAttribute(QStringLiteral("Increment"), number(*spec.wavelengthIncrement));
@@ -241,6 +311,21 @@ private:
             xml_.writeEndElement();
         }
         xml_.writeEndElement();
+        xml_.writeEndElement();
+    }
+
+    void writeGeometry(const GeometryElement& element)
+    {
+        core(element.name);
+        for (const auto& [name, value] : element.attributes) {
+            xml_.writeAttribute(name, value);
+        }
+        for (const GeometryElement& child : element.children) {
+            writeGeometry(child);
+        }
+        if (element.children.empty() && !element.text.isEmpty()) {
+            xml_.writeCharacters(element.text);
+        }
         xml_.writeEndElement();
     }
 
@@ -484,6 +569,7 @@ private:
     }
 
     const CxfDocument& document_;
+    std::vector<QString>* unwritten_;
     // One time for the whole document, so its objects and file agree.
     const QString now_;
     QByteArray text_;
@@ -492,9 +578,9 @@ private:
 
 } // namespace
 
-QByteArray writeDocument(const CxfDocument& document)
+QByteArray writeDocument(const CxfDocument& document, std::vector<QString>* unwritten)
 {
-    return Writer(document).run();
+    return Writer(document, unwritten).run();
 }
 
 } // namespace quarzel::cxf

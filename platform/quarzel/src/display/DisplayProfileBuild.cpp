@@ -341,7 +341,7 @@ void DisplayProfileBuild::writeTables(void* handle, cmsToneCurve* const curves[3
             "the profile refused its colour tables");
 }
 
-void DisplayProfileBuild::save(const QString& cxf, const QString& path) const
+void DisplayProfileBuild::save(const QString& cxf, const QString& path, int profileVersion) const
 {
     cmsContext context = cmsCreateContext(nullptr, nullptr);
     struct ContextDeleter
@@ -352,7 +352,7 @@ void DisplayProfileBuild::save(const QString& cxf, const QString& path) const
     icc::ProfilePtr owner(cmsCreateProfilePlaceholder(context));
     cmsHPROFILE profile = owner.get();
     require(profile != nullptr, "lcms2 made no profile");
-    const bool v4 = targets_->profileVersion() >= 4;
+    const bool v4 = profileVersion >= 4;
     cmsSetProfileVersion(profile, v4 ? 4.3 : 2.1);
     cmsSetDeviceClass(profile, cmsSigDisplayClass);
     cmsSetColorSpace(profile, cmsSigRgbData);

@@ -43,7 +43,9 @@ public:
     // Written whole or not at all, with the CxF document in its private tag.
     // Throws core::Error 30 when lcms2 refuses, 39 when the file cannot be
     // written.
-    void save(const QString& cxf, const QString& path) const;
+    // The version is the file's and can change after the build: the tables
+    // are the same in both.
+    void save(const QString& cxf, const QString& path, int profileVersion) const;
 
 private:
     DisplayProfileBuild() = default;

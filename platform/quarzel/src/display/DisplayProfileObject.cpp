@@ -169,14 +169,18 @@ void DisplayProfileObject::setProgressControl(core::ProgressControl* progress)
 void DisplayProfileObject::save(const QString& cxf, const QString& path) const
 {
     std::optional<DisplayProfileBuild> built;
+    int version = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         built = built_;
+        version = targets_->profileVersion();
     }
     if (!built) {
         core::fail(PR_OBJECT_NOT_INITIALIZED, "the display profile is not built yet");
     }
-    built->save(cxf, path);
+    // The version chosen since the build (the profile page comes after the
+    // measurement's build) is the one the file gets.
+    built->save(cxf, path, version);
 }
 
 std::vector<MeasuredPatch> DisplayProfileObject::measurements() const

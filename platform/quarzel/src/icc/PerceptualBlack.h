@@ -2,6 +2,8 @@
 
 #include "maths/Conversions.h"
 
+#include <functional>
+
 namespace quarzel::icc {
 
 // XYZ (Y of the PCS white 100) of the black that perceptual and saturation
@@ -17,5 +19,22 @@ maths::Vec3 neutralBlack(double blackL) noexcept;
 // between the blacks of two tables, so a table built with it round-trips
 // there exactly.
 maths::Vec3 moveBlack(const maths::Vec3& lab, const maths::Vec3& from, const maths::Vec3& to) noexcept;
+
+// Reshapes L* on the scale whose black is the PCS zero (0 to 100).
+using ToneCurve = std::function<double(double)>;
+
+// What a perceptual or saturation table answers for a device's media-relative
+// colour: the device's darkest neutral (L* blackL) moved onto the version's
+// perceptual black, linearly in XYZ, with `tone` (if any) applied on the way.
+// Colours darker than that black land on the perceptual black, never below:
+// colour management scales the table's black onto its destination's, where
+// anything darker would come out below L* 0.
+maths::Vec3 toPerceptual(const maths::Vec3& lab, double blackL, int profileVersion,
+                         const ToneCurve& tone = {});
+
+// The inverse of toPerceptual: where the device is aimed for a colour of a
+// perceptual or saturation table; `tone` undoes toPerceptual's tone.
+maths::Vec3 fromPerceptual(const maths::Vec3& lab, double blackL, int profileVersion,
+                           const ToneCurve& tone = {});
 
 } // namespace quarzel::icc

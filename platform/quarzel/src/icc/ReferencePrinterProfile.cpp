@@ -63,7 +63,7 @@ int sampleForward(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo
         amounts[i] = in[i] / 65535.0;
     Vec3 lab = c->printer->relative(amounts);
     if (c->perceptual)
-        lab = moveBlack(lab, neutralBlack(c->printer->blackL), perceptualBlack(kProfileVersion));
+        lab = toPerceptual(lab, c->printer->blackL, kProfileVersion);
     const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
     cmsFloat2LabEncoded(out, &pcs);
     return TRUE;

@@ -147,10 +147,9 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
 {
     if (intent == Intent::Colorimetric)
         return lab;
-    const maths::Vec3 none{};
-    maths::Vec3 full = icc::moveBlack(lab, icc::perceptualBlack(params.profileVersion), none);
-    full[0] = contrastCurve(std::clamp(full[0], 0.0, 100.0), (params.contrast - 50.0) / 100.0);
-    const maths::Vec3 aim = icc::moveBlack(full, none, icc::neutralBlack(blackL));
+    const double contrast = (params.contrast - 50.0) / 100.0;
+    const maths::Vec3 aim = icc::fromPerceptual(lab, blackL, params.profileVersion,
+                                                [contrast](double L) { return contrastCurve(L, contrast); });
     double chromaScale = 1.0;
     if (intent == Intent::Saturation)
         chromaScale += (params.saturation - 50.0) / 100.0;
@@ -168,10 +167,9 @@ maths::Vec3 aimOf(const maths::Vec3& lab, Intent intent, const params::PrinterPa
 // the PCS white.
 maths::Vec3 perceptualOf(const maths::Vec3& printed, const params::PrinterParams& params, double blackL)
 {
-    const maths::Vec3 none{};
-    maths::Vec3 full = icc::moveBlack(printed, icc::neutralBlack(blackL), none);
-    full[0] = contrastCurveInverse(std::clamp(full[0], 0.0, 100.0), (params.contrast - 50.0) / 100.0);
-    return icc::moveBlack(full, none, icc::perceptualBlack(params.profileVersion));
+    const double contrast = (params.contrast - 50.0) / 100.0;
+    return icc::toPerceptual(printed, blackL, params.profileVersion,
+                             [contrast](double L) { return contrastCurveInverse(L, contrast); });
 }
 
 // Largest chroma the printer reaches at this lightness and hue: bisection

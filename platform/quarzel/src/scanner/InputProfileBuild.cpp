@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "gamut/GamutBoundary.h"
 #include "icc/LcmsHandles.h"
+#include "icc/PerceptualBlack.h"
 #include "icc/ProfileFile.h"
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace quarzel::scanner {
 
@@ -263,7 +265,19 @@ struct TableCargo
 {
     const Model* model;
     int version;
+    // For the perceptual table: L* of the scanner's black (RGB 0), which
+    // goes onto the version's perceptual black. Unset for the colorimetric
+    // table.
+    std::optional<double> blackL;
 };
+
+Vec3 nodeLab(const Model& model, int r, int g, int b)
+{
+    const Vec3 s{r / double(kGrid - 1), g / double(kGrid - 1), b / double(kGrid - 1)};
+    const Vec3 m = model.matrixLab(s);
+    const Vec3& residual = model.node(r, g, b);
+    return {m[0] + residual[0], m[1] + residual[1], m[2] + residual[2]};
+}
 
 int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
 {
@@ -271,12 +285,12 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     int index[3];
     for (int c = 0; c < 3; ++c)
         index[c] = int(std::lround(in[c] * (kGrid - 1) / 65535.0));
-    const Vec3 s{index[0] / double(kGrid - 1), index[1] / double(kGrid - 1), index[2] / double(kGrid - 1)};
-    const Vec3 m = table->model->matrixLab(s);
-    const Vec3& r = table->model->node(index[0], index[1], index[2]);
-    const double L = std::clamp(m[0] + r[0], 0.0, 100.0);
-    const double a = std::clamp(m[1] + r[1], -128.0, 127.0);
-    const double b = std::clamp(m[2] + r[2], -128.0, 127.0);
+    Vec3 lab = nodeLab(*table->model, index[0], index[1], index[2]);
+    if (table->blackL)
+        lab = icc::toPerceptual(lab, *table->blackL, table->version);
+    const double L = std::clamp(lab[0], 0.0, 100.0);
+    const double a = std::clamp(lab[1], -128.0, 127.0);
+    const double b = std::clamp(lab[2], -128.0, 127.0);
     if (table->version >= 4) {
         out[0] = cmsUInt16Number(std::lround(L / 100.0 * 65535.0));
         out[1] = cmsUInt16Number(std::lround((a + 128.0) / 255.0 * 65535.0));
@@ -290,7 +304,7 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return 1;
 }
 
-icc::PipelinePtr a2bPipeline(const Model& model, int version)
+icc::PipelinePtr a2bPipeline(const Model& model, int version, std::optional<double> blackL)
 {
     cmsContext ctx = nullptr;
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, 3, 3));
@@ -306,7 +320,7 @@ icc::PipelinePtr a2bPipeline(const Model& model, int version)
     cmsStage* shaperStage =
         (curves[0] && curves[1] && curves[2]) ? cmsStageAllocToneCurves(ctx, 3, curves) : nullptr;
     cmsFreeToneCurveTriple(curves);
-    TableCargo cargo{&model, version};
+    TableCargo cargo{&model, version, blackL};
     cmsStage* clut = cmsStageAllocCLut16bit(ctx, kGrid, 3, 3, nullptr);
     const bool ok =
         pipeline && shaperStage && clut && cmsStageSampleCLut16bit(clut, sampleNode, &cargo, 0) &&
@@ -328,9 +342,15 @@ void writeProfile(const Model& model, int version, const QString& path)
     cmsSetColorSpace(p, cmsSigRgbData);
     cmsSetPCS(p, cmsSigLabData);
     cmsSetHeaderRenderingIntent(p, INTENT_PERCEPTUAL);
-    icc::PipelinePtr a2b = a2bPipeline(model, version);
+    icc::PipelinePtr a2b1 = a2bPipeline(model, version, std::nullopt);
+    // Version 4 perceptual tables hold the perceptual reference medium's
+    // black; version 2 ones the PCS zero, which the colorimetric table
+    // already serves.
+    icc::PipelinePtr a2b0 =
+        version >= 4 ? a2bPipeline(model, version, std::max(0.0, nodeLab(model, 0, 0, 0)[0])) : nullptr;
     const QByteArray name = QFileInfo(path).completeBaseName().toUtf8();
-    const bool ok = cmsWriteTag(p, cmsSigAToB0Tag, a2b.get()) && cmsWriteTag(p, cmsSigAToB1Tag, a2b.get()) &&
+    const bool ok = cmsWriteTag(p, cmsSigAToB0Tag, (a2b0 ? a2b0 : a2b1).get()) &&
+                    cmsWriteTag(p, cmsSigAToB1Tag, a2b1.get()) &&
                     cmsWriteTag(p, cmsSigMediaWhitePointTag, cmsD50_XYZ()) &&
                     icc::setText(p, cmsSigProfileDescriptionTag, name.constData()) &&
                     icc::setText(p, cmsSigCopyrightTag, "No copyright, use freely");
