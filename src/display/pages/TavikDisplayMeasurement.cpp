@@ -126,7 +126,6 @@ void TavikDisplayMeasurement::showEvent(QShowEvent* event)
 {
     DeviceDisplayMeasurementBase::showEvent(event);
     refreshImages();
-    Utilities::processEvents();
 }
 
 void TavikDisplayMeasurement::resizeEvent(QResizeEvent* event)
