@@ -60,6 +60,7 @@ private slots:
     void meanAndDeviation();
     void viewingConditionChangesLabAndDeltaE_data();
     void viewingConditionChangesLabAndDeltaE();
+    void unsupportedViewingConditionsRefused();
     void missingRowsShowMissing();
     void eachDifferenceComputedOnce();
     void refusedMeasurementsKeepTheTable();
@@ -277,6 +278,21 @@ void TestAnalysisDetail::viewingConditionChangesLabAndDeltaE()
         converter->setObserver(0);
     }
     QCOMPARE(table.cell(0, 2), deltaBefore);
+}
+
+// The converters offer D50 and D65 under the 2 and 10 degree observers only: another choice is
+// refused and the converter keeps what it had.
+void TestAnalysisDetail::unsupportedViewingConditionsRefused()
+{
+    DetailTable table;
+    QVERIFY(table.build(labList({{50, 0, 0}}), labList({{51, 0, 0}})));
+    LabDataMapper& converter = table.analysis.getLabConverter(kDataSetA);
+    QVERIFY(converter.setIlluminant(3));
+    QVERIFY(converter.setObserver(1));
+    QVERIFY(!converter.setIlluminant(2));
+    QVERIFY(!converter.setObserver(2));
+    QCOMPARE(converter.illuminant(), 3);
+    QCOMPARE(converter.observer(), 1);
 }
 
 void TestAnalysisDetail::missingRowsShowMissing()
