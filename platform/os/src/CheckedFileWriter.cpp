@@ -1,5 +1,6 @@
 #include "os/CheckedFileWriter.h"
 
+#include <QFile>
 #include <QIODevice>
 
 #include <cerrno>
@@ -115,6 +116,22 @@ bool CheckedFileWriter::writeFile(const QString& path, const QByteArray& bytes, 
         *reason = writer.errorString();
     }
     return written;
+}
+
+bool CheckedFileWriter::copyFile(const QString& source, const QString& target, QString* reason)
+{
+    QFile in(source);
+    CheckedFileWriter out(target);
+    bool copied = in.open(QIODevice::ReadOnly) && out.open();
+    while (copied && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        copied = !chunk.isEmpty() && out.write(chunk);
+    }
+    copied = copied && in.error() == QFileDevice::NoError && out.commit();
+    if (!copied && reason) {
+        *reason = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+    }
+    return copied;
 }
 
 bool CheckedFileWriter::writeAll(QIODevice& device, const char* data, qint64 size, QString& reason)

@@ -27,9 +27,12 @@ public:
     bool write(const QByteArray& bytes);
     bool commit();
     QString errorString() const { return m_error; }
+    QString path() const { return m_file.fileName(); }
 
     // The whole of bytes to path; on failure, reason (when given) holds why.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+    // A copy of source as target, whole or not at all.
+    static bool copyFile(const QString& source, const QString& target, QString* reason = nullptr);
     // Writes everything to device, again after each short write; false with
     // the device's or the system's reason when the device stops taking bytes.
     static bool writeAll(QIODevice& device, const char* data, qint64 size, QString& reason);
