@@ -362,9 +362,7 @@ void TestCalibraneLibrary::calibrationFilesRoundTrip()
 
 void TestCalibraneLibrary::saveOutOfRoomKeepsTheOldFile_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("full disk") << int(support::OutOfRoom::FullDisk);
-    QTest::newRow("file size limit") << int(support::OutOfRoom::FileSizeLimit);
+    support::OutOfRoom::addRows();
 }
 
 // A calibration that does not fit leaves the one saved before it whole and says why.

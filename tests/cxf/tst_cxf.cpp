@@ -297,9 +297,7 @@ void TestCxf::documentBase()
 
 void TestCxf::writeOutOfRoomKeepsTheOldFile_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("full disk") << int(support::OutOfRoom::FullDisk);
-    QTest::newRow("file size limit") << int(support::OutOfRoom::FileSizeLimit);
+    support::OutOfRoom::addRows();
 }
 
 // A rewrite that does not fit leaves the earlier document whole and says why.

@@ -116,9 +116,7 @@ void TestOsFiles::shortWritesAreFinishedOrReported()
 
 void TestOsFiles::outOfRoomKeepsTheOldFile_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("full disk") << int(OutOfRoom::FullDisk);
-    QTest::newRow("file size limit") << int(OutOfRoom::FileSizeLimit);
+    support::OutOfRoom::addRows();
 }
 
 void TestOsFiles::outOfRoomKeepsTheOldFile()

@@ -27,6 +27,14 @@ public:
         FileSizeLimit
     };
 
+    // The two kinds as rows of a data-driven test, in the column "kind".
+    static void addRows()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("full disk") << int(FullDisk);
+        QTest::newRow("file size limit") << int(FileSizeLimit);
+    }
+
     // Where the kind needs it, a disk that holds oldBytes and about half of newBytes more.
     OutOfRoom(Kind kind, qint64 oldBytes, qint64 newBytes) : m_kind(kind), m_room(newBytes / 2)
     {
