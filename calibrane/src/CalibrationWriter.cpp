@@ -6,7 +6,8 @@
 #include "CalibrationText.h"
 #include "Logger.h"
 
-#include <QSaveFile>
+#include "os/CheckedFileWriter.h"
+
 #include <QXmlStreamWriter>
 
 namespace calibrane {
@@ -26,8 +27,8 @@ bool CalibrationWriter::save(const QString& path)
         QString text;
         QXmlStreamWriter writer(&text);
         logger->message(QString("Saving calibration to file '%1'...").arg(path));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
+        os::CheckedFileWriter file(path);
+        if (!file.open()) {
             throw CalException(QString("Could not open calibration file '%1'.").arg(path));
         }
         writer.writeProcessingInstruction("calibration_qavrin", QString("schema=\"%1\"").arg(schema()));
@@ -39,9 +40,9 @@ bool CalibrationWriter::save(const QString& path)
         const int split = text.indexOf("<Calibration");
         QString body = text.mid(split);
         CalibrationText::scramble(body);
-        file.write((text.left(split) + body).toUtf8());
-        if (!file.commit()) {
-            throw CalException(QString("Could not open calibration file '%1'.").arg(path));
+        if (!file.write((text.left(split) + body).toUtf8()) || !file.commit()) {
+            throw CalException(
+                QString("Could not write calibration file '%1': %2").arg(path, file.errorString()));
         }
         logger->message("Calibration saved.");
         return true;

@@ -2,12 +2,14 @@
 
 #include "analysis/QADataReportWriter.h"
 #include "base/Exception.h"
+#include "os/CheckedFileWriter.h"
 #include "services/Customization.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -21,17 +23,26 @@ QString tr(const char* text)
     return QCoreApplication::translate("QAReportFile", text);
 }
 
-// Copies a finished file onto the chosen name in one step.
-bool commitCopy(const QString& from, const QString& to, QString& error)
+// Writes a finished report onto the chosen name in one step; a failure names the system's reason.
+bool commitBytes(const QByteArray& bytes, const QString& to, QString& error)
 {
-    QFile source(from);
-    QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
-        target.write(source.readAll()) != source.size() || !target.commit()) {
-        error = tr("The report could not be written to %1.").arg(to);
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(to, bytes, &reason)) {
+        error = tr("The report could not be written to %1.").arg(to) + QLatin1Char(' ') + reason;
         return false;
     }
     return true;
+}
+
+bool commitCopy(const QString& from, const QString& to, QString& error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = tr("The report could not be written to %1.").arg(to);
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    return source.error() == QFileDevice::NoError && commitBytes(bytes, to, error);
 }
 
 // The PDF keeps each cell's own borders: collapsed ones are laid out and drawn from the neighbours'
@@ -102,7 +113,7 @@ bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QSt
     document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     document.print(&printer);
-    if (!QFile::exists(pdfPath)) {
+    if (QFileInfo(pdfPath).size() <= 0) {
         error = tr("The report could not be written.");
         return false;
     }
@@ -112,28 +123,19 @@ bool QAReportFile::printPdf(const QString& htmlPath, const QString& pdfPath, QSt
 bool QAReportFile::save(const QString& path, bool pdf, QAbstractItemModel* model, const SetUp& setUp,
                         QString& error)
 {
-    if (!pdf) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            error = tr("The report could not be written to %1.").arg(path);
-            return false;
-        }
-        if (!writeHtml(file, model, setUp, error))
-            return false;
-        if (!file.commit()) {
-            error = tr("The report could not be written to %1.").arg(path);
-            return false;
-        }
-        return true;
-    }
+    QByteArray html;
+    QBuffer buffer(&html);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeHtml(buffer, model, setUp, error))
+        return false;
+    if (!pdf)
+        return commitBytes(html, path, error);
     QTemporaryDir folder;
-    QFile html(folder.filePath(QStringLiteral("report.html")));
-    if (!folder.isValid() || !html.open(QIODevice::WriteOnly)) {
+    const QString htmlPath = folder.filePath(QStringLiteral("report.html"));
+    if (!folder.isValid() || !commitBytes(html, htmlPath, error)) {
         error = tr("The report could not be written.");
         return false;
     }
-    const bool written = writeHtml(html, model, setUp, error);
-    html.close();
     const QString printed = folder.filePath(QStringLiteral("report.pdf"));
-    return written && printPdf(html.fileName(), printed, error) && commitCopy(printed, pdfName(path), error);
+    return printPdf(htmlPath, printed, error) && commitCopy(printed, pdfName(path), error);
 }

@@ -9,6 +9,7 @@
 
 #include "KcDisplay.h"
 #include "KcUniString.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ QString ProfilesDirectory::ensureWorkspaceProfile(const QString& storedPath, con
     if (QFileInfo::exists(storedPath) || !QDir().mkpath(workspaceProfilesFolder())) {
         return storedPath;
     }
-    QFile::copy(applicationProfilesFolder() + fileName, storedPath);
+    os::CheckedFileWriter::copyFile(applicationProfilesFolder() + fileName, storedPath);
     return storedPath;
 }
 

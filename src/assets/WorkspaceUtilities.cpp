@@ -7,6 +7,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/NativeMessageBox.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 const QString WorkspaceUtilities::illegalFileNameCharacters = QStringLiteral("<>:|\"/\\?*");
@@ -63,28 +63,6 @@ bool askYesNo(const QString& text)
     return NativeMessageBox(NativeMessageBox::Question, QCoreApplication::applicationName(), text,
                             QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow())
                .exec() == QMessageBox::Yes;
-}
-
-// Writes the copy whole or not at all, so that answering Yes to the
-// overwrite question never leaves the old file removed and no new one.
-bool copyWhole(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
 }
 
 struct ProfileScan
@@ -386,12 +364,12 @@ bool WorkspaceUtilities::copyFileToAssets(const QString& targetFolder, const QSt
     }
     const QString target = QDir(targetFolder).filePath(QFileInfo(source).fileName());
     if (!QFileInfo::exists(target)) {
-        return copyWhole(source, target);
+        return os::CheckedFileWriter::copyFile(source, target);
     }
     if (!askYesNo(tr("Would you like to overwrite the existing file?"))) {
         return true;
     }
-    return copyWhole(source, target);
+    return os::CheckedFileWriter::copyFile(source, target);
 }
 
 bool WorkspaceUtilities::checkFileName(const QString& name, QString& message)

@@ -12,6 +12,7 @@
 #include "colour/YxyColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -961,16 +961,9 @@ void CGATSFile::writeValue(QByteArray& out, const QByteArray& text, bool periodS
     out += (periodSeparator ? number : number.replace('.', ',')) + '\t';
 }
 
-bool CGATSFile::writeFileAtomically(const QString& path, const QByteArray& bytes)
+bool CGATSFile::writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return os::CheckedFileWriter::writeFile(path, bytes, reason);
 }
 
 void CGATSFile::fail(const QString& message)

@@ -109,8 +109,9 @@ bool CGATSPalvixFile::write(const QString& path, const QString& descriptor, Test
     writeCGATSHeader(out, descriptor, chart, condition);
     if (!writeCGATSFieldHeader(out, patches) || !writeCGATSFieldData(out, chart, patches, condition))
         return false;
-    if (!writeFileAtomically(path, out)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write file: %1").arg(path));
+    QString reason;
+    if (!writeFileAtomically(path, out, &reason)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write file: %1 (%2)").arg(path, reason));
         return false;
     }
     return true;

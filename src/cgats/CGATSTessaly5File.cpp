@@ -84,8 +84,9 @@ bool CGATSTessaly5File::write(const QString& path, TestChartInfo& chart, const C
     if (!writeCGATSHeader(out, chart, patches, condition) || !writeCGATSFieldHeader(out, patches, options) ||
         !writeCGATSFieldData(out, chart, patches, options, condition))
         return false;
-    if (!writeFileAtomically(path, out)) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write file: %1").arg(path));
+    QString reason;
+    if (!writeFileAtomically(path, out, &reason)) {
+        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write file: %1 (%2)").arg(path, reason));
         return false;
     }
     return true;

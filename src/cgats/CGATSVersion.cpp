@@ -10,6 +10,7 @@
 #include "cgats/CGATSVJXCIELabFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "services/Customization.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -118,9 +118,10 @@ QString upgradeCgatsLineEndings(const QString& path, const QString& folder)
             copy += '\n';
     }
     const QString copyPath = QDir(folder).filePath(QFileInfo(path).fileName());
-    QSaveFile file(copyPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(copy) != copy.size() || !file.commit()) {
-        logError(TINTORRA_LOG_LOCATION, QStringLiteral("Unable to write to file: %1").arg(copyPath));
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(copyPath, copy, &reason)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Unable to write to file: %1 (%2)").arg(copyPath, reason));
         return QString();
     }
     return copyPath;

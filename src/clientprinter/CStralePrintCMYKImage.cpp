@@ -2,10 +2,10 @@
 
 #include "clientprinter/PrintSender.h"
 #include "clientprinter/VCDUtil.h"
+#include "os/CheckedFileWriter.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,8 +44,7 @@ bool CStralePrintCMYKImage::writePostScriptPage(CTiffImage& image)
     if (page.isEmpty() || prolog.isEmpty())
         return false;
     const QByteArray joined = prolog + page;
-    QSaveFile file(postScriptFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(joined) != joined.size() || !file.commit())
+    if (!os::CheckedFileWriter::writeFile(postScriptFile(), joined))
         return false;
     PrintSender::getInstance()->saveBytesToFile(joined, QStringLiteral("ColorManagement.txt"));
     return true;

@@ -3,12 +3,19 @@
 #include "assets/FileUtilities.h"
 #include "clientprinter/NoIpAddressView.h"
 #include "clientprinter/VCDUtil.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTextCodec>
+
+namespace {
+
+// A reply longer than this shows in the log by its first part and its size.
+constexpr int kLoggedReplyBytes = 1024;
+
+} // namespace
 
 PrintSender* PrintSender::getInstance()
 {
@@ -44,6 +51,8 @@ QString PrintSender::outcomeText(Outcome outcome)
         return tr("The printer refused the job.");
     case Outcome::NotConfirmed:
         return tr("The printer did not confirm the job.");
+    case Outcome::Stalled:
+        return tr("The printer stopped taking the job.");
     case Outcome::NotConnected:
         break;
     }
@@ -64,11 +73,10 @@ void PrintSender::saveToFile(const QString& text, const QString& fileName)
 
 void PrintSender::saveBytesToFile(const QByteArray& bytes, const QString& fileName)
 {
-    QSaveFile file(FileUtilities::instance()->userDataPath() + fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(bytes);
-    file.commit();
+    const QString path = FileUtilities::instance()->userDataPath() + fileName;
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason))
+        qWarning().noquote() << "The copy of the job could not be kept in" << path << ':' << reason;
 }
 
 bool PrintSender::sendToPrinter(QString host, const QString& postscript, const QString& copyName,
@@ -103,10 +111,13 @@ void PrintSender::startNextJob()
         return;
     m_current = m_queue.dequeue();
     m_reply.clear();
-    m_connected = false;
+    m_phase = Phase::Connecting;
     m_rated = false;
     m_socket = new QTcpSocket(this);
+    // Qt reads no more than a reply may hold; a printer that streams on fills no memory.
+    m_socket->setReadBufferSize(replyLimit);
     connect(m_socket, &QTcpSocket::connected, this, &PrintSender::on__socket_connected);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &PrintSender::onBytesWritten);
     connect(m_socket, &QTcpSocket::readyRead, this, &PrintSender::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &PrintSender::sendDone);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &PrintSender::onSocketError);
@@ -116,16 +127,17 @@ void PrintSender::startNextJob()
 
 void PrintSender::on__socket_connected()
 {
-    m_connected = true;
-    m_timer.stop();
+    m_phase = Phase::Sending;
     if (m_current.replyExpected) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_waitCursor = true;
     }
+    // The stall time runs while the printer takes the job and starts again with each piece it takes.
+    m_timer.start(m_stallTimeoutMs);
     m_socket->write(m_current.bytes);
     m_socket->flush();
     if (m_current.replyExpected) {
-        m_timer.start(m_replyTimeoutMs);
+        onBytesWritten();
         return;
     }
     m_outcome = Outcome::Confirmed;
@@ -133,34 +145,62 @@ void PrintSender::on__socket_connected()
     m_socket->disconnectFromHost();
 }
 
+void PrintSender::onBytesWritten()
+{
+    if (!m_socket || m_phase != Phase::Sending)
+        return;
+    if (m_socket->bytesToWrite() > 0) {
+        m_timer.start(m_stallTimeoutMs);
+        return;
+    }
+    if (m_current.replyExpected && !m_rated) {
+        m_phase = Phase::AwaitingReply;
+        m_timer.start(m_replyTimeoutMs);
+    }
+}
+
 void PrintSender::onReadyRead()
 {
-    m_reply += m_socket->readAll();
-    if (m_current.replyExpected && !m_rated && m_reply.contains('\n'))
+    const QByteArray bytes = m_socket->read(replyLimit - m_reply.size());
+    if (!m_current.replyExpected || m_rated)
+        return;
+    m_reply += bytes;
+    if (m_reply.contains('\n') || m_reply.size() >= replyLimit)
         readReply();
 }
 
 void PrintSender::onTimedOut()
 {
-    if (!m_connected) {
+    switch (m_phase) {
+    case Phase::Connecting:
         finishJob(Outcome::NotConnected);
         return;
+    case Phase::Sending:
+        qWarning().noquote() << "The printer took no part of the job for" << m_stallTimeoutMs
+                             << "ms; job ended";
+        finishJob(Outcome::Stalled);
+        return;
+    case Phase::AwaitingReply:
+        readReply();
+        return;
     }
-    readReply();
 }
 
-// An answer is rated once: at its newline, at the close or at the time-out.
+// An answer is rated once: at its newline, at its size limit, at the close or at the time-out.
 void PrintSender::readReply()
 {
     if (m_rated)
         return;
     m_rated = true;
     m_timer.stop();
-    qDebug().noquote() << "Printer reply:" << QString::fromUtf8(m_reply);
+    qDebug().noquote() << "Printer reply:" << QString::fromUtf8(m_reply.left(kLoggedReplyBytes))
+                       << (m_reply.size() > kLoggedReplyBytes
+                               ? QStringLiteral("(%1 bytes)").arg(m_reply.size())
+                               : QString());
     m_outcome = m_reply.isEmpty()          ? Outcome::NotConfirmed
                 : isPositiveReply(m_reply) ? Outcome::Confirmed
                                            : Outcome::Refused;
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
+    if (m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() == 0)
         m_socket->disconnectFromHost();
     else
         finishJob(m_outcome);
@@ -171,7 +211,7 @@ void PrintSender::sendDone()
     if (!m_socket)
         return;
     if (!m_rated) {
-        m_reply += m_socket->readAll();
+        m_reply += m_socket->read(replyLimit - m_reply.size());
         readReply();
         return;
     }
@@ -182,7 +222,7 @@ void PrintSender::onSocketError()
 {
     if (!m_socket)
         return;
-    if (!m_connected) {
+    if (m_phase == Phase::Connecting) {
         finishJob(Outcome::NotConnected);
         return;
     }

@@ -16,7 +16,9 @@ class QTcpSocket;
 // another in the order they were handed in; each ends in exactly one sgDone.
 // A job that expects a reply succeeds only when the printer answers "true"
 // (anywhere) or exactly "0\n"; silence, a close without an answer or a
-// connection that cannot be made is a failure.
+// connection that cannot be made is a failure. A printer that stops taking
+// the job for the stall time ends it as stalled, and a reply is read up to a
+// size limit, so one printer never holds the queue.
 class PrintSender : public QObject
 {
     Q_OBJECT
@@ -26,8 +28,11 @@ public:
         Confirmed,
         Refused,
         NotConfirmed,
-        NotConnected
+        NotConnected,
+        Stalled
     };
+    // The most of a reply that is read, rated and logged.
+    static constexpr int replyLimit = 16384;
 
     static PrintSender* getInstance();
     ~PrintSender() override;
@@ -48,10 +53,12 @@ public:
     // How a reply is rated: "true" anywhere, or exactly "0\n".
     static bool isPositiveReply(const QByteArray& reply);
 
-    // For tests: the printer's port, the reply and connect time-outs.
+    // For tests: the printer's port, the reply and connect time-outs, and how long the
+    // printer may take no bytes of a job before the job ends as stalled.
     void setPort(quint16 port) { m_port = port; }
     void setReplyTimeout(int milliseconds) { m_replyTimeoutMs = milliseconds; }
     void setConnectTimeout(int milliseconds) { m_connectTimeoutMs = milliseconds; }
+    void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
     NoIpAddressView* addressDialog() const { return m_addressDialog; }
 
 signals:
@@ -61,6 +68,12 @@ private slots:
     void sendToPrinterNew(QString ip, QString ps);
 
 private:
+    enum class Phase
+    {
+        Connecting,
+        Sending,
+        AwaitingReply
+    };
     struct Job
     {
         QString host;
@@ -71,6 +84,7 @@ private:
     PrintSender();
     void startNextJob();
     void on__socket_connected();
+    void onBytesWritten();
     void onReadyRead();
     void onTimedOut();
     void sendDone();
@@ -85,7 +99,7 @@ private:
     QByteArray m_reply;
     QTimer m_timer;
     QString m_pendingJob;
-    bool m_connected = false;
+    Phase m_phase = Phase::Connecting;
     bool m_rated = false;
     bool m_waitCursor = false;
     Outcome m_outcome = Outcome::NotConfirmed;
@@ -93,4 +107,5 @@ private:
     quint16 m_port = 9100;
     int m_replyTimeoutMs = 15000;
     int m_connectTimeoutMs = 15000;
+    int m_stallTimeoutMs = 15000;
 };

@@ -5,13 +5,13 @@
 #include "colour/MeasuredColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -192,10 +192,10 @@ bool VCDUtil::createVcd(const QString& profilePath, const QString& outputPath) c
     QString text = loadTemplate(resource);
     if (text.isEmpty() || !fillVcdTemplate(text, outputPath, reader))
         return false;
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QTextCodec::codecForLocale()->fromUnicode(text)) < 0 ||
-        !file.commit()) {
-        logLinkError(tr("PS file open failed: %1").arg(outputPath));
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(outputPath, QTextCodec::codecForLocale()->fromUnicode(text),
+                                          &reason)) {
+        logLinkError(tr("PS file open failed: %1").arg(outputPath) + QStringLiteral(" (%1)").arg(reason));
         return false;
     }
     return true;

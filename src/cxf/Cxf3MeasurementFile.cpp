@@ -18,6 +18,7 @@
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/Customization.h"
@@ -25,7 +26,6 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -228,11 +228,10 @@ bool Cxf3MeasurementFile::saveAsCxf(TestChartInfo& chart)
         return false;
     }
     const QByteArray bytes = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
         log->error(TINTORRA_LOG_LOCATION,
-                   QStringLiteral("Could not save file, error opening file: %1").arg(path));
+                   QStringLiteral("Could not save file, error opening file: %1 (%2)").arg(path, reason));
         return false;
     }
     WorkflowSettings::instance()->setLastMeasurements(int(WorkflowModel::workflowType()), path);

@@ -8,10 +8,9 @@
 #include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/LogStream.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
 
 #include <cstdlib>
 
@@ -134,19 +133,9 @@ bool CxfIO::write(const QString& path)
         logError(QStringLiteral("Could not get cxf stream"));
         return false;
     }
-    // Written to a temporary file beside the target and renamed into place,
-    // so a failure never leaves a half-written file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        logError(QStringLiteral("CxF3 file open failed.\nfile: %1").arg(path));
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << text;
-    stream.flush();
-    if (!file.commit()) {
-        logError(QStringLiteral("CxF3 file open failed.\nfile: %1").arg(path));
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, text.toUtf8(), &reason)) {
+        logError(QStringLiteral("CxF3 file write failed.\nfile: %1\nerror: %2").arg(path, reason));
         return false;
     }
     return true;

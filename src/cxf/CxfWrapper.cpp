@@ -12,6 +12,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "os/NativeMessageBox.h"
 #include "printer/charts/PlusNColor.h"
 #include "printer/charts/PlusNColorInfo.h"
@@ -20,7 +21,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -84,10 +84,7 @@ bool CxfWrapper::readCxfFile(const QString& path, QString& text)
 
 bool CxfWrapper::writeCxfFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size() &&
-           file.commit();
+    return os::CheckedFileWriter::writeFile(path, text.toUtf8());
 }
 
 KcStreamHandle CxfWrapper::openCxfStream(const QString& path)

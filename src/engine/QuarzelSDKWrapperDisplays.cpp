@@ -11,6 +11,7 @@
 #include "KcUniString.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "os/DisplayProfiles.h"
 #include "services/Customization.h"
 
@@ -238,8 +239,7 @@ void QuarzelSDKWrapper::cacheBeforeProfile(int monitorIndex)
     QFile::remove(cache);
     const QString current = os::DisplayProfiles::profilePath(monitorIndex);
     if (!current.isEmpty() && QFile::exists(current)) {
-        QFile::remove(cache);
-        QFile::copy(current, cache);
+        os::CheckedFileWriter::copyFile(current, cache);
     } else {
         displayLog()->info(QStringLiteral("No before profile to cache."));
     }

@@ -5,9 +5,9 @@
 #include "KcTestChart.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "services/Customization.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -43,12 +43,12 @@ QVector<TestChartWrapper::PatchPlace> TestChartWrapper::patchPlaces()
 bool TestChartWrapper::savePatchMap(const QString& path)
 {
     const QVector<PatchPlace> places = patchPlaces();
-    QSaveFile file(path);
-    if (places.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (places.isEmpty()) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Cannot write the patch map %1").arg(path));
         return false;
     }
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out << "page,row,column,x_mm,y_mm,w_mm,h_mm\n";
     for (const PatchPlace& p : places) {
         out << p.page << ',' << p.row << ',' << p.column << ',' << QString::number(p.rect.x(), 'f', 3) << ','
@@ -56,8 +56,10 @@ bool TestChartWrapper::savePatchMap(const QString& path)
             << QString::number(p.rect.height(), 'f', 3) << '\n';
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Cannot write the patch map %1").arg(path));
+    QString reason;
+    if (out.status() != QTextStream::Ok || !os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("Cannot write the patch map %1 (%2)").arg(path, reason));
         return false;
     }
     return true;

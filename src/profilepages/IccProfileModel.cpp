@@ -8,6 +8,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "profilepages/GamutMeshSource.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 
 namespace {
@@ -39,20 +39,6 @@ ProfileBuild::Factory& buildFactory()
 int workflowType()
 {
     return int(WorkflowModel::workflowType());
-}
-
-// Writes the source under the destination's name through a temporary file
-// in the destination's folder, so that an old profile there is replaced
-// only by a complete copy.
-bool copyIntoPlace(const QString& source, const QString& destination)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray data = in.readAll();
-    QSaveFile out(destination);
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 void showCritical(const QString& text)
@@ -214,7 +200,7 @@ ProfileBuild* IccProfileModel::makeProfileBuild(int type, int step)
 bool IccProfileModel::copyToFolder(const QString& folder, QString& errors)
 {
     const QString destination = folder + m_profileFileName;
-    const bool copied = !folder.isEmpty() && copyIntoPlace(m_tempProfilePath, destination);
+    const bool copied = !folder.isEmpty() && os::CheckedFileWriter::copyFile(m_tempProfilePath, destination);
     if (!copied) {
         errors += destination + QLatin1Char('\n');
     }

@@ -2,11 +2,14 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "scanner/ScannerLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 #include <wand/MagickWand.h>
@@ -130,5 +133,17 @@ bool ImageProcessor::isCompressed() const
 
 bool ImageProcessor::writeImage(const QString& path) const
 {
-    return m_wand && MagickWriteImage(m_wand, path.toUtf8().constData()) == MagickTrue;
+    // Encoded in memory in the format the file name asks for, then written whole or not at all.
+    const QByteArray format = QFileInfo(path).suffix().toUtf8();
+    if (!m_wand || (!format.isEmpty() && MagickSetImageFormat(m_wand, format.constData()) != MagickTrue))
+        return false;
+    size_t length = 0;
+    unsigned char* blob = MagickGetImageBlob(m_wand, &length);
+    if (!blob)
+        return false;
+    const bool fits = length <= size_t(std::numeric_limits<int>::max());
+    const QByteArray bytes =
+        fits ? QByteArray(reinterpret_cast<const char*>(blob), int(length)) : QByteArray();
+    MagickRelinquishMemory(blob);
+    return fits && os::CheckedFileWriter::writeFile(path, bytes);
 }

@@ -5,6 +5,7 @@
 #include "cgats/CGATSVersion.h"
 #include "colour/MeasuredColorValue.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "scanner/GzipText.h"
 #include "scanner/ScannerLog.h"
 #include "scanner/ScannerProfileWorkflow.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -83,10 +83,7 @@ bool ScannerReferenceModel::decompressReferenceFile(const QString& path, QString
     }
     const QString folder = scannerTemporaryFolder();
     const QString copy = QDir(folder).filePath(QFileInfo(path).baseName() + QStringLiteral(".tmp"));
-    QSaveFile file(copy);
-    const QByteArray bytes = text.toUtf8();
-    if (folder.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    if (folder.isEmpty() || !os::CheckedFileWriter::writeFile(copy, text.toUtf8())) {
         errorText = tr("Decompressed the file successfully but failed to save the contents.");
         return false;
     }

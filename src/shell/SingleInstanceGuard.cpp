@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -15,6 +16,15 @@ namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 const int kConnectTimeout = 2000;
+// A launch says its word at once; a client silent this long is not one.
+const int kSilentClientMs = 3000;
+const int kMaxClients = 16;
+
+void drop(QLocalSocket* socket)
+{
+    socket->abort();
+    socket->deleteLater();
+}
 
 // The user's runtime folder; without one, a folder of the user's own in the temporary folder, used
 // only when it is private, so no one else can plant or read the lock and the socket. Empty when
@@ -92,6 +102,7 @@ void SingleInstanceGuard::askPrimaryToActivate()
 void SingleInstanceGuard::onNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        admit(socket);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             // Only the one fixed request is understood; anything longer or different is dropped unread.
@@ -106,6 +117,15 @@ void SingleInstanceGuard::onNewConnection()
             socket->disconnectFromServer();
         });
     }
+}
+
+void SingleInstanceGuard::admit(QLocalSocket* socket)
+{
+    if (m_clients.size() >= kMaxClients)
+        drop(m_clients.takeFirst());
+    m_clients.append(socket);
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_clients.removeOne(socket); });
+    QTimer::singleShot(kSilentClientMs, socket, [socket] { drop(socket); });
 }
 
 QString SingleInstanceGuard::socketPath() const

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Makes sure one instance of the program runs per user and installation. The first instance holds a lock
 // file and listens on a local socket, both in the per-user runtime folder (or, without one, a private folder
 // of the user's in the temporary folder); a later instance finds the lock
 // taken, asks the first one to come to the front and reports that it is not the primary. The request
-// carries a fixed word and nothing else, so another process can at most raise the window.
+// carries a fixed word and nothing else, so another process can at most raise the window. A client that
+// says nothing within a few seconds is dropped, and so is the oldest one when too many are open at once,
+// so other processes cannot hold the instance's connections open.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -36,10 +40,12 @@ private:
     bool becomePrimary();
     void askPrimaryToActivate();
     QString socketPath() const;
+    void admit(QLocalSocket* socket);
 
     QString m_key;
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QList<QLocalSocket*> m_clients;
     bool m_primary = false;
 };

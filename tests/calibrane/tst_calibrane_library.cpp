@@ -6,6 +6,7 @@
 #include "Logger.h"
 #include "SimDisplayController.h"
 #include "UniformityGrid.h"
+#include "support/OutOfRoom.h"
 
 #include "KcColor.h"
 
@@ -30,6 +31,8 @@ private slots:
     void stateGuards();
     void scramblingKeepsEveryByte();
     void calibrationFilesRoundTrip();
+    void saveOutOfRoomKeepsTheOldFile_data();
+    void saveOutOfRoomKeepsTheOldFile();
     void damagedOrForeignFilesLoadNothing();
     void headerCheck_data();
     void headerCheck();
@@ -355,6 +358,45 @@ void TestCalibraneLibrary::calibrationFilesRoundTrip()
     QString text;
     QVERIFY(loading.stateView(path, text));
     QVERIFY(text.contains("<Calibration>") && text.contains("<ColorMatrix"));
+}
+
+void TestCalibraneLibrary::saveOutOfRoomKeepsTheOldFile_data()
+{
+    support::OutOfRoom::addRows();
+}
+
+// A calibration that does not fit leaves the one saved before it whole and says why.
+void TestCalibraneLibrary::saveOutOfRoomKeepsTheOldFile()
+{
+    QFETCH(int, kind);
+    SimDisplayController saving(BRIDGE_DIR);
+    saving.state()->setCalibrationPath(m_dir.path());
+    QVERIFY(saving.setColorSpace(ZevedOreibrator::CS_SRGB));
+    QVERIFY(saving.stateSave("Earlier.icc", "DISPLAY-1"));
+    for (int which = 0; which < 6; ++which) {
+        Lut_t lut = ramp(which + 30);
+        QVERIFY(saving.stateSetLut(which, lut));
+    }
+    QVERIFY(saving.stateSave("Sized.icc", "DISPLAY-1"));
+    QFile earlier(QDir(m_dir.path()).filePath("Earlier.icc.xml"));
+    const qint64 newBytes = QFileInfo(QDir(m_dir.path()).filePath("Sized.icc.xml")).size();
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), earlier.size(), newBytes);
+    if (!room.unavailable().isEmpty()) {
+        QSKIP(qPrintable(room.unavailable()));
+    }
+    const QString target = room.filePath("Office.icc.xml");
+    QVERIFY(earlier.copy(target));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray old = earlier.readAll();
+    saving.state()->setCalibrationPath(room.folder());
+    room.impose();
+    const bool saved = saving.stateSave("Office.icc", "DISPLAY-1");
+    room.lift();
+    QVERIFY(!saved);
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QVERIFY(m_log.contains(QString("Could not write calibration file '%1': %2").arg(target, room.reason())));
 }
 
 void TestCalibraneLibrary::damagedOrForeignFilesLoadNothing()

@@ -6,6 +6,7 @@
 #include "clientprinter/NoIpAddressView.h"
 #include "clientprinter/PrintSender.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +15,75 @@
 
 using Outcome = PrintSender::Outcome;
 Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+// A printer that takes the connection and then reads almost nothing: its side
+// buffers only a byte, so a large job stays with the sender.
+class StoppedPrinter : public QObject
+{
+public:
+    StoppedPrinter()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                socket->setReadBufferSize(1);
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+
+private:
+    QTcpServer server;
+};
+
+// A printer that answers a job with bytes and never a newline, in chunks, until
+// the sender closes or 128 MB have gone out.
+class StreamingPrinter : public QObject
+{
+public:
+    StreamingPrinter()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    job += socket->readAll();
+                    if (job.endsWith("\x1b%-12345X"))
+                        stream(socket);
+                });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { closedAt = sent; });
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    QByteArray job;
+    qint64 sent = 0;
+    qint64 closedAt = -1;
+
+private:
+    void stream(QTcpSocket* socket)
+    {
+        const QByteArray chunk(65536, 'x');
+        for (int i = 0; i < 2048 && socket->state() == QAbstractSocket::ConnectedState; ++i) {
+            if (socket->bytesToWrite() > 4 * chunk.size() && !socket->waitForBytesWritten(50))
+                continue;
+            sent += socket->write(chunk);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QTcpServer server;
+};
+
+QStringList gMessages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    gMessages.append(text);
+}
+
+} // namespace
 
 class TestPrintSender : public QObject
 {
@@ -27,6 +97,9 @@ private slots:
     void failuresEndTheJobOnce_data();
     void failuresEndTheJobOnce();
     void queuedJobsGoOneConnectionEachInOrder();
+    void stalledPrinterEndsTheJobAndTheNextStarts_data();
+    void stalledPrinterEndsTheJobAndTheNextStarts();
+    void endlessReplyIsReadUpToItsLimit();
     void addressDialogKeepsOnlyConfirmedHosts();
     void hostAddresses_data();
     void hostAddresses();
@@ -138,6 +211,61 @@ void TestPrintSender::queuedJobsGoOneConnectionEachInOrder()
     QTRY_COMPARE(printer.jobs,
                  (QList<QByteArray>{QByteArray("first\x1b%-12345X"), QByteArray("second\x1b%-12345X")}));
     QVERIFY(done.at(0).first().toBool() && done.at(1).first().toBool());
+}
+
+void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts_data()
+{
+    QTest::addColumn<bool>("replyExpected");
+    QTest::newRow("reply expected") << true;
+    QTest::newRow("no reply expected") << false;
+}
+
+// A printer that stops reading a large job ends it as stalled, and the job queued behind it goes out.
+void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts()
+{
+    QFETCH(bool, replyExpected);
+    StoppedPrinter stopped;
+    LocalPrinter next;
+    next.replyPieces = {"true\n"};
+    sender->setPort(stopped.port());
+    sender->setReplyTimeout(60000);
+    sender->setStallTimeout(300);
+    QSignalSpy done(sender, &PrintSender::sgDone);
+    const QString job(32 << 20, QLatin1Char('%'));
+    QVERIFY(
+        sender->sendToPrinter(QStringLiteral("127.0.0.1"), job, QStringLiteral("Manage.txt"), replyExpected));
+    QVERIFY(done.wait(10000));
+    sender->setReplyTimeout(300);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(sender->lastOutcome(), Outcome::Stalled);
+    QVERIFY(!PrintSender::outcomeText(Outcome::Stalled).isEmpty());
+    sender->setPort(next.port());
+    QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("after"),
+                                  QStringLiteral("Manage.txt"), true));
+    QVERIFY(done.wait(3000));
+    QCOMPARE(done.at(1).first().toBool(), true);
+    QCOMPARE(next.jobs, QList<QByteArray>{QByteArray("after\x1b%-12345X")});
+}
+
+// A reply without a newline is rated at its size limit, and only that much reaches the log.
+void TestPrintSender::endlessReplyIsReadUpToItsLimit()
+{
+    StreamingPrinter printer;
+    sender->setPort(printer.port());
+    sender->setReplyTimeout(60000);
+    QSignalSpy done(sender, &PrintSender::sgDone);
+    gMessages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!"),
+                                  QStringLiteral("CSCE.txt"), true));
+    const bool ended = done.wait(10000);
+    qInstallMessageHandler(before);
+    sender->setReplyTimeout(300);
+    QVERIFY(ended);
+    QCOMPARE(sender->lastOutcome(), Outcome::Refused);
+    const QStringList replies = gMessages.filter(QStringLiteral("Printer reply:"));
+    QCOMPARE(replies.size(), 1);
+    QVERIFY(replies.first().size() < 2 * PrintSender::replyLimit);
 }
 
 void TestPrintSender::addressDialogKeepsOnlyConfirmedHosts()

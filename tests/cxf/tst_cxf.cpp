@@ -11,6 +11,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "quarzel/EngineText.h"
+#include "support/OutOfRoom.h"
 #include "support/ProfileWithCxf.h"
 
 #include "KcColor.h"
@@ -138,6 +139,8 @@ private slots:
     void measurementFileFromProfile();
     void measurementFileFromProfileWithoutCxf();
     void documentBase();
+    void writeOutOfRoomKeepsTheOldFile_data();
+    void writeOutOfRoomKeepsTheOldFile();
     void documentQueries();
     void displayParametersFromDocument();
     void measuredColorHandles();
@@ -290,6 +293,40 @@ void TestCxf::documentBase()
     QVERIFY(again.read());
     // Two targets, two measurements and the grey chart's three groups of two.
     QCOMPARE(again.writeToString().count(QStringLiteral("<cc:Object ")), 10);
+}
+
+void TestCxf::writeOutOfRoomKeepsTheOldFile_data()
+{
+    support::OutOfRoom::addRows();
+}
+
+// A rewrite that does not fit leaves the earlier document whole and says why.
+void TestCxf::writeOutOfRoomKeepsTheOldFile()
+{
+    QFETCH(int, kind);
+    KcCT::ColorToolsLogger::instance();
+    LogCapture log;
+    CxfIO io(KcCT::ColorToolsLogger::stream(0));
+    QVERIFY(io.readString(obcBuildText(QString(), QString())));
+    const QByteArray old = "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"/>";
+    support::OutOfRoom room(support::OutOfRoom::Kind(kind), old.size(), io.writeToString().toUtf8().size());
+    if (!room.unavailable().isEmpty()) {
+        QSKIP(qPrintable(room.unavailable()));
+    }
+    const QString target = room.filePath("kept.cxf");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+    earlier.close();
+    room.impose();
+    const bool written = io.write(target);
+    room.lift();
+    QVERIFY(!written);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), old);
+    QCOMPARE(
+        countLines(log,
+                   QStringLiteral("CxF3 file write failed.\nfile: %1\nerror: %2").arg(target, room.reason())),
+        1);
 }
 
 void TestCxf::documentQueries()

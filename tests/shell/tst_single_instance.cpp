@@ -1,3 +1,4 @@
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,7 +97,31 @@ private slots:
 
     void withoutARuntimeFolderTheGuardStaysPrivate_data();
     void withoutARuntimeFolderTheGuardStaysPrivate();
+    void silentClientsAreDroppedAndLaunchesStillActivate();
 };
+
+// Other processes that connect and say nothing are dropped by the running instance, however many
+// they are, and a later launch still reaches it.
+void TestSingleInstance::silentClientsAreDroppedAndLaunchesStillActivate()
+{
+    QProcess* first = startProbe("probe-f");
+    QVERIFY(waitForLine(first, "ready"));
+    const QString socketPath = m_runtime.filePath(QStringLiteral("probe-f.socket"));
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 60; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(socketPath);
+        QVERIFY(silent.back()->waitForConnected(2000));
+    }
+    for (const auto& socket : silent) {
+        QVERIFY(socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(10000));
+    }
+    QCOMPARE(first->state(), QProcess::Running);
+    QProcess* second = startProbe("probe-f");
+    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(waitForLine(first, "activated"));
+    first->waitForFinished();
+}
 
 // Without a runtime folder the lock and the socket go to a private folder of the user's in the
 // temporary folder, never under predictable names in the shared folder itself; a folder planted

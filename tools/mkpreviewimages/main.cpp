@@ -4,7 +4,9 @@
 // and then given the sRGB profile, as the preview needs an embedded one.
 #include "KcImage.h"
 #include "KcUniString.h"
+#include "os/CheckedFileWriter.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +68,10 @@ KcUniStringRef engineString(const QString& text)
 
 bool write(const QImage& image, const QString& path, const QString& profile)
 {
-    if (!image.save(path, "TIFF"))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "TIFF") ||
+        !os::CheckedFileWriter::writeFile(path, bytes))
         return false;
     KcUniStringRef imagePath = engineString(path);
     KcUniStringRef profilePath = engineString(profile);

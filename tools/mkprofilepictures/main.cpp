@@ -5,7 +5,9 @@
 // 527); inside the spectral locus each pixel shows its chromaticity at the
 // brightest sRGB colour it has.
 #include "QuarzelCieTables.h"
+#include "os/CheckedFileWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -53,7 +55,11 @@ void save(const QImage& image, const QString& name)
 {
     const QString path = gOutput + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !image.save(&buffer, QFileInfo(path).suffix().toLatin1().constData()) ||
+        !os::CheckedFileWriter::writeFile(path, bytes)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     }
 }

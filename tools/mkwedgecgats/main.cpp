@@ -5,11 +5,11 @@
 // Each data row holds SAMPLE_ID, SAMPLE_NAME (the patch's place in the wedge's column-first grid,
 // row letters and column number) and the CMYK values in percent. The 300-patch strip also carries
 // its row length and its strip-reader layout in the header.
+#include "os/CheckedFileWriter.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -62,10 +62,8 @@ bool writeWedge(const Wedge& wedge, const QString& path)
                      int(table.size()), wedge.patches);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     if (wedge.rowLengthFirst)
         out << "VELMROWLENGTH\t" << wedge.rows << '\n';
     out << "CGATS.17\n"
@@ -86,7 +84,7 @@ bool writeWedge(const Wedge& wedge, const QString& path)
     }
     out << "END_DATA\n";
     out.flush();
-    return file.commit();
+    return os::CheckedFileWriter::writeFile(path, bytes);
 }
 
 } // namespace
@@ -105,14 +103,12 @@ int main(int argc, char** argv)
         if (!writeWedge(wedge, folder.filePath(QLatin1String(wedge.file))))
             return 1;
     }
-    QSaveFile list(folder.filePath(QStringLiteral("wedgecgats.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
-    QTextStream out(&list);
+    QByteArray list;
+    QTextStream out(&list, QIODevice::WriteOnly);
     out << "<RCC>\n    <qresource prefix=\"/Nqg2style/printerqa\">\n";
     for (const Wedge& wedge : kWedges)
         out << "        <file>" << QString::fromLatin1(wedge.file).toHtmlEscaped() << "</file>\n";
     out << "    </qresource>\n</RCC>\n";
     out.flush();
-    return list.commit() ? 0 : 1;
+    return os::CheckedFileWriter::writeFile(folder.filePath(QStringLiteral("wedgecgats.qrc")), list) ? 0 : 1;
 }

@@ -6,16 +6,17 @@
 #include "KcColor.h"
 #include "KcTestChart.h"
 #include "KcUniString.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/ControlWedgeTables.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -127,8 +128,10 @@ bool writePicture(const QVector<QVector<double>>& rows, const QString& path)
         painter.fillRect(QRectF((i % columns) * cell, (i / columns) * cell, cell - 1, cell - 1),
                          previewColour(rows.at(i)));
     painter.end();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
+           os::CheckedFileWriter::writeFile(path, bytes);
 }
 
 // The preview pictures of a wedge with their patch rows; the two-page wedge shows one page each.
@@ -181,14 +184,12 @@ int main(int argc, char** argv)
             written.append(file);
         }
     }
-    QSaveFile list(folder.filePath(QStringLiteral("wedgecharts.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
-    QTextStream out(&list);
+    QByteArray list;
+    QTextStream out(&list, QIODevice::WriteOnly);
     out << "<RCC>\n    <qresource prefix=\"/Nqg2style/printerqa\">\n";
     for (const QString& file : written)
         out << "        <file>" << file.toHtmlEscaped() << "</file>\n";
     out << "    </qresource>\n</RCC>\n";
     out.flush();
-    return list.commit() ? 0 : 1;
+    return os::CheckedFileWriter::writeFile(folder.filePath(QStringLiteral("wedgecharts.qrc")), list) ? 0 : 1;
 }

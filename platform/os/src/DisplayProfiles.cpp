@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #ifdef TINTORRA_OS_HAS_XRANDR
 #include "X11Connection.h"
+#include "os/CheckedFileWriter.h"
 #endif
 
 #include <fcntl.h>
@@ -88,9 +88,9 @@ QString announcedProfile(int displayId)
     if (profile.isEmpty() || folder.isEmpty()) {
         return QString();
     }
-    QSaveFile file(folder + QStringLiteral("/display-%1.icc").arg(displayId));
-    if (file.open(QIODevice::WriteOnly) && file.write(profile) == profile.size() && file.commit()) {
-        return file.fileName();
+    const QString path = folder + QStringLiteral("/display-%1.icc").arg(displayId);
+    if (CheckedFileWriter::writeFile(path, profile)) {
+        return path;
     }
 #endif
     return QString();
@@ -108,9 +108,9 @@ bool DisplayProfiles::install(int displayId, const QString& profilePath, QString
     }
     const QString target = KnownFolders::colorProfileFolder() + QLatin1Char('/') + name;
     if (QFileInfo(target).canonicalFilePath() != QFileInfo(profilePath).canonicalFilePath()) {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(profile) != profile.size() || !file.commit()) {
-            qCWarning(lcOs) << "Could not install the profile" << target << file.errorString();
+        QString reason;
+        if (!CheckedFileWriter::writeFile(target, profile, &reason)) {
+            qCWarning(lcOs) << "Could not install the profile" << target << reason;
             return false;
         }
     }

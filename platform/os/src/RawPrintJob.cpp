@@ -1,12 +1,12 @@
 #include "os/RawPrintJob.h"
 
 #include "OsLog.h"
+#include "os/CheckedFileWriter.h"
 #include "os/PrinterList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace os {
@@ -74,17 +74,17 @@ bool RawPrintJob::startDocument(const QString& title)
     m_pages = 0;
     m_title = title;
     if (isSpoolOnly()) {
-        m_file = std::make_unique<QSaveFile>(m_keepPath);
+        m_file = std::make_unique<CheckedFileWriter>(m_keepPath);
     } else {
         m_folder = std::make_unique<QTemporaryDir>(
             QDir(QDir::tempPath()).filePath(QStringLiteral("tintorra-job-XXXXXX")));
         if (!m_folder->isValid())
             return fail(QStringLiteral("no private spool folder: %1").arg(m_folder->errorString()));
-        m_file = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("job.ps")));
+        m_file = std::make_unique<CheckedFileWriter>(m_folder->filePath(QStringLiteral("job.ps")));
     }
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot write the job file %1: %2")
-                        .arg(m_file->fileName(), m_file->errorString()));
+    if (!m_file->open())
+        return fail(
+            QStringLiteral("cannot write the job file %1: %2").arg(m_file->path(), m_file->errorString()));
     const QSize points = uprightPoints(m_layout);
     const QByteArray size = QByteArray::number(points.width()) + ' ' + QByteArray::number(points.height());
     return write("%!PS-Adobe-3.0\n%%Title: " + dscText(title) +
@@ -132,15 +132,12 @@ bool RawPrintJob::endDocument()
         return false;
     if (!write("%%Trailer\n%%Pages: " + QByteArray::number(m_pages) + "\n%%EOF\n"))
         return false;
-    bool written = true;
-    if (auto* saveFile = qobject_cast<QSaveFile*>(m_file.get()))
-        written = saveFile->commit();
-    else
-        m_file->close();
-    const QString path = m_file->fileName();
+    const bool written = m_file->commit();
+    const QString path = m_file->path();
+    const QString reason = m_file->errorString();
     m_file.reset();
     if (!written)
-        return fail(QStringLiteral("cannot finish the job file %1").arg(path));
+        return fail(QStringLiteral("cannot finish the job file %1: %2").arg(path, reason));
     const bool submitted = isSpoolOnly() || submit(path);
     m_folder.reset();
     if (submitted && finishedListener())
@@ -150,8 +147,6 @@ bool RawPrintJob::endDocument()
 
 void RawPrintJob::abortDocument()
 {
-    if (auto* saveFile = qobject_cast<QSaveFile*>(m_file.get()))
-        saveFile->cancelWriting();
     m_file.reset();
     m_folder.reset();
     m_inPage = false;
@@ -173,8 +168,9 @@ QByteArray RawPrintJob::dscText(const QString& text)
 
 bool RawPrintJob::write(const QByteArray& bytes)
 {
-    if (!m_file || m_file->write(bytes) != bytes.size())
-        return fail(QStringLiteral("cannot write the job file"));
+    if (!m_file || !m_file->write(bytes))
+        return fail(QStringLiteral("cannot write the job file: %1")
+                        .arg(m_file ? m_file->errorString() : QStringLiteral("no document")));
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "os/TrayAutostart.h"
 
+#include "os/CheckedFileWriter.h"
 #include "os/KnownFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace os {
@@ -56,8 +56,7 @@ bool TrayAutostart::setEnabled(bool enabled, const QString& trayProgram)
                                             "X-GNOME-Autostart-enabled=true\n")
                                  .arg(execArgument(trayProgram))
                                  .toUtf8();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(entry) == entry.size() && file.commit();
+    return CheckedFileWriter::writeFile(path, entry);
 }
 
 bool TrayAutostart::isEnabled()

@@ -8,9 +8,9 @@
 #include "workflow/WorkflowModel.h"
 
 #include "KcDisplayParams.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DisplayOptionFiles {
 
@@ -44,12 +44,11 @@ bool save(DisplayProfileOptionsInfo& options, const QString& path)
             QStringLiteral("Could not save file, workspace data is empty. filename: %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
-        !file.commit()) {
-        displayLog()->error(
-            TINTORRA_LOG_LOCATION,
-            QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, text.toUtf8(), &reason)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Could not save file, error opening file. filename: %1\nerror: %2")
+                                .arg(path, reason));
         return false;
     }
     return true;

@@ -7,7 +7,9 @@
 #include "services/Customization.h"
 
 #include "KcTypes.h"
+#include "os/CheckedFileWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -30,8 +32,12 @@ QString saveThumbnail(const QString& path, const QTemporaryDir& folder)
         return QString();
     }
     const QString thumbnail = folder.filePath(QStringLiteral("image_temp.png"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (!folder.isValid() ||
-        !image.scaledToHeight(kThumbnailHeight, Qt::FastTransformation).save(thumbnail)) {
+        !image.scaledToHeight(kThumbnailHeight, Qt::FastTransformation).save(&buffer, "PNG") ||
+        !os::CheckedFileWriter::writeFile(thumbnail, bytes)) {
         logError(QStringLiteral("Failed to save thumbnail image to %1.").arg(thumbnail));
         return QString();
     }

@@ -5,6 +5,7 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/TavikTestChartTypes.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -304,16 +304,17 @@ bool TestChartModel::writeCxf(const QString& path)
             QStringLiteral("Could not save file, error serializing to cxf. filename: %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    os::CheckedFileWriter file(path);
+    if (!file.open()) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Could not save file, error opening file. filename: %1").arg(path));
+                         QStringLiteral("Could not save file, error opening file. filename: %1\nerror: %2")
+                             .arg(path, file.errorString()));
         return false;
     }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
+    if (!file.write(text.toUtf8()) || !file.commit()) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
-                         QStringLiteral("Could not save file, error writing file. filename: %1").arg(path));
+                         QStringLiteral("Could not save file, error writing file. filename: %1\nerror: %2")
+                             .arg(path, file.errorString()));
         return false;
     }
     return true;

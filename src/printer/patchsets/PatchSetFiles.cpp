@@ -10,13 +10,11 @@
 #include "cxf/CxfWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/profilecreation/CmykPlusNProfile.h"
-
-#include <QSaveFile>
-#include <QTextStream>
 
 #include <memory>
 
@@ -24,14 +22,7 @@ namespace {
 
 bool writeUtf8(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << text;
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    return os::CheckedFileWriter::writeFile(path, text.toUtf8());
 }
 
 // A measured group's targets sit in the device group it belongs to: "<group>" or "<group>_spec" and

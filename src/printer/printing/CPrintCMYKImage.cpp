@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "os/RawPrintJob.h"
 #include "printer/printing/CTiffImage.h"
 #include "services/Customization.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -224,8 +224,8 @@ bool CPrintCMYKImage::startDocument()
     // The copy is written whole or not at all: it replaces the file under its name only when the
     // document ends complete, and never follows what is planted there.
     if (!m_spoolOnly && !m_spoolCopyPath.isEmpty()) {
-        m_spoolCopy = std::make_unique<QSaveFile>(m_spoolCopyPath);
-        if (!m_spoolCopy->open(QIODevice::WriteOnly)) {
+        m_spoolCopy = std::make_unique<os::CheckedFileWriter>(m_spoolCopyPath);
+        if (!m_spoolCopy->open()) {
             m_spoolCopy.reset();
             return false;
         }
@@ -238,7 +238,7 @@ bool CPrintCMYKImage::sendChunk(int, const QByteArray& record)
     if (record.size() < 2)
         return false;
     const QByteArray data = record.mid(2);
-    if (m_spoolCopy && !data.isEmpty() && m_spoolCopy->write(data) != data.size())
+    if (m_spoolCopy && !data.isEmpty() && !m_spoolCopy->write(data))
         return false;
     return device() && device()->passThrough(record);
 }

@@ -9,8 +9,10 @@
 #include <memory>
 
 class CTiffImage;
-class QSaveFile;
 class QTemporaryDir;
+namespace os {
+class CheckedFileWriter;
+}
 
 // Prints CMYK chart pages so that nothing alters their ink values: each TIFF page becomes a
 // PostScript page file (CTiffImage), whose bytes go to the printer as pass-through records of
@@ -59,7 +61,7 @@ private:
 
     QString m_postScriptFile;
     QString m_spoolCopyPath;
-    std::unique_ptr<QSaveFile> m_spoolCopy;
+    std::unique_ptr<os::CheckedFileWriter> m_spoolCopy;
     bool m_spoolOnly = false;
     bool m_ownsPostScriptFile = false;
     QByteArray m_prologue;

@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "services/Customization.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // The charts are compiled into this static library; resource set-up must stand outside any namespace.
 static void initWedgeCharts()
@@ -66,22 +66,6 @@ QString targetName(const QString& chosen, const QString& resource, int page, int
     return numbered + QLatin1Char('.') + extension;
 }
 
-bool copyWhole(const QString& resource, const QString& target)
-{
-    QFile source(resource);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 ControlWedgeSaveTestChart::ControlWedgeSaveTestChart(TestChartModel* model, WedgeType wedgeType,
@@ -129,8 +113,8 @@ bool ControlWedgeSaveTestChart::saveImages(const QString& fileName, int format)
     if (resources.isEmpty())
         return false;
     for (int page = 0; page < resources.size(); ++page)
-        if (!copyWhole(resources.at(page),
-                       targetName(fileName, resources.at(page), page + 1, resources.size())))
+        if (!os::CheckedFileWriter::copyFile(
+                resources.at(page), targetName(fileName, resources.at(page), page + 1, resources.size())))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "colour/ReferenceProfiles.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/OBCInfo.h"
 #include "printer/profilecreation/CreateProfileThread.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTime>
 
@@ -46,18 +46,6 @@ QString noneText()
 bool stopsProfileBuild(int type)
 {
     return CreateProfileThread::isPrinterKind(type) || type == int(eWorkflowType::PrinterProfileOBC);
-}
-
-// A file copied through a temporary file beside it, so that a look in the
-// folder is whole or absent.
-bool copyWhole(const QString& source, const QString& destination)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    QSaveFile out(destination);
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 } // namespace
@@ -265,7 +253,7 @@ void PrinterIccProfileModel::copyProgramLooks() const
     const QString folder = WorkspaceUtilities::bwProfilesPath();
     for (const QString& look : program.entryList({QStringLiteral("*.icc")}, QDir::Files)) {
         const QString target = folder + look;
-        if (!QFileInfo::exists(target) && !copyWhole(program.filePath(look), target))
+        if (!QFileInfo::exists(target) && !os::CheckedFileWriter::copyFile(program.filePath(look), target))
             loggerForFile(Customization::mainLogFileName())
                 ->error(TINTORRA_LOG_LOCATION,
                         QStringLiteral("Could not copy the look %1 to %2.").arg(look, folder));

@@ -170,8 +170,70 @@ private slots:
                          "<Measurement MeasurementTime=\"2016 04 05 - 08:00:00\" AverageDeltaE=\"2\"/>\n"
                          "<Measurement AverageDeltaE=\"3\"/>\n"
                          "<Measurement MeasurementTime=\"2016 04 06 - 08:00:00\"/>\n</Trending>\n");
-        QCOMPARE(DisplayQATrendingFile::readMeasurements(kKey),
-                 (Trend{{"", 3.0}, {"2016 04 05 - 08:00:00", 2.0}, {"2016 04 06 - 08:00:00", 0.0}}));
+        QStringList refused;
+        QCOMPARE(DisplayQATrendingFile::readMeasurements(kKey, &refused),
+                 (Trend{{"2016 04 05 - 08:00:00", 2.0}}));
+        QCOMPARE(refused,
+                 (QStringList{"Entry 3 (time \"\"): the time is not a date",
+                              "Entry 4 (time \"2016 04 06 - 08:00:00\"): the average delta E \"\" is "
+                              "not a finite number"}));
+    }
+
+    // An entry that is no point of the plot is left out and named; the good entries around it stay.
+    void unusableEntriesAreRefusedAndNamed_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        const QString day = QStringLiteral("2016 04 06 - 08:00:00");
+        const QString notFinite = QStringLiteral("the average delta E \"%1\" is not a finite number");
+        QTest::newRow("nan") << day << "nan" << notFinite.arg("nan");
+        QTest::newRow("letters") << day << "abc" << notFinite.arg("abc");
+        QTest::newRow("overflow") << day << "1e999" << notFinite.arg("1e999");
+        QTest::newRow("infinity") << day << "-inf" << notFinite.arg("-inf");
+        QTest::newRow("decimal comma") << day << "1,5" << notFinite.arg("1,5");
+        QTest::newRow("time is no date") << "yesterday"
+                                         << "1.5"
+                                         << "the time is not a date";
+        QTest::newRow("month 13") << "2016 13 06 - 08:00:00"
+                                  << "1.5"
+                                  << "the time is not a date";
+        QTest::newRow("good entry") << day << "1.50" << QString();
+    }
+
+    void unusableEntriesAreRefusedAndNamed()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        writeBytes(kKey,
+                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Trending>\n"
+                   "    <Measurement MeasurementTime=\"2016 04 05 - 08:07:09\" AverageDeltaE=\"0.74\"/>\n"
+                   "    <Measurement MeasurementTime=\"" +
+                       time.toLatin1() + "\" AverageDeltaE=\"" + value.toLatin1() +
+                       "\"/>\n"
+                       "    <Measurement MeasurementTime=\"2016 04 12 - 17:30:00\" AverageDeltaE=\"1.05\"/>\n"
+                       "</Trending>\n");
+        Trend expected{{"2016 04 05 - 08:07:09", 0.74}, {"2016 04 12 - 17:30:00", 1.05}};
+        QStringList named;
+        if (reason.isEmpty())
+            expected.insert(time, 1.5);
+        else
+            named.append(QStringLiteral("Entry 2 (time \"%1\"): %2").arg(time, reason));
+        QStringList refused;
+        QCOMPARE(DisplayQATrendingFile::readMeasurements(kKey, &refused), expected);
+        QCOMPARE(refused, named);
+
+        DisplayQAReferenceInfo record;
+        record.displayIndex = 0;
+        DisplayInfo display;
+        display.displayId = 0;
+        display.displayName = QStringLiteral("Office");
+        display.hardwareId = kKey;
+        DisplayQATrendsModel model(&record, {display});
+        model.onViewShown();
+        QCOMPARE(model.trendData(), expected);
+        QCOMPARE(model.refusedEntries(), named);
     }
 
     void keysBecomeSafeFileNames_data()

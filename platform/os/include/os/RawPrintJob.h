@@ -9,10 +9,11 @@
 #include <functional>
 #include <memory>
 
-class QFileDevice;
 class QTemporaryDir;
 
 namespace os {
+
+class CheckedFileWriter;
 
 // A PostScript print job that reaches the printer untouched: the pages' PostScript is
 // wrapped into a complete Level 2 job (DSC header, the page size by setpagedevice, one
@@ -83,7 +84,7 @@ private:
     QString m_keepPath;
     QString m_submitProgram = QStringLiteral("lp");
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<CheckedFileWriter> m_file;
     int m_pages = 0;
     QString m_title;
     bool m_inPage = false;

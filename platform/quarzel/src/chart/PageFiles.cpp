@@ -4,7 +4,9 @@
 #include "KcTypes.h"
 #include "chart/PagePainter.h"
 #include "core/Error.h"
+#include "os/CheckedFileWriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -120,12 +122,13 @@ private:
     std::vector<unsigned char> line_;
 };
 
-// Page files go through QSaveFile: a unique file beside the page, renamed over it only once whole,
-// so nothing is opened under a fixed or guessable name and no half page is ever left.
-void commit(QSaveFile& file, const QString& path)
+// Page files go to a unique file beside the page, renamed over it only once whole, so nothing is
+// opened under a fixed or guessable name and no half page is ever left.
+template <typename File> void commit(File& file, const QString& path)
 {
     if (!file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
+        core::fail(PR_FILE_WRITE_ERROR,
+                   "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
 }
 
@@ -167,6 +170,8 @@ void writeTiff(PageRaster& raster, const QString& path, int compression)
     for (int y = 0; y < raster.height() && ok; ++y) {
         ok = TIFFWriteScanline(tif, const_cast<unsigned char*>(raster.line(y)), uint32_t(y), 0) == 1;
     }
+    // TIFFClose reports no failure of its last writes: they are flushed and checked first.
+    ok = ok && TIFFFlush(tif) == 1;
     TIFFClose(tif);
     if (!ok) {
         file.cancelWriting();
@@ -262,8 +267,8 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
     const ChartLayout& l = generator.layout();
     const double widthPt = l.paperWidth / 25.4 * 72.0;
     const double heightPt = l.paperHeight / 25.4 * 72.0;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    os::CheckedFileWriter file(path);
+    if (!file.open()) {
         core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
     }
     const QString head =
@@ -317,12 +322,11 @@ void writeEps(PageRaster& raster, TestChartGenerator& generator, const QString& 
 void writePdf(TestChartGenerator& generator, int page, const QString& path)
 {
     const ChartLayout& l = generator.layout();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kFileResolution);
         writer.setPageSize(QPageSize(QSizeF(l.paperWidth, l.paperHeight), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -330,12 +334,16 @@ void writePdf(TestChartGenerator& generator, int page, const QString& path)
         writer.setCreator(QStringLiteral("Quarzel chart generator"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
         }
         PagePainter(generator, kPixelsPerMm).paint(painter, page);
         painter.end();
     }
+    os::CheckedFileWriter file(path);
+    if (!file.open()) {
+        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+    }
+    file.write(bytes);
     commit(file, path);
 }
 

@@ -2,8 +2,8 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "os/CheckedFileWriter.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -14,11 +14,8 @@ namespace quarzel::gamut {
 
 void writeMeshFile(const GamutBoundary& boundary, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
-    }
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out.setRealNumberPrecision(8);
     out << "Vertices\n";
     int n = 0;
@@ -44,8 +41,9 @@ void writeMeshFile(const GamutBoundary& boundary, const QString& path)
         out << n++ << ",Face,3," << f[0] << ',' << f[1] << ',' << f[2] << '\n';
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString());
+    QString reason;
+    if (out.status() != QTextStream::Ok || !os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() + ": " + reason.toStdString());
     }
 }
 

@@ -54,7 +54,8 @@ void EditableProfile::setCxf(const QString& cxf)
 
 void EditableProfile::save(const QString& path) const
 {
-    switch (saveProfile(m_profile, path)) {
+    QString reason;
+    switch (saveProfile(m_profile, path, &reason)) {
     case SaveResult::Saved:
         return;
     case SaveResult::NotSerialised:
@@ -62,7 +63,8 @@ void EditableProfile::save(const QString& path) const
     case SaveResult::NotWritten:
         break;
     }
-    core::fail(PR_FILE_WRITE_ERROR, "cannot write profile " + path.toStdString());
+    core::fail(PR_FILE_WRITE_ERROR,
+               "cannot write profile " + path.toStdString() + ": " + reason.toStdString());
 }
 
 } // namespace quarzel::icc

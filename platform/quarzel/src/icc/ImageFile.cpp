@@ -4,13 +4,14 @@
 #include "core/Error.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
+#include "os/CheckedFileWriter.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <lcms2.h>
 
@@ -116,14 +117,18 @@ void writeWithQt(const ImageFile& image, const QString& path)
         std::memcpy(output.scanLine(y), image.pixels.constData() + y * row, std::size_t(row));
     }
     output.setColorSpace(QColorSpace::fromIccProfile(image.iccProfile));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        core::fail(PR_ERROR_SAVE_IMAGE, "cannot write image " + path.toStdString());
-    }
-    QImageWriter writer(&file, image.format);
-    if (!writer.write(output) || !file.commit()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, image.format);
+    if (!writer.write(output)) {
         core::fail(PR_ERROR_SAVE_IMAGE,
                    "cannot write image " + path.toStdString() + ": " + writer.errorString().toStdString());
+    }
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
+        core::fail(PR_ERROR_SAVE_IMAGE,
+                   "cannot write image " + path.toStdString() + ": " + reason.toStdString());
     }
 }
 

@@ -8,9 +8,9 @@
 #include "icc/ParallelRows.h"
 #include "icc/TiffReader.h"
 #include "icc/TiffWriter.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <lcms2.h>
 
@@ -190,9 +190,10 @@ void extractProfile(const QString& imagePath, const QString& profilePath)
     if (profile.isEmpty()) {
         core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
     }
-    QSaveFile file(profilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(profile) != profile.size() || !file.commit()) {
-        core::fail(PR_FILE_WRITE_ERROR, "cannot write profile " + profilePath.toStdString());
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(profilePath, profile, &reason)) {
+        core::fail(PR_FILE_WRITE_ERROR,
+                   "cannot write profile " + profilePath.toStdString() + ": " + reason.toStdString());
     }
 }
 

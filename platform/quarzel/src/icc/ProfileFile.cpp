@@ -2,9 +2,9 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 namespace quarzel::icc {
 
@@ -49,11 +49,7 @@ SaveResult saveProfile(cmsHPROFILE profile, const QString& path, QString* fileEr
         bytes = encode(profile);
     if (bytes.isEmpty())
         return SaveResult::NotSerialised;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != qint64(bytes.size()) || !file.commit()) {
-        if (fileError) {
-            *fileError = file.errorString();
-        }
+    if (!os::CheckedFileWriter::writeFile(path, bytes, fileError)) {
         return SaveResult::NotWritten;
     }
     return SaveResult::Saved;

@@ -9,6 +9,9 @@
 
 #include <tiffio.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace quarzel::icc {
 
 namespace {
@@ -90,11 +93,13 @@ void TiffWriter::commit()
     if (m_nextRow != m_height) {
         refuse();
     }
-    // TIFFClose reports no failure: the final flush is checked on its own.
+    // TIFFClose reports no failure: the final flush is checked on its own,
+    // and the data must be on the disk before the rename replaces the old file.
     const bool flushed = TIFFFlush(m_tiff.get()) == 1;
     m_tiff.reset();
-    QFile::remove(m_path);
-    if (!flushed || !m_temporary.rename(m_path)) {
+    if (!flushed || ::fsync(m_temporary.handle()) != 0 ||
+        std::rename(QFile::encodeName(m_temporary.fileName()).constData(),
+                    QFile::encodeName(m_path).constData()) != 0) {
         refuse();
     }
     m_temporary.setAutoRemove(false);

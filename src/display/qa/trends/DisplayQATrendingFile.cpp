@@ -1,11 +1,13 @@
 #include "display/qa/trends/DisplayQATrendingFile.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "os/CheckedFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QVector>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace {
 
@@ -94,13 +96,23 @@ QByteArray serialised(const Document& document)
     return text.toLatin1();
 }
 
+const QString kTimeFormat = QStringLiteral("yyyy MM dd - HH:mm:ss");
+
+// Why an entry cannot be plotted, or empty when it can; the value goes to `value`.
+QString refusal(const Entry& entry, double& value)
+{
+    if (!QDateTime::fromString(entry.time, kTimeFormat).isValid())
+        return QStringLiteral("the time is not a date");
+    bool number = false;
+    value = entry.value.toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return QStringLiteral("the average delta E \"%1\" is not a finite number").arg(entry.value);
+    return QString();
+}
+
 bool writeDocument(const QString& path, const Document& document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serialised(document);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return os::CheckedFileWriter::writeFile(path, serialised(document));
 }
 
 } // namespace
@@ -129,7 +141,7 @@ QString DisplayQATrendingFile::displayKey(const QString& hardwareId, const QStri
 
 QString DisplayQATrendingFile::timeText(const QDateTime& when)
 {
-    return when.toString(QStringLiteral("yyyy MM dd - HH:mm:ss"));
+    return when.toString(kTimeFormat);
 }
 
 QString DisplayQATrendingFile::deltaEText(double averageDeltaE)
@@ -166,14 +178,21 @@ bool DisplayQATrendingFile::removeDate(const QString& displayKey, const QString&
     return document.entries.size() != before && writeDocument(path, document);
 }
 
-QMap<QString, double> DisplayQATrendingFile::readMeasurements(const QString& displayKey)
+QMap<QString, double> DisplayQATrendingFile::readMeasurements(const QString& displayKey, QStringList* refused)
 {
     Document document;
     QMap<QString, double> values;
     if (readDocument(filePath(displayKey), document) != Read::Parsed)
         return values;
-    for (const Entry& entry : document.entries)
-        values.insert(entry.time, entry.value.toDouble());
+    for (int i = 0; i < document.entries.size(); ++i) {
+        const Entry& entry = document.entries.at(i);
+        double value = 0;
+        const QString reason = refusal(entry, value);
+        if (reason.isEmpty())
+            values.insert(entry.time, value);
+        else if (refused)
+            refused->append(QStringLiteral("Entry %1 (time \"%2\"): %3").arg(i + 1).arg(entry.time, reason));
+    }
     return values;
 }
 

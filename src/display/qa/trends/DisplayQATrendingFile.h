@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The QA history of one display: one small XML file per display in the workspace, one entry per
 // added QA result with its time and average colour difference. Every operation reads, and where
@@ -17,8 +18,10 @@ public:
     static bool addMeasurement(const QString& displayKey, double averageDeltaE, const QDateTime& when);
     // Removes every entry whose time text starts with `datePrefix`; true when one was removed.
     static bool removeDate(const QString& displayKey, const QString& datePrefix);
-    // Time text to average colour difference; empty when the file is missing or unreadable.
-    static QMap<QString, double> readMeasurements(const QString& displayKey);
+    // Time text to average colour difference; empty when the file is missing or unreadable. An
+    // entry whose time is no date or whose value is no finite number is left out, and named with
+    // the reason in `refused` when given.
+    static QMap<QString, double> readMeasurements(const QString& displayKey, QStringList* refused = nullptr);
     static bool removeFile(const QString& displayKey);
     static QString filePath(const QString& displayKey);
 

@@ -4,6 +4,9 @@
 #include "display/qa/trends/DisplayQATrendingFile.h"
 
 #include "engine/QuarzelSDKWrapper.h"
+#include "logging/LogLocation.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
 
 DisplayQATrendsModel::DisplayQATrendsModel(DisplayQAReferenceInfo* record)
@@ -49,12 +52,24 @@ QString DisplayQATrendsModel::currentKey() const
     return DisplayQATrendingFile::displayKey(display.hardwareId, display.displayName);
 }
 
+// Entries that cannot be plotted are left out and named in the display log.
+void DisplayQATrendsModel::readTrend()
+{
+    m_refused.clear();
+    m_trend = DisplayQATrendingFile::readMeasurements(currentKey(), &m_refused);
+    for (const QString& entry : m_refused) {
+        loggerForFile(Customization::displayLogFileName())
+            ->error(TINTORRA_LOG_LOCATION, QStringLiteral("QA trend file %1: %2 - entry left out")
+                                               .arg(DisplayQATrendingFile::filePath(currentKey()), entry));
+    }
+}
+
 void DisplayQATrendsModel::onDisplayIndexChanged(int index)
 {
     m_current = index;
     if (!hasCurrentDisplay())
         return;
-    m_trend = DisplayQATrendingFile::readMeasurements(currentKey());
+    readTrend();
     emit enableResetButton(!m_trend.isEmpty());
     emit sgUpdateView();
 }
@@ -68,7 +83,7 @@ void DisplayQATrendsModel::onRemoveDate(const QString& datePrefix)
 {
     if (!hasCurrentDisplay() || !DisplayQATrendingFile::removeDate(currentKey(), datePrefix))
         return;
-    m_trend = DisplayQATrendingFile::readMeasurements(currentKey());
+    readTrend();
     emit sgUpdateView();
 }
 
@@ -86,5 +101,6 @@ void DisplayQATrendsModel::resetTrendData(QWidget* parent)
         return;
     DisplayQATrendingFile::removeFile(currentKey());
     m_trend.clear();
+    m_refused.clear();
     emit sgUpdateView();
 }

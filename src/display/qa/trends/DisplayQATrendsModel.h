@@ -26,6 +26,8 @@ public:
     QStringList displayNames() const;
     int currentDisplayIndex() const { return m_current; }
     QMap<QString, double> trendData() const { return m_trend; }
+    // The entries of the current display's file that were left out, each with its reason.
+    QStringList refusedEntries() const { return m_refused; }
     void resetTrendData(QWidget* parent);
 
 public slots:
@@ -40,9 +42,11 @@ signals:
 private:
     bool hasCurrentDisplay() const;
     QString currentKey() const;
+    void readTrend();
 
     DisplayQAReferenceInfo* m_record;
     QList<DisplayInfo> m_displays;
     int m_current = 0;
     QMap<QString, double> m_trend;
+    QStringList m_refused;
 };

@@ -6,6 +6,7 @@
 #include "cxf/Cxf3MeasurementFile.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/CheckedFileWriter.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "printer/qa/PrinterQAInfo.h"
@@ -250,12 +251,9 @@ void ReferenceQASettingsView::onImportButtonPressed(eWorkflowStep step)
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
-        if (!QFile::remove(target)) {
-            showErrorAndReset(tr("Unable to remove %1").arg(target));
-            return;
-        }
     }
-    if (!QFile::copy(chosen, target)) {
+    // The copy replaces the old reference only once it is whole.
+    if (!os::CheckedFileWriter::copyFile(chosen, target)) {
         showErrorAndReset(tr("Unable to copy file from %1 to %2").arg(chosen, target));
         return;
     }
