@@ -4,6 +4,7 @@
 #include "engine/TestChartWrapper.h"
 #include "os/PrinterList.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/printing/PrintPageFiles.h"
 #include "shell/MainFrame.h"
@@ -85,5 +86,9 @@ void PrintedChartSheets::layPrintedChart(const QString& title)
         m_actions.refuseChart(chart, tr("its pages cannot be drawn as images"));
         return;
     }
+    // The world's printer prints the chart's inks: CMYK pages as CMYK, every other chart as RGB.
+    const bool cmyk = measurement->chart() && measurement->chart()->colorSpace() == ColorSpaceCMYK;
+    m_actions.printer().kind =
+        cmyk ? CorvaneSim::PrinterModel::Kind::Cmyk : CorvaneSim::PrinterModel::Kind::Rgb;
     m_actions.layPages(PrintPageFiles::pageNames(base + QStringLiteral(".tif"), pages), map, chart, true);
 }

@@ -10,6 +10,7 @@
 #include "os/PrinterList.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrinterInfo>
 
 #include <lcms2.h>
@@ -30,7 +31,7 @@ struct Road
 Road roadNamed(const QString& name)
 {
     if (name == QLatin1String("bw-print"))
-        return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
+        return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::rgbQueueName(),
                 cmsSigGrayData};
     if (name == QLatin1String("printer"))
         return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), spoolQueue, cmsSigCmykData};
@@ -186,12 +187,125 @@ bool installSpoolQueue(const QString& folder)
     return true;
 }
 
+// What the user sees of the current page: its class and the buttons offered.
+QString pageSeen(MainFrame& window)
+{
+    QWidget* page = window.currentPage();
+    if (!page)
+        return QStringLiteral("no page");
+    QStringList buttons;
+    for (QPushButton* candidate : page->findChildren<QPushButton*>())
+        if (candidate->isVisible() && candidate->isEnabled())
+            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
+    return QStringLiteral("%1 [%2]").arg(QLatin1String(page->metaObject()->className()),
+                                         buttons.join(QStringLiteral(", ")));
+}
+
+// The profile of the colour road is picked on the optimization road's first page, the list offering
+// what the user has.
+bool chooseSourceProfile(MainFrame& window, const QString& fileName)
+{
+    QComboBox* profiles = nullptr;
+    const auto offered = [&window, &profiles] {
+        profiles = window.findChild<QComboBox*>(QStringLiteral("cbSourceProfiles"));
+        return profiles && profiles->isVisible() && profiles->count() > 1;
+    };
+    if (!waitFor(offered, stepTimeoutMs))
+        return fail(QStringLiteral("no source profiles are offered (%1; %2)")
+                        .arg(profiles ? profiles->itemText(0) : QStringLiteral("no list"), pageSeen(window)));
+    const int index = profiles->findText(fileName);
+    if (index < 1)
+        return fail(
+            QStringLiteral("the colour road's %1 is not offered (%2)").arg(fileName, profiles->itemText(0)));
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    std::printf("optimization road: %s chosen of %s\n", qPrintable(fileName),
+                qPrintable(profiles->itemText(0)));
+    return true;
+}
+
+// The user types the number of patches to generate into the page's field.
+bool askForPatches(MainFrame& window, int patches)
+{
+    auto* slider = window.currentPage()->findChild<QWidget*>(QStringLiteral("_numberPatchesGss"));
+    auto* field = slider ? slider->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return fail(QStringLiteral("no number of patches to type (%1)").arg(pageSeen(window)));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(patches));
+    QTest::keyClick(field, Qt::Key_Return);
+    return true;
+}
+
+bool printAndMeasureOptimizationChart(MainFrame& window)
+{
+    const auto sheets = [] {
+        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    };
+    const int before = sheets();
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
+        return false;
+    if (!waitFor([&sheets, before] { return sheets() > before; }, stepTimeoutMs))
+        return fail(QStringLiteral("the optimization chart did not become a sheet: ") + panelText("logView"));
+    std::printf("optimization road: %s\n", qPrintable(panelText("sheetLabel")));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::TestChart); }, stepTimeoutMs) ||
+        !next(window))
+        return fail(QStringLiteral("the optimization chart was not printed (%1)").arg(pageSeen(window)));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the optimization chart was not measured (%1)").arg(pageSeen(window)));
+    std::printf("optimization road: the chart measured\n");
+    return true;
+}
+
+// The optimized profile joins the colour road's in the hot folder, as a CMYK printer profile.
+bool buildOptimizedProfile(MainFrame& window, const QStringList& before)
+{
+    if (!next(window))
+        return false;
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    QString optimized;
+    const auto made = [&before, &profiles, &optimized] {
+        for (const QString& name : QDir(hotFolder).entryList(profiles, QDir::Files))
+            if (!before.contains(name))
+                optimized = name;
+        return !optimized.isEmpty();
+    };
+    if (!waitFor(made, measuringTimeoutMs))
+        return fail(QStringLiteral("no optimized profile reached the hot folder (%1)").arg(pageSeen(window)));
+    std::printf("optimization road: %s in the hot folder\n", qPrintable(optimized));
+    return profileKeepsItsPromise(QDir(hotFolder).filePath(optimized), cmsSigCmykData);
+}
+
+bool walkOptimizationRoad(MainFrame& window)
+{
+    if (!walkChartRoad(window, roadNamed(QStringLiteral("colour-print"))))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    const QStringList made = QDir(hotFolder).entryList(profiles, QDir::Files);
+    auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton")));
+    if (!home || !home->isVisible())
+        return fail(QStringLiteral("no Home to click"));
+    QTest::mouseClick(home, Qt::LeftButton);
+    if (!click(button(&window, QStringLiteral("_TintorraOptimizePrinterCalibrationButton")),
+               QStringLiteral("Optimize Profile")))
+        return false;
+    if (!chooseSourceProfile(window, made.first()))
+        return false;
+    if (!askForPatches(window, 50) || !next(window))
+        return false;
+    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made);
+}
+
 } // namespace
 
 bool isPrinterRoad(const QString& road)
 {
     return road == QLatin1String("printer") || road == QLatin1String("colour-print") ||
-           road == QLatin1String("bw-print");
+           road == QLatin1String("bw-print") || road == QLatin1String("optimization");
 }
 
 bool preparePrinting(const QString& road, const QString& spoolFolder)
@@ -205,5 +319,7 @@ bool walkPrinterRoad(MainFrame& window, const QString& road)
     const QStringList system = QPrinterInfo::availablePrinterNames();
     if (road != QLatin1String("printer") && !system.isEmpty())
         return fail(QStringLiteral("a print server lists %1").arg(system.join(QStringLiteral(", "))));
+    if (road == QLatin1String("optimization"))
+        return walkOptimizationRoad(window);
     return walkChartRoad(window, roadNamed(road));
 }
