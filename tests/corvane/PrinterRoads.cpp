@@ -81,23 +81,30 @@ bool chooseQueue(MainFrame& window, const QString& queue)
     return true;
 }
 
+// The page's Print, and the chart printed lies under the instruments. Charts may carry the same name:
+// the panel's log tells the new sheet from the old.
+bool printOntoANewSheet(MainFrame& window, const QString& chart)
+{
+    const auto sheets = [] {
+        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    };
+    const int before = sheets();
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print ") + chart))
+        return false;
+    if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
+        return fail(chart + QStringLiteral(" did not become a sheet: ") + panelText("logView"));
+    std::printf("printer road: %s\n", qPrintable(panelText("sheetLabel")));
+    return true;
+}
+
 // The second chart, computed from the first chart's readings, is printed like the first and read by the
 // operator column by column once it lies under the instruments.
 bool printAndMeasureSecondChart(MainFrame& window)
 {
     if (!next(window))
         return false;
-    // Both charts carry the same name: the panel's log tells the new sheet from the old.
-    const auto sheets = [] {
-        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
-    };
-    const int before = sheets();
-    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")),
-               QStringLiteral("Print the second chart")))
+    if (!printOntoANewSheet(window, QStringLiteral("the second chart")))
         return false;
-    if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
-        return fail(QStringLiteral("the second chart did not become a sheet: ") + panelText("logView"));
-    std::printf("colour-printer road: %s\n", qPrintable(panelText("sheetLabel")));
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartPrint); }, stepTimeoutMs) ||
         !next(window))
         return fail(QStringLiteral("the second chart was not printed"));
@@ -240,15 +247,8 @@ bool askForPatches(MainFrame& window, int patches)
 
 bool printAndMeasureOptimizationChart(MainFrame& window)
 {
-    const auto sheets = [] {
-        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
-    };
-    const int before = sheets();
-    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
+    if (!printOntoANewSheet(window, QStringLiteral("the optimization chart")))
         return false;
-    if (!waitFor([&sheets, before] { return sheets() > before; }, stepTimeoutMs))
-        return fail(QStringLiteral("the optimization chart did not become a sheet: ") + panelText("logView"));
-    std::printf("optimization road: %s\n", qPrintable(panelText("sheetLabel")));
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::TestChart); }, stepTimeoutMs) ||
         !next(window))
         return fail(QStringLiteral("the optimization chart was not printed (%1)").arg(pageSeen(window)));

@@ -12,8 +12,6 @@
 #include "assets/StringsFactory.h"
 #include "devices/DeviceController.h"
 #include "os/DisplayProfiles.h"
-#include "os/PrintDialogs.h"
-#include "os/PrinterList.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -23,7 +21,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
