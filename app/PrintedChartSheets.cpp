@@ -2,8 +2,11 @@
 
 #include "PanelActions.h"
 #include "engine/TestChartWrapper.h"
+#include "os/PrinterList.h"
+#include "printer/chartpages/PrinterListUtil.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
-#include "printer/printing/SaveTestChart.h"
+#include "printer/printing/PrintPageFiles.h"
 #include "shell/MainFrame.h"
 
 #include <QDir>
@@ -21,14 +24,14 @@ QVector<CorvaneSim::PatchPlace> patchMap(TestChartWrapper& wrapper)
     return map;
 }
 
-// The file names the generator gives its pages: one page without a number.
-QStringList pageFiles(const QString& base, int pages)
+os::PrinterList::Printer heldQueue(const QString& name, bool cmyk)
 {
-    QStringList files;
-    for (int page = 1; page <= pages; ++page)
-        files << (pages == 1 ? base + QStringLiteral(".tif")
-                             : QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages));
-    return files;
+    os::PrinterList::Printer printer;
+    printer.printerName = name;
+    printer.driverName = QStringLiteral("Tintorra simulated printer");
+    printer.isCMYK = cmyk;
+    printer.isPostScript = cmyk;
+    return printer;
 }
 
 } // namespace
@@ -36,22 +39,32 @@ QStringList pageFiles(const QString& base, int pages)
 PrintedChartSheets::PrintedChartSheets(MainFrame& mainFrame, PanelActions& actions)
     : QObject(&actions), m_mainFrame(mainFrame), m_actions(actions)
 {
-    // The sheet is made after the print has returned, so the print's own work and answer stay as they are.
-    os::RawPrintJob::setFinishedListener([this](const os::RawPrintJob::Finished& job) {
-        QTimer::singleShot(0, this, [this, title = job.title] { layPrintedChart(title); });
-    });
-    // Pages saved as files (TIFF, PDF, EPS) are taken as printed by the user.
-    SaveTestChart::setSavedListener([this](const QStringList& pages) {
-        QTimer::singleShot(0, this, [this, title = QFileInfo(pages.value(0)).completeBaseName()] {
-            layPrintedChart(title);
-        });
+    os::PrinterList::addHeldQueue(heldQueue(cmykQueueName(), true));
+    os::PrinterList::addHeldQueue(heldQueue(rgbQueueName(), false));
+    PrinterListUtil::getInstance()->forget();
+    // The sheet is made after the print or save has returned, so that its own work and answer stay
+    // as they are.
+    os::PrintWatch::setListener([this](const os::PrintWatch::Output& output) {
+        QTimer::singleShot(0, this, [this, title = output.title] { layPrintedChart(title); });
     });
 }
 
 PrintedChartSheets::~PrintedChartSheets()
 {
-    os::RawPrintJob::setFinishedListener({});
-    SaveTestChart::setSavedListener({});
+    os::PrintWatch::setListener({});
+    os::PrinterList::removeHeldQueue(cmykQueueName());
+    os::PrinterList::removeHeldQueue(rgbQueueName());
+    PrinterListUtil::getInstance()->forget();
+}
+
+QString PrintedChartSheets::cmykQueueName()
+{
+    return tr("Simulated printer (CMYK PostScript)");
+}
+
+QString PrintedChartSheets::rgbQueueName()
+{
+    return tr("Simulated printer (RGB)");
 }
 
 void PrintedChartSheets::layPrintedChart(const QString& title)
@@ -73,5 +86,9 @@ void PrintedChartSheets::layPrintedChart(const QString& title)
         m_actions.refuseChart(chart, tr("its pages cannot be drawn as images"));
         return;
     }
-    m_actions.layPages(pageFiles(base, pages), map, chart, true);
+    // The world's printer prints the chart's inks: CMYK pages as CMYK, every other chart as RGB.
+    const bool cmyk = measurement->chart() && measurement->chart()->colorSpace() == ColorSpaceCMYK;
+    m_actions.printer().kind =
+        cmyk ? CorvaneSim::PrinterModel::Kind::Cmyk : CorvaneSim::PrinterModel::Kind::Rgb;
+    m_actions.layPages(PrintPageFiles::pageNames(base + QStringLiteral(".tif"), pages), map, chart, true);
 }

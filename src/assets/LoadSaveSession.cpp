@@ -3,6 +3,7 @@
 #include "assets/FileUtilities.h"
 #include "assets/ListSelectionDialog.h"
 #include "os/KnownFolders.h"
+#include "os/PrintWatch.h"
 #include "printer/charts/TestChartEnums.h"
 #include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
@@ -256,6 +257,8 @@ void LoadSaveSession::onWorkflowSaved(bool success)
     PalvixSettings::instance()->setSaveImagePath(QFileInfo(m_sessionPath).absolutePath());
     PalvixSettings::instance()->setValue(imagePathKey(m_sessionFile), images);
     m_saved = true;
+    // The session's pages are the chart, saved to be printed elsewhere.
+    os::PrintWatch::tellSavedPages(pageImagePaths(images));
 }
 
 QString LoadSaveSession::loadSession(QWidget* parent, const QString& prefix)

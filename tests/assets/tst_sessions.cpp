@@ -1,6 +1,7 @@
 #include "assets/FileUtilities.h"
 #include "assets/ListSelectionDialog.h"
 #include "assets/LoadSaveSession.h"
+#include "os/PrintWatch.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/PalvixSettings.h"
 #include "widgets/ModalAnswerer.h"
@@ -251,14 +252,19 @@ void TestSessions::pagesAreWrittenBeforeTheWorkflowFile()
     SessionFixture fixture;
     fixture.workflowWritable = workflowWritable;
     fixture.writePageFiles = true;
+    // The saved session's pages are the chart to be printed elsewhere: the print watch hears of them.
+    QStringList heard;
+    os::PrintWatch::setListener([&heard](const os::PrintWatch::Output& saved) { heard << saved.pageFiles; });
     const QString chosen = m_home.path() + "/order/Order.tif";
     const QString result = fixture.session.saveSession(nullptr, chosen, "_COLOR_", false);
+    os::PrintWatch::setListener({});
     QCOMPARE(fixture.imagesAtWorkflowSave, 1);
     QCOMPARE(result, workflowWritable ? chosen : QString());
     const QStringList pages = fixture.session.pageImagePaths(m_home.path() + "/order/Order 1.tif");
     QCOMPARE(pages.size(), 3);
     for (const QString& page : pages)
         QCOMPARE(QFileInfo::exists(page), workflowWritable);
+    QCOMPARE(heard, workflowWritable ? pages : QStringList());
     QDir(m_home.path() + "/order").removeRecursively();
 }
 

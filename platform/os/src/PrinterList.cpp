@@ -104,16 +104,58 @@ std::optional<QVector<PrinterList::Printer>>& injected()
     return printers;
 }
 
+QVector<PrinterList::Printer>& held()
+{
+    static QVector<PrinterList::Printer> printers;
+    return printers;
+}
+
+int heldIndex(const QString& name)
+{
+    for (int index = 0; index < held().size(); ++index)
+        if (held().at(index).printerName == name)
+            return index;
+    return -1;
+}
+
 } // namespace
 
 QVector<PrinterList::Printer> PrinterList::systemPrinters()
 {
+    std::optional<QVector<Printer>> standIn;
+    QVector<Printer> ours;
     {
         QMutexLocker locker(&injectedLock);
-        if (injected())
-            return *injected();
+        standIn = injected();
+        ours = held();
     }
-    return PrinterList().describe(QPrinterInfo::availablePrinterNames());
+    const QVector<Printer> listed =
+        standIn ? *standIn : PrinterList().describe(QPrinterInfo::availablePrinterNames());
+    return listed + ours;
+}
+
+void PrinterList::addHeldQueue(const Printer& printer)
+{
+    QMutexLocker locker(&injectedLock);
+    const int index = heldIndex(printer.printerName);
+    if (index < 0)
+        held().append(printer);
+    else
+        held()[index] = printer;
+}
+
+void PrinterList::removeHeldQueue(const QString& name)
+{
+    QMutexLocker locker(&injectedLock);
+    const int index = heldIndex(name);
+    if (index >= 0)
+        held().remove(index);
+}
+
+bool PrinterList::isHeldQueue(const QString& name)
+{
+    QMutexLocker locker(&injectedLock);
+    return heldIndex(name) >= 0;
 }
 
 void PrinterList::injectPrinters(const QVector<Printer>& printers)

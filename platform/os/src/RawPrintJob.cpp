@@ -2,6 +2,7 @@
 
 #include "OsLog.h"
 #include "os/CheckedFileWriter.h"
+#include "os/PrintWatch.h"
 #include "os/PrinterList.h"
 
 #include <QDir>
@@ -23,18 +24,7 @@ QSize uprightPoints(const QPageLayout& layout)
     return points.width() > points.height() ? points.transposed() : points;
 }
 
-RawPrintJob::FinishedListener& finishedListener()
-{
-    static RawPrintJob::FinishedListener listener;
-    return listener;
-}
-
 } // namespace
-
-void RawPrintJob::setFinishedListener(FinishedListener listener)
-{
-    finishedListener() = std::move(listener);
-}
 
 RawPrintJob::RawPrintJob(const QString& printerName, const QPageLayout& layout)
     : m_printerName(printerName), m_layout(layout)
@@ -138,10 +128,10 @@ bool RawPrintJob::endDocument()
     m_file.reset();
     if (!written)
         return fail(QStringLiteral("cannot finish the job file %1: %2").arg(path, reason));
-    const bool submitted = isSpoolOnly() || submit(path);
+    const bool submitted = isSpoolOnly() || PrinterList::isHeldQueue(m_printerName) || submit(path);
     m_folder.reset();
-    if (submitted && finishedListener())
-        finishedListener()({m_printerName, m_title, m_pages, isSpoolOnly() ? path : QString()});
+    if (submitted)
+        PrintWatch::tell({m_printerName, m_title, m_pages, isSpoolOnly() ? path : QString(), {}});
     return submitted;
 }
 

@@ -19,6 +19,8 @@ public:
 
     // A copy of the cache, enumerated first while the cache is empty.
     QList<PrinterInfo> getPrinters();
+    // Drops the cache, so that the next question lists the queues afresh (one added since).
+    void forget() { m_cache.clear(); }
     QStringList getPrinterNames();
     QStringList getClientPrinterNames();
     // By name; of two with one name the later one.

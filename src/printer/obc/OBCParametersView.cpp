@@ -7,6 +7,7 @@
 #include "engine/TestChartWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/PrintWatch.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
@@ -495,4 +496,6 @@ void OBCParametersView::on__btnSaveAs_clicked()
     const int format = TestChartEnums::imageFormatSuffixes().key(extension, 0);
     if (model->saveChartImages(path, format) == 0)
         inform(tr("Error"), tr("Unable to save images to %1.").arg(path));
+    else
+        os::PrintWatch::tellSavedPages({path});
 }

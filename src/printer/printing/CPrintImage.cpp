@@ -85,9 +85,11 @@ int CPrintImage::showPrintDialog(bool landscape, const QString& printerName)
     printer.setPageOrientation(orientationOf(landscape));
     printer.setPrintRange(QPrinter::AllPages);
     const int pages = m_pageCount > 0 ? m_pageCount : 0;
-    if (!os::PrintDialogs::runPrintDialog(printer, nullptr, 1, pages))
+    // The system's dialog knows no queue the program holds itself: a job for one takes every page.
+    const bool held = os::PrinterList::isHeldQueue(m_printerName);
+    if (!held && !os::PrintDialogs::runPrintDialog(printer, nullptr, 1, pages))
         return -1;
-    const QString chosen = printer.printerName().isEmpty() ? m_printerName : printer.printerName();
+    const QString chosen = held || printer.printerName().isEmpty() ? m_printerName : printer.printerName();
     if (chosen.isEmpty())
         return 0;
     if (m_pageCount > 0) {

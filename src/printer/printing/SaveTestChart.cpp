@@ -1,6 +1,7 @@
 #include "printer/printing/SaveTestChart.h"
 
 #include "assets/FileUtilities.h"
+#include "os/PrintWatch.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
 #include "printer/charts/TestChartEnums.h"
@@ -23,20 +24,9 @@ SaveTestChart::SaveDialog& installedDialog()
     return dialog;
 }
 
-SaveTestChart::SavedListener& savedListener()
-{
-    static SaveTestChart::SavedListener listener;
-    return listener;
-}
-
 } // namespace
 
 SaveTestChart::SaveTestChart(TestChartModel* model, QObject* parent) : QObject(parent), m_model(model) {}
-
-void SaveTestChart::setSavedListener(SavedListener listener)
-{
-    savedListener() = std::move(listener);
-}
 
 SaveTestChart::SaveDialog SaveTestChart::setSaveDialog(SaveDialog dialog)
 {
@@ -79,8 +69,7 @@ void SaveTestChart::saveWithDialog(const QString& proposedName)
     }
     if (saveImages(chosen, formatOfFile(chosen))) {
         PalvixSettings::instance()->setSaveImagePath(QFileInfo(chosen).absolutePath());
-        if (savedListener())
-            savedListener()(pageFileNames(chosen));
+        os::PrintWatch::tellSavedPages(pageFileNames(chosen));
         return;
     }
     NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),

@@ -10,7 +10,8 @@ class TestChartModel;
 
 // Saves a chart's pages as images: the user picks a name and a format (TIFF, PDF or EPS) and
 // every page is written, several pages as "<base>_<i>_<n><ext>". Asks before writing over any
-// page file and remembers the folder of a successful save.
+// page file and remembers the folder of a successful save; a save that wrote all its pages is told
+// to the print watch (os::PrintWatch) with the page files, as pages to be printed elsewhere.
 class SaveTestChart : public QObject
 {
     Q_OBJECT
@@ -33,10 +34,6 @@ public:
     // Installs the dialog every save uses (an empty one restores the platform dialog) and
     // returns the one installed before; tests answer through it.
     static SaveDialog setSaveDialog(SaveDialog dialog);
-    // Hears of every save that wrote all its pages, with the page files written; one listener for
-    // the process (an empty one removes it). A stand-in for the user printing the saved pages.
-    using SavedListener = std::function<void(const QStringList& pages)>;
-    static void setSavedListener(SavedListener listener);
 
 protected:
     TestChartModel* model() const { return m_model; }

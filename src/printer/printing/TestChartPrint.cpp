@@ -3,15 +3,19 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/PrintDialogs.h"
+#include "os/PrintWatch.h"
+#include "os/PrinterList.h"
 #include "printer/printing/CPrintCMYKImage.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
 #include "widgets/NativeMessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -34,6 +38,11 @@ SharedPrinter& shared()
 {
     static SharedPrinter printer;
     return printer;
+}
+
+QString chartDocumentName()
+{
+    return QStringLiteral("Color Patches Chart");
 }
 
 void logUnsupportedColorSpace()
@@ -119,16 +128,30 @@ void TestChartPrint::print(const QStringList& imageFiles, int colorSpace, bool l
         logUnsupportedColorSpace();
 }
 
+// A queue the program holds itself takes the pages as a PDF file in a folder of the job's own,
+// gone with the job; the system's dialog, which knows no such queue, is not shown.
 void TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, const QString& printerName)
 {
-    QPrinter& printer = *sharedPrinter();
-    if (!printerName.isEmpty())
+    const bool held = os::PrinterList::isHeldQueue(printerName);
+    QTemporaryDir heldJob(QDir(QDir::tempPath()).filePath(QStringLiteral("tintorra-job-XXXXXX")));
+    if (held && !heldJob.isValid()) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("No private folder for the job on %1.").arg(printerName));
+        return;
+    }
+    QPrinter heldPrinter(QPrinter::ScreenResolution);
+    QPrinter& printer = held ? heldPrinter : *sharedPrinter();
+    if (!held && !printerName.isEmpty())
         printer.setPrinterName(printerName);
     printer.setFromTo(0, 0);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!os::PrintDialogs::runPrintDialog(printer, Utilities::screenWidget(), 1, imageFiles.size()))
+    if (held) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(heldJob.filePath(QStringLiteral("job.pdf")));
+    } else if (!os::PrintDialogs::runPrintDialog(printer, Utilities::screenWidget(), 1, imageFiles.size())) {
         return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         mainLog()->error(TINTORRA_LOG_LOCATION,
@@ -140,16 +163,20 @@ void TestChartPrint::printRGB(const QStringList& imageFiles, bool landscape, con
         printer.printRange() == QPrinter::PageRange || printer.printRange() == QPrinter::Selection;
     const int first = range ? printer.fromPage() : 1;
     const int last = range ? printer.toPage() : imageFiles.size();
+    int printed = 0;
     for (int page = first; page <= last; ++page) {
         if (page < 1 || page > imageFiles.size())
             continue;
         if (!drawPage(painter, printer, imageFiles.at(page - 1), resolution))
             continue;
+        ++printed;
         if (page != last)
             printer.newPage();
         painter.restore();
     }
-    painter.end();
+    if (painter.end() && printed > 0)
+        os::PrintWatch::tell(
+            {held ? printerName : printer.printerName(), chartDocumentName(), printed, {}, {}});
 }
 
 void TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, const QString& printerName)
@@ -157,7 +184,7 @@ void TestChartPrint::printCMYK(const QStringList& imageFiles, bool landscape, co
     NativeMessageBox box(NativeMessageBox::Information, QString(), QString(), QMessageBox::Ok,
                          QApplication::activeWindow());
     CPrintCMYKImage& job = *m_cmyk;
-    job.setDocumentName(QStringLiteral("Color Patches Chart"));
+    job.setDocumentName(chartDocumentName());
     job.setPageCount(imageFiles.size());
     bool failed = false;
     const int dialog = job.showPrintDialog(landscape, printerName);

@@ -3,6 +3,8 @@
 // sheet entry gives its reason and changes nothing.
 #include "CorvaneSim.h"
 #include "colour/ColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
+#include "cxf/CxfFactory.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "printer/charts/TestChartInfo.h"
@@ -20,6 +22,18 @@ using CorvaneSim::DialUnit;
 using CorvaneSim::World;
 
 namespace {
+
+// A session as the chart page saves it: the chart in a measurement file in workflow form.
+class SessionDocument : public Cxf3MeasurementFile1_1
+{
+public:
+    explicit SessionDocument(const QString& filePath) : Cxf3MeasurementFile1_1(CxfFactory::colorLog())
+    {
+        workflowFlag_ = true;
+        setName(QFileInfo(filePath).completeBaseName());
+        setFilePath(filePath);
+    }
+};
 
 constexpr int kCmykVariable = 14;
 constexpr int kOwnInstrument = 11;
@@ -79,7 +93,9 @@ private slots:
     void badSheetsChangeNothing_data();
     void badSheetsChangeNothing();
     void theSeedRepeatsThePrint();
+    void theToolMapsASavedChartFile_data();
     void theToolMapsASavedChartFile();
+    void theToolRefusesAFileWithoutAChart();
 
 private:
     QString writeScenario(const QByteArray& sheet);
@@ -279,25 +295,47 @@ void TestScenarioSheets::theSeedRepeatsThePrint()
     QVERIFY(print(8) != first);
 }
 
+// The files the suite writes that hold a chart: a chart file, and a session (a workflow file, its chart
+// kept as a measurement file in workflow form, still unmeasured).
+void TestScenarioSheets::theToolMapsASavedChartFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chart file") << QStringLiteral("chart.cxf");
+    QTest::newRow("session file") << QStringLiteral("session.tppwxf");
+}
+
 void TestScenarioSheets::theToolMapsASavedChartFile()
 {
-    const QString chartFile = m_dir.filePath(QStringLiteral("chart.cxf"));
-    writeFile(QStringLiteral("chart.cxf"),
-              CxfWrapper::instance()->serializeTestChartInfoToCxf(m_chart, 2).toUtf8());
-    const QString toolMap = m_dir.filePath(QStringLiteral("tool.csv"));
+    QFETCH(QString, name);
+    const QString chartFile = m_dir.filePath(name);
+    if (name.endsWith(QLatin1String(".cxf"))) {
+        writeFile(name, CxfWrapper::instance()->serializeTestChartInfoToCxf(m_chart, 2).toUtf8());
+    } else {
+        SessionDocument session(chartFile);
+        QMap<QString, QString> attributes;
+        TestChartInfo chart(m_chart);
+        QVERIFY(session.saveWorkflow(chart, attributes));
+    }
+    const QString toolMap = m_dir.filePath(name + QStringLiteral(".csv"));
     QProcess tool;
     tool.start(QStringLiteral(MKPATCHMAP), {chartFile, toolMap});
     QVERIFY(tool.waitForFinished(60000));
-    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
     QFile made(toolMap);
     QFile saved(m_dir.filePath(QStringLiteral("chart.csv")));
     QVERIFY(made.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
     QCOMPARE(made.readAll(), saved.readAll());
-    // Not a chart: a reason and no map.
-    tool.start(QStringLiteral(MKPATCHMAP), {m_dir.filePath(QStringLiteral("chart.csv")), toolMap + "2"});
+}
+
+void TestScenarioSheets::theToolRefusesAFileWithoutAChart()
+{
+    const QString toolMap = m_dir.filePath(QStringLiteral("refused.csv"));
+    QProcess tool;
+    tool.start(QStringLiteral(MKPATCHMAP), {m_dir.filePath(QStringLiteral("chart.csv")), toolMap});
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 1);
-    QVERIFY(!QFile::exists(toolMap + "2"));
+    QVERIFY(tool.readAllStandardError().contains("holds no chart"));
+    QVERIFY(!QFile::exists(toolMap));
 }
 
 QTEST_MAIN(TestScenarioSheets)

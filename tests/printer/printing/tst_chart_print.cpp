@@ -6,6 +6,7 @@
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
 #include "os/PrintDialogs.h"
+#include "os/PrintWatch.h"
 #include "os/PrinterList.h"
 #include "os/RawPrintJob.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -145,6 +146,7 @@ private slots:
     void pagesGoOutInRecordsOfAtMost4096Bytes();
     void aQueueGetsTheJobRawThroughArguments();
     void aQueueWithoutPostScriptIsRefused();
+    void aHeldQueueTakesBothChartsWithoutTheSystem();
     void cancelledOrUnprintableChartsPrintNothing();
     void ghostscriptPrintsEveryPatchAsItsInks();
     void rgbPagesPrintAtTheirPhysicalSizeCentred();
@@ -333,6 +335,43 @@ void TestChartPrinting::aQueueGetsTheJobRawThroughArguments()
 
     QCOMPARE(os::RawPrintJob::dscText(QStringLiteral("A (chart)\nfor\r\"x\"")),
              QByteArray("A chartfor\"x\""));
+}
+
+// The queues the program holds itself are listed after the system's and take a CMYK and an RGB chart
+// with no print server: no dialog, no submitting program, and the print watch hears of each job.
+void TestChartPrinting::aHeldQueueTakesBothChartsWithoutTheSystem()
+{
+    os::PrinterList::addHeldQueue(queue(QStringLiteral("Held CMYK"), true));
+    os::PrinterList::addHeldQueue(queue(QStringLiteral("Held RGB"), false));
+    QList<os::PrintWatch::Output> heard;
+    os::PrintWatch::setListener([&heard](const os::PrintWatch::Output& output) { heard << output; });
+    QStringList listed;
+    for (const os::PrinterList::Printer& printer : os::PrinterList::systemPrinters())
+        listed << printer.printerName;
+    QCOMPARE(listed, (QStringList{QStringLiteral("Proof"), QStringLiteral("Office"),
+                                  QStringLiteral("Held CMYK"), QStringLiteral("Held RGB")}));
+    acceptPrintDialog();
+    TiffFixture tiff;
+    QVERIFY(tiff.write(path(QStringLiteral("page.tif"))));
+    TestChartPrint print;
+    auto cmyk = std::make_unique<CPrintCMYKImage>();
+    print.setCmykImage(std::move(cmyk));
+    os::RecordingMessageBoxAnswerer boxes;
+    print.print({path(QStringLiteral("page.tif"))}, 1, false, QStringLiteral("Held CMYK"));
+    const QString rgb = writeRgbPage(QStringLiteral("rgb.tif"), 60, 30, QColor(200, 0, 0), 300);
+    print.print({rgb}, 0, false, QStringLiteral("Held RGB"));
+    os::PrintWatch::setListener({});
+    os::PrinterList::removeHeldQueue(QStringLiteral("Held CMYK"));
+    os::PrinterList::removeHeldQueue(QStringLiteral("Held RGB"));
+
+    QCOMPARE(m_dialogs, 0);
+    QVERIFY(boxes.requests().isEmpty());
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard.at(0).printerName, QStringLiteral("Held CMYK"));
+    QCOMPARE(heard.at(1).printerName, QStringLiteral("Held RGB"));
+    for (const os::PrintWatch::Output& job : heard)
+        QCOMPARE(job.pages, 1);
+    QVERIFY(!os::PrinterList::isHeldQueue(QStringLiteral("Held CMYK")));
 }
 
 void TestChartPrinting::aQueueWithoutPostScriptIsRefused()

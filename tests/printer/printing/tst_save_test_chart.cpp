@@ -2,6 +2,7 @@
 // remembered folder, and the control wedges' compiled-in charts.
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
+#include "os/PrintWatch.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
@@ -128,10 +129,10 @@ void TestSaveTestChart::everyPageIsSavedInEachFormat()
     QVERIFY(QFile::link(victim, path(QStringLiteral("chart_1_3.") + suffix + QStringLiteral(".part"))));
     os::RecordingMessageBoxAnswerer boxes;
     QStringList heard;
-    SaveTestChart::setSavedListener([&heard](const QStringList& pages) { heard = pages; });
+    os::PrintWatch::setListener([&heard](const os::PrintWatch::Output& saved) { heard = saved.pageFiles; });
     SaveTestChart saver(&model);
     saver.saveWithDialog(QStringLiteral("CMYK: 3/3"));
-    SaveTestChart::setSavedListener({});
+    os::PrintWatch::setListener({});
 
     QCOMPARE(m_startPaths, QStringList{QStringLiteral("/nowhere/CMYK_ 3_3")});
     QCOMPARE(heard.size(), 3);

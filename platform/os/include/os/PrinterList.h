@@ -51,6 +51,13 @@ public:
     static void injectPrinters(const QVector<Printer>& printers);
     static void clearInjectedPrinters();
 
+    // Queues the program holds itself (the simulated world's printer): listed after the system's
+    // (or a test's) queues, known to no print server; a job for one is finished in the process and
+    // never submitted. Adding a queue of a name already held replaces it.
+    static void addHeldQueue(const Printer& printer);
+    static void removeHeldQueue(const QString& name);
+    static bool isHeldQueue(const QString& name);
+
 private:
     QHash<QString, QString> deviceAddresses() const;
 

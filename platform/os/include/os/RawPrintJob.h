@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -19,7 +18,9 @@ class CheckedFileWriter;
 // wrapped into a complete Level 2 job (DSC header, the page size by setpagedevice, one
 // showpage per page, the trailer) and handed raw to the CUPS queue, so that neither the
 // system nor a driver filter alters the ink values. A spool-only job keeps its finished
-// file at a path of the caller's and submits nothing.
+// file at a path of the caller's and submits nothing; a job for a queue the program holds itself
+// (PrinterList::isHeldQueue) is finished and submits nothing either. Every job that ended well is
+// told to the PrintWatch.
 class RawPrintJob
 {
 public:
@@ -55,19 +56,6 @@ public:
     void abortDocument();
 
     QString errorString() const { return m_error; }
-
-    // A job that reached its queue or its spool file, as a watcher of the process's printing sees it.
-    struct Finished
-    {
-        QString printerName;
-        QString title;
-        int pages = 0;
-        // The kept spool file; empty for a submitted job, whose temporary file is gone.
-        QString spoolFile;
-    };
-    using FinishedListener = std::function<void(const Finished& job)>;
-    // One listener per process, told after each job that ended well; an empty one removes it.
-    static void setFinishedListener(FinishedListener listener);
 
     // The arguments that submit a file raw to a queue; the name never passes a shell.
     static QStringList submitArguments(const QString& printerName, const QString& file);

@@ -1,0 +1,325 @@
+// The printer roads of the road walker: the landing page's printer buttons, a queue chosen on the chart
+// page and Print, the printed chart under the instruments read by the operator, Next to the second
+// chart and Create Profile. The roads without a print server make sure none is reachable (the test
+// points the print client at a closed port) and print to the simulated world's queues.
+#include "PrinterRoads.h"
+
+#include "PrintedChartSheets.h"
+#include "RoadSteps.h"
+#include "os/PrintDialogs.h"
+#include "os/PrinterList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinterInfo>
+
+#include <lcms2.h>
+
+using namespace road;
+
+namespace {
+
+const QString spoolQueue = QStringLiteral("ProofCMYK");
+
+struct Road
+{
+    QString landingButton;
+    QString queue;
+    unsigned dataSpace;
+};
+
+Road roadNamed(const QString& name)
+{
+    if (name == QLatin1String("bw-print"))
+        return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::rgbQueueName(),
+                cmsSigGrayData};
+    if (name == QLatin1String("printer"))
+        return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), spoolQueue, cmsSigCmykData};
+    return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
+            cmsSigCmykData};
+}
+
+QString signature(unsigned value)
+{
+    QByteArray text(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        text[i] = char((value >> (24 - 8 * i)) & 0xff);
+    return QString::fromLatin1(text);
+}
+
+bool profileKeepsItsPromise(const QString& path, unsigned dataSpace)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(qPrintable(path), "r");
+    if (!profile)
+        return fail(QStringLiteral("lcms2 cannot open %1").arg(path));
+    const unsigned deviceClass = cmsGetDeviceClass(profile);
+    const unsigned space = cmsGetColorSpace(profile);
+    const unsigned connection = cmsGetPCS(profile);
+    cmsCloseProfile(profile);
+    std::printf("printer road: the profile is '%s', data '%s', connection '%s'\n",
+                qPrintable(signature(deviceClass)), qPrintable(signature(space)),
+                qPrintable(signature(connection)));
+    if (deviceClass != cmsSigOutputClass || space != dataSpace || connection != cmsSigLabData)
+        return fail(QStringLiteral("the profile is not the printer profile the road promises"));
+    return true;
+}
+
+bool chooseQueue(MainFrame& window, const QString& queue)
+{
+    auto* printers = window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbPrinter"));
+    if (!waitFor([printers] { return printers && printers->isVisible(); }, stepTimeoutMs))
+        return fail(QStringLiteral("no printer list to choose from"));
+    const int index = printers->findText(queue);
+    if (index < 0) {
+        QStringList offered;
+        for (int item = 0; item < printers->count(); ++item)
+            offered << printers->itemText(item);
+        return fail(QStringLiteral("the queue %1 is not offered (%2)").arg(queue, offered.join(", ")));
+    }
+    printers->setCurrentIndex(index);
+    emit printers->activated(queue);
+    return true;
+}
+
+// The page's Print, and the chart printed lies under the instruments. Charts may carry the same name:
+// the panel's log tells the new sheet from the old.
+bool printOntoANewSheet(MainFrame& window, const QString& chart)
+{
+    const auto sheets = [] {
+        return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+    };
+    const int before = sheets();
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print ") + chart))
+        return false;
+    if (!waitFor([&sheets, before] { return sheets() > before; }, measuringTimeoutMs))
+        return fail(chart + QStringLiteral(" did not become a sheet: ") + panelText("logView"));
+    std::printf("printer road: %s\n", qPrintable(panelText("sheetLabel")));
+    return true;
+}
+
+// The second chart, computed from the first chart's readings, is printed like the first and read by the
+// operator column by column once it lies under the instruments.
+bool printAndMeasureSecondChart(MainFrame& window)
+{
+    if (!next(window))
+        return false;
+    if (!printOntoANewSheet(window, QStringLiteral("the second chart")))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartPrint); }, stepTimeoutMs) ||
+        !next(window))
+        return fail(QStringLiteral("the second chart was not printed"));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartMeasurement); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the second chart was not measured"));
+    picture(QStringLiteral("panel-printer-second-chart.png"));
+    std::printf("colour-printer road: the second chart measured\n");
+    return true;
+}
+
+// The profile reaches the hot folder; it must open in lcms2 as a printer profile of the road's
+// data colour space with a Lab connection space.
+bool buildPrinterProfile(MainFrame& window, unsigned dataSpace)
+{
+    if (!next(window))
+        return false;
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    if (!waitFor([&profiles] { return !QDir(hotFolder).entryList(profiles, QDir::Files).isEmpty(); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("no profile reached the hot folder"));
+    const QStringList made = QDir(hotFolder).entryList(profiles, QDir::Files);
+    std::printf("printer road: %s in the hot folder\n", qPrintable(made.join(QStringLiteral(", "))));
+    return profileKeepsItsPromise(QDir(hotFolder).filePath(made.first()), dataSpace);
+}
+
+// The road's landing button, its queue chosen and the first chart printed, measured by the operator,
+// then the second chart and the profile.
+bool walkChartRoad(MainFrame& window, const Road& road)
+{
+    if (!click(button(&window, road.landingButton), road.landingButton))
+        return false;
+    if (!chooseQueue(window, road.queue))
+        return false;
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print")))
+        return false;
+    // The printed chart lies under the instruments.
+    if (!waitFor([] { return panelText("sheetLabel").startsWith(QObject::tr("On the table: ")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the printed chart did not become a sheet: ") + panelText("logView"));
+    std::printf("colour-printer road: %s\n", qPrintable(panelText("sheetLabel")));
+    if (!waitFor([&window] { return nextGlows(window); }, stepTimeoutMs) || !next(window))
+        return fail(QStringLiteral("the chart was not printed"));
+    // Once dry, the operator readies the dial and slides it down the first column.
+    if (!waitFor(
+            [] {
+                return panelText("logView").contains(QStringLiteral("slid down column 1")) &&
+                       panelText("unitTable").contains(QStringLiteral("|Spectral"));
+            },
+            measuringTimeoutMs))
+        return fail(QStringLiteral("no column was slid"));
+    picture(QStringLiteral("panel-printer-measuring.png"));
+    std::printf("colour-printer road: the first column read (%s)\n", qPrintable(panelText("unitTable")));
+    // The page keeps the scans and asks for the next column; the operator slides it.
+    if (!waitFor([] { return panelText("logView").contains(QStringLiteral("slid down column 2")); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the second column was not asked for"));
+    std::printf("colour-printer road: the second column slid\n");
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the first chart was not measured"));
+    std::printf("colour-printer road: the first chart measured\n");
+    return printAndMeasureSecondChart(window) && buildPrinterProfile(window, road.dataSpace);
+}
+
+// A CMYK PostScript queue whose jobs the system's spooler takes: the "lp" first on the path keeps
+// each job in the spool folder.
+bool installSpoolQueue(const QString& folder)
+{
+    os::PrinterList::Printer printer;
+    printer.printerName = spoolQueue;
+    printer.driverName = QStringLiteral("Proof PS");
+    printer.isCMYK = true;
+    printer.isPostScript = true;
+    os::PrinterList::injectPrinters({printer});
+    QFile lp(QDir(folder).filePath(QStringLiteral("lp")));
+    if (!lp.open(QIODevice::WriteOnly))
+        return false;
+    lp.write("#!/bin/sh\nfor job; do :; done\ncp \"$job\" \"$(dirname \"$0\")/job-$$.ps\"\n");
+    lp.close();
+    lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", (folder + QLatin1Char(':') + qEnvironmentVariable("PATH")).toUtf8());
+    // The print dialog, accepted as it opens.
+    os::PrintDialogs::setAnswerer([](os::PrintDialogs::Kind, QPrinter&) { return true; });
+    return true;
+}
+
+// What the user sees of the current page: its class and the buttons offered.
+QString pageSeen(MainFrame& window)
+{
+    QWidget* page = window.currentPage();
+    if (!page)
+        return QStringLiteral("no page");
+    QStringList buttons;
+    for (QPushButton* candidate : page->findChildren<QPushButton*>())
+        if (candidate->isVisible() && candidate->isEnabled())
+            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
+    return QStringLiteral("%1 [%2]").arg(QLatin1String(page->metaObject()->className()),
+                                         buttons.join(QStringLiteral(", ")));
+}
+
+// The profile of the colour road is picked on the optimization road's first page, the list offering
+// what the user has.
+bool chooseSourceProfile(MainFrame& window, const QString& fileName)
+{
+    QComboBox* profiles = nullptr;
+    const auto offered = [&window, &profiles] {
+        profiles = window.findChild<QComboBox*>(QStringLiteral("cbSourceProfiles"));
+        return profiles && profiles->isVisible() && profiles->count() > 1;
+    };
+    if (!waitFor(offered, stepTimeoutMs))
+        return fail(QStringLiteral("no source profiles are offered (%1; %2)")
+                        .arg(profiles ? profiles->itemText(0) : QStringLiteral("no list"), pageSeen(window)));
+    const int index = profiles->findText(fileName);
+    if (index < 1)
+        return fail(
+            QStringLiteral("the colour road's %1 is not offered (%2)").arg(fileName, profiles->itemText(0)));
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    std::printf("optimization road: %s chosen of %s\n", qPrintable(fileName),
+                qPrintable(profiles->itemText(0)));
+    return true;
+}
+
+// The user types the number of patches to generate into the page's field.
+bool askForPatches(MainFrame& window, int patches)
+{
+    auto* slider = window.currentPage()->findChild<QWidget*>(QStringLiteral("_numberPatchesGss"));
+    auto* field = slider ? slider->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return fail(QStringLiteral("no number of patches to type (%1)").arg(pageSeen(window)));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(patches));
+    QTest::keyClick(field, Qt::Key_Return);
+    return true;
+}
+
+bool printAndMeasureOptimizationChart(MainFrame& window)
+{
+    if (!printOntoANewSheet(window, QStringLiteral("the optimization chart")))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::TestChart); }, stepTimeoutMs) ||
+        !next(window))
+        return fail(QStringLiteral("the optimization chart was not printed (%1)").arg(pageSeen(window)));
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the optimization chart was not measured (%1)").arg(pageSeen(window)));
+    std::printf("optimization road: the chart measured\n");
+    return true;
+}
+
+// The optimized profile joins the colour road's in the hot folder, as a CMYK printer profile.
+bool buildOptimizedProfile(MainFrame& window, const QStringList& before)
+{
+    if (!next(window))
+        return false;
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    QString optimized;
+    const auto made = [&before, &profiles, &optimized] {
+        for (const QString& name : QDir(hotFolder).entryList(profiles, QDir::Files))
+            if (!before.contains(name))
+                optimized = name;
+        return !optimized.isEmpty();
+    };
+    if (!waitFor(made, measuringTimeoutMs))
+        return fail(QStringLiteral("no optimized profile reached the hot folder (%1)").arg(pageSeen(window)));
+    std::printf("optimization road: %s in the hot folder\n", qPrintable(optimized));
+    return profileKeepsItsPromise(QDir(hotFolder).filePath(optimized), cmsSigCmykData);
+}
+
+bool walkOptimizationRoad(MainFrame& window)
+{
+    if (!walkChartRoad(window, roadNamed(QStringLiteral("colour-print"))))
+        return false;
+    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
+    const QStringList made = QDir(hotFolder).entryList(profiles, QDir::Files);
+    auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton")));
+    if (!home || !home->isVisible())
+        return fail(QStringLiteral("no Home to click"));
+    QTest::mouseClick(home, Qt::LeftButton);
+    if (!click(button(&window, QStringLiteral("_TintorraOptimizePrinterCalibrationButton")),
+               QStringLiteral("Optimize Profile")))
+        return false;
+    if (!chooseSourceProfile(window, made.first()))
+        return false;
+    if (!askForPatches(window, 50) || !next(window))
+        return false;
+    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made);
+}
+
+} // namespace
+
+bool isPrinterRoad(const QString& road)
+{
+    return road == QLatin1String("printer") || road == QLatin1String("colour-print") ||
+           road == QLatin1String("bw-print") || road == QLatin1String("optimization");
+}
+
+bool preparePrinting(const QString& road, const QString& spoolFolder)
+{
+    return road != QLatin1String("printer") || installSpoolQueue(spoolFolder);
+}
+
+bool walkPrinterRoad(MainFrame& window, const QString& road)
+{
+    // Without a print server the system lists no queue at all.
+    const QStringList system = QPrinterInfo::availablePrinterNames();
+    if (road != QLatin1String("printer") && !system.isEmpty())
+        return fail(QStringLiteral("a print server lists %1").arg(system.join(QStringLiteral(", "))));
+    if (road == QLatin1String("optimization"))
+        return walkOptimizationRoad(window);
+    return walkChartRoad(window, roadNamed(road));
+}
