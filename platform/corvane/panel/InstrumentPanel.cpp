@@ -2,6 +2,7 @@
 
 #include "ui_InstrumentPanelForm.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTime>
@@ -37,6 +38,7 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(m_form->plugButton, &QPushButton::clicked, this, &InstrumentPanel::onPlugClicked);
     connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);
     connect(m_form->pagesButton, &QPushButton::clicked, this, &InstrumentPanel::onPagesClicked);
+    connect(m_form->scanButton, &QPushButton::clicked, this, &InstrumentPanel::onScanClicked);
     connect(m_form->unitTable, &QTableWidget::itemSelectionChanged, this, &InstrumentPanel::onUnitChosen);
     connect(m_form->operatorCheck, &QCheckBox::toggled, &m_operator, &SimulatedOperator::setFollowing);
     connect(&m_operator, &SimulatedOperator::sgFollowingChanged, m_form->operatorCheck,
@@ -167,6 +169,31 @@ void InstrumentPanel::onPagesClicked()
         this, tr("Patch map of the chart"), QFileInfo(pages.first()).path(), tr("Patch maps (*.csv)"));
     if (!map.isEmpty())
         m_actions.layPages(pages, map, QFileInfo(pages.first()).completeBaseName());
+}
+
+void InstrumentPanel::onScanClicked()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Simulated scan of a target"),
+                                                QDir::home().filePath(QStringLiteral("simulated-scan.tif")),
+                                                tr("TIFF images (*.tif *.tiff)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
+        path += QStringLiteral(".tif");
+    saveScannedTarget(path);
+}
+
+bool InstrumentPanel::saveScannedTarget(const QString& imagePath)
+{
+    const QString reference = ScannedTarget::referencePathFor(imagePath);
+    QString error;
+    if (!ScannedTarget().save(imagePath, reference, ScannerModel(), error)) {
+        onNotice(tr("The simulated scan was not saved: %1").arg(error));
+        return false;
+    }
+    onNotice(tr("Saved a simulated scan of the reflective IT8.7/2 target, %1, with its reference file %2")
+                 .arg(QFileInfo(imagePath).fileName(), QFileInfo(reference).fileName()));
+    return true;
 }
 
 void InstrumentPanel::onUnitChosen()
