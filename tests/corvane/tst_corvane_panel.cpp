@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -102,6 +103,8 @@ private slots:
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorStopsWhenToldOrMovedByHand();
+    void operatorSaysWhyAndGoesOnFromTheCurrentRequest();
+    void operatorGivesUpOnAStripAndTriesAgainWhenTicked();
     void operatorSurvivesAnUnplugMidRun();
     void pagesThatCannotBecomeASheetAreRefused();
     void panelLiesBesideTheMainWindow_data();
@@ -515,6 +518,79 @@ void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
     QCOMPARE(slides, 3);
+}
+
+// Moved by hand, the operator says so at once and its box clears; ticked again, it does what the
+// program asks now, not what it asked before, and keeps the projector the person chose.
+void TestCorvanePanel::operatorSaysWhyAndGoesOnFromTheCurrentRequest()
+{
+    InstrumentPanel panel;
+    auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+
+    panel.chooseUnit(dial->path());
+    panel.findChild<QPushButton*>(QStringLiteral("projectorButton"))->click();
+    QVERIFY(!check->isChecked());
+    QVERIFY2(
+        log->toPlainText().contains(QStringLiteral(
+            "The operator stops following the program's instructions: an instrument was moved by hand.")),
+        qPrintable(log->toPlainText()));
+    askForMode(dial, QStringLiteral("SingleAmbientLight"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Projector"));
+
+    check->setChecked(true);
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Ambient"));
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Projector"));
+    QVERIFY(check->isChecked());
+}
+
+// A strip that fails three slides in a row: the operator stops and says which; ticked again, it
+// slides that strip anew and reads the sheet to its end.
+void TestCorvanePanel::operatorGivesUpOnAStripAndTriesAgainWhenTicked()
+{
+    InstrumentPanel panel;
+    auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    DeviceWatch watch;
+    int failed = 0;
+    int read = 0;
+    connect(&watch, &DeviceWatch::sgResponse, this, [&](const DeviceWatch::Response& r) {
+        if (!r.fromHardware || r.command != QLatin1String("Measure"))
+            return;
+        ++(r.code == 0 ? read : failed);
+        if (failed < 3)
+            panel.actions().injectFault(dial, QStringLiteral("StripReadError"));
+    });
+    panel.actions().injectFault(dial, QStringLiteral("StripReadError"));
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QCOMPARE(failed, 3);
+    QCOMPARE(read, 0);
+    QVERIFY(!check->isChecked());
+    QVERIFY2(log->toPlainText().contains(QStringLiteral("strip 1 of page 1 was not read in 3 slides")),
+             qPrintable(log->toPlainText()));
+
+    check->setChecked(true);
+    settle();
+    QCOMPARE(failed, 3);
+    QCOMPARE(read, 8);
+    QVERIFY(check->isChecked());
 }
 
 void TestCorvanePanel::operatorSurvivesAnUnplugMidRun()

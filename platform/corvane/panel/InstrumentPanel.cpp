@@ -43,6 +43,11 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(m_form->operatorCheck, &QCheckBox::toggled, &m_operator, &SimulatedOperator::setFollowing);
     connect(&m_operator, &SimulatedOperator::sgFollowingChanged, m_form->operatorCheck,
             &QCheckBox::setChecked);
+    connect(&m_operator, &SimulatedOperator::sgStopped, this, [this](const QString& reason) {
+        onNotice(tr("The operator stops following the program's instructions: %1. Tick \"Follow the "
+                    "program's instructions\" to have it go on from what the program asks now.")
+                     .arg(reason));
+    });
     connect(&m_watch, &DeviceWatch::sgResponse, this, &InstrumentPanel::onResponse);
     connect(&m_watch, &DeviceWatch::sgNotice, this, &InstrumentPanel::onDeviceNotice);
     connect(&m_actions, &PanelActions::sgNotice, this, &InstrumentPanel::onNotice);
@@ -112,10 +117,7 @@ void InstrumentPanel::byHand(const std::function<void(Unit*)>& action)
     Unit* unit = chosenUnit();
     if (!unit)
         return;
-    if (m_operator.isFollowing()) {
-        m_operator.setFollowing(false);
-        onNotice(tr("An instrument moved by hand: the operator stops following the program."));
-    }
+    m_operator.stop(tr("an instrument was moved by hand"));
     action(unit);
 }
 
