@@ -291,6 +291,11 @@ void TestCorvanePanel::operatorChoices_data()
     s = situation("Dial", emission, 1);
     s.projector = true;
     QTest::newRow("dial, emission asked of a projector") << s << int(A::TurnDial) << "Projector";
+    s = situation("Dial", QString(), 1);
+    s.request = QStringLiteral("Calibrate");
+    s.projector = true;
+    s.dialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial calibrated at a projector") << s << int(A::Wait) << "";
     s = situation("Dial", ambient, 1);
     QTest::newRow("dial, ambient light asked") << s << int(A::TurnDial) << "Ambient";
 
