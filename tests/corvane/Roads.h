@@ -1,0 +1,12 @@
+// The roads the walker knows, each walked from the landing page to a saved profile.
+#pragma once
+
+class MainFrame;
+
+namespace road {
+class BoxAnswerer;
+}
+
+bool walkDisplayRoad(MainFrame& window);
+bool walkProjectorRoad(MainFrame& window);
+bool walkScannerRoad(MainFrame& window, road::BoxAnswerer& answers);
