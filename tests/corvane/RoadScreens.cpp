@@ -113,7 +113,8 @@ bool measure(MainFrame& window, const ScreenRoad& road)
             [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
             stepTimeoutMs))
         return fail(QStringLiteral("no measuring window"));
-    QTest::qWaitForWindowExposed(indicator);
+    if (!QTest::qWaitForWindowExposed(indicator))
+        return fail(QStringLiteral("the measuring window was not shown"));
     QPushButton* go = nullptr;
     for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
         if (candidate->text().startsWith(QStringLiteral("Next")))

@@ -10,36 +10,20 @@
 #include "Roads.h"
 #include "SimulatedInstruments.h"
 #include "assets/StringsFactory.h"
-#include "devices/DeviceController.h"
-#include "os/DisplayProfiles.h"
 #include "os/PrintDialogs.h"
 #include "os/PrinterList.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
-#include "workflow/WorkflowButton.h"
-#include "workflow/WorkflowView.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStackedWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
