@@ -2,6 +2,7 @@
 // reference file, the scan loaded on the load page of the reflective IT8 kind, which crops it (its
 // crop marks found and the patch grid laid over it), the reference chosen on the reference page, and
 // the scanner profile built into the hot folder, which lcms2 reads as an input profile of RGB data.
+#include "RoadFileDialogs.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "shell/MainFrame.h"
@@ -25,10 +26,10 @@ namespace {
 constexpr int reflectiveIt8 = 2;
 
 // The panel saves the scan and its reference beside it.
-bool saveSimulatedScan(BoxAnswerer& answers, const QString& scan, QString& reference)
+bool saveSimulatedScan(FileNameTyper& answers, const QString& scan, QString& reference)
 {
-    answers.planFileName(scan);
-    if (!click(button(panel(), QStringLiteral("scanButton")),
+    answers.plan(scan);
+    if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("scanButton")),
                QStringLiteral("Save simulated scan of a target...")))
         return false;
     if (!waitFor([] { return panelText("logView").contains(QStringLiteral("Saved a simulated scan")); },
@@ -44,7 +45,7 @@ bool saveSimulatedScan(BoxAnswerer& answers, const QString& scan, QString& refer
     return true;
 }
 
-bool loadScan(MainFrame& window, BoxAnswerer& answers, const QString& scan)
+bool loadScan(MainFrame& window, FileNameTyper& answers, const QString& scan)
 {
     if (!click(button(&window, QStringLiteral("_TintorraScannerCalibrationButton")),
                QStringLiteral("Scanner")))
@@ -55,7 +56,7 @@ bool loadScan(MainFrame& window, BoxAnswerer& answers, const QString& scan)
         return fail(QStringLiteral("no reflective IT8 target to choose"));
     kinds->setCurrentIndex(kind);
     emit kinds->activated(kind);
-    answers.planFileName(scan);
+    answers.plan(scan);
     if (!click(button(window.currentPage(), QStringLiteral("btnLoadImage1")), QStringLiteral("Load Image")))
         return false;
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::ScannerLoadTarget); }, stepTimeoutMs))
@@ -67,11 +68,11 @@ bool loadScan(MainFrame& window, BoxAnswerer& answers, const QString& scan)
     return true;
 }
 
-bool chooseReference(MainFrame& window, BoxAnswerer& answers, const QString& reference)
+bool chooseReference(MainFrame& window, FileNameTyper& answers, const QString& reference)
 {
     if (!next(window))
         return false;
-    answers.planFileName(reference);
+    answers.plan(reference);
     if (!click(button(window.currentPage(), QStringLiteral("btnSelectReference")),
                QStringLiteral("Select Reference")))
         return false;
@@ -120,12 +121,16 @@ bool buildProfile(MainFrame& window)
 
 } // namespace
 
-bool walkScannerRoad(MainFrame& window, BoxAnswerer& answers)
+bool walkScannerRoad(MainFrame& window)
 {
+    FileNameTyper answers;
     const QString scans = QDir::home().filePath(QStringLiteral("scans"));
     QDir().mkpath(scans);
     const QString scan = QDir(scans).filePath(QStringLiteral("simulated-scan.tif"));
     QString reference;
-    return saveSimulatedScan(answers, scan, reference) && loadScan(window, answers, scan) &&
-           chooseReference(window, answers, reference) && buildProfile(window);
+    const bool walked = saveSimulatedScan(answers, scan, reference) && loadScan(window, answers, scan) &&
+                        chooseReference(window, answers, reference) && buildProfile(window);
+    for (const QString& typed : answers.typed())
+        std::printf("file dialog: %s\n", qPrintable(typed));
+    return walked;
 }

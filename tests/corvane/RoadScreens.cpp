@@ -59,9 +59,10 @@ bool layAtProjectorByHand()
     if (!waitFor([] { return panelText("unitTable").contains(QStringLiteral("|calibrated")); },
                  stepTimeoutMs))
         return fail(QStringLiteral("the operator did not calibrate the instrument"));
-    if (!click(button(panel(), QStringLiteral("projectorButton")), QStringLiteral("At the projector")))
+    if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("projectorButton")),
+               QStringLiteral("At the projector")))
         return false;
-    auto* follow = panel()->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    auto* follow = topLevel("InstrumentPanel")->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
     if (!follow || follow->isChecked() ||
         !panelText("logView").contains(
             QStringLiteral("The operator stops following the program's instructions")))

@@ -1,68 +1,174 @@
-// What the road walker does as a user does: waits for what the program shows, clicks its widgets,
-// answers its boxes and file dialogs, and reads the panel of simulated instruments. Every road's
-// file walks with these.
 #pragma once
 
-#include "workflow/WorkflowTypes.h"
+// The steps a road walk is made of, shared by the walker's roads: waiting for what the program shows,
+// clicking what a user sees, answering its boxes, reading the panel of simulated instruments, and
+// failing with the program's own account of what went wrong.
+#include "shell/MainFrame.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowView.h"
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
+#include <QtTest>
 
+#include <cstdio>
 #include <functional>
-
-class MainFrame;
-class QAbstractButton;
-class QPushButton;
-class QWidget;
 
 namespace road {
 
 // Generous: on a loaded machine a page may take a while to settle.
 constexpr int stepTimeoutMs = 60000;
-constexpr int measuringTimeoutMs = 300000;
+constexpr int measuringTimeoutMs = 180000;
 
-// The folder the pictures go to, empty for none; the folder the profiles are also copied to.
-extern QString pictures;
-extern QString hotFolder;
+inline int failures = 0;
+inline QString pictures;
+// The folder the new profiles are also copied to, the user's one earlier choice.
+inline QString hotFolder;
 
-// Points the program's printing library at a socket that does not exist in the walk's home: no
-// print server the machine runs is reachable from the walk.
-void cutOffPrintServers(const QString& home);
-// Says what failed, with the panel's log and the program's own, and counts the failure.
-bool fail(const QString& what);
-int failures();
-bool waitFor(const std::function<bool()>& condition, int timeoutMs);
-QWidget* topLevel(const char* className);
-QPushButton* button(QWidget* root, const QString& name);
-bool click(QAbstractButton* target, const QString& what);
+inline void picture(const QString& name);
+
+inline QWidget* topLevel(const char* className);
+
+inline bool fail(const QString& what)
+{
+    picture(QStringLiteral("failed.png"));
+    // What the simulated instruments went through, from the panel's log.
+    if (QWidget* panel = topLevel("InstrumentPanel"))
+        if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
+            std::printf("%s\n", qPrintable(log->toPlainText()));
+    // The program's own account: the last lines of each of its log files.
+    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/Tintorra/Logger"));
+    for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile text(file.filePath());
+        if (text.open(QIODevice::ReadOnly))
+            std::printf("--- %s\n%s\n", qPrintable(file.fileName()),
+                        qPrintable(QString::fromUtf8(text.readAll().right(3000))));
+    }
+    std::printf("FAIL: %s\n", qPrintable(what));
+    std::fflush(stdout);
+    ++failures;
+    return false;
+}
+
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+inline QWidget* topLevel(const char* className)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    return nullptr;
+}
+
+inline QPushButton* button(QWidget* root, const QString& name)
+{
+    return root ? root->findChild<QPushButton*>(name) : nullptr;
+}
+
+inline bool click(QAbstractButton* target, const QString& what)
+{
+    if (!waitFor([target] { return target && target->isVisible() && target->isEnabled(); }, stepTimeoutMs))
+        return fail(what + QStringLiteral(" cannot be clicked") +
+                    (target ? QStringLiteral(" (visible %1, enabled %2)")
+                                  .arg(target->isVisible())
+                                  .arg(target->isEnabled())
+                            : QStringLiteral(" (missing)")));
+    QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}
+
 // The step's work is done: the wizard's Next glows.
-bool nextGlows(MainFrame& window);
-// A step is done when its button in the step bar is marked so.
-bool stepDone(MainFrame& window, eWorkflowStep step);
-bool next(MainFrame& window);
-void picture(const QString& name);
-// A line of the panel: its log, its sheet, or the chosen unit's row.
-QString panelText(const char* name);
-QWidget* panel();
+inline bool nextGlows(MainFrame& window)
+{
+    QPushButton* next = button(&window, QStringLiteral("_nextButton"));
+    return next && next->styleSheet().endsWith(QLatin1String("_active"));
+}
 
-// The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices; and
-// types the planned file names into the file dialogs, in order.
+// A step is done when its button in the step bar is marked so; the glow on Next is only a hint, which
+// any page may take back.
+inline bool stepDone(MainFrame& window, eWorkflowStep step)
+{
+    for (WorkflowButton* button : window.workflowView()->stepList())
+        if (button->workflowStep() == step)
+            return button->isGreen();
+    return false;
+}
+
+inline bool next(MainFrame& window)
+{
+    return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
+}
+
+inline void picture(const QString& name)
+{
+    if (!pictures.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(pictures).filePath(name));
+}
+
+// The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices.
 class BoxAnswerer : public QObject
 {
 public:
-    BoxAnswerer();
+    BoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QAbstractButton* answer = box->button(QMessageBox::Cancel);
+            if (!answer)
+                answer = box->button(QMessageBox::No);
+            if (!answer)
+                answer = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+            if (answer)
+                answer->click();
+        });
+        m_timer.start(300);
+    }
     QStringList captions() const { return m_captions; }
-    void planFileName(const QString& path) { m_fileNames << path; }
-    bool fileNamesTyped() const { return m_fileNames.isEmpty(); }
 
 private:
-    void answer();
-
     QTimer m_timer;
     QStringList m_captions;
-    QStringList m_fileNames;
 };
+
+// A line of the panel: its log, its sheet, or the chosen unit's row.
+inline QString panelText(const char* name)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    QWidget* widget = panel ? panel->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    if (auto* log = qobject_cast<QPlainTextEdit*>(widget))
+        return log->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        QStringList cells;
+        for (int column = 0; table->rowCount() > 0 && column < table->columnCount(); ++column)
+            cells << (table->item(0, column) ? table->item(0, column)->text() : QString());
+        return cells.join(QLatin1Char('|'));
+    }
+    return QString();
+}
 
 } // namespace road

@@ -121,7 +121,7 @@ void walk(MainFrame& window, const QString& road)
     BoxAnswerer answers;
     const bool walked = road == QLatin1String("printer")     ? walkPrinterRoad(window)
                         : road == QLatin1String("projector") ? walkProjectorRoad(window)
-                        : road == QLatin1String("scanner")   ? walkScannerRoad(window, answers)
+                        : road == QLatin1String("scanner")   ? walkScannerRoad(window)
                                                              : walkDisplayRoad(window);
     if (!walked)
         fail(road + QStringLiteral(" road"));
@@ -166,7 +166,6 @@ int main(int argc, char** argv)
     if (!home.isValid() || !spool.isValid() || !installQueue(spool.path()))
         return 2;
     qputenv("HOME", home.path().toUtf8());
-    road::cutOffPrintServers(home.path());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
@@ -184,5 +183,5 @@ int main(int argc, char** argv)
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
     const int code = Program::run(argc, argv, options);
-    return code != 0 ? code : (failures() > 0 ? 1 : 0);
+    return code != 0 ? code : (failures > 0 ? 1 : 0);
 }

@@ -3,10 +3,6 @@
 
 class MainFrame;
 
-namespace road {
-class BoxAnswerer;
-}
-
 bool walkDisplayRoad(MainFrame& window);
 bool walkProjectorRoad(MainFrame& window);
-bool walkScannerRoad(MainFrame& window, road::BoxAnswerer& answers);
+bool walkScannerRoad(MainFrame& window);

@@ -71,6 +71,15 @@ void allowButtonCalibration(Unit* unit)
           {QStringLiteral("value"), QStringLiteral("true")}});
 }
 
+DialUnit* plugCalibratedDial()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    return dial;
+}
+
 OperatorSituation situation(const QString& family, const QString& wantedMode, int calibration)
 {
     OperatorSituation s;
@@ -532,10 +541,7 @@ void TestCorvanePanel::operatorSaysWhyAndGoesOnFromTheCurrentRequest()
     InstrumentPanel panel;
     auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
     auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
-    CorvaneSim::PlugOptions options;
-    options.calibrated = true;
-    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
+    DialUnit* dial = plugCalibratedDial();
     askForMode(dial, QStringLiteral("SingleEmission"));
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
@@ -567,10 +573,7 @@ void TestCorvanePanel::operatorGivesUpOnAStripAndTriesAgainWhenTicked()
     InstrumentPanel panel;
     auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
     auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
-    CorvaneSim::PlugOptions options;
-    options.calibrated = true;
-    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
-    settle();
+    DialUnit* dial = plugCalibratedDial();
     DeviceWatch watch;
     int failed = 0;
     int read = 0;
