@@ -3,6 +3,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
+#include "scanner/MagickTiffHandlers.h"
 #include "scanner/ScannerLog.h"
 
 #include <QFile>
@@ -41,21 +42,40 @@ ImageProcessor::ImageProcessor(const QString& path)
 
 ImageProcessor::~ImageProcessor()
 {
+    const MagickTiffHandlers handlers;
     if (m_wand)
         DestroyMagickWand(m_wand);
 }
 
 void ImageProcessor::openImage(const QString& path)
 {
+    const MagickTiffHandlers handlers;
     initialiseMagick();
     if (m_wand)
         DestroyMagickWand(m_wand);
     m_pixels.clear();
     m_pixelsFailed = false;
+    m_error.clear();
     m_wand = NewMagickWand();
-    if (MagickReadImage(m_wand, path.toUtf8().constData()) == MagickFalse)
+    if (MagickReadImage(m_wand, path.toUtf8().constData()) == MagickFalse) {
+        m_error = libraryError();
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Error could not open image with name : %1").arg(path));
+    }
+}
+
+QString ImageProcessor::libraryError() const
+{
+    ExceptionType severity = UndefinedException;
+    char* description = MagickGetException(m_wand, &severity);
+    QString text = description ? QString::fromUtf8(description).trimmed() : QString();
+    MagickRelinquishMemory(description);
+    return text;
+}
+
+bool ImageProcessor::hasImage() const
+{
+    return width() > 0 && height() > 0;
 }
 
 int ImageProcessor::width() const
@@ -81,6 +101,7 @@ bool ImageProcessor::loadPixels()
         return false;
     }
     m_pixels.resize(std::size_t(m_pixelWidth) * std::size_t(m_pixelHeight) * 3);
+    const MagickTiffHandlers handlers;
     if (MagickExportImagePixels(m_wand, 0, 0, size_t(m_pixelWidth), size_t(m_pixelHeight), "RGB", ShortPixel,
                                 m_pixels.data()) == MagickFalse) {
         m_pixels.clear();
@@ -111,6 +132,7 @@ bool ImageProcessor::rotateImage(double degrees)
 {
     if (!m_wand)
         return false;
+    const MagickTiffHandlers handlers;
     PixelWand* background = NewPixelWand();
     const bool rotated = MagickRotateImage(m_wand, background, degrees) != MagickFalse;
     DestroyPixelWand(background);
@@ -135,6 +157,7 @@ bool ImageProcessor::writeImage(const QString& path) const
 {
     // Encoded in memory in the format the file name asks for, then written whole or not at all.
     const QByteArray format = QFileInfo(path).suffix().toUtf8();
+    const MagickTiffHandlers handlers;
     if (!m_wand || (!format.isEmpty() && MagickSetImageFormat(m_wand, format.constData()) != MagickTrue))
         return false;
     size_t length = 0;

@@ -12,7 +12,8 @@ struct _MagickWand;
 // The one place that touches the pixels of a scanned target: one image opened
 // through MagickWand. Pixels are read from the image once, in bulk, on the
 // first pixel query after an open or rotation, so sampling a whole target
-// costs one library call. GUI thread only.
+// costs one library call. Every library call holds MagickTiffHandlers. GUI
+// thread only.
 class ImageProcessor
 {
 public:
@@ -30,12 +31,16 @@ public:
     bool writeImage(const QString& path) const;
     int width() const;
     int height() const;
+    // An open image with pixels; what the library said when the open failed.
+    bool hasImage() const;
+    const QString& errorText() const { return m_error; }
 
     bool isFullAreaGrid() const { return m_fullAreaGrid; }
     void setFullAreaGrid(bool fullAreaGrid) { m_fullAreaGrid = fullAreaGrid; }
 
 private:
     bool loadPixels();
+    QString libraryError() const;
 
     _MagickWand* m_wand = nullptr;
     bool m_fullAreaGrid = false;
@@ -43,4 +48,5 @@ private:
     int m_pixelWidth = 0;
     int m_pixelHeight = 0;
     bool m_pixelsFailed = false;
+    QString m_error;
 };

@@ -59,6 +59,27 @@ TargetImage::TargetImage(const QString& fileName)
 
 TargetImage::~TargetImage() = default;
 
+TargetImage* TargetImage::load(const QString& fileName, int typeId, QString& error)
+{
+    std::unique_ptr<TargetImage> image(create(fileName, typeId));
+    if (!image) {
+        error = QStringLiteral("Failed to create target image\n\n%1.").arg(fileName);
+        return nullptr;
+    }
+    if (!image->m_pixmap->isNull() && image->m_imageReader->hasImage())
+        return image.release();
+    // The library quotes the path after its reason and names its own source after " @ ".
+    QString reason = image->m_imageReader->errorText().section(QStringLiteral(" @ "), 0, 0);
+    reason = reason.section(QStringLiteral(" `"), 0, 0);
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    error = tr("The scan \"%1\" cannot be read").arg(QFileInfo(fileName).fileName()) +
+            (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) +
+            tr(".\n\nPlease save your scan as uncompressed TIFF and try again.");
+    scannerLog()->error(TINTORRA_LOG_LOCATION, error);
+    return nullptr;
+}
+
 QString TargetImage::targetNameForType(int typeId)
 {
     for (const TargetImage* prototype : allTargets())

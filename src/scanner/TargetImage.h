@@ -38,6 +38,9 @@ public:
 
     // A new image of the kind, or null (logged) for an unknown type id.
     static TargetImage* create(const QString& fileName, int typeId);
+    // A scan of the kind that both the pages and the pixel reader can read,
+    // or null with the reason, worded for the user. Owned by the caller.
+    static TargetImage* load(const QString& fileName, int typeId, QString& error);
     // One prototype per kind, in the order of the load page's list.
     static const QList<TargetImage*>& allTargets();
     static QString targetNameForType(int typeId);

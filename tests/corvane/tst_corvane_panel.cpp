@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -70,6 +71,15 @@ void allowButtonCalibration(Unit* unit)
           {QStringLiteral("value"), QStringLiteral("true")}});
 }
 
+DialUnit* plugCalibratedDial()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settle();
+    return dial;
+}
+
 OperatorSituation situation(const QString& family, const QString& wantedMode, int calibration)
 {
     OperatorSituation s;
@@ -102,6 +112,8 @@ private slots:
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
     void operatorStopsWhenToldOrMovedByHand();
+    void operatorSaysWhyAndGoesOnFromTheCurrentRequest();
+    void operatorGivesUpOnAStripAndTriesAgainWhenTicked();
     void operatorSurvivesAnUnplugMidRun();
     void pagesThatCannotBecomeASheetAreRefused();
     void panelLiesBesideTheMainWindow_data();
@@ -288,6 +300,11 @@ void TestCorvanePanel::operatorChoices_data()
     s = situation("Dial", emission, 1);
     s.projector = true;
     QTest::newRow("dial, emission asked of a projector") << s << int(A::TurnDial) << "Projector";
+    s = situation("Dial", QString(), 1);
+    s.request = QStringLiteral("Calibrate");
+    s.projector = true;
+    s.dialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial calibrated at a projector") << s << int(A::Wait) << "";
     s = situation("Dial", ambient, 1);
     QTest::newRow("dial, ambient light asked") << s << int(A::TurnDial) << "Ambient";
 
@@ -515,6 +532,73 @@ void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
     QCOMPARE(slides, 3);
+}
+
+// Moved by hand, the operator says so at once and its box clears; ticked again, it does what the
+// program asks now, not what it asked before, and keeps the projector the person chose.
+void TestCorvanePanel::operatorSaysWhyAndGoesOnFromTheCurrentRequest()
+{
+    InstrumentPanel panel;
+    auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
+    DialUnit* dial = plugCalibratedDial();
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+
+    panel.chooseUnit(dial->path());
+    panel.findChild<QPushButton*>(QStringLiteral("projectorButton"))->click();
+    QVERIFY(!check->isChecked());
+    QVERIFY2(
+        log->toPlainText().contains(QStringLiteral(
+            "The operator stops following the program's instructions: an instrument was moved by hand.")),
+        qPrintable(log->toPlainText()));
+    askForMode(dial, QStringLiteral("SingleAmbientLight"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Projector"));
+
+    check->setChecked(true);
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Ambient"));
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Projector"));
+    QVERIFY(check->isChecked());
+}
+
+// A strip that fails three slides in a row: the operator stops and says which; ticked again, it
+// slides that strip anew and reads the sheet to its end.
+void TestCorvanePanel::operatorGivesUpOnAStripAndTriesAgainWhenTicked()
+{
+    InstrumentPanel panel;
+    auto* check = panel.findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    auto* log = panel.findChild<QPlainTextEdit*>(QStringLiteral("logView"));
+    DialUnit* dial = plugCalibratedDial();
+    DeviceWatch watch;
+    int failed = 0;
+    int read = 0;
+    connect(&watch, &DeviceWatch::sgResponse, this, [&](const DeviceWatch::Response& r) {
+        if (!r.fromHardware || r.command != QLatin1String("Measure"))
+            return;
+        ++(r.code == 0 ? read : failed);
+        if (failed < 3)
+            panel.actions().injectFault(dial, QStringLiteral("StripReadError"));
+    });
+    panel.actions().injectFault(dial, QStringLiteral("StripReadError"));
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"));
+    askForMode(dial, QStringLiteral("ScanningReflectance"));
+    settle();
+    QCOMPARE(failed, 3);
+    QCOMPARE(read, 0);
+    QVERIFY(!check->isChecked());
+    QVERIFY2(log->toPlainText().contains(QStringLiteral("strip 1 of page 1 was not read in 3 slides")),
+             qPrintable(log->toPlainText()));
+
+    check->setChecked(true);
+    settle();
+    QCOMPARE(failed, 3);
+    QCOMPARE(read, 8);
+    QVERIFY(check->isChecked());
 }
 
 void TestCorvanePanel::operatorSurvivesAnUnplugMidRun()

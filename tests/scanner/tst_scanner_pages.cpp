@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageWriter>
 #include <QLabel>
@@ -76,6 +77,8 @@ private slots:
     void cleanup();
     void dropLoadsOnlyUncompressedTiff_data();
     void dropLoadsOnlyUncompressedTiff();
+    void unreadableScanIsRefusedAfterAGoodOne_data();
+    void unreadableScanIsRefusedAfterAGoodOne();
     void dropOfDrawnTargetCropsAtOnce();
     void rotationSwapsTheSize();
     void resolutionAdviceBounds_data();
@@ -226,6 +229,35 @@ void TestScannerPages::dropLoadsOnlyUncompressedTiff()
     QCOMPARE(m_answerer->requests().size(), 1);
     QVERIFY2(m_answerer->requests().first().text.contains(message),
              qPrintable(m_answerer->requests().first().text));
+}
+
+// Once a good scan has been read, libtiff errors of any later reader must not reach the image
+// library's handlers, which only work inside its own calls.
+void TestScannerPages::unreadableScanIsRefusedAfterAGoodOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("header with a cut-off directory offset") << QByteArray::fromHex("49492a0018");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not an image") << QByteArray("IT8.7/2\nBEGIN_DATA\n");
+}
+
+void TestScannerPages::unreadableScanIsRefusedAfterAGoodOne()
+{
+    QFETCH(QByteArray, bytes);
+    const QString good = drawBlank(QStringLiteral("good.tif"), 200);
+    drop(good);
+    QVERIFY(workflow()->targetImage());
+    QFile bad(m_dir.filePath(QStringLiteral("bad.tif")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    QCOMPARE(bad.write(bytes), qint64(bytes.size()));
+    bad.close();
+    drop(bad.fileName());
+    QCOMPARE(m_answerer->requests().size(), 1);
+    const QString text = m_answerer->requests().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The scan \"bad.tif\" cannot be read")), qPrintable(text));
+    // The scan loaded before stays.
+    QVERIFY(workflow()->targetImage());
+    QCOMPARE(workflow()->targetImage()->fileName(), good);
 }
 
 void TestScannerPages::dropOfDrawnTargetCropsAtOnce()

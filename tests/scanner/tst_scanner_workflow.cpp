@@ -1,3 +1,4 @@
+#include "CorvaneSim.h"
 #include "DrawnTarget.h"
 #include "ScanReference.h"
 #include "colour/LabColorValue.h"
@@ -73,6 +74,7 @@ private slots:
     void placesVjxReferenceByRowAndColumn();
     void buildsOnTheWorkerThread_data();
     void buildsOnTheWorkerThread();
+    void simulatedScanBuildsAnAccurateProfile();
     void logsTheBuildRecord();
     void checkScanThresholds_data();
     void checkScanThresholds();
@@ -316,6 +318,55 @@ void TestScannerWorkflow::buildsOnTheWorkerThread()
     QString unchanged = QStringLiteral("unchanged");
     QVERIFY(!wf->checkScan(unchanged));
     QCOMPARE(unchanged, QStringLiteral("unchanged"));
+}
+
+// The simulated world's scan of its target, found, extracted, paired with the reference saved
+// beside it and built: the profile takes the scanner's own colours to the reference.
+void TestScannerWorkflow::simulatedScanBuildsAnAccurateProfile()
+{
+    const CorvaneSim::ScannedTarget target;
+    const CorvaneSim::ScannerModel scanner;
+    const QString scan = m_dir.filePath(QStringLiteral("simulated.tif"));
+    const QString reference = CorvaneSim::ScannedTarget::referencePathFor(scan);
+    QString error;
+    QVERIFY2(target.save(scan, reference, scanner, error), qPrintable(error));
+    ScannerProfileWorkflow* wf = ScannerProfileWorkflow::current();
+    wf->setTargetImage(TargetImage::load(scan, 2, error));
+    QVERIFY2(wf->targetImage(), qPrintable(error));
+    QVERIFY(wf->targetImage()->autoCrop());
+    QVERIFY(wf->targetImage()->extractPatches());
+    QVERIFY2(wf->referenceModel()->loadReferenceFile(reference, error), qPrintable(error));
+    QCOMPARE(int(wf->patches().size()), 288);
+    const QString profile = m_dir.filePath(QStringLiteral("simulated.icc"));
+    int status = 0;
+    QVERIFY(wf->createScannerProfile(profile, &status));
+    QCOMPARE(status, 0);
+
+    cmsHPROFILE read = cmsOpenProfileFromFile(profile.toLocal8Bit().constData(), "r");
+    QVERIFY(read);
+    QCOMPARE(cmsGetDeviceClass(read), cmsSigInputClass);
+    QCOMPARE(cmsGetColorSpace(read), cmsSigRgbData);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t =
+        cmsCreateTransform(read, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double sum = 0;
+    for (const CorvaneSim::Xyz& colour : target.colours()) {
+        const std::array<double, 3> rgb = scanner.encode(colour);
+        cmsCIELab out{};
+        cmsDoTransform(t, rgb.data(), &out, 1);
+        const cmsCIEXYZ xyz{colour.x, colour.y, colour.z};
+        cmsCIELab expected{};
+        cmsXYZ2Lab(cmsD50_XYZ(), &expected, &xyz);
+        sum += cmsDeltaE(&out, &expected);
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(read);
+    const double mean = sum / target.colours().size();
+    QVERIFY2(mean < 1.5, qPrintable(QString::number(mean)));
+    double figure = 0;
+    QVERIFY(wf->averageDeltaEAll(&figure));
+    QVERIFY2(figure < 1.5, qPrintable(QString::number(figure)));
 }
 
 void TestScannerWorkflow::logsTheBuildRecord()

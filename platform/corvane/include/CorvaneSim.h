@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
@@ -282,6 +283,69 @@ public:
 
 private:
     QVector<Page> m_pages;
+};
+
+// The flatbed scanner of the simulated world, of known response: the D50 colour of an original as
+// linear RGB of the scanner's own wide primaries, the channels mixed by a little crosstalk, each
+// channel lifted by a small flare and encoded by its own tone curve, with noise on every pixel; 8
+// bits a channel.
+class CORVANE_SIM_EXPORT ScannerModel
+{
+public:
+    // Noise of every pixel and channel, a standard deviation in 8-bit steps, drawn from the seed.
+    double noise = 0.7;
+    unsigned seed = 1;
+    // How far the original lies turned on the glass, in degrees clockwise.
+    double rotation = 0.7;
+
+    // The channels (0 to 1, unclipped) of D50 XYZ (Y 1 for a perfect reflector), before the noise.
+    std::array<double, 3> encode(const Xyz& d50) const;
+    // What channels within 0 and 1 stand for: the inverse of encode.
+    Xyz decode(const std::array<double, 3>& channels) const;
+    // The linear sensor signal of D50 XYZ, and the channels that signal is encoded as.
+    std::array<double, 3> sensed(const Xyz& d50) const;
+    std::array<double, 3> encoded(const std::array<double, 3>& signal) const;
+};
+
+// The scanner's target of the simulated world, a reflective IT8.7/2 layout printed by the world's
+// printer on its paper: a field of 12 rows of 22 patches, a 24-step grey ramp from the paper to the
+// deepest black below it, and a corner mark at each corner of the field. Its reference file gives the
+// D50 XYZ and Lab of every patch as the target's maker measures them; its scan is what the world's
+// scanner makes of the same reflectances.
+class CORVANE_SIM_EXPORT ScannedTarget
+{
+public:
+    static constexpr int fieldRows = 12;
+    static constexpr int fieldColumns = 22;
+    static constexpr int rampSteps = 24;
+    static constexpr int pixelsPerInch = 200;
+
+    explicit ScannedTarget(const PrinterModel& printer = PrinterModel());
+    // D50 XYZ (Y 1 for a perfect reflector) of every patch: the field row by row, then the ramp.
+    const QVector<Xyz>& colours() const { return m_colours; }
+    Xyz paper() const { return m_paper; }
+    // The four crop points of the upright target (top left, top right, bottom left, bottom right):
+    // half a patch outside the field's corners, where the corner marks point.
+    static QVector<QPointF> cropPoints();
+    // The reference file, CGATS text.
+    QByteArray reference() const;
+    // The target as the scanner sees it, turned on the glass by the scanner's rotation.
+    QImage scan(const ScannerModel& scanner) const;
+    // The scan as uncompressed TIFF and the reference file, each written whole or not at all; false
+    // with the reason when either could not be.
+    bool save(const QString& imagePath, const QString& referencePath, const ScannerModel& scanner,
+              QString& error) const;
+    // Where the reference of a scan saved at imagePath goes: beside it, named as the file
+    // dialogs of the reflective IT8 kind look for it.
+    static QString referencePathFor(const QString& imagePath);
+
+private:
+    // What lies at a point of the upright target: a patch index, or paper (-1) or mark ink (-2).
+    int indexAt(QPointF point) const;
+
+    QVector<Xyz> m_colours;
+    Xyz m_paper;
+    Xyz m_ink;
 };
 
 // The dial instruments ("ColorTavik", "Tintorra"): the dial chooses the measuring position.

@@ -2,6 +2,7 @@
 
 #include "ui_InstrumentPanelForm.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTime>
@@ -37,10 +38,16 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(m_form->plugButton, &QPushButton::clicked, this, &InstrumentPanel::onPlugClicked);
     connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);
     connect(m_form->pagesButton, &QPushButton::clicked, this, &InstrumentPanel::onPagesClicked);
+    connect(m_form->scanButton, &QPushButton::clicked, this, &InstrumentPanel::onScanClicked);
     connect(m_form->unitTable, &QTableWidget::itemSelectionChanged, this, &InstrumentPanel::onUnitChosen);
     connect(m_form->operatorCheck, &QCheckBox::toggled, &m_operator, &SimulatedOperator::setFollowing);
     connect(&m_operator, &SimulatedOperator::sgFollowingChanged, m_form->operatorCheck,
             &QCheckBox::setChecked);
+    connect(&m_operator, &SimulatedOperator::sgStopped, this, [this](const QString& reason) {
+        onNotice(tr("The operator stops following the program's instructions: %1. Tick \"Follow the "
+                    "program's instructions\" to have it go on from what the program asks now.")
+                     .arg(reason));
+    });
     connect(&m_watch, &DeviceWatch::sgResponse, this, &InstrumentPanel::onResponse);
     connect(&m_watch, &DeviceWatch::sgNotice, this, &InstrumentPanel::onDeviceNotice);
     connect(&m_actions, &PanelActions::sgNotice, this, &InstrumentPanel::onNotice);
@@ -110,10 +117,7 @@ void InstrumentPanel::byHand(const std::function<void(Unit*)>& action)
     Unit* unit = chosenUnit();
     if (!unit)
         return;
-    if (m_operator.isFollowing()) {
-        m_operator.setFollowing(false);
-        onNotice(tr("An instrument moved by hand: the operator stops following the program."));
-    }
+    m_operator.stop(tr("an instrument was moved by hand"));
     action(unit);
 }
 
@@ -167,6 +171,31 @@ void InstrumentPanel::onPagesClicked()
         this, tr("Patch map of the chart"), QFileInfo(pages.first()).path(), tr("Patch maps (*.csv)"));
     if (!map.isEmpty())
         m_actions.layPages(pages, map, QFileInfo(pages.first()).completeBaseName());
+}
+
+void InstrumentPanel::onScanClicked()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Simulated scan of a target"),
+                                                QDir::home().filePath(QStringLiteral("simulated-scan.tif")),
+                                                tr("TIFF images (*.tif *.tiff)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
+        path += QStringLiteral(".tif");
+    saveScannedTarget(path);
+}
+
+bool InstrumentPanel::saveScannedTarget(const QString& imagePath)
+{
+    const QString reference = ScannedTarget::referencePathFor(imagePath);
+    QString error;
+    if (!ScannedTarget().save(imagePath, reference, ScannerModel(), error)) {
+        onNotice(tr("The simulated scan was not saved: %1").arg(error));
+        return false;
+    }
+    onNotice(tr("Saved a simulated scan of the reflective IT8.7/2 target, %1, with its reference file %2")
+                 .arg(QFileInfo(imagePath).fileName(), QFileInfo(reference).fileName()));
+    return true;
 }
 
 void InstrumentPanel::onUnitChosen()

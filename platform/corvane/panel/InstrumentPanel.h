@@ -32,11 +32,15 @@ public:
     CorvaneSim::UsbDevice* chosenUsbDevice() const;
     void chooseUnit(const QString& path);
     QString lastReading(const QString& path) const { return m_readings.value(path); }
+    // The world's scanner target as the world's scanner sees it, saved as a TIFF scan at imagePath
+    // with its reference file beside it; says in the notices what was saved, or why not.
+    bool saveScannedTarget(const QString& imagePath);
 
 private slots:
     void onPlugClicked();
     void onUnplugClicked();
     void onPagesClicked();
+    void onScanClicked();
     void onUnitChosen();
     void onResponse(const DeviceWatch::Response& response);
     void onDeviceNotice(const QString& path, const QString& text);

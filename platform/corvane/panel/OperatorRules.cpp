@@ -34,11 +34,12 @@ OperatorStep onSheet(const OperatorSituation& s)
     return scanningMode(s.mode) ? OperatorStep{OperatorAct::SlideNextStrip, {}} : OperatorStep{};
 }
 
+// At a projector the dial stays at its lens for whatever is not the room's light or the paper.
 QString dialPositionFor(const OperatorSituation& s)
 {
     if (s.wantedMode == ambient)
         return QStringLiteral("Ambient");
-    if (s.wantedMode == emission && s.projector)
+    if (s.projector && !reflectiveMode(s.wantedMode))
         return QStringLiteral("Projector");
     return substrate;
 }

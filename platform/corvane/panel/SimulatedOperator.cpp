@@ -39,9 +39,23 @@ void SimulatedOperator::setFollowing(bool following)
     if (following == m_following)
         return;
     m_following = following;
+    if (following) {
+        m_done.clear();
+        for (auto& entry : m_progress)
+            entry.second.attempts = 0;
+    }
     emit sgFollowingChanged(following);
     if (following)
         schedule();
+}
+
+void SimulatedOperator::stop(const QString& reason)
+{
+    if (!m_following)
+        return;
+    m_following = false;
+    emit sgStopped(reason);
+    emit sgFollowingChanged(false);
 }
 
 void SimulatedOperator::onResponse(const DeviceWatch::Response& response)
@@ -96,7 +110,11 @@ void SimulatedOperator::schedule()
 void SimulatedOperator::considerAll()
 {
     for (Unit* unit : World::instance().units())
-        consider(*unit);
+        m_projectorInUse =
+            m_projectorInUse || m_actions.placement(*unit).place == PanelActions::Place::Projector;
+    for (Unit* unit : World::instance().units())
+        if (m_following)
+            consider(*unit);
 }
 
 OperatorSituation SimulatedOperator::situation(const Unit& unit) const
@@ -115,7 +133,7 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     if (auto* dial = dynamic_cast<const DialUnit*>(&unit))
         s.dialPosition = dial->dialPosition();
     s.mode = text(KcDeviceGetMode(unit.device()));
-    s.projector = World::instance().display(0).projector();
+    s.projector = World::instance().display(0).projector() || m_projectorInUse;
     const PanelActions::Placement placement = m_actions.placement(unit);
     s.onScreen = onScreen(placement.place);
     s.onTile = placement.place == PanelActions::Place::Tile;
@@ -235,7 +253,11 @@ void SimulatedOperator::finishSlide(const QString& path, bool read)
     Progress& progress = found->second;
     progress.sliding = false;
     if (!read || progress.faultedSlide) {
-        ++progress.attempts;
+        if (++progress.attempts >= attemptsPerStrip)
+            stop(tr("strip %1 of page %2 was not read in %3 slides")
+                     .arg(progress.strip + 1)
+                     .arg(progress.page + 1)
+                     .arg(attemptsPerStrip));
         return;
     }
     progress.attempts = 0;

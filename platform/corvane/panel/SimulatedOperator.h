@@ -30,13 +30,18 @@ public:
     SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent = nullptr);
 
     bool isFollowing() const { return m_following; }
+    // Ticked again, the operator starts afresh from what the program asks now: what it did before
+    // counts no more.
     void setFollowing(bool following);
+    // Stops following and says why, once.
+    void stop(const QString& reason);
     // What the operator sees of a unit now.
     OperatorSituation situation(const CorvaneSim::Unit& unit) const;
 
 signals:
     void sgFollowingChanged(bool following);
     void sgActed(const QString& text);
+    void sgStopped(const QString& reason);
 
 private:
     struct Request
@@ -81,4 +86,6 @@ private:
     int m_sheetSerial = 0;
     int m_sheets = 0;
     QSet<QString> m_done;
+    // A person laid an instrument at the projector: the screen the program measures is projected.
+    bool m_projectorInUse = false;
 };

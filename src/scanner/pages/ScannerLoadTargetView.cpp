@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -224,19 +225,22 @@ void ScannerLoadTargetView::loadScannedImage(const QString& path)
     if (refusedWhileBuilding())
         return;
     scannerLog()->info(QStringLiteral("loading scanner target: %1").arg(path));
+    // A scan that cannot be read leaves the workflow as it was.
+    QString error;
+    std::unique_ptr<TargetImage> loaded(readScan(path, error));
+    if (!loaded) {
+        showCritical(error);
+        return;
+    }
+    OverrideCursor wait(Qt::WaitCursor);
     m_hint->fadeOut();
     WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
     resetPage();
-    OverrideCursor wait(Qt::WaitCursor);
     ScannerProfileWorkflow* current = workflow();
     if (!current)
         return;
-    TargetImage* image = TargetImage::create(path, m_targetType);
     current->referenceModel()->setTargetType(m_targetType);
-    if (!image) {
-        showCritical(QStringLiteral("Failed to create target image\n\n%1.").arg(path));
-        return;
-    }
+    TargetImage* image = loaded.release();
     current->setTargetImage(image);
     if (!checkCompression()) {
         WorkFlow::switchTo(eWorkflowType::ScannerProfileEasy);
@@ -253,6 +257,12 @@ void ScannerLoadTargetView::loadScannedImage(const QString& path)
     image->autoCrop();
     applyAutoCropResult();
     resetZoom();
+}
+
+TargetImage* ScannerLoadTargetView::readScan(const QString& path, QString& error) const
+{
+    OverrideCursor wait(Qt::WaitCursor);
+    return TargetImage::load(path, m_targetType, error);
 }
 
 void ScannerLoadTargetView::putImageInScene(TargetImage* image)

@@ -68,6 +68,8 @@ private:
     void adviseResolution();
     void rotateImage(double degrees);
     void putImageInScene(TargetImage* image);
+    // The scan of the chosen kind under a wait cursor, or null with the reason.
+    TargetImage* readScan(const QString& path, QString& error) const;
     void resetZoom();
     void releaseCrossCursor();
     void bringReferenceModelToType();

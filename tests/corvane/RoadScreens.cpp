@@ -1,0 +1,178 @@
+// The display and projector roads: the measuring step, where the page's Calibrate has the operator
+// turn the dial to the tile, press the button and lay the instrument on the screen; at a projector
+// the person lays it at the projector by hand (the operator stops, says so, and goes on once its box
+// is ticked again). The measuring run reads the patches shown, and the profile is built and
+// installed.
+#include "RoadSteps.h"
+#include "Roads.h"
+#include "devices/DeviceController.h"
+#include "os/DisplayProfiles.h"
+#include "shell/MainFrame.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace road;
+
+namespace {
+
+// What the dial's page shows and what its controllers know: the operator acts on the latter.
+QString dialState(QWidget* page)
+{
+    QStringList lines;
+    for (auto* stack : page->findChildren<QStackedWidget*>(QStringLiteral("deviceStackedWidget")))
+        if (stack->isVisible() && stack->currentWidget())
+            lines << QStringLiteral("panel shows %1").arg(stack->currentWidget()->objectName());
+    for (const char* model : {"Tintorra", "ColorTavik"}) {
+        auto* controller = CorvaneDevice::DeviceController::controllerForName(model);
+        if (!controller)
+            continue;
+        lines << QStringLiteral("%1: unit '%2', online %3, state %4, calibration %5, dial %6")
+                     .arg(QLatin1String(model), QString::fromStdString(controller->devicePath()))
+                     .arg(controller->isOnline())
+                     .arg(controller->state())
+                     .arg(controller->calibrationStatus())
+                     .arg(controller->sensorPosition());
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
+struct ScreenRoad
+{
+    const char* name;
+    const char* landingButton;
+    // How the panel's table tells where the instrument reads.
+    const char* readingPlace;
+    // The person lays the calibrated instrument at the projector by hand, which the operator cannot
+    // know of, and ticks the operator's box again.
+    bool layAtProjector;
+    eWorkflowStep measuringStep;
+};
+
+bool layAtProjectorByHand()
+{
+    if (!waitFor([] { return panelText("unitTable").contains(QStringLiteral("|calibrated")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the operator did not calibrate the instrument"));
+    if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("projectorButton")),
+               QStringLiteral("At the projector")))
+        return false;
+    auto* follow = topLevel("InstrumentPanel")->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
+    if (!follow || follow->isChecked() ||
+        !panelText("logView").contains(
+            QStringLiteral("The operator stops following the program's instructions")))
+        return fail(QStringLiteral("the operator did not say that it stops following"));
+    std::printf("projector road: laid at the projector by hand, the operator stopped\n");
+    // On the box itself: the check box reaches across the panel, its label only part of the way.
+    QTest::mouseClick(follow, Qt::LeftButton, {}, QPoint(follow->height() / 2, follow->height() / 2));
+    if (!follow->isChecked())
+        return fail(QStringLiteral("the operator's box was not ticked again"));
+    return true;
+}
+
+bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
+{
+    QWidget* page = window.currentPage();
+    QPushButton* start = button(page, QStringLiteral("btnStartMeasurement"));
+    // The page asks for a calibration; the operator turns the dial to the tile and presses the button.
+    // Looked for anew each time, as a person looks at the page: the instrument's panel may be replaced
+    // while the page settles.
+    QPushButton* calibrate = nullptr;
+    const auto calibrateOffered = [page, &calibrate] {
+        calibrate = nullptr;
+        for (QPushButton* candidate : page->findChildren<QPushButton*>())
+            if (candidate->text() == QObject::tr("Calibrate") && candidate->isVisible() &&
+                candidate->isEnabled())
+                calibrate = candidate;
+        return calibrate != nullptr;
+    };
+    if (!waitFor(calibrateOffered, stepTimeoutMs))
+        return fail(QStringLiteral("no Calibrate to click (%1)").arg(dialState(page)));
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    if (road.layAtProjector && !layAtProjectorByHand())
+        return false;
+    if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the instrument was not readied (%1)").arg(dialState(page)));
+    std::printf("%s road: instrument calibrated by the operator (%s)\n", road.name,
+                qPrintable(panelText("unitTable")));
+    picture(QStringLiteral("panel-%1-measuring.png").arg(QLatin1String(road.name)));
+    auto* preCal = page->findChild<QCheckBox*>(QStringLiteral("preCalCheckBox"));
+    if (preCal && preCal->isVisible() && preCal->isChecked())
+        click(preCal, QStringLiteral("pre-calibration"));
+    return click(start, QStringLiteral("Start Measurement Process"));
+}
+
+bool measure(MainFrame& window, const ScreenRoad& road)
+{
+    QWidget* indicator = nullptr;
+    if (!waitFor(
+            [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
+            stepTimeoutMs))
+        return fail(QStringLiteral("no measuring window"));
+    if (!QTest::qWaitForWindowExposed(indicator))
+        return fail(QStringLiteral("the measuring window was not shown"));
+    QPushButton* go = nullptr;
+    for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
+        if (candidate->text().startsWith(QStringLiteral("Next")))
+            go = candidate;
+    if (!click(go, QStringLiteral("the measuring window's Next")))
+        return false;
+    // The operator lays the instrument where the page asks and the run reads the patches shown.
+    const QString reading = QStringLiteral("|%1|XYZ").arg(QLatin1String(road.readingPlace));
+    if (!waitFor([&reading] { return panelText("unitTable").contains(reading); }, stepTimeoutMs))
+        return fail(QStringLiteral("the screen was not read (%1)").arg(panelText("unitTable")));
+    std::printf("%s road: the screen read (%s)\n", road.name, qPrintable(panelText("unitTable")));
+    if (!waitFor([&window, &road] { return stepDone(window, road.measuringStep); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the measuring run did not finish"));
+    if (!nextGlows(window))
+        std::printf("%s road: the measuring step is done, but Next does not glow\n", road.name);
+    return true;
+}
+
+// The profile is built and installed as the display's own.
+bool buildAndInstall(MainFrame& window, const ScreenRoad& road)
+{
+    if (!next(window))
+        return false;
+    const QString earlier = os::DisplayProfiles::profilePath(0);
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    if (!waitFor(
+            [&earlier] {
+                const QString installed = os::DisplayProfiles::profilePath(0);
+                return installed != earlier && QFileInfo(installed).isFile();
+            },
+            measuringTimeoutMs))
+        return fail(QStringLiteral("no profile was installed"));
+    std::printf("%s road: installed %s\n", road.name,
+                qPrintable(QFileInfo(os::DisplayProfiles::profilePath(0)).fileName()));
+    return true;
+}
+
+bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)
+{
+    if (!click(button(&window, QLatin1String(road.landingButton)), QLatin1String(road.name)))
+        return false;
+    return next(window) && calibrateAndStart(window, road) && measure(window, road) &&
+           buildAndInstall(window, road);
+}
+
+} // namespace
+
+bool walkDisplayRoad(MainFrame& window)
+{
+    return walkScreenRoad(window, {"display", "_TintorraDisplayProfilingButton", "on the display", false,
+                                   eWorkflowStep::DisplayMeasurement});
+}
+
+bool walkProjectorRoad(MainFrame& window)
+{
+    return walkScreenRoad(window, {"projector", "_TintorraProjectorProfilingButton", "at the projector", true,
+                                   eWorkflowStep::ProjectorMeasurement});
+}
