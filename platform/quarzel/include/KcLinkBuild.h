@@ -34,6 +34,14 @@ KC_API void KcLinkProfileParamsSetBlackGeneration(KcLinkProfileParamsRef params,
 KC_API void KcLinkProfileParamsSetProfileNames(KcLinkProfileParamsRef params, KcUniStringRef source,
                                                KcUniStringRef target, int* status);
 
+/* The two profiles the link joins, for its profile sequence ('pseq', and
+ * 'psid'): their header device fields, technology, device texts and
+ * descriptions. Either may be null; that side is then described by its name
+ * alone (KcLinkProfileParamsSetProfileNames). The profiles are read now and
+ * not kept. */
+KC_API void KcLinkProfileParamsSetSequenceProfiles(KcLinkProfileParamsRef params, KcProfileRef source,
+                                                   KcProfileRef target, int* status);
+
 /* Grid points per input, 2 to 33. */
 KC_API void KcLinkProfileParamsSetTableDimensions(KcLinkProfileParamsRef params, int gridPoints, int* status);
 

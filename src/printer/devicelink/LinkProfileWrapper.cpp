@@ -29,14 +29,34 @@ Logger* linkLog()
     return loggerForFile(Customization::linkLogFileName());
 }
 
-int profileColorSpace(const QString& path)
+// Null when the file is no profile.
+KcProfileRef openProfile(const QString& path)
 {
     EngineString enginePath(path);
     int status = 0;
     KcProfileRef profile = KcProfileFromPathCreate(enginePath.uniString(), &status);
-    const int colorSpace = status == 0 && profile ? KcProfileGetColorSpace(profile, &status) : -1;
+    return status == 0 ? profile : nullptr;
+}
+
+int profileColorSpace(const QString& path)
+{
+    KcProfileRef profile = openProfile(path);
+    int status = 0;
+    const int colorSpace = profile ? KcProfileGetColorSpace(profile, &status) : -1;
     KcProfileRelease(profile);
     return status == 0 ? colorSpace : -1;
+}
+
+// The link records the two profiles it joins in its profile sequence; a
+// profile that cannot be opened is described by its name alone.
+void setSequenceProfiles(KcLinkProfileParamsRef params, const QString& sourcePath, const QString& targetPath)
+{
+    KcProfileRef source = openProfile(sourcePath);
+    KcProfileRef target = openProfile(targetPath);
+    int status = 0;
+    KcLinkProfileParamsSetSequenceProfiles(params, source, target, &status);
+    KcProfileRelease(source);
+    KcProfileRelease(target);
 }
 
 void releaseColours(std::vector<KcColorRef>& colours)
@@ -112,6 +132,7 @@ bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const 
     EngineString targetName(QFileInfo(targetPath).completeBaseName());
     int namesStatus = 0;
     KcLinkProfileParamsSetProfileNames(params, sourceName.uniString(), targetName.uniString(), &namesStatus);
+    setSequenceProfiles(params, sourcePath, targetPath);
     EngineString output(outputPath);
     KcProfileRef link = KcLinkProfileCreate(params, output.uniString(), progress, status);
     const bool created = link && *status == 0;

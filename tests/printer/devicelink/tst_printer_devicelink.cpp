@@ -550,6 +550,14 @@ void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
         meta.insert(QString::fromWCharArray(entry->Name), QString::fromWCharArray(entry->Value));
     QCOMPARE(meta.value(QStringLiteral("SourceProfile")), QStringLiteral("press"));
     QCOMPARE(meta.value(QStringLiteral("TargetProfile")), QStringLiteral("cmykPreview"));
+    // Its profile sequence describes them as their own descriptions do.
+    const auto* ids = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceIdTag));
+    QVERIFY(cmsReadTag(link, cmsSigProfileSequenceDescTag));
+    QVERIFY(ids);
+    QCOMPARE(ids->n, 2u);
+    char description[128] = "";
+    cmsMLUgetASCII(ids->seq[1].Description, "en", "US", description, sizeof description);
+    QCOMPARE(QString::fromLatin1(description), QStringLiteral("Tintorra CMYK preview printer"));
     cmsCloseProfile(link);
 }
 

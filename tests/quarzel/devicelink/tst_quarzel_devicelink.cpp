@@ -13,6 +13,7 @@
 #include <lcms2.h>
 
 #include <array>
+#include <functional>
 
 using enginetest::Text;
 
@@ -20,7 +21,7 @@ namespace {
 
 QString profilePath(const QString& name)
 {
-    return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
+    return QFileInfo(name).isAbsolute() ? name : QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
 }
 
 // The device/L*a*b* pairs sampled from a profile's forward table.
@@ -57,8 +58,12 @@ struct LinkRequest
     std::vector<int> preserved;
 };
 
-// Builds a link; answers the engine status of the build.
-int buildLink(const LinkRequest& request, const QString& output, KcProgressControlRef progress = nullptr)
+using Configure = std::function<void(KcLinkProfileParamsRef)>;
+
+// Builds a link; configure sets what the request does not hold. Answers the
+// engine status of the build.
+int buildLink(const LinkRequest& request, const QString& output, KcProgressControlRef progress = nullptr,
+              const Configure& configure = {})
 {
     Pairs source(profilePath(request.source));
     Pairs target(profilePath(request.target));
@@ -72,6 +77,8 @@ int buildLink(const LinkRequest& request, const QString& output, KcProgressContr
     KcLinkProfileParamsSetTableDimensions(params, request.grid, &status);
     KcLinkProfileParamsSetSourceData(params, source.targets, source.measured, source.n, &status);
     KcLinkProfileParamsSetTargetData(params, target.targets, target.measured, target.n, &status);
+    if (status == PR_SUCCESS && configure)
+        configure(params);
     if (status != PR_SUCCESS) {
         KcLinkProfileParamsRelease(params);
         return status;
@@ -117,6 +124,42 @@ std::array<cmsUInt16Number, 4> evaluate(cmsHPROFILE link, const std::array<cmsUI
     return out;
 }
 
+// The ASCII text of a profile-sequence text, "" when it has none.
+QString asciiOf(const cmsMLU* mlu)
+{
+    char text[256] = "";
+    if (mlu)
+        cmsMLUgetASCII(mlu, "en", "US", text, sizeof text);
+    return QString::fromLatin1(text);
+}
+
+// A copy of a reference printer profile whose header and tags name its
+// device, as a vendor's profile does.
+QString deviceProfile(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/named-device.icc");
+    cmsHPROFILE profile =
+        cmsOpenProfileFromFile(profilePath("CMYK-Profile.icc").toLocal8Bit().constData(), "r");
+    if (!profile)
+        return {};
+    cmsSetHeaderManufacturer(profile, 0x544e5452); // 'TNTR'
+    cmsSetHeaderModel(profile, 0x50524553);        // 'PRES'
+    cmsSetHeaderAttributes(profile, cmsTransparency | cmsMatte);
+    const cmsTechnologySignature technology = cmsSigOffsetLithography;
+    cmsMLU* maker = cmsMLUalloc(nullptr, 1);
+    cmsMLU* model = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(maker, "en", "US", "Press Works");
+    cmsMLUsetASCII(model, "en", "US", "Sheetfed 4");
+    const bool ok = cmsWriteTag(profile, cmsSigTechnologyTag, &technology) &&
+                    cmsWriteTag(profile, cmsSigDeviceMfgDescTag, maker) &&
+                    cmsWriteTag(profile, cmsSigDeviceModelDescTag, model) &&
+                    cmsSaveProfileToFile(profile, path.toLocal8Bit().constData());
+    cmsMLUfree(maker);
+    cmsMLUfree(model);
+    cmsCloseProfile(profile);
+    return ok ? path : QString();
+}
+
 } // namespace
 
 class TestQuarzelDeviceLink : public QObject
@@ -128,6 +171,8 @@ private slots:
     void linkOpensInLcms2();
     void preservedBlackStaysPureBlack_data();
     void preservedBlackStaysPureBlack();
+    void linkRecordsItsProfileSequence_data();
+    void linkRecordsItsProfileSequence();
     void stoppedBuildWritesNoFile();
     void refusesBadParameters_data();
     void refusesBadParameters();
@@ -219,6 +264,61 @@ void TestQuarzelDeviceLink::preservedBlackStaysPureBlack()
     QCOMPARE(out[1], cmsUInt16Number(0));
     QCOMPARE(out[2], cmsUInt16Number(0));
     QVERIFY(out[3] > 0);
+}
+
+void TestQuarzelDeviceLink::linkRecordsItsProfileSequence_data()
+{
+    QTest::addColumn<bool>("withProfiles");
+    QTest::newRow("profiles given") << true;
+    QTest::newRow("names only") << false;
+}
+
+// The device-link class requires the sequence of the profiles it joins;
+// lcms2 reads it back with one entry per profile.
+void TestQuarzelDeviceLink::linkRecordsItsProfileSequence()
+{
+    QFETCH(bool, withProfiles);
+    const QString source = deviceProfile(dir_.path());
+    QVERIFY(!source.isEmpty());
+    const QString target = QStringLiteral("cmykPreview.icc");
+    const QString output = dir_.filePath(QStringLiteral("sequence-%1.icc").arg(withProfiles));
+    const Configure configure = [&](KcLinkProfileParamsRef params) {
+        int status = -1;
+        KcLinkProfileParamsSetProfileNames(params, Text("press"), Text("preview"), &status);
+        QCOMPARE(status, PR_SUCCESS);
+        if (!withProfiles)
+            return;
+        KcProfileRef from = KcProfileFromPathCreate(Text(source), &status);
+        KcProfileRef to = KcProfileFromPathCreate(Text(profilePath(target)), &status);
+        KcLinkProfileParamsSetSequenceProfiles(params, from, to, &status);
+        KcProfileRelease(from);
+        KcProfileRelease(to);
+        QCOMPARE(status, PR_SUCCESS);
+    };
+    QCOMPARE(buildLink({source, target, 9, 9, 9, 2, {}}, output, nullptr, configure), PR_SUCCESS);
+
+    cmsHPROFILE link = cmsOpenProfileFromFile(output.toLocal8Bit().constData(), "r");
+    QVERIFY(link);
+    const auto* sequence = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceDescTag));
+    const auto* ids = static_cast<const cmsSEQ*>(cmsReadTag(link, cmsSigProfileSequenceIdTag));
+    QVERIFY(sequence);
+    QVERIFY(ids);
+    QCOMPARE(sequence->n, 2u);
+    QCOMPARE(ids->n, 2u);
+    const cmsPSEQDESC& press = sequence->seq[0];
+    QCOMPARE(press.deviceMfg, withProfiles ? 0x544e5452u : 0u);
+    QCOMPARE(press.deviceModel, withProfiles ? 0x50524553u : 0u);
+    QCOMPARE(press.attributes, withProfiles ? cmsUInt64Number(cmsTransparency | cmsMatte) : 0u);
+    QCOMPARE(press.technology, withProfiles ? cmsSigOffsetLithography : cmsTechnologySignature(0));
+    QCOMPARE(asciiOf(press.Manufacturer), withProfiles ? QStringLiteral("Press Works") : QString());
+    QCOMPARE(asciiOf(press.Model), withProfiles ? QStringLiteral("Sheetfed 4") : QString());
+    QCOMPARE(sequence->seq[1].deviceMfg, 0u);
+    QCOMPARE(asciiOf(sequence->seq[1].Manufacturer), QString());
+    QCOMPARE(asciiOf(ids->seq[0].Description),
+             withProfiles ? QStringLiteral("Tintorra reference CMYK printer") : QStringLiteral("press"));
+    QCOMPARE(asciiOf(ids->seq[1].Description),
+             withProfiles ? QStringLiteral("Tintorra CMYK preview printer") : QStringLiteral("preview"));
+    cmsCloseProfile(link);
 }
 
 void TestQuarzelDeviceLink::stoppedBuildWritesNoFile()

@@ -1,4 +1,5 @@
 #include "Quarzel.h"
+#include "support/NoisyScannerModel.h"
 #include "support/ScanTargetModel.h"
 
 #include <QTemporaryDir>
@@ -6,7 +7,10 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,28 @@ std::pair<double, double> lcmsFit(const QString& path, const std::vector<scanmod
     return {sum / patches.size(), worst};
 }
 
+// CIEDE2000 of the file's A2B against the patches' true colours, through lcms2.
+std::vector<double> lcmsErrors2000(const QString& path, const std::vector<scanmodel::Patch>& patches)
+{
+    cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM t = cmsCreateTransform(input, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                         cmsFLAGS_NOCACHE);
+    std::vector<double> errors;
+    for (const auto& p : patches) {
+        const double rgb[3] = {p.rgb[0] / 255.0, p.rgb[1] / 255.0, p.rgb[2] / 255.0};
+        cmsCIELab out{};
+        if (t)
+            cmsDoTransform(t, rgb, &out, 1);
+        const cmsCIELab truth{p.lab[0], p.lab[1], p.lab[2]};
+        errors.push_back(cmsCIE2000DeltaE(&truth, &out, 1.0, 1.0, 1.0));
+    }
+    cmsDeleteTransform(t);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(input);
+    return errors;
+}
+
 } // namespace
 
 class TestQuarzelScanner : public QObject
@@ -72,6 +98,7 @@ class TestQuarzelScanner : public QObject
 private slots:
     void buildsProfilesThatLcmsReads_data();
     void buildsProfilesThatLcmsReads();
+    void noisyScannerIsFitInTheDarksToo();
     void overexposedScanIsWrittenWithStatus79();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -159,6 +186,54 @@ void TestQuarzelScanner::buildsProfilesThatLcmsReads()
     KcInputProfileRelease(profile);
     KcUniStringRelease(file);
     KcProfileInputParamsRelease(params);
+}
+
+// A scanner whose channels leak into each other after its tone curves, with
+// noise on every reading: the profile holds its training patches and
+// colours it never saw, dark saturated ones included, to known truth.
+void TestQuarzelScanner::noisyScannerIsFitInTheDarksToo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("noisy.icc"));
+    const auto training = noisyscan::trainingTarget();
+    Colours colours;
+    fill(colours, training);
+    int status = -1;
+    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
+    KcUniStringRef file = pathString(path);
+    KcInputProfileRef profile =
+        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
+    QCOMPARE(status, 0);
+    KcInputProfileRelease(profile);
+    KcUniStringRelease(file);
+    KcProfileInputParamsRelease(params);
+
+    std::vector<double> fit = lcmsErrors2000(path, training);
+    const double fitMean = std::accumulate(fit.begin(), fit.end(), 0.0) / double(fit.size());
+    QVERIFY2(fitMean < 0.2, qPrintable(QString::number(fitMean)));
+    QVERIFY2(*std::max_element(fit.begin(), fit.end()) < 1.0,
+             qPrintable(QString::number(*std::max_element(fit.begin(), fit.end()))));
+
+    const auto held = noisyscan::heldOut(1000);
+    std::vector<double> errors = lcmsErrors2000(path, held);
+    const double mean = std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
+    std::vector<double> sorted = errors;
+    std::sort(sorted.begin(), sorted.end());
+    const double p95 = sorted[std::size_t(0.95 * double(sorted.size() - 1))];
+    QVERIFY2(mean < 0.5, qPrintable(QString::number(mean)));
+    QVERIFY2(p95 < 1.4, qPrintable(QString::number(p95)));
+    // Dark saturated blues were answered far too dark and too red.
+    double darkBlues = 0.0;
+    int count = 0;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const auto& lab = held[i].lab;
+        if (lab[0] < 30.0 && lab[2] < -30.0) {
+            darkBlues += errors[i];
+            ++count;
+        }
+    }
+    QVERIFY(count > 5);
+    QVERIFY2(darkBlues / count < 1.0, qPrintable(QString::number(darkBlues / count)));
 }
 
 void TestQuarzelScanner::overexposedScanIsWrittenWithStatus79()

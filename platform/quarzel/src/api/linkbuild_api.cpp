@@ -6,8 +6,10 @@
 #include "core/Handle.h"
 #include "core/ProgressControl.h"
 #include "core/UniString.h"
+#include "icc/IccProfile.h"
 #include "link/LinkBuilder.h"
 #include "link/LinkParams.h"
+#include "link/ProfileSequence.h"
 #include "printer/BlackGeneration.h"
 
 using namespace quarzel::core;
@@ -19,6 +21,13 @@ namespace {
 LinkParams& paramsOf(KcLinkProfileParamsRef params)
 {
     return resolve<LinkParams>(params, "link parameters");
+}
+
+quarzel::link::SequenceEntry entryOf(KcProfileRef profile, const char* what)
+{
+    if (!profile)
+        return {};
+    return quarzel::link::sequenceEntryOf(resolve<quarzel::icc::IccProfile>(profile, what).handle());
 }
 
 } // namespace
@@ -65,6 +74,15 @@ void KcLinkProfileParamsSetProfileNames(KcLinkProfileParamsRef params, KcUniStri
     guardedCall("KcLinkProfileParamsSetProfileNames", status, [&] {
         paramsOf(params).setProfileNames(resolve<UniString>(source, "source name").utf16(),
                                          resolve<UniString>(target, "target name").utf16());
+    });
+}
+
+void KcLinkProfileParamsSetSequenceProfiles(KcLinkProfileParamsRef params, KcProfileRef source,
+                                            KcProfileRef target, int* status)
+{
+    guardedCall("KcLinkProfileParamsSetSequenceProfiles", status, [&] {
+        LinkParams& p = paramsOf(params);
+        p.setSequenceEntries(entryOf(source, "source profile"), entryOf(target, "target profile"));
     });
 }
 

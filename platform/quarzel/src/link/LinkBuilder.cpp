@@ -1,4 +1,5 @@
 #include "link/LinkBuilder.h"
+#include "link/ProfileSequence.h"
 
 #include "KcStatus.h"
 #include "core/Error.h"
@@ -291,6 +292,8 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
         !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))
         core::fail(PR_ICC_ERROR, "lcms2 refused a text tag");
+    if (!writeProfileSequence(h, params))
+        core::fail(PR_ICC_ERROR, "lcms2 refused the profile sequence");
     // Which two profiles the link joins, for any reader of its metadata.
     const core::Ref<core::NameValueMap> names =
         core::Ref<core::NameValueMap>::adopt(new core::NameValueMap());

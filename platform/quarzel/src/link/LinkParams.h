@@ -3,6 +3,7 @@
 #include "core/Color.h"
 #include "core/Object.h"
 #include "core/Ref.h"
+#include "link/SequenceEntry.h"
 #include "printer/BlackGeneration.h"
 
 #include <string>
@@ -75,6 +76,15 @@ public:
     const std::u16string& sourceName() const { return sourceName_; }
     const std::u16string& targetName() const { return targetName_; }
 
+    // What the link's profile sequence records of the two profiles.
+    void setSequenceEntries(SequenceEntry source, SequenceEntry target)
+    {
+        sourceEntry_ = std::move(source);
+        targetEntry_ = std::move(target);
+    }
+    const SequenceEntry& sourceEntry() const { return sourceEntry_; }
+    const SequenceEntry& targetEntry() const { return targetEntry_; }
+
     const Pairs& source() const { return source_; }
     const Pairs& target() const { return target_; }
     // Copies the colours; throws PR_BAD_PARAMETER for no pairs, or device colours that
@@ -96,6 +106,8 @@ private:
     Pairs target_;
     std::u16string sourceName_;
     std::u16string targetName_;
+    SequenceEntry sourceEntry_;
+    SequenceEntry targetEntry_;
 };
 
 } // namespace quarzel::link

@@ -1,6 +1,8 @@
 #include "maths/Conversions.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace quarzel::maths {
 
@@ -10,9 +12,30 @@ constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
+// The cube root of a t above kEpsilon, within 1e-14 of std::cbrt's
+// (relative) at a fifth of its cost: L*a*b* conversions of single colours
+// are dominated by it. A first guess from the exponent bits (within 4 %)
+// and two Halley steps, each cubing the error; anything unusual (infinity,
+// NaN) goes to std::cbrt.
+double cubeRoot(double t) noexcept
+{
+    if (!(t <= 1e300))
+        return std::cbrt(t);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &t, sizeof bits);
+    bits = bits / 3 + 0x2A9F7893782DA1CEull;
+    double y = 0.0;
+    std::memcpy(&y, &bits, sizeof y);
+    for (int step = 0; step < 2; ++step) {
+        const double cube = y * y * y;
+        y *= (cube + 2.0 * t) / (2.0 * cube + t);
+    }
+    return y;
+}
+
 double labF(double t) noexcept
 {
-    return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0) / 116.0;
+    return t > kEpsilon ? cubeRoot(t) : (kKappa * t + 16.0) / 116.0;
 }
 
 double labFInverse(double f) noexcept

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
+#include <cstdint>
 
 namespace quarzel::printer {
 
@@ -24,26 +24,29 @@ Lattice::Lattice(int dims, int points) : dims_(dims), points_(points), strides_(
     nodes_.assign(stride, maths::Vec3{0.0, 0.0, 0.0});
 }
 
-int Lattice::weights(const double* x, std::size_t* index, double* weight) const
+template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
 {
     const int linear = dims_ - 3;
     std::size_t base = 0;
-    std::array<double, 8> frac{};
-    std::array<std::size_t, 8> step{};
+    std::array<double, 8> frac;
     for (int d = 0; d < dims_; ++d) {
         const double v = std::clamp(x[d], 0.0, 1.0) * (points_ - 1);
         int cell = std::min(int(v), points_ - 2);
         frac[std::size_t(d)] = v - cell;
         base += std::size_t(cell) * strides_[std::size_t(d)];
-        step[std::size_t(d)] = strides_[std::size_t(d)];
     }
     // Tetrahedral part: walk the corners from the base in descending order
     // of the fractions of the last three axes.
     std::array<int, 3> order = {linear, linear + 1, linear + 2};
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return frac[std::size_t(a)] > frac[std::size_t(b)]; });
-    std::array<std::size_t, 4> tetraOffset{};
-    std::array<double, 4> tetraWeight{};
+    const auto before = [&](int a, int b) { return frac[std::size_t(a)] > frac[std::size_t(b)]; };
+    if (before(order[1], order[0]))
+        std::swap(order[0], order[1]);
+    if (before(order[2], order[1]))
+        std::swap(order[1], order[2]);
+    if (before(order[1], order[0]))
+        std::swap(order[0], order[1]);
+    std::array<std::size_t, 4> tetraOffset;
+    std::array<double, 4> tetraWeight;
     std::size_t offset = 0;
     double previous = 1.0;
     for (int i = 0; i < 3; ++i) {
@@ -51,11 +54,10 @@ int Lattice::weights(const double* x, std::size_t* index, double* weight) const
         tetraOffset[std::size_t(i)] = offset;
         tetraWeight[std::size_t(i)] = previous - f;
         previous = f;
-        offset += step[std::size_t(order[std::size_t(i)])];
+        offset += strides_[std::size_t(order[std::size_t(i)])];
     }
     tetraOffset[3] = offset;
     tetraWeight[3] = previous;
-    int count = 0;
     for (int corner = 0; corner < (1 << linear); ++corner) {
         double w = 1.0;
         std::size_t cornerOffset = 0;
@@ -63,27 +65,31 @@ int Lattice::weights(const double* x, std::size_t* index, double* weight) const
             const bool high = (corner >> d) & 1;
             w *= high ? frac[std::size_t(d)] : 1.0 - frac[std::size_t(d)];
             if (high)
-                cornerOffset += step[std::size_t(d)];
+                cornerOffset += strides_[std::size_t(d)];
         }
-        for (int t = 0; t < 4; ++t) {
-            index[count] = base + cornerOffset + tetraOffset[std::size_t(t)];
-            weight[count] = w * tetraWeight[std::size_t(t)];
-            ++count;
-        }
+        for (int t = 0; t < 4; ++t)
+            visit(base + cornerOffset + tetraOffset[std::size_t(t)], w * tetraWeight[std::size_t(t)]);
     }
+}
+
+int Lattice::weights(const double* x, std::size_t* index, double* weight) const
+{
+    int count = 0;
+    forEachWeight(x, [&](std::size_t node, double w) {
+        index[count] = node;
+        weight[count] = w;
+        ++count;
+    });
     return count;
 }
 
 maths::Vec3 Lattice::evaluate(const double* x) const
 {
-    std::array<std::size_t, kMaxWeights> index{};
-    std::array<double, kMaxWeights> weight{};
-    const int count = weights(x, index.data(), weight.data());
     maths::Vec3 result{0.0, 0.0, 0.0};
-    for (int i = 0; i < count; ++i) {
+    forEachWeight(x, [&](std::size_t node, double w) {
         for (int c = 0; c < 3; ++c)
-            result[std::size_t(c)] += weight[std::size_t(i)] * nodes_[index[std::size_t(i)]][std::size_t(c)];
-    }
+            result[std::size_t(c)] += w * nodes_[node][std::size_t(c)];
+    });
     return result;
 }
 
@@ -135,12 +141,26 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
 {
     const std::size_t nodeCount = nodes_.size();
     const std::size_t sampleCount = samples.size();
-    // Sparse interpolation rows of the samples.
-    std::vector<std::size_t> rowIndex(sampleCount * kMaxWeights);
-    std::vector<double> rowWeight(sampleCount * kMaxWeights);
-    std::vector<int> rowCount(sampleCount);
-    for (std::size_t s = 0; s < sampleCount; ++s)
-        rowCount[s] = weights(samples[s].data(), &rowIndex[s * kMaxWeights], &rowWeight[s * kMaxWeights]);
+    // Sparse interpolation rows of the samples, packed one after the other
+    // (a sample uses far fewer weights than the most any sample may): the
+    // solver streams through them every iteration.
+    std::vector<std::uint32_t> rowIndex;
+    std::vector<double> rowWeight;
+    std::vector<std::size_t> rowStart(sampleCount + 1, 0);
+    rowIndex.reserve(sampleCount * (std::size_t(4) << std::max(0, dims_ - 3)));
+    rowWeight.reserve(rowIndex.capacity());
+    {
+        std::array<std::size_t, kMaxWeights> index{};
+        std::array<double, kMaxWeights> weight{};
+        for (std::size_t s = 0; s < sampleCount; ++s) {
+            const int count = weights(samples[s].data(), index.data(), weight.data());
+            for (int i = 0; i < count; ++i) {
+                rowIndex.push_back(std::uint32_t(index[std::size_t(i)]));
+                rowWeight.push_back(weight[std::size_t(i)]);
+            }
+            rowStart[s + 1] = rowIndex.size();
+        }
+    }
 
     // Smoothing weight: second differences at spacing h approximate
     // h^2 f'', so (n-1)^4 makes lambda grid-independent, and the node count
@@ -151,47 +171,48 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     const double h4 = std::pow(double(points_ - 1), 4.0);
     const double mu = lambda * sampleTotal * h4 / double(nodeCount);
 
-    // Visits every run of three neighbours along an axis: (before, node, after).
+    // Visits every run of three neighbours along an axis: (before, node,
+    // after), each axis in ascending node order.
     auto forEachSecondDifference = [&](auto visit) {
+        const auto points = std::size_t(points_);
         for (int d = 0; d < dims_; ++d) {
             const std::size_t stride = strides_[std::size_t(d)];
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                const std::size_t i = (k / stride) % std::size_t(points_);
-                if (i != 0 && i + 1 < std::size_t(points_))
+            for (std::size_t outer = 0; outer < nodeCount; outer += stride * points)
+                for (std::size_t k = outer + stride; k < outer + stride * (points - 1); ++k)
                     visit(k - stride, k, k + stride);
-            }
         }
     };
-    auto applySmoothing = [&](const std::vector<double>& x, std::vector<double>& out) {
-        forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
-            const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
-            out[before] += r;
-            out[k] -= 2.0 * r;
-            out[after] += r;
-        });
-    };
-    auto applyMatrix = [&](const std::vector<double>& x, std::vector<double>& out) {
-        std::fill(out.begin(), out.end(), 0.0);
+    // The normal matrix applied to the three channels at once: each
+    // sample's row is read once for all of them. Each channel's sums run in
+    // the same order as a channel solved alone.
+    using Block = std::vector<maths::Vec3>;
+    auto applyMatrix = [&](const Block& x, Block& out) {
+        std::fill(out.begin(), out.end(), maths::Vec3{0.0, 0.0, 0.0});
         for (std::size_t s = 0; s < sampleCount; ++s) {
-            const std::size_t* idx = &rowIndex[s * kMaxWeights];
-            const double* w = &rowWeight[s * kMaxWeights];
-            double v = 0.0;
-            for (int i = 0; i < rowCount[s]; ++i)
-                v += w[i] * x[idx[i]];
-            v *= sampleWeights[s];
-            for (int i = 0; i < rowCount[s]; ++i)
-                out[idx[i]] += w[i] * v;
+            maths::Vec3 v{0.0, 0.0, 0.0};
+            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
+                for (std::size_t c = 0; c < 3; ++c)
+                    v[c] += rowWeight[i] * x[rowIndex[i]][c];
+            for (std::size_t c = 0; c < 3; ++c)
+                v[c] *= sampleWeights[s];
+            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
+                for (std::size_t c = 0; c < 3; ++c)
+                    out[rowIndex[i]][c] += rowWeight[i] * v[c];
         }
-        applySmoothing(x, out);
+        forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double r = mu * (x[before][c] - 2.0 * x[k][c] + x[after][c]);
+                out[before][c] += r;
+                out[k][c] -= 2.0 * r;
+                out[after][c] += r;
+            }
+        });
     };
     // Jacobi preconditioner: the diagonal of the normal matrix.
     std::vector<double> diagonal(nodeCount, 0.0);
-    for (std::size_t s = 0; s < sampleCount; ++s) {
-        for (int i = 0; i < rowCount[s]; ++i) {
-            const double w = rowWeight[s * kMaxWeights + std::size_t(i)];
-            diagonal[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] * w * w;
-        }
-    }
+    for (std::size_t s = 0; s < sampleCount; ++s)
+        for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
+            diagonal[rowIndex[i]] += sampleWeights[s] * rowWeight[i] * rowWeight[i];
     forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
         diagonal[before] += mu;
         diagonal[k] += 4.0 * mu;
@@ -200,68 +221,74 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     for (double& d : diagonal)
         d = d > 0.0 ? 1.0 / d : 1.0;
 
-    auto solveChannel = [&](int c) {
-        std::vector<double> x(nodeCount);
-        for (std::size_t k = 0; k < nodeCount; ++k)
-            x[k] = nodes_[k][std::size_t(c)];
-        std::vector<double> b(nodeCount, 0.0);
-        for (std::size_t s = 0; s < sampleCount; ++s) {
-            for (int i = 0; i < rowCount[s]; ++i)
-                b[rowIndex[s * kMaxWeights + std::size_t(i)]] += sampleWeights[s] *
-                                                                 rowWeight[s * kMaxWeights + std::size_t(i)] *
-                                                                 values[s][std::size_t(c)];
+    // Preconditioned conjugate gradients, one independent iteration per
+    // channel; a channel that has converged stops changing.
+    Block x = nodes_;
+    Block b(nodeCount, maths::Vec3{0.0, 0.0, 0.0});
+    for (std::size_t s = 0; s < sampleCount; ++s)
+        for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
+            for (std::size_t c = 0; c < 3; ++c)
+                b[rowIndex[i]][c] += sampleWeights[s] * rowWeight[i] * values[s][c];
+    Block r(nodeCount);
+    Block Ap(nodeCount);
+    applyMatrix(x, Ap);
+    maths::Vec3 bNorm{0.0, 0.0, 0.0};
+    Block z(nodeCount);
+    maths::Vec3 rz{0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            r[k][c] = b[k][c] - Ap[k][c];
+            bNorm[c] += b[k][c] * b[k][c];
+            z[k][c] = diagonal[k] * r[k][c];
+            rz[c] += r[k][c] * z[k][c];
         }
-        std::vector<double> r(nodeCount);
-        std::vector<double> Ap(nodeCount);
-        applyMatrix(x, Ap);
-        double bNorm = 0.0;
+    }
+    Block p = z;
+    std::array<bool, 3> active = {true, true, true};
+    for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
+        if ((stop && stop()) || !(active[0] || active[1] || active[2]))
+            break;
+        applyMatrix(p, Ap);
+        maths::Vec3 pAp{0.0, 0.0, 0.0};
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            for (std::size_t c = 0; c < 3; ++c)
+                pAp[c] += p[k][c] * Ap[k][c];
+        for (std::size_t c = 0; c < 3; ++c)
+            active[c] = active[c] && pAp[c] > 0.0;
+        maths::Vec3 alpha{0.0, 0.0, 0.0};
+        for (std::size_t c = 0; c < 3; ++c)
+            alpha[c] = active[c] ? rz[c] / pAp[c] : 0.0;
+        maths::Vec3 rNorm{0.0, 0.0, 0.0};
         for (std::size_t k = 0; k < nodeCount; ++k) {
-            r[k] = b[k] - Ap[k];
-            bNorm += b[k] * b[k];
-        }
-        std::vector<double> z(nodeCount);
-        for (std::size_t k = 0; k < nodeCount; ++k)
-            z[k] = diagonal[k] * r[k];
-        std::vector<double> p = z;
-        double rz = 0.0;
-        for (std::size_t k = 0; k < nodeCount; ++k)
-            rz += r[k] * z[k];
-        for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
-            if (stop && stop())
-                break;
-            applyMatrix(p, Ap);
-            double pAp = 0.0;
-            for (std::size_t k = 0; k < nodeCount; ++k)
-                pAp += p[k] * Ap[k];
-            if (pAp <= 0.0)
-                break;
-            const double alpha = rz / pAp;
-            double rNorm = 0.0;
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                x[k] += alpha * p[k];
-                r[k] -= alpha * Ap[k];
-                rNorm += r[k] * r[k];
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (!active[c])
+                    continue;
+                x[k][c] += alpha[c] * p[k][c];
+                r[k][c] -= alpha[c] * Ap[k][c];
+                rNorm[c] += r[k][c] * r[k][c];
             }
-            if (rNorm <= kTolerance * kTolerance * bNorm)
-                break;
-            double rzNext = 0.0;
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                z[k] = diagonal[k] * r[k];
-                rzNext += r[k] * z[k];
-            }
-            const double beta = rzNext / rz;
-            rz = rzNext;
-            for (std::size_t k = 0; k < nodeCount; ++k)
-                p[k] = z[k] + beta * p[k];
         }
-        for (std::size_t k = 0; k < nodeCount; ++k)
-            nodes_[k][std::size_t(c)] = x[k];
-    };
-    std::thread a(solveChannel, 1);
-    std::thread b(solveChannel, 2);
-    solveChannel(0);
-    a.join();
-    b.join();
+        for (std::size_t c = 0; c < 3; ++c)
+            active[c] = active[c] && rNorm[c] > kTolerance * kTolerance * bNorm[c];
+        maths::Vec3 rzNext{0.0, 0.0, 0.0};
+        for (std::size_t k = 0; k < nodeCount; ++k) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (!active[c])
+                    continue;
+                z[k][c] = diagonal[k] * r[k][c];
+                rzNext[c] += r[k][c] * z[k][c];
+            }
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (!active[c])
+                continue;
+            const double beta = rzNext[c] / rz[c];
+            rz[c] = rzNext[c];
+            for (std::size_t k = 0; k < nodeCount; ++k)
+                p[k][c] = z[k][c] + beta * p[k][c];
+        }
+    }
+    nodes_ = std::move(x);
 }
 
 } // namespace quarzel::printer

@@ -32,7 +32,7 @@ public:
     // Node values minimising the interpolation error at the samples plus
     // lambda times the squared second differences along every axis (scaled
     // so that lambda means the same on any grid). Solved coarse to fine by
-    // preconditioned conjugate gradients, one output channel per thread.
+    // preconditioned conjugate gradients, the three output channels side by side.
     // stop is polled between iterations; true ends the fit early. start is
     // the coarsest level's value everywhere, near the values' middle.
     // iterationsPerLevel caps the solver's work on each level.
@@ -41,6 +41,9 @@ public:
              const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = 400);
 
 private:
+    // Calls visit(node, weight) for each node that interpolates at x, in
+    // the order weights() answers them.
+    template <class Visit> void forEachWeight(const double* x, Visit visit) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
                   int iterationsPerLevel);

@@ -38,11 +38,11 @@ double hueOf(const maths::Vec3& lab)
 }
 
 // Euclidean projection onto the box [0,1] of the free channels with their
-// sum at most cap (fixed channels untouched).
-void project(std::vector<double>& x, const std::vector<bool>& free, double cap)
+// sum at most cap (fixed channels untouched); n channels.
+void project(double* x, std::size_t n, const std::vector<bool>& free, double cap)
 {
     double sum = 0.0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         if (free[i])
             x[i] = std::clamp(x[i], 0.0, 1.0);
         if (free[i])
@@ -51,18 +51,22 @@ void project(std::vector<double>& x, const std::vector<bool>& free, double cap)
     if (sum <= cap)
         return;
     double lo = 0.0, hi = 1.0;
-    std::vector<double> y = x;
     for (int it = 0; it < 50; ++it) {
         const double tau = 0.5 * (lo + hi);
         double s = 0.0;
-        for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t i = 0; i < n; ++i)
             if (free[i])
-                s += std::clamp(y[i] - tau, 0.0, 1.0);
+                s += std::clamp(x[i] - tau, 0.0, 1.0);
         (s > cap ? lo : hi) = tau;
     }
-    for (std::size_t i = 0; i < x.size(); ++i)
+    for (std::size_t i = 0; i < n; ++i)
         if (free[i])
-            x[i] = std::clamp(y[i] - hi, 0.0, 1.0);
+            x[i] = std::clamp(x[i] - hi, 0.0, 1.0);
+}
+
+void project(std::vector<double>& x, const std::vector<bool>& free, double cap)
+{
+    project(x.data(), x.size(), free, cap);
 }
 
 // Solves the small symmetric system a x = b in place (Gaussian elimination).
@@ -96,8 +100,8 @@ bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& 
 // Channels at a bound whose descent direction points out of the box keep
 // their value this step: left in, the projection would clip their share of
 // the step and spoil the rest of it, stalling the solver on the box's faces.
-void pinActive(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b,
-               const std::vector<double>& x, const std::vector<int>& vars)
+void pinActive(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b, const double* x,
+               const std::vector<int>& vars)
 {
     const int m = int(vars.size());
     for (int p = 0; p < m; ++p) {
@@ -192,7 +196,12 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
         if (free[std::size_t(i)])
             vars.push_back(i);
     const int m = int(vars.size());
-    auto objective = [&](const std::vector<double>& v, maths::Vec3& f) {
+    const auto n = std::size_t(channels_);
+    // The solver works on fixed arrays: a node's separation takes a few
+    // dozen trial colours, which must not each cost an allocation.
+    Channels cur{};
+    std::copy(x.begin(), x.end(), cur.begin());
+    auto objective = [&](const Channels& v, maths::Vec3& f) {
         f = model_.lab(v.data());
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
@@ -201,12 +210,12 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
             e += blackWeight * (v[3] - blackAim) * (v[3] - blackAim);
         return e;
     };
-    project(x, free, cap);
+    project(cur.data(), n, free, cap);
     maths::Vec3 f;
-    double e = objective(x, f);
+    double e = objective(cur, f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
-        const std::array<maths::Vec3, 9> J = jacobian(x, f, vars);
+        const std::array<maths::Vec3, 9> J = jacobian(cur.data(), f, vars);
         std::array<std::array<double, 9>, 9> A{};
         std::array<double, 9> b{};
         for (int p = 0; p < m; ++p) {
@@ -221,11 +230,11 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
                 s -= J[std::size_t(p)][std::size_t(c)] * (f[std::size_t(c)] - lab[std::size_t(c)]);
             if (blackWeight > 0.0 && vars[std::size_t(p)] == 3) {
                 A[std::size_t(p)][std::size_t(p)] += blackWeight;
-                s -= blackWeight * (x[3] - blackAim);
+                s -= blackWeight * (cur[3] - blackAim);
             }
             b[std::size_t(p)] = s;
         }
-        pinActive(A, b, x, vars);
+        pinActive(A, b, cur.data(), vars);
         bool improved = false;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
             auto a = A;
@@ -239,15 +248,15 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
                 damping *= 10.0;
                 continue;
             }
-            std::vector<double> y = x;
+            Channels y = cur;
             for (int p = 0; p < m; ++p)
                 y[std::size_t(vars[std::size_t(p)])] += rhs[std::size_t(p)];
-            project(y, free, cap);
+            project(y.data(), n, free, cap);
             maths::Vec3 g;
             const double ey = objective(y, g);
             if (ey < e) {
                 const double gain = e - ey;
-                x = y;
+                cur = y;
                 f = g;
                 e = ey;
                 damping = std::max(1e-7, damping * 0.3);
@@ -261,6 +270,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
         if (!improved)
             break;
     }
+    std::copy(cur.begin(), cur.begin() + std::ptrdiff_t(n), x.begin());
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
 }
@@ -313,7 +323,7 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     for (int i = 0; i < m; ++i)
         vars[std::size_t(i)] = i;
     const maths::Vec3 f = model_.lab(device.data());
-    const std::array<maths::Vec3, 9> J = jacobian(device, f, vars);
+    const std::array<maths::Vec3, 9> J = jacobian(device.data(), f, vars);
     std::array<std::array<double, 9>, 9> A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -353,16 +363,18 @@ bool Separator::blackMayLeaveCurve() const
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
 }
 
-std::array<maths::Vec3, 9> Separator::jacobian(const std::vector<double>& x, const maths::Vec3& f,
+std::array<maths::Vec3, 9> Separator::jacobian(const double* x, const maths::Vec3& f,
                                                const std::vector<int>& vars) const
 {
     std::array<maths::Vec3, 9> J{};
+    Channels y{};
+    std::copy(x, x + channels_, y.begin());
     for (std::size_t v = 0; v < vars.size(); ++v) {
-        std::vector<double> y = x;
         const std::size_t i = std::size_t(vars[v]);
-        const double h = y[i] + kStep <= 1.0 ? kStep : -kStep;
-        y[i] += h;
+        const double h = x[i] + kStep <= 1.0 ? kStep : -kStep;
+        y[i] = x[i] + h;
         const maths::Vec3 g = model_.lab(y.data());
+        y[i] = x[i];
         for (int c = 0; c < 3; ++c)
             J[v][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
     }

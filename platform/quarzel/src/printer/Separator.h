@@ -46,11 +46,14 @@ public:
     double blackTarget(const maths::Vec3& lab) const;
 
 private:
+    // The channels of one separation, the most a printer has and one more.
+    using Channels = std::array<double, 9>;
+
     double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
                  double blackAim, double blackWeight) const;
     // Finite-difference derivatives of L*a*b* at x (answering f) along the
     // channels vars.
-    std::array<maths::Vec3, 9> jacobian(const std::vector<double>& x, const maths::Vec3& f,
+    std::array<maths::Vec3, 9> jacobian(const double* x, const maths::Vec3& f,
                                         const std::vector<int>& vars) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.

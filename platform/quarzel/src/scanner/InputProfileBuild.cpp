@@ -76,6 +76,19 @@ std::vector<float> shaperOf(std::vector<std::pair<double, double>> points)
     return table;
 }
 
+// The residual table's axes are the shaped (linear light) channels spaced
+// as L* spaces lightness: a grid even in linear light gives all colours
+// below L* 30 one cell, where the eye and the profile's users see most.
+double toTableAxis(double linear)
+{
+    return maths::xyzToLab({0.0, std::clamp(linear, 0.0, 1.0) * 100.0, 0.0}, maths::kIccD50White)[0] / 100.0;
+}
+
+double fromTableAxis(double axis)
+{
+    return maths::labToXyz({std::clamp(axis, 0.0, 1.0) * 100.0, 0.0, 0.0}, maths::kIccD50White)[1] / 100.0;
+}
+
 double lookup(const std::vector<float>& table, double x)
 {
     const double position = std::clamp(x, 0.0, 1.0) * (kShaperEntries - 1);
@@ -99,13 +112,13 @@ struct Model
     Vec3& node(int r, int g, int b) { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
     const Vec3& node(int r, int g, int b) const { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
 
-    // Trilinear in the residual table.
+    // Trilinear in the residual table, at shaped values s.
     Vec3 correction(const Vec3& s) const
     {
         int base[3];
         double frac[3];
         for (int c = 0; c < 3; ++c) {
-            const double p = std::clamp(s[std::size_t(c)], 0.0, 1.0) * (kGrid - 1);
+            const double p = toTableAxis(s[std::size_t(c)]) * (kGrid - 1);
             base[c] = std::min(int(p), kGrid - 2);
             frac[c] = p - base[c];
         }
@@ -166,7 +179,7 @@ void fitResidual(Model& model, const std::vector<Vec3>& shaped, const std::vecto
     for (std::size_t p = 0; p < n; ++p) {
         for (int axis = 0; axis < 3; ++axis) {
             for (int node = 0; node < kGrid; ++node) {
-                const double d = double(node) / (kGrid - 1) - shaped[p][std::size_t(axis)];
+                const double d = double(node) / (kGrid - 1) - toTableAxis(shaped[p][std::size_t(axis)]);
                 k(axis, node, p) = std::exp(-d * d / (2.0 * kKernelWidth * kKernelWidth));
             }
         }
@@ -273,7 +286,8 @@ struct TableCargo
 
 Vec3 nodeLab(const Model& model, int r, int g, int b)
 {
-    const Vec3 s{r / double(kGrid - 1), g / double(kGrid - 1), b / double(kGrid - 1)};
+    const Vec3 s{fromTableAxis(r / double(kGrid - 1)), fromTableAxis(g / double(kGrid - 1)),
+                 fromTableAxis(b / double(kGrid - 1))};
     const Vec3 m = model.matrixLab(s);
     const Vec3& residual = model.node(r, g, b);
     return {m[0] + residual[0], m[1] + residual[1], m[2] + residual[2]};
@@ -314,7 +328,7 @@ icc::PipelinePtr a2bPipeline(const Model& model, int version, std::optional<doub
     for (int c = 0; c < 3; ++c) {
         const std::vector<float>& shaper = model.shapers[std::size_t(c)];
         for (std::size_t i = 0; i < table.size(); ++i)
-            table[i] = cmsUInt16Number(std::lround(double(shaper[i]) * 65535.0));
+            table[i] = cmsUInt16Number(std::lround(toTableAxis(double(shaper[i])) * 65535.0));
         curves[c] = cmsBuildTabulatedToneCurve16(ctx, kShaperEntries, table.data());
     }
     cmsStage* shaperStage =
