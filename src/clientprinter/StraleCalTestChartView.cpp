@@ -11,6 +11,7 @@
 #include "printer/charts/StraleCalTestChartTypes.h"
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "services/Customization.h"
+#include "widgets/ConfirmationMessage.h"
 #include "widgets/NativeMessageBox.h"
 #include "workflow/WorkflowModel.h"
 
@@ -217,13 +218,14 @@ void StraleCalTestChartView::on_cbPrinter_activated(const QString& printerName)
     m_calibrationModel->setPrinterName(printerName);
 }
 
+// The user may silence the question; an OK given with the box ticked then stands for the later ones.
 bool StraleCalTestChartView::confirmDiscardingMeasurements(const QString& text)
 {
     if (!m_patchSetModel->hasMeasurements())
         return true;
-    return NativeMessageBox::showNativeQuestion(this, tr("Information"), text,
-                                                QMessageBox::Ok | QMessageBox::Cancel,
-                                                QMessageBox::Cancel) == QMessageBox::Ok;
+    ConfirmationMessage question(QMessageBox::Information, tr("Information"), text,
+                                 tr("Do not remind me again"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    return question.exec() == QMessageBox::Ok;
 }
 
 void StraleCalTestChartView::on_cbMeasurementDevices_activated(int index)

@@ -128,7 +128,8 @@ QMap<QString, bool> HTTPHandler::parseAttributePage(const QByteArray& page, bool
     QXmlStreamReader reader(page);
     while (!reader.atEnd()) {
         reader.readNext();
-        if (!reader.isStartElement()) {
+        // Only the order of the group names counts, not their nesting: an end tag names its group too.
+        if (!reader.isStartElement() && !reader.isEndElement()) {
             continue;
         }
         const QStringRef name = reader.name();
@@ -136,7 +137,7 @@ QMap<QString, bool> HTTPHandler::parseAttributePage(const QByteArray& page, bool
             cmykSection = false;
         } else if (name == QLatin1String("undefined-source-cmyk-text-supported")) {
             cmykSection = true;
-        } else if (name == QLatin1String("value")) {
+        } else if (name == QLatin1String("value") && reader.isStartElement()) {
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 if (attribute.value().contains(QLatin1String("name"))) {
                     list.insert(reader.readElementText(), cmykSection);

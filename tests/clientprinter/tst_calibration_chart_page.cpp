@@ -17,19 +17,52 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/printing/CPrintCMYKImage.h"
 #include "printer/printing/TestChartPrint.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "support/FixedChartEnvironment.h"
 #include "support/TemporaryHome.h"
+#include "widgets/ConfirmationMessage.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkflowModel.h"
+
+#include "colour/LabColorValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
+
+namespace {
+
+// Answers each confirmation with the planned button, the do-not-remind box ticked as planned, and keeps
+// what it was shown.
+class ConfirmationAnswerer : public ModalAnswerer
+{
+public:
+    ConfirmationAnswerer() { install(this); }
+    ~ConfirmationAnswerer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* question = qobject_cast<ConfirmationMessage*>(dialog);
+        if (!question || answers.isEmpty())
+            return QMessageBox::Cancel;
+        shown << question->windowTitle() + " | " + question->text() + " | " +
+                     question->doNotShowAgainBox()->text();
+        const auto [button, silence] = answers.takeFirst();
+        question->doNotShowAgainBox()->setChecked(silence);
+        question->button(button)->click();
+        return button;
+    }
+    QList<QPair<QMessageBox::StandardButton, bool>> answers;
+    QStringList shown;
+};
+
+} // namespace
 
 class TestCalibrationChartPage : public QObject
 {
@@ -39,6 +72,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void printsReferencePageThenChart();
+    void changesOverMeasurementsAreConfirmed();
 
 private:
     TemporaryHome home;
@@ -106,6 +140,52 @@ void TestCalibrationChartPage::printsReferencePageThenChart()
     QFile job(spool.filePath("job.ps"));
     QVERIFY2(job.open(QIODevice::ReadOnly), qPrintable(boxes.captions().join(", ")));
     QVERIFY(job.readAll().contains("dup /ColorTransform (Calibration) put"));
+}
+
+// Another instrument over a measured chart is asked about first; Cancel keeps the instrument, OK with the
+// reminder silenced changes it, and the next change is taken without asking.
+void TestCalibrationChartPage::changesOverMeasurementsAreConfirmed()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType(21), TestChartColorSpace(1));
+    TestChartWrapper wrapper;
+    TavikChartPageSet::registerModels();
+    ModelFactory factory(&wrapper, CxfWrapper::instance());
+    TavikChartPageSet set(&factory);
+    StraleCalTestChartModel model(&wrapper, CxfWrapper::instance(), set.chartModel()->info());
+    StraleCalTestChartView page(set.patchSetModel(), &model);
+    page.show();
+    auto measureEveryPatch = [&] {
+        for (KcCT::Patch& patch : set.chartModel()->info()->currentPatches())
+            patch.setMeasuredColorValue(0, new KcCT::LabColorValue(50, 0, 0));
+        return set.patchSetModel()->hasMeasurements();
+    };
+    QVERIFY(measureEveryPatch());
+    auto* devices = page.findChild<QComboBox*>("cbMeasurementDevices");
+    const int start = model.measurementDevice();
+    const int first = (devices->currentIndex() + 1) % devices->count();
+    const int second = (devices->currentIndex() + 2) % devices->count();
+    // A plain message box would be answered (Cancel) and recorded here instead of waiting for a user.
+    os::RecordingMessageBoxAnswerer boxes;
+    ConfirmationAnswerer answerer;
+    answerer.answers = {{QMessageBox::Cancel, false}, {QMessageBox::Ok, true}};
+    const int shownBefore = devices->currentIndex();
+    devices->setCurrentIndex(first);
+    emit devices->activated(first);
+    QCOMPARE(answerer.shown,
+             QStringList{"Information | Warning: You currently have measured data. Changing the measurement "
+                         "device will result in your measurements being deleted. | Do not remind me again"});
+    QCOMPARE(model.measurementDevice(), start);
+    QCOMPARE(devices->currentIndex(), shownBefore);
+    devices->setCurrentIndex(first);
+    emit devices->activated(first);
+    QCOMPARE(answerer.shown.size(), 2);
+    QVERIFY(model.measurementDevice() != start);
+    const int chosen = model.measurementDevice();
+    QVERIFY(measureEveryPatch());
+    devices->setCurrentIndex(second);
+    emit devices->activated(second);
+    QCOMPARE(answerer.shown.size(), 2);
+    QVERIFY(model.measurementDevice() != chosen);
 }
 
 QTEST_MAIN(TestCalibrationChartPage)

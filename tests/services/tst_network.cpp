@@ -169,6 +169,16 @@ void tst_Network::attributePages_data()
         << Attributes{{"X", false}} << false;
     QTest::newRow("before any section is rgb")
         << QByteArray("<a><value kind=\"name\">Plain</value></a>") << Attributes{{"Plain", false}} << false;
+    // A group element's end tag starts its group again, like its start tag.
+    QTest::newRow("end tag of the cmyk group")
+        << QByteArray("<a><undefined-source-cmyk-text-supported><undefined-source-rgb-text-supported/>"
+                      "<value n=\"name\">Inner</value></undefined-source-cmyk-text-supported>"
+                      "<value n=\"name\">After</value></a>")
+        << Attributes{{"After", true}, {"Inner", false}} << false;
+    QTest::newRow("matching attribute inside a word, case kept")
+        << QByteArray("<a><undefined-source-cmyk-text-supported/><value t=\"filenames\">b</value>"
+                      "<value t=\"x\" u=\"rename\">B</value><value t=\"Name\">c</value></a>")
+        << Attributes{{"B", true}, {"b", true}} << false;
     QTest::newRow("unclosed") << QByteArray("<a><value t=\"name\">Open</value>")
                               << Attributes{{"Open", false}} << true;
 }

@@ -14,10 +14,13 @@ namespace {
 
 // Twice an A3 page at 600 dpi in CMYK: more is not a chart page.
 constexpr qint64 maximumPageBytes = qint64(1) << 28;
+// CMYK and up to four extra inks.
+constexpr int maximumInks = 8;
 
 struct PageImage
 {
     int samples = 0;
+    bool separated = false;
     double dotsPerMm = 0;
     int width = 0;
     QVector<QByteArray> lines;
@@ -42,8 +45,8 @@ bool readPage(const QString& path, PageImage& image, QString& error)
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
     TIFFGetField(tif.get(), TIFFTAG_XRESOLUTION, &resolution);
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
-    const bool cmyk = samples == 4 && photometric == PHOTOMETRIC_SEPARATED;
-    if (bits != 8 || planar != PLANARCONFIG_CONTIG || !(rgb || cmyk)) {
+    const bool separated = samples >= 4 && samples <= maximumInks && photometric == PHOTOMETRIC_SEPARATED;
+    if (bits != 8 || planar != PLANARCONFIG_CONTIG || !(rgb || separated)) {
         error = QStringLiteral("%1: an 8-bit RGB or separated CMYK page expected").arg(path);
         return false;
     }
@@ -53,6 +56,7 @@ bool readPage(const QString& path, PageImage& image, QString& error)
         return false;
     }
     image.samples = samples;
+    image.separated = separated;
     image.width = int(width);
     image.dotsPerMm = unit == RESUNIT_CENTIMETER ? resolution / 10.0 : resolution / 25.4;
     image.lines.resize(int(height));
@@ -86,7 +90,7 @@ std::optional<PrintedSheet> PrintedSheet::fromPages(const QStringList& pages, co
         PageImage image;
         if (!readPage(pages[page - 1], image, error))
             return std::nullopt;
-        if ((image.samples == 4) != (printer.kind == PrinterModel::Kind::Cmyk)) {
+        if (image.separated != (printer.kind == PrinterModel::Kind::Cmyk)) {
             error = QStringLiteral("%1: the page does not suit a printer of that kind").arg(pages[page - 1]);
             return std::nullopt;
         }
@@ -105,7 +109,8 @@ std::optional<PrintedSheet> PrintedSheet::fromPages(const QStringList& pages, co
             }
             const auto* v =
                 reinterpret_cast<const unsigned char*>(image.lines[y].constData()) + x * image.samples;
-            Patch patch = image.samples == 4
+            // The printer has the process inks alone: a page's extra inks stay off the sheet.
+            Patch patch = image.separated
                               ? printer.cmyk(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0, v[3] / 255.0)
                               : printer.rgb(v[0] / 255.0, v[1] / 255.0, v[2] / 255.0);
             if (printer.noise > 0) {

@@ -273,8 +273,25 @@ void TestPrinterChartLayout::extraInkSetsAndSavedPages()
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("plus2"));
     QCOMPARE(wrapper.saveBitmapFiles(base, 0), pages);
-    for (int page = 1; page <= pages; ++page) {
-        QVERIFY(QFile::exists(QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages)));
+    QStringList files;
+    for (int page = 1; page <= pages; ++page)
+        files << QStringLiteral("%1_%2_%3.tif").arg(base).arg(page).arg(pages);
+    // The pages lie under the simulated instruments: its printer prints the process inks of each patch.
+    const auto map = ChartSheet::patchMap(wrapper);
+    QCOMPARE(map.size(), 300);
+    const auto sheet = ChartSheet::fromPages(files, map);
+    QVERIFY(sheet);
+    QCOMPARE(sheet->pageCount(), pages);
+    const KcCT::PatchList_t& patches = chart.corePatches();
+    for (int k = 0; k < map.size(); ++k) {
+        KcCT::ColorValue* target = nullptr;
+        QVERIFY(patches.at(k).targetColor(14, target) && target);
+        const QVector<double> v = target->coordinates();
+        QCOMPARE(v.size(), 6);
+        auto ink = [&](int c) { return std::lround(v[c] * 2.55) / 255.0; };
+        const auto* measured = sheet->patch(map[k].page - 1, map[k].row, map[k].column);
+        QVERIFY(measured);
+        QCOMPARE(*measured, ChartSheet::reflectance(ink(0), ink(1), ink(2), ink(3)));
     }
 }
 

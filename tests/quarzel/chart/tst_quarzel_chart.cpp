@@ -16,6 +16,8 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -155,6 +157,8 @@ private slots:
     void code39Patterns();
     void infoLineFilledByTheEngine();
     void pageFiles();
+    void extraInkPageFiles_data();
+    void extraInkPageFiles();
     void spotClusters_data();
     void spotClusters();
     void refusals();
@@ -477,6 +481,13 @@ void TestQuarzelChart::pageFiles()
         QCOMPARE(photometric, uint16_t(PHOTOMETRIC_SEPARATED));
         QCOMPARE(samples, uint16_t(4));
         QCOMPARE(orientation, uint16_t(ORIENTATION_TOPLEFT));
+        // A plain CMYK page names its ink set and nothing more.
+        uint16_t inkSet = 0, inks = 0;
+        const char* names = nullptr;
+        QVERIFY(TIFFGetField(tif, TIFFTAG_INKSET, &inkSet));
+        QCOMPARE(inkSet, uint16_t(INKSET_CMYK));
+        QVERIFY(!TIFFGetField(tif, TIFFTAG_NUMBEROFINKS, &inks));
+        QVERIFY(!TIFFGetField(tif, TIFFTAG_INKNAMES, &names));
         QVERIFY(TIFFNumberOfStrips(tif) > 1);
         // The first patch of the page carries its exact device values.
         int first = -1;
@@ -536,6 +547,112 @@ void TestQuarzelChart::pageFiles()
     }
     QVERIFY(!QFile::exists(base + "_1_3.tif.part"));
     KcTestChartGeneratorRelease(gen);
+}
+
+void TestQuarzelChart::extraInkPageFiles_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QStringList>("extraNames");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("CMYK+1") << int(kKcColorSpaceCMYKPlus1) << 0 << QStringList{"Orange"}
+                            << QStringList{"Orange"};
+    QTest::newRow("CMYK+2 LZW") << int(kKcColorSpaceCMYKPlus2) << 1 << QStringList{"Orange", "Green"}
+                                << QStringList{"Orange", "Green"};
+    // An ink without a name is named by its place.
+    QTest::newRow("CMYK+4") << int(kKcColorSpaceCMYKPlus4) << 0 << QStringList{"Orange", "", "Violet", "Red"}
+                            << QStringList{"Orange", "Ink 6", "Violet", "Red"};
+}
+
+// An extra-ink page holds every ink: the patch values of each channel and the names of the inks.
+void TestQuarzelChart::extraInkPageFiles()
+{
+    QFETCH(int, space);
+    QFETCH(int, compression);
+    QFETCH(QStringList, extraNames);
+    QFETCH(QStringList, written);
+    const int inks = 4 + extraNames.size();
+    Values values;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<double> v(static_cast<std::size_t>(inks), 0.0);
+        for (int c = 0; c < inks; ++c) {
+            v[std::size_t(c)] = double((i * 7 + c * 13) % 11) * 10;
+        }
+        values.push_back(v);
+    }
+    int st = 0;
+    KcTestChartGeneratorRef gen = generatorOf(values, space);
+    QVERIFY(gen);
+    std::vector<std::unique_ptr<Text>> names;
+    std::vector<KcUniStringRef> nameRefs;
+    std::vector<KcColorRef> labs;
+    for (const QString& name : extraNames) {
+        names.push_back(std::make_unique<Text>(name));
+        nameRefs.push_back(*names.back());
+        const double lab[3] = {60.0, 40.0, 50.0};
+        labs.push_back(KcColorCreate(lab, 3, kKcColorSpaceLab, nullptr, &st));
+    }
+    KcChartGenerationSetNChannelsColorValues(gen, nameRefs.data(), labs.data(), int(labs.size()), &st);
+    QCOMPARE(st, 0);
+    for (KcColorRef c : labs) {
+        KcColorRelease(c);
+    }
+    KcTestChartGeneratorSetInstrumentLayoutType(gen, 4, &st);
+    KcTestChartGeneratorSetPaperFormat(gen, 1, &st);
+    KcTestChartGeneratorSetPatchWidthPercent(gen, 100.0, &st);
+    KcTestChartGeneratorSetPatchHeightPercent(gen, 100.0, &st);
+    KcTestChartGeneratorSetTiffCompression(gen, compression, &st);
+    QCOMPARE(st, 0);
+    QCOMPARE(KcTestChartGeneratorGetNumberOfPages(gen, &st), 1);
+    const int rows = KcTestChartGeneratorGetNumberPatchRows(gen, &st);
+    const int columns = KcTestChartGeneratorGetNumberPatchColumns(gen, &st);
+    const double left = 0.5 + KcTestChartGeneratorGetHeaderEdgeAbsolute(gen, &st);
+    const double side = KcTestChartGeneratorGetPatchWidthAbsolute(gen, &st);
+    const auto places = quarzel::chart::placePatches(4, int(values.size()), rows, columns);
+    const QString base = dir_.filePath(QStringLiteral("extra%1").arg(inks));
+    Text path(base);
+    QCOMPARE(KcTestChartSaveBitmapFilesAs(gen, path, 0, &st), 1);
+    QCOMPARE(st, 0);
+    KcTestChartGeneratorRelease(gen);
+
+    std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(QFile::encodeName(base + ".tif").constData(), "r"),
+                                               TIFFClose);
+    QVERIFY(tif);
+    uint16_t photometric = 0, samples = 0, inkSet = 0, numberOfInks = 0;
+    const char* inkNames = nullptr;
+    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    QCOMPARE(photometric, uint16_t(PHOTOMETRIC_SEPARATED));
+    QCOMPARE(int(samples), inks);
+    QVERIFY(TIFFGetField(tif.get(), TIFFTAG_INKSET, &inkSet));
+    QCOMPARE(inkSet, uint16_t(INKSET_MULTIINK));
+    QVERIFY(TIFFGetField(tif.get(), TIFFTAG_NUMBEROFINKS, &numberOfInks));
+    QCOMPARE(int(numberOfInks), inks);
+    QVERIFY(TIFFGetField(tif.get(), TIFFTAG_INKNAMES, &inkNames));
+    QStringList read;
+    for (const char* name = inkNames; read.size() < inks; name += std::strlen(name) + 1) {
+        read << QString::fromUtf8(name);
+    }
+    QCOMPARE(read, QStringList({"Cyan", "Magenta", "Yellow", "Black"}) + written);
+
+    // Every patch carries its device values in every channel at its centre.
+    uint32_t height = 0;
+    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    std::vector<std::vector<unsigned char>> lines(height);
+    for (uint32_t r = 0; r < height; ++r) {
+        lines[r].resize(std::size_t(TIFFScanlineSize(tif.get())));
+        QVERIFY(TIFFReadScanline(tif.get(), lines[r].data(), r) == 1);
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto& p = places[k];
+        const int x = int((left + (p.column + 0.5) * side) / 2.54 * 300);
+        const int y = int((0.5 + (p.row + 0.5) * side) / 2.54 * 300);
+        QVERIFY(std::size_t(y) < lines.size());
+        for (int c = 0; c < inks; ++c) {
+            QCOMPARE(int(lines[std::size_t(y)][std::size_t(x * inks + c)]),
+                     int(std::lround(values[k][std::size_t(c)] * 2.55)));
+        }
+    }
 }
 
 void TestQuarzelChart::refusals()

@@ -3,6 +3,7 @@
 #include "KcStatus.h"
 #include "KcTypes.h"
 #include "chart/PagePainter.h"
+#include "core/ColorSpaces.h"
 #include "core/Error.h"
 #include "os/CheckedFileWriter.h"
 
@@ -15,6 +16,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unistd.h>
@@ -24,6 +26,8 @@ namespace quarzel::chart {
 namespace {
 
 constexpr double kPixelsPerMm = kFileResolution / 25.4;
+// CMYK and up to four extra inks.
+constexpr int kMaximumInks = 8;
 
 const char* extensionOf(int format)
 {
@@ -40,13 +44,17 @@ const char* extensionOf(int format)
 }
 
 // The page at 300 dpi with the patches' device values: one scanline at a
-// time, so a page costs its RGB raster and one line.
+// time, so a page costs its RGB raster and one line. A separated page holds
+// every ink of the chart unless the format takes fewer (EPS prints CMYK).
 class PageRaster
 {
 public:
-    PageRaster(TestChartGenerator& generator, int page)
+    PageRaster(TestChartGenerator& generator, int page, int maximumInks)
         : generator_(generator), painter_(generator, kPixelsPerMm),
-          cmyk_(generator.colorSpace() != kKcColorSpaceRGB)
+          cmyk_(generator.colorSpace() != kKcColorSpaceRGB),
+          samples_(cmyk_
+                       ? std::min(maximumInks, core::colorspaces::deviceChannelCount(generator.colorSpace()))
+                       : 3)
     {
         const ChartLayout& l = generator.layout();
         image_ = QImage(int(std::lround(l.paperWidth * kPixelsPerMm)),
@@ -59,12 +67,12 @@ public:
                 patches_.push_back({painter_.patchRect(int(k)), int(k)});
             }
         }
-        line_.resize(std::size_t(image_.width()) * std::size_t(samples()));
+        line_.resize(std::size_t(image_.width()) * std::size_t(samples_));
     }
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
-    int samples() const { return cmyk_ ? 4 : 3; }
+    int samples() const { return samples_; }
     bool cmyk() const { return cmyk_; }
     const QImage& image() const { return image_; }
 
@@ -72,17 +80,18 @@ public:
     {
         const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         unsigned char* out = line_.data();
-        const int n = samples();
+        const int n = samples_;
         for (int x = 0; x < image_.width(); ++x) {
             const QRgb c = row[x];
+            unsigned char* pixel = out + x * n;
             if (cmyk_) {
                 // Text and marks print with black ink alone.
-                out[x * 4] = out[x * 4 + 1] = out[x * 4 + 2] = 0;
-                out[x * 4 + 3] = static_cast<unsigned char>(255 - qGray(c));
+                std::fill(pixel, pixel + n, 0);
+                pixel[3] = static_cast<unsigned char>(255 - qGray(c));
             } else {
-                out[x * 3] = static_cast<unsigned char>(qRed(c));
-                out[x * 3 + 1] = static_cast<unsigned char>(qGreen(c));
-                out[x * 3 + 2] = static_cast<unsigned char>(qBlue(c));
+                pixel[0] = static_cast<unsigned char>(qRed(c));
+                pixel[1] = static_cast<unsigned char>(qGreen(c));
+                pixel[2] = static_cast<unsigned char>(qBlue(c));
             }
         }
         if (cmyk_) {
@@ -90,17 +99,13 @@ public:
                 if (y < rect.top() || y > rect.bottom()) {
                     continue;
                 }
-                const auto& v = generator_.values()[std::size_t(k)];
-                unsigned char ink[4];
-                for (int c = 0; c < 4; ++c) {
-                    ink[c] = static_cast<unsigned char>(std::lround(v[std::size_t(c)] * 2.55));
-                }
+                const std::vector<unsigned char> ink = inkOf(k);
                 for (int x = std::max(0, rect.left()); x <= rect.right() && x < image_.width(); ++x) {
                     // Gamut marks painted over a patch stay black.
                     if (marked(k) && row[x] == qRgb(0, 0, 0)) {
                         continue;
                     }
-                    std::copy(ink, ink + n, out + x * n);
+                    std::copy(ink.begin(), ink.end(), out + x * n);
                 }
             }
         }
@@ -108,6 +113,16 @@ public:
     }
 
 private:
+    std::vector<unsigned char> inkOf(int k) const
+    {
+        const auto& v = generator_.values()[std::size_t(k)];
+        std::vector<unsigned char> ink(std::size_t(samples_), 0);
+        for (std::size_t c = 0; c < ink.size() && c < v.size(); ++c) {
+            ink[c] = static_cast<unsigned char>(std::lround(std::clamp(v[c], 0.0, 100.0) * 2.55));
+        }
+        return ink;
+    }
+
     bool marked(int k) const
     {
         const auto& codes = generator_.gamutWarnings;
@@ -117,10 +132,46 @@ private:
     TestChartGenerator& generator_;
     PagePainter painter_;
     bool cmyk_;
+    int samples_;
     QImage image_;
     std::vector<std::pair<QRect, int>> patches_;
     std::vector<unsigned char> line_;
 };
+
+// The names of a separated page's inks, each ended by a NUL as the InkNames tag holds them: the
+// process inks, then the chart's extra inks, an unnamed one by its place.
+std::string inkNames(const TestChartGenerator& generator, int inks)
+{
+    static const char* const process[] = {"Cyan", "Magenta", "Yellow", "Black"};
+    std::string names;
+    for (int i = 0; i < inks; ++i) {
+        std::string name;
+        if (i < 4) {
+            name = process[i];
+        } else if (std::size_t(i - 4) < generator.extraInks.size()) {
+            name = generator.extraInks[std::size_t(i - 4)].name;
+            name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
+        }
+        if (name.empty()) {
+            name = "Ink " + std::to_string(i + 1);
+        }
+        names += name;
+        names += '\0';
+    }
+    return names;
+}
+
+void setInkTags(TIFF* tif, const TestChartGenerator& generator, int inks)
+{
+    if (inks == 4) {
+        TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+        return;
+    }
+    const std::string names = inkNames(generator, inks);
+    TIFFSetField(tif, TIFFTAG_INKSET, INKSET_MULTIINK);
+    TIFFSetField(tif, TIFFTAG_NUMBEROFINKS, uint16_t(inks));
+    TIFFSetField(tif, TIFFTAG_INKNAMES, uint16_t(names.size()), names.c_str());
+}
 
 // Page files go to a unique file beside the page, renamed over it only once whole, so nothing is
 // opened under a fixed or guessable name and no half page is ever left.
@@ -132,7 +183,7 @@ template <typename File> void commit(File& file, const QString& path)
     }
 }
 
-void writeTiff(PageRaster& raster, const QString& path, int compression)
+void writeTiff(PageRaster& raster, const TestChartGenerator& generator, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -156,9 +207,10 @@ void writeTiff(PageRaster& raster, const QString& path, int compression)
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, raster.cmyk() ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
     if (raster.cmyk()) {
-        TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+        setInkTags(tif, generator, n);
     }
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression == 1 ? COMPRESSION_LZW : COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION,
+                 generator.tiffCompression == 1 ? COMPRESSION_LZW : COMPRESSION_NONE);
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_XRESOLUTION, float(kFileResolution));
     TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(kFileResolution));
@@ -395,10 +447,11 @@ int savePages(TestChartGenerator& generator, const QString& basePath, int format
             writePdf(generator, page, path);
             continue;
         }
-        PageRaster raster(generator, page);
         if (format == 0) {
-            writeTiff(raster, path, generator.tiffCompression);
+            PageRaster raster(generator, page, kMaximumInks);
+            writeTiff(raster, generator, path);
         } else {
+            PageRaster raster(generator, page, 4);
             writeEps(raster, generator, path);
         }
     }
