@@ -41,6 +41,7 @@ bool isWorkflowColorSpace(int colorSpace)
 constexpr int kStartingPreset = 1;
 constexpr int kCustomCurve = 8;
 constexpr int kCustomCondition = 3;
+constexpr int kConditionM2 = 2;
 
 bool hasReflectiveMeasurement(const KcCT::Patch& patch, int condition)
 {
@@ -423,7 +424,7 @@ int PrinterProfileSettingsModel::selectedMeasurementCondition() const
 
 int PrinterProfileSettingsModel::whiteCondition() const
 {
-    return WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC ? 2
+    return WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC ? kConditionM2
                                                                              : selectedMeasurementCondition();
 }
 
@@ -487,6 +488,10 @@ bool PrinterProfileSettingsModel::measuredWhite(const KcCT::PatchList_t& patches
 bool PrinterProfileSettingsModel::whiteUnderViewingLight(const KcCT::Patch& white, int condition,
                                                          KcCT::LabColorValue& out) const
 {
+    // A brightener workflow's white comes from the corrected measurement, which the correction keeps
+    // in M2 whatever condition the page names it by.
+    if (WorkflowModel::workflowType() == eWorkflowType::PrinterProfileOBC)
+        condition = kConditionM2;
     KcCT::MeasuredColorValue* measured = nullptr;
     return m_viewingLight && white.measuredColor(condition, measured) && measured &&
            measured->labUnder(out, *m_viewingLight, m_profileSettings->getChromaticAdaptation());

@@ -163,6 +163,7 @@ private:
     int whitePointFromCustom();
     int whitePointFromProfile();
     int loadWhitePointFromSavedMeasurement();
+    static bool readSavedMeasurement(const QString& file, KcCT::PatchList_t& patches);
     // No form widget carries this name; the white-point updates call it to fold the rows in or out.
     void on__whitePointButton_clicked(bool checked);
     void showDefaultWhitePoint();

@@ -4,10 +4,11 @@
 #include "ui_ProfileSettingsForm.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "base/Exception.h"
 #include "cgats/CGATSWrapper.h"
 #include "colour/MeasuredColorValue.h"
 #include "colour/PatchVec.h"
-#include "cxf/CxfWrapper.h"
+#include "cxf/Cxf3MeasurementFile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -16,14 +17,16 @@
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -98,9 +101,9 @@ int PrinterProfileSettingsView::whitePointFromCustom()
 
 int PrinterProfileSettingsView::whitePointFromProfile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Select printer profile"),
-                                                      WorkspaceUtilities::systemProfilesFolder(),
-                                                      tr("ICC Profiles (*%1 *%2)").arg(".icm", ".icc"));
+    const QString file =
+        FileChoice::openFile(this, tr("Select printer profile"), WorkspaceUtilities::systemProfilesFolder(),
+                             tr("ICC Profiles (*%1 *%2)").arg(".icm", ".icc"));
     if (file.isEmpty())
         return kCancelled;
     if (!QFileInfo::exists(file)) {
@@ -125,9 +128,23 @@ int PrinterProfileSettingsView::whitePointFromProfile()
     return kDone;
 }
 
+// The patches of a measurement file of either version; the page's chart stays as it was.
+bool PrinterProfileSettingsView::readSavedMeasurement(const QString& file, KcCT::PatchList_t& patches)
+{
+    int version = 0;
+    std::unique_ptr<Cxf3MeasurementFile> measurements;
+    try {
+        measurements.reset(openMeasurementFile(file, version));
+    } catch (const Exception&) {
+        return false;
+    }
+    QMap<QString, QString> attributes;
+    return measurements && measurements->loadPatches(patches, attributes);
+}
+
 int PrinterProfileSettingsView::loadWhitePointFromSavedMeasurement()
 {
-    const QString file = QFileDialog::getOpenFileName(
+    const QString file = FileChoice::openFile(
         this, tr("Select measurement"), WorkspaceUtilities::measurementsPath(chartColorSpace()),
         tr("Measurement files (*%1);; CGATS files (*%2)").arg(".mxf", ".txt"));
     if (file.isEmpty())
@@ -150,10 +167,7 @@ int PrinterProfileSettingsView::loadWhitePointFromSavedMeasurement()
         patches = chart.currentPatches();
     } else if (suffix == QLatin1String("mxf")) {
         OverrideCursor wait(Qt::WaitCursor);
-        QString text;
-        QMap<QString, QString> attributes;
-        if (!CxfWrapper::instance()->readCxfFile(file, text) ||
-            !CxfWrapper::instance()->deSerializeMeasurementsFromCxf(text, patches, attributes)) {
+        if (!readSavedMeasurement(file, patches)) {
             mainLog()->error(
                 TINTORRA_LOG_LOCATION,
                 QStringLiteral("PrinterProfileSettingsView::loadWhitePointFromSavedMeasurement(): "
@@ -482,8 +496,8 @@ void PrinterProfileSettingsView::on__cbPreviewImages_activated(int index)
 
 void PrinterProfileSettingsView::on_btnLoadImage_clicked()
 {
-    updateImage(QFileDialog::getOpenFileName(this, tr("Select Image"), QDir::homePath(),
-                                             tr("Images (*.tif *.tiff)")));
+    updateImage(
+        FileChoice::openFile(this, tr("Select Image"), QDir::homePath(), tr("Images (*.tif *.tiff)")));
 }
 
 void PrinterProfileSettingsView::updateImage(const QString& fileName)

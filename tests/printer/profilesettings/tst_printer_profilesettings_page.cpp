@@ -4,6 +4,7 @@
 // and the print preview through the engine.
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "printer/profilesettings/PrinterProfileSettingsView.h"
+#include "support/BrightenedPrint.h"
 #include "support/SectionArrow.h"
 #include "support/TemporaryHome.h"
 #include "ui_ProfileSettingsForm.h"
@@ -15,8 +16,10 @@
 #include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineBlackCurvePresets.h"
+#include "engine/TestChartWrapper.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/blackcurve/BlackCurvePlot.h"
 #include "printer/charts/TestChartInfo.h"
@@ -24,8 +27,12 @@
 #include "printer/measurepages/IlluminationConditionWidget.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/ProductImages.h"
+#include "workflow/WorkFlow.h"
+#include "workflow/WorkflowModel.h"
 
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -85,6 +92,45 @@ double inkOf(const QImage& view)
     return ink / (view.width() * view.height());
 }
 
+// Answers every file dialog with the planned path (empty: cancel) and counts the dialogs asked.
+class FileAnswer : public ModalAnswerer
+{
+public:
+    explicit FileAnswer(const QString& path) : m_path(path) { install(this); }
+    ~FileAnswer() override { install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files)
+            return QDialog::Rejected;
+        ++asked;
+        if (m_path.isEmpty())
+            return QDialog::Rejected;
+        files->selectFile(m_path);
+        return QDialog::Accepted;
+    }
+    int asked = 0;
+
+private:
+    const QString m_path;
+};
+
+// Enters a workflow type for one test and leaves it again, also when the test fails.
+class WorkflowTypeScope
+{
+public:
+    explicit WorkflowTypeScope(eWorkflowType type)
+        : m_previous(WorkflowModel::workflowType()), m_colorSpace(WorkflowModel::colorSpace())
+    {
+        WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
+    }
+    ~WorkflowTypeScope() { WorkflowModel::setWorkflowType(m_previous, m_colorSpace); }
+
+private:
+    const eWorkflowType m_previous;
+    const TestChartColorSpace m_colorSpace;
+};
+
 } // namespace
 
 class TestPrinterProfileSettingsPage : public QObject
@@ -122,6 +168,7 @@ private slots:
         m_page.reset();
         m_chart.reset();
         m_settings.reset();
+        m_obc.clear();
     }
 
     void sectionsFoldWithTheirIcon_data()
@@ -577,6 +624,71 @@ private slots:
         QCOMPARE(m_settings->getWhitePoint().b(), -2.0);
         QVERIFY(!m_form->_LSlider->isHidden());
         QVERIFY(m_form->_Llabel->isHidden());
+    }
+
+    // A cancelled profile dialog goes back to the type before, silently; a display profile is
+    // refused with its reason and the dialog comes back.
+    void whitePointFromAProfile()
+    {
+        m_settings->setWhitePointType(1);
+        m_form->_whitePointComboBox->setCurrentIndex(2);
+        os::RecordingMessageBoxAnswerer boxes;
+        {
+            FileAnswer cancel{QString()};
+            m_page->onHandleWhitePointSelection(2);
+            QCOMPARE(cancel.asked, 1);
+        }
+        QCOMPARE(m_form->_whitePointComboBox->currentIndex(), 1);
+        QCOMPARE(m_settings->getWhitePointType(), 1);
+        QVERIFY(boxes.requests().isEmpty());
+
+        m_form->_whitePointComboBox->setCurrentIndex(2);
+        FileAnswer display(ReferenceProfiles::srgbProfilePath());
+        m_page->onHandleWhitePointSelection(2);
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().text,
+                 QStringLiteral("Only printer profiles may be used for white point extraction."));
+        QCOMPARE(m_settings->getWhitePointType(), 1);
+        QTRY_COMPARE(display.asked, 2);
+    }
+
+    // With brighteners the white of the current and of a saved measurement both come from the
+    // corrected measurement; the page names that one condition 3.
+    void brightenerCorrectedPaperWhites()
+    {
+        const WorkflowTypeScope obcWorkflow(eWorkflowType::PrinterProfileOBC);
+        WorkFlow::switchTo(eWorkflowType::PrinterProfileOBC);
+        m_settings->setColorSpace(1);
+        m_chart->setColorSpace(1);
+        m_chart->setCorePatches(brightenedprint::gridPatches());
+        TestChartWrapper wrapper;
+        QVERIFY(wrapper.generateOBCGrayValues(*m_chart, m_obc));
+        m_obc.setN8Index(9);
+        m_obc.setN65Index(9);
+        m_obc.setN5Index(9);
+        m_obc.setN35Index(9);
+        os::RecordingMessageBoxAnswerer boxes;
+        m_page->onHandleWhitePointSelection(0);
+        QCOMPARE(m_settings->getWhitePointType(), 0);
+        const LabColorValue current = m_settings->getWhitePoint();
+        QVERIFY2(current.L() > 90, qPrintable(QString::number(current.L())));
+
+        const QString saved = m_home.filePath("brightened.mxf");
+        // Saved as the measuring step saves a chart.
+        std::unique_ptr<Cxf3MeasurementFile> file(createMeasurementFile(saved, false, 3));
+        auto* writer = dynamic_cast<Cxf3MeasurementFile1_1*>(file.get());
+        QVERIFY(writer && writer->saveAndWrite(*m_chart, {}));
+        FileAnswer answer(saved);
+        m_page->onHandleWhitePointSelection(3);
+        QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        QCOMPARE(m_settings->getWhitePointType(), 3);
+        QCOMPARE(m_model->getWhitePointMeasurementCondition(), 3);
+        QVERIFY(qAbs(m_settings->getWhitePoint().L() - current.L()) < 1e-6);
+        QVERIFY(qAbs(m_settings->getWhitePoint().b() - current.b()) < 1e-6);
+        QCOMPARE(int(m_form->_illuminationWidget->selection()), 3);
+        m_page->onUpdateWhitePointValues();
+        QVERIFY(boxes.requests().isEmpty());
+        QCOMPARE(m_form->_Llabel->text(), QStringLiteral("%1").arg(current.L(), 8, 'f', 2));
     }
 
     void previewRendersEveryViewAndMaximumBlackShowsMoreK()
