@@ -1,6 +1,6 @@
 // Runs the program's start-up with options from the command line, for the program tests and for the
 // landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
-// window, "--screenshot FILE" saves the screen, "--quit MS" closes the window after MS milliseconds
+// window, "--screenshot FILE" saves the screen where the window lies, "--quit MS" closes the window after MS milliseconds
 // and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception once the
 // window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP" then
 // goes to that step; "--paths" prints where the settings store, the workspace and the logs are, as
@@ -65,9 +65,11 @@ int main(int argc, char** argv)
         if (quitAfter <= 0)
             return;
         QTimer::singleShot(quitAfter, &window, [&window, screenshot] {
-            if (!screenshot.isEmpty())
-                QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
             const QRect frame = window.geometry();
+            if (!screenshot.isEmpty())
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(screenshot);
             window.close();
             std::printf("geometry %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height());
             std::fflush(stdout);
