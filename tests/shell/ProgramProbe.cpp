@@ -1,9 +1,9 @@
 // Runs the program's start-up with options from the command line, for the program tests and for the
 // landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
-// window, "--screenshot FILE" saves the screen where the window lies, "--quit MS" closes the window after MS milliseconds
-// and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception once the
-// window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP" then
-// goes to that step; "--paths" prints where the settings store, the workspace and the logs are, as
+// window, "--screenshot FILE" saves the screen where the window lies, "--quit MS" closes the window after MS
+// milliseconds and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception
+// once the window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP"
+// then goes to that step; "--paths" prints where the settings store, the workspace and the logs are, as
 // "settings PATH", "workspace PATH" and "log PATH" (the main log), once the window is shown.
 #include "assets/FileUtilities.h"
 #include "base/Exception.h"

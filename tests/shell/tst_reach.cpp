@@ -297,6 +297,8 @@ void TestReach::initTestCase()
 {
     m_product = Customization::chosenProduct();
     QCOMPARE(m_window->windowTitle(), Customization::instance()->applicationName());
+    // The base product shows the asset pane, whose wiring the edition never makes.
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
 }
 
 QStackedWidget* TestReach::leftStack() const
