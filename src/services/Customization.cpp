@@ -2,6 +2,7 @@
 
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "services/BaseProductCustomization.h"
 #include "services/DeviceIdentifiers.h"
 #include "services/DeviceSettings.h"
 #include "services/PalvixSettings.h"
@@ -17,6 +18,7 @@
 namespace {
 
 Customization* s_instance = nullptr;
+Customization::Product s_product = Customization::Product::Edition;
 
 std::function<DeviceMatrixSelector*()>& deviceMatrixSelectorMaker()
 {
@@ -39,9 +41,27 @@ const QString kWebSite = QStringLiteral("https://www.corvane.com");
 Customization* Customization::instance()
 {
     if (!s_instance) {
-        s_instance = new TintorraCustomization();
+        if (s_product == Product::Base) {
+            s_instance = new BaseProductCustomization();
+        } else {
+            s_instance = new TintorraCustomization();
+        }
     }
     return s_instance;
+}
+
+bool Customization::chooseProduct(Product product)
+{
+    if (s_instance) {
+        return false;
+    }
+    s_product = product;
+    return true;
+}
+
+Customization::Product Customization::chosenProduct()
+{
+    return s_product;
 }
 
 void Customization::setInstance(Customization* customization)

@@ -25,8 +25,19 @@ class Customization : public QObject
 {
     Q_OBJECT
 public:
-    // The process-wide object, made on first use as the edition subclass.
+    // The products the program runs as: this edition (the default), or the base product whose
+    // answers this class holds.
+    enum class Product
+    {
+        Edition,
+        Base
+    };
+    // The process-wide object, made on first use as the chosen product.
     static Customization* instance();
+    // Chooses the product the first `instance` call makes; false, and nothing changed, once the
+    // object exists.
+    static bool chooseProduct(Product product);
+    static Product chosenProduct();
     // Puts another edition in place of the process-wide object (tests switch editions on with a
     // subclass); the caller keeps it.
     static void setInstance(Customization* customization);

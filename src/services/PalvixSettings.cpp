@@ -1,6 +1,7 @@
 #include "services/PalvixSettings.h"
 
 #include "os/KnownFolders.h"
+#include "services/Customization.h"
 #include "services/SettingsSaveCheck.h"
 #include "services/WorkflowState.h"
 
@@ -169,7 +170,8 @@ QString PalvixSettings::saveImagePath() const
     const QString desktop = os::KnownFolders::desktopPath();
     const QString folder =
         !desktop.isEmpty() && QDir(desktop).exists() ? desktop + QLatin1Char('/') : QString();
-    return value(QStringLiteral("Save Image Path"), folder + QStringLiteral("Tintorra TIFFs")).toString();
+    const QString named = Customization::instance()->applicationName() + QStringLiteral(" TIFFs");
+    return value(QStringLiteral("Save Image Path"), folder + named).toString();
 }
 
 void PalvixSettings::setSaveImagePath(const QString& path)

@@ -77,7 +77,7 @@ public:
     QString updateServer() const;
     QString scannerTargetPath(const QString& defaultPath) const;
     void setScannerTargetPath(const QString& path);
-    // The stored folder, else the desktop's "Tintorra TIFFs" folder.
+    // The stored folder, else the desktop's folder named after the product ("Tintorra TIFFs").
     QString saveImagePath() const;
     void setSaveImagePath(const QString& path);
 

@@ -264,9 +264,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"LightingParametersView", SIGNAL(sgUpdateWhitePointValues()), "PrinterProfileSettingsView",
          SLOT(onUpdateWhitePointValues())},
         // Settings, lighting files and profiles chosen in the asset tree load into their pages.
-        {"assetView", SIGNAL(sgLoadInProfileSettingsPage(QString)), "PrinterProfileSettingsView",
+        {"assetTree", SIGNAL(sgLoadInProfileSettingsPage(QString)), "PrinterProfileSettingsView",
          SLOT(onLoadInProfileSettingsPage(QString))},
-        {"assetView", SIGNAL(sgLoadInLightingParametersPage(QString)), "LightingParametersView",
+        {"assetTree", SIGNAL(sgLoadInLightingParametersPage(QString)), "LightingParametersView",
          SLOT(onLoadInLightingParametersPage(QString))},
         // The patch-set models follow the chart as the chart and measuring pages change or load it.
         {"MeasurementModel", SIGNAL(sgTestChartInfoUpdated()), "PatchSetModel",

@@ -38,6 +38,7 @@
 #include "services/CrossLibraryLinker.h"
 #include "services/Customization.h"
 #include "services/PathRegistry.h"
+#include "services/ProductChoice.h"
 #include "services/WorkflowSettings.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/MainFrame.h"
@@ -225,6 +226,16 @@ bool Program::processorSupported()
 
 int Program::run(int& argc, char** argv, const Options& options)
 {
+    // The product is chosen before the application object exists: its single-instance lock, like its
+    // settings store and workspace, is the chosen product's own.
+    const ProductChoice::Outcome choice = ProductChoice::forThisStart(argc, argv);
+    if (!choice.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", choice.error.toLocal8Bit().constData());
+        return 1;
+    }
+    if (!choice.notice.isEmpty())
+        std::fprintf(stderr, "%s\n", choice.notice.toLocal8Bit().constData());
+    Customization::chooseProduct(choice.product);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     PowerAwareApplication app(argc, argv);
     if (app.isRunning())

@@ -20,7 +20,8 @@ public:
     };
 
     // The process exit code: 0 after a run, when another instance runs or when the processor is not
-    // supported; -1 when the style sheet cannot be read; 2 when an exception ended the run.
+    // supported; 1 when the command line names an unknown product (see ProductChoice); -1 when the
+    // style sheet cannot be read; 2 when an exception ended the run.
     static int run(int& argc, char** argv, const Options& options = Options());
 
     // The locale whose translations are loaded for the system locale `systemName`: Chinese locales

@@ -1,6 +1,7 @@
 #include "shell/SingleInstanceGuard.h"
 
 #include "os/KnownFolders.h"
+#include "services/Customization.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -59,7 +60,9 @@ SingleInstanceGuard::~SingleInstanceGuard() = default;
 QString SingleInstanceGuard::defaultKey()
 {
     const QByteArray path = QCoreApplication::applicationFilePath().toUtf8();
-    return QStringLiteral("tintorra-") +
+    const QString product =
+        Customization::chosenProduct() == Customization::Product::Base ? QStringLiteral("base-") : QString();
+    return QStringLiteral("tintorra-") + product +
            QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
 }
 

@@ -26,8 +26,9 @@ public:
     ~SingleInstanceGuard() override;
 
     bool isPrimary() const { return m_primary; }
-    // The key of this installation: the program's own path, so that two launches of one installation
-    // meet and different installations do not.
+    // The key of this installation and product: the program's own path, so that two launches of one
+    // installation meet and different installations do not, and the product chosen at start, so that
+    // the edition and the base product keep apart as their settings and workspaces do.
     static QString defaultKey();
 
 signals:

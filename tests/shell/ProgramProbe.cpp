@@ -1,10 +1,15 @@
 // Runs the program's start-up with options from the command line, for the program tests and for the
 // landing page picture: "--style RESOURCE" replaces the style sheet, "--size WxH" resizes the shown
-// window, "--screenshot FILE" saves the screen, "--quit MS" closes the window after MS milliseconds
-// and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception once the
-// window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP" then
-// goes to that step.
+// window, "--screenshot FILE" saves the screen where the window lies, "--quit MS" closes the window after MS
+// milliseconds and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception
+// once the window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP"
+// then goes to that step; "--paths" prints where the settings store, the workspace and the logs are, as
+// "settings PATH", "workspace PATH" and "log PATH" (the main log), once the window is shown.
+#include "assets/FileUtilities.h"
 #include "base/Exception.h"
+#include "logging/Logger.h"
+#include "os/SettingsStore.h"
+#include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
 
@@ -36,11 +41,20 @@ int main(int argc, char** argv)
     const int workflow = argument(argc, argv, "--workflow").toInt();
     const int step = argument(argc, argv, "--step").toInt();
     bool fail = false;
-    for (int i = 1; i < argc; ++i)
+    bool paths = false;
+    for (int i = 1; i < argc; ++i) {
         fail = fail || qstrcmp(argv[i], "--fail") == 0;
+        paths = paths || qstrcmp(argv[i], "--paths") == 0;
+    }
     options.onShown = [=](MainFrame& window) {
         if (fail)
             throw Exception(QStringLiteral("The probe failed on purpose."));
+        if (paths) {
+            std::printf("settings %s\nworkspace %s\nlog %s\n", qPrintable(os::SettingsStore::filePath()),
+                        qPrintable(FileUtilities::instance()->workspaceRootPath()),
+                        qPrintable(loggerForFile(Customization::mainLogFileName())->filePath()));
+            std::fflush(stdout);
+        }
         if (!size.isEmpty())
             window.resize(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
         if (workflow > 0)
@@ -51,9 +65,11 @@ int main(int argc, char** argv)
         if (quitAfter <= 0)
             return;
         QTimer::singleShot(quitAfter, &window, [&window, screenshot] {
-            if (!screenshot.isEmpty())
-                QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
             const QRect frame = window.geometry();
+            if (!screenshot.isEmpty())
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(screenshot);
             window.close();
             std::printf("geometry %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height());
             std::fflush(stdout);

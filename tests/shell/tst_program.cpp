@@ -1,6 +1,8 @@
 // The program as a process: it starts and writes its five log files, a second launch ends at once with
 // exit code 0, an unreadable style sheet ends the start with -1, and the window comes back where it was
-// closed. Every process runs with its own home, data, configuration and runtime folders.
+// closed; the product chosen at start (command line or stored key) keeps its settings, workspace, logs
+// and single instance apart from the other's. Every process runs with its own home, data,
+// configuration and runtime folders.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,12 +20,20 @@ private slots:
     void geometryIsRestored();
     void exceptionEndsWithTwoAndOneLogLine();
     void germanLocaleLoadsProductTranslation();
+    void productKeepsItsOwnState_data();
+    void productKeepsItsOwnState();
+    void unknownProductOnTheCommandLineDoesNotStart_data();
+    void unknownProductOnTheCommandLineDoesNotStart();
+    void bothProductsRunSideBySide();
 
 private:
     void stopProcesses();
     QProcess* start(const QString& program, const QStringList& arguments, const QString& locale = "C");
     QString logFolder() const { return m_home->path() + "/data/Corvane/Tintorra/Logger/"; }
     static QRect geometryOf(const QByteArray& output);
+    // The "settings", "workspace" and "log" lines of the probe's "--paths".
+    static QMap<QString, QString> pathsOf(const QByteArray& output);
+    void storeProduct(const QString& word) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
     QList<QProcess*> m_processes;
@@ -152,6 +162,97 @@ void TestProgram::germanLocaleLoadsProductTranslation()
     QVERIFY2(!output.contains("Could not load localization file"), output.constData());
     QVERIFY(output.contains("Could not load Qt Base localization file"));
     QVERIFY(output.contains("/Translations/qtbase_de_DE'."));
+}
+
+QMap<QString, QString> TestProgram::pathsOf(const QByteArray& output)
+{
+    QMap<QString, QString> paths;
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromLocal8Bit(line.trimmed());
+        const QString key = text.section(' ', 0, 0);
+        if (key == "settings" || key == "workspace" || key == "log")
+            paths.insert(key, text.section(' ', 1));
+    }
+    return paths;
+}
+
+// The key as the user writes it into the edition's settings store.
+void TestProgram::storeProduct(const QString& word) const
+{
+    QDir().mkpath(m_home->path() + "/config/Corvane");
+    QFile store(m_home->path() + "/config/Corvane/Tintorra.conf");
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    QVERIFY(store.write(QStringLiteral("[Start]\nProduct=%1\n").arg(word).toUtf8()) > 0);
+}
+
+void TestProgram::productKeepsItsOwnState_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default") << QStringList() << QString() << "Tintorra";
+    QTest::newRow("--product base") << QStringList{"--product", "base"} << QString() << "Palvix";
+    QTest::newRow("--product=base") << QStringList{"--product=base"} << QString() << "Palvix";
+    QTest::newRow("--product tintorra") << QStringList{"--product", "tintorra"} << QString() << "Tintorra";
+    QTest::newRow("stored base") << QStringList() << "base"
+                                 << "Palvix";
+    QTest::newRow("command line over stored") << QStringList{"--product", "tintorra"} << "base"
+                                              << "Tintorra";
+    QTest::newRow("stored unknown") << QStringList() << "deluxe"
+                                    << "Tintorra";
+}
+
+// Each product's settings store, workspace and logs are its own: nothing one writes is read by the
+// other.
+void TestProgram::productKeepsItsOwnState()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, stored);
+    QFETCH(QString, name);
+    if (!stored.isEmpty())
+        storeProduct(stored);
+    QProcess* probe = start(TINTORRA_PROGRAM_PROBE, arguments + QStringList{"--paths", "--quit", "300"});
+    QVERIFY(probe->waitForFinished(30000));
+    QCOMPARE(probe->exitCode(), 0);
+    const QMap<QString, QString> paths = pathsOf(probe->readAllStandardOutput());
+    QCOMPARE(paths.value("settings"), m_home->path() + "/config/Corvane/" + name + ".conf");
+    QCOMPARE(paths.value("workspace"), m_home->path() + "/data/Corvane/" + name + "/Workspace/");
+    QCOMPARE(paths.value("log"), m_home->path() + "/data/Corvane/" + name + "/Logger/" + name + "Logger.txt");
+    const QByteArray errors = probe->readAllStandardError();
+    QCOMPARE(errors.contains("The setting Start/Product names the unknown product \"deluxe\""),
+             stored == "deluxe");
+}
+
+void TestProgram::unknownProductOnTheCommandLineDoesNotStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown") << QStringList{"--product", "deluxe"}
+                             << "Unknown product \"deluxe\" after --product: use base or tintorra.";
+    QTest::newRow("missing") << QStringList{"--product"} << "--product needs a product: base or tintorra.";
+}
+
+void TestProgram::unknownProductOnTheCommandLineDoesNotStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QProcess* probe = start(TINTORRA_PROGRAM_PROBE, arguments + QStringList{"--quit", "300"});
+    QVERIFY(probe->waitForFinished(30000));
+    QCOMPARE(probe->exitCode(), 1);
+    QVERIFY(probe->readAllStandardError().contains(message.toUtf8()));
+    QVERIFY(!QDir(m_home->path() + "/data/Corvane").exists());
+}
+
+// A start of the base product while the edition runs is not taken for a second launch of the edition.
+void TestProgram::bothProductsRunSideBySide()
+{
+    QProcess* edition = start(TINTORRA_PROGRAM, {});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), 20000);
+    QProcess* base = start(TINTORRA_PROGRAM, {"--product", "base"});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile::exists(m_home->path() + "/data/Corvane/Palvix/Logger/PalvixMeasurementLogger.txt"), 20000);
+    QVERIFY(base->state() == QProcess::Running);
+    QVERIFY(edition->state() == QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -7,7 +7,8 @@ class PrinterListUtil;
 
 // The basic printer-profiling workflow's one chart page: the printer (which decides an RGB or a CMYK
 // chart), the paper and a chart size of three, over the advanced chart page's preview, printing and
-// instrument following. This product, a simple edition, builds it but never shows it.
+// instrument following. The base product's basic selector opens it; this edition has no basic printer
+// workflow.
 class EasyModePrinterSelectView : public TestChartView
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "display/uniformity/steps/UniformityPages.h"
 #include "display/workflow/DisplayModelFactory.h"
 #include "engine/TestChartWrapper.h"
+#include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/chartpages/TestChartView.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
@@ -267,6 +268,26 @@ PageRegistry::Maker testChartPage()
     };
 }
 
+// The basic printer workflow's printer choice, over a patch-set model of its own on the shared chart
+// definition and the shared chart model the measuring page reads.
+PageRegistry::Maker easyModePrinterSelectPage()
+{
+    return [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        auto* chart =
+            models ? qobject_cast<TestChartInfo*>(models->record(ModelFactory::Record::ChartDefinition))
+                   : nullptr;
+        TavikChartPageSet* charts = TavikChartPageSet::instance();
+        if (!chart || !charts || !charts->chartModel())
+            return new UnavailablePage(QCoreApplication::translate("MainFrame", "Printer"), parent);
+        auto* patchSets = new PatchSetModel(qobject_cast<TestChartWrapper*>(models->chartWrapper()),
+                                            qobject_cast<CxfWrapper*>(models->cxfWrapper()), chart);
+        patchSets->setObjectName(QStringLiteral("EasyModePatchSetModel"));
+        auto* page = new EasyModePrinterSelectView(patchSets, charts->chartModel(), parent);
+        patchSets->setParent(page);
+        return page;
+    };
+}
+
 } // namespace
 
 // The pages of every step. A subsystem that brings its page replaces the missing maker of its entries
@@ -280,7 +301,8 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
     const Actions loadAndLabel{false, true, true};
     return {
         {S::Referix, QT_TRANSLATE_NOOP("MainFrame", "Referix Proof"), true, none, referixProofPage()},
-        {S::EasyModePrinterSelect, QT_TRANSLATE_NOOP("MainFrame", "Printer"), true, none, nullptr},
+        {S::EasyModePrinterSelect, QT_TRANSLATE_NOOP("MainFrame", "Printer"), true, none,
+         easyModePrinterSelectPage()},
         {S::PatchSet, QT_TRANSLATE_NOOP("MainFrame", "Patch Set"), false, {}, patchSetPage()},
         {S::TestChart, QT_TRANSLATE_NOOP("MainFrame", "Test Chart"), false, {}, testChartPage()},
         {S::Measurement,

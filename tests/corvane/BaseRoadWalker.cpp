@@ -1,0 +1,358 @@
+// Walks a road of the base product as its user does, with the simulated operator following the
+// program's instructions: the program starts with "--product base" and its panel of simulated
+// instruments beside the main window, and from then on only the program's own widgets are clicked.
+// "displayqa": the basic display profiling measured with the dial and installed, then the advanced
+// selector's display Quality: the display picked on the reference page, the QA patches measured on
+// the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
+// not walked; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+#include "SimulatedInstruments.h"
+#include "analysis/DataAnalysisView.h"
+#include "display/measurement/MultipleDisplaySelectorWidget.h"
+#include "os/DisplayProfiles.h"
+#include "services/Customization.h"
+#include "shell/MainFrame.h"
+#include "shell/Program.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Generous: on a loaded machine a page may take a while to settle.
+constexpr int stepTimeoutMs = 60000;
+constexpr int measuringTimeoutMs = 180000;
+
+int failures = 0;
+QString pictures;
+
+QWidget* topLevel(const char* className)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    return nullptr;
+}
+
+void picture(const QString& name, QWidget* window = nullptr)
+{
+    if (pictures.isEmpty())
+        return;
+    const QRect area = window ? window->frameGeometry() : QRect();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    (window ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : screen->grabWindow(0))
+        .save(QDir(pictures).filePath(name));
+}
+
+bool fail(const QString& what)
+{
+    picture(QStringLiteral("failed.png"));
+    if (QWidget* panel = topLevel("InstrumentPanel"))
+        if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
+            std::printf("%s\n", qPrintable(log->toPlainText()));
+    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/Palvix/Logger"));
+    for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile text(file.filePath());
+        if (text.open(QIODevice::ReadOnly))
+            std::printf("--- %s\n%s\n", qPrintable(file.fileName()),
+                        qPrintable(QString::fromUtf8(text.readAll().right(3000))));
+    }
+    std::printf("FAIL: %s\n", qPrintable(what));
+    std::fflush(stdout);
+    ++failures;
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QPushButton* button(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    QPushButton* found = nullptr;
+    for (QPushButton* candidate : root->findChildren<QPushButton*>(name))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return found;
+}
+
+bool click(QAbstractButton* target, const QString& what)
+{
+    if (!waitFor([target] { return target && target->isVisible() && target->isEnabled(); }, stepTimeoutMs))
+        return fail(what + QStringLiteral(" cannot be clicked") +
+                    (target ? QStringLiteral(" (visible %1, enabled %2)")
+                                  .arg(target->isVisible())
+                                  .arg(target->isEnabled())
+                            : QStringLiteral(" (missing)")));
+    QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}
+
+// A button of the window by name, the radio buttons of the mode switch among them.
+bool clickNamed(MainFrame& window, const char* name, const QString& what)
+{
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* candidate : window.findChildren<QAbstractButton*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return click(found, what);
+}
+
+bool stepDone(MainFrame& window, eWorkflowStep step)
+{
+    for (WorkflowButton* button : window.workflowView()->stepList())
+        if (button->workflowStep() == step)
+            return button->isGreen();
+    return false;
+}
+
+bool next(MainFrame& window)
+{
+    return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
+}
+
+// The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QAbstractButton* answer = box->button(QMessageBox::Cancel);
+            if (!answer)
+                answer = box->button(QMessageBox::No);
+            if (!answer)
+                answer = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+            if (answer)
+                answer->click();
+        });
+        m_timer.start(300);
+    }
+    QStringList captions() const { return m_captions; }
+
+private:
+    QTimer m_timer;
+    QStringList m_captions;
+};
+
+QString panelText(const char* name)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    QWidget* widget = panel ? panel->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    if (auto* log = qobject_cast<QPlainTextEdit*>(widget))
+        return log->toPlainText();
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        QStringList cells;
+        for (int column = 0; table->rowCount() > 0 && column < table->columnCount(); ++column)
+            cells << (table->item(0, column) ? table->item(0, column)->text() : QString());
+        return cells.join(QLatin1Char('|'));
+    }
+    return QString();
+}
+
+// The measuring window of a display run: its Next starts the patches, and the operator lays the
+// instrument on the screen.
+bool measureOnTheScreen(const QString& road)
+{
+    QWidget* indicator = nullptr;
+    if (!waitFor(
+            [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
+            stepTimeoutMs))
+        return fail(QStringLiteral("no measuring window"));
+    QTest::qWaitForWindowExposed(indicator);
+    QPushButton* go = nullptr;
+    for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
+        if (candidate->text().startsWith(QStringLiteral("Next")))
+            go = candidate;
+    if (!click(go, QStringLiteral("the measuring window's Next")))
+        return false;
+    if (!waitFor([] { return panelText("unitTable").contains(QStringLiteral("|on the display|XYZ")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the screen was not read"));
+    std::printf("%s road: the screen read (%s)\n", qPrintable(road), qPrintable(panelText("unitTable")));
+    return true;
+}
+
+// The basic selector's display profiling, as the display road of the edition walks it: the profile
+// the QA checks against is the base product's own.
+bool profileTheDisplay(MainFrame& window)
+{
+    if (!clickNamed(window, "_easyModeButton", QStringLiteral("Basic")) ||
+        !clickNamed(window, "_displayProfilingButton", QStringLiteral("Display Profiling")) || !next(window))
+        return false;
+    QWidget* page = window.currentPage();
+    QPushButton* start = button(page, QStringLiteral("btnStartMeasurement"));
+    QPushButton* calibrate = nullptr;
+    const auto calibrateOffered = [page, &calibrate] {
+        calibrate = nullptr;
+        for (QPushButton* candidate : page->findChildren<QPushButton*>())
+            if (candidate->text() == QObject::tr("Calibrate") && candidate->isVisible() &&
+                candidate->isEnabled())
+                calibrate = candidate;
+        return calibrate != nullptr;
+    };
+    if (!waitFor(calibrateOffered, stepTimeoutMs))
+        return fail(QStringLiteral("no Calibrate to click"));
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the instrument was not readied"));
+    // Without the monitor's own pre-calibration, which only the simulated monitor's controls follow.
+    auto* preCal = page->findChild<QCheckBox*>(QStringLiteral("preCalCheckBox"));
+    if (preCal && preCal->isChecked())
+        click(preCal, QStringLiteral("pre-calibration"));
+    if (!click(start, QStringLiteral("Start Measurement Process")) || !measureOnTheScreen("displayqa"))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayMeasurement); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the profiling run did not finish"));
+    if (!next(window))
+        return false;
+    const QString earlier = os::DisplayProfiles::profilePath(0);
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    if (!waitFor(
+            [&earlier] {
+                const QString installed = os::DisplayProfiles::profilePath(0);
+                return installed != earlier && QFileInfo(installed).isFile();
+            },
+            measuringTimeoutMs))
+        return fail(QStringLiteral("no profile was installed"));
+    std::printf("displayqa road: profiled, %s installed\n",
+                qPrintable(QFileInfo(os::DisplayProfiles::profilePath(0)).fileName()));
+    return true;
+}
+
+bool walkDisplayQARoad(MainFrame& window)
+{
+    if (!profileTheDisplay(window))
+        return false;
+    window.onHomeButtonClicked();
+    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
+        !clickNamed(window, "btnDisplayQA", QStringLiteral("the display section's Quality")))
+        return false;
+    // The reference page: the user picks the display the QA is for.
+    auto* displays = window.currentPage()->findChild<MultipleDisplaySelectorWidget*>();
+    if (!displays || displays->displayCount() < 1)
+        return fail(QStringLiteral("no display to pick on the reference page"));
+    if (!click(displays->displayButton(0), QStringLiteral("the first display")))
+        return false;
+    // Then the reference standard: the one the page offers first, and its first reference.
+    auto* standard = window.currentPage()->findChild<QComboBox*>(QStringLiteral("_standardComboBox"));
+    if (!standard || standard->count() == 0)
+        return fail(QStringLiteral("no reference standard to choose"));
+    emit standard->activated(standard->currentIndex());
+    // The page loads the standard's patches once the wait cursor shows, and takes the cursor back.
+    if (!waitFor([] { return QApplication::overrideCursor() == nullptr; }, stepTimeoutMs))
+        return fail(QStringLiteral("the reference standard did not load"));
+    auto* references = window.currentPage()->findChild<QComboBox*>(QStringLiteral("_referencesComboBox"));
+    std::printf("displayqa road: reference %s, %s\n", qPrintable(standard->currentText()),
+                qPrintable(references ? references->currentText() : QString()));
+    if (!next(window))
+        return false;
+    if (window.currentPageStep() != eWorkflowStep::DisplayQAMeasurement)
+        return fail(QStringLiteral("Next did not lead to the QA measurement (step %1)")
+                        .arg(WorkflowModel::stepName(window.currentPageStep())));
+    if (!click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
+               QStringLiteral("the QA measurement's Start")) ||
+        !measureOnTheScreen("displayqa"))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayQAMeasurement); },
+                 measuringTimeoutMs))
+        return fail(QStringLiteral("the QA run did not finish"));
+    if (!next(window))
+        return false;
+    auto* report = qobject_cast<DataAnalysisView*>(window.currentPage());
+    if (!report)
+        report = window.currentPage() ? window.currentPage()->findChild<DataAnalysisView*>() : nullptr;
+    if (!report || !waitFor([report] { return report->isAnalysed(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the report page shows no analysis (step %1)")
+                        .arg(WorkflowModel::stepName(window.currentPageStep())));
+    std::printf("displayqa road: the report compares the display with its reference (%s)\n",
+                qPrintable(window.currentTitle()));
+    QTest::qWait(500);
+    picture(QStringLiteral("base-display-qa-report.png"), &window);
+    return true;
+}
+
+void walk(MainFrame& window, const QString& road)
+{
+    BoxAnswerer answers;
+    const bool walked = road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
+                                                           : fail(QStringLiteral("unknown road ") + road);
+    if (!walked)
+        fail(road + QStringLiteral(" road"));
+    for (const QString& caption : answers.captions())
+        std::printf("box: %s\n", qPrintable(caption));
+    std::fflush(stdout);
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    pictures = qEnvironmentVariable("TINTORRA_ROAD_PICTURES");
+    const QString road = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("displayqa");
+    // A home of its own, so that a walk never touches the user's settings, profiles or instances.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
+    QDir().mkpath(home.filePath(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The program's own command line: the base product.
+    char program[] = "tintorra";
+    char option[] = "--product";
+    char product[] = "base";
+    char* arguments[] = {program, option, product, nullptr};
+    int count = 3;
+    Program::Options options;
+    options.onShown = [road](MainFrame& window) {
+        if (Customization::chosenProduct() != Customization::Product::Base)
+            fail(QStringLiteral("the program did not start as the base product"));
+        window.resize(1150, 755);
+        openSimulatedInstruments(window);
+        QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
+    };
+    const int code = Program::run(count, arguments, options);
+    return code != 0 ? code : (failures > 0 ? 1 : 0);
+}
