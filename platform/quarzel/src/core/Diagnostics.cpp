@@ -1,17 +1,31 @@
 #include "core/Diagnostics.h"
 
+#include "KcStatus.h"
+
 Q_LOGGING_CATEGORY(lcQuarzel, "quarzel")
 
 namespace quarzel::core {
 
 namespace {
 thread_local std::string lastError;
+
+// A lookup of a key, a colour group or a measurement that the document or map does not hold is an
+// answer the caller asked for, not a fault: it is noted at information level.
+bool isLookupMiss(int status)
+{
+    return status == PR_ID_NOT_FOUND || status == PR_COLORGROUP_ID_NOT_FOUND ||
+           status == PR_COLORSPEC_ID_NOT_FOUND;
 }
+} // namespace
 
 void reportRefusal(const char* call, int status, const char* text) noexcept
 {
     try {
         lastError = std::string(call) + ": " + text;
+        if (isLookupMiss(status)) {
+            qCInfo(lcQuarzel, "%s (status %d)", lastError.c_str(), status);
+            return;
+        }
         qCWarning(lcQuarzel, "%s (status %d)", lastError.c_str(), status);
     } catch (...) {
         // Out of memory while reporting: the status still reaches the caller.
