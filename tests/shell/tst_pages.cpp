@@ -2,7 +2,8 @@
 // its own start-up with the application style sheet, the window at its minimum and its default size.
 // A page fits the window without a scroll bar, no widget is cut off by its parent, every label can be
 // read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
-// key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
+// key has its page, and starting a workflow writes no ERROR line, no engine warning and makes no call that
+// reaches nothing.
 #include "assets/ListSelectionDialog.h"
 #include "display/measurement/DisplaySelector.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -114,8 +116,9 @@ QtMessageHandler s_previousHandler = nullptr;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // The engine's warnings carry its category in the text kept, so that a test can tell them apart.
     if (type == QtWarningMsg)
-        s_warnings << text;
+        s_warnings << (qstrcmp(context.category, "quarzel") == 0 ? QStringLiteral("quarzel: ") + text : text);
     if (s_previousHandler)
         s_previousHandler(type, context, text);
 }
@@ -183,6 +186,17 @@ QString describe(const QWidget* widget)
         .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text.left(40));
 }
 
+// The outermost hidden widget on the way from the window to a widget, for the message of a failure.
+QString hiddenAncestor(const QWidget* widget)
+{
+    QString hidden;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            hidden = describe(w);
+    }
+    return hidden;
+}
+
 // A label's text: plain text from rich text, without mnemonics.
 QString plainText(const QLabel* label)
 {
@@ -204,6 +218,8 @@ public:
 
 private slots:
     void initTestCase();
+    void aSingleClickOpensTheWorkflow_data();
+    void aSingleClickOpensTheWorkflow();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
     void workflowStartLogsNoError_data();
@@ -213,6 +229,9 @@ private slots:
     void printWithoutPrinterSaysSo();
     void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
+    void remoteCmykPrinterLogsNoRefusal();
+    void displaySideStepsHaveTheirHelpPages_data();
+    void displaySideStepsHaveTheirHelpPages();
 
 private:
     void openWorkflow(const QString& button);
@@ -286,6 +305,32 @@ QList<eWorkflowStep> TestPages::steps() const
             list << button->workflowStep();
     }
     return list;
+}
+
+void TestPages::aSingleClickOpensTheWorkflow_data()
+{
+    QTest::addColumn<QString>("workflow");
+    for (const char* workflow : kWorkflows)
+        QTest::newRow(workflow + 9) << QString::fromLatin1(workflow);
+}
+
+// The pointer comes onto a selector button and clicks it once, as a user does: the workflow opens.
+void TestPages::aSingleClickOpensTheWorkflow()
+{
+    QFETCH(QString, workflow);
+    m_window->onHomeButtonClicked();
+    QCoreApplication::processEvents();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    auto* button = m_window->findChild<QAbstractButton*>(workflow);
+    QVERIFY(button);
+    // The selector slides back in from the side.
+    QTRY_VERIFY2(button->isVisible(), qPrintable(hiddenAncestor(button)));
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    QTest::qWait(20);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
+    m_workflow.clear();
 }
 
 void TestPages::pageFitsAndReads_data()
@@ -469,7 +514,8 @@ void TestPages::workflowStartLogsNoError()
     for (const QString& warning : qAsConst(s_warnings)) {
         if (warning.contains(QLatin1String("QMetaObject::invokeMethod")) ||
             warning.contains(QLatin1String("No such slot")) ||
-            warning.contains(QLatin1String("No such signal")))
+            warning.contains(QLatin1String("No such signal")) ||
+            warning.startsWith(QLatin1String("quarzel: ")))
             fresh << warning;
     }
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
@@ -598,6 +644,70 @@ void TestPages::sessionSavesThePagesAndLoadsBack()
     QCoreApplication::processEvents();
     QCOMPARE(chart->text(), shownPages);
     dataSave->setChecked(false);
+}
+
+// Ticking Data Save Workflow adds the remote entries to the printer list and chooses one; choosing the
+// CMYK one then lays out and previews its chart, without a refusal of the engine or an ERROR line.
+void TestPages::remoteCmykPrinterLogsNoRefusal()
+{
+    QWidget* page = colourPrinterFirstPage();
+    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
+    auto* printers = page->findChild<QComboBox*>(QStringLiteral("cbPrinter"));
+    QVERIFY(dataSave && printers);
+    const QStringList before = errorLines();
+    s_warnings.clear();
+    dataSave->setChecked(true);
+    const QString entry = QStringLiteral("Remote Printer (CMYK)");
+    const int index = printers->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    printers->setCurrentIndex(index);
+    emit printers->activated(entry);
+    QCoreApplication::processEvents();
+    QStringList fresh = errorLines();
+    for (const QString& line : before)
+        fresh.removeOne(line);
+    for (const QString& warning : qAsConst(s_warnings)) {
+        if (warning.startsWith(QLatin1String("quarzel: ")))
+            fresh << warning;
+    }
+    dataSave->setChecked(false);
+    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+void TestPages::displaySideStepsHaveTheirHelpPages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<eWorkflowStep>("step");
+    // The display side's workflows behind the product's two selector entries: profiling with every step
+    // of its step bar, the quality checks and the uniformity check the measuring step leads to.
+    for (eWorkflowType type :
+         {eWorkflowType::DisplayProfile, eWorkflowType::ProjectorProfile, eWorkflowType::DisplayQA,
+          eWorkflowType::ProjectorQA, eWorkflowType::DisplayUniformity}) {
+        m_window->selectWorkflowType(type, ColorSpaceNone);
+        QCoreApplication::processEvents();
+        for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+            const QString name = QStringLiteral("%1 %2").arg(WorkflowModel::typeName(type),
+                                                             WorkflowModel::stepName(button->workflowStep()));
+            QTest::newRow(qPrintable(name)) << int(type) << button->workflowStep();
+        }
+    }
+    m_workflow.clear();
+}
+
+void TestPages::displaySideStepsHaveTheirHelpPages()
+{
+    QFETCH(int, type);
+    QFETCH(eWorkflowStep, step);
+    if (WorkflowModel::workflowType() != eWorkflowType(type)) {
+        m_window->selectWorkflowType(eWorkflowType(type), ColorSpaceNone);
+        QCoreApplication::processEvents();
+    }
+    openStep(step);
+    const QString topic = m_window->currentHelpTopic();
+    QVERIFY(!topic.isEmpty());
+    QVERIFY2(QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")),
+             qPrintable(topic));
+    m_workflow.clear();
 }
 
 // The program starts as it does for a user, in its own temporary home; the tests run once its main
