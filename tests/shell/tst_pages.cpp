@@ -4,9 +4,11 @@
 // read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
 // key has its page, and starting a workflow writes no ERROR line, no engine warning and makes no call that
 // reaches nothing.
+#include "InstrumentPanel.h"
 #include "assets/ListSelectionDialog.h"
 #include "display/measurement/DisplaySelector.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
@@ -42,6 +44,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -208,6 +211,62 @@ QString plainText(const QLabel* label)
     return label->text();
 }
 
+// The instruction window of the measuring sequence as the instruction pages of every instrument family
+// fill it: the title, the instruction, the manual-control steps and their check boxes.
+std::unique_ptr<QWidget> instructionWindow()
+{
+    auto window = std::make_unique<MonitorCalibrationIndicatorWindow>();
+    window->setTitle(QStringLiteral("Profile My Display"));
+    auto* instruction =
+        new QLabel(QStringLiteral("1. Please hang the device at the center of the display and press Next."));
+    instruction->setWordWrap(true);
+    window->addWidget(instruction);
+    auto* steps = new QWidget;
+    auto* column = new QVBoxLayout(steps);
+    auto* reset = new QLabel(QStringLiteral("2. Perform a factory reset on your display if possible."));
+    reset->setWordWrap(true);
+    auto* choose =
+        new QLabel(QStringLiteral("3. Choose the settings that are manually adjustable on your display:"));
+    choose->setWordWrap(true);
+    column->addWidget(reset);
+    column->addWidget(choose);
+    for (const char* control : {"Contrast", "RGB Controls", "Brightness"})
+        column->addWidget(new QCheckBox(QLatin1String(control)));
+    window->addWidget(steps);
+    return window;
+}
+
+// The labels and check boxes of a window of its own: each reads at 4.5 : 1 on the rendered pixels and,
+// unless it wraps, holds its whole text.
+QStringList windowFaults(QWidget* window)
+{
+    QStringList faults;
+    const QImage shot = window->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* box = qobject_cast<QCheckBox*>(widget);
+        if ((!label && !box) || !widget->isVisible() || (label && (label->pixmap() || label->movie())))
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+            continue;
+        const QString text = label ? plainText(label) : box->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect inner = label ? label->contentsRect() : widget->rect();
+        const QRect area(widget->mapTo(window, inner.topLeft()), inner.size());
+        const double ratio = textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
+        if (ratio < 4.5)
+            faults << describe(widget) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
+        const bool tooNarrow = label ? !label->wordWrap() && label->fontMetrics().horizontalAdvance(text) >
+                                                                 label->contentsRect().width()
+                                     : box->sizeHint().width() > box->width();
+        if (tooNarrow)
+            faults << describe(widget) + QStringLiteral(" is too narrow for its text");
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestPages : public QObject
@@ -230,6 +289,8 @@ private slots:
     void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
     void remoteCmykPrinterLogsNoRefusal();
+    void windowsBesideThePagesRead_data();
+    void windowsBesideThePagesRead();
     void displaySideStepsHaveTheirHelpPages_data();
     void displaySideStepsHaveTheirHelpPages();
 
@@ -672,6 +733,26 @@ void TestPages::remoteCmykPrinterLogsNoRefusal()
     }
     dataSave->setChecked(false);
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+void TestPages::windowsBesideThePagesRead_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("measuring instruction window") << QStringLiteral("instruction");
+    QTest::newRow("Simulated instruments") << QStringLiteral("panel");
+}
+
+// The windows that open beside the main window keep the page walk's rules under the program's style.
+void TestPages::windowsBesideThePagesRead()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> shown =
+        window == QLatin1String("panel") ? std::make_unique<InstrumentPanel>() : instructionWindow();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCoreApplication::processEvents();
+    const QStringList faults = windowFaults(shown.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 void TestPages::displaySideStepsHaveTheirHelpPages_data()
