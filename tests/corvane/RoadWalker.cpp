@@ -6,8 +6,9 @@
 // reads the screen. "printer": the colour-printer road's chart printed to a CMYK PostScript queue,
 // the printed chart under the instruments and its columns slid by the operator, the second chart
 // printed and read the same way, and the profile built into the hot folder. Prints what it saw
-// and ends non-zero when the road was not walked; with TINTORRA_ROAD_PICTURES set, keeps pictures
-// of the panel beside the measuring pages there.
+// and ends non-zero when the road was not walked or its log, caught through a message handler, holds an
+// ERROR line or a refusal of the engine; with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel
+// beside the measuring pages there.
 #include "SimulatedInstruments.h"
 #include "assets/StringsFactory.h"
 #include "devices/DeviceController.h"
@@ -49,6 +50,19 @@ constexpr int measuringTimeoutMs = 180000;
 
 int failures = 0;
 QString pictures;
+QStringList logFaults;
+QtMessageHandler previousHandler = nullptr;
+
+// The road's log as a user's terminal shows it. An engine refusal or an ERROR line is a fault; the
+// cases the engine expects (a lookup that finds nothing) are noted at information level and are none.
+void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const bool refusal = qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg;
+    if (refusal || text.contains(QLatin1String("ERROR ")))
+        logFaults << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
 
 void picture(const QString& name);
 
@@ -433,6 +447,9 @@ int main(int argc, char** argv)
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
+    previousHandler = qInstallMessageHandler(watchLog);
     const int code = Program::run(argc, argv, options);
-    return code != 0 ? code : (failures > 0 ? 1 : 0);
+    for (const QString& line : qAsConst(logFaults))
+        std::printf("FAIL: the log holds: %s\n", qPrintable(line));
+    return code != 0 ? code : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
 }

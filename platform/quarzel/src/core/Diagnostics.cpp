@@ -2,7 +2,8 @@
 
 #include "KcStatus.h"
 
-Q_LOGGING_CATEGORY(lcQuarzel, "quarzel")
+// Information lines (lookups that found nothing) show only when asked for, with the rule quarzel.info=true.
+Q_LOGGING_CATEGORY(lcQuarzel, "quarzel", QtWarningMsg)
 
 namespace quarzel::core {
 
