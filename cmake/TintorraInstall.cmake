@@ -37,6 +37,19 @@ install(TARGETS ${shipped_programs} ${shipped_libraries}
   RUNTIME DESTINATION ${TINTORRA_INSTALL_DIR}
   LIBRARY DESTINATION ${TINTORRA_INSTALL_DIR})
 
+# `tintorra_program` builds what the running program loads and nothing more: the programs and libraries
+# above, the device plug-ins, the reference profiles, the preview pictures, the help pages and the
+# translations, and the patch-map tool the simulated scenarios use. tools/run.sh builds only this;
+# the tests and benchmarks come with the full build.
+add_custom_target(tintorra_program)
+add_dependencies(tintorra_program ${shipped_programs} ${shipped_libraries})
+foreach(loaded Doravo Brisko reference_profiles preview_images tintorra_help_files tintorra_translations
+               mkpatchmap)
+  if(TARGET ${loaded})
+    add_dependencies(tintorra_program ${loaded})
+  endif()
+endforeach()
+
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Profiles ${CMAKE_BINARY_DIR}/bin/Translations ${CMAKE_BINARY_DIR}/bin/IT8
                   ${CMAKE_BINARY_DIR}/bin/preview-images
   DESTINATION ${TINTORRA_INSTALL_DIR} OPTIONAL)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds Tintorra and starts it.
+# Builds the program and what it loads (tools/test.sh builds the rest), then starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh
 source tools/configure.sh
 configure_once default
-cmake --build --preset default --parallel "$(nproc)"
+cmake --build --preset default --parallel "$(nproc)" --target tintorra_program
 
 program=build/bin/tintorra
 if [ ! -x "$program" ]; then

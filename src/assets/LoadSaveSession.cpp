@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 // Where the chart image path of each saved session is kept, so that loading
@@ -167,6 +168,13 @@ QString LoadSaveSession::sessionDisplayName(const QString& text)
         }
     }
     return name;
+}
+
+void LoadSaveSession::showSession(QLabel* label, const QString& path)
+{
+    const QString name = sessionDisplayName(path);
+    label->setText(name);
+    label->setToolTip(name == path ? QString() : path);
 }
 
 QString LoadSaveSession::chooseSessionPath(QWidget* parent, const QString& folder,

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QLabel;
+
 class QWidget;
 
 // Saves a printer workflow together with its test chart's pages as images,
@@ -32,6 +34,8 @@ public:
     static QStringList listSessions(const QString& prefix);
     static bool hasSessions(const QString& prefix);
     static QString sessionDisplayName(const QString& text);
+    // Shows a session on its page's label by its name, with the whole path as the label's tool tip.
+    static void showSession(QLabel* label, const QString& path);
 
     // The chosen chart image path, empty when the user cancelled or the session or its pages could not
     // be written.

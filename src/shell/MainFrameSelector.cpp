@@ -374,7 +374,7 @@ void MainFrame::showWorkflowSelector()
     int index = customization->startPageIndex();
     if (index < 0)
         index = WorkflowSettings::instance()->useEasyMode() ? BasicPage : WorkflowPage;
-    m_leftStack->setCurrentIndex(index);
+    m_leftStack->showPageNow(index);
     const eWorkflowStep step = WorkflowModel::workflowStep();
     if (step != eWorkflowStep::Unknown && step != eWorkflowStep::LandingsPage) {
         m_form->_assetView->clearSelection();

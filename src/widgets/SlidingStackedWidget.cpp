@@ -119,11 +119,23 @@ void SlidingStackedWidget::slideToWidget(QWidget* page, t_direction direction)
     connect(group, &QParallelAnimationGroup::finished, this, &SlidingStackedWidget::animationDoneSlot);
     m_now = now;
     m_next = next;
+    m_slide = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SlidingStackedWidget::showPageNow(int index)
+{
+    if (m_active && m_slide) {
+        // Stopping deletes the group without its finished signal: the slide's end is made here.
+        m_slide->stop();
+        animationDoneSlot();
+    }
+    setCurrentIndex(index);
 }
 
 void SlidingStackedWidget::animationDoneSlot()
 {
+    m_slide = nullptr;
     setCurrentIndex(m_next);
     widget(m_now)->hide();
     widget(m_now)->move(m_leavingPosition);

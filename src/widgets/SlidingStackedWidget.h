@@ -34,6 +34,9 @@ public:
     static t_direction directionHint(int now, int next, bool vertical);
 
     bool isSliding() const { return m_active; }
+    // Shows a page at once: a slide still under way ends first, so that it cannot bring its own page
+    // back over this one when it finishes.
+    void showPageNow(int index);
 
 public slots:
     void setSpeed(int speed);
@@ -61,4 +64,5 @@ private:
     bool m_wrap = false;
     QPoint m_leavingPosition;
     bool m_active = false;
+    class QParallelAnimationGroup* m_slide = nullptr;
 };

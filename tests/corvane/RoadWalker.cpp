@@ -3,7 +3,8 @@
 // the main window, and from then on only the program's own widgets and the panel's are clicked. The
 // printer roads are walked by PrinterRoads.cpp, the display and projector roads by RoadScreens.cpp and
 // the scanner road by RoadScanner.cpp. Prints what it saw and ends non-zero when the road was not
-// walked; with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel beside the measuring pages there.
+// walked or its log, caught through a message handler, holds an ERROR line or a refusal of the engine;
+// with TINTORRA_ROAD_PICTURES set, keeps pictures of the panel beside the measuring pages there.
 #include "PrinterRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
@@ -24,6 +25,20 @@
 namespace {
 
 using namespace road;
+
+QStringList logFaults;
+QtMessageHandler previousHandler = nullptr;
+
+// The road's log as a user's terminal shows it. An engine refusal or an ERROR line is a fault; the
+// cases the engine expects (a lookup that finds nothing) are noted at information level and are none.
+void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const bool refusal = qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg;
+    if (refusal || text.contains(QLatin1String("ERROR ")))
+        logFaults << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
 
 void walk(MainFrame& window, const QString& road)
 {
@@ -69,6 +84,10 @@ int main(int argc, char** argv)
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
+    previousHandler = qInstallMessageHandler(watchLog);
     const int code = Program::run(argc, argv, options);
-    return code != 0 ? code : (failures > 0 ? 1 : 0);
+    for (const QString& line : qAsConst(logFaults))
+        std::printf("FAIL: the log holds: %s
+", qPrintable(line));
+    return code != 0 ? code : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
 }

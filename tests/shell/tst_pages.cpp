@@ -2,10 +2,13 @@
 // its own start-up with the application style sheet, the window at its minimum and its default size.
 // A page fits the window without a scroll bar, no widget is cut off by its parent, every label can be
 // read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
-// key has its page, and starting a workflow writes no ERROR line and makes no call that reaches nothing.
+// key has its page, and starting a workflow writes no ERROR line, no engine warning and makes no call that
+// reaches nothing.
+#include "InstrumentPanel.h"
 #include "assets/ListSelectionDialog.h"
 #include "display/measurement/DisplaySelector.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/profile/DisplayIccProfileModel.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
@@ -24,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +44,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -114,8 +119,9 @@ QtMessageHandler s_previousHandler = nullptr;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // The engine's warnings carry its category in the text kept, so that a test can tell them apart.
     if (type == QtWarningMsg)
-        s_warnings << text;
+        s_warnings << (qstrcmp(context.category, "quarzel") == 0 ? QStringLiteral("quarzel: ") + text : text);
     if (s_previousHandler)
         s_previousHandler(type, context, text);
 }
@@ -183,6 +189,17 @@ QString describe(const QWidget* widget)
         .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text.left(40));
 }
 
+// The outermost hidden widget on the way from the window to a widget, for the message of a failure.
+QString hiddenAncestor(const QWidget* widget)
+{
+    QString hidden;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            hidden = describe(w);
+    }
+    return hidden;
+}
+
 // A label's text: plain text from rich text, without mnemonics.
 QString plainText(const QLabel* label)
 {
@@ -192,6 +209,62 @@ QString plainText(const QLabel* label)
         return document.toPlainText();
     }
     return label->text();
+}
+
+// The instruction window of the measuring sequence as the instruction pages of every instrument family
+// fill it: the title, the instruction, the manual-control steps and their check boxes.
+std::unique_ptr<QWidget> instructionWindow()
+{
+    auto window = std::make_unique<MonitorCalibrationIndicatorWindow>();
+    window->setTitle(QStringLiteral("Profile My Display"));
+    auto* instruction =
+        new QLabel(QStringLiteral("1. Please hang the device at the center of the display and press Next."));
+    instruction->setWordWrap(true);
+    window->addWidget(instruction);
+    auto* steps = new QWidget;
+    auto* column = new QVBoxLayout(steps);
+    auto* reset = new QLabel(QStringLiteral("2. Perform a factory reset on your display if possible."));
+    reset->setWordWrap(true);
+    auto* choose =
+        new QLabel(QStringLiteral("3. Choose the settings that are manually adjustable on your display:"));
+    choose->setWordWrap(true);
+    column->addWidget(reset);
+    column->addWidget(choose);
+    for (const char* control : {"Contrast", "RGB Controls", "Brightness"})
+        column->addWidget(new QCheckBox(QLatin1String(control)));
+    window->addWidget(steps);
+    return window;
+}
+
+// The labels and check boxes of a window of its own: each reads at 4.5 : 1 on the rendered pixels and,
+// unless it wraps, holds its whole text.
+QStringList windowFaults(QWidget* window)
+{
+    QStringList faults;
+    const QImage shot = window->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* box = qobject_cast<QCheckBox*>(widget);
+        if ((!label && !box) || !widget->isVisible() || (label && (label->pixmap() || label->movie())))
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+            continue;
+        const QString text = label ? plainText(label) : box->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect inner = label ? label->contentsRect() : widget->rect();
+        const QRect area(widget->mapTo(window, inner.topLeft()), inner.size());
+        const double ratio = textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
+        if (ratio < 4.5)
+            faults << describe(widget) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
+        const bool tooNarrow = label ? !label->wordWrap() && label->fontMetrics().horizontalAdvance(text) >
+                                                                 label->contentsRect().width()
+                                     : box->sizeHint().width() > box->width();
+        if (tooNarrow)
+            faults << describe(widget) + QStringLiteral(" is too narrow for its text");
+    }
+    return faults;
 }
 
 } // namespace
@@ -204,6 +277,8 @@ public:
 
 private slots:
     void initTestCase();
+    void aSingleClickOpensTheWorkflow_data();
+    void aSingleClickOpensTheWorkflow();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
     void workflowStartLogsNoError_data();
@@ -213,6 +288,11 @@ private slots:
     void printWithoutPrinterSaysSo();
     void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
+    void remoteCmykPrinterLogsNoRefusal();
+    void windowsBesideThePagesRead_data();
+    void windowsBesideThePagesRead();
+    void displaySideStepsHaveTheirHelpPages_data();
+    void displaySideStepsHaveTheirHelpPages();
 
 private:
     void openWorkflow(const QString& button);
@@ -286,6 +366,32 @@ QList<eWorkflowStep> TestPages::steps() const
             list << button->workflowStep();
     }
     return list;
+}
+
+void TestPages::aSingleClickOpensTheWorkflow_data()
+{
+    QTest::addColumn<QString>("workflow");
+    for (const char* workflow : kWorkflows)
+        QTest::newRow(workflow + 9) << QString::fromLatin1(workflow);
+}
+
+// The pointer comes onto a selector button and clicks it once, as a user does: the workflow opens.
+void TestPages::aSingleClickOpensTheWorkflow()
+{
+    QFETCH(QString, workflow);
+    m_window->onHomeButtonClicked();
+    QCoreApplication::processEvents();
+    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
+    auto* button = m_window->findChild<QAbstractButton*>(workflow);
+    QVERIFY(button);
+    // The selector slides back in from the side.
+    QTRY_VERIFY2(button->isVisible(), qPrintable(hiddenAncestor(button)));
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    QTest::qWait(20);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
+    m_workflow.clear();
 }
 
 void TestPages::pageFitsAndReads_data()
@@ -469,7 +575,8 @@ void TestPages::workflowStartLogsNoError()
     for (const QString& warning : qAsConst(s_warnings)) {
         if (warning.contains(QLatin1String("QMetaObject::invokeMethod")) ||
             warning.contains(QLatin1String("No such slot")) ||
-            warning.contains(QLatin1String("No such signal")))
+            warning.contains(QLatin1String("No such signal")) ||
+            warning.startsWith(QLatin1String("quarzel: ")))
             fresh << warning;
     }
     QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
@@ -598,6 +705,90 @@ void TestPages::sessionSavesThePagesAndLoadsBack()
     QCoreApplication::processEvents();
     QCOMPARE(chart->text(), shownPages);
     dataSave->setChecked(false);
+}
+
+// Ticking Data Save Workflow adds the remote entries to the printer list and chooses one; choosing the
+// CMYK one then lays out and previews its chart, without a refusal of the engine or an ERROR line.
+void TestPages::remoteCmykPrinterLogsNoRefusal()
+{
+    QWidget* page = colourPrinterFirstPage();
+    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
+    auto* printers = page->findChild<QComboBox*>(QStringLiteral("cbPrinter"));
+    QVERIFY(dataSave && printers);
+    const QStringList before = errorLines();
+    s_warnings.clear();
+    dataSave->setChecked(true);
+    const QString entry = QStringLiteral("Remote Printer (CMYK)");
+    const int index = printers->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    printers->setCurrentIndex(index);
+    emit printers->activated(entry);
+    QCoreApplication::processEvents();
+    QStringList fresh = errorLines();
+    for (const QString& line : before)
+        fresh.removeOne(line);
+    for (const QString& warning : qAsConst(s_warnings)) {
+        if (warning.startsWith(QLatin1String("quarzel: ")))
+            fresh << warning;
+    }
+    dataSave->setChecked(false);
+    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
+}
+
+void TestPages::windowsBesideThePagesRead_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("measuring instruction window") << QStringLiteral("instruction");
+    QTest::newRow("Simulated instruments") << QStringLiteral("panel");
+}
+
+// The windows that open beside the main window keep the page walk's rules under the program's style.
+void TestPages::windowsBesideThePagesRead()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> shown =
+        window == QLatin1String("panel") ? std::make_unique<InstrumentPanel>() : instructionWindow();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCoreApplication::processEvents();
+    const QStringList faults = windowFaults(shown.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPages::displaySideStepsHaveTheirHelpPages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<eWorkflowStep>("step");
+    // The display side's workflows behind the product's two selector entries: profiling with every step
+    // of its step bar, the quality checks and the uniformity check the measuring step leads to.
+    for (eWorkflowType type :
+         {eWorkflowType::DisplayProfile, eWorkflowType::ProjectorProfile, eWorkflowType::DisplayQA,
+          eWorkflowType::ProjectorQA, eWorkflowType::DisplayUniformity}) {
+        m_window->selectWorkflowType(type, ColorSpaceNone);
+        QCoreApplication::processEvents();
+        for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+            const QString name = QStringLiteral("%1 %2").arg(WorkflowModel::typeName(type),
+                                                             WorkflowModel::stepName(button->workflowStep()));
+            QTest::newRow(qPrintable(name)) << int(type) << button->workflowStep();
+        }
+    }
+    m_workflow.clear();
+}
+
+void TestPages::displaySideStepsHaveTheirHelpPages()
+{
+    QFETCH(int, type);
+    QFETCH(eWorkflowStep, step);
+    if (WorkflowModel::workflowType() != eWorkflowType(type)) {
+        m_window->selectWorkflowType(eWorkflowType(type), ColorSpaceNone);
+        QCoreApplication::processEvents();
+    }
+    openStep(step);
+    const QString topic = m_window->currentHelpTopic();
+    QVERIFY(!topic.isEmpty());
+    QVERIFY2(QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")),
+             qPrintable(topic));
+    m_workflow.clear();
 }
 
 // The program starts as it does for a user, in its own temporary home; the tests run once its main

@@ -255,6 +255,7 @@ void DisplayInstructionPageView::showControlSteps()
 {
     if (m_steps->layout()->count() == 0) {
         auto* first = new QLabel(tr("2. Perform a factory reset on your display if possible."));
+        first->setWordWrap(true);
         auto* second = new QLabel(tr("3. Choose the settings that are manually adjustable on your display:"));
         second->setWordWrap(true);
         m_steps->layout()->addWidget(first);

@@ -92,14 +92,11 @@ bool DisplayMeasureTestPatchesModel::onPageShown()
     m_processedPatches = 0;
     m_options->releaseDisplayProfileObject();
     DisplayPageClock::pause(kFirstTargetsWaitMs);
-    m_totalPatches = 0;
-    for (int kind = 0; kind < 4; ++kind) {
-        m_totalPatches += m_measurementInfo->getDisplayMeasurements(kind).size();
-    }
-    m_estimatedTime = int(Utilities::instance()->estimatedDisplayMeasurementTime(m_totalPatches));
     m_state = PreCalStatus_MeasurePatch;
     m_profilingFinished = false;
-    return prepareNextTargets();
+    const bool prepared = prepareNextTargets();
+    m_estimatedTime = int(Utilities::instance()->estimatedDisplayMeasurementTime(m_totalPatches));
+    return prepared;
 }
 
 bool DisplayMeasureTestPatchesModel::prepareNextTargets()
@@ -127,7 +124,24 @@ bool DisplayMeasureTestPatchesModel::prepareNextTargets()
         displayLog()->error(TINTORRA_LOG_LOCATION, error);
         return false;
     }
+    if (m_uniformityPhase != 1) {
+        countRun();
+    }
     return !m_currentPatches.isEmpty();
+}
+
+// The run's total: the patches measured so far, the list now laid out and, during the first pass, the
+// second pass as the patch set previews it. The second pass's grey ramp goes through the calibration
+// fitted from the first pass, so its length is known, and the total settled, only once that is measured.
+void DisplayMeasureTestPatchesModel::countRun()
+{
+    int later = 0;
+    if (m_firstPass) {
+        for (int kind = 1; kind < 4; ++kind) {
+            later += m_measurementInfo->getDisplayMeasurements(kind).size();
+        }
+    }
+    m_totalPatches = m_processedPatches + m_currentPatches.size() + later;
 }
 
 bool DisplayMeasureTestPatchesModel::retargetExtraPatches(QString&)

@@ -82,6 +82,7 @@ private:
     void logPatchMeasurements(const KcCT::PatchList_t& patches) const;
     void logMeasurementTables() const;
     void reportProgress();
+    void countRun();
     // The monitor's own tables, for a monitor calibrated in its hardware.
     bool writeMonitorTables(int display) const;
     int workflowType() const;

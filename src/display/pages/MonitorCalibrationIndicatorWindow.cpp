@@ -35,6 +35,7 @@ MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* pa
       m_task(new QLabel(tr("Task"))), m_navigation(new QWidget), m_previous(new QPushButton(tr("Previous"))),
       m_next(new QPushButton(tr("Next  ")))
 {
+    setObjectName(QStringLiteral("measuringIndicatorWindow"));
     setAutoFillBackground(false);
     setFixedWidth(300);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);

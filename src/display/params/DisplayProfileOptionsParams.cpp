@@ -285,7 +285,11 @@ bool DisplayProfileOptionsInfo::setLuminance(KcProfileParamsRef params, KcNameVa
                                              int* status)
 {
     int ignored = 0;
-    KcProfileDisplayParamsSetAmbient(params, m_ambient, &ignored);
+    // A negative ambient means the room's light was never measured: the parameters keep their own
+    // default rather than being handed a value they must refuse.
+    if (m_ambient >= 0.0) {
+        KcProfileDisplayParamsSetAmbient(params, m_ambient, &ignored);
+    }
     switch (m_luminanceSourceType) {
     case LuminanceStandard:
     case LuminanceCustom:

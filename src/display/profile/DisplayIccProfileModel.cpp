@@ -89,8 +89,8 @@ void DisplayIccProfileModel::setProfileName(const QString& name)
 QString DisplayIccProfileModel::profileName() const
 {
     if (m_options->profileName().isEmpty()) {
-        m_options->setProfileName(
-            const_cast<DisplayIccProfileModel*>(this)->getDefaultProfileName(m_options->displayName()));
+        m_options->setProfileName(const_cast<DisplayIccProfileModel*>(this)->getDefaultProfileName(
+            defaultNameBase(m_options->displayName())));
     }
     return m_options->profileName();
 }
@@ -532,8 +532,18 @@ void DisplayIccProfileModel::setProfileTitle(const QString& title)
 void DisplayIccProfileModel::onDisplayNameChanged(const QString& displayName)
 {
     if (!displayName.isEmpty()) {
-        setProfileName(getDefaultProfileName(displayName));
+        setProfileName(getDefaultProfileName(defaultNameBase(displayName)));
     }
+}
+
+// A display profile is named after its display; a projector's output is only the screen it feeds, so
+// its profile starts from the word the profile page asks the user to complete with projector and room.
+QString DisplayIccProfileModel::defaultNameBase(const QString& displayName)
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    if (type == eWorkflowType::ProjectorProfile || type == eWorkflowType::ProjectorProfileEasy)
+        return tr("Projector");
+    return displayName;
 }
 
 void DisplayIccProfileModel::onDisplayMeasurementsUpdated(const QString& title)

@@ -89,6 +89,7 @@ protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;
 
 private:
+    static QString defaultNameBase(const QString& displayName);
     struct DisplayReminderRecord
     {
         int ambientCheckInterval = 4;

@@ -1,5 +1,6 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 
+#include "assets/LoadSaveSession.h"
 #include "assets/StringsFactory.h"
 #include "devices/DeviceStatusControlBase.h"
 #include "devices/MeasurementDevice.h"
@@ -330,7 +331,7 @@ void MeasurementViewBase::onUpdateView()
                                         !m_model->printerIpAddress().isEmpty());
     drawPage();
     ui.activeSessionWidget->setVisible(chart.hasActiveSession());
-    ui.lblActiveSession->setText(chart.sessionFilePath());
+    LoadSaveSession::showSession(ui.lblActiveSession, chart.sessionFilePath());
 }
 
 void MeasurementViewBase::updatePageButtons()

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -73,6 +74,8 @@ private slots:
     void installGivesTheMonitorItsTables();
     void versionChoiceReachesTheSavedProfile_data();
     void versionChoiceReachesTheSavedProfile();
+    void defaultProfileNameByWorkflowKind_data();
+    void defaultProfileNameByWorkflowKind();
 
 private:
     TemporaryHome m_home;
@@ -89,6 +92,38 @@ void TestDisplayProfilePage::initTestCase()
 void TestDisplayProfilePage::init()
 {
     m_options->setDefaults(1);
+}
+
+void TestDisplayProfilePage::defaultProfileNameByWorkflowKind_data()
+{
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<QString>("base");
+    // A display's profile is named after the display; a projector's says it is a projector, since the
+    // display output it goes through names no projector and no room.
+    QTest::newRow("display") << 1 << "Display 1";
+    QTest::newRow("display from the landing page") << 3 << "Display 1";
+    QTest::newRow("projector") << 2 << "Projector";
+    QTest::newRow("projector from the landing page") << 4 << "Projector";
+}
+
+void TestDisplayProfilePage::defaultProfileNameByWorkflowKind()
+{
+    QFETCH(int, workflowType);
+    QFETCH(QString, base);
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+    m_options->setDisplayName(QStringLiteral("Display 1"));
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    for (int asked = 0; asked < 2; ++asked) {
+        // Once by the page asking for a name, once by the choice of a display on the settings page.
+        if (asked == 0)
+            model.clearProfileName();
+        else
+            model.onDisplayNameChanged(QStringLiteral("Display 1"));
+        const QRegularExpression name(
+            QStringLiteral("^%1_\\d{12}\\.icm$").arg(QRegularExpression::escape(base)));
+        QVERIFY2(name.match(model.profileName()).hasMatch(), qPrintable(model.profileName()));
+    }
+    WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
 }
 
 void TestDisplayProfilePage::targetWhitePoint_data()

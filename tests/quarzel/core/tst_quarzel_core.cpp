@@ -125,6 +125,8 @@ private slots:
     void resolvesHandleArrays();
 
     void mapsKeepInsertionOrder();
+    void lookupMissesAreNoFaults_data();
+    void lookupMissesAreNoFaults();
     void mapAppendLetsSourceWin();
 
     void stringRoundTrips_data();
@@ -724,6 +726,48 @@ void TestQuarzelCore::mapsKeepInsertionOrder()
     addValue(map, "Empty", "");
     QCOMPARE(valueOf(map, "Empty"), QString(""));
     KcNameValueMapRelease(map);
+}
+
+void TestQuarzelCore::lookupMissesAreNoFaults_data()
+{
+    QTest::addColumn<int>("probe");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("warned");
+    // Asking for what a map or document does not hold is answered with its status and noted at
+    // information level; a value the engine must refuse stays a warning.
+    QTest::newRow("key missing from a map") << 0 << int(PR_ID_NOT_FOUND) << false;
+    QTest::newRow("colour group missing from a CxF3 document")
+        << 1 << int(PR_COLORGROUP_ID_NOT_FOUND) << false;
+    QTest::newRow("ink limit beyond the inks") << 2 << int(PR_OUT_OF_RANGE) << true;
+}
+
+void TestQuarzelCore::lookupMissesAreNoFaults()
+{
+    QFETCH(int, probe);
+    QFETCH(int, status);
+    QFETCH(bool, warned);
+    RefusalLog log;
+    int st = -1;
+    if (probe == 0) {
+        KcNameValueMapRef map = KcNameValueMapCreate(&st);
+        KcUniStringRef key = str("Lux");
+        QVERIFY(!KcNameValueMapGetValue(map, key, &st));
+        KcUniStringRelease(key);
+        KcNameValueMapRelease(map);
+    } else if (probe == 1) {
+        KcStreamHandle document = KcCxf3OpenStream(&st);
+        KcUniStringRef group = str("SpotColors");
+        int count = 0;
+        QVERIFY(!KcCxf3GetColors(document, group, &count, &st));
+        KcUniStringRelease(group);
+        int closed = -1;
+        KcCxf3CloseStream(document, &closed);
+    } else {
+        QVERIFY(!KcInkLimitCreate(kKcColorSpaceRGB, 400, &st));
+    }
+    QCOMPARE(st, status);
+    QVERIFY(std::strlen(KcGetLastErrorText()) > 0);
+    QCOMPARE(log.lines().size(), warned ? 1 : 0);
 }
 
 void TestQuarzelCore::mapAppendLetsSourceWin()

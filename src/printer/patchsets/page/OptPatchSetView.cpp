@@ -381,7 +381,7 @@ void OptPatchSetView::on_btnCreateSession_clicked()
     LoadSaveSession session(sessionChartOf(m_chartModel));
     const QString saved = session.saveSession(this, QString(), LoadSaveSession::sessionNamePrefix(), false);
     model()->chart()->setSessionFilePath(saved);
-    form()->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(saved));
+    LoadSaveSession::showSession(form()->lblActiveSession, saved);
     WorkflowModel::setWorkflowStep(current);
     Utilities::resetWidgetHighlight(form()->btnCreateSession);
     emit sgGlowNext(true);

@@ -841,7 +841,7 @@ void PatchSetView::on__chkRemotePrintingWorkflow_stateChanged(int state)
     f.btnLoadSavedSession->setVisible(on);
     f.activeSessionWidget->setVisible(on);
     if (on)
-        f.lblActiveSession->setText(m_model->chart()->sessionFilePath());
+        LoadSaveSession::showSession(f.lblActiveSession, m_model->chart()->sessionFilePath());
     f.btnLoadSavedSession->setEnabled(LoadSaveSession::hasSessions(LoadSaveSession::sessionNamePrefix()));
     if (PalvixSettings::instance())
         PalvixSettings::instance()->setRemotePrintingEnabled(on);
