@@ -87,7 +87,6 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(watchLog);
     const int code = Program::run(argc, argv, options);
     for (const QString& line : qAsConst(logFaults))
-        std::printf("FAIL: the log holds: %s
-", qPrintable(line));
+        std::printf("FAIL: the log holds: %s\n", qPrintable(line));
     return code != 0 ? code : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
 }
