@@ -5,6 +5,7 @@
 // selector's display Quality: the display picked on the reference page, the QA patches measured on
 // the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
 // not walked; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+#include "RoadSteps.h"
 #include "SimulatedInstruments.h"
 #include "analysis/DataAnalysisView.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
@@ -12,110 +13,22 @@
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
-#include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
-#include "workflow/WorkflowView.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-// Generous: on a loaded machine a page may take a while to settle.
-constexpr int stepTimeoutMs = 60000;
-constexpr int measuringTimeoutMs = 180000;
-
-int failures = 0;
-QString pictures;
-
-QWidget* topLevel(const char* className)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->inherits(className))
-            return widget;
-    return nullptr;
-}
-
-void picture(const QString& name, QWidget* window = nullptr)
-{
-    if (pictures.isEmpty())
-        return;
-    const QRect area = window ? window->frameGeometry() : QRect();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    (window ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : screen->grabWindow(0))
-        .save(QDir(pictures).filePath(name));
-}
-
-bool fail(const QString& what)
-{
-    picture(QStringLiteral("failed.png"));
-    if (QWidget* panel = topLevel("InstrumentPanel"))
-        if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
-            std::printf("%s\n", qPrintable(log->toPlainText()));
-    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/Palvix/Logger"));
-    for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
-        QFile text(file.filePath());
-        if (text.open(QIODevice::ReadOnly))
-            std::printf("--- %s\n%s\n", qPrintable(file.fileName()),
-                        qPrintable(QString::fromUtf8(text.readAll().right(3000))));
-    }
-    std::printf("FAIL: %s\n", qPrintable(what));
-    std::fflush(stdout);
-    ++failures;
-    return false;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-QPushButton* button(QWidget* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    QPushButton* found = nullptr;
-    for (QPushButton* candidate : root->findChildren<QPushButton*>(name))
-        if (!found || candidate->isVisible())
-            found = candidate;
-    return found;
-}
-
-bool click(QAbstractButton* target, const QString& what)
-{
-    if (!waitFor([target] { return target && target->isVisible() && target->isEnabled(); }, stepTimeoutMs))
-        return fail(what + QStringLiteral(" cannot be clicked") +
-                    (target ? QStringLiteral(" (visible %1, enabled %2)")
-                                  .arg(target->isVisible())
-                                  .arg(target->isEnabled())
-                            : QStringLiteral(" (missing)")));
-    QTest::mouseClick(target, Qt::LeftButton);
-    return true;
-}
+using namespace road;
 
 // A button of the window by name, the radio buttons of the mode switch among them.
 bool clickNamed(MainFrame& window, const char* name, const QString& what)
@@ -125,62 +38,6 @@ bool clickNamed(MainFrame& window, const char* name, const QString& what)
         if (!found || candidate->isVisible())
             found = candidate;
     return click(found, what);
-}
-
-bool stepDone(MainFrame& window, eWorkflowStep step)
-{
-    for (WorkflowButton* button : window.workflowView()->stepList())
-        if (button->workflowStep() == step)
-            return button->isGreen();
-    return false;
-}
-
-bool next(MainFrame& window)
-{
-    return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
-}
-
-// The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
-            QAbstractButton* answer = box->button(QMessageBox::Cancel);
-            if (!answer)
-                answer = box->button(QMessageBox::No);
-            if (!answer)
-                answer = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-            if (answer)
-                answer->click();
-        });
-        m_timer.start(300);
-    }
-    QStringList captions() const { return m_captions; }
-
-private:
-    QTimer m_timer;
-    QStringList m_captions;
-};
-
-QString panelText(const char* name)
-{
-    QWidget* panel = topLevel("InstrumentPanel");
-    QWidget* widget = panel ? panel->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-    if (auto* log = qobject_cast<QPlainTextEdit*>(widget))
-        return log->toPlainText();
-    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
-        QStringList cells;
-        for (int column = 0; table->rowCount() > 0 && column < table->columnCount(); ++column)
-            cells << (table->item(0, column) ? table->item(0, column)->text() : QString());
-        return cells.join(QLatin1Char('|'));
-    }
-    return QString();
 }
 
 // The measuring window of a display run: its Next starts the patches, and the operator lays the

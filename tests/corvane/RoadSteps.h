@@ -35,7 +35,7 @@ inline QString pictures;
 // The folder the new profiles are also copied to, the user's one earlier choice.
 inline QString hotFolder;
 
-inline void picture(const QString& name);
+inline void picture(const QString& name, QWidget* window = nullptr);
 
 inline QWidget* topLevel(const char* className);
 
@@ -47,7 +47,8 @@ inline bool fail(const QString& what)
         if (auto* log = panel->findChild<QPlainTextEdit*>(QStringLiteral("logView")))
             std::printf("%s\n", qPrintable(log->toPlainText()));
     // The program's own account: the last lines of each of its log files.
-    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/Tintorra/Logger"));
+    const QDir logs(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane/") +
+                    QCoreApplication::applicationName() + QStringLiteral("/Logger"));
     for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
         QFile text(file.filePath());
         if (text.open(QIODevice::ReadOnly))
@@ -80,9 +81,16 @@ inline QWidget* topLevel(const char* className)
     return nullptr;
 }
 
+// The button of that name a user sees, where a page holds several (one of them hidden).
 inline QPushButton* button(QWidget* root, const QString& name)
 {
-    return root ? root->findChild<QPushButton*>(name) : nullptr;
+    if (!root)
+        return nullptr;
+    QPushButton* found = nullptr;
+    for (QPushButton* candidate : root->findChildren<QPushButton*>(name))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return found;
 }
 
 inline bool click(QAbstractButton* target, const QString& what)
@@ -119,10 +127,15 @@ inline bool next(MainFrame& window)
     return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
 }
 
-inline void picture(const QString& name)
+// The whole screen, or only the window's area when one is named.
+inline void picture(const QString& name, QWidget* window)
 {
-    if (!pictures.isEmpty())
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(pictures).filePath(name));
+    if (pictures.isEmpty())
+        return;
+    const QRect area = window ? window->frameGeometry() : QRect();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    (window ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : screen->grabWindow(0))
+        .save(QDir(pictures).filePath(name));
 }
 
 // The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices.
