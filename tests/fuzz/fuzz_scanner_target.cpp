@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "tintorra-fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+    for (const char* folder :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(folder, fuzzFolder().toUtf8());
     }
     static QApplication application(argc, argv);
