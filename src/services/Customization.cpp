@@ -36,10 +36,14 @@ const QString kWebSite = QStringLiteral("https://www.corvane.com");
 
 } // namespace
 
+// The program's own edition is made once and kept for the process; an edition
+// set in its place (a test's) and taken back again returns to it, instead of
+// leaving one more unreachable edition behind each time.
 Customization* Customization::instance()
 {
     if (!s_instance) {
-        s_instance = new TintorraCustomization();
+        static Customization* const standard = new TintorraCustomization();
+        s_instance = standard;
     }
     return s_instance;
 }
