@@ -3,9 +3,20 @@ option(TINTORRA_BUILD_BENCH "Build the Google Benchmark programs" ON)
 set(TINTORRA_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# A test's time limit is for the default build; a sanitized program runs a few
+# times slower, so its limits grow by this factor. The sanitizers' options
+# (the suppressions of leaks inside outside libraries, a stop at the first
+# undefined behaviour) go with every sanitized program the build or the tests
+# run, whatever the caller's environment.
+set(TINTORRA_TEST_TIMEOUT_FACTOR 1)
+set(TINTORRA_SANITIZER_ENVIRONMENT "")
 if(TINTORRA_SANITIZE)
   add_compile_options(-fsanitize=${TINTORRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${TINTORRA_SANITIZE})
+  set(TINTORRA_TEST_TIMEOUT_FACTOR 4)
+  set(TINTORRA_SANITIZER_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
 # Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage

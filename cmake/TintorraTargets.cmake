@@ -32,6 +32,13 @@ function(tintorra_library)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# tintorra_test_timeout(<variable> <seconds>)
+# A time limit of the default build, grown by TINTORRA_TEST_TIMEOUT_FACTOR.
+function(tintorra_test_timeout variable seconds)
+  math(EXPR scaled "${seconds} * ${TINTORRA_TEST_TIMEOUT_FACTOR}")
+  set(${variable} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # tintorra_test(NAME <test> SOURCES ... [LINKS ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test program registered with CTest, run headless.
 function(tintorra_test)
@@ -39,6 +46,7 @@ function(tintorra_test)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  tintorra_test_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
@@ -47,8 +55,9 @@ function(tintorra_test)
     TINTORRA_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     TINTORRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set(environment QT_QPA_PLATFORM=offscreen TINTORRA_TIME_SCALE=0 ${TINTORRA_SANITIZER_ENVIRONMENT})
   set_tests_properties(${ARG_NAME} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TINTORRA_TIME_SCALE=0")
+    ENVIRONMENT "${environment}")
 endfunction()

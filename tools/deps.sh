@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tintorra needs to build, run and test; `tools/deps.sh fuzz` adds clang
-# and its libFuzzer runtime for the fuzz preset. Idempotent and quiet when everything is already there.
+# Installs the Debian packages that Tintorra needs to build, run and test; `tools/deps.sh sanitize` and
+# `tools/deps.sh fuzz` add clang and its sanitizer and libFuzzer runtimes for those presets. Idempotent and
+# quiet when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,9 @@ packages=(
   ghostscript qt5-image-formats-plugins
   xvfb xauth dbus-daemon
 )
-[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+case "${1:-}" in
+  sanitize | fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

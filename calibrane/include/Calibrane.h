@@ -290,7 +290,8 @@ public:
         ILLUMINANT_D65,
         ILLUMINANT_D75
     };
-    enum eDelayTime
+    // Held in an int, so that a caller's number outside the four is a value the library can refuse.
+    enum eDelayTime : int
     {
         DELAY_READ_BACK = 0,
         DELAY_SHORT,

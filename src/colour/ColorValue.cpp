@@ -23,16 +23,16 @@ namespace {
 void releaseDisplayTransforms();
 
 // Display transforms per key 1000 * screen + colour space, kept for the
-// process and released when the application object goes.
+// process and released when the application object goes. The map itself is
+// never destroyed: an application object that is a static may go after every
+// other static, and its post routines still find the map.
 QMap<int, KcTransformRef>& displayTransforms()
 {
-    static QMap<int, KcTransformRef> transforms;
-    static const bool releasedAtExit = [] {
+    static auto* transforms = [] {
         qAddPostRoutine(releaseDisplayTransforms);
-        return true;
+        return new QMap<int, KcTransformRef>;
     }();
-    Q_UNUSED(releasedAtExit)
-    return transforms;
+    return *transforms;
 }
 
 void releaseDisplayTransforms()

@@ -37,13 +37,15 @@ struct CxfCallResources
         KcUniStringRelease(error);
         KcUniStringRelease(text);
         for (const auto& [colors, count] : arrays_) {
-            KcReleaseChart(*colors, *count);
+            KcReleaseChart(colors, count);
         }
     }
 
-    // The array behind colors, of *count colours, is released at the end.
-    void ownArray(KcColorRef** colors, int* count) { arrays_.emplace_back(colors, count); }
+    // The array of count colours the engine handed over is released at the
+    // end. It is taken by value once the engine call has filled it: the
+    // variables that received it may be gone before this object is.
+    void ownArray(KcColorRef* colors, int count) { arrays_.emplace_back(colors, count); }
 
 private:
-    std::vector<std::pair<KcColorRef**, int*>> arrays_;
+    std::vector<std::pair<KcColorRef*, int>> arrays_;
 };

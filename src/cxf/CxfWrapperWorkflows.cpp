@@ -260,8 +260,8 @@ bool CxfWrapper::deserializePrinterWorkflowFromCxf(ProfileBuildEngine& engine, c
         int status = 0;
         KcDataUnmarshalFromCxf3(call.document, call.text, &m2, &inks, &count, &call.params, &call.error,
                                 nullptr, &status);
-        call.ownArray(&m2, &count);
-        call.ownArray(&inks, &count);
+        call.ownArray(m2, count);
+        call.ownArray(inks, count);
         if (status != 0 || !call.params) {
             throw Exception(QStringLiteral("%1 -> Error unmarshaling patch data: KcDataUnmarshalFromCxf3() "
                                            "Error code: %2 and error message [%3]")
@@ -445,9 +445,9 @@ bool CxfWrapper::deSerializeOBCDataFromCxf(const QString& text, KcCT::PatchList_
                                    &status);
         mainLog()->info(QStringLiteral("Done Calling KcOBCDataUnMarshalFromCxF3()"));
         for (PatchArrays* arrays : {&chartArrays, &grayArrays}) {
-            call.ownArray(&arrays->targets, &arrays->targetCount);
-            call.ownArray(&arrays->m0, &arrays->targetCount);
-            call.ownArray(&arrays->m2, &arrays->targetCount);
+            call.ownArray(arrays->targets, arrays->targetCount);
+            call.ownArray(arrays->m0, arrays->targetCount);
+            call.ownArray(arrays->m2, arrays->targetCount);
             arrays->m0Count = arrays->m2Count = arrays->targetCount;
         }
         if (status != 0 || !chartArrays.targets || !chartArrays.m0 || !chartArrays.m2 ||
@@ -594,8 +594,8 @@ bool CxfWrapper::deSerializePrinterQAWorkflowFromCxf(const QString& text, Printe
                                          call.map, &call.error, &status);
     mainLog()->info(QStringLiteral("Done Calling KcPrinterQAWorkflowUnMarshalFromCxf3()"));
     for (PatchArrays* arrays : {&wedge, &reference}) {
-        call.ownArray(&arrays->targets, &arrays->targetCount);
-        call.ownArray(&arrays->m2, &arrays->targetCount);
+        call.ownArray(arrays->targets, arrays->targetCount);
+        call.ownArray(arrays->m2, arrays->targetCount);
         arrays->m2Count = arrays->targetCount;
     }
     if (status != 0 || !wedge.targets) {

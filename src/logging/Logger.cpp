@@ -78,11 +78,13 @@ void Logger::writeLine(const QString& kind, const QString& text)
 
 Logger* loggerForFile(QString fileName)
 {
-    // Guarded so that a worker thread may be the first to name a log file.
+    // Guarded so that a worker thread may be the first to name a log file. The
+    // loggers live for the process, and so does the map that holds them, so
+    // that static objects destroyed at exit may still log.
     static QMutex lock;
-    static std::map<QString, Logger*> loggers;
+    static auto* loggers = new std::map<QString, Logger*>;
     QMutexLocker locker(&lock);
-    Logger*& logger = loggers[fileName];
+    Logger*& logger = (*loggers)[fileName];
     if (!logger) {
         logger = new Logger(fileName);
     }

@@ -6,10 +6,13 @@
 
 namespace {
 
+// The streams live for the process, so the registry that holds them is never
+// destroyed either: a static destroyed at exit would leave them unreachable
+// while other statics may still log.
 std::map<int, LogStream*>& registry()
 {
-    static std::map<int, LogStream*> streams;
-    return streams;
+    static auto* streams = new std::map<int, LogStream*>;
+    return *streams;
 }
 
 } // namespace

@@ -119,9 +119,10 @@ void QuadPixelSampler::listPixels()
         ++y;
         double nextLo = kNoSpan, nextHi = -1.0;
         crossLine(y, nextLo, nextHi);
-        const int left = int(std::floor(std::min(lo, nextLo) - m_minX));
-        const int right = int(std::ceil(std::max(hi, nextHi) - m_minX));
+        // A line that misses the quad has no span, and no bounds an int holds.
         if (nextLo != kNoSpan) {
+            const int left = int(std::floor(std::min(lo, nextLo) - m_minX));
+            const int right = int(std::ceil(std::max(hi, nextHi) - m_minX));
             for (int i = left; i <= right && m_pixels.size() < capacity; ++i)
                 m_pixels.push_back({i + m_minX, y - 1});
         }

@@ -38,13 +38,18 @@ const QString kWebSite = QStringLiteral("https://www.corvane.com");
 
 } // namespace
 
+// The program's own edition is made once and kept for the process; an edition
+// set in its place (a test's) and taken back again returns to it, instead of
+// leaving one more unreachable edition behind each time.
 Customization* Customization::instance()
 {
     if (!s_instance) {
         if (s_product == Product::Base) {
-            s_instance = new BaseProductCustomization();
+            static Customization* const base = new BaseProductCustomization();
+            s_instance = base;
         } else {
-            s_instance = new TintorraCustomization();
+            static Customization* const edition = new TintorraCustomization();
+            s_instance = edition;
         }
     }
     return s_instance;

@@ -1,5 +1,5 @@
 // The plug-in channel against a peer that misbehaves: frames that arrive in pieces, a peer that
-// stops reading, frames that are no message, and answer codes that are no whole number.
+// stops reading or goes, frames that are no message, and answer codes that are no whole number.
 #include "CoderBytes.h"
 #include "CorvaneDevice.h"
 #include "src/PluginChannel.h"
@@ -84,6 +84,10 @@ class TestCorvaneChannel : public QObject
 private slots:
     void partialFrameLeavesTheLoopRunning();
     void stalledPeerNeverBlocksTheSender();
+    void framesSentBeforeTheCloseArrive_data();
+    void framesSentBeforeTheCloseArrive();
+    void peerThatWentEndsTheChannel_data();
+    void peerThatWentEndsTheChannel();
     void framesThatAreNoMessageEndTheChannel_data();
     void framesThatAreNoMessageEndTheChannel();
     void responseCodesThatAreNoWholeNumberFail_data();
@@ -158,6 +162,72 @@ void TestCorvaneChannel::stalledPeerNeverBlocksTheSender()
     KcRelease(message);
     QVERIFY(!*drained);
     QVERIFY(accepted < 100);
+    QVERIFY(!pair.channel->isOpen());
+    QTRY_COMPARE(ended.size(), 1);
+}
+
+void TestCorvaneChannel::framesSentBeforeTheCloseArrive_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("blocking");
+    for (int frames = 1; frames <= 3; ++frames) {
+        QTest::addRow("%d, blocking", frames) << frames << true;
+        QTest::addRow("%d, event loop", frames) << frames << false;
+    }
+}
+
+// The peer sends its last frames and closes at once, so they arrive together with the close:
+// every one of them is handed out, then the channel ends.
+void TestCorvaneChannel::framesSentBeforeTheCloseArrive()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, blocking);
+    Pair pair;
+    QSignalSpy ended(pair.channel.get(), &PluginChannel::ended);
+    QByteArray bytes;
+    for (int i = 0; i < frames; ++i)
+        bytes += messageFrame("post", 100 * i);
+    writeAll(pair.peer, bytes);
+    ::close(pair.peer);
+    pair.peer = -1;
+    int messages = 0;
+    if (blocking) {
+        while (pair.channel->receive())
+            ++messages;
+    } else {
+        pair.channel->startReading([&](Ref<__KcDictionary>) { ++messages; });
+        QTRY_VERIFY(!pair.channel->isOpen());
+    }
+    QCOMPARE(messages, frames);
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(!pair.channel->isOpen());
+}
+
+void TestCorvaneChannel::peerThatWentEndsTheChannel_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("receiving") << QStringLiteral("receive");
+    QTest::newRow("sending") << QStringLiteral("send");
+    QTest::newRow("sending while reading") << QStringLiteral("send, reading");
+}
+
+// However the channel finds that its peer has gone, its owner hears of it once.
+void TestCorvaneChannel::peerThatWentEndsTheChannel()
+{
+    QFETCH(QString, use);
+    Pair pair;
+    QSignalSpy ended(pair.channel.get(), &PluginChannel::ended);
+    ::close(pair.peer);
+    pair.peer = -1;
+    if (use.endsWith(QLatin1String("reading")))
+        pair.channel->startReading([](Ref<__KcDictionary>) {});
+    if (use == QLatin1String("receive")) {
+        QVERIFY(!pair.channel->receive());
+    } else {
+        KcDictionaryRef message = KcDictionaryCreate();
+        pair.channel->send(*message);
+        KcRelease(message);
+    }
     QVERIFY(!pair.channel->isOpen());
     QTRY_COMPARE(ended.size(), 1);
 }

@@ -82,32 +82,42 @@ void TestCorvaneScenario::invalidScenariosChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("named");
     const int own = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray unit = R"({"units": [{"model": "Tintorra"}]})";
-    QTest::newRow("not JSON") << QByteArray("units: Tintorra") << own;
-    QTest::newRow("not an object") << QByteArray("[1, 2]") << own;
-    QTest::newRow("unknown key") << QByteArray(R"({"units": [], "script": "rm -rf"})") << own;
-    QTest::newRow("unit without model") << QByteArray(R"({"units": [{"serial": "1"}]})") << own;
+    QTest::newRow("not JSON") << QByteArray("units: Tintorra") << own << QString();
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << own << QString();
+    QTest::newRow("unknown key") << QByteArray(R"({"units": [], "script": "rm -rf"})") << own << QString();
+    QTest::newRow("unit without model") << QByteArray(R"({"units": [{"serial": "1"}]})") << own << QString();
     QTest::newRow("unknown dial position")
-        << QByteArray(R"({"units": [{"model": "Tintorra", "dial": "Up"}]})") << own;
+        << QByteArray(R"({"units": [{"model": "Tintorra", "dial": "Up"}]})") << own << QString();
     QTest::newRow("bad chromaticity")
         << QByteArray(R"({"displays": [{"id": 0, "white": [0.7, 0.5]}], "units": [{"model": "Tintorra"}]})")
-        << own;
+        << own << QString();
     QTest::newRow("negative time scale")
-        << QByteArray(R"({"timeScale": -1, "units": [{"model": "Tintorra"}]})") << own;
+        << QByteArray(R"({"timeScale": -1, "units": [{"model": "Tintorra"}]})") << own << QString();
     QTest::newRow("writable by others")
-        << unit << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther);
-    QTest::newRow("writable by the group") << unit << int(QFileDevice::ReadOwner | QFileDevice::WriteGroup);
+        << unit << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther)
+        << QString();
+    QTest::newRow("writable by the group")
+        << unit << int(QFileDevice::ReadOwner | QFileDevice::WriteGroup) << QString();
+    QTest::newRow("repeated key") << QByteArray(R"({"units": [{"model": "Tintorra"}], "units": []})") << own
+                                  << QStringLiteral("\"units\"");
+    QTest::newRow("repeated key of a unit")
+        << QByteArray(R"({"units": [{"model": "Tintorra", "serial": "1", "serial": ["2"]}]})") << own
+        << QStringLiteral("\"serial\"");
 }
 
 void TestCorvaneScenario::invalidScenariosChangeNothing()
 {
     QFETCH(QByteArray, json);
     QFETCH(int, permissions);
+    QFETCH(QString, named);
     QString path = write(json, QFileDevice::Permissions(permissions));
     QString error;
     QVERIFY(!World::instance().loadScenario(path, &error));
     QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(named), qPrintable(error));
     World::instance().settle();
     QVERIFY(World::instance().units().empty());
     QCOMPARE(World::instance().display(0).whiteLuminance(), 160.0);

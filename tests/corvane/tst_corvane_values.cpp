@@ -36,6 +36,8 @@ private slots:
     void doubleNumbersHoldTheirWholePart();
     void manifestNumbersStayWholeOnlyInRange_data();
     void manifestNumbersStayWholeOnlyInRange();
+    void manifestRepeatingAKeyIsRefused_data();
+    void manifestRepeatingAKeyIsRefused();
     void coderRoundTrip();
     void decodedDictionaryOfManyKeys();
     void coderRejectsMalformed_data();
@@ -199,6 +201,34 @@ void TestCorvaneValues::manifestNumbersStayWholeOnlyInRange()
     QCOMPARE(encoded(value).at(0), tag);
     QCOMPARE(KcNumberGetDoubleValue(static_cast<KcNumberRef>(value)), json.toDouble());
     for (KcTypeRef object : {KcTypeRef(path), KcTypeRef(library), value})
+        KcRelease(object);
+}
+
+void TestCorvaneValues::manifestRepeatingAKeyIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("list, then number") << QByteArray(R"({"Name": "a", "Keys": [1], "Keys": 5})");
+    QTest::newRow("number, then object") << QByteArray(R"({"Name": "a", "Keys": 5, "Keys": {"b": [1]}})");
+    QTest::newRow("in a nested object")
+        << QByteArray(R"({"Name": "a", "Info": [{"Keys": [1], "Keys": []}]})");
+    QTest::newRow("spelt with an escape") << QByteArray(R"({"Name": "a", "Keys": [1], "\u004beys": 2})");
+}
+
+// Qt's parser loses the value a repeated key replaces; such a manifest is refused whole.
+void TestCorvaneValues::manifestRepeatingAKeyIsRefused()
+{
+    QFETCH(QByteArray, json);
+    const QString plugin = m_home.filePath(QStringLiteral("repeated.kcdevice"));
+    QFile manifest(plugin + QStringLiteral(".json"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(json);
+    manifest.close();
+    KcStringRef path = KcStringCreateWithCString(plugin.toUtf8().constData(), 0);
+    KcLibraryRef library = KcLibraryCreate(path);
+    QVERIFY(library);
+    KcTypeRef name = KcLibraryCopyPropertyForKey(library, KcConstStringCreateWithCString("Name"));
+    QVERIFY(!name);
+    for (KcTypeRef object : {KcTypeRef(path), KcTypeRef(library)})
         KcRelease(object);
 }
 

@@ -35,6 +35,16 @@ void PluginChannel::close()
     m_sent = 0;
 }
 
+// The channel ends by itself. ended() is queued, so that a caller inside send() or a handler
+// never sees its owner react (and perhaps delete the channel) under its feet.
+void PluginChannel::end()
+{
+    if (m_fd < 0)
+        return;
+    close();
+    QMetaObject::invokeMethod(this, &PluginChannel::ended, Qt::QueuedConnection);
+}
+
 // Queues the frame and writes what the socket takes now; the rest follows when the socket is
 // writable again, so a peer that stops reading never holds up this thread. One whose backlog
 // outgrows kMaxPendingBytes has stopped for good, and the channel ends.
@@ -47,8 +57,7 @@ bool PluginChannel::send(const __KcDictionary& message)
         return false;
     if (m_outgoing.size() - m_sent + 4 + data->bytes.size() > kMaxPendingBytes) {
         KcLogWithLevel(kKcLogError, "the plug-in channel's peer stopped reading; the channel ends\n");
-        close();
-        QMetaObject::invokeMethod(this, &PluginChannel::ended, Qt::QueuedConnection);
+        end();
         return false;
     }
     const uint32_t length = static_cast<uint32_t>(data->bytes.size());
@@ -69,7 +78,7 @@ void PluginChannel::flush()
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
         if (n <= 0) {
-            close();
+            end();
             return;
         }
         m_sent += static_cast<size_t>(n);
@@ -95,7 +104,7 @@ void PluginChannel::flushWaiting()
     while (m_fd >= 0 && !m_outgoing.empty()) {
         pollfd ready{m_fd, POLLOUT, 0};
         if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
-            close();
+            end();
             return;
         }
         flush();
@@ -103,7 +112,7 @@ void PluginChannel::flushWaiting()
 }
 
 // Appends what the socket holds, at most a few chunks, never waiting unless asked to; false when
-// the peer ended or the socket broke.
+// the peer ended or the socket broke. What arrived before that stays in the buffer.
 bool PluginChannel::readAvailable(bool wait)
 {
     constexpr int kChunksPerCall = 16;
@@ -116,8 +125,10 @@ bool PluginChannel::readAvailable(bool wait)
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return true;
-        if (n <= 0)
+        if (n <= 0) {
+            m_peerClosed = true;
             return false;
+        }
         m_buffer.append(chunk, static_cast<size_t>(n));
     }
     return true;
@@ -136,7 +147,7 @@ bool PluginChannel::takeFrame(Ref<__KcDictionary>* message)
     for (int i = 0; i < 4; ++i)
         length |= static_cast<uint32_t>(static_cast<unsigned char>(head[i])) << (8 * i);
     if (length > kMaxFrameBytes || (available > 4 && head[4] != 'm')) {
-        close();
+        end();
         return false;
     }
     if (available < 4 + size_t(length))
@@ -146,7 +157,7 @@ bool PluginChannel::takeFrame(Ref<__KcDictionary>* message)
     Ref<Object> decoded(
         static_cast<Object*>(const_cast<void*>(KcCoderCopyDecodedObjectFromData(data.get()))));
     if (!decoded || decoded->kind != Kind::Dictionary) {
-        close();
+        end();
         return false;
     }
     *message = Ref<__KcDictionary>(static_cast<__KcDictionary*>(decoded.take()));
@@ -160,6 +171,7 @@ void PluginChannel::compactBuffer()
     m_consumed = 0;
 }
 
+// Frames already in the buffer come first: the peer may have sent several, and closed, in one go.
 Ref<__KcDictionary> PluginChannel::receive()
 {
     flushWaiting();
@@ -172,8 +184,10 @@ Ref<__KcDictionary> PluginChannel::receive()
         if (m_fd < 0)
             break;
         compactBuffer();
-        if (!readAvailable(true))
-            close();
+        if (m_peerClosed)
+            end();
+        else
+            readAvailable(true);
     }
     return {};
 }
@@ -191,18 +205,17 @@ void PluginChannel::startReading(std::function<void(Ref<__KcDictionary>)> handle
 // so one slow or stalled plug-in holds up nothing else of the event loop.
 void PluginChannel::onReadable()
 {
-    const bool open = readAvailable(false);
+    if (!m_peerClosed)
+        readAvailable(false);
     Ref<__KcDictionary> message;
     while (m_fd >= 0 && takeFrame(&message)) {
         m_handler(message);
     }
     if (m_fd >= 0) {
         compactBuffer();
-        if (!open)
-            close();
+        if (m_peerClosed)
+            end();
     }
-    if (m_fd < 0)
-        emit ended();
 }
 
 namespace channel {

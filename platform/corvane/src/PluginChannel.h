@@ -30,17 +30,21 @@ public:
 
     // Never waits for the peer; false when the channel is closed or ends through this message.
     bool send(const __KcDictionary& message);
-    // Blocks until a whole message arrives; null when the channel ended or sent garbage.
+    // Blocks until a whole message arrives; null when the channel ended or sent garbage. Frames
+    // the peer sent before it closed its end still arrive, one per call.
     Ref<__KcDictionary> receive();
     // From now on messages arrive through the handler on the event loop; ended() follows the last.
     void startReading(std::function<void(Ref<__KcDictionary>)> handler);
     bool isOpen() const { return m_fd >= 0; }
+    // Closes this end on the owner's behalf; ended() is for a channel that ends by itself.
     void close();
 
 signals:
+    // Once, after the last message, whenever the peer went, broke the protocol or stopped reading.
     void ended();
 
 private:
+    void end();
     void onReadable();
     void flush();
     void flushWaiting();
@@ -55,6 +59,8 @@ private:
     // Bytes received; m_consumed of them belong to frames already handed out.
     std::string m_buffer;
     size_t m_consumed = 0;
+    // The peer closed its end: what the buffer holds is all that comes.
+    bool m_peerClosed = false;
     // Bytes queued to send; m_sent of them have gone.
     std::string m_outgoing;
     size_t m_sent = 0;

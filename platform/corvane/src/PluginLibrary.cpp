@@ -1,5 +1,6 @@
 // A plug-in's properties: the JSON manifest beside the plug-in file, read strictly and kept as
 // library values.
+#include "OutsideJson.h"
 #include "PluginProcess.h"
 
 #include <QFile>
@@ -72,11 +73,12 @@ KcLibraryRef KcLibraryCreate(KcStringRef pluginPath)
                        file.fileName().toUtf8().constData());
         return library;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        KcLogWithLevel(kKcLogError, "the plug-in manifest %s is not a JSON object\n",
-                       file.fileName().toUtf8().constData());
+    QString error;
+    const QJsonDocument document = parseOutsideJson(file.readAll(), error);
+    if (!document.isObject()) {
+        KcLogWithLevel(kKcLogError, "the plug-in manifest %s is not a JSON object%s%s\n",
+                       file.fileName().toUtf8().constData(), error.isEmpty() ? "" : ": ",
+                       error.toUtf8().constData());
         return library;
     }
     ObjectRef properties = fromJson(document.object());

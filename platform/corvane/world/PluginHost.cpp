@@ -1,6 +1,7 @@
 #include "PluginHost.h"
 
 #include "WorldReading.h"
+#include "src/OutsideJson.h"
 #include "src/PluginPublications.h"
 
 #include <QDir>
@@ -89,7 +90,8 @@ void PluginHost::scan(const QString& folder)
         QFile manifest(path + QStringLiteral(".json"));
         if (!manifest.open(QIODevice::ReadOnly) || manifest.size() > (1 << 20))
             continue;
-        const QJsonObject properties = QJsonDocument::fromJson(manifest.readAll()).object();
+        QString error;
+        const QJsonObject properties = parseOutsideJson(manifest.readAll(), error).object();
         for (const QJsonValue& entry : properties.value(QStringLiteral("KcDevicePluginInfo")).toArray()) {
             const QJsonObject info = entry.toObject();
             if (!info.value(QStringLiteral("KcDevicePluginVendorID")).isDouble() ||

@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "src/OutsideJson.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -82,12 +84,10 @@ bool Scenario::read(const QString& path, QString& error)
 
 bool Scenario::parse(const QByteArray& json, QString& error)
 {
-    QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        error = parseError.error != QJsonParseError::NoError
-                    ? parseError.errorString()
-                    : QStringLiteral("a scenario is one JSON object");
+    QString reason;
+    QJsonDocument document = corvane::parseOutsideJson(json, reason);
+    if (!document.isObject()) {
+        error = reason.isEmpty() ? QStringLiteral("a scenario is one JSON object") : reason;
         return false;
     }
     QJsonObject root = document.object();

@@ -1,5 +1,7 @@
 #include "printer/blackcurve/BlackCurvePlot.h"
 
+#include "printer/blackcurve/BlackCurvePicker.h"
+
 #include <QKeyEvent>
 
 #include <qwt_color_map.h>
@@ -28,6 +30,13 @@ BlackCurvePlot::BlackCurvePlot(QWidget* parent) : QwtPlot(parent)
 {
     setEnabled(true);
     setObjectName(QStringLiteral("_blackCurvePlot"));
+}
+
+// A picker filters the canvas's events and calls into this plot; it goes while the plot is still
+// whole, before the widget's own teardown sends the canvas its last focus and activation events.
+BlackCurvePlot::~BlackCurvePlot()
+{
+    qDeleteAll(findChildren<BlackCurvePicker*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void BlackCurvePlot::setupPlot()

@@ -13,6 +13,7 @@ class BlackCurvePlot : public QwtPlot
 
 public:
     explicit BlackCurvePlot(QWidget* parent = nullptr);
+    ~BlackCurvePlot() override;
 
     // Builds the curves, axes and grid once.
     void setupPlot();

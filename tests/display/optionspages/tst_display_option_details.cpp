@@ -163,7 +163,8 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QString, label);
-        Customization::setInstance(new FreeWhiteEdition);
+        FreeWhiteEdition edition;
+        Customization::setInstance(&edition);
         {
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView view(&model);

@@ -74,7 +74,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(QString, detailPage);
-        Customization::setInstance(new FreeWhiteEdition);
+        FreeWhiteEdition edition;
+        Customization::setInstance(&edition);
         {
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
@@ -93,7 +94,8 @@ private slots:
     // x and y change one at a time, the other kept from the record.
     void temperatureAndChromaticityFields()
     {
-        Customization::setInstance(new FreeWhiteEdition);
+        FreeWhiteEdition edition;
+        Customization::setInstance(&edition);
         {
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
@@ -188,7 +190,8 @@ private slots:
     void keptMeasurementsBecomeTheTargets()
     {
         DisplayRunSetup::prepareProgram();
-        Customization::setInstance(new FreeWhiteEdition);
+        FreeWhiteEdition edition;
+        Customization::setInstance(&edition);
         {
             DisplayProfileOptionsModel model(&m_options, &m_measurements);
             DisplayProfileOptionsView page(&model);
@@ -252,7 +255,8 @@ private slots:
     void dialReadingsBecomeTheTargets()
     {
         QFETCH(bool, plugFirst);
-        Customization::setInstance(new DialWhiteEdition);
+        DialWhiteEdition edition;
+        Customization::setInstance(&edition);
         {
             DisplayRunSetup::prepareProgram();
             CorvaneSim::World& world = CorvaneSim::World::instance();

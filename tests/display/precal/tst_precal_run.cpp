@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using CorvaneSim::DialUnit;
@@ -75,11 +76,46 @@ vorqsim::DdcControls controls()
     return vorqsim::ddcMonitor().controls();
 }
 
-void setControls(const std::function<void(vorqsim::DdcControls&)>& change)
+// The readings the simulated instruments have taken of display 0, counted where the monitor's
+// electronics turn the painted colour into light.
+std::atomic<int>& readingsTaken()
+{
+    static std::atomic<int> taken{0};
+    return taken;
+}
+
+void countReadings()
+{
+    World::instance().display(0).setMonitorElectronics([](const std::array<double, 3>& signal) {
+        ++readingsTaken();
+        const vorqsim::DdcMonitor& monitor = vorqsim::ddcMonitor();
+        return CorvaneSim::Display::MonitorStage{monitor.panelDrive(signal), monitor.backlightFactor()};
+    });
+}
+
+// Readings asked for before the controls changed may still be on their way to a page; once this
+// many more have been taken, every reading a page takes in next came after the change.
+constexpr int kReadingsUnderway = 2;
+
+// Changes the controls; answers how many readings had been taken by then.
+int setControls(const std::function<void(vorqsim::DdcControls&)>& change)
 {
     vorqsim::DdcControls now = controls();
     change(now);
     vorqsim::ddcMonitor().setControls(now);
+    return readingsTaken();
+}
+
+// Waits for an indicator of the page that comes from readings taken after the change, whatever
+// the readings still underway when it was made.
+bool waitForIndicatorAfter(int changedAt, QSignalSpy& indicator)
+{
+    // The page's indicator takes two readings, white and grey.
+    if (!QTest::qWaitFor([&] { return readingsTaken() >= changedAt + kReadingsUnderway + 2; }, kTimeoutMs)) {
+        return false;
+    }
+    indicator.clear();
+    return QTest::qWaitFor([&] { return !indicator.isEmpty(); }, kTimeoutMs);
 }
 
 } // namespace
@@ -121,7 +157,7 @@ void TestPreCalRun::initTestCase()
     start.gains = {100, 86, 93};
     vorqsim::ddcMonitor().setPanel({});
     vorqsim::ddcMonitor().setControls(start);
-    vorqsim::ddcMonitor().attachToWorldDisplay(0);
+    countReadings();
     m_run.build();
     DisplayRunSetup::plugCalibratedDial();
 }
@@ -192,9 +228,8 @@ void TestPreCalRun::checkContrastPage()
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
     QVERIFY(page->indicator()->isDownShown());
     QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
-    setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
-    indicator.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
+    const int changedAt = setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
+    QVERIFY(waitForIndicatorAfter(changedAt, indicator));
     QVERIFY(page->indicator()->isUpShown());
     setControls([](vorqsim::DdcControls& c) { c.contrast = 70; });
     QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
@@ -217,7 +252,7 @@ void TestPreCalRun::checkWhitePointPage()
     bool onTarget = false;
     for (int turn = 0; turn < 60 && !onTarget; ++turn) {
         onTarget = true;
-        setControls([&](vorqsim::DdcControls& c) {
+        const int changedAt = setControls([&](vorqsim::DdcControls& c) {
             for (QualityIndicatorRGB::Channel channel :
                  {QualityIndicatorRGB::Red, QualityIndicatorRGB::Green, QualityIndicatorRGB::Blue}) {
                 int& gain = c.gains[std::size_t(channel)];
@@ -230,8 +265,7 @@ void TestPreCalRun::checkWhitePointPage()
                 }
             }
         });
-        indicators.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(indicators.count() >= 2, kTimeoutMs);
+        QVERIFY(waitForIndicatorAfter(changedAt, indicators));
     }
     QVERIFY2(onTarget, qPrintable(QStringLiteral("gains %1 %2 %3")
                                       .arg(controls().gains[0])

@@ -433,8 +433,10 @@ private slots:
         measure(cell[2], 7.5, -1);
         QVERIFY(model.storeCellMeasurements(cell));
         double kelvin = 0;
+        // The measurement belongs to the patch, which must outlive it here.
+        const KcCT::Patch patch = record.cells().at(1).value(2);
         KcCT::MeasuredColorValue* stored = nullptr;
-        QVERIFY(record.cells().at(1).value(2).measuredColor(KcCT::kIlluminationEmissive, stored));
+        QVERIFY(patch.measuredColor(KcCT::kIlluminationEmissive, stored));
         QVERIFY(stored->colorTemperature(kelvin));
         QVERIFY(qAbs(kelvin - 6504) < 5);
         const QByteArray log = displayLog();

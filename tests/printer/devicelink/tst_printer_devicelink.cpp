@@ -122,7 +122,7 @@ struct Outcome
 // progress shows.
 Outcome runLinkBuild(LinkProfileInfo& info, const QString& output, bool cancel)
 {
-    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    CreateProfileThread thread{int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile)};
     QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
     thread.startLinkProfile(&info, output);
     if (cancel) {
@@ -512,7 +512,7 @@ void TestPrinterDeviceLink::sourceWithoutEmbeddedDataFails()
     info.sourceProfile = referenceProfile("CMYK-Profile.icc");
     info.targetProfile = referenceProfile("cmykPreview.icc");
     const QString output = dir_.filePath("link.icc");
-    CreateProfileThread thread(int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile));
+    CreateProfileThread thread{int(eWorkflowType::DeviceLinkProfile), int(eWorkflowStep::DeviceLinkProfile)};
     QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
     thread.startLinkProfile(&info, output);
     QVERIFY(thread.wait(60000));

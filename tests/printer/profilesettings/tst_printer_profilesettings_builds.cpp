@@ -207,7 +207,7 @@ private:
     QString build(const char* name)
     {
         const QString path = m_home.filePath(QLatin1String(name));
-        CreateProfileThread thread(int(eWorkflowType::PrinterProfilePro), int(eWorkflowStep::IccProfile));
+        CreateProfileThread thread{int(eWorkflowType::PrinterProfilePro), int(eWorkflowStep::IccProfile)};
         QSignalSpy finished(&thread, &CreateProfileThread::sgProfilingThreadFinished);
         thread.startPrinterProfile(&m_chart, &m_settings, &m_light, path);
         while (finished.isEmpty())

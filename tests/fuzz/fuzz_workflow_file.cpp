@@ -1,0 +1,103 @@
+// Printer workflow files from outside (a profile workflow with its brightener data, and a print-QA
+// workflow, each a CxF3 text): read by every reader the workflow files go through, each into
+// records of its own.
+#include "FuzzInput.h"
+
+#include "colour/ReferenceProfiles.h"
+#include "colour/ViewingIlluminant.h"
+#include "cxf/CalibrationQuestion.h"
+#include "cxf/CxfWrapper.h"
+#include "engine/QuarzelSDKWrapper.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/qa/PrinterQAInfo.h"
+#include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowTypes.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kObcWorkflow = int(eWorkflowType::PrinterProfileOBC);
+
+// A file in another calibration standard asks the user; here the answer is the file's own
+// standard, so the reading goes on.
+class FileStandardAnswer : public CalibrationQuestion
+{
+public:
+    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
+    {
+        declared = request.declared;
+        importAs = request.target;
+        return true;
+    }
+};
+
+void readPrinterWorkflow(const QString& text)
+{
+    ProfileBuildEngine& engine = *QuarzelSDKWrapper::instance()->profileBuildEngine();
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    OBCInfo obc;
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    KcCT::ViewingIlluminant lighting;
+    QMap<QString, QString> attributes;
+    CxfWrapper::instance()->deserializePrinterWorkflowFromCxf(engine, text, chart, obc, settings, lighting,
+                                                              kObcWorkflow, attributes);
+}
+
+void readBrightenerData(const QString& text, bool anchor)
+{
+    KcCT::PatchList_t measured;
+    KcCT::PatchList_t greys;
+    QMap<QString, QString> attributes;
+    int standard = 1;
+    CxfWrapper::instance()->deSerializeOBCDataFromCxf(text, measured, greys, attributes, standard, anchor,
+                                                      kObcWorkflow);
+}
+
+void readPrinterQA(const QString& text)
+{
+    PrinterQAInfo qa;
+    QMap<QString, QString> attributes;
+    CxfWrapper::instance()->deSerializePrinterQAWorkflowFromCxf(text, qa, attributes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The readers' records and logs look for a widgets application, as in the program.
+    static int argc = 1;
+    static char name[] = "tintorra-fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* folder :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        qputenv(folder, fuzzFolder().toUtf8());
+    }
+    static QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+    static FileStandardAnswer answer;
+    CxfWrapper::setCalibrationQuestion(&answer);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOBC, TestChartColorSpace(1));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+    readPrinterWorkflow(text);
+    for (bool anchor : {false, true}) {
+        try {
+            readBrightenerData(text, anchor);
+        } catch (const CalibrationCanceled&) {
+            // The question's refusal reaches the caller, which the program's import handles.
+        }
+    }
+    readPrinterQA(text);
+    return 0;
+}
