@@ -31,8 +31,9 @@ struct Road
 Road roadNamed(const QString& name)
 {
     if (name == QLatin1String("bw-print"))
+        // The black-and-white profile is a printer profile of the queue's inks: RGB on the RGB queue.
         return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::rgbQueueName(),
-                cmsSigGrayData};
+                cmsSigRgbData};
     if (name == QLatin1String("printer"))
         return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), spoolQueue, cmsSigCmykData};
     return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
