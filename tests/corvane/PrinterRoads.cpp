@@ -253,16 +253,36 @@ bool printAndMeasureOptimizationChart(MainFrame& window)
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::TestChart); }, stepTimeoutMs) ||
         !next(window))
         return fail(QStringLiteral("the optimization chart was not printed (%1)").arg(pageSeen(window)));
-    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+    // The optimization's measuring step is its step bar's second-chart measurement.
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartMeasurement); },
+                 measuringTimeoutMs))
         return fail(QStringLiteral("the optimization chart was not measured (%1)").arg(pageSeen(window)));
     std::printf("optimization road: the chart measured\n");
+    return true;
+}
+
+// The profile page offers the source profile's name; the user types a name of the optimized profile's
+// own, opening the name's section first when it is closed.
+bool nameProfile(MainFrame& window, const QString& name)
+{
+    auto* field = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+    if (field && !field->isVisible() &&
+        !click(button(window.currentPage(), QStringLiteral("profileNameButton")),
+               QStringLiteral("Profile Name")))
+        return false;
+    if (!waitFor([field] { return field && field->isVisible() && field->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("no profile name to type (%1)").arg(pageSeen(window)));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
     return true;
 }
 
 // The optimized profile joins the colour road's in the hot folder, as a CMYK printer profile.
 bool buildOptimizedProfile(MainFrame& window, const QStringList& before)
 {
-    if (!next(window))
+    if (!next(window) || !nameProfile(window, QStringLiteral("Optimized simulated printer")))
         return false;
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
