@@ -10,6 +10,7 @@
 #include "os/PrinterList.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPrinterInfo>
 
@@ -261,44 +262,22 @@ bool printAndMeasureOptimizationChart(MainFrame& window)
     return true;
 }
 
-// The profile page offers the source profile's name; the user types a name of the optimized profile's
-// own, opening the name's section first when it is closed.
-bool nameProfile(MainFrame& window, const QString& name)
+// Save Profile improves the chosen profile: the user confirms that it is overwritten, and the optimized
+// profile takes its place in the hot folder, as a CMYK printer profile.
+bool buildOptimizedProfile(MainFrame& window, const QString& source)
 {
-    auto* field = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
-    if (field && !field->isVisible() &&
-        !click(button(window.currentPage(), QStringLiteral("profileNameButton")),
-               QStringLiteral("Profile Name")))
+    if (!next(window))
         return false;
-    if (!waitFor([field] { return field && field->isVisible() && field->isEnabled(); }, stepTimeoutMs))
-        return fail(QStringLiteral("no profile name to type (%1)").arg(pageSeen(window)));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, name);
-    QTest::keyClick(field, Qt::Key_Return);
-    return true;
-}
-
-// The optimized profile joins the colour road's in the hot folder, as a CMYK printer profile.
-bool buildOptimizedProfile(MainFrame& window, const QStringList& before)
-{
-    if (!next(window) || !nameProfile(window, QStringLiteral("Optimized simulated printer")))
-        return false;
+    const QString path = QDir(hotFolder).filePath(source);
+    const QDateTime before = QFileInfo(path).lastModified();
+    overwriteConfirmed = true;
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
-               QStringLiteral("Create Profile")))
+               QStringLiteral("Save Profile")))
         return false;
-    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
-    QString optimized;
-    const auto made = [&before, &profiles, &optimized] {
-        for (const QString& name : QDir(hotFolder).entryList(profiles, QDir::Files))
-            if (!before.contains(name))
-                optimized = name;
-        return !optimized.isEmpty();
-    };
-    if (!waitFor(made, measuringTimeoutMs))
+    if (!waitFor([&path, &before] { return QFileInfo(path).lastModified() != before; }, measuringTimeoutMs))
         return fail(QStringLiteral("no optimized profile reached the hot folder (%1)").arg(pageSeen(window)));
-    std::printf("optimization road: %s in the hot folder\n", qPrintable(optimized));
-    return profileKeepsItsPromise(QDir(hotFolder).filePath(optimized), cmsSigCmykData);
+    std::printf("optimization road: %s optimized in the hot folder\n", qPrintable(source));
+    return profileKeepsItsPromise(path, cmsSigCmykData);
 }
 
 bool walkOptimizationRoad(MainFrame& window)
@@ -318,7 +297,7 @@ bool walkOptimizationRoad(MainFrame& window)
         return false;
     if (!askForPatches(window, 50) || !next(window))
         return false;
-    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made);
+    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made.first());
 }
 
 } // namespace
