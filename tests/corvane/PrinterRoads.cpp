@@ -10,6 +10,7 @@
 #include "os/PrinterList.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPrinterInfo>
 
@@ -31,8 +32,9 @@ struct Road
 Road roadNamed(const QString& name)
 {
     if (name == QLatin1String("bw-print"))
+        // The black-and-white profile is a printer profile of the queue's inks: RGB on the RGB queue.
         return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::rgbQueueName(),
-                cmsSigGrayData};
+                cmsSigRgbData};
     if (name == QLatin1String("printer"))
         return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), spoolQueue, cmsSigCmykData};
     return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
@@ -252,32 +254,30 @@ bool printAndMeasureOptimizationChart(MainFrame& window)
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::TestChart); }, stepTimeoutMs) ||
         !next(window))
         return fail(QStringLiteral("the optimization chart was not printed (%1)").arg(pageSeen(window)));
-    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+    // The optimization's measuring step is its step bar's second-chart measurement.
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::SecondChartMeasurement); },
+                 measuringTimeoutMs))
         return fail(QStringLiteral("the optimization chart was not measured (%1)").arg(pageSeen(window)));
     std::printf("optimization road: the chart measured\n");
     return true;
 }
 
-// The optimized profile joins the colour road's in the hot folder, as a CMYK printer profile.
-bool buildOptimizedProfile(MainFrame& window, const QStringList& before)
+// Save Profile improves the chosen profile: the user confirms that it is overwritten, and the optimized
+// profile takes its place in the hot folder, as a CMYK printer profile.
+bool buildOptimizedProfile(MainFrame& window, const QString& source)
 {
     if (!next(window))
         return false;
+    const QString path = QDir(hotFolder).filePath(source);
+    const QDateTime before = QFileInfo(path).lastModified();
+    overwriteConfirmed = true;
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
-               QStringLiteral("Create Profile")))
+               QStringLiteral("Save Profile")))
         return false;
-    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
-    QString optimized;
-    const auto made = [&before, &profiles, &optimized] {
-        for (const QString& name : QDir(hotFolder).entryList(profiles, QDir::Files))
-            if (!before.contains(name))
-                optimized = name;
-        return !optimized.isEmpty();
-    };
-    if (!waitFor(made, measuringTimeoutMs))
+    if (!waitFor([&path, &before] { return QFileInfo(path).lastModified() != before; }, measuringTimeoutMs))
         return fail(QStringLiteral("no optimized profile reached the hot folder (%1)").arg(pageSeen(window)));
-    std::printf("optimization road: %s in the hot folder\n", qPrintable(optimized));
-    return profileKeepsItsPromise(QDir(hotFolder).filePath(optimized), cmsSigCmykData);
+    std::printf("optimization road: %s optimized in the hot folder\n", qPrintable(source));
+    return profileKeepsItsPromise(path, cmsSigCmykData);
 }
 
 bool walkOptimizationRoad(MainFrame& window)
@@ -297,7 +297,7 @@ bool walkOptimizationRoad(MainFrame& window)
         return false;
     if (!askForPatches(window, 50) || !next(window))
         return false;
-    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made);
+    return printAndMeasureOptimizationChart(window) && buildOptimizedProfile(window, made.first());
 }
 
 } // namespace

@@ -138,7 +138,11 @@ inline void picture(const QString& name, QWidget* window)
         .save(QDir(pictures).filePath(name));
 }
 
-// The user answers the boxes the program asks: "No" or "Cancel" to questions, OK to notices.
+// Whether the user, asked whether a file is overwritten, answers Yes.
+inline bool overwriteConfirmed = false;
+
+// The user answers the boxes the program asks: "No" or "Cancel" to questions (Yes to overwriting, once
+// confirmed), OK to notices.
 class BoxAnswerer : public QObject
 {
 public:
@@ -149,7 +153,12 @@ public:
             if (!box)
                 return;
             m_captions << box->windowTitle() + QStringLiteral(": ") + box->text();
-            QAbstractButton* answer = box->button(QMessageBox::Cancel);
+            QAbstractButton* answer =
+                overwriteConfirmed && box->text().contains(QLatin1String("already exists"))
+                    ? box->button(QMessageBox::Yes)
+                    : nullptr;
+            if (!answer)
+                answer = box->button(QMessageBox::Cancel);
             if (!answer)
                 answer = box->button(QMessageBox::No);
             if (!answer)

@@ -38,9 +38,15 @@ QVector<double> PrinterModel::cmyk(double c, double m, double y, double k) const
     return out;
 }
 
+// An RGB printer's driver separates into its inks with full black generation: the grey share of the
+// colour goes to black ink, so black prints black and not as a three-ink brown.
 QVector<double> PrinterModel::rgb(double r, double g, double b) const
 {
-    return cmyk(1.0 - r, 1.0 - g, 1.0 - b, 0.0);
+    const double c = 1.0 - r;
+    const double m = 1.0 - g;
+    const double y = 1.0 - b;
+    const double k = std::clamp(std::min({c, m, y}), 0.0, 1.0);
+    return cmyk(c - k, m - k, y - k, k);
 }
 
 } // namespace CorvaneSim

@@ -208,8 +208,13 @@ bool TavikPatchSetModel::createSecondChart()
         showPatchSetCritical(tr("The temporary profile for the second chart could not be created."));
         return false;
     }
+    // A printer profile of the chart's inks, limited as the chart was.
     m_profileSettings = std::make_unique<ProfileSettingsInfo>();
+    m_profileSettings->setColorSpace(chartInfo()->colorSpace());
+    m_profileSettings->setInkLimit(chartInfo()->inkLimit());
+    // Looked at under D50, as prints are until the lighting page chooses another light.
     m_lighting = std::make_unique<LightingInfo>();
+    *m_lighting = KcCT::ViewingIlluminant(1);
     m_profileThread =
         std::make_unique<CreateProfileThread>(int(eWorkflowType::TavikBWPrinterProfile), kIccProfileStep);
     connect(m_profileThread.get(), &CreateProfileThread::sgProfilingThreadFinished, this,
