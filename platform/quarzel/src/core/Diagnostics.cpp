@@ -10,12 +10,13 @@ namespace quarzel::core {
 namespace {
 thread_local std::string lastError;
 
-// A lookup of a key, a colour group or a measurement that the document or map does not hold is an
-// answer the caller asked for, not a fault: it is noted at information level.
+// A lookup of a key, a colour group or a measurement that the document or map does not hold, or of
+// the measurement data of a profile that carries none (most profiles from elsewhere), is an answer the
+// caller asked for, not a fault: it is noted at information level.
 bool isLookupMiss(int status)
 {
     return status == PR_ID_NOT_FOUND || status == PR_COLORGROUP_ID_NOT_FOUND ||
-           status == PR_COLORSPEC_ID_NOT_FOUND;
+           status == PR_COLORSPEC_ID_NOT_FOUND || status == PR_CXF_NO_DATA;
 }
 } // namespace
 
