@@ -6,20 +6,18 @@
 // the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
 // not walked; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
 #include "RoadSteps.h"
+#include "Roads.h"
 #include "SimulatedInstruments.h"
 #include "analysis/DataAnalysisView.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
-#include "os/DisplayProfiles.h"
 #include "services/Customization.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,77 +38,13 @@ bool clickNamed(MainFrame& window, const char* name, const QString& what)
     return click(found, what);
 }
 
-// The measuring window of a display run: its Next starts the patches, and the operator lays the
-// instrument on the screen.
-bool measureOnTheScreen(const QString& road)
-{
-    QWidget* indicator = nullptr;
-    if (!waitFor(
-            [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
-            stepTimeoutMs))
-        return fail(QStringLiteral("no measuring window"));
-    QTest::qWaitForWindowExposed(indicator);
-    QPushButton* go = nullptr;
-    for (QPushButton* candidate : indicator->findChildren<QPushButton*>())
-        if (candidate->text().startsWith(QStringLiteral("Next")))
-            go = candidate;
-    if (!click(go, QStringLiteral("the measuring window's Next")))
-        return false;
-    if (!waitFor([] { return panelText("unitTable").contains(QStringLiteral("|on the display|XYZ")); },
-                 stepTimeoutMs))
-        return fail(QStringLiteral("the screen was not read"));
-    std::printf("%s road: the screen read (%s)\n", qPrintable(road), qPrintable(panelText("unitTable")));
-    return true;
-}
-
 // The basic selector's display profiling, as the display road of the edition walks it: the profile
 // the QA checks against is the base product's own.
 bool profileTheDisplay(MainFrame& window)
 {
-    if (!clickNamed(window, "_easyModeButton", QStringLiteral("Basic")) ||
-        !clickNamed(window, "_displayProfilingButton", QStringLiteral("Display Profiling")) || !next(window))
-        return false;
-    QWidget* page = window.currentPage();
-    QPushButton* start = button(page, QStringLiteral("btnStartMeasurement"));
-    QPushButton* calibrate = nullptr;
-    const auto calibrateOffered = [page, &calibrate] {
-        calibrate = nullptr;
-        for (QPushButton* candidate : page->findChildren<QPushButton*>())
-            if (candidate->text() == QObject::tr("Calibrate") && candidate->isVisible() &&
-                candidate->isEnabled())
-                calibrate = candidate;
-        return calibrate != nullptr;
-    };
-    if (!waitFor(calibrateOffered, stepTimeoutMs))
-        return fail(QStringLiteral("no Calibrate to click"));
-    QTest::mouseClick(calibrate, Qt::LeftButton);
-    if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
-        return fail(QStringLiteral("the instrument was not readied"));
-    // Without the monitor's own pre-calibration, which only the simulated monitor's controls follow.
-    auto* preCal = page->findChild<QCheckBox*>(QStringLiteral("preCalCheckBox"));
-    if (preCal && preCal->isChecked())
-        click(preCal, QStringLiteral("pre-calibration"));
-    if (!click(start, QStringLiteral("Start Measurement Process")) || !measureOnTheScreen("displayqa"))
-        return false;
-    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayMeasurement); },
-                 measuringTimeoutMs))
-        return fail(QStringLiteral("the profiling run did not finish"));
-    if (!next(window))
-        return false;
-    const QString earlier = os::DisplayProfiles::profilePath(0);
-    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
-               QStringLiteral("Create Profile")))
-        return false;
-    if (!waitFor(
-            [&earlier] {
-                const QString installed = os::DisplayProfiles::profilePath(0);
-                return installed != earlier && QFileInfo(installed).isFile();
-            },
-            measuringTimeoutMs))
-        return fail(QStringLiteral("no profile was installed"));
-    std::printf("displayqa road: profiled, %s installed\n",
-                qPrintable(QFileInfo(os::DisplayProfiles::profilePath(0)).fileName()));
-    return true;
+    return clickNamed(window, "_easyModeButton", QStringLiteral("Basic")) &&
+           clickNamed(window, "_displayProfilingButton", QStringLiteral("Display Profiling")) &&
+           profileTheDisplayFromFirstStep(window, "displayqa");
 }
 
 bool walkDisplayQARoad(MainFrame& window)
@@ -145,7 +79,7 @@ bool walkDisplayQARoad(MainFrame& window)
                         .arg(WorkflowModel::stepName(window.currentPageStep())));
     if (!click(button(window.currentPage(), QStringLiteral("btnStartMeasurement")),
                QStringLiteral("the QA measurement's Start")) ||
-        !measureOnTheScreen("displayqa"))
+        !readTheDisplay("displayqa"))
         return false;
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayQAMeasurement); },
                  measuringTimeoutMs))
@@ -167,16 +101,10 @@ bool walkDisplayQARoad(MainFrame& window)
 
 void walk(MainFrame& window, const QString& road)
 {
-    BoxAnswerer answers;
-    const bool walked = road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
-                                                           : fail(QStringLiteral("unknown road ") + road);
-    if (!walked)
-        fail(road + QStringLiteral(" road"));
-    for (const QString& caption : answers.captions())
-        std::printf("box: %s\n", qPrintable(caption));
-    std::fflush(stdout);
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    walkAndQuit(road, [&window, &road] {
+        return road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
+                                                  : fail(QStringLiteral("unknown road ") + road);
+    });
 }
 
 } // namespace
@@ -185,17 +113,10 @@ int main(int argc, char** argv)
 {
     pictures = qEnvironmentVariable("TINTORRA_ROAD_PICTURES");
     const QString road = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("displayqa");
-    // A home of its own, so that a walk never touches the user's settings, profiles or instances.
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
-    QDir().mkpath(home.filePath(QStringLiteral("run")));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    useOwnHome(home);
     // The program's own command line: the base product.
     char program[] = "tintorra";
     char option[] = "--product";

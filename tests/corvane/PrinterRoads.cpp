@@ -41,29 +41,10 @@ Road roadNamed(const QString& name)
             cmsSigCmykData};
 }
 
-QString signature(unsigned value)
-{
-    QByteArray text(4, ' ');
-    for (int i = 0; i < 4; ++i)
-        text[i] = char((value >> (24 - 8 * i)) & 0xff);
-    return QString::fromLatin1(text);
-}
-
+// A printer profile of the road's data colour space with a Lab connection space.
 bool profileKeepsItsPromise(const QString& path, unsigned dataSpace)
 {
-    cmsHPROFILE profile = cmsOpenProfileFromFile(qPrintable(path), "r");
-    if (!profile)
-        return fail(QStringLiteral("lcms2 cannot open %1").arg(path));
-    const unsigned deviceClass = cmsGetDeviceClass(profile);
-    const unsigned space = cmsGetColorSpace(profile);
-    const unsigned connection = cmsGetPCS(profile);
-    cmsCloseProfile(profile);
-    std::printf("printer road: the profile is '%s', data '%s', connection '%s'\n",
-                qPrintable(signature(deviceClass)), qPrintable(signature(space)),
-                qPrintable(signature(connection)));
-    if (deviceClass != cmsSigOutputClass || space != dataSpace || connection != cmsSigLabData)
-        return fail(QStringLiteral("the profile is not the printer profile the road promises"));
-    return true;
+    return profileIs(path, cmsSigOutputClass, dataSpace, {cmsSigLabData});
 }
 
 bool chooseQueue(MainFrame& window, const QString& queue)
@@ -127,13 +108,12 @@ bool buildPrinterProfile(MainFrame& window, unsigned dataSpace)
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return false;
-    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
-    if (!waitFor([&profiles] { return !QDir(hotFolder).entryList(profiles, QDir::Files).isEmpty(); },
-                 measuringTimeoutMs))
-        return fail(QStringLiteral("no profile reached the hot folder"));
-    const QStringList made = QDir(hotFolder).entryList(profiles, QDir::Files);
-    std::printf("printer road: %s in the hot folder\n", qPrintable(made.join(QStringLiteral(", "))));
-    return profileKeepsItsPromise(QDir(hotFolder).filePath(made.first()), dataSpace);
+    const QString made = awaitHotFolderProfile();
+    if (made.isEmpty())
+        return false;
+    std::printf("printer road: %s in the hot folder\n",
+                qPrintable(hotFolderProfiles().join(QStringLiteral(", "))));
+    return profileKeepsItsPromise(made, dataSpace);
 }
 
 // The road's landing button, its queue chosen and the first chart printed, measured by the operator,
@@ -284,8 +264,7 @@ bool walkOptimizationRoad(MainFrame& window)
 {
     if (!walkChartRoad(window, roadNamed(QStringLiteral("colour-print"))))
         return false;
-    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
-    const QStringList made = QDir(hotFolder).entryList(profiles, QDir::Files);
+    const QStringList made = hotFolderProfiles();
     auto* home = qobject_cast<QWidget*>(window.wiringObject(QStringLiteral("homeButton")));
     if (!home || !home->isVisible())
         return fail(QStringLiteral("no Home to click"));

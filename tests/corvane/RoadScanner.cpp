@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <lcms2.h>
-
 #include <cstdio>
 
 using namespace road;
@@ -82,23 +80,6 @@ bool chooseReference(MainFrame& window, FileNameTyper& answers, const QString& r
     return true;
 }
 
-// lcms2 reads the profile as what the workflow promises: an input profile of RGB data.
-bool profileIsScannerRgb(const QString& path)
-{
-    cmsHPROFILE profile = cmsOpenProfileFromFile(QFile::encodeName(path).constData(), "r");
-    if (!profile)
-        return fail(QStringLiteral("lcms2 cannot open %1").arg(path));
-    const bool scanner = cmsGetDeviceClass(profile) == cmsSigInputClass;
-    const bool rgb = cmsGetColorSpace(profile) == cmsSigRgbData;
-    const cmsColorSpaceSignature pcs = cmsGetPCS(profile);
-    cmsCloseProfile(profile);
-    if (!scanner || !rgb || (pcs != cmsSigLabData && pcs != cmsSigXYZData))
-        return fail(QStringLiteral("the profile is not a scanner's RGB profile"));
-    std::printf("scanner road: lcms2 reads an input profile of RGB data, PCS %s\n",
-                pcs == cmsSigLabData ? "Lab" : "XYZ");
-    return true;
-}
-
 bool buildProfile(MainFrame& window)
 {
     if (!next(window))
@@ -110,13 +91,12 @@ bool buildProfile(MainFrame& window)
     if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
                QStringLiteral("Create Profile")))
         return false;
-    const QStringList profiles{QStringLiteral("*.icc"), QStringLiteral("*.icm")};
-    if (!waitFor([&profiles] { return !QDir(hotFolder).entryList(profiles, QDir::Files).isEmpty(); },
-                 measuringTimeoutMs))
-        return fail(QStringLiteral("no profile reached the hot folder"));
-    const QString profile = QDir(hotFolder).entryList(profiles, QDir::Files).first();
-    std::printf("scanner road: %s in the hot folder\n", qPrintable(profile));
-    return profileIsScannerRgb(QDir(hotFolder).filePath(profile));
+    const QString profile = awaitHotFolderProfile();
+    if (profile.isEmpty())
+        return false;
+    std::printf("scanner road: %s in the hot folder\n", qPrintable(QFileInfo(profile).fileName()));
+    // What the workflow promises: an input profile of RGB data.
+    return profileIs(profile, cmsSigInputClass, cmsSigRgbData, {cmsSigLabData, cmsSigXYZData});
 }
 
 } // namespace

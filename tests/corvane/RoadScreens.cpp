@@ -107,7 +107,9 @@ bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
     return click(start, QStringLiteral("Start Measurement Process"));
 }
 
-bool measure(MainFrame& window, const ScreenRoad& road)
+// The measuring window's Next; then the operator lays the instrument where the page asks and the run
+// reads the patches shown.
+bool readPatches(const char* roadName, const char* readingPlace)
 {
     QWidget* indicator = nullptr;
     if (!waitFor(
@@ -122,11 +124,17 @@ bool measure(MainFrame& window, const ScreenRoad& road)
             go = candidate;
     if (!click(go, QStringLiteral("the measuring window's Next")))
         return false;
-    // The operator lays the instrument where the page asks and the run reads the patches shown.
-    const QString reading = QStringLiteral("|%1|XYZ").arg(QLatin1String(road.readingPlace));
+    const QString reading = QStringLiteral("|%1|XYZ").arg(QLatin1String(readingPlace));
     if (!waitFor([&reading] { return panelText("unitTable").contains(reading); }, stepTimeoutMs))
         return fail(QStringLiteral("the screen was not read (%1)").arg(panelText("unitTable")));
-    std::printf("%s road: the screen read (%s)\n", road.name, qPrintable(panelText("unitTable")));
+    std::printf("%s road: the screen read (%s)\n", roadName, qPrintable(panelText("unitTable")));
+    return true;
+}
+
+bool measure(MainFrame& window, const ScreenRoad& road)
+{
+    if (!readPatches(road.name, road.readingPlace))
+        return false;
     if (!waitFor([&window, &road] { return stepDone(window, road.measuringStep); }, measuringTimeoutMs))
         return fail(QStringLiteral("the measuring run did not finish"));
     if (!nextGlows(window))
@@ -155,20 +163,40 @@ bool buildAndInstall(MainFrame& window, const ScreenRoad& road)
     return true;
 }
 
+// From the workflow's first step, as the landing page opened it, to the installed profile.
+bool profileFromFirstStep(MainFrame& window, const ScreenRoad& road)
+{
+    return next(window) && calibrateAndStart(window, road) && measure(window, road) &&
+           buildAndInstall(window, road);
+}
+
 bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)
 {
     if (!click(button(&window, QLatin1String(road.landingButton)), QLatin1String(road.name)))
         return false;
-    return next(window) && calibrateAndStart(window, road) && measure(window, road) &&
-           buildAndInstall(window, road);
+    return profileFromFirstStep(window, road);
 }
+
+const ScreenRoad displayRoad{"display", "_TintorraDisplayProfilingButton", "on the display", false,
+                             eWorkflowStep::DisplayMeasurement};
 
 } // namespace
 
 bool walkDisplayRoad(MainFrame& window)
 {
-    return walkScreenRoad(window, {"display", "_TintorraDisplayProfilingButton", "on the display", false,
-                                   eWorkflowStep::DisplayMeasurement});
+    return walkScreenRoad(window, displayRoad);
+}
+
+bool profileTheDisplayFromFirstStep(MainFrame& window, const char* roadName)
+{
+    ScreenRoad road = displayRoad;
+    road.name = roadName;
+    return profileFromFirstStep(window, road);
+}
+
+bool readTheDisplay(const char* roadName)
+{
+    return readPatches(roadName, displayRoad.readingPlace);
 }
 
 bool walkProjectorRoad(MainFrame& window)

@@ -18,11 +18,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <lcms2.h>
+
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace road {
 
@@ -191,6 +195,77 @@ inline QString panelText(const char* name)
         return cells.join(QLatin1Char('|'));
     }
     return QString();
+}
+
+// A home of its own for the walk, so that it never touches the user's settings, profiles or instances.
+inline void useOwnHome(const QTemporaryDir& home)
+{
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
+    QDir().mkpath(home.filePath(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Walks the road with the boxes answered, says which boxes it met and ends the program.
+inline void walkAndQuit(const QString& name, const std::function<bool()>& walkRoad)
+{
+    BoxAnswerer answers;
+    if (!walkRoad())
+        fail(name + QStringLiteral(" road"));
+    for (const QString& caption : answers.captions())
+        std::printf("box: %s\n", qPrintable(caption));
+    std::fflush(stdout);
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+// The profiles in the hot folder, by name.
+inline QStringList hotFolderProfiles()
+{
+    return QDir(hotFolder).entryList({QStringLiteral("*.icc"), QStringLiteral("*.icm")}, QDir::Files);
+}
+
+// The path of the first profile to reach the hot folder, or empty when none comes.
+inline QString awaitHotFolderProfile()
+{
+    if (!waitFor([] { return !hotFolderProfiles().isEmpty(); }, measuringTimeoutMs)) {
+        fail(QStringLiteral("no profile reached the hot folder"));
+        return QString();
+    }
+    return QDir(hotFolder).filePath(hotFolderProfiles().first());
+}
+
+// An ICC signature as its four letters.
+inline QString signature(unsigned value)
+{
+    QByteArray text(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        text[i] = char((value >> (24 - 8 * i)) & 0xff);
+    return QString::fromLatin1(text);
+}
+
+// lcms2 reads the profile as what the road's workflow promises: its class, its data colour space and
+// one of the connection spaces it may have.
+inline bool profileIs(const QString& path, unsigned deviceClass, unsigned dataSpace,
+                      std::initializer_list<unsigned> connections)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromFile(QFile::encodeName(path).constData(), "r");
+    if (!profile)
+        return fail(QStringLiteral("lcms2 cannot open %1").arg(path));
+    const unsigned readClass = cmsGetDeviceClass(profile);
+    const unsigned readSpace = cmsGetColorSpace(profile);
+    const unsigned connection = cmsGetPCS(profile);
+    cmsCloseProfile(profile);
+    std::printf("%s: the profile is '%s', data '%s', connection '%s'\n",
+                qPrintable(QFileInfo(path).fileName()), qPrintable(signature(readClass)),
+                qPrintable(signature(readSpace)), qPrintable(signature(connection)));
+    const bool connects = std::find(connections.begin(), connections.end(), connection) != connections.end();
+    if (readClass != deviceClass || readSpace != dataSpace || !connects)
+        return fail(QStringLiteral("the profile is not the one the road's workflow promises"));
+    return true;
 }
 
 } // namespace road

@@ -42,18 +42,12 @@ void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 void walk(MainFrame& window, const QString& road)
 {
-    BoxAnswerer answers;
-    const bool walked = isPrinterRoad(road)                  ? walkPrinterRoad(window, road)
-                        : road == QLatin1String("projector") ? walkProjectorRoad(window)
-                        : road == QLatin1String("scanner")   ? walkScannerRoad(window)
-                                                             : walkDisplayRoad(window);
-    if (!walked)
-        fail(road + QStringLiteral(" road"));
-    for (const QString& caption : answers.captions())
-        std::printf("box: %s\n", qPrintable(caption));
-    std::fflush(stdout);
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    walkAndQuit(road, [&window, &road] {
+        return isPrinterRoad(road)                  ? walkPrinterRoad(window, road)
+               : road == QLatin1String("projector") ? walkProjectorRoad(window)
+               : road == QLatin1String("scanner")   ? walkScannerRoad(window)
+                                                    : walkDisplayRoad(window);
+    });
 }
 
 } // namespace
@@ -62,18 +56,11 @@ int main(int argc, char** argv)
 {
     pictures = qEnvironmentVariable("TINTORRA_ROAD_PICTURES");
     const QString road = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("display");
-    // A home of its own, so that a walk never touches the user's settings, profiles or instances.
     QTemporaryDir home;
     QTemporaryDir spool;
     if (!home.isValid() || !spool.isValid() || !preparePrinting(road, spool.path()))
         return 2;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("run")).toUtf8());
-    QDir().mkpath(home.filePath(QStringLiteral("run")));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    useOwnHome(home);
     hotFolder = home.filePath(QStringLiteral("hot"));
     QDir().mkpath(hotFolder);
     Program::Options options;

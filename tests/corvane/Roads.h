@@ -6,3 +6,8 @@ class MainFrame;
 bool walkDisplayRoad(MainFrame& window);
 bool walkProjectorRoad(MainFrame& window);
 bool walkScannerRoad(MainFrame& window);
+// The display road from the first step of a display profiling workflow to the installed profile,
+// whichever selector opened it; its messages name the road given.
+bool profileTheDisplayFromFirstStep(MainFrame& window, const char* roadName);
+// The measuring window's Next, then the patches the page shows read on the display.
+bool readTheDisplay(const char* roadName);

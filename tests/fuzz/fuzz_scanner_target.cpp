@@ -1,7 +1,7 @@
 // Scanned target images from outside, loaded the way the scanner page loads a target: the image
 // for the screen and the pixel reader, the compression and resolution asked for, and the crop
 // marks searched for in images of a size a scan has.
-#include "FuzzInput.h"
+#include "FuzzApplication.h"
 
 #include "scanner/TargetImage.h"
 
@@ -37,16 +37,7 @@ void load(const QString& path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char name[] = "tintorra-fuzz";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* folder :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        qputenv(folder, fuzzFolder().toUtf8());
-    }
-    static QApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    startWidgetsApplication();
     // In the program a user has mostly loaded a good TIFF target before a bad one arrives; both
     // image libraries have then read TIFF, so every input meets them in that state.
     const QString good = fuzzOutputPath(".good.tif");

@@ -1,7 +1,7 @@
 // Printer workflow files from outside (a profile workflow with its brightener data, and a print-QA
 // workflow, each a CxF3 text): read by every reader the workflow files go through, each into
 // records of its own.
-#include "FuzzInput.h"
+#include "FuzzApplication.h"
 
 #include "colour/ReferenceProfiles.h"
 #include "colour/ViewingIlluminant.h"
@@ -70,16 +70,7 @@ void readPrinterQA(const QString& text)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The readers' records and logs look for a widgets application, as in the program.
-    static int argc = 1;
-    static char name[] = "tintorra-fuzz";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* folder :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        qputenv(folder, fuzzFolder().toUtf8());
-    }
-    static QApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    startWidgetsApplication();
     KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     static FileStandardAnswer answer;
     CxfWrapper::setCalibrationQuestion(&answer);

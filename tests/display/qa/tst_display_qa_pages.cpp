@@ -58,6 +58,23 @@ QString chooseProfiledDisplay(DisplayQAReferenceView& page)
     return active;
 }
 
+// The media wedge's patches measured in M1 with L* falling from lightness, written as a measurement
+// file of the display QA to path; the patches, or none when the file could not be written.
+KcCT::PatchList_t writeWedgeMeasurements(const QString& path, double lightness, int aSteps, int bSteps)
+{
+    KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
+    for (int i = 0; i < measured.size(); ++i)
+        measured[i].addMeasurement(KcCT::kIlluminationM1,
+                                   new KcCT::LabColorValue(lightness - i, i % aSteps, -(i % bSteps)));
+    TestChartInfo chart;
+    chart.setColorSpace(1);
+    chart.setCorePatches(measured);
+    chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(path);
+    return writer.saveAndWrite(chart, {}) ? measured : KcCT::PatchList_t();
+}
+
 } // namespace
 
 class TestDisplayQAPages : public QObject
@@ -198,19 +215,11 @@ private slots:
         WorkFlow::switchTo(eWorkflowType::DisplayQA);
         KeepStandard question;
         CxfWrapper::setCalibrationQuestion(&question);
-        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
-        for (int i = 0; i < measured.size(); ++i)
-            measured[i].addMeasurement(KcCT::kIlluminationM1,
-                                       new KcCT::LabColorValue(90 - i, i % 7, -(i % 5)));
         const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
         QVERIFY(QDir().mkpath(folder));
-        TestChartInfo chart;
-        chart.setColorSpace(1);
-        chart.setCorePatches(measured);
-        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
-        Cxf3MeasurementFile1_1 writer(nullptr);
-        writer.setFilePath(folder + QStringLiteral("GRACoL 2006 Coated 1.mxf"));
-        QVERIFY(writer.saveAndWrite(chart, {}));
+        const KcCT::PatchList_t measured =
+            writeWedgeMeasurements(folder + QStringLiteral("GRACoL 2006 Coated 1.mxf"), 90, 7, 5);
+        QVERIFY(!measured.isEmpty());
 
         DisplayQAReferenceInfo record;
         DisplayQAReferenceModel model(&record, nullptr);
@@ -288,18 +297,9 @@ private slots:
         WorkFlow::switchTo(eWorkflowType::DisplayQA);
         KeepStandard question;
         CxfWrapper::setCalibrationQuestion(&question);
-        KcCT::PatchList_t measured = ControlWedgeCatalogue::wedgePatches(8);
-        for (int i = 0; i < measured.size(); ++i)
-            measured[i].addMeasurement(KcCT::kIlluminationM1,
-                                       new KcCT::LabColorValue(80 - i, i % 3, -(i % 4)));
-        TestChartInfo chart;
-        chart.setColorSpace(1);
-        chart.setCorePatches(measured);
-        chart.setMeasurementCalibration(3, int(eWorkflowType::DisplayQA));
         const QString dropped = m_home.filePath(copy ? "copied.mxf" : "declined.mxf");
-        Cxf3MeasurementFile1_1 writer(nullptr);
-        writer.setFilePath(dropped);
-        QVERIFY(writer.saveAndWrite(chart, {}));
+        const KcCT::PatchList_t measured = writeWedgeMeasurements(dropped, 80, 3, 4);
+        QVERIFY(!measured.isEmpty());
 
         DisplayQAReferenceInfo record;
         DisplayQAReferenceModel model(&record, nullptr);

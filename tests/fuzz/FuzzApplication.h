@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FuzzInput.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+// The widgets application the program's readers expect, offscreen, with every folder they may write
+// to inside the run's own folder and the readers' own complaints kept off the terminal.
+inline void startWidgetsApplication()
+{
+    static int argc = 1;
+    static char name[] = "tintorra-fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* folder :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(folder, fuzzFolder().toUtf8());
+    static QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+}
