@@ -680,10 +680,7 @@ int TestChartWrapper::generatePatchSet(int chartType, int darkLightRatio, int pa
         return getLinearizationPatchSet(chart.numLinearSteps(), chart);
     }
     int st = 0;
-    // A limit kept from a chart of more inks, before its colour space changed, limits nothing here.
-    const int channels = TestChartEnums::channelCount(chart.colorSpace());
-    const int inkLimit = channels > 0 ? qMin(chart.inkLimit(), 100 * channels) : chart.inkLimit();
-    KcInkLimitRef limit = KcInkLimitCreate(space, inkLimit, &st);
+    KcInkLimitRef limit = KcInkLimitCreate(space, chart.inkLimit(), &st);
     if (st != 0 || !limit) {
         mainLog()->error(
             TINTORRA_LOG_LOCATION,

@@ -77,7 +77,12 @@ void TavikPatchSetModel::setChartSize(int index)
 void TavikPatchSetModel::selectChartSize(int index)
 {
     setChartSize(index);
-    chartInfo()->setColorSpace(WorkflowModel::colorSpace());
+    // A chart whose printer brought another colour space takes that space's ink limit before its
+    // patches are generated: the limit of a chart of more inks is one the fewer inks cannot reach.
+    if (chartInfo()->colorSpace() != WorkflowModel::colorSpace()) {
+        chartInfo()->setColorSpace(WorkflowModel::colorSpace());
+        setupForColorSpace();
+    }
     generatePatches();
 }
 
