@@ -220,7 +220,7 @@ void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts_data()
     QTest::newRow("no reply expected") << false;
 }
 
-// A printer that stops reading a large job ends it as stalled, and the job queued behind it goes out.
+// A printer that stops reading a large job ends it as stalled, and a job sent after it still goes out.
 void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts()
 {
     QFETCH(bool, replyExpected);

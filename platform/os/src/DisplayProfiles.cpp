@@ -1,6 +1,7 @@
 #include "os/DisplayProfiles.h"
 
 #include "OsLog.h"
+#include "os/CheckedFileWriter.h"
 #include "os/DisplayList.h"
 #include "os/KnownFolders.h"
 #include "os/SettingsStore.h"
@@ -12,7 +13,6 @@
 
 #ifdef TINTORRA_OS_HAS_XRANDR
 #include "X11Connection.h"
-#include "os/CheckedFileWriter.h"
 #endif
 
 #include <fcntl.h>

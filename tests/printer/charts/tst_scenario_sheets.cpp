@@ -23,18 +23,6 @@ using CorvaneSim::World;
 
 namespace {
 
-// A session as the chart page saves it: the chart in a measurement file in workflow form.
-class SessionDocument : public Cxf3MeasurementFile1_1
-{
-public:
-    explicit SessionDocument(const QString& filePath) : Cxf3MeasurementFile1_1(CxfFactory::colorLog())
-    {
-        workflowFlag_ = true;
-        setName(QFileInfo(filePath).completeBaseName());
-        setFilePath(filePath);
-    }
-};
-
 constexpr int kCmykVariable = 14;
 constexpr int kOwnInstrument = 11;
 
@@ -311,7 +299,10 @@ void TestScenarioSheets::theToolMapsASavedChartFile()
     if (name.endsWith(QLatin1String(".cxf"))) {
         writeFile(name, CxfWrapper::instance()->serializeTestChartInfoToCxf(m_chart, 2).toUtf8());
     } else {
-        SessionDocument session(chartFile);
+        // A session as the chart page saves it: the chart in a measurement file in workflow form.
+        Cxf3MeasurementFile1_1 session(CxfFactory::colorLog());
+        session.setName(QFileInfo(chartFile).completeBaseName());
+        session.setFilePath(chartFile);
         QMap<QString, QString> attributes;
         TestChartInfo chart(m_chart);
         QVERIFY(session.saveWorkflow(chart, attributes));

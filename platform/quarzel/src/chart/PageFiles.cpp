@@ -391,12 +391,10 @@ void writePdf(TestChartGenerator& generator, int page, const QString& path)
         PagePainter(generator, kPixelsPerMm).paint(painter, page);
         painter.end();
     }
-    os::CheckedFileWriter file(path);
-    if (!file.open()) {
-        core::fail(PR_FILE_CREATE_ERROR, "cannot create " + path.toStdString());
+    QString reason;
+    if (!os::CheckedFileWriter::writeFile(path, bytes, &reason)) {
+        core::fail(PR_FILE_WRITE_ERROR, "cannot write " + path.toStdString() + ": " + reason.toStdString());
     }
-    file.write(bytes);
-    commit(file, path);
 }
 
 } // namespace
