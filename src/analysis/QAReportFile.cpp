@@ -36,13 +36,12 @@ bool commitBytes(const QByteArray& bytes, const QString& to, QString& error)
 
 bool commitCopy(const QString& from, const QString& to, QString& error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        error = tr("The report could not be written to %1.").arg(to);
+    QString reason;
+    if (!os::CheckedFileWriter::copyFile(from, to, &reason)) {
+        error = tr("The report could not be written to %1.").arg(to) + QLatin1Char(' ') + reason;
         return false;
     }
-    const QByteArray bytes = source.readAll();
-    return source.error() == QFileDevice::NoError && commitBytes(bytes, to, error);
+    return true;
 }
 
 // The PDF keeps each cell's own borders: collapsed ones are laid out and drawn from the neighbours'

@@ -411,6 +411,14 @@ void DeviceDisplayMeasurementBase::showEvent(QShowEvent* event)
         connect(qApp, &QApplication::focusChanged, this, &DeviceDisplayMeasurementBase::onFocusChanged);
         m_focusHooked = true;
     }
+    refreshImages();
+}
+
+// The pictures are scaled to the room the panel has.
+void DeviceDisplayMeasurementBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refreshImages();
 }
 
 void DeviceDisplayMeasurementBase::hideEvent(QHideEvent* event)

@@ -110,6 +110,7 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     const Ui::OculanDisplayMeasurementBaseForm& form() const { return *m_form; }
     void deviceOffline();

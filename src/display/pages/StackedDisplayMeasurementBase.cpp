@@ -131,14 +131,12 @@ void StackedDisplayMeasurementBase::refreshImages()
 void StackedDisplayMeasurementBase::showEvent(QShowEvent* event)
 {
     DeviceDisplayMeasurementBase::showEvent(event);
-    refreshImages();
     Utilities::processEvents();
 }
 
 void StackedDisplayMeasurementBase::resizeEvent(QResizeEvent* event)
 {
     DeviceDisplayMeasurementBase::resizeEvent(event);
-    refreshImages();
     Utilities::processEvents();
 }
 

@@ -122,18 +122,6 @@ void TavikDisplayMeasurement::refreshImages()
     form().tavikCalReflWidget->updateReflection();
 }
 
-void TavikDisplayMeasurement::showEvent(QShowEvent* event)
-{
-    DeviceDisplayMeasurementBase::showEvent(event);
-    refreshImages();
-}
-
-void TavikDisplayMeasurement::resizeEvent(QResizeEvent* event)
-{
-    DeviceDisplayMeasurementBase::resizeEvent(event);
-    refreshImages();
-}
-
 std::string TavikDisplayMeasurement::requiredMode() const
 {
     return KcStringGetCString(kKcDeviceModeSpotEmission);

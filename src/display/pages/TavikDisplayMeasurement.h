@@ -54,8 +54,6 @@ protected slots:
 
 protected:
     TavikDisplayMeasurement(bool inWorkflowType3, bool isWhite, std::string deviceName, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showCalibrationPage();
 
 private:
