@@ -73,7 +73,6 @@ public:
     static int channelCount(int chartColorSpace);
     // The largest row or column a location code may name; larger ones are no location.
     static constexpr int kMaxLocation = 100000;
-    // Whole or nothing: the bytes replace the file at path in one rename.
     // Whole or not at all; on failure, reason (when given) holds the system's words.
     static bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
     // The location code of a 0-based column (taken modulo the chart's columns) and row: A1, 2B5.
