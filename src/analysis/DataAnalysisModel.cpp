@@ -311,7 +311,6 @@ bool DataAnalysisModel::loadProfile(const QString& path, DataSetType set)
             QStringLiteral(
                 "Unsupported version of profile. Failed to deSerialize and update from profile: %1")
                 .arg(name));
-        setList(set).clear();
         return false;
     }
     if (!loadMeasurementObject(file.get(), path, set)) {

@@ -87,7 +87,7 @@ private slots:
     void cxfFilesLoad_data();
     void cxfFilesLoad();
     void profileWithEmbeddedMeasurements();
-    void failedProfileLoadClears();
+    void profileWithoutMeasurementsKeepsTheSet();
     void cgatsSets();
     void setBOfAnotherColourSetupRefused();
     void conditionChoiceReachesConverter();
@@ -181,7 +181,7 @@ void TestAnalysisDatasets::profileWithEmbeddedMeasurements()
     QCOMPARE(model.getDataSetAName(), profile);
 }
 
-void TestAnalysisDatasets::failedProfileLoadClears()
+void TestAnalysisDatasets::profileWithoutMeasurementsKeepsTheSet()
 {
     const QString profile = path(QStringLiteral("plain.icc"));
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
@@ -191,8 +191,10 @@ void TestAnalysisDatasets::failedProfileLoadClears()
     model.getDataSetA() = {fixtures::labPatch({0, 0, 0, 0}, 50, 0, 0)};
     model.setDataSetAName(QStringLiteral("earlier.mxf"));
     QSignalSpy updates(&model, &DataAnalysisModel::sgUpdateDataSetA);
+    // Without measurement data there is nothing to load: the earlier set and its name stay.
     QVERIFY(!model.loadProfile(profile, kDataSetA));
-    QVERIFY(model.getDataSetA().isEmpty());
+    QCOMPARE(model.getDataSetA().size(), 1);
+    QCOMPARE(model.getDataSetAName(), QStringLiteral("earlier.mxf"));
     QCOMPARE(updates.count(), 0);
 }
 
