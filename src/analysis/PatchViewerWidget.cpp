@@ -404,6 +404,9 @@ void PatchViewerWidget::showCondition(int condition, bool& spectrumUsed)
 
 void PatchViewerWidget::drawSpectralCurves()
 {
+    // The axis reaches the largest reflectance drawn since the viewer was built, so patches shown one
+    // after the other compare on one scale; without a curve it shows 0 to 1.
+    m_form->_spectralCurvePlot->setYAxisMaximum(1.0);
     m_form->_spectralCurvePlot->clearCurves();
     for (int k : m_conditions) {
         MeasuredColorValue* measured = nullptr;
@@ -418,9 +421,9 @@ void PatchViewerWidget::drawSpectralCurves()
             drawn[i] = qMax(0.0, v.at(i));
             m_curveMaximum = qMax(m_curveMaximum, drawn[i]);
         }
+        m_form->_spectralCurvePlot->setYAxisMaximum(m_curveMaximum);
         m_form->_spectralCurvePlot->addCurve(drawn, QStringLiteral("M%1").arg(k));
     }
-    m_form->_spectralCurvePlot->setYAxisMaximum(m_curveMaximum * 1.2);
 }
 
 void PatchViewerWidget::showChromaticity(int condition)
@@ -440,8 +443,8 @@ void PatchViewerWidget::showChromaticity(int condition)
     YxyColorValue yxy;
     if (!ok || !xyz.convertTo(yxy))
         return;
-    m_form->_chromaticityWidget->setAchievedWhitePoint(yxy.coordinates().value(1), yxy.coordinates().value(2),
-                                                       Qt::white);
+    m_form->_chromaticityWidget->setWhitePoint(yxy.coordinates().value(1), yxy.coordinates().value(2),
+                                               Qt::black);
 }
 
 void PatchViewerWidget::redraw()
@@ -472,6 +475,7 @@ void PatchViewerWidget::on__cieLabButton_clicked(bool checked)
 
 void PatchViewerWidget::on__cieXYZButton_clicked(bool checked)
 {
+    m_form->_chromaticityWidget->refresh();
     m_form->_cieXYZWidget->setVisible(checked);
 }
 

@@ -6,6 +6,8 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/lighting/LightingInfo.h"
 #include "printer/lighting/page/LightingParametersModel.h"
+#include "profilepages/ChromaticityWidget.h"
+#include "profilepages/SpectralCurvePlot.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QCheckBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <qwt_scale_div.h>
 
 using namespace KcCT;
 
@@ -52,6 +56,8 @@ private slots:
     void extraInkRows();
     void labelsOfTheLastPatchAreBlanked();
     void tenDegreeObserverChangesLab();
+    void curveAxisFollowsTheLargestValueDrawn();
+    void chromaticityMarksTheFirstCondition();
     void viewerBesideTheDetailTable();
 
 private:
@@ -202,6 +208,35 @@ void TestAnalysisViewer::tenDegreeObserverChangesLab()
     QCOMPARE(m_viewer->observer(), 1);
     QVERIFY(text("_labelM2a_val") != before);
     QCOMPARE(text("_labelM2RED_val"), density);
+}
+
+// The axis starts at 1, grows with the largest reflectance drawn and never shrinks between patches.
+void TestAnalysisViewer::curveAxisFollowsTheLargestValueDrawn()
+{
+    const auto top = [](const PatchViewerWidget& viewer) {
+        return viewer.findChild<SpectralCurvePlot*>("_spectralCurvePlot")
+            ->axisScaleDiv(QwtPlot::yLeft)
+            .upperBound();
+    };
+    m_viewer->showPatch(flatPatch({10, 20, 30, 40}, 0.5));
+    QCOMPARE(top(*m_viewer), 1.0);
+    m_viewer->showPatch(flatPatch({10, 20, 30, 40}, 1.3, {0, 2}));
+    QCOMPARE(top(*m_viewer), 1.3);
+    m_viewer->showPatch(flatPatch({10, 20, 30, 40}, 0.2));
+    QCOMPARE(top(*m_viewer), 1.3);
+    PatchViewerWidget fresh(nullptr, m_lighting, &m_chart, 0);
+    fresh.showPatch(fixtures::labPatch({10, 20, 30, 40}, 50, 0, 0));
+    QCOMPARE(top(fresh), 1.0);
+}
+
+// A flat reflectance under D50 and the 2-degree observer has D50's chromaticity, x 0.3457, y 0.3585
+// (CIE 15); the point is that of the first condition measured.
+void TestAnalysisViewer::chromaticityMarksTheFirstCondition()
+{
+    auto* diagram = m_viewer->findChild<ChromaticityWidget*>("_chromaticityWidget");
+    m_viewer->showPatch(flatPatch({10, 20, 30, 40}, 0.5, {1}));
+    QVERIFY2(diagram->whitePointText().contains(QStringLiteral("x: 0.346")),
+             qPrintable(diagram->whitePointText()));
 }
 
 // The viewer beside the detail table, as the data analysis page holds them; with a folder named in
