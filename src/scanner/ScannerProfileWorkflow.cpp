@@ -104,7 +104,8 @@ void ScannerProfileWorkflow::setPatches(const PatchList_t& patches)
 
 void ScannerProfileWorkflow::clearTargetColors()
 {
-    m_patches.clear();
+    for (Patch& patch : m_patches)
+        patch.clearTargets();
 }
 
 void ScannerProfileWorkflow::enter()

@@ -33,7 +33,7 @@ public:
     void setTargetImage(TargetImage* image);
     KcCT::PatchList_t& patches() { return m_patches; }
     void setPatches(const KcCT::PatchList_t& patches);
-    // Empties the patch list: patches without their scanned colours are of no use.
+    // Drops the scanned colours of every patch; the patches keep their reference colours.
     void clearTargetColors();
     ScannerReferenceModel* referenceModel() { return &m_referenceModel; }
     const QString& profileName() const { return m_profileName; }

@@ -468,13 +468,13 @@ void TestScannerPages::handMarksOnCropPageMarkItsStep()
     crop.findChild<QPushButton*>(QStringLiteral("eraseButton"))->click();
     QCOMPARE(sharedImageViewerScene()->cropMarkCount(), 0);
     QVERIFY(!workflow()->targetImage()->hasFourCropPoints());
-    QVERIFY(workflow()->patches().empty());
+    QVERIFY(!workflow()->hasScanColors());
     for (const QPoint& point : found)
         sceneClick(sharedImageViewerScene(), point);
     QCOMPARE(cropSteps.count(), 1);
     QCOMPARE(cropSteps.first().at(0).value<eWorkflowStep>(), eWorkflowStep::ScannerTarget);
     QCOMPARE(cropSteps.first().at(1).toBool(), true);
-    QVERIFY(!workflow()->patches().empty());
+    QVERIFY(workflow()->hasScanColors());
     QVERIFY(loadSteps.isEmpty());
     // A page made after the scan was loaded keeps the scan's corners.
     QList<int> corners;

@@ -71,6 +71,7 @@ private slots:
     void loadsReferences_data();
     void loadsReferences();
     void sizeMismatchIsRefused();
+    void clearedCropKeepsTheReference();
     void placesVjxReferenceByRowAndColumn();
     void buildsOnTheWorkerThread_data();
     void buildsOnTheWorkerThread();
@@ -199,6 +200,21 @@ void TestScannerWorkflow::sizeMismatchIsRefused()
     QVERIFY(!wf->referenceModel()->isReferenceLoaded());
     QCOMPARE(wf->patches().size(), 288);
     QVERIFY(!wf->hasReferenceMeasurements());
+}
+
+void TestScannerWorkflow::clearedCropKeepsTheReference()
+{
+    const auto target = scanmodel::it8Target();
+    ScannerProfileWorkflow* wf = startWith(2, scannedPatches(target));
+    QString message;
+    QVERIFY(wf->referenceModel()->loadReferenceFile(
+        write(QStringLiteral("cleared.txt"), it8Reference(kMakersReflective, target)), message));
+    wf->clearTargetColors();
+    QCOMPARE(wf->patches().size(), 288);
+    QVERIFY(!wf->hasScanColors());
+    QVERIFY(wf->hasReferenceMeasurements());
+    ColorValue* rgb = nullptr;
+    QVERIFY(!wf->patches().first().firstTargetColor(rgb));
 }
 
 void TestScannerWorkflow::placesVjxReferenceByRowAndColumn()

@@ -36,12 +36,8 @@ public:
     // workflow's: the page then starts from no profile.
     void followCurrentWorkflow();
 
-    // A folder already listed is only selected.
-
 public slots:
     void onProfilingThreadFinished(bool profileCreationResult, int kcStatus) override;
-
-signals:
 
 protected:
     ProfileBuild* makeProfileBuild(int workflowType, int workflowStep) override;
