@@ -268,6 +268,12 @@ void TestScannerSampling::extractsUniformGrey()
         2, 2, {-40, -40}, {280, -40}, {-40, 180}, {280, 180}, image);
     QCOMPARE(edge.size(), 4);
     QCOMPARE(edge.first().green(), 118);
+    // The first sampling area reaches six pixels left of the image: those pixels are left out of the
+    // mean instead of counting as black.
+    const QList<QColor> outside = ImagePatchesColorExtractor::instance()->extractColors(
+        2, 2, {-150, 0}, {390, 0}, {-150, 140}, {390, 140}, image);
+    QCOMPARE(outside.size(), 4);
+    QCOMPARE(outside.first().red(), 118);
     QCOMPARE(ImagePatchesColorExtractor::instance()
                  ->samplingAreaCorners(12, 22, {0, 0}, {230, 0}, {0, 130}, {230, 130}, false)
                  .size(),
