@@ -33,7 +33,9 @@ QString number(double value)
 }
 
 // The colour an ambient reading is stored as: its spectrum, else its Yxy
-// value, else its XYZ value as Yxy (kept alive by held).
+// value, else its XYZ value as Yxy (kept alive by held). A reading stored as
+// Yxy keeps its luminance and illuminance attributes, also when it came as
+// XYZ: a colorimeter's room reading must read back with the lux it was taken at.
 KcColorRef ambientColor(const KcCT::MeasuredColorValue& measured, std::unique_ptr<KcCT::YxyColorValue>& held,
                         double& luminance, bool& hasYxy)
 {
