@@ -181,6 +181,31 @@ private slots:
         QCOMPARE(m_model->cieIlluminant(), 3);
     }
 
+    // Lights the page does not offer still read back as what was stored; an empty record has no light
+    // to store.
+    void unofferedStandardsReadBack_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("D55") << 2 << QStringLiteral("CIE Illuminant D55");
+        QTest::newRow("D75") << 4 << QStringLiteral("CIE Illuminant D75");
+        QTest::newRow("E") << 9 << QStringLiteral("CIE Illuminant E");
+    }
+
+    void unofferedStandardsReadBack()
+    {
+        QFETCH(int, id);
+        ProfileBuildEngine& engine = *QuarzelSDKWrapper::instance()->profileBuildEngine();
+        const QString text = CxfWrapper::instance()->serializeLightingToCxf(engine, ViewingIlluminant(id));
+        const QString path = writeText(QDir(m_home.path()), QStringLiteral("unoffered.lxf"), text);
+        m_model->setCieIlluminant(3);
+        QVERIFY(m_model->loadFromFile(path));
+        QCOMPARE(m_light.source(), int(ViewingIlluminant::Standard));
+        QCOMPARE(m_light.standardType(), id);
+        QTEST(m_light.name(), "name");
+        QVERIFY(CxfWrapper::instance()->serializeLightingToCxf(engine, LightingInfo()).isEmpty());
+    }
+
     void textSpectra_data()
     {
         QTest::addColumn<QString>("text");
