@@ -1,5 +1,6 @@
 #include "TemporaryHome.h"
 #include "assets/WorkspaceUtilities.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
 #include "printer/devicelink/LinkProfileInfo.h"
@@ -11,6 +12,7 @@
 #include "printer/devicelink/page/LinkProfileSettingsView.h"
 #include "printer/devicelink/page/LinkProfileView.h"
 #include "printer/profilecreation/CreateProfileThread.h"
+#include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
@@ -167,6 +169,7 @@ private slots:
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
     void stoppedBuildIsACancel();
+    void targetWithoutPairsFails();
     void choicePageSetsTheProfiles();
     void linkPageRefusesBadNames_data();
     void linkPageRefusesBadNames();
@@ -573,6 +576,39 @@ void TestPrinterDeviceLink::stoppedBuildIsACancel()
     QCOMPARE(outcome.status, int(PR_NOT_TIFF_FILE));
     QVERIFY(!QFile::exists(output));
     QCOMPARE(LinkProfileWrapper::instance()->currentProgress(), -1);
+}
+
+// A target with neither embedded pairs nor a readable forward table: the forward-table failure goes to
+// the main log, the build's failure to the device-link log, and no link is written.
+void TestPrinterDeviceLink::targetWithoutPairsFails()
+{
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("press-no-target.icc");
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), info.sourceProfile));
+    // A CMYK device link: a CMYK profile without measurement pairs and without a forward table to Lab.
+    info.targetProfile = dir_.filePath("cmyk-link.icc");
+    cmsToneCurve* identity = cmsBuildGamma(nullptr, 1.0);
+    cmsToneCurve* curves[4] = {identity, identity, identity, identity};
+    cmsHPROFILE link = cmsCreateLinearizationDeviceLink(cmsSigCmykData, curves);
+    QVERIFY(cmsSaveProfileToFile(link, QFile::encodeName(info.targetProfile).constData()));
+    cmsCloseProfile(link);
+    cmsFreeToneCurve(identity);
+    const QString output = dir_.filePath("no-target.icc");
+    const Outcome outcome = runLinkBuild(info, output, false);
+    QVERIFY(!outcome.result);
+    QVERIFY(!QFile::exists(output));
+    const auto logText = [](const QString& name) {
+        QFile file(loggerForFile(name)->filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QVERIFY(
+        logText(Customization::mainLogFileName())
+            .contains(
+                QStringLiteral("Failed to read data from A2B tag for profile %1.").arg(info.targetProfile)));
+    QVERIFY(
+        logText(Customization::linkLogFileName())
+            .contains(
+                QStringLiteral("Failed to load data from the target profile %1.").arg(info.targetProfile)));
 }
 
 // The choice page lists the profiles, sets the record's two paths and the link's default name, marks its
