@@ -16,6 +16,7 @@
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void controlColumnsDrawTheDetailTableScrollBars();
     void dropLoadsOnlyUncompressedTiff_data();
     void dropLoadsOnlyUncompressedTiff();
     void unreadableScanIsRefusedAfterAGoodOne_data();
@@ -138,6 +141,21 @@ void TestScannerPages::cleanup()
 {
     m_load.reset();
     sharedImageViewerScene()->clearAll();
+}
+
+// The target-type list of the load page, like any scrolling list in the left columns of both pages, has
+// the 18-pixel scroll bars of the detail table's style sheet.
+void TestScannerPages::controlColumnsDrawTheDetailTableScrollBars()
+{
+    QScrollBar* listBar =
+        m_load->findChild<QComboBox*>(QStringLiteral("cbTargetType"))->view()->verticalScrollBar();
+    listBar->ensurePolished();
+    QCOMPARE(listBar->sizeHint().width(), 18);
+    ScannerReferenceView reference;
+    auto* probe =
+        new QScrollBar(Qt::Vertical, reference.findChild<QWidget*>(QStringLiteral("_controlWidget")));
+    probe->ensurePolished();
+    QCOMPARE(probe->sizeHint().width(), 18);
 }
 
 QString TestScannerPages::drawTarget(const QString& name, const drawn::It8Page& page, int compression)
