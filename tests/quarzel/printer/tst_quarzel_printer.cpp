@@ -17,6 +17,7 @@
 
 #include <lcms2.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
@@ -365,6 +366,7 @@ private slots:
     void forwardTableSamples_data();
     void forwardTableSamples();
     void sparseChartNeverLightensWithInk();
+    void modelDerivatives();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -874,6 +876,56 @@ void TestQuarzelPrinter::sparseChartNeverLightensWithInk()
         }
     }
     QVERIFY2(worstRise < 1.5, qPrintable(QString::number(worstRise)));
+}
+
+void TestQuarzelPrinter::modelDerivatives()
+{
+    // The separator steers by the model's derivatives: they must match the
+    // model's own differences, inside the cube and at its top face, where
+    // only less of an ink can be looked at. The step is short enough to
+    // stay within one simplex; the slope of the 16-bit shapers is taken
+    // over a few entries, whence the relative tolerance.
+    quarzel::printer::MeasuredChart chart;
+    const double levels[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels) {
+                    chart.device.push_back({c, m, y, k});
+                    chart.lab.push_back(syntheticPrint(chart.device.back()));
+                }
+    const quarzel::printer::ForwardModel model(chart, 9, 50.0, {}, {});
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> inside(0.02, 0.98);
+    constexpr double h = 1e-7;
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<double> device(4);
+        for (double& v : device)
+            v = inside(random);
+        if (trial % 5 == 0)
+            device[std::size_t(trial / 5 % 4)] = 1.0;
+        std::array<quarzel::maths::Vec3, 4> jacobian{};
+        const quarzel::maths::Vec3 lab = model.lab(device.data(), jacobian.data());
+        const quarzel::maths::Vec3 plain = model.lab(device.data());
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY(std::abs(lab[k] - plain[k]) < 1e-9);
+        for (std::size_t c = 0; c < 4; ++c) {
+            std::vector<double> moved = device;
+            const double step = device[c] >= 1.0 ? -h : h;
+            moved[c] += step;
+            const quarzel::maths::Vec3 there = model.lab(moved.data());
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double difference = (there[k] - plain[k]) / step;
+                QVERIFY2(std::abs(jacobian[c][k] - difference) < 0.1 * std::abs(difference) + 0.5,
+                         qPrintable(QStringLiteral("trial %1 ink %2 channel %3: %4 against %5")
+                                        .arg(trial)
+                                        .arg(c)
+                                        .arg(k)
+                                        .arg(jacobian[c][k])
+                                        .arg(difference)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

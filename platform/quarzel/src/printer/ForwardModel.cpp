@@ -25,6 +25,9 @@ constexpr double kLightnessTolerance = 0.1;
 // full solve does at a tenth of the time.
 constexpr int kCorrectionIterations = 30;
 
+// Shaper entries over which a derivative is taken.
+constexpr int kSlopeSpan = 4;
+
 double lambdaOf(double smoothness)
 {
     return kDefaultLambda * std::pow(10.0, (smoothness - 50.0) / 25.0);
@@ -160,6 +163,30 @@ maths::Vec3 ForwardModel::lab(const double* device) const
     std::array<double, 8> shaped{};
     shape(device, shaped.data());
     return lattice_.evaluate(shaped.data());
+}
+
+maths::Vec3 ForwardModel::lab(const double* device, maths::Vec3* jacobian) const
+{
+    std::array<double, 8> shaped{};
+    std::array<double, 8> slope{};
+    for (std::size_t c = 0; c < shapers_.size(); ++c) {
+        const double v = std::clamp(device[c], 0.0, 1.0) * (kShaperEntries - 1);
+        const int i = std::min(int(v), kShaperEntries - 2);
+        const double t = v - i;
+        const double lo = shapers_[c][std::size_t(i)];
+        const double hi = shapers_[c][std::size_t(i) + 1];
+        shaped[c] = lo * (1.0 - t) + hi * t;
+        // The table holds 16-bit steps, too coarse for one entry's slope:
+        // the secant over a few entries, forward but backward at the top.
+        const int from = std::min(i, kShaperEntries - 1 - kSlopeSpan);
+        const double rise = shapers_[c][std::size_t(from + kSlopeSpan)] - shapers_[c][std::size_t(from)];
+        slope[c] = rise * (kShaperEntries - 1) / kSlopeSpan;
+    }
+    const maths::Vec3 value = lattice_.evaluate(shaped.data(), jacobian);
+    for (std::size_t c = 0; c < shapers_.size(); ++c)
+        for (std::size_t k = 0; k < 3; ++k)
+            jacobian[c][k] *= slope[c];
+    return value;
 }
 
 } // namespace quarzel::printer

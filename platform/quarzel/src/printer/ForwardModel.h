@@ -27,6 +27,10 @@ public:
     int channels() const { return lattice_.dims(); }
     // device values 0..1 per channel.
     maths::Vec3 lab(const double* device) const;
+    // The same with its partial derivatives along every device channel
+    // (jacobian[c] for channel c), one-sided toward more of the channel
+    // (less at 1) where the model has a kink.
+    maths::Vec3 lab(const double* device, maths::Vec3* jacobian) const;
     // The shaper of channel c sampled at kShaperEntries points on 0..1.
     const std::vector<double>& shaper(int c) const { return shapers_[std::size_t(c)]; }
     const Lattice& lattice() const { return lattice_; }

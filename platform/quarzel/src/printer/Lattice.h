@@ -26,6 +26,11 @@ public:
     // (dims values, clamped to 0..1); answers how many.
     int weights(const double* x, std::size_t* index, double* weight) const;
     maths::Vec3 evaluate(const double* x) const;
+    // The value at x and its partial derivatives along every axis
+    // (gradient[d] for axis d). Where the table has a kink, on a cell's or
+    // a simplex's face, each derivative is the one-sided one in the
+    // direction of more of that axis (less at the top, x = 1).
+    maths::Vec3 evaluate(const double* x, maths::Vec3* gradient) const;
     // The unit-cube position of node k.
     std::vector<double> position(std::size_t k) const;
 
