@@ -8,6 +8,7 @@
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
 #include "printer/OptimizedTarget.h"
@@ -367,6 +368,7 @@ private slots:
     void forwardTableSamples();
     void sparseChartNeverLightensWithInk();
     void modelDerivatives();
+    void rampShortOfTheSolid();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -926,6 +928,38 @@ void TestQuarzelPrinter::modelDerivatives()
             }
         }
     }
+}
+
+void TestQuarzelPrinter::rampShortOfTheSolid()
+{
+    // A sparse chart whose black ramp stops at 90 %, the solid left out:
+    // the shaper must still spread black's nodes by its ramp, and mostly
+    // by it; with a linear black axis the overprints at full black, far
+    // from the patches, drift by about 3 dE00 (2.2 as the model is now).
+    quarzel::printer::MeasuredChart chart;
+    const double levels[] = {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0};
+    const auto add = [&](std::vector<double> device) {
+        chart.lab.push_back(syntheticPrint(device));
+        chart.device.push_back(std::move(device));
+    };
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels)
+                    if (c + m + y > 0.0 || k < 1.0)
+                        add({c, m, y, k});
+    for (int k = 1; k < 10; ++k)
+        add({0.0, 0.0, 0.0, k / 10.0});
+    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    double worst = 0.0;
+    constexpr int steps = 6;
+    for (int i = 0; i < steps * steps * steps; ++i) {
+        std::vector<double> device = {double(i % steps) / (steps - 1),
+                                      double(i / steps % steps) / (steps - 1),
+                                      double(i / steps / steps) / (steps - 1), 1.0};
+        worst = std::max(worst, quarzel::maths::deltaE2000(model.lab(device.data()), syntheticPrint(device)));
+    }
+    QVERIFY2(worst < 2.5, qPrintable(QString::number(worst)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

@@ -14,8 +14,13 @@ namespace {
 // Smoothing weight of the fit at smoothness 50, chosen by hold-out error on
 // published characterisation data; each 25 steps of smoothness scale it 10x.
 constexpr double kDefaultLambda = 2e-5;
-// Share of the perceptual spacing in the shapers; the rest stays linear.
-constexpr double kShaperBlend = 0.5;
+// Share of the perceptual spacing in the shapers; the rest stays linear, so
+// that no tone range is starved of nodes. Mostly perceptual, the lattice
+// spends its nodes where the print still changes: sparse charts, whose
+// dark overprints the fit must bridge, gain most (an every-fourth-patch
+// subset of published characterisation data: max dE00 3.3 down to 3.0,
+// mean lower too), dense charts are as before.
+constexpr double kShaperBlend = 0.8;
 // L* a node may gain over its neighbour with less of one ink: heavy
 // overprints do lighten a little as the surface saturates, which the
 // measurements show and a dense chart must keep.
@@ -25,6 +30,9 @@ constexpr double kLightnessTolerance = 0.1;
 // full solve does at a tenth of the time.
 constexpr int kCorrectionIterations = 30;
 
+// The least of an ink a single-channel ramp must reach to shape its
+// channel: beyond it the ramp is continued up to the solid.
+constexpr double kRampReach = 0.75;
 // Shaper entries over which a derivative is taken.
 constexpr int kSlopeSpan = 4;
 
@@ -119,8 +127,18 @@ void ForwardModel::buildShapers(const MeasuredChart& chart)
             total += std::max(1e-3, maths::deltaE76(ordered[k - 1].second, ordered[k].second));
             distance.emplace_back(ordered[k].first, total);
         }
+        // A ramp that stops short of the solid (a sparse chart may leave it
+        // out) continues at its last segment's pace: a linear shaper there
+        // would spend the lattice's few dark nodes where nothing changes.
+        const std::size_t measured = ordered.size();
+        if (measured >= 3 && ordered.back().first < 1.0 - 1e-6 && ordered.back().first >= kRampReach) {
+            const auto& last = distance[measured - 1];
+            const auto& before = distance[measured - 2];
+            total += (last.second - before.second) / (last.first - before.first) * (1.0 - last.first);
+            distance.emplace_back(1.0, total);
+        }
         const bool usable =
-            ordered.size() >= 3 && ordered.front().first <= 1e-6 && ordered.back().first >= 1.0 - 1e-6;
+            measured >= 3 && ordered.front().first <= 1e-6 && distance.back().first >= 1.0 - 1e-6;
         std::vector<double>& table = shapers_[std::size_t(c)];
         for (int e = 0; e < kShaperEntries; ++e) {
             const double x = double(e) / (kShaperEntries - 1);

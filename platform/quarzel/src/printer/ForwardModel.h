@@ -10,8 +10,8 @@
 namespace quarzel::printer {
 
 // The printer's smooth device-to-PCS model: per-channel input shapers that
-// even out each ink's single-channel ramp (monotone, half linear so that no
-// tone range is starved), then a regularised lattice fit of the media
+// even out each ink's single-channel ramp (monotone, partly linear so that
+// no tone range is starved), then a regularised lattice fit of the media
 // relative L*a*b* over the shaped cube. The one model serves the A2B tables,
 // the inversion and the gamut queries.
 class ForwardModel
