@@ -36,6 +36,11 @@ constexpr int kCmyk = 9;
 // and keep the fit of both sides within a fraction of a second.
 constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
+// The sides' colour pairs come sampled on a regular grid as fine as the
+// lattice: linear shapers keep the nodes on the samples, and the model
+// gives back the profile's own table (in-gamut mean dE00 of the RGB to
+// CMYK link 0.36 with half-perceptual shapers, 0.24 so).
+constexpr double kPerceptualShare = 0.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
 // Room in the link's file beyond its table: header, tag table, curves,
@@ -76,7 +81,8 @@ struct Side
 {
     Side(const LinkParams::Pairs& pairs, int colorSpace, const std::function<bool()>& stop)
         : chart(printer::measureChart(raw(pairs.devices), raw(pairs.measured), *paramsFor(colorSpace))),
-          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop)
+          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
+                kPerceptualShare)
     {
     }
 

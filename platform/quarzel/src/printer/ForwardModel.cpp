@@ -14,13 +14,6 @@ namespace {
 // Smoothing weight of the fit at smoothness 50, chosen by hold-out error on
 // published characterisation data; each 25 steps of smoothness scale it 10x.
 constexpr double kDefaultLambda = 2e-5;
-// Share of the perceptual spacing in the shapers; the rest stays linear, so
-// that no tone range is starved of nodes. Mostly perceptual, the lattice
-// spends its nodes where the print still changes: sparse charts, whose
-// dark overprints the fit must bridge, gain most (an every-fourth-patch
-// subset of published characterisation data: max dE00 3.3 down to 3.0,
-// mean lower too), dense charts are as before.
-constexpr double kShaperBlend = 0.8;
 // L* a node may gain over its neighbour with less of one ink: heavy
 // overprints do lighten a little as the surface saturates, which the
 // measurements show and a dense chart must keep.
@@ -44,10 +37,11 @@ double lambdaOf(double smoothness)
 } // namespace
 
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
-                           const std::vector<double>& weights, const std::function<bool()>& stop)
+                           const std::vector<double>& weights, const std::function<bool()>& stop,
+                           double perceptualShare)
     : lattice_(chart.channels, gridPoints)
 {
-    buildShapers(chart);
+    buildShapers(chart, perceptualShare);
     std::vector<std::vector<double>> shaped(chart.device.size(),
                                             std::vector<double>(std::size_t(chart.channels)));
     for (std::size_t i = 0; i < chart.device.size(); ++i)
@@ -97,7 +91,7 @@ void ForwardModel::keepLightnessMonotone(bool rgb)
     }
 }
 
-void ForwardModel::buildShapers(const MeasuredChart& chart)
+void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualShare)
 {
     const std::vector<double> paper = chart.paper();
     const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
@@ -158,7 +152,7 @@ void ForwardModel::buildShapers(const MeasuredChart& chart)
                     d = lo->second + t * (hi->second - lo->second);
                 }
                 const double perceptual = rgb ? 1.0 - d / total : d / total;
-                y = kShaperBlend * perceptual + (1.0 - kShaperBlend) * x;
+                y = perceptualShare * perceptual + (1.0 - perceptualShare) * x;
             }
             // The profile stores the shaper in 16 bits: fit through the same values.
             table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;

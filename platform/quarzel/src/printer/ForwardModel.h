@@ -18,11 +18,20 @@ class ForwardModel
 {
 public:
     static constexpr int kShaperEntries = 4096;
+    // Share of the perceptual spacing in the shapers; the rest stays linear,
+    // so that no tone range is starved of nodes. Mostly perceptual, the
+    // lattice spends its nodes where the print still changes: sparse
+    // charts, whose dark overprints the fit must bridge, gain most (on
+    // every-fourth-patch subsets of published characterisation data the
+    // whole chart's mean and maximum dE00 fall), dense charts are as before.
+    static constexpr double kPerceptualShare = 0.8;
 
     // gridPoints per axis; smoothness 0..100, 50 the default (more is
-    // smoother). weights may be empty (all 1).
+    // smoother). weights may be empty (all 1). perceptualShare 0..1 of
+    // the shapers.
     ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
-                 const std::vector<double>& weights, const std::function<bool()>& stop);
+                 const std::vector<double>& weights, const std::function<bool()>& stop,
+                 double perceptualShare = kPerceptualShare);
 
     int channels() const { return lattice_.dims(); }
     // device values 0..1 per channel.
@@ -37,7 +46,7 @@ public:
     void shape(const double* device, double* shaped) const;
 
 private:
-    void buildShapers(const MeasuredChart& chart);
+    void buildShapers(const MeasuredChart& chart, double perceptualShare);
     void keepLightnessMonotone(bool rgb);
 
     std::vector<std::vector<double>> shapers_;
