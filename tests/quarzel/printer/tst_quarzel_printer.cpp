@@ -331,6 +331,30 @@ quarzel::maths::Vec3 syntheticPrint(const std::vector<double>& ink)
     return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
 }
 
+// The synthetic print measured on every combination of the levels per ink,
+// but those keep() turns down.
+template <class Keep>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+{
+    quarzel::printer::MeasuredChart chart;
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels) {
+                    std::vector<double> device = {c, m, y, k};
+                    if (!keep(device))
+                        continue;
+                    chart.lab.push_back(syntheticPrint(device));
+                    chart.device.push_back(std::move(device));
+                }
+    return chart;
+}
+
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels)
+{
+    return syntheticChart(levels, [](const std::vector<double>&) { return true; });
+}
+
 KcColorRef* targetOf(const QString& path, int count, int* status)
 {
     KcUniStringRef p = path.isNull() ? nullptr : text(path);
@@ -852,16 +876,7 @@ void TestQuarzelPrinter::sparseChartNeverLightensWithInk()
     // unconstrained smooth fit carries its slope past the saturation and
     // lets more ink lighten the print by about 2 L*; on a finer grid, one
     // step more of any ink must lighten it far less.
-    quarzel::printer::MeasuredChart chart;
-    const double levels[] = {0.0, 0.5, 1.0};
-    for (double c : levels)
-        for (double m : levels)
-            for (double y : levels)
-                for (double k : levels) {
-                    chart.device.push_back({c, m, y, k});
-                    chart.lab.push_back(syntheticPrint(chart.device.back()));
-                }
-    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    const quarzel::printer::ForwardModel model(syntheticChart({0.0, 0.5, 1.0}), 17, 50.0, {}, {});
     constexpr int steps = 9;
     double worstRise = 0.0;
     std::vector<double> device(4);
@@ -887,16 +902,7 @@ void TestQuarzelPrinter::modelDerivatives()
     // only less of an ink can be looked at. The step is short enough to
     // stay within one simplex; the slope of the 16-bit shapers is taken
     // over a few entries, whence the relative tolerance.
-    quarzel::printer::MeasuredChart chart;
-    const double levels[] = {0.0, 0.25, 0.5, 0.75, 1.0};
-    for (double c : levels)
-        for (double m : levels)
-            for (double y : levels)
-                for (double k : levels) {
-                    chart.device.push_back({c, m, y, k});
-                    chart.lab.push_back(syntheticPrint(chart.device.back()));
-                }
-    const quarzel::printer::ForwardModel model(chart, 9, 50.0, {}, {});
+    const quarzel::printer::ForwardModel model(syntheticChart({0.0, 0.25, 0.5, 0.75, 1.0}), 9, 50.0, {}, {});
     std::mt19937 random(7);
     std::uniform_real_distribution<double> inside(0.02, 0.98);
     constexpr double h = 1e-7;
@@ -936,20 +942,14 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
     // the shaper must still spread black's nodes by its ramp, and mostly
     // by it; with a linear black axis the overprints at full black, far
     // from the patches, drift by about 3 dE00 (2.2 as the model is now).
-    quarzel::printer::MeasuredChart chart;
-    const double levels[] = {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0};
-    const auto add = [&](std::vector<double> device) {
-        chart.lab.push_back(syntheticPrint(device));
-        chart.device.push_back(std::move(device));
-    };
-    for (double c : levels)
-        for (double m : levels)
-            for (double y : levels)
-                for (double k : levels)
-                    if (c + m + y > 0.0 || k < 1.0)
-                        add({c, m, y, k});
-    for (int k = 1; k < 10; ++k)
-        add({0.0, 0.0, 0.0, k / 10.0});
+    quarzel::printer::MeasuredChart chart =
+        syntheticChart({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, [](const std::vector<double>& device) {
+            return device[0] + device[1] + device[2] > 0.0 || device[3] < 1.0;
+        });
+    for (int k = 1; k < 10; ++k) {
+        chart.device.push_back({0.0, 0.0, 0.0, k / 10.0});
+        chart.lab.push_back(syntheticPrint(chart.device.back()));
+    }
     const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
     double worst = 0.0;
     constexpr int steps = 6;

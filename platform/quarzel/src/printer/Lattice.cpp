@@ -26,51 +26,62 @@ Lattice::Lattice(int dims, int points) : dims_(dims), points_(points), strides_(
     nodes_.assign(stride, maths::Vec3{0.0, 0.0, 0.0});
 }
 
-template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
+Lattice::Cell Lattice::locate(const double* x) const
 {
+    Cell cell;
     const int linear = dims_ - 3;
-    std::size_t base = 0;
-    std::array<double, 8> frac;
     for (int d = 0; d < dims_; ++d) {
         const double v = std::clamp(x[d], 0.0, 1.0) * (points_ - 1);
-        int cell = std::min(int(v), points_ - 2);
-        frac[std::size_t(d)] = v - cell;
-        base += std::size_t(cell) * strides_[std::size_t(d)];
+        const int low = std::min(int(v), points_ - 2);
+        cell.frac[std::size_t(d)] = v - low;
+        cell.base += std::size_t(low) * strides_[std::size_t(d)];
     }
     // Tetrahedral part: walk the corners from the base in descending order
     // of the fractions of the last three axes.
     std::array<int, 3> order = {linear, linear + 1, linear + 2};
-    const auto before = [&](int a, int b) { return frac[std::size_t(a)] > frac[std::size_t(b)]; };
+    const auto before = [&](int a, int b) { return cell.frac[std::size_t(a)] > cell.frac[std::size_t(b)]; };
     if (before(order[1], order[0]))
         std::swap(order[0], order[1]);
     if (before(order[2], order[1]))
         std::swap(order[1], order[2]);
     if (before(order[1], order[0]))
         std::swap(order[0], order[1]);
-    std::array<std::size_t, 4> tetraOffset;
-    std::array<double, 4> tetraWeight;
     std::size_t offset = 0;
     double previous = 1.0;
     for (int i = 0; i < 3; ++i) {
-        const double f = frac[std::size_t(order[std::size_t(i)])];
-        tetraOffset[std::size_t(i)] = offset;
-        tetraWeight[std::size_t(i)] = previous - f;
+        const double f = cell.frac[std::size_t(order[std::size_t(i)])];
+        cell.tetraOffset[std::size_t(i)] = offset;
+        cell.tetraWeight[std::size_t(i)] = previous - f;
         previous = f;
         offset += strides_[std::size_t(order[std::size_t(i)])];
     }
-    tetraOffset[3] = offset;
-    tetraWeight[3] = previous;
-    for (int corner = 0; corner < (1 << linear); ++corner) {
-        double w = 1.0;
+    cell.tetraOffset[3] = offset;
+    cell.tetraWeight[3] = previous;
+    return cell;
+}
+
+double Lattice::cornerWeight(const Cell& cell, int corner, std::size_t* offset) const
+{
+    double w = 1.0;
+    *offset = 0;
+    for (int d = 0; d < dims_ - 3; ++d) {
+        const bool high = (corner >> d) & 1;
+        w *= high ? cell.frac[std::size_t(d)] : 1.0 - cell.frac[std::size_t(d)];
+        if (high)
+            *offset += strides_[std::size_t(d)];
+    }
+    return w;
+}
+
+template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
+{
+    const Cell cell = locate(x);
+    for (int corner = 0; corner < (1 << (dims_ - 3)); ++corner) {
         std::size_t cornerOffset = 0;
-        for (int d = 0; d < linear; ++d) {
-            const bool high = (corner >> d) & 1;
-            w *= high ? frac[std::size_t(d)] : 1.0 - frac[std::size_t(d)];
-            if (high)
-                cornerOffset += strides_[std::size_t(d)];
-        }
+        const double w = cornerWeight(cell, corner, &cornerOffset);
         for (int t = 0; t < 4; ++t)
-            visit(base + cornerOffset + tetraOffset[std::size_t(t)], w * tetraWeight[std::size_t(t)]);
+            visit(cell.base + cornerOffset + cell.tetraOffset[std::size_t(t)],
+                  w * cell.tetraWeight[std::size_t(t)]);
     }
 }
 
@@ -98,84 +109,46 @@ maths::Vec3 Lattice::evaluate(const double* x) const
 maths::Vec3 Lattice::evaluate(const double* x, maths::Vec3* gradient) const
 {
     const int linear = dims_ - 3;
-    std::size_t base = 0;
-    std::array<double, 8> frac;
-    for (int d = 0; d < dims_; ++d) {
-        const double v = std::clamp(x[d], 0.0, 1.0) * (points_ - 1);
-        int cell = std::min(int(v), points_ - 2);
-        frac[std::size_t(d)] = v - cell;
-        base += std::size_t(cell) * strides_[std::size_t(d)];
-    }
-    const auto node = [&](std::size_t k) -> const maths::Vec3& { return nodes_[k]; };
+    const Cell cell = locate(x);
     const auto add = [](maths::Vec3& to, const maths::Vec3& v, double w) {
         for (std::size_t c = 0; c < 3; ++c)
             to[c] += w * v[c];
-    };
-    // Within one corner of the leading axes: the tetrahedral value and,
-    // for each of the last three axes, the edge difference across the
-    // simplex that more of that axis enters.
-    const auto tetrahedral = [&](std::size_t corner, maths::Vec3& value, std::array<maths::Vec3, 3>& slope) {
-        value = {0.0, 0.0, 0.0};
-        for (int a = 0; a < 3; ++a) {
-            const int axis = linear + a;
-            const double f = frac[std::size_t(axis)];
-            const bool top = f >= 1.0;
-            std::size_t ahead = 0;
-            for (int b = 0; b < 3; ++b) {
-                const int other = linear + b;
-                const double g = frac[std::size_t(other)];
-                if (other != axis && (top ? g >= f : g > f))
-                    ahead += strides_[std::size_t(other)];
-            }
-            const maths::Vec3& low = node(corner + ahead);
-            const maths::Vec3& high = node(corner + ahead + strides_[std::size_t(axis)]);
-            for (std::size_t c = 0; c < 3; ++c)
-                slope[std::size_t(a)][c] = high[c] - low[c];
-        }
-        std::array<int, 3> order = {linear, linear + 1, linear + 2};
-        const auto before = [&](int a, int b) { return frac[std::size_t(a)] > frac[std::size_t(b)]; };
-        if (before(order[1], order[0]))
-            std::swap(order[0], order[1]);
-        if (before(order[2], order[1]))
-            std::swap(order[1], order[2]);
-        if (before(order[1], order[0]))
-            std::swap(order[0], order[1]);
-        std::size_t offset = 0;
-        double previous = 1.0;
-        for (int i = 0; i < 3; ++i) {
-            const double f = frac[std::size_t(order[std::size_t(i)])];
-            add(value, node(corner + offset), previous - f);
-            previous = f;
-            offset += strides_[std::size_t(order[std::size_t(i)])];
-        }
-        add(value, node(corner + offset), previous);
     };
     maths::Vec3 result{0.0, 0.0, 0.0};
     for (int d = 0; d < dims_; ++d)
         gradient[d] = {0.0, 0.0, 0.0};
     const double scale = double(points_ - 1);
-    maths::Vec3 value;
-    std::array<maths::Vec3, 3> slope;
     for (int corner = 0; corner < (1 << linear); ++corner) {
-        double w = 1.0;
         std::size_t cornerOffset = 0;
-        for (int d = 0; d < linear; ++d) {
-            const bool high = (corner >> d) & 1;
-            w *= high ? frac[std::size_t(d)] : 1.0 - frac[std::size_t(d)];
-            if (high)
-                cornerOffset += strides_[std::size_t(d)];
-        }
-        tetrahedral(base + cornerOffset, value, slope);
+        const double w = cornerWeight(cell, corner, &cornerOffset);
+        const std::size_t origin = cell.base + cornerOffset;
+        maths::Vec3 value{0.0, 0.0, 0.0};
+        for (int t = 0; t < 4; ++t)
+            add(value, nodes_[origin + cell.tetraOffset[std::size_t(t)]], cell.tetraWeight[std::size_t(t)]);
         add(result, value, w);
-        for (int a = 0; a < 3; ++a)
-            add(gradient[linear + a], slope[std::size_t(a)], w * scale);
+        // One of the last three axes: the edge difference across the
+        // simplex that more of that axis enters (less at the top).
+        for (int a = linear; a < dims_; ++a) {
+            const double f = cell.frac[std::size_t(a)];
+            const bool top = f >= 1.0;
+            std::size_t ahead = 0;
+            for (int b = linear; b < dims_; ++b) {
+                const double g = cell.frac[std::size_t(b)];
+                if (b != a && (top ? g >= f : g > f))
+                    ahead += strides_[std::size_t(b)];
+            }
+            const maths::Vec3& low = nodes_[origin + ahead];
+            const maths::Vec3& high = nodes_[origin + ahead + strides_[std::size_t(a)]];
+            for (std::size_t c = 0; c < 3; ++c)
+                gradient[a][c] += w * scale * (high[c] - low[c]);
+        }
         // A leading axis: the product of the other leading axes' weights
         // times this corner's side of the axis.
         for (int d = 0; d < linear; ++d) {
             double others = (corner >> d) & 1 ? scale : -scale;
             for (int e = 0; e < linear; ++e)
                 if (e != d)
-                    others *= (corner >> e) & 1 ? frac[std::size_t(e)] : 1.0 - frac[std::size_t(e)];
+                    others *= (corner >> e) & 1 ? cell.frac[std::size_t(e)] : 1.0 - cell.frac[std::size_t(e)];
             add(gradient[d], value, others);
         }
     }

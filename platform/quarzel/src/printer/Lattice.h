@@ -2,6 +2,7 @@
 
 #include "maths/Matrix3.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,20 @@ public:
              const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = 400);
 
 private:
+    // Where x falls: the cell's first node, the fractions along every axis,
+    // and the four corners (offsets from a leading corner) and weights of
+    // the simplex over the last three axes.
+    struct Cell
+    {
+        std::size_t base = 0;
+        std::array<double, 8> frac{};
+        std::array<std::size_t, 4> tetraOffset{};
+        std::array<double, 4> tetraWeight{};
+    };
+    Cell locate(const double* x) const;
+    // The weight of one corner of the leading axes (bit d high along axis
+    // d) and its offset from the cell's base.
+    double cornerWeight(const Cell& cell, int corner, std::size_t* offset) const;
     // Calls visit(node, weight) for each node that interpolates at x, in
     // the order weights() answers them.
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;
