@@ -8,6 +8,7 @@
 #include "KcPrinterBuild.h"
 #include "KcStatus.h"
 #include "KcUniString.h"
+#include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
 #include "printer/OptimizedTarget.h"
@@ -17,6 +18,7 @@
 
 #include <lcms2.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
@@ -329,6 +331,30 @@ quarzel::maths::Vec3 syntheticPrint(const std::vector<double>& ink)
     return quarzel::maths::xyzToLab(relative, {1.0, 1.0, 1.0});
 }
 
+// The synthetic print measured on every combination of the levels per ink,
+// but those keep() turns down.
+template <class Keep>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+{
+    quarzel::printer::MeasuredChart chart;
+    for (double c : levels)
+        for (double m : levels)
+            for (double y : levels)
+                for (double k : levels) {
+                    std::vector<double> device = {c, m, y, k};
+                    if (!keep(device))
+                        continue;
+                    chart.lab.push_back(syntheticPrint(device));
+                    chart.device.push_back(std::move(device));
+                }
+    return chart;
+}
+
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels)
+{
+    return syntheticChart(levels, [](const std::vector<double>&) { return true; });
+}
+
 KcColorRef* targetOf(const QString& path, int count, int* status)
 {
     KcUniStringRef p = path.isNull() ? nullptr : text(path);
@@ -365,6 +391,8 @@ private slots:
     void forwardTableSamples_data();
     void forwardTableSamples();
     void sparseChartNeverLightensWithInk();
+    void modelDerivatives();
+    void rampShortOfTheSolid();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -848,16 +876,7 @@ void TestQuarzelPrinter::sparseChartNeverLightensWithInk()
     // unconstrained smooth fit carries its slope past the saturation and
     // lets more ink lighten the print by about 2 L*; on a finer grid, one
     // step more of any ink must lighten it far less.
-    quarzel::printer::MeasuredChart chart;
-    const double levels[] = {0.0, 0.5, 1.0};
-    for (double c : levels)
-        for (double m : levels)
-            for (double y : levels)
-                for (double k : levels) {
-                    chart.device.push_back({c, m, y, k});
-                    chart.lab.push_back(syntheticPrint(chart.device.back()));
-                }
-    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    const quarzel::printer::ForwardModel model(syntheticChart({0.0, 0.5, 1.0}), 17, 50.0, {}, {});
     constexpr int steps = 9;
     double worstRise = 0.0;
     std::vector<double> device(4);
@@ -874,6 +893,73 @@ void TestQuarzelPrinter::sparseChartNeverLightensWithInk()
         }
     }
     QVERIFY2(worstRise < 1.5, qPrintable(QString::number(worstRise)));
+}
+
+void TestQuarzelPrinter::modelDerivatives()
+{
+    // The separator steers by the model's derivatives: they must match the
+    // model's own differences, inside the cube and at its top face, where
+    // only less of an ink can be looked at. The step is short enough to
+    // stay within one simplex; the slope of the 16-bit shapers is taken
+    // over a few entries, whence the relative tolerance.
+    const quarzel::printer::ForwardModel model(syntheticChart({0.0, 0.25, 0.5, 0.75, 1.0}), 9, 50.0, {}, {});
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> inside(0.02, 0.98);
+    constexpr double h = 1e-7;
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<double> device(4);
+        for (double& v : device)
+            v = inside(random);
+        if (trial % 5 == 0)
+            device[std::size_t(trial / 5 % 4)] = 1.0;
+        std::array<quarzel::maths::Vec3, 4> jacobian{};
+        const quarzel::maths::Vec3 lab = model.lab(device.data(), jacobian.data());
+        const quarzel::maths::Vec3 plain = model.lab(device.data());
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY(std::abs(lab[k] - plain[k]) < 1e-9);
+        for (std::size_t c = 0; c < 4; ++c) {
+            std::vector<double> moved = device;
+            const double step = device[c] >= 1.0 ? -h : h;
+            moved[c] += step;
+            const quarzel::maths::Vec3 there = model.lab(moved.data());
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double difference = (there[k] - plain[k]) / step;
+                QVERIFY2(std::abs(jacobian[c][k] - difference) < 0.1 * std::abs(difference) + 0.5,
+                         qPrintable(QStringLiteral("trial %1 ink %2 channel %3: %4 against %5")
+                                        .arg(trial)
+                                        .arg(c)
+                                        .arg(k)
+                                        .arg(jacobian[c][k])
+                                        .arg(difference)));
+            }
+        }
+    }
+}
+
+void TestQuarzelPrinter::rampShortOfTheSolid()
+{
+    // A sparse chart whose black ramp stops at 90 %, the solid left out:
+    // the shaper must still spread black's nodes by its ramp, and mostly
+    // by it; with a linear black axis the overprints at full black, far
+    // from the patches, drift by about 3 dE00 (2.2 as the model is now).
+    quarzel::printer::MeasuredChart chart =
+        syntheticChart({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, [](const std::vector<double>& device) {
+            return device[0] + device[1] + device[2] > 0.0 || device[3] < 1.0;
+        });
+    for (int k = 1; k < 10; ++k) {
+        chart.device.push_back({0.0, 0.0, 0.0, k / 10.0});
+        chart.lab.push_back(syntheticPrint(chart.device.back()));
+    }
+    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    double worst = 0.0;
+    constexpr int steps = 6;
+    for (int i = 0; i < steps * steps * steps; ++i) {
+        std::vector<double> device = {double(i % steps) / (steps - 1),
+                                      double(i / steps % steps) / (steps - 1),
+                                      double(i / steps / steps) / (steps - 1), 1.0};
+        worst = std::max(worst, quarzel::maths::deltaE2000(model.lab(device.data()), syntheticPrint(device)));
+    }
+    QVERIFY2(worst < 2.5, qPrintable(QString::number(worst)));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

@@ -36,6 +36,11 @@ constexpr int kCmyk = 9;
 // and keep the fit of both sides within a fraction of a second.
 constexpr int kModelSizeEnum = 1;
 constexpr double kSmoothness = 50.0;
+// The sides' colour pairs come sampled on a regular grid as fine as the
+// lattice: linear shapers keep the nodes on the samples, and the model
+// gives back the profile's own table (in-gamut mean dE00 of the RGB to
+// CMYK link 0.36 with half-perceptual shapers, 0.24 so).
+constexpr double kPerceptualShare = 0.0;
 // Bisection steps of a preserved primary's amount.
 constexpr int kPrimarySteps = 24;
 // Room in the link's file beyond its table: header, tag table, curves,
@@ -76,7 +81,8 @@ struct Side
 {
     Side(const LinkParams::Pairs& pairs, int colorSpace, const std::function<bool()>& stop)
         : chart(printer::measureChart(raw(pairs.devices), raw(pairs.measured), *paramsFor(colorSpace))),
-          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop)
+          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
+                kPerceptualShare)
     {
     }
 
@@ -263,9 +269,11 @@ cmsColorSpaceSignature signatureOf(int colorSpace)
     return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
 }
 
-void writeLink(const LinkParams& params, int inputs, int outputs, const std::vector<cmsUInt16Number>& table,
+// The table is the build's largest buffer: it goes once lcms2 holds its copy.
+void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cmsUInt16Number> table,
                const QString& path)
 {
+    const auto tableBytes = cmsUInt32Number(table.size() * sizeof(cmsUInt16Number));
     icc::ContextPtr context(cmsCreateContext(nullptr, nullptr));
     cmsContext ctx = static_cast<cmsContext>(context.get());
     icc::ProfilePtr profile(cmsCreateProfilePlaceholder(ctx));
@@ -281,6 +289,7 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
                                        ? INTENT_ABSOLUTE_COLORIMETRIC
                                        : INTENT_RELATIVE_COLORIMETRIC);
     cmsStage* clut = icc::clutStage(ctx, params.gridPoints(), inputs, outputs, table);
+    table = {};
     if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
                                 cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
         !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
@@ -302,7 +311,6 @@ void writeLink(const LinkParams& params, int inputs, int outputs, const std::vec
     icc::writeMetadata(h, *names);
     // The table dominates the file: with its size known, lcms2 encodes the
     // link once.
-    const auto tableBytes = cmsUInt32Number(table.size() * sizeof(cmsUInt16Number));
     icc::saveProfileOrFail(h, path, "link", tableBytes + kLinkFileOverhead);
 }
 
@@ -342,9 +350,8 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     const NodeMapper mapper(params, *source, *target);
     const int inputs = source->chart.channels;
     const int outputs = target->chart.channels;
-    const std::vector<cmsUInt16Number> table =
-        linkTable(mapper, inputs, outputs, params.gridPoints(), progress);
-    writeLink(params, inputs, outputs, table, path);
+    writeLink(params, inputs, outputs, linkTable(mapper, inputs, outputs, params.gridPoints(), progress),
+              path);
     if (progress)
         progress->advanceToFraction(1.0);
 }

@@ -14,8 +14,6 @@ namespace {
 // Smoothing weight of the fit at smoothness 50, chosen by hold-out error on
 // published characterisation data; each 25 steps of smoothness scale it 10x.
 constexpr double kDefaultLambda = 2e-5;
-// Share of the perceptual spacing in the shapers; the rest stays linear.
-constexpr double kShaperBlend = 0.5;
 // L* a node may gain over its neighbour with less of one ink: heavy
 // overprints do lighten a little as the surface saturates, which the
 // measurements show and a dense chart must keep.
@@ -25,6 +23,12 @@ constexpr double kLightnessTolerance = 0.1;
 // full solve does at a tenth of the time.
 constexpr int kCorrectionIterations = 30;
 
+// The least of an ink a single-channel ramp must reach to shape its
+// channel: beyond it the ramp is continued up to the solid.
+constexpr double kRampReach = 0.75;
+// Shaper entries over which a derivative is taken.
+constexpr int kSlopeSpan = 4;
+
 double lambdaOf(double smoothness)
 {
     return kDefaultLambda * std::pow(10.0, (smoothness - 50.0) / 25.0);
@@ -33,10 +37,11 @@ double lambdaOf(double smoothness)
 } // namespace
 
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
-                           const std::vector<double>& weights, const std::function<bool()>& stop)
+                           const std::vector<double>& weights, const std::function<bool()>& stop,
+                           double perceptualShare)
     : lattice_(chart.channels, gridPoints)
 {
-    buildShapers(chart);
+    buildShapers(chart, perceptualShare);
     std::vector<std::vector<double>> shaped(chart.device.size(),
                                             std::vector<double>(std::size_t(chart.channels)));
     for (std::size_t i = 0; i < chart.device.size(); ++i)
@@ -86,7 +91,7 @@ void ForwardModel::keepLightnessMonotone(bool rgb)
     }
 }
 
-void ForwardModel::buildShapers(const MeasuredChart& chart)
+void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualShare)
 {
     const std::vector<double> paper = chart.paper();
     const maths::Vec3 paperLab = {100.0, 0.0, 0.0};
@@ -116,8 +121,18 @@ void ForwardModel::buildShapers(const MeasuredChart& chart)
             total += std::max(1e-3, maths::deltaE76(ordered[k - 1].second, ordered[k].second));
             distance.emplace_back(ordered[k].first, total);
         }
+        // A ramp that stops short of the solid (a sparse chart may leave it
+        // out) continues at its last segment's pace: a linear shaper there
+        // would spend the lattice's few dark nodes where nothing changes.
+        const std::size_t measured = ordered.size();
+        if (measured >= 3 && ordered.back().first < 1.0 - 1e-6 && ordered.back().first >= kRampReach) {
+            const auto& last = distance[measured - 1];
+            const auto& before = distance[measured - 2];
+            total += (last.second - before.second) / (last.first - before.first) * (1.0 - last.first);
+            distance.emplace_back(1.0, total);
+        }
         const bool usable =
-            ordered.size() >= 3 && ordered.front().first <= 1e-6 && ordered.back().first >= 1.0 - 1e-6;
+            measured >= 3 && ordered.front().first <= 1e-6 && distance.back().first >= 1.0 - 1e-6;
         std::vector<double>& table = shapers_[std::size_t(c)];
         for (int e = 0; e < kShaperEntries; ++e) {
             const double x = double(e) / (kShaperEntries - 1);
@@ -137,7 +152,7 @@ void ForwardModel::buildShapers(const MeasuredChart& chart)
                     d = lo->second + t * (hi->second - lo->second);
                 }
                 const double perceptual = rgb ? 1.0 - d / total : d / total;
-                y = kShaperBlend * perceptual + (1.0 - kShaperBlend) * x;
+                y = perceptualShare * perceptual + (1.0 - perceptualShare) * x;
             }
             // The profile stores the shaper in 16 bits: fit through the same values.
             table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;
@@ -160,6 +175,30 @@ maths::Vec3 ForwardModel::lab(const double* device) const
     std::array<double, 8> shaped{};
     shape(device, shaped.data());
     return lattice_.evaluate(shaped.data());
+}
+
+maths::Vec3 ForwardModel::lab(const double* device, maths::Vec3* jacobian) const
+{
+    std::array<double, 8> shaped{};
+    std::array<double, 8> slope{};
+    for (std::size_t c = 0; c < shapers_.size(); ++c) {
+        const double v = std::clamp(device[c], 0.0, 1.0) * (kShaperEntries - 1);
+        const int i = std::min(int(v), kShaperEntries - 2);
+        const double t = v - i;
+        const double lo = shapers_[c][std::size_t(i)];
+        const double hi = shapers_[c][std::size_t(i) + 1];
+        shaped[c] = lo * (1.0 - t) + hi * t;
+        // The table holds 16-bit steps, too coarse for one entry's slope:
+        // the secant over a few entries, forward but backward at the top.
+        const int from = std::min(i, kShaperEntries - 1 - kSlopeSpan);
+        const double rise = shapers_[c][std::size_t(from + kSlopeSpan)] - shapers_[c][std::size_t(from)];
+        slope[c] = rise * (kShaperEntries - 1) / kSlopeSpan;
+    }
+    const maths::Vec3 value = lattice_.evaluate(shaped.data(), jacobian);
+    for (std::size_t c = 0; c < shapers_.size(); ++c)
+        for (std::size_t k = 0; k < 3; ++k)
+            jacobian[c][k] *= slope[c];
+    return value;
 }
 
 } // namespace quarzel::printer

@@ -10,30 +10,43 @@
 namespace quarzel::printer {
 
 // The printer's smooth device-to-PCS model: per-channel input shapers that
-// even out each ink's single-channel ramp (monotone, half linear so that no
-// tone range is starved), then a regularised lattice fit of the media
+// even out each ink's single-channel ramp (monotone, partly linear so that
+// no tone range is starved), then a regularised lattice fit of the media
 // relative L*a*b* over the shaped cube. The one model serves the A2B tables,
 // the inversion and the gamut queries.
 class ForwardModel
 {
 public:
     static constexpr int kShaperEntries = 4096;
+    // Share of the perceptual spacing in the shapers; the rest stays linear,
+    // so that no tone range is starved of nodes. Mostly perceptual, the
+    // lattice spends its nodes where the print still changes: sparse
+    // charts, whose dark overprints the fit must bridge, gain most (on
+    // every-fourth-patch subsets of published characterisation data the
+    // whole chart's mean and maximum dE00 fall), dense charts are as before.
+    static constexpr double kPerceptualShare = 0.8;
 
     // gridPoints per axis; smoothness 0..100, 50 the default (more is
-    // smoother). weights may be empty (all 1).
+    // smoother). weights may be empty (all 1). perceptualShare 0..1 of
+    // the shapers.
     ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
-                 const std::vector<double>& weights, const std::function<bool()>& stop);
+                 const std::vector<double>& weights, const std::function<bool()>& stop,
+                 double perceptualShare = kPerceptualShare);
 
     int channels() const { return lattice_.dims(); }
     // device values 0..1 per channel.
     maths::Vec3 lab(const double* device) const;
+    // The same with its partial derivatives along every device channel
+    // (jacobian[c] for channel c), one-sided toward more of the channel
+    // (less at 1) where the model has a kink.
+    maths::Vec3 lab(const double* device, maths::Vec3* jacobian) const;
     // The shaper of channel c sampled at kShaperEntries points on 0..1.
     const std::vector<double>& shaper(int c) const { return shapers_[std::size_t(c)]; }
     const Lattice& lattice() const { return lattice_; }
     void shape(const double* device, double* shaped) const;
 
 private:
-    void buildShapers(const MeasuredChart& chart);
+    void buildShapers(const MeasuredChart& chart, double perceptualShare);
     void keepLightnessMonotone(bool rgb);
 
     std::vector<std::vector<double>> shapers_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 namespace quarzel::printer {
 
@@ -24,51 +26,62 @@ Lattice::Lattice(int dims, int points) : dims_(dims), points_(points), strides_(
     nodes_.assign(stride, maths::Vec3{0.0, 0.0, 0.0});
 }
 
-template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
+Lattice::Cell Lattice::locate(const double* x) const
 {
+    Cell cell;
     const int linear = dims_ - 3;
-    std::size_t base = 0;
-    std::array<double, 8> frac;
     for (int d = 0; d < dims_; ++d) {
         const double v = std::clamp(x[d], 0.0, 1.0) * (points_ - 1);
-        int cell = std::min(int(v), points_ - 2);
-        frac[std::size_t(d)] = v - cell;
-        base += std::size_t(cell) * strides_[std::size_t(d)];
+        const int low = std::min(int(v), points_ - 2);
+        cell.frac[std::size_t(d)] = v - low;
+        cell.base += std::size_t(low) * strides_[std::size_t(d)];
     }
     // Tetrahedral part: walk the corners from the base in descending order
     // of the fractions of the last three axes.
     std::array<int, 3> order = {linear, linear + 1, linear + 2};
-    const auto before = [&](int a, int b) { return frac[std::size_t(a)] > frac[std::size_t(b)]; };
+    const auto before = [&](int a, int b) { return cell.frac[std::size_t(a)] > cell.frac[std::size_t(b)]; };
     if (before(order[1], order[0]))
         std::swap(order[0], order[1]);
     if (before(order[2], order[1]))
         std::swap(order[1], order[2]);
     if (before(order[1], order[0]))
         std::swap(order[0], order[1]);
-    std::array<std::size_t, 4> tetraOffset;
-    std::array<double, 4> tetraWeight;
     std::size_t offset = 0;
     double previous = 1.0;
     for (int i = 0; i < 3; ++i) {
-        const double f = frac[std::size_t(order[std::size_t(i)])];
-        tetraOffset[std::size_t(i)] = offset;
-        tetraWeight[std::size_t(i)] = previous - f;
+        const double f = cell.frac[std::size_t(order[std::size_t(i)])];
+        cell.tetraOffset[std::size_t(i)] = offset;
+        cell.tetraWeight[std::size_t(i)] = previous - f;
         previous = f;
         offset += strides_[std::size_t(order[std::size_t(i)])];
     }
-    tetraOffset[3] = offset;
-    tetraWeight[3] = previous;
-    for (int corner = 0; corner < (1 << linear); ++corner) {
-        double w = 1.0;
+    cell.tetraOffset[3] = offset;
+    cell.tetraWeight[3] = previous;
+    return cell;
+}
+
+double Lattice::cornerWeight(const Cell& cell, int corner, std::size_t* offset) const
+{
+    double w = 1.0;
+    *offset = 0;
+    for (int d = 0; d < dims_ - 3; ++d) {
+        const bool high = (corner >> d) & 1;
+        w *= high ? cell.frac[std::size_t(d)] : 1.0 - cell.frac[std::size_t(d)];
+        if (high)
+            *offset += strides_[std::size_t(d)];
+    }
+    return w;
+}
+
+template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
+{
+    const Cell cell = locate(x);
+    for (int corner = 0; corner < (1 << (dims_ - 3)); ++corner) {
         std::size_t cornerOffset = 0;
-        for (int d = 0; d < linear; ++d) {
-            const bool high = (corner >> d) & 1;
-            w *= high ? frac[std::size_t(d)] : 1.0 - frac[std::size_t(d)];
-            if (high)
-                cornerOffset += strides_[std::size_t(d)];
-        }
+        const double w = cornerWeight(cell, corner, &cornerOffset);
         for (int t = 0; t < 4; ++t)
-            visit(base + cornerOffset + tetraOffset[std::size_t(t)], w * tetraWeight[std::size_t(t)]);
+            visit(cell.base + cornerOffset + cell.tetraOffset[std::size_t(t)],
+                  w * cell.tetraWeight[std::size_t(t)]);
     }
 }
 
@@ -90,6 +103,55 @@ maths::Vec3 Lattice::evaluate(const double* x) const
         for (int c = 0; c < 3; ++c)
             result[std::size_t(c)] += w * nodes_[node][std::size_t(c)];
     });
+    return result;
+}
+
+maths::Vec3 Lattice::evaluate(const double* x, maths::Vec3* gradient) const
+{
+    const int linear = dims_ - 3;
+    const Cell cell = locate(x);
+    const auto add = [](maths::Vec3& to, const maths::Vec3& v, double w) {
+        for (std::size_t c = 0; c < 3; ++c)
+            to[c] += w * v[c];
+    };
+    maths::Vec3 result{0.0, 0.0, 0.0};
+    for (int d = 0; d < dims_; ++d)
+        gradient[d] = {0.0, 0.0, 0.0};
+    const double scale = double(points_ - 1);
+    for (int corner = 0; corner < (1 << linear); ++corner) {
+        std::size_t cornerOffset = 0;
+        const double w = cornerWeight(cell, corner, &cornerOffset);
+        const std::size_t origin = cell.base + cornerOffset;
+        maths::Vec3 value{0.0, 0.0, 0.0};
+        for (int t = 0; t < 4; ++t)
+            add(value, nodes_[origin + cell.tetraOffset[std::size_t(t)]], cell.tetraWeight[std::size_t(t)]);
+        add(result, value, w);
+        // One of the last three axes: the edge difference across the
+        // simplex that more of that axis enters (less at the top).
+        for (int a = linear; a < dims_; ++a) {
+            const double f = cell.frac[std::size_t(a)];
+            const bool top = f >= 1.0;
+            std::size_t ahead = 0;
+            for (int b = linear; b < dims_; ++b) {
+                const double g = cell.frac[std::size_t(b)];
+                if (b != a && (top ? g >= f : g > f))
+                    ahead += strides_[std::size_t(b)];
+            }
+            const maths::Vec3& low = nodes_[origin + ahead];
+            const maths::Vec3& high = nodes_[origin + ahead + strides_[std::size_t(a)]];
+            for (std::size_t c = 0; c < 3; ++c)
+                gradient[a][c] += w * scale * (high[c] - low[c]);
+        }
+        // A leading axis: the product of the other leading axes' weights
+        // times this corner's side of the axis.
+        for (int d = 0; d < linear; ++d) {
+            double others = (corner >> d) & 1 ? scale : -scale;
+            for (int e = 0; e < linear; ++e)
+                if (e != d)
+                    others *= (corner >> e) & 1 ? cell.frac[std::size_t(e)] : 1.0 - cell.frac[std::size_t(e)];
+            add(gradient[d], value, others);
+        }
+    }
     return result;
 }
 
@@ -182,30 +244,22 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
                     visit(k - stride, k, k + stride);
         }
     };
-    // The normal matrix applied to the three channels at once: each
-    // sample's row is read once for all of them. Each channel's sums run in
-    // the same order as a channel solved alone.
-    using Block = std::vector<maths::Vec3>;
-    auto applyMatrix = [&](const Block& x, Block& out) {
-        std::fill(out.begin(), out.end(), maths::Vec3{0.0, 0.0, 0.0});
+    // The normal matrix applied to one channel.
+    auto applyMatrix = [&](const std::vector<double>& x, std::vector<double>& out) {
+        std::fill(out.begin(), out.end(), 0.0);
         for (std::size_t s = 0; s < sampleCount; ++s) {
-            maths::Vec3 v{0.0, 0.0, 0.0};
+            double v = 0.0;
             for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-                for (std::size_t c = 0; c < 3; ++c)
-                    v[c] += rowWeight[i] * x[rowIndex[i]][c];
-            for (std::size_t c = 0; c < 3; ++c)
-                v[c] *= sampleWeights[s];
+                v += rowWeight[i] * x[rowIndex[i]];
+            v *= sampleWeights[s];
             for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-                for (std::size_t c = 0; c < 3; ++c)
-                    out[rowIndex[i]][c] += rowWeight[i] * v[c];
+                out[rowIndex[i]] += rowWeight[i] * v;
         }
         forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double r = mu * (x[before][c] - 2.0 * x[k][c] + x[after][c]);
-                out[before][c] += r;
-                out[k][c] -= 2.0 * r;
-                out[after][c] += r;
-            }
+            const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
+            out[before] += r;
+            out[k] -= 2.0 * r;
+            out[after] += r;
         });
     };
     // Jacobi preconditioner: the diagonal of the normal matrix.
@@ -221,74 +275,73 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     for (double& d : diagonal)
         d = d > 0.0 ? 1.0 / d : 1.0;
 
-    // Preconditioned conjugate gradients, one independent iteration per
-    // channel; a channel that has converged stops changing.
-    Block x = nodes_;
-    Block b(nodeCount, maths::Vec3{0.0, 0.0, 0.0});
-    for (std::size_t s = 0; s < sampleCount; ++s)
-        for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-            for (std::size_t c = 0; c < 3; ++c)
-                b[rowIndex[i]][c] += sampleWeights[s] * rowWeight[i] * values[s][c];
-    Block r(nodeCount);
-    Block Ap(nodeCount);
-    applyMatrix(x, Ap);
-    maths::Vec3 bNorm{0.0, 0.0, 0.0};
-    Block z(nodeCount);
-    maths::Vec3 rz{0.0, 0.0, 0.0};
-    for (std::size_t k = 0; k < nodeCount; ++k) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            r[k][c] = b[k][c] - Ap[k][c];
-            bNorm[c] += b[k][c] * b[k][c];
-            z[k][c] = diagonal[k] * r[k][c];
-            rz[c] += r[k][c] * z[k][c];
-        }
-    }
-    Block p = z;
-    std::array<bool, 3> active = {true, true, true};
-    for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
-        if ((stop && stop()) || !(active[0] || active[1] || active[2]))
-            break;
-        applyMatrix(p, Ap);
-        maths::Vec3 pAp{0.0, 0.0, 0.0};
+    // Preconditioned conjugate gradients for one channel, which stops
+    // changing once it has converged. The channels share nothing but the
+    // rows read, so each runs on a thread of its own.
+    auto solveChannel = [&](std::size_t c) {
+        std::vector<double> x(nodeCount);
         for (std::size_t k = 0; k < nodeCount; ++k)
-            for (std::size_t c = 0; c < 3; ++c)
-                pAp[c] += p[k][c] * Ap[k][c];
-        for (std::size_t c = 0; c < 3; ++c)
-            active[c] = active[c] && pAp[c] > 0.0;
-        maths::Vec3 alpha{0.0, 0.0, 0.0};
-        for (std::size_t c = 0; c < 3; ++c)
-            alpha[c] = active[c] ? rz[c] / pAp[c] : 0.0;
-        maths::Vec3 rNorm{0.0, 0.0, 0.0};
+            x[k] = nodes_[k][c];
+        std::vector<double> b(nodeCount, 0.0);
+        for (std::size_t s = 0; s < sampleCount; ++s)
+            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
+                b[rowIndex[i]] += sampleWeights[s] * rowWeight[i] * values[s][c];
+        std::vector<double> r(nodeCount);
+        std::vector<double> Ap(nodeCount);
+        applyMatrix(x, Ap);
+        double bNorm = 0.0;
+        std::vector<double> z(nodeCount);
+        double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k) {
-            for (std::size_t c = 0; c < 3; ++c) {
-                if (!active[c])
-                    continue;
-                x[k][c] += alpha[c] * p[k][c];
-                r[k][c] -= alpha[c] * Ap[k][c];
-                rNorm[c] += r[k][c] * r[k][c];
-            }
+            r[k] = b[k] - Ap[k];
+            bNorm += b[k] * b[k];
+            z[k] = diagonal[k] * r[k];
+            rz += r[k] * z[k];
         }
-        for (std::size_t c = 0; c < 3; ++c)
-            active[c] = active[c] && rNorm[c] > kTolerance * kTolerance * bNorm[c];
-        maths::Vec3 rzNext{0.0, 0.0, 0.0};
-        for (std::size_t k = 0; k < nodeCount; ++k) {
-            for (std::size_t c = 0; c < 3; ++c) {
-                if (!active[c])
-                    continue;
-                z[k][c] = diagonal[k] * r[k][c];
-                rzNext[c] += r[k][c] * z[k][c];
-            }
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!active[c])
-                continue;
-            const double beta = rzNext[c] / rz[c];
-            rz[c] = rzNext[c];
+        std::vector<double> p = z;
+        for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
+            if (stop && stop())
+                break;
+            applyMatrix(p, Ap);
+            double pAp = 0.0;
             for (std::size_t k = 0; k < nodeCount; ++k)
-                p[k][c] = z[k][c] + beta * p[k][c];
+                pAp += p[k] * Ap[k];
+            if (!(pAp > 0.0))
+                break;
+            const double alpha = rz / pAp;
+            double rNorm = 0.0;
+            for (std::size_t k = 0; k < nodeCount; ++k) {
+                x[k] += alpha * p[k];
+                r[k] -= alpha * Ap[k];
+                rNorm += r[k] * r[k];
+            }
+            if (!(rNorm > kTolerance * kTolerance * bNorm))
+                break;
+            double rzNext = 0.0;
+            for (std::size_t k = 0; k < nodeCount; ++k) {
+                z[k] = diagonal[k] * r[k];
+                rzNext += r[k] * z[k];
+            }
+            const double beta = rzNext / rz;
+            rz = rzNext;
+            for (std::size_t k = 0; k < nodeCount; ++k)
+                p[k] = z[k] + beta * p[k];
         }
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            nodes_[k][c] = x[k];
+    };
+    // Where no thread can be had, the channels left run here.
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t c = 1; c < 3; ++c)
+            helpers.emplace_back(solveChannel, c);
+    } catch (const std::system_error&) {
     }
-    nodes_ = std::move(x);
+    for (std::size_t c = helpers.size() + 1; c < 3; ++c)
+        solveChannel(c);
+    solveChannel(0);
+    for (std::thread& t : helpers)
+        t.join();
 }
 
 } // namespace quarzel::printer

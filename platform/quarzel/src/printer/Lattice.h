@@ -2,6 +2,7 @@
 
 #include "maths/Matrix3.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     // (dims values, clamped to 0..1); answers how many.
     int weights(const double* x, std::size_t* index, double* weight) const;
     maths::Vec3 evaluate(const double* x) const;
+    // The value at x and its partial derivatives along every axis
+    // (gradient[d] for axis d). Where the table has a kink, on a cell's or
+    // a simplex's face, each derivative is the one-sided one in the
+    // direction of more of that axis (less at the top, x = 1).
+    maths::Vec3 evaluate(const double* x, maths::Vec3* gradient) const;
     // The unit-cube position of node k.
     std::vector<double> position(std::size_t k) const;
 
@@ -41,6 +47,20 @@ public:
              const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = 400);
 
 private:
+    // Where x falls: the cell's first node, the fractions along every axis,
+    // and the four corners (offsets from a leading corner) and weights of
+    // the simplex over the last three axes.
+    struct Cell
+    {
+        std::size_t base = 0;
+        std::array<double, 8> frac{};
+        std::array<std::size_t, 4> tetraOffset{};
+        std::array<double, 4> tetraWeight{};
+    };
+    Cell locate(const double* x) const;
+    // The weight of one corner of the leading axes (bit d high along axis
+    // d) and its offset from the cell's base.
+    double cornerWeight(const Cell& cell, int corner, std::size_t* offset) const;
     // Calls visit(node, weight) for each node that interpolates at x, in
     // the order weights() answers them.
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;

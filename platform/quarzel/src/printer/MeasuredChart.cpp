@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace quarzel::printer {
 
@@ -146,30 +145,48 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
     if (int(n) < 2 * chart.channels + 1 || measurements.size() != n)
         core::fail(PR_BAD_PARAMETER, "too few patches for a printer profile");
 
-    // Replicates are grouped by their device values to 0.01 %.
+    // Replicates are grouped by their device values to 0.01 %: the patches
+    // in the order of their keys, a group one run of equal keys. One flat
+    // table holds the keys, the chart being thousands of patches.
     const Colorimeter colorimeter(params);
-    std::map<std::vector<long>, std::vector<std::size_t>> groups;
+    const auto width = std::size_t(chart.channels);
     std::vector<std::vector<double>> device(n);
     std::vector<maths::Vec3> xyz(n);
-    std::vector<std::vector<long>> keys(n);
+    std::vector<long> keys(n * width);
     for (std::size_t i = 0; i < n; ++i) {
         device[i] = deviceOf(*targets[i], chart.colorSpace, chart.channels);
         xyz[i] = colorimeter.xyz(*measurements[i]);
-        for (double v : device[i])
-            keys[i].push_back(std::lround(v * 10000.0));
-        groups[keys[i]].push_back(i);
+        for (std::size_t c = 0; c < width; ++c)
+            keys[i * width + c] = std::lround(device[i][c] * 10000.0);
     }
+    const auto keyOf = [&](std::size_t i) { return keys.begin() + std::ptrdiff_t(i * width); };
+    const auto sameKey = [&](std::size_t a, std::size_t b) {
+        return std::equal(keyOf(a), keyOf(a) + std::ptrdiff_t(width), keyOf(b));
+    };
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(keyOf(a), keyOf(a) + std::ptrdiff_t(width), keyOf(b),
+                                            keyOf(b) + std::ptrdiff_t(width));
+    });
     const std::vector<double> paper = chart.paper();
     std::vector<long> paperKey;
     for (double v : paper)
         paperKey.push_back(std::lround(v * 10000.0));
-    const auto paperGroup = groups.find(paperKey);
-    if (paperGroup == groups.end())
+    const auto isPaper = [&](std::size_t i) {
+        return std::equal(paperKey.begin(), paperKey.end(), keyOf(i));
+    };
+    std::vector<std::size_t> paperGroup;
+    for (std::size_t i : order)
+        if (isPaper(i))
+            paperGroup.push_back(i);
+    if (paperGroup.empty())
         core::fail(KC_BUILD_NO_WHITE_PATCH, "no patch of bare paper");
     maths::Vec3 paperXyz{0.0, 0.0, 0.0};
-    for (std::size_t i : paperGroup->second)
+    for (std::size_t i : paperGroup)
         for (int c = 0; c < 3; ++c)
-            paperXyz[std::size_t(c)] += xyz[i][std::size_t(c)] / double(paperGroup->second.size());
+            paperXyz[std::size_t(c)] += xyz[i][std::size_t(c)] / double(paperGroup.size());
     const maths::Vec3 absolutePaper =
         maths::xyzToLab(maths::scaled(paperXyz, 100.0), maths::scaled(kD50, 100.0));
 
@@ -178,7 +195,7 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
     for (std::size_t i = 0; i < n; ++i) {
         const maths::Vec3 lab = maths::xyzToLab(maths::scaled(xyz[i], 100.0), maths::scaled(kD50, 100.0));
         darkest = std::min(darkest, lab[0]);
-        if (keys[i] != paperKey && lab[0] > absolutePaper[0] + 1.0)
+        if (!isPaper(i) && lab[0] > absolutePaper[0] + 1.0)
             lighterThanPaper = true;
     }
     if (lighterThanPaper)
@@ -189,10 +206,14 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
     chart.paperXYZ = paperXyz;
     chart.adaptation = colorimeter.adaptation();
     double lMin = 100.0, lMax = 0.0, aMin = 1e9, aMax = -1e9, bMin = 1e9, bMax = -1e9;
-    for (const auto& [key, members] : groups) {
-        std::vector<maths::Vec3> labs;
-        for (std::size_t i : members)
-            labs.push_back(relativeLab(xyz[i], paperXyz));
+    std::vector<maths::Vec3> labs;
+    for (std::size_t first = 0; first < n;) {
+        std::size_t end = first + 1;
+        while (end < n && sameKey(order[first], order[end]))
+            ++end;
+        labs.clear();
+        for (std::size_t m = first; m < end; ++m)
+            labs.push_back(relativeLab(xyz[order[m]], paperXyz));
         for (std::size_t a = 0; a < labs.size(); ++a)
             for (std::size_t b = a + 1; b < labs.size(); ++b)
                 if (maths::deltaE2000(labs[a], labs[b]) > kReplicateSpread)
@@ -201,7 +222,8 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
         for (const auto& lab : labs)
             for (int c = 0; c < 3; ++c)
                 mean[std::size_t(c)] += lab[std::size_t(c)] / double(labs.size());
-        chart.device.push_back(device[members.front()]);
+        chart.device.push_back(std::move(device[order[first]]));
+        first = end;
         chart.lab.push_back(mean);
         lMin = std::min(lMin, mean[0]);
         lMax = std::max(lMax, mean[0]);

@@ -35,11 +35,12 @@ constexpr int kMaximumGridSteps = 33;
 constexpr double kUnitResolution = 1e-4;
 
 // The profile's device side: colours in unit fractions per channel, through
-// its colorimetric tables to and from D50 L*a*b*.
+// its colorimetric tables to and from D50 L*a*b* (the inverse only when
+// asked for: its tables are the profile's largest).
 class DeviceSpace
 {
 public:
-    explicit DeviceSpace(const QString& path)
+    DeviceSpace(const QString& path, bool inverse)
         : profile_(icc::IccProfile::open(path)), space_(profile_->colorSpace()),
           channels_(int(cmsChannelsOf(cmsGetColorSpace(profile_->handle()))))
     {
@@ -60,7 +61,7 @@ public:
         if (!toLab_) {
             core::fail(PR_ERROR_CREATING_TRANSFORM, "no colorimetric forward table in " + path.toStdString());
         }
-        if (cmsIsIntentSupported(handle, INTENT_RELATIVE_COLORIMETRIC, LCMS_USED_AS_OUTPUT)) {
+        if (inverse && cmsIsIntentSupported(handle, INTENT_RELATIVE_COLORIMETRIC, LCMS_USED_AS_OUTPUT)) {
             toDevice_.reset(cmsCreateTransformTHR(context, lab_.get(), TYPE_Lab_DBL, handle, deviceFormat,
                                                   INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
         }
@@ -364,7 +365,7 @@ std::vector<core::Ref<core::Color>> OptimizedTarget::fromProfile(const QString& 
     if (neutralWeighting && !(neutralPercent <= 100.0)) {
         core::fail(PR_BAD_PARAMETER, "neutral share above 100 %");
     }
-    const DeviceSpace device(path);
+    const DeviceSpace device(path, true);
     const int steps = gridStepsFor(device.channels(), count);
     Candidates candidates;
     candidates.channels = device.channels();
@@ -422,7 +423,7 @@ std::vector<core::Ref<core::Color>> OptimizedTarget::fromProfile(const QString& 
 void OptimizedTarget::sampleForwardTable(const QString& path, std::vector<core::Ref<core::Color>>& targets,
                                          std::vector<core::Ref<core::Color>>& measured)
 {
-    const DeviceSpace device(path);
+    const DeviceSpace device(path, false);
     const int steps = device.channels() <= 4 ? 9 : 5;
     const std::vector<double> units = gridUnits(device.channels(), steps);
     const std::vector<double> lab = device.toLab(units);

@@ -12,7 +12,6 @@ namespace quarzel::printer {
 namespace {
 
 constexpr int kIterations = 20;
-constexpr double kStep = 1e-3;
 constexpr double kPi = 3.14159265358979323846;
 // Error (dE76) above which black may leave its curve to reach a colour.
 constexpr double kBlackRelease = 0.2;
@@ -215,7 +214,7 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
     double e = objective(cur, f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
-        const std::array<maths::Vec3, 9> J = jacobian(cur.data(), f, vars);
+        const std::array<maths::Vec3, 9> J = jacobian(cur.data(), vars);
         std::array<std::array<double, 9>, 9> A{};
         std::array<double, 9> b{};
         for (int p = 0; p < m; ++p) {
@@ -323,7 +322,7 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     for (int i = 0; i < m; ++i)
         vars[std::size_t(i)] = i;
     const maths::Vec3 f = model_.lab(device.data());
-    const std::array<maths::Vec3, 9> J = jacobian(device.data(), f, vars);
+    const std::array<maths::Vec3, 9> J = jacobian(device.data(), vars);
     std::array<std::array<double, 9>, 9> A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -363,21 +362,13 @@ bool Separator::blackMayLeaveCurve() const
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
 }
 
-std::array<maths::Vec3, 9> Separator::jacobian(const double* x, const maths::Vec3& f,
-                                               const std::vector<int>& vars) const
+std::array<maths::Vec3, 9> Separator::jacobian(const double* x, const std::vector<int>& vars) const
 {
+    std::array<maths::Vec3, 9> all{};
+    model_.lab(x, all.data());
     std::array<maths::Vec3, 9> J{};
-    Channels y{};
-    std::copy(x, x + channels_, y.begin());
-    for (std::size_t v = 0; v < vars.size(); ++v) {
-        const std::size_t i = std::size_t(vars[v]);
-        const double h = x[i] + kStep <= 1.0 ? kStep : -kStep;
-        y[i] = x[i] + h;
-        const maths::Vec3 g = model_.lab(y.data());
-        y[i] = x[i];
-        for (int c = 0; c < 3; ++c)
-            J[v][std::size_t(c)] = (g[std::size_t(c)] - f[std::size_t(c)]) / h;
-    }
+    for (std::size_t v = 0; v < vars.size(); ++v)
+        J[v] = all[std::size_t(vars[v])];
     return J;
 }
 

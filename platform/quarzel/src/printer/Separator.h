@@ -51,10 +51,8 @@ private:
 
     double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
                  double blackAim, double blackWeight) const;
-    // Finite-difference derivatives of L*a*b* at x (answering f) along the
-    // channels vars.
-    std::array<maths::Vec3, 9> jacobian(const double* x, const maths::Vec3& f,
-                                        const std::vector<int>& vars) const;
+    // Derivatives of L*a*b* at x along the channels vars.
+    std::array<maths::Vec3, 9> jacobian(const double* x, const std::vector<int>& vars) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.
     bool blackMayLeaveCurve() const;
