@@ -4,7 +4,8 @@ set(TINTORRA_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,un
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # A test's time limit is for the default build; a sanitized program runs a few
-# times slower, so its limits grow by this factor. The sanitizers' options
+# times slower, so its limits grow by this factor, Qt Test's own limit for one
+# test function (five minutes) with them. The sanitizers' options
 # (the suppressions of leaks inside outside libraries, a stop at the first
 # undefined behaviour) go with every sanitized program the build or the tests
 # run, whatever the caller's environment.
@@ -16,7 +17,8 @@ if(TINTORRA_SANITIZE)
   set(TINTORRA_TEST_TIMEOUT_FACTOR 4)
   set(TINTORRA_SANITIZER_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "QTEST_FUNCTION_TIMEOUT=1200000")
 endif()
 
 # Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds Tintorra and runs every test headless, then builds the memory-checked set under AddressSanitizer
-# and UBSan (clang) and runs it: the readers' fuzz harnesses, the engine's and the CxF tests, the colour
-# values, the device holders and the plug-in channel, the calibration thread, the pre-calibration run and
-# the two main roads. The sanitizer tree builds while the default tree's tests run, since most of those
-# wait on their simulated instruments rather than on the cores. Exits non-zero on any failure.
+# Builds Tintorra and runs every test headless, then runs every test again in a second tree built with clang
+# under AddressSanitizer and UBSan, so that a memory fault, a leak or undefined behaviour anywhere fails the
+# run. The sanitizer tree builds while the default tree's tests run, since most of those wait on their
+# simulated instruments rather than on the cores; its tests start longest first, from the times the default
+# run took. Exits non-zero on any failure.
 # TINTORRA_PRESET=sanitize builds the whole sanitizer tree and runs every test there, and nothing else.
 # Arguments go to the ctest runs (e.g. -R tst_cxf to run a few tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
-sanitized='^(fuzz_.*|tst_quarzel_.*|tst_engine.*|tst_cxf.*|tst_display_run|tst_shell_printer_run|tst_colourvalues|tst_colour_exit|tst_devices_objects|tst_corvane_channel|tst_calibrane_run|tst_precal_run)$'
 
 # Without a preset both trees are built, the sanitizer tree with clang.
 tools/deps.sh "${TINTORRA_PRESET:-sanitize}"
@@ -28,15 +27,13 @@ fi
 configure_once default
 cmake --build --preset default --parallel "$jobs"
 
-sanitized_set() {
+sanitizer_tree() {
   configure_once sanitize
-  local targets
-  mapfile -t targets < <(ctest --preset sanitize -N -R "$sanitized" | sed -n 's/^ *Test *#[0-9]*: //p')
-  cmake --build --preset sanitize --parallel "$jobs" --target "${targets[@]}"
+  cmake --build --preset sanitize --parallel "$jobs"
 }
 
 mkdir -p build-sanitize
-sanitized_set >build-sanitize/test-build.log 2>&1 &
+sanitizer_tree >build-sanitize/test-build.log 2>&1 &
 builder=$!
 status=0
 ctest --preset default --parallel "$jobs" "$@" || status=$?
@@ -45,5 +42,10 @@ if ! wait "$builder"; then
   echo "the sanitizer tree did not build; its whole log is build-sanitize/test-build.log" >&2
   exit 1
 fi
-ctest --preset sanitize --parallel "$jobs" -R "$sanitized" "$@" || status=$?
+# Without times of its own, ctest would start the tests in the order they are declared and leave the
+# longest for last; the default run's times order them well enough.
+mkdir -p build-sanitize/Testing/Temporary
+[ -f build-sanitize/Testing/Temporary/CTestCostData.txt ] ||
+  cp build/Testing/Temporary/CTestCostData.txt build-sanitize/Testing/Temporary/ 2>/dev/null || true
+ctest --preset sanitize --parallel "$jobs" "$@" || status=$?
 exit "$status"

@@ -64,6 +64,8 @@ private slots:
     void damagedProfilesAreRefused();
     void transformAgreesWithLcms_data();
     void transformAgreesWithLcms();
+    void deviceValuesStayInTheirRange_data();
+    void deviceValuesStayInTheirRange();
     void writtenProfilesReadCleanly_data();
     void writtenProfilesReadCleanly();
     void referencePrintersCarryEveryIntent_data();
@@ -83,6 +85,7 @@ void TestQuarzelIcc::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY(save(cmsCreate_sRGBProfile(), path("srgb.icc")));
+    QVERIFY(save(cmsCreateLab4Profile(nullptr), path("lab.icc")));
     QVERIFY(save(displayProfile(), path("display.icc")));
     QFile junk(path("junk.icc"));
     QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -432,6 +435,61 @@ void TestQuarzelIcc::transformAgreesWithLcms()
     cmsCloseProfile(s);
     cmsCloseProfile(d);
     KcColorRelease(in);
+    KcColorRelease(out);
+    KcTransformRelease(transform);
+}
+
+void TestQuarzelIcc::deviceValuesStayInTheirRange_data()
+{
+    QTest::addColumn<double>("L");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("inGamut");
+    QTest::newRow("saturated cyan, outside sRGB") << 60.0 << -80.0 << -60.0 << false;
+    QTest::newRow("deep violet, outside sRGB") << 20.0 << 60.0 << -110.0 << false;
+    QTest::newRow("mid grey, inside") << 50.0 << 0.0 << 0.0 << true;
+}
+
+// A colour outside a matrix display's gamut comes out at the edge of the device's range, not as RGB
+// -130 or 260; one inside is what lcms2 gives.
+void TestQuarzelIcc::deviceValuesStayInTheirRange()
+{
+    QFETCH(double, L);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, inGamut);
+    ScopedProfile lab(path("lab.icc"));
+    ScopedProfile srgb(path("srgb.icc"));
+    QVERIFY(lab.profile && srgb.profile);
+    int status = -1;
+    KcTransformRef transform = KcTransformCreate(lab.profile, srgb.profile, 2, 1, &status);
+    QCOMPARE(status, 0);
+    const double in[3] = {L, a, b};
+    KcColorRef colour = KcColorCreate(in, 3, kKcColorSpaceLab, nullptr, &status);
+    KcColorRef out = KcTransformDoTransform(transform, colour, &status);
+    QCOMPARE(status, 0);
+    double rgb[3] = {};
+    KcColorGetCoordinates(out, rgb, &status);
+
+    cmsHPROFILE s = cmsOpenProfileFromFile(path("lab.icc").toLocal8Bit().constData(), "r");
+    cmsHPROFILE d = cmsOpenProfileFromFile(path("srgb.icc").toLocal8Bit().constData(), "r");
+    cmsHTRANSFORM direct =
+        cmsCreateTransform(s, TYPE_Lab_DBL, d, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    QVERIFY(direct);
+    const cmsCIELab source{L, a, b};
+    double unclipped[3] = {};
+    cmsDoTransform(direct, &source, unclipped, 1);
+    bool outside = false;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(rgb[i] >= 0.0 && rgb[i] <= 255.0, qPrintable(QString::number(rgb[i])));
+        QVERIFY(qAbs(rgb[i] - qBound(0.0, unclipped[i] * 255.0, 255.0)) < 1e-6);
+        outside = outside || unclipped[i] < 0.0 || unclipped[i] > 1.0;
+    }
+    QCOMPARE(outside, !inGamut);
+    cmsDeleteTransform(direct);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    KcColorRelease(colour);
     KcColorRelease(out);
     KcTransformRelease(transform);
 }

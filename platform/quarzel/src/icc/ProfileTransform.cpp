@@ -7,6 +7,7 @@
 #include "KcTypes.h"
 #include "core/Error.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarzel::icc {
@@ -57,6 +58,12 @@ double toEngineScale(int colorSpace)
     default:
         return 1.0;
     }
+}
+
+// The suite's range of a device channel: RGB and grey 0-255, inks 0-100.
+double deviceTop(int colorSpace)
+{
+    return colorSpace == kKcColorSpaceRGB || colorSpace == kKcColorSpaceGray ? 255.0 : 100.0;
 }
 
 } // namespace
@@ -124,8 +131,15 @@ void ProfileTransform::apply(const double* values, int count, double* out) const
     for (int i = 0; i < count; ++i)
         in[std::size_t(i)] = values[i] * m_sourceScale;
     cmsDoTransform(m_transform, in.data(), out, 1);
-    for (int i = 0; i < m_destinationChannels; ++i)
+    // lcms2's double formats do not clip, so a colour outside a matrix device's gamut comes out as
+    // RGB -130 or 260; a device shows or prints only its own range, and callers take the values as such.
+    const bool device = core::colorspaces::deviceChannelCount(m_destinationSpace) > 0;
+    const double top = deviceTop(m_destinationSpace);
+    for (int i = 0; i < m_destinationChannels; ++i) {
         out[i] /= m_destinationScale;
+        if (device)
+            out[i] = std::clamp(out[i], 0.0, top);
+    }
 }
 
 } // namespace quarzel::icc
