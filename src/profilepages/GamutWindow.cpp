@@ -67,6 +67,15 @@ GamutWindow::~GamutWindow()
     }
 }
 
+// A viewer laid into a page of a shown window would set up OpenGL at once, hidden as the page is; it
+// waits for its show. Once set up, it follows a new window as QOpenGLWidget does.
+bool GamutWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowChangeInternal && !context() && !isVisible())
+        return QWidget::event(event);
+    return QOpenGLWidget::event(event);
+}
+
 // A hidden viewer is still sent its pending size whenever its window renders a widget effect (the
 // glowing Next button does). Taken then, it would set up an OpenGL context and multisampled frame
 // buffers for a page the user may never open, and have the whole window composed through OpenGL; it

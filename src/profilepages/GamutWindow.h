@@ -73,6 +73,7 @@ public slots:
                             GamutDescription** destinationGamut, bool showSource, bool showDestination);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
