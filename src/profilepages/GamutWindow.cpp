@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -64,6 +65,38 @@ GamutWindow::~GamutWindow()
         glDeleteTextures(1, &m_textureId);
         doneCurrent();
     }
+}
+
+// A viewer laid into a page of a shown window would set up OpenGL at once, hidden as the page is; it
+// waits for its show. Once set up, it follows a new window as QOpenGLWidget does.
+bool GamutWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowChangeInternal && !context() && !isVisible())
+        return QWidget::event(event);
+    return QOpenGLWidget::event(event);
+}
+
+// A hidden viewer is still sent its pending size whenever its window renders a widget effect (the
+// glowing Next button does). Taken then, it would set up an OpenGL context and multisampled frame
+// buffers for a page the user may never open, and have the whole window composed through OpenGL; it
+// is taken when the viewer is first shown instead.
+void GamutWindow::resizeEvent(QResizeEvent* event)
+{
+    if (!isVisible()) {
+        m_resizePending = true;
+        return;
+    }
+    QOpenGLWidget::resizeEvent(event);
+}
+
+void GamutWindow::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    if (!m_resizePending)
+        return;
+    m_resizePending = false;
+    QResizeEvent resize(size(), size());
+    QOpenGLWidget::resizeEvent(&resize);
 }
 
 void GamutWindow::setGamutSorting(bool gamutSortingON)

@@ -73,6 +73,9 @@ public slots:
                             GamutDescription** destinationGamut, bool showSource, bool showDestination);
 
 protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -121,6 +124,8 @@ private:
     static int compareGamutEntries(const DrawEntry& a, const DrawEntry& b);
 
     bool m_legendShown = false;
+    // A size came while the viewer was hidden; OpenGL takes it when the viewer is shown.
+    bool m_resizePending = false;
     QString m_profileName;
     QPoint m_lastMousePos;
     float m_markerSize = 1.0f;

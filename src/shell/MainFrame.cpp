@@ -23,6 +23,7 @@
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
+#include "shell/DeferredReceiver.h"
 #include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
@@ -81,7 +82,6 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
     buildAssetPanes();
     restoreWindow();
     m_landingsView = new LandingsView(m_scrollArea);
-    m_pages->makeAvailablePages(m_scrollArea);
     m_workflowView->setWorkflowModel(m_workflowModel);
     buildNavigationBar();
     m_helpTimer = new QTimer(this);
@@ -101,6 +101,11 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
 MainFrame::~MainFrame()
 {
     m_helpTimer->stop();
+    // No page is made while the window goes.
+    m_pages->setPageMade(nullptr);
+    const QObjectList ownChildren = children();
+    for (QObject* child : ownChildren)
+        delete dynamic_cast<DeferredReceiver*>(child);
     // Pages are children of the scroll area or of this window; they go with the window, before the
     // page models that main destroys afterwards.
     for (QWidget* page : m_pages->madePages())
@@ -299,21 +304,56 @@ void MainFrame::wireSignals()
         publishObject(QStringLiteral("assetsButton"), m_assetsButton);
         publishObject(QStringLiteral("assetView"), m_form->_assetView);
     }
-    for (QWidget* page : m_pages->madePages()) {
-        publishObject(page->objectName(), page);
-        // A page's own model takes part under its name too.
-        for (QObject* child : page->children()) {
-            if (child->objectName().endsWith(QLatin1String("Model")))
-                publishObject(child->objectName(), child);
-        }
-    }
     publishSharedModels();
     publishSelectorButtons();
-    m_failedWirings = MainFrameWiring::connectAll(m_wiringObjects);
+    m_failedWirings = MainFrameWiring::connectAdded(m_wiringObjects, nullptr, deferral());
+    reportFailedWirings(m_failedWirings);
+    m_pages->setPageMade([this](QWidget* page) { wirePage(page); });
     connect(Customization::instance(), &Customization::sgShowAdvancedEditorWorkflow, this,
             &MainFrame::onShowAdvancedEditor);
-    for (const QString& failure : m_failedWirings)
+}
+
+// Pages are made when first needed: their step is shown, one of their objects is asked for, or a
+// signal comes for them.
+MainFrameWiring::Deferral MainFrame::deferral()
+{
+    MainFrameWiring::Deferral deferral;
+    deferral.publishedLater = [this](const QString& name) { return m_pages->publishesLater(name); };
+    deferral.made = [this](const QString& name) {
+        m_pages->makePagesPublishing(name, m_scrollArea);
+        return m_wiringObjects.values(name);
+    };
+    deferral.owner = this;
+    return deferral;
+}
+
+// A page made takes part in the wiring under its name, and its own models under theirs.
+void MainFrame::wirePage(QWidget* page)
+{
+    QSet<QObject*> added{page};
+    publishObject(page->objectName(), page);
+    for (QObject* child : page->children()) {
+        if (child->objectName().endsWith(QLatin1String("Model"))) {
+            publishObject(child->objectName(), child);
+            added.insert(child);
+        }
+    }
+    const QStringList failed = MainFrameWiring::connectAdded(m_wiringObjects, &added, deferral());
+    m_failedWirings += failed;
+    reportFailedWirings(failed);
+}
+
+void MainFrame::reportFailedWirings(const QStringList& failures)
+{
+    for (const QString& failure : failures)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Signal wiring failed: %1").arg(failure));
+}
+
+QObject* MainFrame::wiringObject(const QString& name) const
+{
+    if (!m_wiringObjects.contains(name) && m_pages->publishesLater(name))
+        m_pages->makePagesPublishing(name, m_scrollArea);
+    return m_wiringObjects.value(name);
 }
 
 // The models the factories share between pages take part in the wiring and the per-kind resets;
@@ -521,8 +561,8 @@ void MainFrame::onWorkflowLoaded(eWorkflowStep step)
     const eWorkflowType type = WorkflowModel::workflowType();
     const bool obc = type == T::PrinterProfileOBC;
     if (type != T::DisplayProfile) {
-        if (QObject* model = m_wiringObjects.value(obc ? QStringLiteral("OBCParametersModel")
-                                                       : QStringLiteral("MeasurementModel")))
+        if (QObject* model =
+                wiringObject(obc ? QStringLiteral("OBCParametersModel") : QStringLiteral("MeasurementModel")))
             QMetaObject::invokeMethod(model, obc ? "refreshAfterWorkflowLoad" : "announceWorkflowLoaded",
                                       Qt::DirectConnection);
     }
@@ -571,7 +611,7 @@ void MainFrame::onIccProfileDropped(const QString& profilePath)
 // Asks a shared model to read the profile; a model this build does not have reads nothing.
 bool MainFrame::modelLoadsProfile(const char* model, const char* method, const QString& profilePath) const
 {
-    QObject* target = m_wiringObjects.value(QLatin1String(model));
+    QObject* target = wiringObject(QLatin1String(model));
     bool loaded = false;
     return target &&
            QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_RETURN_ARG(bool, loaded),
@@ -590,7 +630,7 @@ void MainFrame::offerProfileCopy(const QString& profilePath, eWorkflowType type)
 void MainFrame::loadOpenedProfile(const QString& profilePath, eWorkflowType type)
 {
     const auto load = [this, &profilePath](const char* model) {
-        if (QObject* target = m_wiringObjects.value(QLatin1String(model)))
+        if (QObject* target = wiringObject(QLatin1String(model)))
             QMetaObject::invokeMethod(target, "loadProfile", Qt::DirectConnection,
                                       Q_ARG(QString, profilePath));
     };
@@ -644,7 +684,7 @@ void MainFrame::routeFile(const QString& fileName)
         return;
     }
     for (const FileRouting::Receiver& receiver : route.receivers) {
-        QObject* target = m_wiringObjects.value(QLatin1String(receiver.object));
+        QObject* target = wiringObject(QLatin1String(receiver.object));
         if (!target)
             continue;
         bool delivered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MainFrameWiring.h"
 #include "shell/StepRules.h"
 #include "workflow/WorkflowTypes.h"
 
@@ -94,9 +95,10 @@ public:
     WorkflowView* workflowView() const { return m_workflowView; }
     WorkflowModel* workflowModel() const { return m_workflowModel; }
     PageRegistry& pages() const { return *m_pages; }
-    // Named objects of the window that the signal wiring connects.
-    QObject* wiringObject(const QString& name) const { return m_wiringObjects.value(name); }
-    // The wirings that failed at construction, as checkedConnect reports them.
+    // Named objects of the window that the signal wiring connects; a page's object has its page made
+    // (hidden) when it is first asked for.
+    QObject* wiringObject(const QString& name) const;
+    // The wirings that failed, at construction and as pages were made, as checkedConnect reports them.
     QStringList failedWirings() const { return m_failedWirings; }
     static bool isWorkflowTypeChanging();
     static eWorkflowType enteredWorkflowType();
@@ -238,6 +240,9 @@ private:
     std::unique_ptr<QuitDisplayHandler> m_quitDisplayHandler;
     QList<LogMessageObserver*> m_observers;
     void publishObject(const QString& name, QObject* object);
+    MainFrameWiring::Deferral deferral();
+    void wirePage(QWidget* page);
+    static void reportFailedWirings(const QStringList& failures);
     // Page names may repeat: one page class can serve several steps.
     QMultiHash<QString, QObject*> m_wiringObjects;
     QStringList m_failedWirings;

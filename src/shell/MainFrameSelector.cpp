@@ -211,7 +211,7 @@ void MainFrame::onSelectorButtonClicked()
     // The basic printer workflow lays its chart out itself; the chart models stop redrawing the patches.
     if (entry->type == T::PrinterProfileEasy) {
         for (const char* model : {"PatchSetModel", "TestChartModel"}) {
-            if (QObject* target = m_wiringObjects.value(QLatin1String(model)))
+            if (QObject* target = wiringObject(QLatin1String(model)))
                 QMetaObject::invokeMethod(target, "setPatchViewUpdatesSuppressed", Qt::DirectConnection,
                                           Q_ARG(bool, true));
         }
@@ -258,7 +258,7 @@ void MainFrame::onStartIterativeProfileWithProfileName(const QString& profileNam
 {
     OverrideCursor wait(Qt::WaitCursor);
     const auto hand = [this, &profileName](const char* object, const char* method) {
-        if (QObject* target = m_wiringObjects.value(QLatin1String(object)))
+        if (QObject* target = wiringObject(QLatin1String(object)))
             QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(QString, profileName));
     };
     if (type == T::ReferixProof)
@@ -332,7 +332,7 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     if (m_assetsModel)
         m_assetsModel->requestAssetViewRebuild();
     const QStringList refused = WorkflowTypeResets::apply(
-        type, device, m_initialize, [this](const QString& name) { return m_wiringObjects.value(name); });
+        type, device, m_initialize, [this](const QString& name) { return wiringObject(name); });
     for (const QString& call : refused)
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Workflow reset refused: %1").arg(call));
     onWorkflowButtonPressed(StepRules::firstStep(type, edition()));

@@ -296,7 +296,7 @@ void MainFrame::onUpdateWriteProtection(bool, bool isWriteProtected)
 
 void MainFrame::onLockButtonToggled(bool checked)
 {
-    QObject* patchSet = m_wiringObjects.value(QStringLiteral("PatchSetModel"));
+    QObject* patchSet = wiringObject(QStringLiteral("PatchSetModel"));
     if (!patchSet)
         return;
     bool writeProtected = false;

@@ -1,6 +1,7 @@
 #include "shell/MainFrameWiring.h"
 
 #include "base/CheckedConnect.h"
+#include "shell/DeferredReceiver.h"
 
 #include <QObject>
 
@@ -109,6 +110,25 @@ const QList<Group>& groups()
 bool takesSave(const char* page)
 {
     return qstrcmp(page, "ReferenceQASettingsView") != 0;
+}
+
+DeferredReceiver* deferredReceiver(QObject* owner, const QObject* sender, const MainFrameWiring::Row& row)
+{
+    for (QObject* child : owner->children()) {
+        auto* stand = dynamic_cast<DeferredReceiver*>(child);
+        if (stand && stand->serves(sender, row.signal, row.method))
+            return stand;
+    }
+    return nullptr;
+}
+
+// The window's own signals are for the pages it has shown: the page-data buttons address the step on
+// screen, the glow and the move follow what is on screen, so a page not made has nothing to take from
+// them. The other rows reach a page not made through a stand-in.
+bool deferred(const MainFrameWiring::Row& row, const MainFrameWiring::Deferral& deferral)
+{
+    return qstrcmp(row.sender, "mainFrame") != 0 && deferral.publishedLater &&
+           deferral.publishedLater(QLatin1String(row.receiver));
 }
 
 } // namespace
@@ -443,14 +463,38 @@ const QStringList& MainFrameWiring::pageObjectNames()
 // measuring page does for the display and the projector); each of them is wired.
 QStringList MainFrameWiring::connectAll(const QMultiHash<QString, QObject*>& objects)
 {
+    return connectAdded(objects, nullptr, Deferral());
+}
+
+QStringList MainFrameWiring::connectAdded(const QMultiHash<QString, QObject*>& objects,
+                                          const QSet<QObject*>* added, const Deferral& deferral)
+{
+    const auto isAdded = [added](QObject* object) { return !added || added->contains(object); };
+    const auto describe = [](const Row& row) {
+        return QStringLiteral("%1 %2 -> %3 %4")
+            .arg(QLatin1String(row.sender), QLatin1String(row.signal + 1), QLatin1String(row.receiver),
+                 QLatin1String(row.method + 1));
+    };
     QStringList failed;
     for (const Row& row : rows()) {
+        const QList<QObject*> receivers = objects.values(QLatin1String(row.receiver));
         for (QObject* sender : objects.values(QLatin1String(row.sender))) {
-            for (QObject* receiver : objects.values(QLatin1String(row.receiver))) {
-                if (!checkedConnect(sender, row.signal, receiver, row.method))
-                    failed.append(QStringLiteral("%1 %2 -> %3 %4")
-                                      .arg(QLatin1String(row.sender), QLatin1String(row.signal + 1),
-                                           QLatin1String(row.receiver), QLatin1String(row.method + 1)));
+            // A row that a stand-in serves stays with it, whatever pages are made since.
+            if (deferral.owner && deferredReceiver(deferral.owner, sender, row))
+                continue;
+            if (receivers.isEmpty() && isAdded(sender) && deferred(row, deferral)) {
+                const QString name = QLatin1String(row.receiver);
+                auto* stand = new DeferredReceiver(
+                    sender, row.signal, row.method, [made = deferral.made, name] { return made(name); },
+                    deferral.owner);
+                if (!stand->isConnected())
+                    failed.append(describe(row));
+                continue;
+            }
+            for (QObject* receiver : receivers) {
+                if ((isAdded(sender) || isAdded(receiver)) &&
+                    !checkedConnect(sender, row.signal, receiver, row.method))
+                    failed.append(describe(row));
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +68,7 @@ class TestGamutRender : public QObject
 private slots:
     void gamut_data();
     void gamut();
+    void hiddenViewerWaitsForItsShow();
 };
 
 void TestGamutRender::gamut_data()
@@ -118,6 +120,52 @@ void TestGamutRender::gamut()
     if (!folder.isEmpty()) {
         QVERIFY(image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + picture));
     }
+}
+
+// A viewer laid into a hidden page of a shown window, and handed its size whenever the window is
+// rendered (as it is for a widget effect), sets up OpenGL only when its page is shown, and then draws
+// the gamut.
+void TestGamutRender::hiddenViewerWaitsForItsShow()
+{
+    float* vertices = nullptr;
+    std::int32_t* faces = nullptr;
+    int vertexCount = -1;
+    int faceCount = -1;
+    QString error;
+    QVERIFY2(GamutMeshSource::profileBoundary(profilePath("sRGB-Profile.icc"), vertices, faces, vertexCount,
+                                              faceCount, error),
+             qPrintable(error));
+    GamutDescription gamut(vertices, vertexCount, faces, faceCount);
+    gamut.adoptMesh();
+    gamut.setTitleAndColors(0, QStringLiteral("sRGB-Profile.icc"), profilePath("sRGB-Profile.icc"));
+    gamut.setDrawMode(GamutDescription::Solid | GamutDescription::Wire);
+
+    QWidget window;
+    window.resize(520, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = new QWidget(&window);
+    page->hide();
+    auto* layout = new QVBoxLayout(page);
+    // Built, as the profile pages build it, inside a part not yet laid into the page.
+    QWidget part;
+    auto* viewer = new GamutWindow(&part);
+    viewer->show();
+    const QColor background(128, 128, 128);
+    viewer->SetBackgroundColor(background);
+    viewer->setGamuts({&gamut});
+    layout->addWidget(viewer);
+    page->resize(480, 360);
+    window.grab();
+    QVERIFY(!viewer->context());
+
+    page->show();
+    QTRY_VERIFY(viewer->context());
+    const QImage image = viewer->grabFramebuffer();
+    QCOMPARE(image.size(), viewer->size() * viewer->devicePixelRatio());
+    const Shares s = sharesOf(image, background, gamut.fillColor());
+    QVERIFY2(s.hue > 0.05, qPrintable(QString::number(s.hue)));
+    QVERIFY2(s.background > 0.30, qPrintable(QString::number(s.background)));
 }
 
 // Without a display of its own the test starts itself again on a virtual

@@ -17,6 +17,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/WorkflowTypeResets.h"
+#include "shell/pages/PageRegistry.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
@@ -168,6 +169,7 @@ private slots:
     void colourSpaceEnablesPrinterWorkflows_data();
     void colourSpaceEnablesPrinterWorkflows();
     void wiringOfExistingObjectsConnects();
+    void pagesAreMadeByWhatTheyPublish();
     void adoptedReferenceNamesTheVerification();
     void openedProfileCheck_data();
     void openedProfileCheck();
@@ -476,6 +478,38 @@ void TestMainFrame::wiringOfExistingObjectsConnects()
             QVERIFY2(m_window->wiringObject(name) || optional.contains(name), name);
         }
     }
+}
+
+// The window makes no page until one is needed; asked for an object of a page, it makes that page, and
+// every page made publishes only what the publishers' table says it does, so a renamed page or model
+// cannot be left unmade when a signal or a reset comes for it.
+void TestMainFrame::pagesAreMadeByWhatTheyPublish()
+{
+    QVERIFY(m_window->pages().madePages().isEmpty());
+    QSet<QPair<QString, int>> table;
+    for (const PageRegistry::Publisher& publisher : PageRegistry::publishers()) {
+        table.insert({publisher.name, toInt(publisher.step)});
+        m_window->wiringObject(publisher.name);
+        QVERIFY2(!m_window->pages().publishesLater(publisher.name), publisher.name);
+        QWidget* page = m_window->pages().page(publisher.step, m_window.get());
+        QVERIFY2(page->objectName() == "unavailablePage" || page->objectName() == publisher.name ||
+                     page->findChild<QObject*>(publisher.name, Qt::FindDirectChildrenOnly),
+                 publisher.name);
+    }
+    for (const PageRegistry::Entry& entry : PageRegistry::catalogue()) {
+        QWidget* page = entry.maker ? m_window->pages().page(entry.step, m_window.get()) : nullptr;
+        if (!page || page->objectName() == "unavailablePage")
+            continue;
+        QStringList names{page->objectName()};
+        for (QObject* child : page->children()) {
+            if (child->objectName().endsWith("Model"))
+                names << child->objectName();
+        }
+        for (const QString& name : names)
+            QVERIFY2(table.contains({name, toInt(entry.step)}),
+                     qPrintable(QStringLiteral("%1 of step %2").arg(name).arg(toInt(entry.step))));
+    }
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
 }
 
 // The verification page's "Reference:" line follows the reference an opened workflow carries; the

@@ -6,9 +6,12 @@
 #include "shell/StepRules.h"
 #include "shell/pages/PageRegistry.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestShellRules : public QObject
 {
@@ -28,7 +31,8 @@ private slots:
     void workflowFolderLevel();
     void fileRouting_data();
     void fileRouting();
-    void availablePagesAreMadeHiddenAtOnce();
+    void pagesAreMadeWhenFirstNeeded();
+    void deferredReceiverMakesItsPageOnce();
     void pageSignalsAreWired();
 
 private:
@@ -261,28 +265,46 @@ void TestShellRules::fileRouting()
         !FileRouting::route("notes.txt", toWorkflowType(type), toWorkflowStep(step), 1, nullptr).recognised);
 }
 
-void TestShellRules::availablePagesAreMadeHiddenAtOnce()
+void TestShellRules::pagesAreMadeWhenFirstNeeded()
 {
     QWidget parent;
     int made = 0;
-    const PageRegistry::Maker maker = [&made](QWidget* owner, ModelFactory*) {
-        ++made;
-        auto* page = new QWidget(owner);
-        page->setObjectName("TestChartView");
-        return page;
+    QPointer<QWidget> host;
+    // One page serves two steps, as the printer measuring host does.
+    const PageRegistry::Maker maker = [&made, &host](QWidget* owner, ModelFactory*) {
+        if (!host) {
+            ++made;
+            host = new QWidget(owner);
+            host->setObjectName("MeasurementWidgetForm");
+        }
+        return host.data();
     };
     PageRegistry registry(nullptr,
-                          {{eWorkflowStep::TestChart, "Test Chart", false, {}, maker},
-                           {eWorkflowStep::Measurement, "Measurement", false, {}, nullptr}},
+                          {{eWorkflowStep::Measurement, "Measurement", false, {}, maker},
+                           {eWorkflowStep::SecondChartMeasurement, "Measurement", false, {}, maker},
+                           {eWorkflowStep::TestChart, "Test Chart", false, {}, nullptr}},
+                          {},
+                          {{"MeasurementWidgetForm", eWorkflowStep::Measurement},
+                           {"MeasurementWidgetForm", eWorkflowStep::SecondChartMeasurement}},
                           {});
-    registry.makeAvailablePages(&parent);
+    QList<QWidget*> announced;
+    registry.setPageMade([&announced](QWidget* page) { announced << page; });
+    QCOMPARE(made, 0);
+    QVERIFY(registry.madePages().isEmpty());
+    QVERIFY(registry.publishesLater("MeasurementWidgetForm"));
+    QVERIFY(!registry.publishesLater("TestChartView"));
+
+    registry.makePagesPublishing("MeasurementWidgetForm", &parent);
     QCOMPARE(made, 1);
-    QCOMPARE(registry.madePages().size(), 1);
-    QVERIFY(registry.madePages().first()->isHidden());
-    // Asking for the page later gives the same one; a page without a maker is still made on demand.
-    QCOMPARE(registry.page(eWorkflowStep::TestChart, &parent), registry.madePages().first());
+    QCOMPARE(announced, QList<QWidget*>{host.data()});
+    QVERIFY(host->isHidden());
+    QVERIFY(!registry.publishesLater("MeasurementWidgetForm"));
+    // Asked for by its step, the page is the one made; a page without a maker is made on demand.
+    QCOMPARE(registry.page(eWorkflowStep::SecondChartMeasurement, &parent), host.data());
+    QWidget* unavailable = registry.page(eWorkflowStep::TestChart, &parent);
+    QVERIFY(unavailable);
+    QCOMPARE(announced, (QList<QWidget*>{host.data(), unavailable}));
     QCOMPARE(made, 1);
-    QVERIFY(registry.page(eWorkflowStep::Measurement, &parent));
 }
 
 namespace {
@@ -321,6 +343,59 @@ void TestShellRules::pageSignalsAreWired()
     QVERIFY2(failed.size() == 1, qPrintable(failed.join(" / ")));
     QVERIFY2(failed.first().startsWith("ReferixProofModel sgWorkflowButtonPressed"),
              qPrintable(failed.first()));
+}
+
+namespace {
+
+class DataSetPage : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgLoadInDataSetAPage(const QString& path);
+};
+
+class ComparePage : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList dropped;
+public slots:
+    void onDataset_A_Dropped(const QString& path) { dropped << path; }
+};
+
+} // namespace
+
+// A signal for a page not made yet has the page made and reaches it with its argument; once the page
+// is published and wired, each later signal reaches it once.
+void TestShellRules::deferredReceiverMakesItsPageOnce()
+{
+    QObject owner;
+    DataSetPage dataSet;
+    std::unique_ptr<ComparePage> compare;
+    QMultiHash<QString, QObject*> objects{{"DataSetViewA", &dataSet}};
+    MainFrameWiring::Deferral deferral;
+    deferral.owner = &owner;
+    deferral.publishedLater = [&compare](const QString& name) {
+        return name == "DataCompareView" && !compare;
+    };
+    QStringList failed;
+    deferral.made = [&](const QString& name) {
+        if (!compare) {
+            compare = std::make_unique<ComparePage>();
+            objects.insert("DataCompareView", compare.get());
+            const QSet<QObject*> added{compare.get()};
+            failed += MainFrameWiring::connectAdded(objects, &added, deferral);
+        }
+        return objects.values(name);
+    };
+    failed += MainFrameWiring::connectAdded(objects, nullptr, deferral);
+    QVERIFY(!compare);
+
+    emit dataSet.sgLoadInDataSetAPage("first.txt");
+    QVERIFY(compare);
+    emit dataSet.sgLoadInDataSetAPage("second.txt");
+    QCOMPARE(compare->dropped, (QStringList{"first.txt", "second.txt"}));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
 }
 
 QTEST_MAIN(TestShellRules)

@@ -54,7 +54,6 @@ TavikTestChartView::TavikTestChartView(TavikPatchSetModel* patchSetModel, TestCh
     m_form->setupUi(this);
     m_form->lineEditPaperDescription->installEventFilter(this);
     m_form->fileLoadedLabel->hide();
-    m_chartModel->setPrinterName(QLatin1String(""));
     m_form->stackedWidget->setCurrentWidget(m_form->chartGeneratedPage);
     m_chartImageLabel = new QLabel(this);
     m_chartImageLabel->setAlignment(Qt::AlignCenter);

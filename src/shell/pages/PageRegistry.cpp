@@ -6,8 +6,10 @@
 #include <QMetaObject>
 #include <QWidget>
 
-PageRegistry::PageRegistry(ModelFactory* models, QList<Entry> entries, QList<ChartEntry> chartEntries)
-    : m_models(models), m_entries(std::move(entries)), m_chartEntries(std::move(chartEntries))
+PageRegistry::PageRegistry(ModelFactory* models, QList<Entry> entries, QList<ChartEntry> chartEntries,
+                           QList<Publisher> publishers, QList<ChartPublisher> chartPublishers)
+    : m_models(models), m_entries(std::move(entries)), m_chartEntries(std::move(chartEntries)),
+      m_publishers(std::move(publishers)), m_chartPublishers(std::move(chartPublishers))
 {
 }
 
@@ -15,6 +17,15 @@ const PageRegistry::Entry* PageRegistry::entry(eWorkflowStep step) const
 {
     for (const Entry& candidate : m_entries) {
         if (candidate.step == step)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+const PageRegistry::ChartEntry* PageRegistry::chartEntry(ChartPage kind) const
+{
+    for (const ChartEntry& candidate : m_chartEntries) {
+        if (candidate.kind == kind)
             return &candidate;
     }
     return nullptr;
@@ -31,43 +42,79 @@ QWidget* PageRegistry::page(eWorkflowStep step, QWidget* parent)
     const Entry* found = entry(step);
     if (!found)
         return nullptr;
-    QPointer<QWidget>& slot = m_pages[toInt(step)];
-    if (!slot)
-        slot = found->maker ? found->maker(parent, m_models) : new UnavailablePage(title(step), parent);
-    return slot;
+    if (QWidget* made = m_pages.value(toInt(step)))
+        return made;
+    QWidget* made = found->maker ? found->maker(parent, m_models) : new UnavailablePage(title(step), parent);
+    if (!made)
+        return nullptr;
+    // One maker may hand out a page it made for another step (the printer measuring host serves
+    // both charts' steps); the window hears of each page once.
+    const bool fresh = !madePages().contains(made);
+    m_pages[toInt(step)] = made;
+    if (fresh)
+        announce(made);
+    return made;
 }
 
 QWidget* PageRegistry::chartPage(ChartPage kind, eWorkflowStep step, QWidget* parent)
 {
-    for (const ChartEntry& candidate : m_chartEntries) {
-        if (candidate.kind != kind)
-            continue;
-        QPointer<QWidget>& slot = m_chartPages[static_cast<int>(kind)];
-        if (!slot) {
-            const QString title = QCoreApplication::translate("MainFrame", candidate.title);
-            slot = candidate.maker ? candidate.maker(parent, m_models) : new UnavailablePage(title, parent);
-        }
-        // A chart page serves both printer steps and lays itself out for the one it is told.
-        if (slot->metaObject()->indexOfMethod("setWorkflowStep(eWorkflowStep)") >= 0)
-            QMetaObject::invokeMethod(slot, "setWorkflowStep", Qt::DirectConnection,
-                                      Q_ARG(eWorkflowStep, step));
-        return slot;
-    }
-    return nullptr;
+    QWidget* made = madeChartPage(kind, parent);
+    // A chart page serves both printer steps and lays itself out for the one it is told.
+    if (made && made->metaObject()->indexOfMethod("setWorkflowStep(eWorkflowStep)") >= 0)
+        QMetaObject::invokeMethod(made, "setWorkflowStep", Qt::DirectConnection, Q_ARG(eWorkflowStep, step));
+    return made;
 }
 
-void PageRegistry::makeAvailablePages(QWidget* parent)
+QWidget* PageRegistry::madeChartPage(ChartPage kind, QWidget* parent)
 {
-    for (const Entry& candidate : m_entries) {
-        if (candidate.maker && !m_pages.value(toInt(candidate.step)))
-            page(candidate.step, parent)->hide();
+    const ChartEntry* found = chartEntry(kind);
+    if (!found)
+        return nullptr;
+    if (QWidget* made = m_chartPages.value(static_cast<int>(kind)))
+        return made;
+    QWidget* made = found->maker
+                        ? found->maker(parent, m_models)
+                        : new UnavailablePage(QCoreApplication::translate("MainFrame", found->title), parent);
+    if (!made)
+        return nullptr;
+    m_chartPages[static_cast<int>(kind)] = made;
+    announce(made);
+    return made;
+}
+
+// The page is in its slot before the window hears of it, so that a lookup made while the window wires
+// it finds the page made. It waits hidden until its step shows it.
+void PageRegistry::announce(QWidget* page)
+{
+    page->hide();
+    if (m_pageMade)
+        m_pageMade(page);
+}
+
+bool PageRegistry::publishesLater(const QString& name) const
+{
+    for (const Publisher& publisher : m_publishers) {
+        if (name == QLatin1String(publisher.name) && entry(publisher.step) &&
+            !m_pages.value(toInt(publisher.step)))
+            return true;
     }
-    for (const ChartEntry& candidate : m_chartEntries) {
-        QPointer<QWidget>& slot = m_chartPages[static_cast<int>(candidate.kind)];
-        if (candidate.maker && !slot) {
-            slot = candidate.maker(parent, m_models);
-            slot->hide();
-        }
+    for (const ChartPublisher& publisher : m_chartPublishers) {
+        if (name == QLatin1String(publisher.name) && chartEntry(publisher.kind) &&
+            !m_chartPages.value(static_cast<int>(publisher.kind)))
+            return true;
+    }
+    return false;
+}
+
+void PageRegistry::makePagesPublishing(const QString& name, QWidget* parent)
+{
+    for (const Publisher& publisher : m_publishers) {
+        if (name == QLatin1String(publisher.name))
+            page(publisher.step, parent);
+    }
+    for (const ChartPublisher& publisher : m_chartPublishers) {
+        if (name == QLatin1String(publisher.name))
+            madeChartPage(publisher.kind, parent);
     }
 }
 
