@@ -78,6 +78,7 @@ void TavikCalibration::showDialTransition(int from, int to)
     if (from < Calibrate || from > Ambient || to < Calibrate || to > Ambient)
         return;
     m_composition = {from, to, arrowFor(from, to)};
+    setProperty(markedPositionProperty, to);
     if (to == Calibrate)
         setMessage(from == Calibrate
                        ? tr("Press Calibrate button to calibrate.")

@@ -36,6 +36,10 @@ public:
         int arrow = NoArrow;
     };
 
+    // The dynamic property that holds the position the picture marks (a Position): what a person reads
+    // off the page, kept where tools that look at the page, as a person does, can read it too.
+    static constexpr const char* markedPositionProperty = "markedDialPosition";
+
     explicit TavikCalibration(QWidget* parent = nullptr);
     void showDialTransition(int from, int to);
     void setMessage(const QString& text);

@@ -781,6 +781,10 @@ int TestChartWrapper::getLinearizationPatchSet(int steps, TestChartInfo& chart)
 
 bool TestChartWrapper::setGrayChartLayout(int grayChartType)
 {
+    // Before a grey chart is laid out there is no generator to lay out: the caller keeps its defaults,
+    // and the grey chart takes the layout of its type when it is made.
+    if (!hasGenerator(true))
+        return false;
     int st = 0;
     KcTestChartGeneratorSetInstrumentLayoutType(generator, grayChartType != 0 ? 12 : 11, &st);
     if (st != 0) {

@@ -31,10 +31,14 @@ struct Road
 
 Road roadNamed(const QString& name)
 {
+    // The black-and-white profile is a printer profile of the queue's inks: RGB on the RGB queue, CMYK
+    // on the CMYK one.
     if (name == QLatin1String("bw-print"))
-        // The black-and-white profile is a printer profile of the queue's inks: RGB on the RGB queue.
         return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::rgbQueueName(),
                 cmsSigRgbData};
+    if (name == QLatin1String("bw-print-cmyk"))
+        return {QStringLiteral("_TintorraBWPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
+                cmsSigCmykData};
     if (name == QLatin1String("printer"))
         return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), spoolQueue, cmsSigCmykData};
     return {QStringLiteral("_TintorraColorPrinterCalibrationButton"), PrintedChartSheets::cmykQueueName(),
@@ -284,7 +288,8 @@ bool walkOptimizationRoad(MainFrame& window)
 bool isPrinterRoad(const QString& road)
 {
     return road == QLatin1String("printer") || road == QLatin1String("colour-print") ||
-           road == QLatin1String("bw-print") || road == QLatin1String("optimization");
+           road == QLatin1String("bw-print") || road == QLatin1String("bw-print-cmyk") ||
+           road == QLatin1String("optimization");
 }
 
 bool preparePrinting(const QString& road, const QString& spoolFolder)

@@ -1,8 +1,7 @@
 // The display and projector roads: the measuring step, where the page's Calibrate has the operator
-// turn the dial to the tile, press the button and lay the instrument on the screen; at a projector
-// the person lays it at the projector by hand (the operator stops, says so, and goes on once its box
-// is ticked again). The measuring run reads the patches shown, and the profile is built and
-// installed.
+// turn the dial to the tile, press the button and lay the instrument where the page marks: on the
+// screen, or at the projector with its dial turned there. The measuring run reads the patches shown,
+// and the profile is built and installed.
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "devices/DeviceController.h"
@@ -48,32 +47,8 @@ struct ScreenRoad
     const char* landingButton;
     // How the panel's table tells where the instrument reads.
     const char* readingPlace;
-    // The person lays the calibrated instrument at the projector by hand, which the operator cannot
-    // know of, and ticks the operator's box again.
-    bool layAtProjector;
     eWorkflowStep measuringStep;
 };
-
-bool layAtProjectorByHand()
-{
-    if (!waitFor([] { return panelText("unitTable").contains(QStringLiteral("|calibrated")); },
-                 stepTimeoutMs))
-        return fail(QStringLiteral("the operator did not calibrate the instrument"));
-    if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("projectorButton")),
-               QStringLiteral("At the projector")))
-        return false;
-    auto* follow = topLevel("InstrumentPanel")->findChild<QCheckBox*>(QStringLiteral("operatorCheck"));
-    if (!follow || follow->isChecked() ||
-        !panelText("logView").contains(
-            QStringLiteral("The operator stops following the program's instructions")))
-        return fail(QStringLiteral("the operator did not say that it stops following"));
-    std::printf("projector road: laid at the projector by hand, the operator stopped\n");
-    // On the box itself: the check box reaches across the panel, its label only part of the way.
-    QTest::mouseClick(follow, Qt::LeftButton, {}, QPoint(follow->height() / 2, follow->height() / 2));
-    if (!follow->isChecked())
-        return fail(QStringLiteral("the operator's box was not ticked again"));
-    return true;
-}
 
 bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
 {
@@ -94,8 +69,6 @@ bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
     if (!waitFor(calibrateOffered, stepTimeoutMs))
         return fail(QStringLiteral("no Calibrate to click (%1)").arg(dialState(page)));
     QTest::mouseClick(calibrate, Qt::LeftButton);
-    if (road.layAtProjector && !layAtProjectorByHand())
-        return false;
     if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
         return fail(QStringLiteral("the instrument was not readied (%1)").arg(dialState(page)));
     std::printf("%s road: instrument calibrated by the operator (%s)\n", road.name,
@@ -177,7 +150,7 @@ bool walkScreenRoad(MainFrame& window, const ScreenRoad& road)
     return profileFromFirstStep(window, road);
 }
 
-const ScreenRoad displayRoad{"display", "_TintorraDisplayProfilingButton", "on the display", false,
+const ScreenRoad displayRoad{"display", "_TintorraDisplayProfilingButton", "on the display",
                              eWorkflowStep::DisplayMeasurement};
 
 } // namespace
@@ -201,6 +174,6 @@ bool readTheDisplay(const char* roadName)
 
 bool walkProjectorRoad(MainFrame& window)
 {
-    return walkScreenRoad(window, {"projector", "_TintorraProjectorProfilingButton", "at the projector", true,
+    return walkScreenRoad(window, {"projector", "_TintorraProjectorProfilingButton", "at the projector",
                                    eWorkflowStep::ProjectorMeasurement});
 }

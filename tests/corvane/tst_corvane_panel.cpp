@@ -111,6 +111,8 @@ private slots:
     void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
+    void operatorTurnsTheDialWhereThePageMarks_data();
+    void operatorTurnsTheDialWhereThePageMarks();
     void operatorStopsWhenToldOrMovedByHand();
     void operatorSaysWhyAndGoesOnFromTheCurrentRequest();
     void operatorGivesUpOnAStripAndTriesAgainWhenTicked();
@@ -299,12 +301,28 @@ void TestCorvanePanel::operatorChoices_data()
     QTest::newRow("dial on the display") << s << int(A::Wait) << "";
     s = situation("Dial", emission, 1);
     s.projector = true;
-    QTest::newRow("dial, emission asked of a projector") << s << int(A::TurnDial) << "Projector";
+    QTest::newRow("dial, emission asked of a projector") << s << int(A::PlaceAtProjector) << "";
     s = situation("Dial", QString(), 1);
     s.request = QStringLiteral("Calibrate");
-    s.projector = true;
+    s.projector = s.atProjector = true;
     s.dialPosition = QStringLiteral("Projector");
     QTest::newRow("dial calibrated at a projector") << s << int(A::Wait) << "";
+    s = situation("Dial", emission, 1);
+    s.onScreen = true;
+    s.markedDialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial on the display, the page marks the projector") << s << int(A::PlaceAtProjector) << "";
+    s.atProjector = true;
+    s.dialPosition = QStringLiteral("Ambient");
+    QTest::newRow("dial at the projector turned away, the page marks it")
+        << s << int(A::TurnDial) << "Projector";
+    s = situation("Dial", emission, 1);
+    s.dialPosition = QStringLiteral("WhiteTile");
+    s.markedDialPosition = QStringLiteral("WhiteTile");
+    QTest::newRow("dial calibrated, the page still marks the tile") << s << int(A::TurnDial) << "Substrate";
+    s = situation("Dial", emission, 0);
+    s.markedDialPosition = QStringLiteral("Projector");
+    QTest::newRow("dial not calibrated, the page marks the projector")
+        << s << int(A::TurnDial) << "WhiteTile";
     s = situation("Dial", ambient, 1);
     QTest::newRow("dial, ambient light asked") << s << int(A::TurnDial) << "Ambient";
 
@@ -500,6 +518,39 @@ void TestCorvanePanel::operatorOpenedLateSeesTheReadiedDial()
     settle();
     QCOMPARE(dial->dialPosition(), QStringLiteral("WhiteTile"));
     QCOMPARE(KcDeviceGetCalibrationStatus(dial->device()), 0);
+}
+
+void TestCorvanePanel::operatorTurnsTheDialWhereThePageMarks_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("atProjector");
+    QTest::newRow("the projector") << 2 << "Projector" << true;
+    QTest::newRow("the room's light") << 3 << "Ambient" << false;
+    QTest::newRow("the display") << 1 << "Substrate" << false;
+}
+
+// The controller asks the same mode of a display and of a projector: the dial goes where the shown
+// page marks, and the operator looks again when the page moves its mark.
+void TestCorvanePanel::operatorTurnsTheDialWhereThePageMarks()
+{
+    QFETCH(int, marked);
+    QFETCH(QString, position);
+    QFETCH(bool, atProjector);
+    InstrumentPanel panel;
+    DialUnit* dial = plugCalibratedDial();
+    askForMode(dial, QStringLiteral("SingleEmission"));
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+    QWidget page;
+    page.setProperty("markedDialPosition", 0);
+    page.show();
+    settle();
+    QCOMPARE(dial->dialPosition(), QStringLiteral("Substrate"));
+    page.setProperty("markedDialPosition", marked);
+    settle();
+    QCOMPARE(dial->dialPosition(), position);
+    QCOMPARE(panel.actions().placement(*dial).place == PanelActions::Place::Projector, atProjector);
 }
 
 void TestCorvanePanel::operatorStopsWhenToldOrMovedByHand()

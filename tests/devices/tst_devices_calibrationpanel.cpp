@@ -63,6 +63,7 @@ void TestDevicesCalibrationPanel::transitions()
     QCOMPARE(panel.composition().dial, from);
     QCOMPARE(panel.composition().target, to);
     QCOMPARE(panel.composition().arrow, arrow);
+    QCOMPARE(panel.property(TavikCalibration::markedPositionProperty).toInt(), to);
     QCOMPARE(panel.lblInstructions->text(), message);
     QVERIFY(!panel.shownImage().isNull());
 }
@@ -75,6 +76,7 @@ void TestDevicesCalibrationPanel::unknownPositionChangesNothing()
     panel.showDialTransition(0, -1);
     QCOMPARE(panel.composition().dial, 3);
     QCOMPARE(panel.composition().target, 2);
+    QCOMPARE(panel.property(TavikCalibration::markedPositionProperty).toInt(), 2);
 }
 
 // The markers are named ":Tavik/..." without the slash after the colon; they must still load, or

@@ -11,9 +11,6 @@ using namespace CorvaneSim;
 
 namespace {
 
-const QStringList dialPositions{QStringLiteral("WhiteTile"), QStringLiteral("Substrate"),
-                                QStringLiteral("Projector"), QStringLiteral("Ambient")};
-
 QString calibrationText(int status)
 {
     if (status == 1)
@@ -33,7 +30,7 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     setObjectName(QStringLiteral("simulatedInstrumentsPanel"));
     for (const PanelActions::Model& model : PanelActions::models())
         m_form->modelCombo->addItem(model.label);
-    m_form->dialCombo->addItems(dialPositions);
+    m_form->dialCombo->addItems(PanelActions::dialPositions());
     m_form->unitTable->setColumnCount(5);
     connect(m_form->plugButton, &QPushButton::clicked, this, &InstrumentPanel::onPlugClicked);
     connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);

@@ -8,6 +8,7 @@ const QString emission = QStringLiteral("SingleEmission");
 const QString ambient = QStringLiteral("SingleAmbientLight");
 const QString whiteTile = QStringLiteral("WhiteTile");
 const QString substrate = QStringLiteral("Substrate");
+const QString projector = QStringLiteral("Projector");
 
 bool scanningMode(const QString& mode)
 {
@@ -34,18 +35,23 @@ OperatorStep onSheet(const OperatorSituation& s)
     return scanningMode(s.mode) ? OperatorStep{OperatorAct::SlideNextStrip, {}} : OperatorStep{};
 }
 
-// At a projector the dial stays at its lens for whatever is not the room's light or the paper.
+// The measuring position the program's page marks is the one its request needs: the controller's
+// mode alone does not tell a projector from a display. Without a mark, at a projector the dial stays
+// at its lens for whatever is not the room's light or the paper.
 QString dialPositionFor(const OperatorSituation& s)
 {
+    if (!s.markedDialPosition.isEmpty() && s.markedDialPosition != whiteTile)
+        return s.markedDialPosition;
     if (s.wantedMode == ambient)
         return QStringLiteral("Ambient");
     if (s.projector && !reflectiveMode(s.wantedMode))
-        return QStringLiteral("Projector");
+        return projector;
     return substrate;
 }
 
 // The dial instruments: calibrated on the white tile by the button, then the dial turned to the
-// position that offers the mode the controller asked for.
+// position that offers the mode the controller asked for; for the projector position the instrument is
+// laid at the projector with its dial turned there.
 OperatorStep dial(const OperatorSituation& s)
 {
     if (s.calibration == -1)
@@ -56,6 +62,8 @@ OperatorStep dial(const OperatorSituation& s)
         return s.autoCalibrates ? OperatorStep{OperatorAct::PressButton, {}} : OperatorStep{};
     }
     const QString position = dialPositionFor(s);
+    if (position == projector && !s.atProjector)
+        return {OperatorAct::PlaceAtProjector, {}};
     if (s.dialPosition != position)
         return turn(position);
     if (s.wantedMode == emission && !s.onScreen && position == substrate)

@@ -15,7 +15,10 @@ struct OperatorSituation
     QString dialPosition;
     QString mode;
     bool projector = false;
+    // The dial position the program's page marks as the one to turn to, empty where none shows.
+    QString markedDialPosition;
     bool onScreen = false;
+    bool atProjector = false;
     bool onTile = false;
     bool inRoomLight = false;
     bool sheetAvailable = false;

@@ -104,6 +104,13 @@ QStringList PanelActions::faults(const QString& family)
     return {};
 }
 
+const QStringList& PanelActions::dialPositions()
+{
+    static const QStringList positions{QStringLiteral("WhiteTile"), QStringLiteral("Substrate"),
+                                       QStringLiteral("Projector"), QStringLiteral("Ambient")};
+    return positions;
+}
+
 QString PanelActions::placeText(const Placement& placement)
 {
     switch (placement.place) {

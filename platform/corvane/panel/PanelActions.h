@@ -45,6 +45,8 @@ public:
     };
 
     static QVector<Model> models();
+    // The dial instruments' positions, in the order of their numbers on the program's pages.
+    static const QStringList& dialPositions();
     // "Dial", "Oculan", "Lumetto", "Tablix", "Scandor", or "Scripted" for any other unit.
     static QString family(const CorvaneSim::Unit& unit);
     // The faults a unit of that family knows, by the names injectFault takes.

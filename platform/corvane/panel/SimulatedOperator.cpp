@@ -2,7 +2,10 @@
 
 #include "PanelActions.h"
 
+#include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QTimer>
+#include <QWidget>
 
 using namespace CorvaneSim;
 
@@ -20,6 +23,21 @@ bool onScreen(PanelActions::Place place)
     return place == PanelActions::Place::Display || place == PanelActions::Place::Projector;
 }
 
+// The program's pages of the dial instruments mark the position the dial should be turned to in their
+// picture; the position is kept as a property of the picture's widget.
+const char* const markedPositionProperty = "markedDialPosition";
+
+// The position a shown page marks, as a person reads it off the screen; empty when none shows.
+QString markedDialPosition()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QVariant marked = widget->property(markedPositionProperty);
+        if (marked.isValid() && widget->isVisible())
+            return PanelActions::dialPositions().value(marked.toInt());
+    }
+    return QString();
+}
+
 } // namespace
 
 SimulatedOperator::SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent)
@@ -29,6 +47,8 @@ SimulatedOperator::SimulatedOperator(PanelActions& actions, DeviceWatch& watch, 
     connect(&watch, &DeviceWatch::sgNotice, this, &SimulatedOperator::schedule);
     connect(&actions, &PanelActions::sgSheetLaid, this, &SimulatedOperator::onSheetLaid);
     connect(&actions, &PanelActions::sgChanged, this, &SimulatedOperator::schedule);
+    // The person also looks again when a page shows a mark or moves it.
+    qApp->installEventFilter(this);
     // The person sits down at instruments the program may have readied already: the notices and
     // answers of that went by before anyone watched, and none may follow until the person acts.
     schedule();
@@ -56,6 +76,17 @@ void SimulatedOperator::stop(const QString& reason)
     m_following = false;
     emit sgStopped(reason);
     emit sgFollowingChanged(false);
+}
+
+bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool marked =
+        (event->type() == QEvent::DynamicPropertyChange &&
+         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == markedPositionProperty) ||
+        (event->type() == QEvent::Show && watched->property(markedPositionProperty).isValid());
+    if (marked)
+        schedule();
+    return QObject::eventFilter(watched, event);
 }
 
 void SimulatedOperator::onResponse(const DeviceWatch::Response& response)
@@ -130,12 +161,15 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     s.calibration = KcDeviceGetCalibrationStatus(unit.device());
     s.autoCalibrates =
         unit.attribute(QStringLiteral("AutoCalibratesOnButtonPress")).toString() == QLatin1String("true");
-    if (auto* dial = dynamic_cast<const DialUnit*>(&unit))
+    if (auto* dial = dynamic_cast<const DialUnit*>(&unit)) {
         s.dialPosition = dial->dialPosition();
+        s.markedDialPosition = markedDialPosition();
+    }
     s.mode = text(KcDeviceGetMode(unit.device()));
     s.projector = World::instance().display(0).projector() || m_projectorInUse;
     const PanelActions::Placement placement = m_actions.placement(unit);
     s.onScreen = onScreen(placement.place);
+    s.atProjector = placement.place == PanelActions::Place::Projector;
     s.onTile = placement.place == PanelActions::Place::Tile;
     s.inRoomLight = placement.place == PanelActions::Place::RoomLight;
     s.sheetAvailable = m_actions.sheet().has_value();

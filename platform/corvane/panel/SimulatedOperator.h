@@ -38,6 +38,9 @@ public:
     // What the operator sees of a unit now.
     OperatorSituation situation(const CorvaneSim::Unit& unit) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void sgFollowingChanged(bool following);
     void sgActed(const QString& text);

@@ -4,6 +4,7 @@
 // file written and loaded back.
 #include "BrightenedPrint.h"
 #include "KeepStandard.h"
+#include "RefusalLog.h"
 #include "TemporaryHome.h"
 
 #include "KcColor.h"
@@ -132,10 +133,14 @@ private slots:
         QCOMPARE(m_model->isN8Selected(), stored >= 0);
     }
 
-    // The Letter page less its margins, fitted into the box.
+    // The Letter page less its margins, fitted into the box. Before any grey chart the wrapper has no
+    // chart generator: the page shows the empty chart at that size, and the engine is asked nothing
+    // it must refuse.
     void sceneSizeKeepsThePagesShape()
     {
+        const RefusalLog refusals;
         const QSize size = m_model->chartSceneSize(400, 400);
+        QVERIFY2(refusals.lines().isEmpty(), qPrintable(refusals.lines().join(QLatin1Char('\n'))));
         QCOMPARE(size.height(), 400);
         QVERIFY(size.width() < 400);
         QVERIFY(qAbs(double(size.width()) / size.height() - 205.9 / 269.4) < 0.01);
