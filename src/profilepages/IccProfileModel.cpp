@@ -1,6 +1,7 @@
 #include "profilepages/IccProfileModel.h"
 
 #include "assets/StringsFactory.h"
+#include "assets/WorkspaceFileKinds.h"
 #include "assets/WorkspaceUtilities.h"
 #include "base/Exception.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
@@ -110,7 +111,24 @@ QString IccProfileModel::getDefaultProfileName(QString base)
     if (QFileInfo(name).completeSuffix().isEmpty()) {
         name += QStringLiteral(".icm");
     }
-    return name;
+    return freeProfileName(name);
+}
+
+// Default names go to the minute: a second profile made within the minute of the first would take its
+// name, and saving it would overwrite the first.
+QString IccProfileModel::freeProfileName(const QString& name)
+{
+    if (!profileExists(name)) {
+        return name;
+    }
+    const QString suffix = isIccProfileFileName(name) ? name.right(4) : QString();
+    const QString stem = name.left(name.size() - suffix.size());
+    for (int number = 2;; ++number) {
+        const QString numbered = QStringLiteral("%1_%2%3").arg(stem, QString::number(number), suffix);
+        if (!profileExists(numbered)) {
+            return numbered;
+        }
+    }
 }
 
 const QString& IccProfileModel::blackAndWhiteStyle() const

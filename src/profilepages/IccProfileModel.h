@@ -102,6 +102,9 @@ signals:
     void sgUpdateView();
 
 protected:
+    // The name itself when no profile of that name is where a new one goes, else the name with the
+    // first free number before its suffix.
+    QString freeProfileName(const QString& name);
     // The worker of one build; the installed factory's unless a kind of profile brings its own.
     virtual ProfileBuild* makeProfileBuild(int workflowType, int workflowStep);
 

@@ -4,7 +4,9 @@
 // "displayqa": the basic display profiling measured with the dial and installed, then the advanced
 // selector's display Quality: the display picked on the reference page, the QA patches measured on
 // the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
-// not walked; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+// not walked or its log holds a fault; the data comparison and device-link roads are walked by
+// BaseRoadsData.cpp. With TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+#include "BaseRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "SimulatedInstruments.h"
@@ -24,28 +26,18 @@
 
 #include <cstdio>
 
-namespace {
-
 using namespace road;
-
-// A button of the window by name, the radio buttons of the mode switch among them.
-bool clickNamed(MainFrame& window, const char* name, const QString& what)
-{
-    QAbstractButton* found = nullptr;
-    for (QAbstractButton* candidate : window.findChildren<QAbstractButton*>(QLatin1String(name)))
-        if (!found || candidate->isVisible())
-            found = candidate;
-    return click(found, what);
-}
 
 // The basic selector's display profiling, as the display road of the edition walks it: the profile
 // the QA checks against is the base product's own.
-bool profileTheDisplay(MainFrame& window)
+bool profileTheDisplay(MainFrame& window, const char* roadName)
 {
     return clickNamed(window, "_easyModeButton", QStringLiteral("Basic")) &&
            clickNamed(window, "_displayProfilingButton", QStringLiteral("Display Profiling")) &&
-           profileTheDisplayFromFirstStep(window, "displayqa");
+           profileTheDisplayFromFirstStep(window, roadName);
 }
+
+namespace {
 
 bool walkDisplayQARoad(MainFrame& window)
 {
@@ -102,8 +94,11 @@ bool walkDisplayQARoad(MainFrame& window)
 void walk(MainFrame& window, const QString& road)
 {
     walkAndQuit(road, [&window, &road] {
-        return road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
-                                                  : fail(QStringLiteral("unknown road ") + road);
+        if (road == QLatin1String("displayqa"))
+            return walkDisplayQARoad(window);
+        if (isDataRoad(road))
+            return walkDataRoad(window, road);
+        return fail(QStringLiteral("unknown road ") + road);
     });
 }
 
@@ -131,6 +126,6 @@ int main(int argc, char** argv)
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
-    const int code = Program::run(count, arguments, options);
-    return code != 0 ? code : (failures > 0 ? 1 : 0);
+    watchTheLog();
+    return outcome(Program::run(count, arguments, options));
 }

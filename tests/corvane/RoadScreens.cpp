@@ -66,9 +66,12 @@ bool calibrateAndStart(MainFrame& window, const ScreenRoad& road)
                 calibrate = candidate;
         return calibrate != nullptr;
     };
-    if (!waitFor(calibrateOffered, stepTimeoutMs))
+    // An instrument calibrated on an earlier walk of the page is ready at once: Start is offered.
+    const auto ready = [start] { return start && start->isVisible() && start->isEnabled(); };
+    if (!waitFor([&calibrateOffered, &ready] { return calibrateOffered() || ready(); }, stepTimeoutMs))
         return fail(QStringLiteral("no Calibrate to click (%1)").arg(dialState(page)));
-    QTest::mouseClick(calibrate, Qt::LeftButton);
+    if (calibrate)
+        QTest::mouseClick(calibrate, Qt::LeftButton);
     if (!waitFor([start] { return start && start->isEnabled(); }, stepTimeoutMs))
         return fail(QStringLiteral("the instrument was not readied (%1)").arg(dialState(page)));
     std::printf("%s road: instrument calibrated by the operator (%s)\n", road.name,

@@ -209,6 +209,45 @@ inline void useOwnHome(const QTemporaryDir& home)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// The road's log as a user's terminal shows it. An engine refusal or an ERROR line is a fault; the
+// cases the engine expects (a lookup that finds nothing) are noted at information level and are none.
+inline QStringList logFaults;
+inline QtMessageHandler previousLogHandler = nullptr;
+
+inline void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const bool refusal = qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg;
+    if (refusal || text.contains(QLatin1String("ERROR ")))
+        logFaults << text;
+    if (previousLogHandler)
+        previousLogHandler(type, context, text);
+}
+
+inline void watchTheLog()
+{
+    previousLogHandler = qInstallMessageHandler(watchLog);
+}
+
+// The walker's exit code from the program's: non-zero when the road was not walked or its log holds a
+// fault.
+inline int outcome(int programCode)
+{
+    for (const QString& line : qAsConst(logFaults))
+        std::printf("FAIL: the log holds: %s\n", qPrintable(line));
+    return programCode != 0 ? programCode : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
+}
+
+// A button of the window by name, the one a user sees where several carry it (the radio buttons of
+// the mode switch among them).
+inline bool clickNamed(QWidget& root, const char* name, const QString& what)
+{
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* candidate : root.findChildren<QAbstractButton*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return click(found, what);
+}
+
 // Walks the road with the boxes answered, says which boxes it met and ends the program.
 inline void walkAndQuit(const QString& name, const std::function<bool()>& walkRoad)
 {

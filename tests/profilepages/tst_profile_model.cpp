@@ -57,6 +57,7 @@ private slots:
     void init();
     void defaultName_data();
     void defaultName();
+    void defaultNameOfTheSameMinute();
     void versionTable();
     void readyRule_data();
     void readyRule();
@@ -108,6 +109,34 @@ void TestProfileModel::defaultName()
     const QString name = model.getDefaultProfileName(base);
     QVERIFY2(QRegularExpression(pattern).match(name).hasMatch(), qPrintable(name));
     QVERIFY(name.contains(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+}
+
+// A profile made in the same minute as earlier ones is offered a name of its own, so that saving it
+// cannot overwrite them.
+void TestProfileModel::defaultNameOfTheSameMinute()
+{
+    FakeProfileModel model;
+    QStringList names;
+    // Each default name is taken from the clock: the three are compared only when the minute held.
+    for (QTime start = QTime::currentTime();
+         names.isEmpty() || start.minute() != QTime::currentTime().minute(); start = QTime::currentTime()) {
+        for (const QString& made : qAsConst(names))
+            QFile::remove(colourFolder() + made);
+        names.clear();
+        for (int profile = 0; profile < 3; ++profile) {
+            names << model.getDefaultProfileName(QStringLiteral("Display 1"));
+            QFile file(colourFolder() + names.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(names.last().toUtf8());
+        }
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^Display 1_\\d{12}\\.icm$")).match(names.at(0)).hasMatch(),
+             qPrintable(names.at(0)));
+    const QString stem = names.at(0).chopped(4);
+    QCOMPARE(names.at(1), stem + QStringLiteral("_2.icm"));
+    QCOMPARE(names.at(2), stem + QStringLiteral("_3.icm"));
+    for (const QString& made : qAsConst(names))
+        QCOMPARE(contentsOf(colourFolder() + made), made.toUtf8());
 }
 
 void TestProfileModel::versionTable()

@@ -86,6 +86,21 @@ Logger* linkLog()
     return loggerForFile(Customization::linkLogFileName());
 }
 
+// Whether the profile at path is a printer profile. Only a printer profile's embedded CxF data carry
+// printer parameters; a display profile's carry display parameters, which the printer calls refuse.
+bool isPrinterProfile(const QString& path)
+{
+    EngineString enginePath(path);
+    int status = 0;
+    KcProfileRef profile = KcProfileFromPathCreate(enginePath.uniString(), &status);
+    KcUniStringRef deviceClass = status == 0 && profile ? KcProfileGetDeviceClass(profile, &status) : nullptr;
+    const bool printer =
+        status == 0 && deviceClass && EngineString(deviceClass).equals(QStringLiteral("prtr"));
+    KcUniStringRelease(deviceClass);
+    KcProfileRelease(profile);
+    return printer;
+}
+
 // The device colour space of the profile at path; unknown when there is no
 // file or the engine cannot read it.
 int colorSpaceOf(const QString& path)
@@ -192,7 +207,7 @@ KcLinkProfileParamsRef LinkProfileInfo::createEngineParams() const
 
 void LinkProfileInfo::copySourceBlackGeneration(KcLinkProfileParamsRef params) const
 {
-    if (sourceProfile.isEmpty())
+    if (sourceProfile.isEmpty() || !isPrinterProfile(sourceProfile))
         return;
     EngineString path(sourceProfile);
     int status = 0;
@@ -204,7 +219,9 @@ void LinkProfileInfo::copySourceBlackGeneration(KcLinkProfileParamsRef params) c
     KcStreamHandle stream = KcCxf3OpenStream(&status);
     KcProfileParamsRef printerParams =
         status == 0 ? KcUnmarshalProfileParamsFromCxf3(stream, buffer, nullptr, &status) : nullptr;
-    if (printerParams && status == 0) {
+    // Printer parameters without a black generation (an RGB printer's) have none to copy.
+    if (printerParams && status == 0 && KcProfilePrinterParamsHasBlackGeneration(printerParams, &status) &&
+        status == 0) {
         KcBlackGenerationRef blackGeneration =
             KcProfilePrinterParamsBlackGenerationCopy(printerParams, &status);
         if (blackGeneration && status == 0)

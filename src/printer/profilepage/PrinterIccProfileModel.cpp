@@ -99,7 +99,8 @@ QString PrinterIccProfileModel::defaultProfileName() const
                         QTime::currentTime().toString(QStringLiteral("HHmm")));
     }
     const QString clean = Utilities::cleanProfileFileName(name);
-    return clean.isEmpty() ? Utilities::cleanProfileFileName(self->getDefaultProfileName(QString())) : clean;
+    return clean.isEmpty() ? Utilities::cleanProfileFileName(self->getDefaultProfileName(QString()))
+                           : self->freeProfileName(clean);
 }
 
 const QString& PrinterIccProfileModel::blackAndWhiteStyle() const

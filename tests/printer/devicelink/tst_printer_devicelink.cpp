@@ -20,6 +20,8 @@
 
 #include "KcColor.h"
 #include "KcCxf3.h"
+#include "KcCxf3Marshal.h"
+#include "KcDisplayParams.h"
 #include "KcPrinterBuild.h"
 #include "KcProfile.h"
 #include "KcStatus.h"
@@ -71,6 +73,19 @@ void keepQuarterSteps(KcColorRef* targets, KcColorRef* measured, int n, std::vec
     }
 }
 
+// The profile at path saved with the CxF text as its embedded data.
+bool embedCxf(const QString& to, KcUniStringRef cxf)
+{
+    KcUniStringRef path = text(to);
+    int status = 0;
+    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(path, &status);
+    KcEditableICCProfileSetCxfData(editable, cxf, &status);
+    KcEditableICCProfileSaveToPath(editable, path, &status);
+    KcEditableICCProfileRelease(editable);
+    KcUniStringRelease(path);
+    return status == 0;
+}
+
 // A copy of a profile carrying, as the suite's printer profiles do, CxF data
 // of device colours and their measurements (here pairs of its own forward
 // table), but no printer parameters.
@@ -101,17 +116,38 @@ bool withEmbeddedPairs(const QString& from, const QString& to)
     bool ok = status == 0 && KcCxf3WriteStream(document, &utf8, &length, &status);
     const QString cxf = ok ? QString::fromUtf8(utf8, length) : QString();
     KcCxf3CloseStream(document, &status);
-    KcEditableICCProfileRef editable = KcEditableICCProfileFromPathCreate(path, &status);
     KcUniStringRef cxfText = text(cxf);
-    KcEditableICCProfileSetCxfData(editable, cxfText, &status);
-    KcEditableICCProfileSaveToPath(editable, path, &status);
-    ok = ok && status == 0;
-    KcEditableICCProfileRelease(editable);
+    ok = ok && embedCxf(to, cxfText);
     for (KcUniStringRef s : {path, deviceGroup, measuredGroup, id, cxfText})
         KcUniStringRelease(s);
     KcReleaseChart(targets, n);
     KcReleaseChart(measured, n);
     return ok;
+}
+
+// A copy of the reference display profile carrying, as the suite's display profiles do, display
+// parameters in its CxF data.
+bool withDisplayParameters(const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(referenceProfile("sRGB-Profile.icc"), to))
+        return false;
+    int status = 0;
+    KcProfileParamsRef params = KcProfileDisplayParamsCreate(&status);
+    KcProfileDisplayParamsSetGamma(params, 2.2, &status);
+    KcUniStringRef cxf = status == 0 ? KcMarshalProfileParamsToCxf3(params, nullptr, &status) : nullptr;
+    KcProfileDisplayParamsRelease(params);
+    const bool embedded = status == 0 && embedCxf(to, cxf);
+    KcUniStringRelease(cxf);
+    return embedded;
+}
+
+QStringList engineRefusals;
+
+void collectRefusals(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg)
+        engineRefusals << message;
 }
 
 struct Outcome
@@ -168,6 +204,7 @@ private slots:
     void builderBeforeAnyBuild();
     void sourceWithoutEmbeddedDataFails();
     void linkFromEmbeddedSourceAndForwardTableTarget();
+    void displaySourceGivesNoBlackGeneration();
     void stoppedBuildIsACancel();
     void targetWithoutPairsFails();
     void choicePageSetsTheProfiles();
@@ -562,6 +599,23 @@ void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
     cmsMLUgetASCII(ids->seq[1].Description, "en", "US", description, sizeof description);
     QCOMPARE(QString::fromLatin1(description), QStringLiteral("Tintorra CMYK preview printer"));
     cmsCloseProfile(link);
+}
+
+// A display profile's parameters have no black generation; the link's parameters are made without
+// asking the engine for one, which it would refuse.
+void TestPrinterDeviceLink::displaySourceGivesNoBlackGeneration()
+{
+    LinkProfileInfo info;
+    info.sourceProfile = dir_.filePath("screen.icc");
+    QVERIFY(withDisplayParameters(info.sourceProfile));
+    info.targetProfile = referenceProfile("CMYK-Profile.icc");
+    engineRefusals.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectRefusals);
+    KcLinkProfileParamsRef params = info.createEngineParams();
+    qInstallMessageHandler(previous);
+    QVERIFY(params);
+    KcLinkProfileParamsRelease(params);
+    QVERIFY2(engineRefusals.isEmpty(), qPrintable(engineRefusals.join('\n')));
 }
 
 void TestPrinterDeviceLink::stoppedBuildIsACancel()

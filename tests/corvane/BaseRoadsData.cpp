@@ -1,0 +1,310 @@
+// The base product's data comparison and device-link roads, walked through the main window as its user
+// walks them (see BaseRoads.h): the measurement data both roads start from are display profiles the road
+// makes itself on the basic selector, each carrying the readings it was built from.
+#include "BaseRoads.h"
+#include "RoadFileDialogs.h"
+#include "RoadSteps.h"
+#include "analysis/DataAnalysisView.h"
+#include "colour/ReferenceProfiles.h"
+#include "engine/Profile.h"
+#include "os/DisplayProfiles.h"
+#include "shell/MainFrame.h"
+#include "workflow/WorkflowModel.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <lcms2.h>
+
+#include <cstdio>
+
+using namespace road;
+
+namespace {
+
+QString pageName(MainFrame& window)
+{
+    return window.currentPage() ? QLatin1String(window.currentPage()->metaObject()->className())
+                                : QStringLiteral("no page");
+}
+
+// The advanced selector's button of that name, from the landing page.
+bool openAdvanced(MainFrame& window, const char* name, const QString& what)
+{
+    window.onHomeButtonClicked();
+    return clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) && clickNamed(window, name, what);
+}
+
+// The display profiled once more; the path of the profile it installed, empty when none came.
+QString profileOnce(MainFrame& window, const char* roadName)
+{
+    window.onHomeButtonClicked();
+    if (!profileTheDisplay(window, roadName))
+        return QString();
+    return os::DisplayProfiles::profilePath(0);
+}
+
+// ---- datacompare ------------------------------------------------------------------------------
+
+// Readings without spectra cannot be converted to another calibration standard; the program asks which
+// standard they were taken in, and the user, who does not know, keeps what it proposes.
+class DeclarationAnswerer : public QObject
+{
+public:
+    DeclarationAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* buttons = dialog && dialog->inherits("ImportDeclareAndConvertDialog")
+                                ? dialog->findChild<QDialogButtonBox*>()
+                                : nullptr;
+            if (!buttons || !buttons->button(QDialogButtonBox::Ok))
+                return;
+            auto* standard = dialog->findChild<QComboBox*>();
+            std::printf("datacompare road: declared as %s\n",
+                        qPrintable(standard ? standard->currentText() : QString()));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        m_timer.start(300);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// The step's Load, the file typed into the program's dialog, and the step marked done once the page
+// took it.
+bool loadDataSet(MainFrame& window, FileNameTyper& typer, const QString& path, eWorkflowStep step)
+{
+    typer.plan(path);
+    if (!clickNamed(window, "_importButton", QStringLiteral("Load")))
+        return false;
+    if (!waitFor([&window, step] { return stepDone(window, step); }, stepTimeoutMs))
+        return fail(QStringLiteral("%1 was not taken as %2 (%3)")
+                        .arg(QFileInfo(path).fileName(), WorkflowModel::stepName(step), pageName(window)));
+    std::printf("datacompare road: %s loaded as %s\n", qPrintable(QFileInfo(path).fileName()),
+                qPrintable(WorkflowModel::stepName(step)));
+    return true;
+}
+
+// The column of the detail table whose header names that quantity.
+int columnNamed(const QAbstractItemModel& table, const QString& header)
+{
+    for (int column = 0; column < table.columnCount(); ++column)
+        if (table.headerData(column, Qt::Horizontal).toString().contains(header))
+            return column;
+    return -1;
+}
+
+// Every row of the table holds a delta E, and the page's average and maximum show figures.
+bool showsDeltaE(DataAnalysisView& report)
+{
+    const QAbstractItemModel* table = report.detailTable();
+    const int column = table ? columnNamed(*table, QStringLiteral("ΔE")) : -1;
+    if (!table || table->rowCount() == 0 || column < 0)
+        return fail(QStringLiteral("the comparison shows no delta E column (%1 rows)")
+                        .arg(table ? table->rowCount() : 0));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        bool number = false;
+        const double value = table->index(row, column).data().toString().toDouble(&number);
+        if (!number || value < 0)
+            return fail(QStringLiteral("patch %1 has no delta E: '%2'")
+                            .arg(row + 1)
+                            .arg(table->index(row, column).data().toString()));
+    }
+    auto* average = report.findChild<QLabel*>(QStringLiteral("_deltaEValLbl"));
+    auto* maximum = report.findChild<QLabel*>(QStringLiteral("_avgDeltaEMaxValLbl"));
+    bool averageShown = false;
+    bool maximumShown = false;
+    if (average)
+        average->text().toDouble(&averageShown);
+    if (maximum)
+        maximum->text().toDouble(&maximumShown);
+    if (!averageShown || !maximumShown)
+        return fail(QStringLiteral("the comparison shows no average and maximum delta E ('%1', '%2')")
+                        .arg(average ? average->text() : QString(), maximum ? maximum->text() : QString()));
+    std::printf("datacompare road: %d patches compared in %s, average delta E %s, maximum %s\n",
+                table->rowCount(), qPrintable(table->headerData(column, Qt::Horizontal).toString()),
+                qPrintable(average->text()), qPrintable(maximum->text()));
+    return true;
+}
+
+bool walkDataCompareRoad(MainFrame& window)
+{
+    const QString first = profileOnce(window, "datacompare");
+    const QString second = first.isEmpty() ? QString() : profileOnce(window, "datacompare");
+    if (second.isEmpty())
+        return false;
+    if (!QFileInfo::exists(first) || !QFileInfo::exists(second) || first == second)
+        return fail(
+            QStringLiteral("the two profilings did not leave two profiles (%1, %2)").arg(first, second));
+    if (!openAdvanced(window, "btnDataAnalysis", QStringLiteral("Data Analysis")))
+        return false;
+    FileNameTyper typer;
+    DeclarationAnswerer declarations;
+    if (!loadDataSet(window, typer, first, eWorkflowStep::DataSetA) || !next(window) ||
+        !loadDataSet(window, typer, second, eWorkflowStep::DataSetB) || !next(window))
+        return false;
+    DataAnalysisView* report = nullptr;
+    if (!waitFor(
+            [&window, &report] {
+                QWidget* page = window.currentPage();
+                report = qobject_cast<DataAnalysisView*>(page);
+                if (!report && page)
+                    report = page->findChild<DataAnalysisView*>();
+                return report && report->isVisible();
+            },
+            stepTimeoutMs))
+        return fail(QStringLiteral("Next did not lead to the comparison (%1)").arg(pageName(window)));
+    if (!click(button(report, QStringLiteral("_AnalyzeButton")), QStringLiteral("Analyze")))
+        return false;
+    if (!waitFor([report] { return report->isAnalysed(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the two data sets were not compared"));
+    picture(QStringLiteral("base-data-compare.png"), &window);
+    return showsDeltaE(*report);
+}
+
+// ---- devicelink -------------------------------------------------------------------------------
+
+// The user keeps the program's reference CMYK profile among the colour profiles of the system.
+QString installReferenceCmykProfile()
+{
+    const QString source = KcCT::ReferenceProfiles::cmykProfilePath();
+    const QString installed = Profile::systemColorDirectory() + QFileInfo(source).fileName();
+    if (!QFileInfo::exists(installed) && !QFile::copy(source, installed)) {
+        fail(QStringLiteral("the reference CMYK profile %1 could not be installed").arg(source));
+        return QString();
+    }
+    return installed;
+}
+
+// The profile of that path chosen in the page's list of that name.
+bool chooseProfile(MainFrame& window, const char* list, const QString& path)
+{
+    QComboBox* profiles = nullptr;
+    const auto offered = [&window, &profiles, list, &path] {
+        profiles =
+            window.currentPage() ? window.currentPage()->findChild<QComboBox*>(QLatin1String(list)) : nullptr;
+        return profiles && profiles->isVisible() &&
+               profiles->findData(QFileInfo(path).absoluteFilePath()) > 0;
+    };
+    if (!waitFor(offered, stepTimeoutMs)) {
+        QStringList items;
+        for (int item = 0; profiles && item < profiles->count(); ++item)
+            items << profiles->itemText(item);
+        return fail(
+            QStringLiteral("%1 is not offered in %2 (%3; %4)")
+                .arg(QFileInfo(path).fileName(), QLatin1String(list), items.join(", "), pageName(window)));
+    }
+    const int index = profiles->findData(QFileInfo(path).absoluteFilePath());
+    profiles->setCurrentIndex(index);
+    emit profiles->activated(index);
+    std::printf("devicelink road: %s chosen in %s\n", qPrintable(profiles->currentText()), list);
+    return true;
+}
+
+// The printer section's device selection: the kind of printer the link is made for.
+bool chooseDevice(MainFrame& window, const char* device)
+{
+    QComboBox* devices = nullptr;
+    for (QComboBox* candidate : window.findChildren<QComboBox*>(QStringLiteral("cbColorSpace")))
+        if (candidate->isVisible())
+            devices = candidate;
+    const int index = devices ? devices->findText(QLatin1String(device)) : -1;
+    if (index < 0)
+        return fail(
+            QStringLiteral("no %1 to choose in the device selection (%2)")
+                .arg(QLatin1String(device), devices ? devices->currentText() : QStringLiteral("none shown")));
+    devices->setCurrentIndex(index);
+    emit devices->activated(index);
+    return true;
+}
+
+// The link's page, past the preferences the user leaves as they are.
+bool reachTheLinkPage(MainFrame& window)
+{
+    for (int page = 0; page < 3 && window.currentPageStep() != eWorkflowStep::DeviceLinkProfile; ++page) {
+        const eWorkflowStep before = window.currentPageStep();
+        if (!next(window) ||
+            !waitFor([&window, before] { return window.currentPageStep() != before; }, stepTimeoutMs))
+            return fail(QStringLiteral("Next did not leave %1").arg(WorkflowModel::stepName(before)));
+    }
+    if (window.currentPageStep() != eWorkflowStep::DeviceLinkProfile)
+        return fail(QStringLiteral("Next did not lead to the link (%1)").arg(pageName(window)));
+    return true;
+}
+
+// The link the page says it saved, as a file of the user's colour folder.
+QString savedLink(MainFrame& window)
+{
+    auto* name = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
+    const QString path = name ? Profile::systemColorDirectory() + name->text() : QString();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// Create builds the link; the page shows the three profiles' names, and lcms2 reads the saved file as a
+// link from the display's RGB to the printer's CMYK.
+bool buildTheLink(MainFrame& window)
+{
+    if (!reachTheLinkPage(window) ||
+        !click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create Profile")))
+        return false;
+    // The build ends with the link's names shown, or with Create offered again after a failure.
+    QWidget* page = window.currentPage();
+    auto* result = page->findChild<QLabel*>(QStringLiteral("lblDeviceLinkProfile"));
+    QPushButton* create = button(page, QStringLiteral("createProfileButton"));
+    const auto built = [&window, result] {
+        return stepDone(window, eWorkflowStep::DeviceLinkProfile) && result && result->isVisible();
+    };
+    if (!waitFor([&built, create] { return built() || (create->isVisible() && create->isEnabled()); },
+                 measuringTimeoutMs) ||
+        !built())
+        return fail(QStringLiteral("the link was not built (%1)").arg(pageName(window)));
+    for (const char* label : {"lblSourceProfile", "lblDestinationProfile", "lblDeviceLinkProfile"})
+        if (auto* shown = window.currentPage()->findChild<QLabel*>(QLatin1String(label)))
+            std::printf("devicelink road: %s\n", qPrintable(shown->text()));
+    picture(QStringLiteral("base-device-link.png"), &window);
+    const QString link = savedLink(window);
+    if (link.isEmpty())
+        return fail(QStringLiteral("the link is not in the colour folder"));
+    return profileIs(link, cmsSigLinkClass, cmsSigRgbData, {cmsSigCmykData});
+}
+
+bool walkDeviceLinkRoad(MainFrame& window)
+{
+    const QString destination = installReferenceCmykProfile();
+    const QString source = destination.isEmpty() ? QString() : profileOnce(window, "devicelink");
+    if (source.isEmpty())
+        return false;
+    window.onHomeButtonClicked();
+    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) || !chooseDevice(window, "CMYK") ||
+        !clickNamed(window, "btnLinkProfiling", QStringLiteral("Device Link Profiling")))
+        return false;
+    if (!chooseProfile(window, "cbSourceProfile", source) ||
+        !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectSourceProfile); }, stepTimeoutMs) ||
+        !next(window))
+        return fail(QStringLiteral("the source profile was not taken (%1)").arg(pageName(window)));
+    if (!chooseProfile(window, "cbDestinationProfile", destination) ||
+        !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectDestinationProfile); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the destination profile was not taken (%1)").arg(pageName(window)));
+    return buildTheLink(window);
+}
+
+} // namespace
+
+bool isDataRoad(const QString& road)
+{
+    return road == QLatin1String("datacompare") || road == QLatin1String("devicelink");
+}
+
+bool walkDataRoad(MainFrame& window, const QString& road)
+{
+    return road == QLatin1String("datacompare") ? walkDataCompareRoad(window) : walkDeviceLinkRoad(window);
+}
