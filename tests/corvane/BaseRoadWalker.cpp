@@ -3,8 +3,10 @@
 // instruments beside the main window, and from then on only the program's own widgets are clicked.
 // "displayqa": the basic display profiling measured with the dial and installed, then the advanced
 // selector's display Quality: the display picked on the reference page, the QA patches measured on
-// the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
-// not walked; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+// the screen and compared on the report page. The quality roads are walked by BaseQualityRoads.cpp.
+// Prints what it saw and ends non-zero when the road was not walked or its log holds an ERROR line or
+// a refusal of the engine; with TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+#include "BaseQualityRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "SimulatedInstruments.h"
@@ -27,16 +29,6 @@
 namespace {
 
 using namespace road;
-
-// A button of the window by name, the radio buttons of the mode switch among them.
-bool clickNamed(MainFrame& window, const char* name, const QString& what)
-{
-    QAbstractButton* found = nullptr;
-    for (QAbstractButton* candidate : window.findChildren<QAbstractButton*>(QLatin1String(name)))
-        if (!found || candidate->isVisible())
-            found = candidate;
-    return click(found, what);
-}
 
 // The basic selector's display profiling, as the display road of the edition walks it: the profile
 // the QA checks against is the base product's own.
@@ -102,6 +94,8 @@ bool walkDisplayQARoad(MainFrame& window)
 void walk(MainFrame& window, const QString& road)
 {
     walkAndQuit(road, [&window, &road] {
+        if (road == QLatin1String("uniformity"))
+            return walkUniformityRoad(window);
         return road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
                                                   : fail(QStringLiteral("unknown road ") + road);
     });
@@ -131,6 +125,8 @@ int main(int argc, char** argv)
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
+    startWatchingLog();
     const int code = Program::run(count, arguments, options);
-    return code != 0 ? code : (failures > 0 ? 1 : 0);
+    const bool clean = logIsClean();
+    return code != 0 ? code : (failures > 0 || !clean ? 1 : 0);
 }

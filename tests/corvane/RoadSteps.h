@@ -131,6 +131,16 @@ inline bool next(MainFrame& window)
     return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
 }
 
+// A button of the window by name, the radio buttons of the mode switch among them.
+inline bool clickNamed(MainFrame& window, const char* name, const QString& what)
+{
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* candidate : window.findChildren<QAbstractButton*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return click(found, what);
+}
+
 // The whole screen, or only the window's area when one is named.
 inline void picture(const QString& name, QWidget* window)
 {
@@ -207,6 +217,33 @@ inline void useOwnHome(const QTemporaryDir& home)
     QDir().mkpath(home.filePath(QStringLiteral("run")));
     QFile::setPermissions(home.filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+inline QStringList logFaults;
+inline QtMessageHandler previousLogHandler = nullptr;
+
+// The road's log as a user's terminal shows it. An engine refusal or an ERROR line is a fault; the
+// cases the engine expects (a lookup that finds nothing) are noted at information level and are none.
+inline void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const bool refusal = qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg;
+    if (refusal || text.contains(QLatin1String("ERROR ")))
+        logFaults << text;
+    if (previousLogHandler)
+        previousLogHandler(type, context, text);
+}
+
+inline void startWatchingLog()
+{
+    previousLogHandler = qInstallMessageHandler(watchLog);
+}
+
+// The faults the log held, each printed; true when there were none.
+inline bool logIsClean()
+{
+    for (const QString& line : qAsConst(logFaults))
+        std::printf("FAIL: the log holds: %s\n", qPrintable(line));
+    return logFaults.isEmpty();
 }
 
 // Walks the road with the boxes answered, says which boxes it met and ends the program.

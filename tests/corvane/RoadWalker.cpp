@@ -26,20 +26,6 @@ namespace {
 
 using namespace road;
 
-QStringList logFaults;
-QtMessageHandler previousHandler = nullptr;
-
-// The road's log as a user's terminal shows it. An engine refusal or an ERROR line is a fault; the
-// cases the engine expects (a lookup that finds nothing) are noted at information level and are none.
-void watchLog(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    const bool refusal = qstrcmp(context.category, "quarzel") == 0 && type != QtDebugMsg && type != QtInfoMsg;
-    if (refusal || text.contains(QLatin1String("ERROR ")))
-        logFaults << text;
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-
 void walk(MainFrame& window, const QString& road)
 {
     walkAndQuit(road, [&window, &road] {
@@ -71,9 +57,8 @@ int main(int argc, char** argv)
         openSimulatedInstruments(window);
         QTimer::singleShot(1000, &window, [&window, road] { walk(window, road); });
     };
-    previousHandler = qInstallMessageHandler(watchLog);
+    startWatchingLog();
     const int code = Program::run(argc, argv, options);
-    for (const QString& line : qAsConst(logFaults))
-        std::printf("FAIL: the log holds: %s\n", qPrintable(line));
-    return code != 0 ? code : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
+    const bool clean = logIsClean();
+    return code != 0 ? code : (failures > 0 || !clean ? 1 : 0);
 }
