@@ -2,10 +2,16 @@
 // "uniformity": the display profiled first, then the display section's Uniformity: the display and
 // the 3x3 grid picked, every cell of the full-screen grid measured at its three grey levels with the
 // instrument laid by hand on the cell's mark and its button pressed, and the results page's tiles read.
+// "printqa": on a machine without a print server, the printer section's Quality for CMYK: the control
+// wedge picked, its chart saved and so laid on the simulated sheet, read by a spectrophotometer
+// plugged in for it; the approved print's measurement saved and loaded as the reference, and the
+// verification under the wedge's standard read on the report page and saved as a report.
 #include "BaseQualityRoads.h"
 
+#include "RoadFileDialogs.h"
 #include "RoadSteps.h"
 #include "Roads.h"
+#include "analysis/DataAnalysisView.h"
 #include "assets/WorkspaceUtilities.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
@@ -15,6 +21,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFrame>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -218,4 +225,204 @@ bool walkUniformityRoad(MainFrame& window)
         return fail(QStringLiteral("no uniformity file in the workspace"));
     std::printf("uniformity road: saved %s\n", qPrintable(QFileInfo(saved).fileName()));
     return readTheResults(window);
+}
+
+namespace {
+
+// The wedge the user checks the print with, and its patches.
+const QString printQAWedge = QStringLiteral("IDEAlliance ISO 12647-7 2009 Color Control Wedge");
+constexpr int wedgePatches = 54;
+
+// What the user sees of the current page: its class and the buttons offered.
+QString pageSeen(MainFrame& window)
+{
+    QWidget* page = window.currentPage();
+    if (!page)
+        return QStringLiteral("no page");
+    QStringList buttons;
+    for (QPushButton* candidate : page->findChildren<QPushButton*>())
+        if (candidate->isVisible() && candidate->isEnabled())
+            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
+    return QStringLiteral("%1, step %2 [%3]")
+        .arg(QLatin1String(page->metaObject()->className()),
+             WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
+}
+
+// The list of that name the user sees, where the window holds several.
+QComboBox* shownList(QWidget& root, const char* name)
+{
+    QComboBox* found = nullptr;
+    for (QComboBox* candidate : root.findChildren<QComboBox*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return found;
+}
+
+// An entry of a list the user opens and picks from.
+bool choose(QComboBox* list, const QString& entry, const QString& what)
+{
+    if (!waitFor([list] { return list && list->isVisible() && list->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("no %1 to choose from").arg(what));
+    const int index = list->findText(entry);
+    if (index < 0) {
+        QStringList offered;
+        for (int item = 0; item < list->count(); ++item)
+            offered << list->itemText(item);
+        return fail(QStringLiteral("%1 is not offered as %2 (%3)").arg(entry, what, offered.join(", ")));
+    }
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return true;
+}
+
+// The user plugs in an instrument of the panel's list.
+bool plugIn(const QString& model)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
+    if (!models || models->findText(model) < 0)
+        return fail(QStringLiteral("the panel offers no %1").arg(model));
+    models->setCurrentIndex(models->findText(model));
+    return click(button(panel, QStringLiteral("plugButton")), QStringLiteral("Plug in"));
+}
+
+// The wedge's chart saved as the user names it: the saved chart is printed and lies under the
+// instruments.
+bool saveTheWedge(MainFrame& window)
+{
+    FileNameTyper names;
+    names.plan(QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("wedge.pdf")));
+    if (!click(button(window.currentPage(), QStringLiteral("_btnSaveAs")), QStringLiteral("Save as...")))
+        return false;
+    if (!waitFor([] { return panelText("sheetLabel").startsWith(QObject::tr("On the table: ")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the saved wedge did not become a sheet (%1): %2")
+                        .arg(names.typed().join(QStringLiteral(", ")), panelText("logView")));
+    std::printf("printqa road: %s, %s\n", qPrintable(names.typed().join(QStringLiteral(", "))),
+                qPrintable(panelText("sheetLabel")));
+    return true;
+}
+
+// The measurement of the approved print is kept, with the page's Save, as the reference the
+// production prints are verified against.
+bool keepAsReference(MainFrame& window, const QString& reference)
+{
+    FileNameTyper names;
+    names.plan(reference);
+    if (!clickNamed(window, "_saveButton", QStringLiteral("Page Data Save")))
+        return false;
+    if (!waitFor([&reference] { return QFileInfo(reference).isFile(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the measurement was not saved (%1)").arg(names.typed().join(", ")));
+    std::printf("printqa road: %s\n", qPrintable(names.typed().join(QStringLiteral(", "))));
+    return true;
+}
+
+// The reference step: the reference measurement loaded with the page's Load.
+bool chooseTheReference(MainFrame& window, const QString& reference)
+{
+    if (!next(window))
+        return false;
+    std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
+    FileNameTyper names;
+    names.plan(reference);
+    if (!clickNamed(window, "_importButton", QStringLiteral("Page Data Load")))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::PrinterQAReference); }, stepTimeoutMs))
+        return fail(QStringLiteral("the reference was not accepted (%1; %2)")
+                        .arg(names.typed().join(", "), pageSeen(window)));
+    std::printf("printqa road: reference %s\n", qPrintable(names.typed().join(QStringLiteral(", "))));
+    return true;
+}
+
+// The verification report as a user reads it: the print's verification, passed, with one row per
+// patch of the wedge.
+bool saveTheReport(DataAnalysisView& report)
+{
+    const QString path = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("verification.html"));
+    FileNameTyper names;
+    names.plan(path);
+    if (!click(button(&report, QStringLiteral("btnSaveReport")), QStringLiteral("Save report...")))
+        return false;
+    if (!waitFor([&path] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; }, stepTimeoutMs))
+        return fail(QStringLiteral("no report was written (%1)").arg(names.typed().join(", ")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the report cannot be read"));
+    const QString html = QString::fromUtf8(file.readAll());
+    const int rows = html.count(QStringLiteral("<td class=\"wr\">"));
+    std::printf("printqa road: %s, %d patch rows\n", qPrintable(names.typed().join(QStringLiteral(", "))),
+                rows);
+    if (!html.contains(QStringLiteral("Verification Print")) || !html.contains(QStringLiteral("Passed.")) ||
+        !html.contains(QStringLiteral("</html>")))
+        return fail(QStringLiteral("the report is not the passed verification of the print"));
+    if (rows != wedgePatches)
+        return fail(
+            QStringLiteral("the report lists %1 patches of the wedge's %2").arg(rows).arg(wedgePatches));
+    return true;
+}
+
+// The report page compares the wedge's patches with the reference under the wedge's standard; its
+// result shows, and the verification report is saved as the user names it.
+bool readTheReport(MainFrame& window)
+{
+    if (!next(window))
+        return false;
+    auto* report = window.currentPage() ? window.currentPage()->findChild<DataAnalysisView*>() : nullptr;
+    if (!report)
+        report = qobject_cast<DataAnalysisView*>(window.currentPage());
+    if (!report || !waitFor([report] { return report->isAnalysed(); }, stepTimeoutMs))
+        return fail(QStringLiteral("the report page shows no analysis (%1)").arg(pageSeen(window)));
+    QLabel* result = nullptr;
+    for (QLabel* label : report->findChildren<QLabel*>(QStringLiteral("_resultsPassFailValLabel")))
+        if (label->isVisible())
+            result = label;
+    if (!result || result->text() != QStringLiteral("PASS"))
+        return fail(QStringLiteral("the wedge does not pass against its own reference (%1)")
+                        .arg(result ? result->text() : QStringLiteral("no result")));
+    std::printf("printqa road: the verification shows %s\n", qPrintable(result->text()));
+    picture(QStringLiteral("base-print-qa-report.png"), &window);
+    return saveTheReport(*report);
+}
+
+} // namespace
+
+bool walkPrintQARoad(MainFrame& window)
+{
+    const QString reference = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("reference.mxf"));
+    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
+        !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
+        !clickNamed(window, "btnPrinterQA", QStringLiteral("the printer section's Quality")))
+        return false;
+    std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
+    if (!choose(window.currentPage()->findChild<QComboBox*>(QStringLiteral("_controlWedgeComboBox")),
+                printQAWedge, QStringLiteral("control wedge")) ||
+        !next(window))
+        return false;
+    std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
+    // The spectrophotometer, plugged in on the wedge's layout page, is the instrument the wedge is read with.
+    if (!plugIn(QStringLiteral("Spectrophotometer, second generation")))
+        return false;
+    auto* devices = window.currentPage()->findChild<QComboBox*>(QStringLiteral("deviceTypeComboBox"));
+    if (!waitFor([devices] { return devices && devices->currentText().startsWith(QStringLiteral("Oculan")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the wedge is not laid out for the spectrophotometer (%1)")
+                        .arg(devices ? devices->currentText() : QString()));
+    if (!saveTheWedge(window))
+        return false;
+    if (!next(window))
+        return false;
+    // One pass over each row: the operator lays the spectrophotometer on the sheet and slides it over
+    // the wedge's rows.
+    QRadioButton* single = nullptr;
+    for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
+        if (mode->text().startsWith(QStringLiteral("Single scan")))
+            single = mode;
+    if (!click(single, QStringLiteral("Single scan")))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the wedge was not measured (%1; %2)")
+                        .arg(pageSeen(window), panelText("unitTable")));
+    std::printf("printqa road: the wedge measured (%s)\n", qPrintable(panelText("unitTable")));
+    return keepAsReference(window, reference) && chooseTheReference(window, reference) &&
+           readTheReport(window);
 }

@@ -96,6 +96,8 @@ void walk(MainFrame& window, const QString& road)
     walkAndQuit(road, [&window, &road] {
         if (road == QLatin1String("uniformity"))
             return walkUniformityRoad(window);
+        if (road == QLatin1String("printqa"))
+            return walkPrintQARoad(window);
         return road == QLatin1String("displayqa") ? walkDisplayQARoad(window)
                                                   : fail(QStringLiteral("unknown road ") + road);
     });
