@@ -4,8 +4,9 @@
 // instrument laid by hand on the cell's mark and its button pressed, and the results page's tiles read.
 // "printqa": on a machine without a print server, the printer section's Quality for CMYK: the control
 // wedge picked, its chart saved and so laid on the simulated sheet, read by a spectrophotometer
-// plugged in for it; the approved print's measurement saved and loaded as the reference, and the
-// verification under the wedge's standard read on the report page and saved as a report.
+// plugged in for it; the approved print's measurement saved as the reference, a production print
+// laid and read the same way, the reference loaded, and the verification under the wedge's standard
+// read on the report page and saved as a report.
 #include "BaseQualityRoads.h"
 
 #include "RoadFileDialogs.h"
@@ -232,6 +233,7 @@ namespace {
 // The wedge the user checks the print with, and its patches.
 const QString printQAWedge = QStringLiteral("IDEAlliance ISO 12647-7 2009 Color Control Wedge");
 constexpr int wedgePatches = 54;
+constexpr int wedgeRows = 2;
 
 // What the user sees of the current page: its class and the buttons offered.
 QString pageSeen(MainFrame& window)
@@ -286,20 +288,54 @@ bool plugIn(const QString& model)
     return click(button(panel, QStringLiteral("plugButton")), QStringLiteral("Plug in"));
 }
 
+// How often the panel's log says that, the mark of each new sheet or reading.
+int logged(const QString& notice)
+{
+    return panelText("logView").count(notice);
+}
+
 // The wedge's chart saved as the user names it: the saved chart is printed and lies under the
-// instruments.
-bool saveTheWedge(MainFrame& window)
+// instruments as a new sheet.
+bool saveTheWedge(MainFrame& window, const QString& name)
 {
     FileNameTyper names;
-    names.plan(QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("wedge.pdf")));
+    names.plan(QDir(qEnvironmentVariable("HOME")).filePath(name + QStringLiteral(".pdf")));
+    overwriteConfirmed = true;
+    const int sheets = logged(QStringLiteral("Sheet under the instruments"));
     if (!click(button(window.currentPage(), QStringLiteral("_btnSaveAs")), QStringLiteral("Save as...")))
         return false;
-    if (!waitFor([] { return panelText("sheetLabel").startsWith(QObject::tr("On the table: ")); },
+    if (!waitFor([sheets] { return logged(QStringLiteral("Sheet under the instruments")) > sheets; },
                  stepTimeoutMs))
         return fail(QStringLiteral("the saved wedge did not become a sheet (%1): %2")
                         .arg(names.typed().join(QStringLiteral(", ")), panelText("logView")));
     std::printf("printqa road: %s, %s\n", qPrintable(names.typed().join(QStringLiteral(", "))),
                 qPrintable(panelText("sheetLabel")));
+    return true;
+}
+
+// The print's wedge, saved from the layout page, is read on the measuring page in one pass over each
+// row: the operator lays the spectrophotometer on the sheet and slides it over the wedge's rows.
+bool printAndMeasure(MainFrame& window, const QString& print)
+{
+    if (!saveTheWedge(window, print))
+        return false;
+    const int slides = logged(QStringLiteral("slid forward over row"));
+    if (!next(window))
+        return false;
+    QRadioButton* single = nullptr;
+    for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
+        if (mode->text().startsWith(QStringLiteral("Single scan")))
+            single = mode;
+    if (single && !single->isChecked() && !click(single, QStringLiteral("Single scan")))
+        return false;
+    const auto read = [&window, slides] {
+        return logged(QStringLiteral("slid forward over row")) >= slides + wedgeRows &&
+               stepDone(window, eWorkflowStep::Measurement);
+    };
+    if (!waitFor(read, measuringTimeoutMs))
+        return fail(QStringLiteral("the %1 print's wedge was not measured (%2; %3)")
+                        .arg(print, pageSeen(window), panelText("unitTable")));
+    std::printf("printqa road: the %s print's wedge measured\n", qPrintable(print));
     return true;
 }
 
@@ -377,9 +413,10 @@ bool readTheReport(MainFrame& window)
         if (label->isVisible())
             result = label;
     if (!result || result->text() != QStringLiteral("PASS"))
-        return fail(QStringLiteral("the wedge does not pass against its own reference (%1)")
+        return fail(QStringLiteral("the production print does not pass against the approved one (%1)")
                         .arg(result ? result->text() : QStringLiteral("no result")));
     std::printf("printqa road: the verification shows %s\n", qPrintable(result->text()));
+    QTest::qWait(500);
     picture(QStringLiteral("base-print-qa-report.png"), &window);
     return saveTheReport(*report);
 }
@@ -407,22 +444,11 @@ bool walkPrintQARoad(MainFrame& window)
                  stepTimeoutMs))
         return fail(QStringLiteral("the wedge is not laid out for the spectrophotometer (%1)")
                         .arg(devices ? devices->currentText() : QString()));
-    if (!saveTheWedge(window))
+    if (!printAndMeasure(window, QStringLiteral("approved")) || !keepAsReference(window, reference))
         return false;
-    if (!next(window))
+    // The production print: back to the layout page, the wedge printed again and read.
+    if (!clickNamed(window, "_backButton", QStringLiteral("Previous")) ||
+        !printAndMeasure(window, QStringLiteral("production")))
         return false;
-    // One pass over each row: the operator lays the spectrophotometer on the sheet and slides it over
-    // the wedge's rows.
-    QRadioButton* single = nullptr;
-    for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
-        if (mode->text().startsWith(QStringLiteral("Single scan")))
-            single = mode;
-    if (!click(single, QStringLiteral("Single scan")))
-        return false;
-    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
-        return fail(QStringLiteral("the wedge was not measured (%1; %2)")
-                        .arg(pageSeen(window), panelText("unitTable")));
-    std::printf("printqa road: the wedge measured (%s)\n", qPrintable(panelText("unitTable")));
-    return keepAsReference(window, reference) && chooseTheReference(window, reference) &&
-           readTheReport(window);
+    return chooseTheReference(window, reference) && readTheReport(window);
 }
