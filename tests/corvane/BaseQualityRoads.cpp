@@ -34,6 +34,33 @@ namespace {
 
 constexpr int uniformityCells = 9;
 
+// The list of that name the user sees, where the window holds several.
+QComboBox* shownList(QWidget& root, const char* name)
+{
+    QComboBox* found = nullptr;
+    for (QComboBox* candidate : root.findChildren<QComboBox*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return found;
+}
+
+// An entry of a list the user opens and picks from.
+bool choose(QComboBox* list, const QString& entry, const QString& what)
+{
+    if (!waitFor([list] { return list && list->isVisible() && list->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("no %1 to choose from").arg(what));
+    const int index = list->findText(entry);
+    if (index < 0) {
+        QStringList offered;
+        for (int item = 0; item < list->count(); ++item)
+            offered << list->itemText(item);
+        return fail(QStringLiteral("%1 is not offered as %2 (%3)").arg(entry, what, offered.join(", ")));
+    }
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return true;
+}
+
 bool chooseUniformityGrid(MainFrame& window)
 {
     auto* displays = window.currentPage()->findChild<MultipleDisplaySelectorWidget*>();
@@ -41,12 +68,9 @@ bool chooseUniformityGrid(MainFrame& window)
         return fail(QStringLiteral("no display to pick on the uniformity page"));
     if (!click(displays->displayButton(0), QStringLiteral("the first display")))
         return false;
-    auto* grids = window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbGridType"));
-    if (!grids || grids->count() == 0)
-        return fail(QStringLiteral("no grid size to choose"));
-    grids->setCurrentIndex(0);
-    emit grids->activated(0);
-    std::printf("uniformity road: %s chosen\n", qPrintable(grids->currentText()));
+    if (!choose(window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbGridType")),
+                QStringLiteral("3x3 Grid"), QStringLiteral("grid size")))
+        return false;
     return waitFor([&window] { return stepDone(window, eWorkflowStep::DisplayUniformity); }, stepTimeoutMs) ||
            fail(QStringLiteral("the display choice did not complete the step"));
 }
@@ -234,48 +258,6 @@ namespace {
 const QString printQAWedge = QStringLiteral("IDEAlliance ISO 12647-7 2009 Color Control Wedge");
 constexpr int wedgePatches = 54;
 constexpr int wedgeRows = 2;
-
-// What the user sees of the current page: its class and the buttons offered.
-QString pageSeen(MainFrame& window)
-{
-    QWidget* page = window.currentPage();
-    if (!page)
-        return QStringLiteral("no page");
-    QStringList buttons;
-    for (QPushButton* candidate : page->findChildren<QPushButton*>())
-        if (candidate->isVisible() && candidate->isEnabled())
-            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
-    return QStringLiteral("%1, step %2 [%3]")
-        .arg(QLatin1String(page->metaObject()->className()),
-             WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
-}
-
-// The list of that name the user sees, where the window holds several.
-QComboBox* shownList(QWidget& root, const char* name)
-{
-    QComboBox* found = nullptr;
-    for (QComboBox* candidate : root.findChildren<QComboBox*>(QLatin1String(name)))
-        if (!found || candidate->isVisible())
-            found = candidate;
-    return found;
-}
-
-// An entry of a list the user opens and picks from.
-bool choose(QComboBox* list, const QString& entry, const QString& what)
-{
-    if (!waitFor([list] { return list && list->isVisible() && list->isEnabled(); }, stepTimeoutMs))
-        return fail(QStringLiteral("no %1 to choose from").arg(what));
-    const int index = list->findText(entry);
-    if (index < 0) {
-        QStringList offered;
-        for (int item = 0; item < list->count(); ++item)
-            offered << list->itemText(item);
-        return fail(QStringLiteral("%1 is not offered as %2 (%3)").arg(entry, what, offered.join(", ")));
-    }
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-    return true;
-}
 
 // The user plugs in an instrument of the panel's list.
 bool plugIn(const QString& model)
