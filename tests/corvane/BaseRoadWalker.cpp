@@ -3,9 +3,11 @@
 // instruments beside the main window, and from then on only the program's own widgets are clicked.
 // "displayqa": the basic display profiling measured with the dial and installed, then the advanced
 // selector's display Quality: the display picked on the reference page, the QA patches measured on
-// the screen and compared on the report page. Prints what it saw and ends non-zero when the road was
-// not walked or its log holds a fault; the data comparison and device-link roads are walked by
-// BaseRoadsData.cpp. With TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+// the screen and compared on the report page. The quality roads are walked by BaseQualityRoads.cpp,
+// the data comparison and device-link roads by BaseRoadsData.cpp. Prints what it saw and ends non-zero
+// when the road was not walked or its log holds an ERROR line or a refusal of the engine; with
+// TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+#include "BaseQualityRoads.h"
 #include "BaseRoads.h"
 #include "RoadSteps.h"
 #include "Roads.h"
@@ -96,6 +98,10 @@ void walk(MainFrame& window, const QString& road)
     walkAndQuit(road, [&window, &road] {
         if (road == QLatin1String("displayqa"))
             return walkDisplayQARoad(window);
+        if (road == QLatin1String("uniformity"))
+            return walkUniformityRoad(window);
+        if (road == QLatin1String("printqa"))
+            return walkPrintQARoad(window);
         if (isDataRoad(road))
             return walkDataRoad(window, road);
         return fail(QStringLiteral("unknown road ") + road);

@@ -180,20 +180,6 @@ bool installSpoolQueue(const QString& folder)
     return true;
 }
 
-// What the user sees of the current page: its class and the buttons offered.
-QString pageSeen(MainFrame& window)
-{
-    QWidget* page = window.currentPage();
-    if (!page)
-        return QStringLiteral("no page");
-    QStringList buttons;
-    for (QPushButton* candidate : page->findChildren<QPushButton*>())
-        if (candidate->isVisible() && candidate->isEnabled())
-            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
-    return QStringLiteral("%1 [%2]").arg(QLatin1String(page->metaObject()->className()),
-                                         buttons.join(QStringLiteral(", ")));
-}
-
 // The profile of the colour road is picked on the optimization road's first page, the list offering
 // what the user has.
 bool chooseSourceProfile(MainFrame& window, const QString& fileName)

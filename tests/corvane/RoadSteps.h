@@ -5,6 +5,7 @@
 // failing with the program's own account of what went wrong.
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
 #include <QAbstractButton>
@@ -129,6 +130,21 @@ inline bool stepDone(MainFrame& window, eWorkflowStep step)
 inline bool next(MainFrame& window)
 {
     return click(button(&window, QStringLiteral("_nextButton")), QStringLiteral("Next"));
+}
+
+// What the user sees of the current page: its class, its step and the buttons offered.
+inline QString pageSeen(MainFrame& window)
+{
+    QWidget* page = window.currentPage();
+    if (!page)
+        return QStringLiteral("no page");
+    QStringList buttons;
+    for (QPushButton* candidate : page->findChildren<QPushButton*>())
+        if (candidate->isVisible() && candidate->isEnabled())
+            buttons << candidate->objectName() + QLatin1Char('=') + candidate->text();
+    return QStringLiteral("%1, step %2 [%3]")
+        .arg(QLatin1String(page->metaObject()->className()),
+             WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
 }
 
 // The whole screen, or only the window's area when one is named.

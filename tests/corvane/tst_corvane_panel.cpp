@@ -157,6 +157,8 @@ void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports_data()
                                       << "reading";
     QTest::newRow("on the display") << "displayButton"
                                     << "on screen";
+    QTest::newRow("on a point of the display") << "displayPointButton"
+                                               << "on screen at 40, 30";
     QTest::newRow("on the white tile") << "tileButton"
                                        << "dial WhiteTile";
     QTest::newRow("at the projector") << "projectorButton"
@@ -195,6 +197,8 @@ void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports()
     auto* combo = panel.findChild<QComboBox*>(QStringLiteral("faultCombo"));
     combo->setCurrentText(QStringLiteral("StripReadError"));
     panel.findChild<QComboBox*>(QStringLiteral("dialCombo"))->setCurrentText(QStringLiteral("WhiteTile"));
+    panel.findChild<QSpinBox*>(QStringLiteral("screenXSpin"))->setValue(40);
+    panel.findChild<QSpinBox*>(QStringLiteral("screenYSpin"))->setValue(30);
     if (button == QLatin1String("spotButton") || button == QLatin1String("buttonButton")) {
         askForMode(dial, button == QLatin1String("spotButton") ? QStringLiteral("SingleReflectance")
                                                                : QStringLiteral("SingleEmission"));
@@ -226,6 +230,8 @@ void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports()
         QCOMPARE(dial->dialPosition(), expected.mid(5));
     else if (expected == QLatin1String("on screen"))
         QVERIFY(dial->placedOnScreen());
+    else if (expected.startsWith(QLatin1String("on screen at ")))
+        QVERIFY(dial->placedOnScreen() && dial->screenPoint() == QPoint(40, 30));
     else if (expected.startsWith(QLatin1String("lies ")))
         QCOMPARE(PanelActions::placeText(panel.actions().placement(*dial)), expected.mid(5));
     else if (expected == QLatin1String("column read"))

@@ -75,6 +75,12 @@ void InstrumentPanel::wireActions()
     connect(f.displayButton, &QPushButton::clicked, this,
             [this] { placeChosenUsb(PanelActions::Place::Display); });
     onClick(
+        f.displayPointButton,
+        [this](Unit* u) {
+            m_actions.placeOnDisplayAt(u, QPoint(m_form->screenXSpin->value(), m_form->screenYSpin->value()));
+        },
+        true);
+    onClick(
         f.tileButton, [this](Unit* u) { m_actions.placeOnTile(u); }, true);
     onClick(
         f.projectorButton, [this](Unit* u) { m_actions.placeAtProjector(u); }, true);

@@ -203,6 +203,11 @@ void PanelActions::place(Unit* unit, Place where, int page)
 
 void PanelActions::placeOnDisplay(Unit* unit)
 {
+    placeOnDisplayAt(unit, displayCentre());
+}
+
+void PanelActions::placeOnDisplayAt(Unit* unit, QPoint point)
+{
     if (!unit)
         return;
     if (auto* oculan = dynamic_cast<OculanUnit*>(unit)) {
@@ -211,7 +216,7 @@ void PanelActions::placeOnDisplay(Unit* unit)
     }
     if (auto* colorimeter = dynamic_cast<LumettoUnit*>(unit))
         colorimeter->rotateDiffuser(false);
-    unit->placeOnScreen(0, displayCentre());
+    unit->placeOnScreen(0, point);
     place(unit, Place::Display);
 }
 

@@ -61,6 +61,8 @@ public:
     void turnDial(CorvaneSim::Unit* unit, const QString& position);
     void pressButton(CorvaneSim::Unit* unit);
     void placeOnDisplay(CorvaneSim::Unit* unit);
+    // On the display with the aperture over that point of the screen, in global coordinates.
+    void placeOnDisplayAt(CorvaneSim::Unit* unit, QPoint point);
     void placeOnTile(CorvaneSim::Unit* unit);
     void placeAtProjector(CorvaneSim::Unit* unit);
     void placeInRoomLight(CorvaneSim::Unit* unit);
