@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 
+#include <algorithm>
 #include <cmath>
 
 DeltaHDataMapper::DeltaHDataMapper(bool visible, QAbstractItemModel* model)
@@ -67,12 +68,16 @@ double DeltaHDataMapper::result(int row, QAbstractItemModel* model)
         const double dL = lchB.at(0) - lchA.at(0);
         const double dC = lchB.at(1) - lchA.at(1);
         const double total = dE * dE - dL * dL - dC * dC;
+        // With no hue difference, rounding leaves a remainder of a few units in the last place of dE²,
+        // of either sign: that is a hue difference of 0, not a fault.
+        const double rounding = 1e-12 * std::max(1.0, dE * dE);
         if (DetailDataMapper::isMissing(dE)) {
             hue = kMissingValue;
         } else if (total >= 0.0) {
             hue = std::sqrt(total);
+        } else if (total > -rounding) {
+            hue = 0.0;
         } else {
-            // Rounding leaves a tiny negative remainder when the hue difference is zero.
             analysisLog()->error(TINTORRA_LOG_LOCATION,
                                  QStringLiteral("DeltaH calculation not valid: row = %1, DeltaE(76)=%2, "
                                                 "DeltaL=%3, DeltaC=%4, total=%5.")

@@ -2,11 +2,14 @@
 #include "support/Ciede2000Pairs.h"
 
 #include "analysis/AbstractDeltaEDataMapper.h"
+#include "analysis/AnalysisLog.h"
 #include "analysis/DetailDataMapper.h"
 #include "analysis/MeanDataMapper.h"
 #include "analysis/MeasurementDetailDelegate.h"
 #include "analysis/StandardDeviationDataMapper.h"
+#include "logging/Logger.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <cmath>
@@ -55,6 +58,7 @@ private slots:
     void asymmetricFormulas_data();
     void asymmetricFormulas();
     void hueDifferenceNeverNegative();
+    void sameHueIsNoFault();
     void delegateTexts_data();
     void delegateTexts();
     void meanAndDeviation();
@@ -204,6 +208,33 @@ void TestAnalysisDetail::hueDifferenceNeverNegative()
     }
     // Same hue angle, lightness only: no hue difference.
     QVERIFY(table.cell(a.size() - 1, 3) < 1e-6);
+}
+
+// Pairs on one hue angle differ in lightness and chroma only. Rounding leaves dE² - dL² - dC² a few units
+// in the last place either side of zero: each row shows no hue difference, and none is logged as a fault.
+void TestAnalysisDetail::sameHueIsNoFault()
+{
+    QList<QVector<double>> a;
+    QList<QVector<double>> b;
+    for (int i = 1; i <= 60; ++i) {
+        const double chroma = 10.0 + 0.37 * i;
+        const double step = 0.0013 * i;
+        a.append({50.0 + 0.1 * i, chroma * 0.6, chroma * 0.8});
+        b.append({50.0 + 0.1 * i + step, (chroma + step / 7) * 0.6, (chroma + step / 7) * 0.8});
+    }
+    QFile log(analysisLog()->filePath());
+    const qint64 before = log.exists() ? log.size() : 0;
+    DetailTable table;
+    QVERIFY(table.build(labList(a), labList(b)));
+    table.control.showDeltaE(kDeltaE76, true, &table.analysis);
+    table.control.showDeltaH(true, &table.analysis);
+    for (int row = 0; row < a.size(); ++row)
+        QVERIFY2(std::fabs(table.cell(row, 3)) < 1e-6, qPrintable(QString::number(table.cell(row, 3))));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(before);
+    const QString written = QString::fromUtf8(log.readAll());
+    QVERIFY2(!written.contains(QStringLiteral("DeltaH calculation not valid")),
+             qPrintable(written.left(400)));
 }
 
 void TestAnalysisDetail::delegateTexts_data()
