@@ -403,11 +403,10 @@ bool readTheReport(MainFrame& window)
     return saveTheReport(*report);
 }
 
-} // namespace
-
-bool walkPrintQARoad(MainFrame& window)
+// The printer section's Quality with the wedge chosen and laid out for the spectrophotometer, which
+// the user plugs in on the layout page.
+bool openPrintQA(MainFrame& window)
 {
-    const QString reference = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("reference.mxf"));
     if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
         !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
         !clickNamed(window, "btnPrinterQA", QStringLiteral("the printer section's Quality")))
@@ -418,7 +417,6 @@ bool walkPrintQARoad(MainFrame& window)
         !next(window))
         return false;
     std::printf("printqa road: %s\n", qPrintable(pageSeen(window)));
-    // The spectrophotometer, plugged in on the wedge's layout page, is the instrument the wedge is read with.
     if (!plugIn(QStringLiteral("Spectrophotometer, second generation")))
         return false;
     auto* devices = window.currentPage()->findChild<QComboBox*>(QStringLiteral("deviceTypeComboBox"));
@@ -426,7 +424,24 @@ bool walkPrintQARoad(MainFrame& window)
                  stepTimeoutMs))
         return fail(QStringLiteral("the wedge is not laid out for the spectrophotometer (%1)")
                         .arg(devices ? devices->currentText() : QString()));
-    if (!printAndMeasure(window, QStringLiteral("approved")) || !keepAsReference(window, reference))
+    return true;
+}
+
+} // namespace
+
+bool measureTwoPrints(MainFrame& window, const QString& approved, const QString& production)
+{
+    return openPrintQA(window) && printAndMeasure(window, QStringLiteral("approved")) &&
+           keepAsReference(window, approved) &&
+           clickNamed(window, "_backButton", QStringLiteral("Previous")) &&
+           printAndMeasure(window, QStringLiteral("production")) && keepAsReference(window, production);
+}
+
+bool walkPrintQARoad(MainFrame& window)
+{
+    const QString reference = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("reference.mxf"));
+    if (!openPrintQA(window) || !printAndMeasure(window, QStringLiteral("approved")) ||
+        !keepAsReference(window, reference))
         return false;
     // The production print: back to the layout page, the wedge printed again and read.
     if (!clickNamed(window, "_backButton", QStringLiteral("Previous")) ||

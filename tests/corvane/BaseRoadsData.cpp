@@ -1,6 +1,7 @@
 // The base product's data comparison and device-link roads, walked through the main window as its user
-// walks them (see BaseRoads.h): the measurement data both roads start from are display profiles the road
-// makes itself on the basic selector, each carrying the readings it was built from.
+// walks them (see BaseRoads.h): the comparison starts from two measurements of a control wedge the road
+// prints and reads itself on the print QA pages, the link from a display profile it makes.
+#include "BaseQualityRoads.h"
 #include "BaseRoads.h"
 #include "RoadFileDialogs.h"
 #include "RoadSteps.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,8 +53,8 @@ QString profileOnce(MainFrame& window, const char* roadName)
 
 // ---- datacompare ------------------------------------------------------------------------------
 
-// Readings without spectra cannot be converted to another calibration standard; the program asks which
-// standard they were taken in, and the user, who does not know, keeps what it proposes.
+// Where the program asks which calibration standard readings were taken in, the user, who does not
+// know, keeps what it proposes.
 class DeclarationAnswerer : public QObject
 {
 public:
@@ -136,13 +138,11 @@ bool showsDeltaE(DataAnalysisView& report)
 
 bool walkDataCompareRoad(MainFrame& window)
 {
-    const QString first = profileOnce(window, "datacompare");
-    const QString second = first.isEmpty() ? QString() : profileOnce(window, "datacompare");
-    if (second.isEmpty())
+    const QString home = QDir(qEnvironmentVariable("HOME")).path();
+    const QString first = home + QStringLiteral("/approved.mxf");
+    const QString second = home + QStringLiteral("/production.mxf");
+    if (!measureTwoPrints(window, first, second))
         return false;
-    if (!QFileInfo::exists(first) || !QFileInfo::exists(second) || first == second)
-        return fail(
-            QStringLiteral("the two profilings did not leave two profiles (%1, %2)").arg(first, second));
     if (!openAdvanced(window, "btnDataAnalysis", QStringLiteral("Data Analysis")))
         return false;
     FileNameTyper typer;
@@ -161,7 +161,9 @@ bool walkDataCompareRoad(MainFrame& window)
             },
             stepTimeoutMs))
         return fail(QStringLiteral("Next did not lead to the comparison (%1)").arg(pageName(window)));
-    if (!click(button(report, QStringLiteral("_AnalyzeButton")), QStringLiteral("Analyze")))
+    // The page compares a pair it has just accepted at once; Analyze is offered only when it has not.
+    if (!report->isAnalysed() &&
+        !click(button(report, QStringLiteral("_AnalyzeButton")), QStringLiteral("Analyze")))
         return false;
     if (!waitFor([report] { return report->isAnalysed(); }, stepTimeoutMs))
         return fail(QStringLiteral("the two data sets were not compared"));
