@@ -4,21 +4,25 @@ set(TINTORRA_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,un
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # A test's time limit is for the default build; a sanitized program runs a few
-# times slower, so its limits grow by this factor, Qt Test's own limit for one
-# test function (five minutes) with them. The sanitizers' options
+# times slower, so its limits grow by this factor. The sanitizers' options
 # (the suppressions of leaks inside outside libraries, a stop at the first
 # undefined behaviour) go with every sanitized program the build or the tests
 # run, whatever the caller's environment.
 set(TINTORRA_TEST_TIMEOUT_FACTOR 1)
 set(TINTORRA_SANITIZER_ENVIRONMENT "")
+# The same for a test that draws with OpenGL under the virtual X server: the software driver stays
+# loaded until the end (tests/sanitizer/KeepGlDriversLoaded.cpp), so that what it keeps is not taken
+# for a leak once it is unloaded.
+set(TINTORRA_GL_SANITIZER_ENVIRONMENT "")
 if(TINTORRA_SANITIZE)
   add_compile_options(-fsanitize=${TINTORRA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${TINTORRA_SANITIZE})
   set(TINTORRA_TEST_TIMEOUT_FACTOR 4)
   set(TINTORRA_SANITIZER_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "QTEST_FUNCTION_TIMEOUT=1200000")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(TINTORRA_GL_SANITIZER_ENVIRONMENT ${TINTORRA_SANITIZER_ENVIRONMENT}
+    "LD_PRELOAD=${CMAKE_BINARY_DIR}/lib/${CMAKE_SHARED_LIBRARY_PREFIX}tintorra_keep_gl_drivers${CMAKE_SHARED_LIBRARY_SUFFIX}")
 endif()
 
 # Fuzzing (the fuzz preset): every target is built with libFuzzer's coverage

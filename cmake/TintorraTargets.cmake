@@ -55,7 +55,11 @@ function(tintorra_test)
     TINTORRA_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     TINTORRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-  set(environment QT_QPA_PLATFORM=offscreen TINTORRA_TIME_SCALE=0 ${TINTORRA_SANITIZER_ENVIRONMENT})
+  # Qt Test ends a test function after five minutes of its own; a slower build's function may take
+  # as long as the whole program's limit.
+  math(EXPR function_timeout "${ARG_TIMEOUT} * 1000")
+  set(environment QT_QPA_PLATFORM=offscreen TINTORRA_TIME_SCALE=0 QTEST_FUNCTION_TIMEOUT=${function_timeout}
+      ${TINTORRA_SANITIZER_ENVIRONMENT})
   set_tests_properties(${ARG_NAME} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"

@@ -145,7 +145,8 @@ private:
 };
 
 // Runs a constructed plug-in: with "-norunloop" as the third of exactly three arguments it only
-// starts, and the caller's loop runs it; otherwise it runs the device centre's loop until the end.
+// starts, and the caller's loop runs it (a plug-in that fails to start is released); otherwise it
+// runs the device centre's loop until the end.
 int __InternalDevicePluginRunWithInstance(DevicePlugin* plugin, int argc, const wchar_t* argv[]);
 
 } // namespace CorvaneDevice

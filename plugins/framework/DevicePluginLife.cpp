@@ -30,8 +30,12 @@ std::string ownManifestRevision()
 int __InternalDevicePluginRunWithInstance(DevicePlugin* plugin, int argc, const wchar_t* argv[])
 {
     if (argc == 3 && std::wcscmp(argv[2], L"-norunloop") == 0) {
-        plugin->startWithoutRunLoop();
-        return plugin->exitCode();
+        const bool started = plugin->startWithoutRunLoop();
+        const int code = plugin->exitCode();
+        // A plug-in that could not start serves nobody: the entry's reference is its last.
+        if (!started)
+            plugin->release();
+        return code;
     }
     plugin->start();
     return plugin->exitCode();

@@ -62,11 +62,22 @@ MeasurementDetailModel::MeasurementDetailModel(const QList<PatchList_t>& dataSet
     registerPatchMetaTypes();
     const bool hasFirst = !dataSets.isEmpty() && !dataSets.first().isEmpty();
     setupColumns(hasFirst ? &dataSets.first().first() : nullptr);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid())
+                    freeCellData(first, last);
+            });
 }
 
 MeasurementDetailModel::~MeasurementDetailModel()
 {
-    for (int row = 0; row < rowCount(); ++row) {
+    freeCellData(0, rowCount() - 1);
+    qDeleteAll(m_groups);
+}
+
+void MeasurementDetailModel::freeCellData(int firstRow, int lastRow)
+{
+    for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < 2; ++column) {
             QStandardItem* cell = item(row, column);
             if (!cell)
@@ -75,7 +86,6 @@ MeasurementDetailModel::~MeasurementDetailModel()
             delete cell->data(kAnnotationRole).value<AnnotationData*>();
         }
     }
-    qDeleteAll(m_groups);
 }
 
 void MeasurementDetailModel::append(Group kind, DetailDataMapper* mapper)

@@ -13,7 +13,8 @@ class DetailDataMapper;
 // The item model of the measurement detail table: one row per patch pair (column 0 data set A,
 // column 1 data set B), then the columns of the visible groups. The groups (colour differences, hue
 // difference, device colour, XYZ, Yxy, L*a*b*, spectrum) exist as the first patch of set A allows
-// and compute their cells on demand.
+// and compute their cells on demand. The patch copy and the annotation a cell of column 0 or 1 holds
+// belong to the model: they are freed with their row, however the row goes.
 class MeasurementDetailModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ private:
     // The group and coordinate of a column at 2 or after; null when no visible group covers it.
     DetailDataMapper* groupOfColumn(int column, int& coordinate) const;
     void computeInAdvance(DetailDataMapper* group);
+    void freeCellData(int firstRow, int lastRow);
 
     QList<DetailDataMapper*> m_groups;
     int m_positions[kGroupCount];

@@ -62,8 +62,8 @@
 namespace {
 
 // The objects made for one run. They are destroyed so that nothing outlives what it uses: the main
-// window and its pages first, then the page-model factories, then the records the factories were
-// given, then the process-wide services.
+// window and its pages first, then the measurement model and the page-model factories, then the
+// records the factories were given, then the process-wide services.
 struct RunObjects
 {
     ProgramChartEnvironment chartEnvironment;
@@ -91,6 +91,9 @@ struct RunObjects
         tavikPages.reset();
         displayPages.reset();
         displayModelFactory.reset();
+        // The factory does not own the measurement model it made; it goes before the records it reads.
+        if (modelFactory)
+            delete modelFactory->madeMeasurementModel();
         modelFactory.reset();
         chartWrapper.reset();
         displayUniformity.reset();

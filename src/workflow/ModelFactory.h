@@ -67,7 +67,10 @@ public:
     // The shared record; null when no maker was registered for it.
     QObject* record(Record record) const { return m_records[static_cast<size_t>(record)]; }
 
+    // Made on the first call; the factory hands it out and does not own it.
     QObject* measurementModel();
+    // The measurement model made so far, or null: for its user to free it without making one.
+    QObject* madeMeasurementModel() const { return m_measurementModel; }
     QObject* createAssetsModel() { return create(PageModel::Assets); }
     QObject* createReferenceQASettingsModel() { return create(PageModel::ReferenceQASettings); }
     QObject* createTestChartModel() { return create(PageModel::TestChart); }

@@ -13,6 +13,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+// The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
+// limit only has to outlast a sanitized build on a busy machine.
+constexpr int kSignalLimit = 30000;
+
 using Outcome = PrintSender::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
@@ -124,7 +128,7 @@ void TestPrintSender::jobGoesOnTheWireWithTheExitSequence()
     QSignalSpy done(sender, &PrintSender::sgDone);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!\r\n"),
                                   QStringLiteral("PrintReferenceAfter.txt"), false));
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), true);
     QTRY_COMPARE(printer.jobs, QList<QByteArray>{QByteArray::fromHex("25210d0a1b252d313233343558")});
@@ -160,7 +164,7 @@ void TestPrintSender::repliesAreRated()
     QSignalSpy done(sender, &PrintSender::sgDone);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!\r\n"),
                                   QStringLiteral("CSCE.txt"), true));
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), outcome == Outcome::Confirmed);
@@ -189,7 +193,7 @@ void TestPrintSender::failuresEndTheJobOnce()
     QSignalSpy done(sender, &PrintSender::sgDone);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!\r\n"),
                                   QStringLiteral("ResetCal.txt"), true));
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QTest::qWait(400);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), false);
@@ -234,7 +238,7 @@ void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts()
     const QString job(32 << 20, QLatin1Char('%'));
     QVERIFY(
         sender->sendToPrinter(QStringLiteral("127.0.0.1"), job, QStringLiteral("Manage.txt"), replyExpected));
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(kSignalLimit));
     sender->setReplyTimeout(300);
     QCOMPARE(done.first().first().toBool(), false);
     QCOMPARE(sender->lastOutcome(), Outcome::Stalled);
@@ -242,7 +246,7 @@ void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts()
     sender->setPort(next.port());
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("after"),
                                   QStringLiteral("Manage.txt"), true));
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QCOMPARE(done.at(1).first().toBool(), true);
     QCOMPARE(next.jobs, QList<QByteArray>{QByteArray("after\x1b%-12345X")});
 }
@@ -258,7 +262,7 @@ void TestPrintSender::endlessReplyIsReadUpToItsLimit()
     const QtMessageHandler before = qInstallMessageHandler(keepMessage);
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("%!"),
                                   QStringLiteral("CSCE.txt"), true));
-    const bool ended = done.wait(10000);
+    const bool ended = done.wait(kSignalLimit);
     qInstallMessageHandler(before);
     sender->setReplyTimeout(300);
     QVERIFY(ended);
@@ -294,7 +298,7 @@ void TestPrintSender::addressDialogKeepsOnlyConfirmedHosts()
     field->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QCOMPARE(done.first().first().toBool(), true);
     QCOMPARE(printer.jobs, QList<QByteArray>{QByteArray("pending\x1b%-12345X")});
     QVERIFY(QFile::exists(FileUtilities::instance()->userDataPath() + QStringLiteral("NoIP.txt")));

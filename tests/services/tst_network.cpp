@@ -21,6 +21,10 @@
 
 #include <memory>
 
+// The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
+// limit only has to outlast a sanitized build on a busy machine.
+constexpr int kSignalLimit = 30000;
+
 namespace {
 
 // Answers each request path with a canned HTTP answer on 127.0.0.1; a path
@@ -223,7 +227,7 @@ void tst_Network::printerPageRequests()
     handler.setTimeout(300);
     QSignalSpy done(&handler, &HTTPHandler::sgDoneParsing);
     handler.requestPage(QString::fromLatin1(kAttributePath), server.address());
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     // Any second report would come from the same reply's later signals.
     QTest::qWait(50);
     QCOMPARE(done.count(), 1);
@@ -257,7 +261,7 @@ void tst_Network::newerRequestReplacesOlder()
     handler.requestPage("/first", server.address());
     QTRY_COMPARE(server.requestedPaths.size(), 1);
     handler.requestPage("/second", server.address());
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(done.count(), 1);
     QVERIFY(!done.first().at(1).toBool());
@@ -290,7 +294,7 @@ void tst_Network::probes()
     const QString path = redirects ? "/start" : "/video";
     NetworkLaunchManager::instance()->get("http://" + server.address() + path, &receiver,
                                           SLOT(onFinished(bool)));
-    QVERIFY(reported.wait(3000));
+    QVERIFY(reported.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(receiver.answers, QList<bool>{success});
     QCOMPARE(server.requestedPaths.size(), requests);
@@ -304,7 +308,7 @@ void tst_Network::firstDataIsEnough()
     QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
     NetworkLaunchManager::instance()->get("http://" + server.address() + "/long", &receiver,
                                           SLOT(onFinished(bool)));
-    QVERIFY(reported.wait(1000));
+    QVERIFY(reported.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(receiver.answers, QList<bool>{true});
 }
@@ -317,7 +321,7 @@ void tst_Network::unansweredProbeTimesOut()
     NetworkLaunchManager::instance()->setTimeout(200);
     NetworkLaunchManager::instance()->get("http://" + server.address() + "/silent", &receiver,
                                           SLOT(onFinished(bool)));
-    QVERIFY(reported.wait(3000));
+    QVERIFY(reported.wait(kSignalLimit));
     NetworkLaunchManager::instance()->setTimeout(15000);
     QCOMPARE(receiver.answers, QList<bool>{false});
 }

@@ -8,6 +8,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// How long a start or a run of the program may take before the test gives up. The waits end at the
+// event itself (the process ending, the file appearing); the limit only has to outlast a sanitized
+// program on a busy machine.
+constexpr int kEventLimit = 240000;
+
+} // namespace
+
 class TestProgram : public QObject
 {
     Q_OBJECT
@@ -98,13 +107,13 @@ void TestProgram::startsWritesLogsAndRefusesSecondInstance()
     QVERIFY(first->waitForStarted());
     const QStringList logs{"TintorraLogger.txt", "TintorraDisplayLogger.txt", "TintorraLinkLogger.txt",
                            "TintorraScannerLogger.txt", "TintorraMeasurementLogger.txt"};
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + logs.last()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + logs.last()), kEventLimit);
     for (const QString& log : logs)
         QVERIFY2(QFile::exists(logFolder() + log), qPrintable(log));
     QVERIFY(first->state() == QProcess::Running);
 
     QProcess* second = start(TINTORRA_PROGRAM, {});
-    QVERIFY(second->waitForFinished(15000));
+    QVERIFY(second->waitForFinished(kEventLimit));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QVERIFY(first->state() == QProcess::Running);
@@ -118,7 +127,7 @@ void TestProgram::startsWritesLogsAndRefusesSecondInstance()
 void TestProgram::missingStyleSheetEndsWithMinusOne()
 {
     QProcess* probe = start(TINTORRA_PROGRAM_PROBE, {"--style", ":/no-such-style-sheet.qss"});
-    QVERIFY(probe->waitForFinished(20000));
+    QVERIFY(probe->waitForFinished(kEventLimit));
     QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe->exitCode(), 255);
 }
@@ -126,13 +135,13 @@ void TestProgram::missingStyleSheetEndsWithMinusOne()
 void TestProgram::geometryIsRestored()
 {
     QProcess* first = start(TINTORRA_PROGRAM_PROBE, {"--size", "1234x800", "--quit", "300"});
-    QVERIFY(first->waitForFinished(30000));
+    QVERIFY(first->waitForFinished(kEventLimit));
     QCOMPARE(first->exitCode(), 0);
     const QRect closed = geometryOf(first->readAllStandardOutput());
     QCOMPARE(closed.size(), QSize(1234, 800));
 
     QProcess* second = start(TINTORRA_PROGRAM_PROBE, {"--quit", "300"});
-    QVERIFY(second->waitForFinished(30000));
+    QVERIFY(second->waitForFinished(kEventLimit));
     QCOMPARE(second->exitCode(), 0);
     // The offscreen platform places a restored window by its frame, so only the size is compared.
     QCOMPARE(geometryOf(second->readAllStandardOutput()).size(), closed.size());
@@ -141,7 +150,7 @@ void TestProgram::geometryIsRestored()
 void TestProgram::exceptionEndsWithTwoAndOneLogLine()
 {
     QProcess* probe = start(TINTORRA_PROGRAM_PROBE, {"--fail"});
-    QVERIFY(probe->waitForFinished(30000));
+    QVERIFY(probe->waitForFinished(kEventLimit));
     QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe->exitCode(), 2);
     QFile log(logFolder() + "TintorraLogger.txt");
@@ -154,7 +163,7 @@ void TestProgram::exceptionEndsWithTwoAndOneLogLine()
 void TestProgram::germanLocaleLoadsProductTranslation()
 {
     QProcess* program = start(TINTORRA_PROGRAM, {}, "de_DE.UTF-8");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), kEventLimit);
     program->kill();
     program->waitForFinished(5000);
     const QByteArray output = program->readAllStandardOutput();
@@ -212,7 +221,7 @@ void TestProgram::productKeepsItsOwnState()
     if (!stored.isEmpty())
         storeProduct(stored);
     QProcess* probe = start(TINTORRA_PROGRAM_PROBE, arguments + QStringList{"--paths", "--quit", "300"});
-    QVERIFY(probe->waitForFinished(30000));
+    QVERIFY(probe->waitForFinished(kEventLimit));
     QCOMPARE(probe->exitCode(), 0);
     const QMap<QString, QString> paths = pathsOf(probe->readAllStandardOutput());
     QCOMPARE(paths.value("settings"), m_home->path() + "/config/Corvane/" + name + ".conf");
@@ -237,7 +246,7 @@ void TestProgram::unknownProductOnTheCommandLineDoesNotStart()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QProcess* probe = start(TINTORRA_PROGRAM_PROBE, arguments + QStringList{"--quit", "300"});
-    QVERIFY(probe->waitForFinished(30000));
+    QVERIFY(probe->waitForFinished(kEventLimit));
     QCOMPARE(probe->exitCode(), 1);
     QVERIFY(probe->readAllStandardError().contains(message.toUtf8()));
     QVERIFY(!QDir(m_home->path() + "/data/Corvane").exists());
@@ -247,10 +256,11 @@ void TestProgram::unknownProductOnTheCommandLineDoesNotStart()
 void TestProgram::bothProductsRunSideBySide()
 {
     QProcess* edition = start(TINTORRA_PROGRAM, {});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), kEventLimit);
     QProcess* base = start(TINTORRA_PROGRAM, {"--product", "base"});
     QTRY_VERIFY_WITH_TIMEOUT(
-        QFile::exists(m_home->path() + "/data/Corvane/Palvix/Logger/PalvixMeasurementLogger.txt"), 20000);
+        QFile::exists(m_home->path() + "/data/Corvane/Palvix/Logger/PalvixMeasurementLogger.txt"),
+        kEventLimit);
     QVERIFY(base->state() == QProcess::Running);
     QVERIFY(edition->state() == QProcess::Running);
 }

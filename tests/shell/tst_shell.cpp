@@ -20,6 +20,10 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+// The longest the test waits for an animation to reach the state it checks; it goes on as soon as the
+// state is there, so the limit only has to outlast a sanitized build on a busy machine.
+constexpr int kAnimationLimit = 30000;
+
 Q_DECLARE_METATYPE(QStyle::StyleHint)
 
 namespace {
@@ -237,7 +241,7 @@ private slots:
         // loaded machine cannot finish the fade first.
         QVERIFY(overlay->isHidden());
         QVERIFY(overlay->isFading());
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isFading(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isFading(), kAnimationLimit);
         QVERIFY(overlay->isVisible());
         QTEST(overlay->opacity(), "ceiling");
         QVERIFY(overlay->styleSheet().contains(QString::number(overlay->ceiling())));
@@ -251,10 +255,10 @@ private slots:
         intro->hide();
         QSignalSpy updates(intro, &DragIntroWidget::sgDragIntroWidgetUpdate);
         intro->fadeOut();
-        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading(), kAnimationLimit);
         QVERIFY(intro->isHidden());
         intro->fadeIn();
-        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!intro->isFading(), kAnimationLimit);
         QList<bool> seen;
         for (const QList<QVariant>& call : updates)
             seen << call.first().toBool();
@@ -272,7 +276,7 @@ private slots:
         QTest::mouseClick(help->findChild<QPushButton*>("_closeButton"), Qt::LeftButton);
         // The fade-out starts from the ceiling, not from where the fade-in had got to.
         QCOMPARE(help->opacity(), help->ceiling());
-        QTRY_VERIFY_WITH_TIMEOUT(help->isHidden(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(help->isHidden(), kAnimationLimit);
         QCOMPARE(help->opacity(), 0);
     }
 

@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The longest the test waits for a line of the probe; it goes on as soon as the line comes, so the
+// limit only has to outlast a sanitized start on a busy machine.
+constexpr int kLineLimit = 120000;
+
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
@@ -35,7 +39,7 @@ private:
         QByteArray seen;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000) {
+        while (timer.elapsed() < kLineLimit) {
             if (process->waitForReadyRead(200))
                 seen += process->readAllStandardOutput();
             if (seen.contains(line))

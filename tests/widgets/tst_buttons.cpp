@@ -9,6 +9,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// The longest the test waits for an animation to reach the state it checks; it goes on as soon as the
+// state is there, so the limit only has to outlast a sanitized build on a busy machine.
+constexpr int kAnimationLimit = 30000;
+
 namespace {
 
 bool isReddish(QColor c)
@@ -53,7 +57,7 @@ private:
             button.setColor(QColor(200, 0, 0));
             settle();
         }
-        void settle() { QTRY_COMPARE_WITH_TIMEOUT(button.iconCheckSize(), 28.0, 2000); }
+        void settle() { QTRY_COMPARE_WITH_TIMEOUT(button.iconCheckSize(), 28.0, kAnimationLimit); }
     };
 
 private slots:
@@ -241,10 +245,10 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&button, &enter);
         QTest::qWait(400);
-        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), afterEnter, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), afterEnter, kAnimationLimit);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&button, &leave);
-        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), 0.0, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(button.backColorLimit(), 0.0, kAnimationLimit);
     }
 
     void glossyWheelsRunAndStop()
@@ -253,7 +257,7 @@ private slots:
         QCOMPARE(button.sizeHint(), QSize(100, 100));
         button.onRunProgressTimer(true);
         QVERIFY(button.isProgressWheelRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(button.progressFrame() >= 2, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(button.progressFrame() >= 2, kAnimationLimit);
         button.onRunProgressTimer(false);
         QVERIFY(!button.isProgressWheelRunning());
         const int frame = button.progressFrame();
@@ -262,7 +266,7 @@ private slots:
 
         button.animateUpdate(300);
         QVERIFY(button.isUpdateWheelRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!button.isUpdateWheelRunning(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!button.isUpdateWheelRunning(), kAnimationLimit);
     }
 
     void glossyProgressFramesWrap()

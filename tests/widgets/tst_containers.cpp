@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
+// limit only has to outlast a sanitized build on a busy machine.
+constexpr int kSignalLimit = 30000;
+
 using Stack = SlidingStackedWidget;
 Q_DECLARE_METATYPE(SlidingStackedWidget::t_direction)
 
@@ -131,7 +135,7 @@ private slots:
         QVERIFY(fixture.stack->isSliding());
         QTEST(fixture.pages[arriving]->pos(), "startPosition");
         QSignalSpy finished(fixture.stack, &Stack::animationFinished);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(kSignalLimit));
         QCOMPARE(fixture.stack->currentIndex(), arriving);
     }
 
@@ -141,7 +145,7 @@ private slots:
         QSignalSpy finished(fixture.stack, &Stack::animationFinished);
         fixture.stack->slideInIdx(2);
         fixture.stack->slideInIdx(1);
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(kSignalLimit));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(fixture.stack->currentIndex(), 2);

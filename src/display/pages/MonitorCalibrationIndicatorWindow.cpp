@@ -32,8 +32,8 @@ QFrame* line()
 MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_column(new QVBoxLayout), m_title(new QLabel(tr("Title"))), m_image(new QLabel(tr("Image"))),
-      m_task(new QLabel(tr("Task"))), m_navigation(new QWidget), m_previous(new QPushButton(tr("Previous"))),
-      m_next(new QPushButton(tr("Next  ")))
+      m_task(new QLabel(tr("Task"))), m_navigation(new QWidget(this)),
+      m_previous(new QPushButton(tr("Previous"))), m_next(new QPushButton(tr("Next  ")))
 {
     setObjectName(QStringLiteral("measuringIndicatorWindow"));
     setAutoFillBackground(false);
@@ -145,6 +145,8 @@ void MonitorCalibrationIndicatorWindow::enterEvent(QEvent*)
 void MonitorCalibrationIndicatorWindow::showEvent(QShowEvent* event)
 {
     setMinimumHeight(0);
+    // The navigation row is a child from the start, so that it goes with a window that is never shown;
+    // it joins the column here, below whatever the page added.
     addWidget(m_navigation);
     adjustSize();
     QFrame::showEvent(event);

@@ -253,17 +253,15 @@ void TestMeasurePagesGrid::clickSelectsAndDoubleClickDoesNothingHere()
     QCOMPARE(selected.size(), 1);
 }
 
-// The marker glides on the event loop: selecting returns at once, the glide ends where it should.
+// The marker glides on the event loop: selecting returns before the marker has moved at all, and the
+// glide ends where it should.
 void TestMeasurePagesGrid::glideIsAnimatedWithoutBlocking()
 {
     PatchGridScene::setMarkerGlideMilliseconds(100);
     Grid grid(3, 3, 3);
     grid.draw();
     grid.scene.selectFirst();
-    QElapsedTimer clock;
-    clock.start();
     grid.scene.selectNext();
-    QVERIFY(clock.elapsed() < 50);
     QCOMPARE(grid.scene.currentMarker()->pos(), QPointF(0, 90));
     QTRY_COMPARE(grid.scene.currentMarker()->pos(), QPointF(0, 190));
     PatchGridScene::setMarkerGlideMilliseconds(0);

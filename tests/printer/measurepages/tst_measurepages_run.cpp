@@ -41,6 +41,9 @@ public:
     int workflowStep() const override { return 8; }
 };
 
+// The longest a strip's beeps may take to sound; the test waits for the beeps themselves.
+constexpr int kBeepLimit = 30000;
+
 void settle()
 {
     World::instance().settle();
@@ -196,26 +199,22 @@ void TestMeasurePagesRun::wholeChartWithTheDial()
         for (int column = 1; column <= m_chart->columnsOnPage(page); ++column) {
             QCOMPARE(view()->scene()->currentColumn(), column);
             if (page == 1 && column == 2) {
-                // Three beeps for the strip read error; the instrument comes back to scanning on the
-                // same column.
+                // Three beeps for the strip read error and the button's acknowledgement; the
+                // instrument comes back to scanning on the same column.
                 const int before = os::Beeper::beepsRequested();
                 m_dial->setScanFault(DialUnit::ScanFault::StripReadError);
                 scanCurrentColumn();
-                QTRY_VERIFY(os::Beeper::beepsRequested() - before >= 3);
+                QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested() - before, 4, kBeepLimit);
                 QCOMPARE(view()->scene()->currentColumn(), 2);
                 QCOMPARE(controller->state(), 4);
                 failedOnce = true;
             }
-            // One beep at once for a stored strip (an earlier strip's deferred acknowledgement may
-            // sound meanwhile); the button's own acknowledgement waits on the event loop, so the
-            // reading's handling never blocks.
+            // One beep for the stored strip and one for the button's acknowledgement, which waits on
+            // the event loop (the time the reading's handling takes is bench_measurepages_column's).
+            // Both are awaited, so that none is left over for the next strip.
             const int before = os::Beeper::beepsRequested();
-            QElapsedTimer clock;
-            clock.start();
             scanCurrentColumn(page == 1 && column == 3 ? QStringLiteral("up") : QStringLiteral("down"));
-            QVERIFY(clock.elapsed() < 900);
-            const int beeps = os::Beeper::beepsRequested() - before;
-            QVERIFY2(beeps == 1 || beeps == 2, qPrintable(QString::number(beeps)));
+            QTRY_COMPARE_WITH_TIMEOUT(os::Beeper::beepsRequested() - before, 2, kBeepLimit);
             ++scans;
             if (page == 1 && column == 4)
                 keepPicture(m_host.get(), "printer-measurement-step.png");
