@@ -58,15 +58,23 @@ QString className(const QWidget* widget)
     return QString::fromLatin1(widget->metaObject()->className());
 }
 
+// The two looks set only the ground; their text is dark, as white on the bright blue or the light grey
+// of a page whose buttons are white-lettered would not read.
+const QString kDarkText = QStringLiteral("%1:enabled{color: rgba(0, 0, 0, 87%);}");
 const QString kBlueSheet =
     QStringLiteral("%1{background-color: rgb(30, 144, 255);}%1:hover{background-color: rgb(10, "
-                   "120, 255);}%1:pressed{background-color: rgb(60, 170, 255);}");
-const QString kNormalSheet = QStringLiteral(
-    "%1{background-color: QLinearGradient(x1 : 0, y1 : 0, x2 : 0, y2 : 1, stop : 0.1 #ffffff, stop: 0.2 "
-    "#f5f5f5, "
-    "stop:0.8 #d0d0d0);}%1:hover{background-color: QLinearGradient(x1:0, y1:0, x2:0, y2:1,stop:0.1 #f5f5f5, "
-    "stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}%1:pressed{background-color: QLinearGradient(x1:0, y1:0, x2:0, "
-    "y2:1,stop:0.1 #f5f5f5, stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}");
+                   "120, 255);}%1:pressed{background-color: rgb(60, 170, 255);}") +
+    kDarkText;
+const QString kNormalSheet =
+    QStringLiteral(
+        "%1{background-color: QLinearGradient(x1 : 0, y1 : 0, x2 : 0, y2 : 1, stop : 0.1 #ffffff, stop: 0.2 "
+        "#f5f5f5, "
+        "stop:0.8 #d0d0d0);}%1:hover{background-color: QLinearGradient(x1:0, y1:0, x2:0, y2:1,stop:0.1 "
+        "#f5f5f5, "
+        "stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}%1:pressed{background-color: QLinearGradient(x1:0, y1:0, "
+        "x2:0, "
+        "y2:1,stop:0.1 #f5f5f5, stop: 0.2 #e0e0e0, stop:0.8 #b8b8b8);}") +
+    kDarkText;
 
 QString withoutExe(const QString& name)
 {

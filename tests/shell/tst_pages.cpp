@@ -1,15 +1,25 @@
 // Every step page of every workflow the product's selector offers, as the running program shows it:
 // its own start-up with the application style sheet, the window at its minimum and its default size.
-// A page fits the window without a scroll bar, no widget is cut off by its parent, every label can be
-// read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels), every help topic and What's This
-// key has its page, and starting a workflow writes no ERROR line, no engine warning and makes no call that
-// reaches nothing.
+// A page fits the window without a scroll bar, no widget is cut off by its parent, every label, button
+// and check box can be read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels) and holds its
+// whole text, every help topic and What's This key has its page, and starting a workflow writes no ERROR
+// line, no engine warning and makes no call that reaches nothing.
 #include "InstrumentPanel.h"
 #include "assets/ListSelectionDialog.h"
+#include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/measurement/DisplaySelector.h"
+#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/optionspages/DisplayProfileOptionsView.h"
+#include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayMeasureTestPatchesModel.h"
+#include "display/pages/DisplayMeasureTestPatchesView.h"
+#include "display/pages/LumettoDisplayInstructionPageView.h"
+#include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/OculanDisplayInstructionPageView.h"
+#include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/profile/DisplayIccProfileModel.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
@@ -40,15 +50,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -73,12 +85,23 @@ const OffTheWalk kPagesOffTheWalk[] = {
     {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings, 1},
     {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::ProfileSettings, 3},
 };
+// Pages whose "Data Save Workflow" box brings in the session buttons, checked with it ticked as well.
+struct WithDataSave
+{
+    const char* workflow;
+    eWorkflowStep step;
+};
+const WithDataSave kPagesWithDataSave[] = {
+    {"_TintorraOptimizePrinterCalibrationButton", eWorkflowStep::PatchSet},
+};
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
-const QSet<QString> kNotYetFitting = {};
+// The optimization page's session buttons take the room its image buttons need at the smallest window.
+const QSet<QString> kNotYetFitting = {
+    QStringLiteral("OptimizePrinterCalibrationButton PatchSet 1024x640 Data Save Workflow")};
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
 // session list its first row.
@@ -211,60 +234,90 @@ QString plainText(const QLabel* label)
     return label->text();
 }
 
-// The instruction window of the measuring sequence as the instruction pages of every instrument family
-// fill it: the title, the instruction, the manual-control steps and their check boxes.
-std::unique_ptr<QWidget> instructionWindow()
+// The text a label, push button or check box shows: plain text without mnemonics; empty for a widget
+// that shows a picture instead, or that is no such widget.
+QString shownText(const QWidget* widget)
 {
-    auto window = std::make_unique<MonitorCalibrationIndicatorWindow>();
-    window->setTitle(QStringLiteral("Profile My Display"));
-    auto* instruction =
-        new QLabel(QStringLiteral("1. Please hang the device at the center of the display and press Next."));
-    instruction->setWordWrap(true);
-    window->addWidget(instruction);
-    auto* steps = new QWidget;
-    auto* column = new QVBoxLayout(steps);
-    auto* reset = new QLabel(QStringLiteral("2. Perform a factory reset on your display if possible."));
-    reset->setWordWrap(true);
-    auto* choose =
-        new QLabel(QStringLiteral("3. Choose the settings that are manually adjustable on your display:"));
-    choose->setWordWrap(true);
-    column->addWidget(reset);
-    column->addWidget(choose);
-    for (const char* control : {"Contrast", "RGB Controls", "Brightness"})
-        column->addWidget(new QCheckBox(QLatin1String(control)));
-    window->addWidget(steps);
-    return window;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap() || label->movie() ? QString() : plainText(label).trimmed();
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget))
+        return static_cast<const QAbstractButton*>(widget)->text().remove(QLatin1Char('&')).trimmed();
+    return QString();
 }
 
-// The labels and check boxes of a window of its own: each reads at 4.5 : 1 on the rendered pixels and,
-// unless it wraps, holds its whole text.
-QStringList windowFaults(QWidget* window)
+// Where a widget draws its text, in its own coordinates: a label's contents, a push button's inside
+// its border and padding, a check box's whole rectangle.
+QRect textArea(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->contentsRect();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        else
+            option.state |= QStyle::State_Raised;
+        if (button->isChecked())
+            option.state |= QStyle::State_On;
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    return widget->rect();
+}
+
+// Whether a widget holds its whole text on one line (a wrapping label takes as many as it needs).
+bool textFits(const QWidget* widget)
+{
+    const QString text = shownText(widget);
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->wordWrap() || label->fontMetrics().horizontalAdvance(text) <= textArea(label).width();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->fontMetrics().horizontalAdvance(text) + icon <= textArea(button).width();
+    }
+    return widget->sizeHint().width() <= widget->width();
+}
+
+// The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget.
+double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* origin)
+{
+    const QRect inner = textArea(widget);
+    const QRect area(widget->mapTo(origin, inner.topLeft()), inner.size());
+    const qreal scale = shot.devicePixelRatio();
+    return textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
+}
+
+// The labels, push buttons and check boxes under `root` that can be used: each reads at 4.5 : 1 on the
+// rendered pixels of its window and, unless it wraps, holds its whole text. `skip` leaves out what
+// another rule covers.
+QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>& skip)
 {
     QStringList faults;
-    const QImage shot = window->grab().toImage();
-    const qreal scale = shot.devicePixelRatio();
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        auto* label = qobject_cast<QLabel*>(widget);
-        auto* box = qobject_cast<QCheckBox*>(widget);
-        if ((!label && !box) || !widget->isVisible() || (label && (label->pixmap() || label->movie())))
+    QHash<QWidget*, QImage> shots;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || shownText(widget).isEmpty() || skip(widget))
             continue;
-        if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
-            continue;
-        const QString text = label ? plainText(label) : box->text();
-        if (text.trimmed().isEmpty())
-            continue;
-        const QRect inner = label ? label->contentsRect() : widget->rect();
-        const QRect area(widget->mapTo(window, inner.topLeft()), inner.size());
-        const double ratio = textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
+        QWidget* window = widget->window();
+        if (!shots.contains(window))
+            shots.insert(window, window->grab().toImage());
+        const double ratio = widgetContrast(widget, shots.value(window), window);
         if (ratio < 4.5)
             faults << describe(widget) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
-        const bool tooNarrow = label ? !label->wordWrap() && label->fontMetrics().horizontalAdvance(text) >
-                                                                 label->contentsRect().width()
-                                     : box->sizeHint().width() > box->width();
-        if (tooNarrow)
+        if (!textFits(widget))
             faults << describe(widget) + QStringLiteral(" is too narrow for its text");
     }
     return faults;
+}
+
+// A window of its own keeps the rules of the pages' texts.
+QStringList windowFaults(QWidget* window)
+{
+    return textFaults(window, [](const QWidget* widget) {
+        return qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr;
+    });
 }
 
 } // namespace
@@ -286,6 +339,8 @@ private slots:
     void everyStepHasItsPage_data();
     void everyStepHasItsPage();
     void printWithoutPrinterSaysSo();
+    void nextWithNothingDoneSaysWhatIsMissing_data();
+    void nextWithNothingDoneSaysWhatIsMissing();
     void chosenDisplayReachesTheProfileAndUniformity();
     void sessionSavesThePagesAndLoadsBack();
     void remoteCmykPrinterLogsNoRefusal();
@@ -304,7 +359,7 @@ private:
     QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
-    void checkLabelsRead(QWidget* page, QStringList& faults) const;
+    void checkTextsRead(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
 
     MainFrame* m_window;
@@ -400,7 +455,8 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<eWorkflowStep>("step");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colorSpace");
-    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace) {
+    QTest::addColumn<bool>("dataSave");
+    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false) {
         for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
             QString name = QStringLiteral("%1 %2 %3x%4")
                                .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
@@ -408,7 +464,10 @@ void TestPages::pageFitsAndReads_data()
                                .arg(size.height());
             if (colorSpace >= 0)
                 name += QStringLiteral(" colour space %1").arg(colorSpace);
-            QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << step << size << colorSpace;
+            if (dataSave)
+                name += QStringLiteral(" Data Save Workflow");
+            QTest::newRow(qPrintable(name))
+                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave;
         }
     };
     for (const char* workflow : kWorkflows) {
@@ -419,6 +478,8 @@ void TestPages::pageFitsAndReads_data()
     }
     for (const OffTheWalk& page : kPagesOffTheWalk)
         addRows(page.workflow, page.step, page.colorSpace);
+    for (const WithDataSave& page : kPagesWithDataSave)
+        addRows(page.workflow, page.step, -1, true);
 }
 
 void TestPages::pageFitsAndReads()
@@ -427,11 +488,17 @@ void TestPages::pageFitsAndReads()
     QFETCH(eWorkflowStep, step);
     QFETCH(QSize, size);
     QFETCH(int, colorSpace);
+    QFETCH(bool, dataSave);
     openWorkflow(workflow);
     m_window->resize(size);
     openStep(step);
     QWidget* page = m_window->currentPage();
     QVERIFY(page);
+    auto* dataSaveBox = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
+    if (dataSave) {
+        QVERIFY(dataSaveBox && dataSaveBox->isVisible());
+        dataSaveBox->setChecked(true);
+    }
     if (colorSpace >= 0) {
         auto* settings = page->findChild<PrinterProfileSettingsModel*>();
         QVERIFY(settings);
@@ -451,8 +518,10 @@ void TestPages::pageFitsAndReads()
     QStringList faults;
     checkNoScrollBars(page, faults);
     checkNothingCutOff(page, faults);
-    checkLabelsRead(page, faults);
+    checkTextsRead(page, faults);
     checkHelpPages(page, faults);
+    if (dataSave)
+        dataSaveBox->setChecked(false);
     if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
@@ -495,29 +564,12 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults) const
                           describe(widget->parentWidget());
         else if (!pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
             faults << describe(widget) + QStringLiteral(" lies outside the page area");
-        else if (const auto* label = qobject_cast<QLabel*>(widget)) {
-            if (!label->wordWrap() && label->pixmap() == nullptr &&
-                label->fontMetrics().horizontalAdvance(plainText(label)) > label->contentsRect().width())
-                faults << describe(widget) + QStringLiteral(" is too narrow for its text");
-        }
     }
 }
 
-void TestPages::checkLabelsRead(QWidget* page, QStringList& faults) const
+void TestPages::checkTextsRead(QWidget* page, QStringList& faults) const
 {
-    const QImage shot = m_window->grab().toImage();
-    const qreal scale = shot.devicePixelRatio();
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (!label->isVisible() || !label->isEnabled() || plainText(label).trimmed().isEmpty() ||
-            label->pixmap() || label->movie() || insideScrolledContent(label, page))
-            continue;
-        const QRect box(label->mapTo(m_window, label->contentsRect().topLeft()),
-                        label->contentsRect().size());
-        const QImage part = shot.copy(QRect(box.topLeft() * scale, box.size() * scale));
-        const double ratio = textContrast(part);
-        if (ratio < 4.5)
-            faults << describe(label) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
-    }
+    faults << textFaults(page, [page](const QWidget* widget) { return insideScrolledContent(widget, page); });
 }
 
 void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
@@ -668,6 +720,60 @@ void TestPages::printWithoutPrinterSaysSo()
     QVERIFY(asked.first().contains(QStringLiteral("Create Session")));
 }
 
+void TestPages::nextWithNothingDoneSaysWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("workflow");
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<eWorkflowStep>("reached");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("B/W print, no chart measured")
+        << QStringLiteral("_TintorraBWPrinterCalibrationButton") << 2 << eWorkflowStep::SecondChartPrint
+        << QStringList{QStringLiteral("Data not available to generate the second chart.\nPlease measure the "
+                                      "first test chart")};
+    QTest::newRow("scanner, no image")
+        << QStringLiteral("_TintorraScannerCalibrationButton") << 1 << eWorkflowStep::ScannerReference
+        << QStringList{QStringLiteral("Target not loaded"),
+                       QStringLiteral("You must first load a scanned target "
+                                      "image on the Load Target page.")};
+    QTest::newRow("profile optimization, no profile and 0 patches")
+        << QStringLiteral("_TintorraOptimizePrinterCalibrationButton") << 1 << eWorkflowStep::TestChart
+        << QStringList{QStringLiteral("A minimum of 8 patches are required for optimization."),
+                       QStringLiteral("Choose the profile to optimize and the number of patches on the Patch "
+                                      "Set page.")};
+}
+
+// A new user presses Next on a workflow's first page without doing anything there: the step bar lets
+// them on, and the page they reach says on its face what is missing and where it is made; no box
+// interrupts them.
+void TestPages::nextWithNothingDoneSaysWhatIsMissing()
+{
+    QFETCH(QString, workflow);
+    QFETCH(int, nexts);
+    QFETCH(eWorkflowStep, reached);
+    QFETCH(QStringList, texts);
+    m_workflow.clear();
+    openWorkflow(workflow);
+    auto* next = m_window->findChild<QAbstractButton*>(QStringLiteral("_nextButton"));
+    QVERIFY(next);
+    const int boxes = s_boxes->requests().size();
+    for (int i = 0; i < nexts; ++i) {
+        QVERIFY(next->isVisible());
+        next->click();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->currentPageStep(), reached);
+    QVERIFY2(boxesSince(boxes).isEmpty(), qPrintable(boxesSince(boxes).join('\n')));
+    QStringList shown;
+    for (const QLabel* label : m_window->currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible())
+            shown << plainText(label);
+    }
+    const QString page = shown.join('\n');
+    for (const QString& text : texts)
+        QVERIFY2(page.contains(text), qPrintable(QStringLiteral("'%1' not in:\n%2").arg(text, page)));
+    m_workflow.clear();
+}
+
 // "Data Save Workflow" saves the colour printer's chart without a printer: the session file and the
 // chart's TIFF pages land in the workspace's Sessions folder, the session becomes the active one, and
 // loading it brings the same chart back.
@@ -738,20 +844,57 @@ void TestPages::remoteCmykPrinterLogsNoRefusal()
 void TestPages::windowsBesideThePagesRead_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("measuring instruction window") << QStringLiteral("instruction");
-    QTest::newRow("Simulated instruments") << QStringLiteral("panel");
+    QTest::addColumn<QString>("instrument");
+    // The full-screen pages of a measuring run in the variant of each simulated instrument family:
+    // the instruction page with its panel, and the patch page.
+    for (const char* instrument : {"ColorTavik", "Tintorra", "Oculan", "Vistrel3"}) {
+        QTest::addRow("instruction page, %s", instrument) << QStringLiteral("instruction") << instrument;
+        QTest::addRow("patch page, %s", instrument) << QStringLiteral("patches") << instrument;
+    }
+    QTest::newRow("Simulated instruments") << QStringLiteral("panel") << QString();
 }
 
-// The windows that open beside the main window keep the page walk's rules under the program's style.
+// The windows that open beside or over the main window keep the page walk's rules under the program's
+// style.
 void TestPages::windowsBesideThePagesRead()
 {
     QFETCH(QString, window);
-    std::unique_ptr<QWidget> shown =
-        window == QLatin1String("panel") ? std::make_unique<InstrumentPanel>() : instructionWindow();
-    shown->show();
+    QFETCH(QString, instrument);
+    const std::string name = instrument.toStdString();
+    const bool colorimeter = instrument == QLatin1String("Vistrel3");
+    DisplayQAReferenceInfo qaReference;
+    DisplayMeasurementInfo measurements;
+    DisplayInstructionPageModel instructionModel(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    DisplayMeasureTestPatchesModel patchesModel(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("panel")) {
+        shown = std::make_unique<InstrumentPanel>();
+        shown->show();
+    } else if (window == QLatin1String("instruction")) {
+        std::unique_ptr<DisplayInstructionPageView> page;
+        if (colorimeter)
+            page = std::make_unique<LumettoDisplayInstructionPageView>(&instructionModel, name);
+        else if (instrument == QLatin1String("Oculan"))
+            page = std::make_unique<OculanDisplayInstructionPageView>(&instructionModel, name);
+        else
+            page = std::make_unique<TavikDisplayInstructionPageView>(&instructionModel, name);
+        page->startPage();
+        QVERIFY(QTest::qWaitForWindowExposed(page->indicatorWindow()));
+        shown = std::move(page);
+    } else {
+        std::unique_ptr<DisplayMeasureTestPatchesView> page;
+        if (colorimeter)
+            page = std::make_unique<LumettoDisplayMeasureTestPatchesView>(&patchesModel, nullptr, name);
+        else
+            page = std::make_unique<DisplayMeasureTestPatchesView>(&patchesModel, nullptr, name);
+        page->showFullScreen();
+        page->showPageOnly();
+        shown = std::move(page);
+    }
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QCoreApplication::processEvents();
     const QStringList faults = windowFaults(shown.get());
+    shown->hide();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -150,9 +150,12 @@ void TestChartView::fillReadonlyInfo()
     f._selectedPrinterLabel->setText(m_model->printerName());
     f._selectedPaperSizeLabel->setText(
         PaperFormats::instance()->paperName(m_model->paperFormat(), m_model->dimensionUnit() == 2));
-    f._minimalNumberOfPatchesLabel->setText(m_model->patchCount() < 8
-                                                ? tr("A minimum of 8 patches are required for optimization.")
-                                                : QStringLiteral(" "));
+    // The chart is made on the step before: with too few patches the page says where they come from.
+    f._minimalNumberOfPatchesLabel->setText(
+        m_model->patchCount() < 8
+            ? tr("A minimum of 8 patches are required for optimization.") + QLatin1Char('\n') +
+                  tr("Choose the profile to optimize and the number of patches on the Patch Set page.")
+            : QStringLiteral(" "));
     const bool session = m_model->hasActiveSession();
     f.activeSessionWidget->setEnabled(session);
     if (session)

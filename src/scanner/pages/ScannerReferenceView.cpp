@@ -67,6 +67,10 @@ ScannerReferenceView::ScannerReferenceView(QWidget* parent)
     initScannerPageResources();
     m_form->setupUi(this);
     m_form->stackedWidget->setCurrentWidget(m_form->loadImagePage);
+    // Next leads here without a scan too; the empty area then says where the scan is loaded.
+    m_form->imgDropHintLbl->setText(
+        tr("Target not loaded") + QStringLiteral("\n\n") +
+        tr("You must first load a scanned target image on the Load Target page."));
     setupSceneView(m_scene, m_form->imgGraphicsView);
     m_form->zoomSlider->setRange(ScanTargetGraphicsView::kMinZoomLevel,
                                  ScanTargetGraphicsView::kMaxZoomLevel);
