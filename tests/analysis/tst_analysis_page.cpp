@@ -282,6 +282,7 @@ void TestAnalysisPage::reportSavedThroughTheDialog()
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QCOMPARE(proposed, QDir::homePath() + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
     QCOMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.requests().first().icon, QMessageBox::Critical);
     QVERIFY(QDir().mkpath(path("reports")));
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QFile report(answer);
