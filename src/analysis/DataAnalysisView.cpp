@@ -344,6 +344,7 @@ void DataAnalysisView::resetForNewSetA()
     if (WorkFlow* workflow = WorkFlow::hasInstance() ? WorkFlow::getInstance() : nullptr) {
         workflow->removeMeasurementCondition(0);
         workflow->removeMeasurementCondition(1);
+        workflow->clearMismatchMessage();
         workflow->setMeasurementConditionFlag(0, false);
         m_model->setSelectedMeasurementCondition(kDataSetA, kIlluminationUnknown);
         m_model->setSelectedMeasurementCondition(kDataSetB, kIlluminationUnknown);
@@ -423,6 +424,11 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
         QGuiApplication::restoreOverrideCursor();
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught exception; command canceled."));
+    } catch (...) {
+        // Nothing a loader throws may escape the drop into the event loop.
+        QGuiApplication::restoreOverrideCursor();
+        analysisLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("CMD caught unexpected exception; command canceled."));
     }
 }
 

@@ -211,9 +211,19 @@ void TestAnalysisPage::newSetADropsSetB()
 {
     m_page->onDataset_A_Dropped(path("a.mxf"));
     m_page->onDataset_B_Dropped(path("b.mxf"));
+    // The pair's conditions did not match; a new set A starts without that warning.
+    WorkFlow* workflow = WorkFlow::getInstance();
+    workflow->setMeasurementConditionFlag(0, false);
+    workflow->removeMeasurementCondition(0);
+    workflow->removeMeasurementCondition(1);
+    workflow->setMeasurementCondition(0, kIlluminationM0);
+    workflow->setMeasurementCondition(1, kIlluminationM1);
+    QVERIFY(!workflow->getMismatchMessage().isEmpty());
     QSignalSpy green(m_page, &DataAnalysisView::sgWorkflowStepSetGreen);
     QSignalSpy metaB(m_page, &DataAnalysisView::sgUpdateMetaInfoB);
     m_page->onDataset_A_Dropped(path("b.mxf"));
+    workflow->setMeasurementConditionFlag(0, false);
+    QVERIFY(workflow->getMismatchMessage().isEmpty());
     QVERIFY(m_page->model()->getDataSetB().isEmpty());
     QVERIFY(m_page->model()->getDataSetBName().isEmpty());
     QVERIFY(m_page->findChild<QLabel*>("_datasetBLabel")->text().isEmpty());
