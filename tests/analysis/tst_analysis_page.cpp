@@ -484,6 +484,13 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
     page.onQAReferenceFileSelected(referenceChart);
     QVERIFY(page.isAnalysed());
     QCOMPARE(page.detailTable()->rowCount(), 72);
+    // Only the rows the standard computes are shown: ISO 12647-7 has no third maximum and no third
+    // colour-hue row.
+    QVERIFY(page.findChild<QWidget*>("_avgDeltaE9010Widget")->isVisibleTo(&page));
+    QVERIFY(page.findChild<QWidget*>("_deltaHExtraStatWidget")->isVisibleTo(&page));
+    QVERIFY(page.findChild<QWidget*>("_deMaxWidgetLine3")->isHidden());
+    QVERIFY(page.findChild<QWidget*>("_dhWidgetLine3")->isHidden());
+    QCOMPARE(page.findChild<QLabel*>("_deltaHResultsLbl")->text(), QStringLiteral("Average \u2206H results"));
     // The media wedge is judged by ISO 12647-7: an average limit of 3 and a maximum of 6.
     QCOMPARE(page.statistics().currentStandard(), page.statistics().standard(QualityStatistics::kIso12647));
     QCOMPARE(page.findChild<QLabel*>("_deltaETolLbl")->text(), QStringLiteral("3"));
