@@ -344,6 +344,7 @@ void DataAnalysisView::resetForNewSetA()
     if (WorkFlow* workflow = WorkFlow::hasInstance() ? WorkFlow::getInstance() : nullptr) {
         workflow->removeMeasurementCondition(0);
         workflow->removeMeasurementCondition(1);
+        workflow->clearMismatchMessage();
         workflow->setMeasurementConditionFlag(0, false);
         m_model->setSelectedMeasurementCondition(kDataSetA, kIlluminationUnknown);
         m_model->setSelectedMeasurementCondition(kDataSetB, kIlluminationUnknown);
@@ -423,6 +424,11 @@ void DataAnalysisView::loadDataSet(const QString& fileName, DataSetType set)
         QGuiApplication::restoreOverrideCursor();
         analysisLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("CMD caught exception; command canceled."));
+    } catch (...) {
+        // Nothing a loader throws may escape the drop into the event loop.
+        QGuiApplication::restoreOverrideCursor();
+        analysisLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("CMD caught unexpected exception; command canceled."));
     }
 }
 
@@ -755,15 +761,15 @@ void DataAnalysisView::onUpdateStats()
     if (!table)
         return;
     const auto cells = resultCells();
+    m_form->_dhWidgetLine3->hide();
     const QList<QualityStatistics::ResultRow> rows = m_statistics.update(table);
-    m_form->_deMaxWidgetLine3->hide();
+    if (!rows.isEmpty())
+        showRowsOfStandard();
     for (const QualityStatistics::ResultRow& r : rows) {
         const ResultCells& c = cells.at(r.row);
         if (!r.name.isEmpty())
             c.label->setText(r.name);
         c.value->setText(r.value);
-        if (r.row == 12)
-            m_form->_deMaxWidgetLine3->show();
         if (r.row >= 7 && r.row <= 9)
             continue;
         c.tolerance->setText(r.hasLimit ? r.limit : QStringLiteral("-"));
@@ -782,6 +788,28 @@ void DataAnalysisView::onUpdateStats()
     if (m_showTolerances)
         emit sgSetCriteriaResult(m_overallPass);
     emit sgAnnotationsChanged();
+}
+
+// A row of the result column shows only when the current standard has a statistic for it; the
+// paper and the two always-computed rows have no wrapper of their own.
+void DataAnalysisView::showRowsOfStandard()
+{
+    const Ui::DataAnalysisForm& f = *m_form;
+    const QList<std::pair<int, QWidget*>> wrappers{
+        {1, f._deltaETotalLineWidget}, {3, f._avgDeltaEPrimariesWidget}, {4, f._avgDeltaEOuterGamutWidget},
+        {5, f._avgDeltaE9010Widget},   {8, f._stdDev9010Widget},         {11, f._deMaxWidgetLine2},
+        {12, f._deMaxWidgetLine3},     {13, f._deltaHExtraStatWidget}};
+    for (const auto& [row, wrapper] : wrappers)
+        wrapper->setVisible(m_statistics.rowTolerance(row) != 0);
+    if (m_statistics.rowTolerance(13) != 0)
+        f._dhWidgetLine3->setVisible(m_statistics.rowTolerance(15) != 0);
+    const PrinterQAInfo* qa = m_model->printerQAInfo();
+    const int wedge = qa ? qa->controlWedgeType() : -1;
+    const bool maximum = currentType() == eWorkflowType::PrinterQA && (wedge == 13 || wedge == 14);
+    f._deltaHResultsLbl->setText(QStringLiteral("%1 %2H %3")
+                                     .arg(maximum ? tr("Maximum") : tr("Average"))
+                                     .arg(QChar(0x2206))
+                                     .arg(tr("results")));
 }
 
 void DataAnalysisView::clearResultCells()

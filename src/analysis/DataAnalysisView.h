@@ -146,6 +146,7 @@ private:
     void updateButtons();
     void updateCalibrationWarning();
     void fitView();
+    void showRowsOfStandard();
     void clearResultCells();
     void saveReport(bool qa);
     // The Japan Color 1617+22 reports leave out the wedge's paper fillers.

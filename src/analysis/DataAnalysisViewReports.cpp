@@ -124,8 +124,8 @@ void DataAnalysisView::saveReport(bool qa)
     QString error;
     if (!QAReportFile::save(path, pdf, masked ? static_cast<QAbstractItemModel*>(masked.get()) : table, setUp,
                             error)) {
-        NativeMessageBox::showNativeWarning(this, Customization::instance()->applicationName(), error,
-                                            QMessageBox::Ok, QMessageBox::Ok);
+        // A report that could not be written is an error of the action, told like the writer's own.
+        WorkFlow::getInstance()->showCritical(error);
         return;
     }
     PalvixSettings* settings = PalvixSettings::instance();

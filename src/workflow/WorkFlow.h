@@ -75,6 +75,7 @@ public:
     QString textA() const { return m_textA; }
     QString textB() const { return m_textB; }
     QString getMismatchMessage() const { return m_mismatchMessage; }
+    void clearMismatchMessage() { m_mismatchMessage.clear(); }
     QString remedy() const { return m_remedy; }
 
     // Records the condition of data set 0 (A) or 1 (B); the first recorded

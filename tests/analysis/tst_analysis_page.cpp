@@ -211,9 +211,19 @@ void TestAnalysisPage::newSetADropsSetB()
 {
     m_page->onDataset_A_Dropped(path("a.mxf"));
     m_page->onDataset_B_Dropped(path("b.mxf"));
+    // The pair's conditions did not match; a new set A starts without that warning.
+    WorkFlow* workflow = WorkFlow::getInstance();
+    workflow->setMeasurementConditionFlag(0, false);
+    workflow->removeMeasurementCondition(0);
+    workflow->removeMeasurementCondition(1);
+    workflow->setMeasurementCondition(0, kIlluminationM0);
+    workflow->setMeasurementCondition(1, kIlluminationM1);
+    QVERIFY(!workflow->getMismatchMessage().isEmpty());
     QSignalSpy green(m_page, &DataAnalysisView::sgWorkflowStepSetGreen);
     QSignalSpy metaB(m_page, &DataAnalysisView::sgUpdateMetaInfoB);
     m_page->onDataset_A_Dropped(path("b.mxf"));
+    workflow->setMeasurementConditionFlag(0, false);
+    QVERIFY(workflow->getMismatchMessage().isEmpty());
     QVERIFY(m_page->model()->getDataSetB().isEmpty());
     QVERIFY(m_page->model()->getDataSetBName().isEmpty());
     QVERIFY(m_page->findChild<QLabel*>("_datasetBLabel")->text().isEmpty());
@@ -282,6 +292,7 @@ void TestAnalysisPage::reportSavedThroughTheDialog()
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QCOMPARE(proposed, QDir::homePath() + QDir::separator() + QStringLiteral("NewDataAnalysisReport"));
     QCOMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.requests().first().icon, QMessageBox::Critical);
     QVERIFY(QDir().mkpath(path("reports")));
     m_page->findChild<QPushButton*>("btnSaveReport")->click();
     QFile report(answer);
@@ -473,6 +484,13 @@ void TestAnalysisPage::verificationShowsTheWedgeStandard()
     page.onQAReferenceFileSelected(referenceChart);
     QVERIFY(page.isAnalysed());
     QCOMPARE(page.detailTable()->rowCount(), 72);
+    // Only the rows the standard computes are shown: ISO 12647-7 has no third maximum and no third
+    // colour-hue row.
+    QVERIFY(page.findChild<QWidget*>("_avgDeltaE9010Widget")->isVisibleTo(&page));
+    QVERIFY(page.findChild<QWidget*>("_deltaHExtraStatWidget")->isVisibleTo(&page));
+    QVERIFY(page.findChild<QWidget*>("_deMaxWidgetLine3")->isHidden());
+    QVERIFY(page.findChild<QWidget*>("_dhWidgetLine3")->isHidden());
+    QCOMPARE(page.findChild<QLabel*>("_deltaHResultsLbl")->text(), QStringLiteral("Average \u2206H results"));
     // The media wedge is judged by ISO 12647-7: an average limit of 3 and a maximum of 6.
     QCOMPARE(page.statistics().currentStandard(), page.statistics().standard(QualityStatistics::kIso12647));
     QCOMPARE(page.findChild<QLabel*>("_deltaETolLbl")->text(), QStringLiteral("3"));

@@ -10,6 +10,8 @@
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "support/KeepStandard.h"
+#include "widgets/ModalAnswerer.h"
+#include "workflow/ResolveMismatchDialog.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
@@ -29,6 +31,26 @@ PatchList_t measuredWedge(int type, int drop = 0)
         patches[i].addMeasurement(kIlluminationM1, new LabColorValue(90 - i * 0.5, i % 7, -(i % 5)));
     return patches.mid(drop);
 }
+
+// Answers the condition mismatch dialog by choosing, for the measured side, the entry the test names.
+class ChooseMeasuredCondition : public ModalAnswerer
+{
+public:
+    explicit ChooseMeasuredCondition(int choice) : m_choice(choice) { install(this); }
+    ~ChooseMeasuredCondition() override { install(nullptr); }
+
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        auto* mismatch = qobject_cast<ResolveMismatchDialog*>(dialog);
+        if (!mismatch)
+            return QDialog::Rejected;
+        mismatch->setCurrentChoice(1, m_choice);
+        return QDialog::Accepted;
+    }
+
+private:
+    int m_choice;
+};
 
 struct Place
 {
@@ -56,6 +78,8 @@ private slots:
     void referenceIsAdoptedWithItsMeasurements();
     void referenceLackingWedgeColoursIsRefused();
     void droppedWedgeMeasurements();
+    void choosingAWedgeStartsItsConditionsAfresh();
+    void mismatchAnswerReachesTheMeasuredChart();
     void referenceFileOfThePrinterModelIsLoadedAndApplied();
     void characterizationNames();
     void stripReaderWedgesHandTheirLayoutToMeasuring_data();
@@ -243,6 +267,50 @@ void TestPrinterQAReference::droppedWedgeMeasurements()
     QVERIFY(names.first().first().toString().isEmpty());
     QCOMPARE(green.count(), 1);
     QCOMPARE(green.first().at(0).value<eWorkflowStep>(), eWorkflowStep::PrinterQAReference);
+}
+
+void TestPrinterQAReference::choosingAWedgeStartsItsConditionsAfresh()
+{
+    WorkFlow* workflow = WorkFlow::getInstance();
+    workflow->setMeasurementCondition(0, kIlluminationM0);
+    workflow->setMeasurementCondition(1, kIlluminationM1);
+    QVERIFY(!workflow->getMismatchMessage().isEmpty());
+    m_shared->setMeasurementCalibration(3, 6);
+    m_model->setControlWedgeType(8, false);
+    QVERIFY(workflow->getMismatchMessage().isEmpty());
+    QCOMPARE(workflow->getMeasurementCondition(0), kIlluminationUnknown);
+    QCOMPARE(workflow->getMeasurementCondition(1), kIlluminationUnknown);
+    // In print QA the chart's measurement standard is set afresh and the standard to compare in is
+    // left to the reference.
+    QCOMPARE(m_shared->measurementCalibration(), 1);
+    QCOMPARE(m_shared->targetCalibration(), -1);
+}
+
+void TestPrinterQAReference::mismatchAnswerReachesTheMeasuredChart()
+{
+    TestChartInfo measuring;
+    measuring.setSelectedMeasurementCondition(kIlluminationM0);
+    MeasurementModel measurement(nullptr, &measuring);
+    m_model->setMeasurementModel(&measurement);
+    m_model->setControlWedgeType(8, false);
+    WorkFlow* workflow = WorkFlow::getInstance();
+    workflow->setAvailableConditions(0, {kIlluminationM0, kIlluminationM1});
+    workflow->setMeasurementCondition(0, kIlluminationM0);
+    m_model->referenceChartInfo().setCorePatches(measuredWedge(8));
+    m_model->referenceChartInfo().setSelectedMeasurementCondition(kIlluminationM1);
+    const QString file = path("M1 reference.mxf");
+    QFile(file).open(QIODevice::WriteOnly);
+    {
+        // The user answers the mismatch by measuring the wedge in M1 as well.
+        ChooseMeasuredCondition answer(1);
+        workflow->setMeasurementConditionFlag(0, true);
+        QVERIFY(m_model->applyReferenceFile(file));
+        workflow->setMeasurementConditionFlag(0, false);
+    }
+    QCOMPARE(workflow->getMeasurementCondition(0), kIlluminationM1);
+    QCOMPARE(measuring.selectedMeasurementCondition(), int(kIlluminationM1));
+    QCOMPARE(m_model->referenceChartInfo().selectedMeasurementCondition(), int(kIlluminationM1));
+    m_model->setMeasurementModel(nullptr);
 }
 
 void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()

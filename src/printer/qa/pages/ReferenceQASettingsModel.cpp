@@ -194,6 +194,7 @@ void ReferenceQASettingsModel::setControlWedgeType(int type, bool keepDevice)
     if (WorkFlow* current = workflow()) {
         current->removeMeasurementCondition(1);
         current->removeMeasurementCondition(0);
+        current->clearMismatchMessage();
     }
     m_reference.reset();
     m_wedge.reset();
@@ -204,6 +205,10 @@ void ReferenceQASettingsModel::setControlWedgeType(int type, bool keepDevice)
     m_shared->setPrintMarginBottom(0);
     m_shared->setPrintMarginLeft(0);
     m_shared->setPrintMarginRight(0);
+    // A wedge is measured afresh: its chart's measurements are in the standard of a new measurement,
+    // and the standard they are compared in is set again by the reference.
+    m_shared->setTargetCalibration(-1);
+    m_shared->setMeasurementCalibration(1, int(WorkflowModel::workflowType()));
     if (type < ControlWedgeTables::FirstType || type > ControlWedgeTables::LastType)
         return;
     const int pages = type == 13 || type == 14 ? 2 : 1;
@@ -366,8 +371,13 @@ bool ReferenceQASettingsModel::applyReferenceFile(const QString& path)
 void ReferenceQASettingsModel::takeWorkflowConditions()
 {
     WorkFlow* current = workflow();
-    if (current && current->conditionChangedByUser())
-        m_reference.setSelectedMeasurementCondition(current->getMeasurementCondition(1));
+    if (!current || !current->conditionChangedByUser())
+        return;
+    // The mismatch dialog may have changed either side: the reference is data set 1, the measured
+    // wedge data set 0.
+    m_reference.setSelectedMeasurementCondition(current->getMeasurementCondition(1));
+    if (m_measurement && m_measurement->chart())
+        m_measurement->chart()->setSelectedMeasurementCondition(current->getMeasurementCondition(0));
 }
 
 void ReferenceQASettingsModel::setActiveIllumination(eIlluminationMode mode)
