@@ -30,7 +30,7 @@ public:
     DataSetView(DataAnalysisModel* model, DataSetType set, QWidget* parent = nullptr);
     ~DataSetView() override;
 
-    void reset();
+    Q_INVOKABLE void reset();
     QString selectMeasurementFile();
     // The filter of the dialog: only the kinds the data sets load.
     static QString measurementFileFilter();

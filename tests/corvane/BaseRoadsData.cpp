@@ -107,7 +107,7 @@ int columnNamed(const QAbstractItemModel& table, const QString& header)
 bool showsDeltaE(DataAnalysisView& report)
 {
     const QAbstractItemModel* table = report.detailTable();
-    const int column = table ? columnNamed(*table, QStringLiteral("ΔE")) : -1;
+    const int column = table ? columnNamed(*table, QStringLiteral("DeltaE")) : -1;
     if (!table || table->rowCount() == 0 || column < 0)
         return fail(QStringLiteral("the comparison shows no delta E column (%1 rows)")
                         .arg(table ? table->rowCount() : 0));
@@ -121,12 +121,16 @@ bool showsDeltaE(DataAnalysisView& report)
     }
     auto* average = report.findChild<QLabel*>(QStringLiteral("_deltaEValLbl"));
     auto* maximum = report.findChild<QLabel*>(QStringLiteral("_avgDeltaEMaxValLbl"));
+    // Each figure is shown with the count of patches it is taken over: "0.02   (54)".
+    const auto figure = [](QLabel* label, bool* shown) {
+        *shown = false;
+        if (label)
+            label->text().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble(shown);
+    };
     bool averageShown = false;
     bool maximumShown = false;
-    if (average)
-        average->text().toDouble(&averageShown);
-    if (maximum)
-        maximum->text().toDouble(&maximumShown);
+    figure(average, &averageShown);
+    figure(maximum, &maximumShown);
     if (!averageShown || !maximumShown)
         return fail(QStringLiteral("the comparison shows no average and maximum delta E ('%1', '%2')")
                         .arg(average ? average->text() : QString(), maximum ? maximum->text() : QString()));
