@@ -1,5 +1,6 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 
+#include "assets/FileUtilities.h"
 #include "assets/LoadSaveSession.h"
 #include "assets/StringsFactory.h"
 #include "devices/DeviceStatusControlBase.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLayout>
 
 using KcCT::eIlluminationMode;
@@ -52,6 +54,7 @@ MeasurementViewBase::MeasurementViewBase(MeasurementModel* model,
     initMeasurePagesResources();
     ui.setupUi(this);
     setObjectName(QStringLiteral("_measurementViewBase"));
+    setAcceptDrops(true);
     initControls();
     ui._colorChartView->setInteractive(true);
     ui._colorChartView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -290,6 +293,15 @@ void MeasurementViewBase::fitChart()
 void MeasurementViewBase::dragEnterEvent(QDragEnterEvent* event)
 {
     event->acceptProposedAction();
+}
+
+// The page itself takes measurement files only; profiles and other files reach it through the
+// step bar and the asset tree.
+void MeasurementViewBase::dropEvent(QDropEvent* event)
+{
+    const QString path = FileUtilities::instance()->localPathFromDrop(event);
+    if (!path.isEmpty() && path.endsWith(QLatin1String(".mxf")))
+        onMeasurementDropped(path);
 }
 
 QRectF MeasurementViewBase::chartRect() const

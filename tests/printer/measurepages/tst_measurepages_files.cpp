@@ -18,7 +18,9 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +44,15 @@ public:
 
 private:
     bool m_accept;
+};
+
+// The page's own answer to a dropped measurement file, recorded instead of loaded.
+class DropRecordingView : public TavikMeasurementView
+{
+public:
+    using TavikMeasurementView::TavikMeasurementView;
+    void onMeasurementDropped(QString fileName) override { dropped.append(fileName); }
+    QStringList dropped;
 };
 
 } // namespace
@@ -69,6 +80,8 @@ private slots:
     void customDialectAsksItsOptions();
     void droppedFilesAreAveraged_data();
     void droppedFilesAreAveraged();
+    void fileDroppedOnThePage_data();
+    void fileDroppedOnThePage();
 
 private:
     TemporaryHome m_home;
@@ -359,6 +372,34 @@ void TestMeasurePagesFiles::droppedFilesAreAveraged()
         QCOMPARE(boxes.requests().first().text, refusal);
         QVERIFY(green.isEmpty());
     }
+}
+
+void TestMeasurePagesFiles::fileDroppedOnThePage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("measurement file") << "run.mxf" << true;
+    QTest::newRow("CxF file") << "run.cxf" << false;
+    QTest::newRow("CGATS file") << "run.txt" << false;
+    QTest::newRow("no file") << "" << false;
+}
+
+// Only a measurement file dropped on the page itself is loaded; the other kinds go through the
+// step bar and the asset tree.
+void TestMeasurePagesFiles::fileDroppedOnThePage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    DropRecordingView view(m_model.get());
+    QVERIFY(view.acceptDrops());
+    QMimeData data;
+    const QString path = name.isEmpty() ? QString() : m_folder.filePath(name);
+    if (!path.isEmpty())
+        data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the page: the application hands a drop only to the target of a running drag.
+    static_cast<QObject&>(view).event(&drop);
+    QCOMPARE(view.dropped, taken ? QStringList{path} : QStringList());
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)
