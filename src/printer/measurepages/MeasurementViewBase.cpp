@@ -197,11 +197,36 @@ void MeasurementViewBase::showEvent(QShowEvent* event)
         return;
     m_model->layoutChart();
     onUpdateIlluminationMode(*m_model->chart());
-    m_model->updateView(false);
+    m_model->updateView(placesQAWedge());
     registerDeviceListener();
     if (m_statusWidget)
         ui.measurmentStatusWidget->layout()->addWidget(m_statusWidget);
     applyShowRules();
+}
+
+namespace {
+
+MeasurementViewBase::WedgeTypeSource& wedgeTypeSource()
+{
+    static MeasurementViewBase::WedgeTypeSource source;
+    return source;
+}
+
+} // namespace
+
+void MeasurementViewBase::setQAWedgeTypeSource(WedgeTypeSource source)
+{
+    wedgeTypeSource() = std::move(source);
+}
+
+// In print QA the chart keeps the places its wedge brought; only for the wedge types 13 and 14
+// does the page give the patches their places afresh when it is shown.
+bool MeasurementViewBase::placesQAWedge() const
+{
+    if (!isWorkflow(T::PrinterQA) || !wedgeTypeSource())
+        return false;
+    const int wedge = wedgeTypeSource()();
+    return wedge == 13 || wedge == 14;
 }
 
 // What the page offers depends on the workflow and the edition; this product keeps it simple.

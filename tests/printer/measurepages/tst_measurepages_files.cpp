@@ -82,6 +82,8 @@ private slots:
     void droppedFilesAreAveraged();
     void fileDroppedOnThePage_data();
     void fileDroppedOnThePage();
+    void qaWedgePlacedOnShow_data();
+    void qaWedgePlacedOnShow();
 
 private:
     TemporaryHome m_home;
@@ -400,6 +402,35 @@ void TestMeasurePagesFiles::fileDroppedOnThePage()
     // Straight to the page: the application hands a drop only to the target of a running drag.
     static_cast<QObject&>(view).event(&drop);
     QCOMPARE(view.dropped, taken ? QStringList{path} : QStringList());
+}
+
+void TestMeasurePagesFiles::qaWedgePlacedOnShow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("wedge");
+    QTest::addColumn<bool>("placed");
+    const int qa = int(eWorkflowType::PrinterQA);
+    QTest::newRow("print QA, wedge 13") << qa << 13 << true;
+    QTest::newRow("print QA, wedge 14") << qa << 14 << true;
+    QTest::newRow("print QA, other wedge") << qa << 5 << false;
+    QTest::newRow("print QA, no wedge") << qa << -1 << false;
+    QTest::newRow("profile workflow") << int(eWorkflowType::PrinterProfilePro) << 5 << true;
+}
+
+// Showing the page gives the patches their places, in print QA only for the wedges 13 and 14.
+void TestMeasurePagesFiles::qaWedgePlacedOnShow()
+{
+    QFETCH(int, type);
+    QFETCH(int, wedge);
+    QFETCH(bool, placed);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(1));
+    MeasurementFixtures::fillChart(*m_chart, 6, 3, 2, 10);
+    MeasurementViewBase::setQAWedgeTypeSource([wedge] { return wedge; });
+    m_view->show();
+    MeasurementViewBase::setQAWedgeTypeSource(nullptr);
+    const KcCT::PatchLocation& last = m_chart->currentPatches().last().location();
+    QCOMPARE(last.page(), placed ? 1 : -1);
+    QCOMPARE(last.column(), placed ? 1 : -1);
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)
