@@ -1,5 +1,6 @@
 #include "printer/measurepages/MeasurementViewBase.h"
 
+#include "assets/FileUtilities.h"
 #include "assets/LoadSaveSession.h"
 #include "assets/StringsFactory.h"
 #include "devices/DeviceStatusControlBase.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLayout>
 
 using KcCT::eIlluminationMode;
@@ -52,6 +54,7 @@ MeasurementViewBase::MeasurementViewBase(MeasurementModel* model,
     initMeasurePagesResources();
     ui.setupUi(this);
     setObjectName(QStringLiteral("_measurementViewBase"));
+    setAcceptDrops(true);
     initControls();
     ui._colorChartView->setInteractive(true);
     ui._colorChartView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -194,11 +197,36 @@ void MeasurementViewBase::showEvent(QShowEvent* event)
         return;
     m_model->layoutChart();
     onUpdateIlluminationMode(*m_model->chart());
-    m_model->updateView(false);
+    m_model->updateView(placesQAWedge());
     registerDeviceListener();
     if (m_statusWidget)
         ui.measurmentStatusWidget->layout()->addWidget(m_statusWidget);
     applyShowRules();
+}
+
+namespace {
+
+MeasurementViewBase::WedgeTypeSource& wedgeTypeSource()
+{
+    static MeasurementViewBase::WedgeTypeSource source;
+    return source;
+}
+
+} // namespace
+
+void MeasurementViewBase::setQAWedgeTypeSource(WedgeTypeSource source)
+{
+    wedgeTypeSource() = std::move(source);
+}
+
+// In print QA the chart keeps the places its wedge brought; only for the wedge types 13 and 14
+// does the page give the patches their places afresh when it is shown.
+bool MeasurementViewBase::placesQAWedge() const
+{
+    if (!isWorkflow(T::PrinterQA) || !wedgeTypeSource())
+        return false;
+    const int wedge = wedgeTypeSource()();
+    return wedge == 13 || wedge == 14;
 }
 
 // What the page offers depends on the workflow and the edition; this product keeps it simple.
@@ -290,6 +318,15 @@ void MeasurementViewBase::fitChart()
 void MeasurementViewBase::dragEnterEvent(QDragEnterEvent* event)
 {
     event->acceptProposedAction();
+}
+
+// The page itself takes measurement files only; profiles and other files reach it through the
+// step bar and the asset tree.
+void MeasurementViewBase::dropEvent(QDropEvent* event)
+{
+    const QString path = FileUtilities::instance()->localPathFromDrop(event);
+    if (!path.isEmpty() && path.endsWith(QLatin1String(".mxf")))
+        onMeasurementDropped(path);
 }
 
 QRectF MeasurementViewBase::chartRect() const

@@ -62,6 +62,10 @@ public:
         std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
     static FileChooser setOpenFileChooser(FileChooser chooser);
     static FileChooser setSaveFileChooser(FileChooser chooser);
+    // The control wedge type of the print-QA reference settings (-1 for none); set where the pages
+    // meet the print-QA records, which sit above this page.
+    using WedgeTypeSource = std::function<int()>;
+    static void setQAWedgeTypeSource(WedgeTypeSource source);
 
 signals:
     void sgUpdateDeviceView();
@@ -115,6 +119,7 @@ private slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -141,6 +146,7 @@ protected:
 private:
     void initControls();
     void applyShowRules();
+    bool placesQAWedge() const;
     void applyStraleRules(const QMap<int, QString>& instrumentNames);
     QString instrumentName(const QMap<int, QString>& names) const;
     void updatePageButtons();

@@ -19,6 +19,7 @@
 #include "printer/lighting/page/LightingPageSet.h"
 #include "printer/linearization/LinearizationView.h"
 #include "printer/measurement/MeasurementModel.h"
+#include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/obc/OBCPageSet.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
@@ -29,6 +30,7 @@
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
 #include "printer/proof/ReferixProofModel.h"
 #include "printer/proof/ReferixProofView.h"
+#include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/views/PrinterQAPageSet.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/workflow/DefinePatchChartView.h"
@@ -98,8 +100,12 @@ PageRegistry::Maker printerMeasurementPage(const char* title)
         auto* model = models ? qobject_cast<MeasurementModel*>(models->measurementModel()) : nullptr;
         if (!model)
             return new UnavailablePage(QCoreApplication::translate("MainFrame", title), parent);
-        if (!host)
+        if (!host) {
+            auto* qa = dynamic_cast<PrinterQAInfo*>(models->record(ModelFactory::Record::PrintQA));
+            MeasurementViewBase::setQAWedgeTypeSource(
+                [qa = QPointer<PrinterQAInfo>(qa)] { return qa ? qa->controlWedgeType() : -1; });
             host = new MeasurementWidgetForm(model, parent);
+        }
         return host;
     };
 }

@@ -18,7 +18,9 @@
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +44,15 @@ public:
 
 private:
     bool m_accept;
+};
+
+// The page's own answer to a dropped measurement file, recorded instead of loaded.
+class DropRecordingView : public TavikMeasurementView
+{
+public:
+    using TavikMeasurementView::TavikMeasurementView;
+    void onMeasurementDropped(QString fileName) override { dropped.append(fileName); }
+    QStringList dropped;
 };
 
 } // namespace
@@ -69,6 +80,10 @@ private slots:
     void customDialectAsksItsOptions();
     void droppedFilesAreAveraged_data();
     void droppedFilesAreAveraged();
+    void fileDroppedOnThePage_data();
+    void fileDroppedOnThePage();
+    void qaWedgePlacedOnShow_data();
+    void qaWedgePlacedOnShow();
 
 private:
     TemporaryHome m_home;
@@ -359,6 +374,63 @@ void TestMeasurePagesFiles::droppedFilesAreAveraged()
         QCOMPARE(boxes.requests().first().text, refusal);
         QVERIFY(green.isEmpty());
     }
+}
+
+void TestMeasurePagesFiles::fileDroppedOnThePage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("measurement file") << "run.mxf" << true;
+    QTest::newRow("CxF file") << "run.cxf" << false;
+    QTest::newRow("CGATS file") << "run.txt" << false;
+    QTest::newRow("no file") << "" << false;
+}
+
+// Only a measurement file dropped on the page itself is loaded; the other kinds go through the
+// step bar and the asset tree.
+void TestMeasurePagesFiles::fileDroppedOnThePage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    DropRecordingView view(m_model.get());
+    QVERIFY(view.acceptDrops());
+    QMimeData data;
+    const QString path = name.isEmpty() ? QString() : m_folder.filePath(name);
+    if (!path.isEmpty())
+        data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the page: the application hands a drop only to the target of a running drag.
+    static_cast<QObject&>(view).event(&drop);
+    QCOMPARE(view.dropped, taken ? QStringList{path} : QStringList());
+}
+
+void TestMeasurePagesFiles::qaWedgePlacedOnShow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("wedge");
+    QTest::addColumn<bool>("placed");
+    const int qa = int(eWorkflowType::PrinterQA);
+    QTest::newRow("print QA, wedge 13") << qa << 13 << true;
+    QTest::newRow("print QA, wedge 14") << qa << 14 << true;
+    QTest::newRow("print QA, other wedge") << qa << 5 << false;
+    QTest::newRow("print QA, no wedge") << qa << -1 << false;
+    QTest::newRow("profile workflow") << int(eWorkflowType::PrinterProfilePro) << 5 << true;
+}
+
+// Showing the page gives the patches their places, in print QA only for the wedges 13 and 14.
+void TestMeasurePagesFiles::qaWedgePlacedOnShow()
+{
+    QFETCH(int, type);
+    QFETCH(int, wedge);
+    QFETCH(bool, placed);
+    WorkflowModel::setWorkflowType(eWorkflowType(type), TestChartColorSpace(1));
+    MeasurementFixtures::fillChart(*m_chart, 6, 3, 2, 10);
+    MeasurementViewBase::setQAWedgeTypeSource([wedge] { return wedge; });
+    m_view->show();
+    MeasurementViewBase::setQAWedgeTypeSource(nullptr);
+    const KcCT::PatchLocation& last = m_chart->currentPatches().last().location();
+    QCOMPARE(last.page(), placed ? 1 : -1);
+    QCOMPARE(last.column(), placed ? 1 : -1);
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)
