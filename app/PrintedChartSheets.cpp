@@ -42,6 +42,8 @@ PrintedChartSheets::PrintedChartSheets(MainFrame& mainFrame, PanelActions& actio
     os::PrinterList::addHeldQueue(heldQueue(cmykQueueName(), true));
     os::PrinterList::addHeldQueue(heldQueue(rgbQueueName(), false));
     PrinterListUtil::getInstance()->forget();
+    // The window filled its device selection when it was made, before these queues existed.
+    m_mainFrame.refillPrinters();
     // The sheet is made after the print or save has returned, so that its own work and answer stay
     // as they are.
     os::PrintWatch::setListener([this](const os::PrintWatch::Output& output) {

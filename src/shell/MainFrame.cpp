@@ -445,6 +445,11 @@ void MainFrame::setPrinterLister(PrinterLister lister)
     fillColorSpaceSelector();
 }
 
+void MainFrame::refillPrinters()
+{
+    fillColorSpaceSelector();
+}
+
 // The colour spaces (item data true) and, after a separator, the printers (item data false).
 void MainFrame::fillColorSpaceSelector()
 {

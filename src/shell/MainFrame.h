@@ -82,6 +82,9 @@ public:
     void addSharedModel(const QString& name, QObject* model);
     // Replaces the printers of the colour-space selector and fills it again.
     void setPrinterLister(PrinterLister lister);
+    // Asks the printer lister again and fills the colour-space selector anew: for queues that come
+    // after the window was made (the simulated world's, held by the program itself).
+    void refillPrinters();
     // Follows the pointer from widget to widget: resting half a second on a widget with a What's This
     // text shows its topic.
     void trackPointer(QWidget* widget);

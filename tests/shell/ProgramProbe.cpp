@@ -4,7 +4,10 @@
 // milliseconds and then prints its geometry as "geometry X Y W H"; "--fail" throws the program's exception
 // once the window is shown; "--workflow TYPE" opens that workflow kind on the shown window and "--step STEP"
 // then goes to that step; "--paths" prints where the settings store, the workspace and the logs are, as
-// "settings PATH", "workspace PATH" and "log PATH" (the main log), once the window is shown.
+// "settings PATH", "workspace PATH" and "log PATH" (the main log), once the window is shown;
+// "--simulation" opens the simulated instruments as the program does, and "--devices" then prints each
+// entry of the landing page's device selection as "device TEXT".
+#include "SimulatedInstruments.h"
 #include "assets/FileUtilities.h"
 #include "base/Exception.h"
 #include "logging/Logger.h"
@@ -13,6 +16,7 @@
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -29,6 +33,14 @@ QString argument(int argc, char** argv, const char* name)
     return QString();
 }
 
+void printDevices(const MainFrame& window)
+{
+    const auto* selector = window.findChild<QComboBox*>(QStringLiteral("cbColorSpace"));
+    for (int index = 0; selector && index < selector->count(); ++index)
+        std::printf("device %s\n", qPrintable(selector->itemText(index)));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -42,13 +54,21 @@ int main(int argc, char** argv)
     const int step = argument(argc, argv, "--step").toInt();
     bool fail = false;
     bool paths = false;
+    bool simulation = false;
+    bool devices = false;
     for (int i = 1; i < argc; ++i) {
         fail = fail || qstrcmp(argv[i], "--fail") == 0;
         paths = paths || qstrcmp(argv[i], "--paths") == 0;
+        simulation = simulation || qstrcmp(argv[i], "--simulation") == 0;
+        devices = devices || qstrcmp(argv[i], "--devices") == 0;
     }
     options.onShown = [=](MainFrame& window) {
         if (fail)
             throw Exception(QStringLiteral("The probe failed on purpose."));
+        if (simulation)
+            openSimulatedInstruments(window);
+        if (devices)
+            printDevices(window);
         if (paths) {
             std::printf("settings %s\nworkspace %s\nlog %s\n", qPrintable(os::SettingsStore::filePath()),
                         qPrintable(FileUtilities::instance()->workspaceRootPath()),

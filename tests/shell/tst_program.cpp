@@ -34,6 +34,8 @@ private slots:
     void unknownProductOnTheCommandLineDoesNotStart_data();
     void unknownProductOnTheCommandLineDoesNotStart();
     void bothProductsRunSideBySide();
+    void deviceSelectionOffersSimulatedQueues_data();
+    void deviceSelectionOffersSimulatedQueues();
 
 private:
     void stopProcesses();
@@ -85,6 +87,8 @@ QProcess* TestProgram::start(const QString& program, const QStringList& argument
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("LC_ALL", locale);
     environment.insert("LANG", locale);
+    // No process of these tests reaches a print server: the client is pointed at a closed port.
+    environment.insert("CUPS_SERVER", "127.0.0.1:9");
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
     m_processes.append(process);
@@ -263,6 +267,32 @@ void TestProgram::bothProductsRunSideBySide()
         kEventLimit);
     QVERIFY(base->state() == QProcess::Running);
     QVERIFY(edition->state() == QProcess::Running);
+}
+
+void TestProgram::deviceSelectionOffersSimulatedQueues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("base") << QStringList{"--product", "base"};
+    QTest::newRow("edition") << QStringList{"--product", "tintorra"};
+}
+
+// The simulated world's queues come after the window has filled its device selection; the selection
+// offers them all the same, with no print server to list them.
+void TestProgram::deviceSelectionOffersSimulatedQueues()
+{
+    QFETCH(QStringList, arguments);
+    const QByteArray scenario = qgetenv("CORVANE_SIM_SCENARIO");
+    qunsetenv("CORVANE_SIM_SCENARIO");
+    QProcess* probe =
+        start(TINTORRA_PROGRAM_PROBE, arguments + QStringList{"--simulation", "--devices", "--quit", "300"});
+    if (!scenario.isNull())
+        qputenv("CORVANE_SIM_SCENARIO", scenario);
+    QVERIFY(probe->waitForFinished(kEventLimit));
+    QCOMPARE(probe->exitCode(), 0);
+    const QList<QByteArray> lines = probe->readAllStandardOutput().split('\n');
+    QVERIFY2(lines.contains("device CMYK"), lines.join('\n').constData());
+    QVERIFY2(lines.contains("device Simulated printer (CMYK PostScript)"), lines.join('\n').constData());
+    QVERIFY2(lines.contains("device Simulated printer (RGB)"), lines.join('\n').constData());
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
