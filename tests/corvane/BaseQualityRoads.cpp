@@ -34,33 +34,6 @@ namespace {
 
 constexpr int uniformityCells = 9;
 
-// The list of that name the user sees, where the window holds several.
-QComboBox* shownList(QWidget& root, const char* name)
-{
-    QComboBox* found = nullptr;
-    for (QComboBox* candidate : root.findChildren<QComboBox*>(QLatin1String(name)))
-        if (!found || candidate->isVisible())
-            found = candidate;
-    return found;
-}
-
-// An entry of a list the user opens and picks from.
-bool choose(QComboBox* list, const QString& entry, const QString& what)
-{
-    if (!waitFor([list] { return list && list->isVisible() && list->isEnabled(); }, stepTimeoutMs))
-        return fail(QStringLiteral("no %1 to choose from").arg(what));
-    const int index = list->findText(entry);
-    if (index < 0) {
-        QStringList offered;
-        for (int item = 0; item < list->count(); ++item)
-            offered << list->itemText(item);
-        return fail(QStringLiteral("%1 is not offered as %2 (%3)").arg(entry, what, offered.join(", ")));
-    }
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-    return true;
-}
-
 bool chooseUniformityGrid(MainFrame& window)
 {
     auto* displays = window.currentPage()->findChild<MultipleDisplaySelectorWidget*>();
@@ -321,9 +294,9 @@ bool printAndMeasure(MainFrame& window, const QString& print)
     return true;
 }
 
-// The measurement of the approved print is kept, with the page's Save, as the reference the
-// production prints are verified against.
-bool keepAsReference(MainFrame& window, const QString& reference)
+// The print's measurement saved with the page's Save as the user names it: the approved print's is the
+// reference the production prints are verified against.
+bool saveTheMeasurement(MainFrame& window, const QString& reference)
 {
     FileNameTyper names;
     names.plan(reference);
@@ -432,16 +405,16 @@ bool openPrintQA(MainFrame& window)
 bool measureTwoPrints(MainFrame& window, const QString& approved, const QString& production)
 {
     return openPrintQA(window) && printAndMeasure(window, QStringLiteral("approved")) &&
-           keepAsReference(window, approved) &&
+           saveTheMeasurement(window, approved) &&
            clickNamed(window, "_backButton", QStringLiteral("Previous")) &&
-           printAndMeasure(window, QStringLiteral("production")) && keepAsReference(window, production);
+           printAndMeasure(window, QStringLiteral("production")) && saveTheMeasurement(window, production);
 }
 
 bool walkPrintQARoad(MainFrame& window)
 {
     const QString reference = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("reference.mxf"));
     if (!openPrintQA(window) || !printAndMeasure(window, QStringLiteral("approved")) ||
-        !keepAsReference(window, reference))
+        !saveTheMeasurement(window, reference))
         return false;
     // The production print: back to the layout page, the wedge printed again and read.
     if (!clickNamed(window, "_backButton", QStringLiteral("Previous")) ||

@@ -29,12 +29,6 @@ using namespace road;
 
 namespace {
 
-QString pageName(MainFrame& window)
-{
-    return window.currentPage() ? QLatin1String(window.currentPage()->metaObject()->className())
-                                : QStringLiteral("no page");
-}
-
 // The advanced selector's button of that name, from the landing page.
 bool openAdvanced(MainFrame& window, const char* name, const QString& what)
 {
@@ -88,7 +82,7 @@ bool loadDataSet(MainFrame& window, FileNameTyper& typer, const QString& path, e
         return false;
     if (!waitFor([&window, step] { return stepDone(window, step); }, stepTimeoutMs))
         return fail(QStringLiteral("%1 was not taken as %2 (%3)")
-                        .arg(QFileInfo(path).fileName(), WorkflowModel::stepName(step), pageName(window)));
+                        .arg(QFileInfo(path).fileName(), WorkflowModel::stepName(step), pageSeen(window)));
     std::printf("datacompare road: %s loaded as %s\n", qPrintable(QFileInfo(path).fileName()),
                 qPrintable(WorkflowModel::stepName(step)));
     return true;
@@ -164,7 +158,7 @@ bool walkDataCompareRoad(MainFrame& window)
                 return report && report->isVisible();
             },
             stepTimeoutMs))
-        return fail(QStringLiteral("Next did not lead to the comparison (%1)").arg(pageName(window)));
+        return fail(QStringLiteral("Next did not lead to the comparison (%1)").arg(pageSeen(window)));
     // The page compares a pair it has just accepted at once; Analyze is offered only when it has not.
     if (!report->isAnalysed() &&
         !click(button(report, QStringLiteral("_AnalyzeButton")), QStringLiteral("Analyze")))
@@ -205,29 +199,12 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
             items << profiles->itemText(item);
         return fail(
             QStringLiteral("%1 is not offered in %2 (%3; %4)")
-                .arg(QFileInfo(path).fileName(), QLatin1String(list), items.join(", "), pageName(window)));
+                .arg(QFileInfo(path).fileName(), QLatin1String(list), items.join(", "), pageSeen(window)));
     }
     const int index = profiles->findData(QFileInfo(path).absoluteFilePath());
     profiles->setCurrentIndex(index);
     emit profiles->activated(index);
     std::printf("devicelink road: %s chosen in %s\n", qPrintable(profiles->currentText()), list);
-    return true;
-}
-
-// The printer section's device selection: the kind of printer the link is made for.
-bool chooseDevice(MainFrame& window, const char* device)
-{
-    QComboBox* devices = nullptr;
-    for (QComboBox* candidate : window.findChildren<QComboBox*>(QStringLiteral("cbColorSpace")))
-        if (candidate->isVisible())
-            devices = candidate;
-    const int index = devices ? devices->findText(QLatin1String(device)) : -1;
-    if (index < 0)
-        return fail(
-            QStringLiteral("no %1 to choose in the device selection (%2)")
-                .arg(QLatin1String(device), devices ? devices->currentText() : QStringLiteral("none shown")));
-    devices->setCurrentIndex(index);
-    emit devices->activated(index);
     return true;
 }
 
@@ -241,7 +218,7 @@ bool reachTheLinkPage(MainFrame& window)
             return fail(QStringLiteral("Next did not leave %1").arg(WorkflowModel::stepName(before)));
     }
     if (window.currentPageStep() != eWorkflowStep::DeviceLinkProfile)
-        return fail(QStringLiteral("Next did not lead to the link (%1)").arg(pageName(window)));
+        return fail(QStringLiteral("Next did not lead to the link (%1)").arg(pageSeen(window)));
     return true;
 }
 
@@ -271,7 +248,7 @@ bool buildTheLink(MainFrame& window)
     if (!waitFor([&built, create] { return built() || (create->isVisible() && create->isEnabled()); },
                  measuringTimeoutMs) ||
         !built())
-        return fail(QStringLiteral("the link was not built (%1)").arg(pageName(window)));
+        return fail(QStringLiteral("the link was not built (%1)").arg(pageSeen(window)));
     for (const char* label : {"lblSourceProfile", "lblDestinationProfile", "lblDeviceLinkProfile"})
         if (auto* shown = window.currentPage()->findChild<QLabel*>(QLatin1String(label)))
             std::printf("devicelink road: %s\n", qPrintable(shown->text()));
@@ -289,17 +266,18 @@ bool walkDeviceLinkRoad(MainFrame& window)
     if (source.isEmpty())
         return false;
     window.onHomeButtonClicked();
-    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) || !chooseDevice(window, "CMYK") ||
+    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
+        !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
         !clickNamed(window, "btnLinkProfiling", QStringLiteral("Device Link Profiling")))
         return false;
     if (!chooseProfile(window, "cbSourceProfile", source) ||
         !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectSourceProfile); }, stepTimeoutMs) ||
         !next(window))
-        return fail(QStringLiteral("the source profile was not taken (%1)").arg(pageName(window)));
+        return fail(QStringLiteral("the source profile was not taken (%1)").arg(pageSeen(window)));
     if (!chooseProfile(window, "cbDestinationProfile", destination) ||
         !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectDestinationProfile); },
                  stepTimeoutMs))
-        return fail(QStringLiteral("the destination profile was not taken (%1)").arg(pageName(window)));
+        return fail(QStringLiteral("the destination profile was not taken (%1)").arg(pageSeen(window)));
     return buildTheLink(window);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -251,6 +252,33 @@ inline int outcome(int programCode)
     for (const QString& line : qAsConst(logFaults))
         std::printf("FAIL: the log holds: %s\n", qPrintable(line));
     return programCode != 0 ? programCode : (failures > 0 || !logFaults.isEmpty() ? 1 : 0);
+}
+
+// The list of that name the user sees, where the window holds several.
+inline QComboBox* shownList(QWidget& root, const char* name)
+{
+    QComboBox* found = nullptr;
+    for (QComboBox* candidate : root.findChildren<QComboBox*>(QLatin1String(name)))
+        if (!found || candidate->isVisible())
+            found = candidate;
+    return found;
+}
+
+// An entry of a list the user opens and picks from.
+inline bool choose(QComboBox* list, const QString& entry, const QString& what)
+{
+    if (!waitFor([list] { return list && list->isVisible() && list->isEnabled(); }, stepTimeoutMs))
+        return fail(QStringLiteral("no %1 to choose from").arg(what));
+    const int index = list->findText(entry);
+    if (index < 0) {
+        QStringList offered;
+        for (int item = 0; item < list->count(); ++item)
+            offered << list->itemText(item);
+        return fail(QStringLiteral("%1 is not offered as %2 (%3)").arg(entry, what, offered.join(", ")));
+    }
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return true;
 }
 
 // A button of the window by name, the one a user sees where several carry it (the radio buttons of
