@@ -3,6 +3,7 @@
 // and placed on the screen, for tests that walk a display profile run through its pages.
 #pragma once
 
+#include "colour/ReferenceProfiles.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
@@ -36,12 +37,14 @@ struct DisplayRunSetup
         QCoreApplication::processEvents();
     }
 
-    // Every wait on the world's and the pages' clocks made immediate, the dial the display
-    // instrument, a display profile's Measurement step.
+    // Every wait on the world's and the pages' clocks made immediate, the program's reference
+    // profiles found, the dial the display instrument, a display profile's Measurement step.
     static void prepareProgram()
     {
         CorvaneSim::World::instance().setTimeScale(0);
         DisplayPageClock::setScale(0);
+        // Test programs live beside, not in, the program's folder with its reference profiles.
+        KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
         CorvaneDevice::DeviceCenter::distributedCenter();
         DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Tintorra"));
         WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));

@@ -228,9 +228,10 @@ void TestPreCalRun::checkContrastPage()
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
     QVERIFY(page->indicator()->isDownShown());
     QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
-    const int changedAt = setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
-    QVERIFY(waitForIndicatorAfter(changedAt, indicator));
-    QVERIFY(page->indicator()->isUpShown());
+    // Readings of the clipped monitor never show the up arrow, so the page shows it only once a grey
+    // measured after the change has reached it, however many readings were still underway.
+    setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
+    QTRY_VERIFY_WITH_TIMEOUT(page->indicator()->isUpShown(), kTimeoutMs);
     setControls([](vorqsim::DdcControls& c) { c.contrast = 70; });
     QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
 }
