@@ -325,27 +325,20 @@ bool chooseTheReference(MainFrame& window, const QString& reference)
     return true;
 }
 
-// The verification report as a user reads it: the print's verification, passed, with one row per
-// patch of the wedge.
-bool saveTheReport(DataAnalysisView& report)
+// The print's verification as a user reads it: passed, naming the wedge and the reference it was
+// verified against, with one row per patch of the wedge.
+bool saveTheReport(DataAnalysisView& report, const QString& reference)
 {
-    const QString path = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("verification.html"));
-    FileNameTyper names;
-    names.plan(path);
-    if (!click(button(&report, QStringLiteral("btnSaveReport")), QStringLiteral("Save report...")))
+    QString html;
+    if (!saveReport(report, "printqa", html))
         return false;
-    if (!waitFor([&path] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; }, stepTimeoutMs))
-        return fail(QStringLiteral("no report was written (%1)").arg(names.typed().join(", ")));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the report cannot be read"));
-    const QString html = QString::fromUtf8(file.readAll());
     const int rows = html.count(QStringLiteral("<td class=\"wr\">"));
-    std::printf("printqa road: %s, %d patch rows\n", qPrintable(names.typed().join(QStringLiteral(", "))),
-                rows);
+    std::printf("printqa road: the report lists %d patch rows\n", rows);
     if (!html.contains(QStringLiteral("Verification Print")) || !html.contains(QStringLiteral("Passed.")) ||
         !html.contains(QStringLiteral("</html>")))
         return fail(QStringLiteral("the report is not the passed verification of the print"));
+    if (!html.contains(QFileInfo(reference).fileName()) || html.contains(QStringLiteral("[Unknown]")))
+        return fail(QStringLiteral("the report does not name the wedge and the reference it verified"));
     if (rows != wedgePatches)
         return fail(
             QStringLiteral("the report lists %1 patches of the wedge's %2").arg(rows).arg(wedgePatches));
@@ -354,7 +347,7 @@ bool saveTheReport(DataAnalysisView& report)
 
 // The report page compares the wedge's patches with the reference under the wedge's standard; its
 // result shows, and the verification report is saved as the user names it.
-bool readTheReport(MainFrame& window)
+bool readTheReport(MainFrame& window, const QString& reference)
 {
     if (!next(window))
         return false;
@@ -373,7 +366,7 @@ bool readTheReport(MainFrame& window)
     std::printf("printqa road: the verification shows %s\n", qPrintable(result->text()));
     QTest::qWait(500);
     picture(QStringLiteral("base-print-qa-report.png"), &window);
-    return saveTheReport(*report);
+    return saveTheReport(*report, reference);
 }
 
 // The printer section's Quality with the wedge chosen and laid out for the spectrophotometer, which
@@ -402,6 +395,24 @@ bool openPrintQA(MainFrame& window)
 
 } // namespace
 
+bool saveReport(DataAnalysisView& report, const char* roadName, QString& html)
+{
+    const QString path =
+        QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("%1-report.html").arg(roadName));
+    FileNameTyper names;
+    names.plan(path);
+    if (!click(button(&report, QStringLiteral("btnSaveReport")), QStringLiteral("Save report...")))
+        return false;
+    if (!waitFor([&path] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; }, stepTimeoutMs))
+        return fail(QStringLiteral("no report was written (%1)").arg(names.typed().join(", ")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the report cannot be read"));
+    html = QString::fromUtf8(file.readAll());
+    std::printf("%s road: %s\n", roadName, qPrintable(names.typed().join(QStringLiteral(", "))));
+    return true;
+}
+
 bool measureTwoPrints(MainFrame& window, const QString& approved, const QString& production)
 {
     return openPrintQA(window) && printAndMeasure(window, QStringLiteral("approved")) &&
@@ -420,5 +431,5 @@ bool walkPrintQARoad(MainFrame& window)
     if (!clickNamed(window, "_backButton", QStringLiteral("Previous")) ||
         !printAndMeasure(window, QStringLiteral("production")))
         return false;
-    return chooseTheReference(window, reference) && readTheReport(window);
+    return chooseTheReference(window, reference) && readTheReport(window, reference);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class DataAnalysisView;
 class MainFrame;
 class QString;
 
@@ -10,3 +11,6 @@ bool walkPrintQARoad(MainFrame& window);
 // The print QA's wedge of an approved and of a production print measured, each measurement saved with
 // the page's Save as the user names it.
 bool measureTwoPrints(MainFrame& window, const QString& approved, const QString& production);
+
+// The report page's report saved with its Save report... as the user names it; its HTML read back.
+bool saveReport(DataAnalysisView& report, const char* roadName, QString& html);

@@ -41,6 +41,21 @@ bool profileTheDisplay(MainFrame& window, const char* roadName)
 
 namespace {
 
+// The saved report names the display checked, its profile and the standard and reference it was
+// checked against.
+bool saveTheDisplayReport(DataAnalysisView& report, const QString& standard)
+{
+    QString html;
+    if (!saveReport(report, "displayqa", html))
+        return false;
+    for (const QString& row : {QStringLiteral("Verification Display"), QStringLiteral("Model"),
+                               QStringLiteral("Profile"), QStringLiteral(".icm"), standard.toHtmlEscaped()}) {
+        if (!html.contains(row))
+            return fail(QStringLiteral("the display's report does not hold \"%1\"").arg(row));
+    }
+    return true;
+}
+
 bool walkDisplayQARoad(MainFrame& window)
 {
     if (!profileTheDisplay(window))
@@ -90,7 +105,7 @@ bool walkDisplayQARoad(MainFrame& window)
                 qPrintable(window.currentTitle()));
     QTest::qWait(500);
     picture(QStringLiteral("base-display-qa-report.png"), &window);
-    return true;
+    return saveTheDisplayReport(*report, standard->currentText());
 }
 
 void walk(MainFrame& window, const QString& road)

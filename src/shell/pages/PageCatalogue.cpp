@@ -1,13 +1,16 @@
 #include "shell/pages/PageRegistry.h"
 
 #include "analysis/DataComparePages.h"
+#include "analysis/QAReportSources.h"
 #include "clientprinter/ManageCalibrations.h"
 #include "clientprinter/ManageProfiles.h"
 #include "clientprinter/SpotColorEditorMeasurementView.h"
 #include "clientprinter/SpotColorEditorModel.h"
 #include "cxf/CxfWrapper.h"
 #include "display/optionspages/DisplayOptionPages.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/pages/DisplayQAPages.h"
+#include "display/qa/run/DisplayQAReferenceModel.h"
 #include "display/steps/DisplayPageSet.h"
 #include "display/uniformity/steps/UniformityPages.h"
 #include "display/workflow/DisplayModelFactory.h"
@@ -32,6 +35,7 @@
 #include "printer/proof/ReferixProofView.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/views/PrinterQAPageSet.h"
+#include "printer/qa/views/ReferenceQASettingsView.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "printer/workflow/DefinePatchChartView.h"
 #include "scanner/pages/ScannerPageSet.h"
@@ -40,8 +44,10 @@
 #include "shell/MainFrame.h"
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QPointer>
 
 #include <QtGlobal>
@@ -88,6 +94,55 @@ PageRegistry::Maker displayOptionsPage(QWidget* (*make)(DisplayModelFactory*, QW
     return orUnavailable(title, [make](QWidget* parent, ModelFactory*) -> QWidget* {
         DisplayPageSet* set = DisplayPageSet::instance();
         return set ? make(set->models(), parent) : nullptr;
+    });
+}
+
+// The print QA reference page; a print QA report names the reference file chosen there.
+PageRegistry::Maker printerQAReferencePage()
+{
+    return orUnavailable("Reference", [](QWidget* parent, ModelFactory* models) -> QWidget* {
+        QWidget* page = PrinterQAPageSet::makeReferencePage(parent, models);
+        if (auto* view = qobject_cast<ReferenceQASettingsView*>(page)) {
+            QAReportSources::instance().referenceFileName = [held = QPointer<ReferenceQASettingsView>(view)] {
+                return held ? held->currentFileName() : QString();
+            };
+        }
+        return page;
+    });
+}
+
+// The reference pages of display and projector QA, each its workflow's; a QA report names the display,
+// profile, standard and reference of the current workflow's page.
+QMap<eWorkflowType, QPointer<DisplayQAReferenceModel>>& displayQAReferences()
+{
+    static QMap<eWorkflowType, QPointer<DisplayQAReferenceModel>> references;
+    return references;
+}
+
+bool displayReportFacts(DisplayReportFacts& facts)
+{
+    const DisplayQAReferenceModel* model = displayQAReferences().value(WorkflowModel::workflowType());
+    if (!model)
+        return false;
+    // This product keeps the display's manufacturer and serial number out of its reports.
+    const DisplayQAReferenceInfo& record = model->record();
+    facts.model = record.displayName;
+    facts.profile = record.activeProfilePath;
+    facts.target = model->standardName();
+    facts.reference = record.referenceName;
+    return true;
+}
+
+PageRegistry::Maker displayQAReferencePage(eWorkflowType workflow, const char* title)
+{
+    return orUnavailable(title, [workflow](QWidget* parent, ModelFactory*) -> QWidget* {
+        DisplayPageSet* set = DisplayPageSet::instance();
+        QWidget* page = set ? DisplayQAPages::makeReferencePage(set->models(), parent) : nullptr;
+        if (auto* model = page ? page->findChild<DisplayQAReferenceModel*>() : nullptr) {
+            displayQAReferences().insert(workflow, model);
+            QAReportSources::instance().displayReference = &displayReportFacts;
+        }
+        return page;
     });
 }
 
@@ -317,7 +372,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
          {},
          printerMeasurementPage("Measurement")},
         {S::PrinterQAReference, QT_TRANSLATE_NOOP("MainFrame", "Reference"), true, loadOnly,
-         orUnavailable("Reference", PrinterQAPageSet::makeReferencePage)},
+         printerQAReferencePage()},
         {S::Linearization, QT_TRANSLATE_NOOP("MainFrame", "Linearization"), true, none, linearizationPage()},
         {S::OBC, QT_TRANSLATE_NOOP("MainFrame", "OBC"), false, {}, obcPage()},
         {S::LightingParameters, QT_TRANSLATE_NOOP("MainFrame", "Lighting"), false, {}, lightingPage()},
@@ -365,7 +420,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::IccProjectorProfile, QT_TRANSLATE_NOOP("MainFrame", "ICC Profile"), true, none,
          displayPage(&DisplayPageSet::makeProfilePage, "ICC Profile")},
         {S::DisplayQAReference, QT_TRANSLATE_NOOP("MainFrame", "Display QA Reference"), true, all,
-         displayOptionsPage(&DisplayQAPages::makeReferencePage, "Display QA Reference")},
+         displayQAReferencePage(eWorkflowType::DisplayQA, "Display QA Reference")},
         {S::DisplayQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Display QA Measurement"), true, none,
          displayOptionsPage(&DisplayQAPages::makeMeasurementPage, "Display QA Measurement")},
         {S::Trending, QT_TRANSLATE_NOOP("MainFrame", "Display QA Trending"), true, none,
@@ -378,7 +433,7 @@ QList<PageRegistry::Entry> PageRegistry::catalogue()
         {S::DisplayUniformityResults, QT_TRANSLATE_NOOP("MainFrame", "Display Uniformity Results"), true,
          none, displayOptionsPage(&UniformityPages::makeResultsPage, "Display Uniformity Results")},
         {S::ProjectorQAReference, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Reference"), true, all,
-         displayOptionsPage(&DisplayQAPages::makeReferencePage, "Projector QA Reference")},
+         displayQAReferencePage(eWorkflowType::ProjectorQA, "Projector QA Reference")},
         {S::ProjectorQAMeasurement, QT_TRANSLATE_NOOP("MainFrame", "Projector QA Measurement"), true, none,
          displayOptionsPage(&DisplayQAPages::makeMeasurementPage, "Projector QA Measurement")},
         {S::DataSetA, QT_TRANSLATE_NOOP("MainFrame", "Measurement Data Analysis"), true, loadAndLabel,

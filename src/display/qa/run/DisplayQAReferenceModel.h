@@ -34,6 +34,8 @@ public:
     void setPatchSetType(int type) { m_patchSetType = type; }
     int patchSetType() const { return m_patchSetType; }
     void setStandardName(const QString& name) { m_standardName = name; }
+    QString standardName() const { return m_standardName; }
+    const DisplayQAReferenceInfo& record() const { return *m_record; }
     void setSettingsName(const QString& name);
 
 signals:
