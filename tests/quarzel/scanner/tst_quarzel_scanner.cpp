@@ -220,8 +220,10 @@ void TestQuarzelScanner::noisyScannerIsFitInTheDarksToo()
     std::vector<double> sorted = errors;
     std::sort(sorted.begin(), sorted.end());
     const double p95 = sorted[std::size_t(0.95 * double(sorted.size() - 1))];
-    QVERIFY2(mean < 0.5, qPrintable(QString::number(mean)));
-    QVERIFY2(p95 < 1.4, qPrintable(QString::number(p95)));
+    // A matrix/shaper profiler's figures on the same data: mean 0.49, p95 0.89, worst 1.98.
+    QVERIFY2(mean < 0.45, qPrintable(QString::number(mean)));
+    QVERIFY2(p95 < 0.85, qPrintable(QString::number(p95)));
+    QVERIFY2(sorted.back() < 1.9, qPrintable(QString::number(sorted.back())));
     // Dark saturated blues were answered far too dark and too red.
     double darkBlues = 0.0;
     int count = 0;

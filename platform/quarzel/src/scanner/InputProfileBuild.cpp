@@ -8,6 +8,7 @@
 #include "icc/ProfileFile.h"
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
+#include "maths/LinearSystem.h"
 
 #include <QFileInfo>
 
@@ -31,7 +32,14 @@ constexpr int kResidualPasses = 5;
 // weight that pulls the correction to zero far from any patch.
 constexpr double kKernelWidth = 0.09;
 constexpr double kKernelFloor = 0.05;
+// Patches this far from a node move it by less than a millionth of their
+// error (against the floor's weight), so the node skips them.
+constexpr double kNegligibleWeight = 1e-6;
 constexpr double kOverexposedPercent = 2.0;
+// The channel mixing and the matrix are refined together on the patches'
+// L*a*b* errors; the fit stops once a step gains less than this share.
+constexpr int kRefineIterations = 40;
+constexpr double kRefineGain = 1e-6;
 
 double relativeY(const Vec3& lab)
 {
@@ -97,9 +105,32 @@ double lookup(const std::vector<float>& table, double x)
     return table[std::size_t(i)] * (1.0 - t) + table[std::size_t(i + 1)] * t;
 }
 
+// The channel value (0 to 1) a monotone table gives the value y for.
+double inverseLookup(const std::vector<float>& table, double y)
+{
+    const auto above = std::lower_bound(table.begin(), table.end(), float(y));
+    if (above == table.begin())
+        return 0.0;
+    if (above == table.end())
+        return 1.0;
+    const std::size_t i = std::size_t(above - table.begin());
+    const double low = table[i - 1];
+    const double high = table[i];
+    const double t = high > low ? (y - low) / (high - low) : 0.0;
+    return (double(i - 1) + std::clamp(t, 0.0, 1.0)) / (kShaperEntries - 1);
+}
+
+constexpr Mat3 kIdentity{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
+
+// A scanner's channels leak into each other before its tone curves (its
+// filters overlap) and after them (its electronics): the matrix after the
+// curves takes the first leak, and a mixing of the readings whose rows sum to
+// one undoes the second, so greys stay grey and the grey ramp's curves still
+// hold. A smooth table then takes what is left.
 struct Model
 {
     std::array<std::vector<float>, 3> shapers;
+    Mat3 mixing = kIdentity;
     Mat3 matrix{};
     std::vector<Vec3> residual = std::vector<Vec3>(std::size_t(kGrid * kGrid * kGrid), Vec3{0, 0, 0});
 
@@ -109,6 +140,14 @@ struct Model
                 lookup(shapers[2], rgb[2] / 255.0)};
     }
     Vec3 matrixLab(const Vec3& s) const { return maths::xyzToLab(matrix * s, maths::kIccD50White); }
+    // The readings (0 to 255) whose tone-curve values are s.
+    Vec3 reading(const Vec3& s) const
+    {
+        return {255.0 * inverseLookup(shapers[0], s[0]), 255.0 * inverseLookup(shapers[1], s[1]),
+                255.0 * inverseLookup(shapers[2], s[2])};
+    }
+    // The L*a*b* of the readings without the table's correction.
+    Vec3 baseLab(const Vec3& rgb) const { return matrixLab(shaped(mixing * rgb)); }
     Vec3& node(int r, int g, int b) { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
     const Vec3& node(int r, int g, int b) const { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
 
@@ -137,12 +176,6 @@ struct Model
         }
         return sum;
     }
-    Vec3 lab(const Vec3& s) const
-    {
-        const Vec3 m = matrixLab(s);
-        const Vec3 r = correction(s);
-        return {m[0] + r[0], m[1] + r[1], m[2] + r[2]};
-    }
 };
 
 Mat3 fitMatrix(const std::vector<Vec3>& shaped, const std::vector<ScanPair>& pairs)
@@ -166,11 +199,131 @@ Mat3 fitMatrix(const std::vector<Vec3>& shaped, const std::vector<ScanPair>& pai
     return matrix;
 }
 
+// The mixing's six free values (its off-diagonal ones) and the matrix's nine,
+// as one parameter vector.
+constexpr int kRefined = 15;
+using Parameters = std::array<double, kRefined>;
+
+Parameters parametersOf(const Model& model)
+{
+    Parameters x{};
+    int i = 0;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (r != c)
+                x[std::size_t(i++)] = model.mixing[std::size_t(r)][std::size_t(c)];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            x[std::size_t(i++)] = model.matrix[std::size_t(r)][std::size_t(c)];
+    return x;
+}
+
+void setParameters(Model& model, const Parameters& x)
+{
+    int i = 0;
+    for (std::size_t r = 0; r < 3; ++r) {
+        double offDiagonal = 0.0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (r != c) {
+                model.mixing[r][c] = x[std::size_t(i++)];
+                offDiagonal += model.mixing[r][c];
+            }
+        }
+        model.mixing[r][r] = 1.0 - offDiagonal;
+    }
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c)
+            model.matrix[r][c] = x[std::size_t(i++)];
+}
+
+double squaredError(const Model& model, const std::vector<ScanPair>& pairs, std::vector<double>* residuals)
+{
+    double sum = 0.0;
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        const Vec3 lab = model.baseLab(pairs[p].rgb);
+        for (std::size_t c = 0; c < 3; ++c) {
+            const double d = lab[c] - pairs[p].lab[c];
+            sum += d * d;
+            if (residuals)
+                (*residuals)[3 * p + c] = d;
+        }
+    }
+    return sum;
+}
+
+// Levenberg-Marquardt on the mixing and the matrix together, from the matrix
+// fitted in XYZ, on the patches' L*a*b* differences; it keeps a step only when
+// the error falls, so the refined model never fits worse than the plain one.
+void refineMixingAndMatrix(Model& model, const std::vector<ScanPair>& pairs)
+{
+    const std::size_t m = 3 * pairs.size();
+    std::vector<double> residuals(m);
+    std::vector<double> moved(m);
+    std::vector<std::array<double, kRefined>> jacobian(m);
+    double error = squaredError(model, pairs, &residuals);
+    double damping = 1e-3;
+    for (int iteration = 0; iteration < kRefineIterations; ++iteration) {
+        const Parameters x = parametersOf(model);
+        for (int j = 0; j < kRefined; ++j) {
+            Parameters step = x;
+            const double h = 1e-6 * std::max(1.0, std::fabs(x[std::size_t(j)]));
+            step[std::size_t(j)] += h;
+            Model probe = model;
+            setParameters(probe, step);
+            squaredError(probe, pairs, &moved);
+            for (std::size_t i = 0; i < m; ++i)
+                jacobian[i][std::size_t(j)] = (moved[i] - residuals[i]) / h;
+        }
+        std::array<std::array<double, kRefined + 1>, kRefined> normal{};
+        for (std::size_t i = 0; i < m; ++i) {
+            for (int a = 0; a < kRefined; ++a) {
+                for (int b = 0; b < kRefined; ++b)
+                    normal[std::size_t(a)][std::size_t(b)] +=
+                        jacobian[i][std::size_t(a)] * jacobian[i][std::size_t(b)];
+                normal[std::size_t(a)][kRefined] -= jacobian[i][std::size_t(a)] * residuals[i];
+            }
+        }
+        bool improved = false;
+        while (!improved && damping < 1e6) {
+            auto system = normal;
+            for (int a = 0; a < kRefined; ++a)
+                system[std::size_t(a)][std::size_t(a)] *= 1.0 + damping;
+            if (!maths::solveLinear<kRefined>(system)) {
+                damping *= 10.0;
+                continue;
+            }
+            Parameters next = x;
+            for (int a = 0; a < kRefined; ++a)
+                next[std::size_t(a)] += system[std::size_t(a)][kRefined];
+            Model trial = model;
+            setParameters(trial, next);
+            const double trialError = squaredError(trial, pairs, &moved);
+            if (trialError < error) {
+                const double gain = (error - trialError) / error;
+                model = std::move(trial);
+                residuals.swap(moved);
+                error = trialError;
+                damping = std::max(1e-7, damping * 0.3);
+                improved = true;
+                if (gain < kRefineGain)
+                    return;
+            } else {
+                damping *= 10.0;
+            }
+        }
+        if (!improved)
+            return;
+    }
+}
+
 // Spreads what the model still misses at the patches onto the table nodes with
 // a separable Gaussian kernel, a few times over, so the table converges on the
 // patches while staying smooth between them.
 void fitResidual(Model& model, const std::vector<Vec3>& shaped, const std::vector<ScanPair>& pairs)
 {
+    std::vector<Vec3> base(pairs.size());
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+        base[p] = model.baseLab(pairs[p].rgb);
     const std::size_t n = pairs.size();
     std::vector<double> kernel(3 * std::size_t(kGrid) * n);
     auto k = [&](int axis, int node, std::size_t p) -> double& {
@@ -186,21 +339,31 @@ void fitResidual(Model& model, const std::vector<Vec3>& shaped, const std::vecto
     }
     std::vector<Vec3> missing(n);
     std::vector<double> wrg(n);
+    std::vector<std::size_t> near;
+    near.reserve(n);
     for (int pass = 0; pass < kResidualPasses; ++pass) {
         for (std::size_t p = 0; p < n; ++p) {
-            const Vec3 lab = model.lab(shaped[p]);
+            const Vec3 correction = model.correction(shaped[p]);
             for (int c = 0; c < 3; ++c)
-                missing[p][std::size_t(c)] = pairs[p].lab[std::size_t(c)] - lab[std::size_t(c)];
+                missing[p][std::size_t(c)] =
+                    pairs[p].lab[std::size_t(c)] - base[p][std::size_t(c)] - correction[std::size_t(c)];
         }
         for (int r = 0; r < kGrid; ++r) {
             for (int g = 0; g < kGrid; ++g) {
-                for (std::size_t p = 0; p < n; ++p)
-                    wrg[p] = k(0, r, p) * k(1, g, p);
+                near.clear();
+                for (std::size_t p = 0; p < n; ++p) {
+                    const double w = k(0, r, p) * k(1, g, p);
+                    if (w > kNegligibleWeight) {
+                        near.push_back(p);
+                        wrg[near.size() - 1] = w;
+                    }
+                }
                 for (int b = 0; b < kGrid; ++b) {
                     Vec3 sum{0, 0, 0};
                     double weights = kKernelFloor;
-                    for (std::size_t p = 0; p < n; ++p) {
-                        const double w = wrg[p] * k(2, b, p);
+                    for (std::size_t i = 0; i < near.size(); ++i) {
+                        const std::size_t p = near[i];
+                        const double w = wrg[i] * k(2, b, p);
                         weights += w;
                         for (int c = 0; c < 3; ++c)
                             sum[std::size_t(c)] += w * missing[p][std::size_t(c)];
@@ -288,7 +451,7 @@ Vec3 nodeLab(const Model& model, int r, int g, int b)
 {
     const Vec3 s{fromTableAxis(r / double(kGrid - 1)), fromTableAxis(g / double(kGrid - 1)),
                  fromTableAxis(b / double(kGrid - 1))};
-    const Vec3 m = model.matrixLab(s);
+    const Vec3 m = model.baseLab(model.reading(s));
     const Vec3& residual = model.node(r, g, b);
     return {m[0] + residual[0], m[1] + residual[1], m[2] + residual[2]};
 }
@@ -422,6 +585,7 @@ int buildInputProfile(const std::vector<ScanPair>& pairs, const std::vector<int>
         shaped.push_back(model.shaped(pair.rgb));
     model.matrix = fitMatrix(shaped, pairs);
     diagnose(model, shaped, pairs, grey, params.diagnostics);
+    refineMixingAndMatrix(model, pairs);
     fitResidual(model, shaped, pairs);
     writeProfile(model, params.version, path);
     return params.diagnostics.highlightClipPercent > kOverexposedPercent ? int(PR_TARGET_INVALID_DATA)
