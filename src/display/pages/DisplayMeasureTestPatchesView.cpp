@@ -7,6 +7,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "devices/DeviceController.h"
+#include "devices/LumettoDeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
@@ -326,6 +327,10 @@ void DisplayMeasureTestPatchesView::onShowDummyPatches()
         return;
     }
     hideCursor();
+    // One flash of the colorimeter's light tells the user the last patch is read.
+    if (auto* lumetto = dynamic_cast<CorvaneDevice::LumettoDeviceController*>(m_currentController)) {
+        lumetto->ledSingleFlash();
+    }
     m_cancelButton->hide();
     m_statusLabel->setText(tr("Verifying..."));
     m_statusLabel->show();
@@ -413,6 +418,10 @@ void DisplayMeasureTestPatchesView::onLuminanceComplete(int)
 
 void DisplayMeasureTestPatchesView::resultsDone()
 {
+    Customization* customization = Customization::instance();
+    if (DisplayControllerProvider* provider = customization->displayControllerProvider()) {
+        provider->finishCalibration(customization->currentDisplayController());
+    }
     hidePage();
     endRun(true);
 }
