@@ -123,13 +123,14 @@ bool DisplayMeasureTestPatchesModel::prepareNextTargets()
     m_currentPatches.clear();
     QString error;
     m_target->setProfileObject(m_options->displayProfileObject(workflowType()));
-    if (!m_target->nextTargets(m_currentPatches)) {
-        error = QStringLiteral("nextList() failed.");
-    } else if (m_uniformityPhase == 1) {
-        m_currentPatches.clear();
+    if (m_uniformityPhase == 1) {
+        // The uniformity greys are the engine's own; they do not wait for a further profiling batch,
+        // which the engine no longer has once both passes are measured.
         if (!m_target->uniformityTargets(m_currentPatches)) {
             error = QStringLiteral("getUniformityPatches() failed.");
         }
+    } else if (!m_target->nextTargets(m_currentPatches)) {
+        error = QStringLiteral("nextList() failed.");
     } else if (m_currentPatches.isEmpty()) {
         error = QStringLiteral("KcDisplayProfileObjectGetNextTarget() returned 0 patches.");
     } else if (m_firstPass) {
@@ -291,6 +292,11 @@ bool DisplayMeasureTestPatchesModel::storeXYZ(const KcCT::MeasuredColorValue& va
 
 int DisplayMeasureTestPatchesModel::processTargetMeasurement(KcCT::MeasuredColorValue& value)
 {
+    if (m_patchIndex >= m_currentPatches.size()) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Not enough patches in the list or the index is wrong."));
+        return PreCalStatus_SetTargetError;
+    }
     KcCT::Patch& patch = m_currentPatches[m_patchIndex];
     auto* copy = new KcCT::MeasuredColorValue(value);
     copy->setMeasurementCondition(kEmissive);

@@ -249,6 +249,8 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
         displayLog()->info(
             QStringLiteral("Uniformity Measurements complete. Next step is to display the uniformity grid."));
         m_model->setUniformityPhase(2);
+        // The rest of the run is shown through the video signal again.
+        m_colorSource.setUniformityEnabled(false);
         finishMeasuring(true, QString());
         emit sgGetUniformityMeasurements();
         break;
@@ -281,8 +283,12 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
     case 4:
         if (m_model->measureUniformity()) {
             m_model->setUniformityPhase(1);
-            m_model->prepareNextTargets();
-            showAndMeasure(m_model->currentTargetColor());
+            // Without uniformity patches there is nothing to show: the run ends here.
+            if (m_model->prepareNextTargets()) {
+                showAndMeasure(m_model->currentTargetColor());
+            } else {
+                finishMeasuring(false, QString());
+            }
         } else {
             finishMeasuring(true, QString());
         }

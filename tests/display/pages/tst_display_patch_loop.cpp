@@ -17,6 +17,7 @@
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceCenter.h"
 #include "devices/LumettoDeviceController.h"
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/DisplayControllerProvider.h"
 #include "services/TintorraCustomization.h"
@@ -96,6 +97,13 @@ int count(const QStringList& commands, const QString& name)
     return int(commands.count(name));
 }
 
+int displayLogCount(const QByteArray& line)
+{
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    file.open(QIODevice::ReadOnly);
+    return int(file.readAll().count(line));
+}
+
 } // namespace
 
 class TestDisplayPatchLoop : public QObject
@@ -110,6 +118,8 @@ private slots:
     void luminanceReadingGoesToTheController();
     void finishedRunLetsTheControllerFinish();
     void verifyingFlashesTheColorimeterOnce();
+    void uniformityPassEndsWithTheMonitorScalingOff();
+    void readingWithoutATargetIsRefused();
 
 private:
     LumettoUnit* plug();
@@ -245,6 +255,50 @@ void TestDisplayPatchLoop::verifyingFlashesTheColorimeterOnce()
              qPrintable(after.join(QLatin1Char(' '))));
     QTRY_VERIFY_WITH_TIMEOUT(model.profilingFinished(), 120000);
     settleWorld();
+}
+
+// The uniformity colours are shown through the monitor's own scaling; when the last one is read the
+// monitor is asked to switch that scaling off again (without a monitor behind the calibration library
+// the request fails and says so in the log).
+void TestDisplayPatchLoop::uniformityPassEndsWithTheMonitorScalingOff()
+{
+    plug();
+    CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
+    QVERIFY(lumetto);
+    DisplayMeasurementInfo measurements;
+    DisplayProfileOptionsInfo options;
+    options.setProfileType(1);
+    options.setPatchSetSize(0);
+    DisplayMeasureTestPatchesModel model(&options, &measurements);
+    model.setMeasureUniformity(true);
+    DisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
+    QSignalSpy uniformityDone(&page, &DisplayMeasureTestPatchesView::sgGetUniformityMeasurements);
+    const QByteArray switchedOff("setUniformity(0) failed.");
+    const int before = displayLogCount(switchedOff);
+    page.startPage();
+    for (int guard = 0; guard < 4000 && uniformityDone.isEmpty(); ++guard) {
+        settleWorld();
+        deliver(page, lumetto, displayXyz(model.currentTargetColor()));
+    }
+    QCOMPARE(uniformityDone.size(), 1);
+    QCOMPARE(model.uniformityPhase(), 2);
+    QCOMPARE(displayLogCount(switchedOff), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(model.profilingFinished(), 120000);
+    settleWorld();
+}
+
+// A reading that arrives while the loop has no patch to give it to is refused, not stored.
+void TestDisplayPatchLoop::readingWithoutATargetIsRefused()
+{
+    DisplayMeasurementInfo measurements;
+    DisplayProfileOptionsInfo options;
+    DisplayMeasureTestPatchesModel model(&options, &measurements);
+    model.setState(DisplayMeasureTestPatchesModel::PreCalStatus_MeasurePatch);
+    KcCT::MeasuredColorValue value(KcCT::kIlluminationEmissive, nullptr);
+    value.addColorValue(new KcCT::XYZColorValue(30.0, 40.0, 50.0));
+    QCOMPARE(model.processMeasurement(value),
+             int(DisplayMeasureTestPatchesModel::PreCalStatus_SetTargetError));
+    QVERIFY(model.currentPatches().isEmpty());
 }
 
 QTEST_MAIN(TestDisplayPatchLoop)
