@@ -6,6 +6,9 @@
 
 class BaseDisplayController;
 class LuminanceCalibrationListener;
+namespace KcCT {
+class YxyColorValue;
+}
 
 // One connected display as the display selector lists it.
 struct DisplayEntry
@@ -54,4 +57,8 @@ public:
         return false;
     }
     virtual void endLuminanceAdjustment(BaseDisplayController*) {}
+    // A reading the controller asked for while it brings its display to a luminance.
+    virtual void deliverLuminanceReading(BaseDisplayController*, KcCT::YxyColorValue*) {}
+    // The measuring run is over: the controller completes its calibration and lets go of the display.
+    virtual void finishCalibration(BaseDisplayController*) {}
 };

@@ -26,6 +26,7 @@ private slots:
     void colourValueEdges();
     void loggerFormats();
     void statusNames();
+    void observerThreadLinesArriveOnce();
     void fileObserverWritesPerTopic();
     void colourSpaces();
     void stateGuards();
@@ -164,6 +165,37 @@ void TestCalibraneLibrary::statusNames()
     QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(QString::fromUtf8(log.readAll()),
              QString("Status code IMessageObserver::CAL_SET_PRESET.\nStatus code 42 UNKNOWN.\n"));
+}
+
+// A line logged on the calibration thread travels to the logger's thread and is delivered there,
+// once: the plain observers and the default file each hear it a single time, and so does a status.
+void TestCalibraneLibrary::observerThreadLinesArriveOnce()
+{
+    class LoggingThread : public ObserverThread
+    {
+    protected:
+        void run() override
+        {
+            Logger::instance()->message("from the thread");
+            Logger::instance()->statusMessage(11);
+        }
+    };
+    LoggingThread thread;
+    FileObserver files;
+    files.setLogDirectory(m_dir.filePath("thread"));
+    Logger* logger = Logger::instance();
+    logger->attach(&files);
+    QVERIFY(logger->attachObserverThread(&thread));
+    thread.start();
+    QVERIFY(thread.wait(10000));
+    QTRY_COMPARE(m_log.statuses, QVector<int>{11});
+    QVERIFY(logger->detachObserverThread(&thread));
+    logger->detach(&files);
+    QCOMPARE(m_log.count("from the thread"), 1);
+    QFile log(files.logDirectory() + "Default.log");
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+             QString("from the thread\nStatus code IMessageObserver::CAL_SET_PRESET.\n"));
 }
 
 void TestCalibraneLibrary::fileObserverWritesPerTopic()

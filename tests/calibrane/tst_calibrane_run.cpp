@@ -290,6 +290,7 @@ void TestCalibraneRun::sendCalibrationRestoresTheStoredState()
 
 void TestCalibraneRun::verifiedSendsCompareTheSentValue()
 {
+    // A fractional level goes to the monitor whole; its answer is checked against what was sent.
     QVERIFY(m_controller->setBacklight(62.7));
     QCOMPARE(vorqsim::ddcMonitor().controls().brightness, 62);
     double read = 0;

@@ -88,3 +88,19 @@ void DisplayControllerFactory::endLuminanceAdjustment(BaseDisplayController* con
         controller->setLuminanceCalibrationListener(nullptr);
     }
 }
+
+void DisplayControllerFactory::deliverLuminanceReading(BaseDisplayController* controller,
+                                                       KcCT::YxyColorValue* reading)
+{
+    if (controller) {
+        controller->observerDone(reading);
+    }
+}
+
+void DisplayControllerFactory::finishCalibration(BaseDisplayController* controller)
+{
+    if (controller) {
+        controller->finalizeCalibration();
+        controller->closeDisplay();
+    }
+}

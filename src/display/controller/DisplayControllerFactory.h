@@ -26,6 +26,8 @@ public:
     bool startLuminanceAdjustment(BaseDisplayController* controller, double luminance,
                                   LuminanceCalibrationListener* listener) override;
     void endLuminanceAdjustment(BaseDisplayController* controller) override;
+    void deliverLuminanceReading(BaseDisplayController* controller, KcCT::YxyColorValue* reading) override;
+    void finishCalibration(BaseDisplayController* controller) override;
 
 private:
     DisplayProfileOptionsInfo* m_options;

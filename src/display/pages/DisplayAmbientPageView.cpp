@@ -111,7 +111,7 @@ void DisplayAmbientPageView::onPreviousPageClicked()
 }
 
 // A "LUX" representation is the instrument's own figure; otherwise the spectrum tells it.
-bool DisplayAmbientPageView::takeIlluminance(const CorvaneDevice::Measurement& measurement,
+void DisplayAmbientPageView::takeIlluminance(const CorvaneDevice::Measurement& measurement,
                                              KcCT::MeasuredColorValue& value)
 {
     const std::vector<std::string> names = measurement.availableColorspaceRepresentations();
@@ -119,17 +119,15 @@ bool DisplayAmbientPageView::takeIlluminance(const CorvaneDevice::Measurement& m
         const std::vector<double> lux = measurement.representationForColorspace("LUX").values();
         if (!lux.empty()) {
             value.setLux(lux.front());
-            return true;
+            return;
         }
     }
     KcCT::ColorValue* found = nullptr;
     if (value.getColorValue(kSpectral, found)) {
         if (auto* spectrum = dynamic_cast<KcCT::SpectralColorValue*>(found)) {
             value.setLux(spectrum->lux());
-            return true;
         }
     }
-    return false;
 }
 
 void DisplayAmbientPageView::deviceControllerDidReceiveMeasurement(
@@ -140,11 +138,14 @@ void DisplayAmbientPageView::deviceControllerDidReceiveMeasurement(
         return;
     }
     KcCT::MeasuredColorValue value(kEmissive, nullptr);
-    if (processMeasurements(list.front(), value) && takeIlluminance(list.front(), value) &&
-        m_model->processMeasurement(&value)) {
-        emit sgChangePage(NextPage);
-        hidePage();
-        return;
+    if (processMeasurements(list.front(), value)) {
+        takeIlluminance(list.front(), value);
+        // The model keeps the illuminance, or logs that the reading had none.
+        if (m_model->processMeasurement(&value)) {
+            emit sgChangePage(NextPage);
+            hidePage();
+            return;
+        }
     }
     // The options keep their earlier illuminance; the user measures again or goes back.
     m_measuring = false;

@@ -46,7 +46,7 @@ protected:
     void queryDeviceMode();
 
 private:
-    static bool takeIlluminance(const CorvaneDevice::Measurement& measurement,
+    static void takeIlluminance(const CorvaneDevice::Measurement& measurement,
                                 KcCT::MeasuredColorValue& value);
 
     DisplayAmbientPageModel* m_model;

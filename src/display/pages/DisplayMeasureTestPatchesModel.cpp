@@ -10,6 +10,7 @@
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
+#include "colour/SpectralColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "display/pages/DisplayPageClock.h"
@@ -18,6 +19,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/DisplayControllerProvider.h"
 #include "services/Utilities.h"
 #include "workflow/WorkflowModel.h"
 
@@ -29,6 +31,8 @@ namespace {
 constexpr int kEmissive = 5;
 constexpr int kRgb = 5;
 constexpr int kXyz = 0;
+constexpr int kSpectral = 12;
+constexpr int kEmittedLight = 0;
 constexpr int kSerialiseFailed = 12;
 constexpr int kLutsFailed = 82;
 constexpr int kMonitorLutsFailed = 125;
@@ -53,6 +57,20 @@ bool measuredXyz(const KcCT::Patch& patch, KcCT::XYZColorValue*& out)
     }
     out = dynamic_cast<KcCT::XYZColorValue*>(xyz);
     return out != nullptr;
+}
+
+// The reading as Yxy: an XYZ directly, a spectrum through XYZ as emitted light.
+bool toYxy(const KcCT::MeasuredColorValue& value, KcCT::YxyColorValue& out)
+{
+    KcCT::ColorValue* found = nullptr;
+    if (value.getColorValue(kXyz, found)) {
+        auto* xyz = dynamic_cast<KcCT::XYZColorValue*>(found);
+        return xyz && xyz->convertTo(out);
+    }
+    auto* spectrum =
+        value.getColorValue(kSpectral, found) ? dynamic_cast<KcCT::SpectralColorValue*>(found) : nullptr;
+    KcCT::XYZColorValue xyz;
+    return spectrum && spectrum->convertTo(xyz, kEmittedLight) && xyz.convertTo(out);
 }
 
 } // namespace
@@ -105,13 +123,14 @@ bool DisplayMeasureTestPatchesModel::prepareNextTargets()
     m_currentPatches.clear();
     QString error;
     m_target->setProfileObject(m_options->displayProfileObject(workflowType()));
-    if (!m_target->nextTargets(m_currentPatches)) {
-        error = QStringLiteral("nextList() failed.");
-    } else if (m_uniformityPhase == 1) {
-        m_currentPatches.clear();
+    if (m_uniformityPhase == 1) {
+        // The uniformity greys are the engine's own; they do not wait for a further profiling batch,
+        // which the engine no longer has once both passes are measured.
         if (!m_target->uniformityTargets(m_currentPatches)) {
             error = QStringLiteral("getUniformityPatches() failed.");
         }
+    } else if (!m_target->nextTargets(m_currentPatches)) {
+        error = QStringLiteral("nextList() failed.");
     } else if (m_currentPatches.isEmpty()) {
         error = QStringLiteral("KcDisplayProfileObjectGetNextTarget() returned 0 patches.");
     } else if (m_firstPass) {
@@ -219,9 +238,27 @@ int DisplayMeasureTestPatchesModel::processAfterProfiling(KcCT::MeasuredColorVal
         return storeXYZ(value, false) ? PreCalStatus_ResultsDone : PreCalStatus_SetMeasureError;
     case 4:
         return PreCalStatus_ResultsDone;
+    case PreCalStatus_UniformitySetLuminance:
+        return handLuminanceReading(value);
     default:
         return m_state;
     }
+}
+
+// The display controller that is bringing the display to its target luminance asked for this reading.
+int DisplayMeasureTestPatchesModel::handLuminanceReading(const KcCT::MeasuredColorValue& value)
+{
+    KcCT::YxyColorValue yxy;
+    if (!toYxy(value, yxy)) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Error occurred in PreCalStatus_UniformitySetLuminance."));
+        return PreCalStatus_SetMeasureError;
+    }
+    Customization* customization = Customization::instance();
+    if (DisplayControllerProvider* provider = customization->displayControllerProvider()) {
+        provider->deliverLuminanceReading(customization->currentDisplayController(), &yxy);
+    }
+    return m_state;
 }
 
 bool DisplayMeasureTestPatchesModel::storeXYZ(const KcCT::MeasuredColorValue& value, bool white)
@@ -255,6 +292,11 @@ bool DisplayMeasureTestPatchesModel::storeXYZ(const KcCT::MeasuredColorValue& va
 
 int DisplayMeasureTestPatchesModel::processTargetMeasurement(KcCT::MeasuredColorValue& value)
 {
+    if (m_patchIndex >= m_currentPatches.size()) {
+        displayLog()->error(TINTORRA_LOG_LOCATION,
+                            QStringLiteral("Not enough patches in the list or the index is wrong."));
+        return PreCalStatus_SetTargetError;
+    }
     KcCT::Patch& patch = m_currentPatches[m_patchIndex];
     auto* copy = new KcCT::MeasuredColorValue(value);
     copy->setMeasurementCondition(kEmissive);

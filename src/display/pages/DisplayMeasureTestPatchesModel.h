@@ -79,6 +79,7 @@ private:
     bool setDisplayMeasurements(const KcCT::PatchList_t& measured);
     bool retargetExtraPatches(QString& error);
     bool storeXYZ(const KcCT::MeasuredColorValue& value, bool white);
+    int handLuminanceReading(const KcCT::MeasuredColorValue& value);
     void logPatchMeasurements(const KcCT::PatchList_t& patches) const;
     void logMeasurementTables() const;
     void reportProgress();

@@ -7,6 +7,7 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
 #include "devices/DeviceController.h"
+#include "devices/LumettoDeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
@@ -248,6 +249,8 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
         displayLog()->info(
             QStringLiteral("Uniformity Measurements complete. Next step is to display the uniformity grid."));
         m_model->setUniformityPhase(2);
+        // The rest of the run is shown through the video signal again.
+        m_colorSource.setUniformityEnabled(false);
         finishMeasuring(true, QString());
         emit sgGetUniformityMeasurements();
         break;
@@ -280,8 +283,12 @@ void DisplayMeasureTestPatchesView::actOnState(int state)
     case 4:
         if (m_model->measureUniformity()) {
             m_model->setUniformityPhase(1);
-            m_model->prepareNextTargets();
-            showAndMeasure(m_model->currentTargetColor());
+            // Without uniformity patches there is nothing to show: the run ends here.
+            if (m_model->prepareNextTargets()) {
+                showAndMeasure(m_model->currentTargetColor());
+            } else {
+                finishMeasuring(false, QString());
+            }
         } else {
             finishMeasuring(true, QString());
         }
@@ -326,6 +333,10 @@ void DisplayMeasureTestPatchesView::onShowDummyPatches()
         return;
     }
     hideCursor();
+    // One flash of the colorimeter's light tells the user the last patch is read.
+    if (auto* lumetto = dynamic_cast<CorvaneDevice::LumettoDeviceController*>(m_currentController)) {
+        lumetto->ledSingleFlash();
+    }
     m_cancelButton->hide();
     m_statusLabel->setText(tr("Verifying..."));
     m_statusLabel->show();
@@ -413,6 +424,10 @@ void DisplayMeasureTestPatchesView::onLuminanceComplete(int)
 
 void DisplayMeasureTestPatchesView::resultsDone()
 {
+    Customization* customization = Customization::instance();
+    if (DisplayControllerProvider* provider = customization->displayControllerProvider()) {
+        provider->finishCalibration(customization->currentDisplayController());
+    }
     hidePage();
     endRun(true);
 }

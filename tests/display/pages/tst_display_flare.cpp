@@ -10,6 +10,7 @@
 #include "display/pages/OculanDisplayAmbientPageView.h"
 #include "display/pages/OculanDisplayFlarePageView.h"
 #include "display/pages/OculanDisplayMeasurementBase.h"
+#include "support/DeviceReading.h"
 #include "support/TemporaryHome.h"
 
 #include "CorvaneSim.h"
@@ -19,6 +20,7 @@
 #include "colour/XYZColorValue.h"
 #include "devices/DeviceCenter.h"
 #include "devices/OculanDeviceController.h"
+#include "logging/Logger.h"
 #include "services/TintorraCustomization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -43,6 +45,13 @@ void settle()
         World::instance().settle();
         QCoreApplication::processEvents();
     }
+}
+
+int displayLogCount(const QByteArray& line)
+{
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    file.open(QIODevice::ReadOnly);
+    return int(file.readAll().count(line));
 }
 
 KcCT::MeasuredColorValue xyzReading(double Y)
@@ -277,6 +286,21 @@ void TestDisplayFlare::ambientPageKeepsTheRoomLight()
     QTRY_COMPARE_WITH_TIMEOUT(changes.count(), 1, 20000);
     QCOMPARE(changes.first().first().value<ePageAction>(), NextPage);
     QVERIFY(qAbs(m_options->ambient() - 400) < 40);
+
+    // A reading with neither an illuminance nor a spectrum leaves the room light as it was, says so
+    // in the log, and keeps the page.
+    const double kept = m_options->ambient();
+    const QByteArray noLux("Data measurement data not contain any LUX data");
+    const int logged = displayLogCount(noLux);
+    page.startPage();
+    emit page.indicatorWindow()->sgNextPageClicked();
+    Reading colorimeter("SpotAmbientLight");
+    colorimeter.add("XYZ", {30, 32, 35});
+    page.deviceControllerDidReceiveMeasurement(controller, {colorimeter.measurement()});
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_options->ambient(), kept);
+    QCOMPARE(displayLogCount(noLux), logged + 1);
+    settle();
     controller->removeListener(&page);
     page.hidePage();
     unit->unplug();

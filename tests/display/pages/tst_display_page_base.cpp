@@ -145,6 +145,7 @@ void TestDisplayPageBase::patchNeedsAPainter()
 
 void TestDisplayPageBase::halfSizePatchIsCentred()
 {
+    // Exactly in the middle: as much black on the left and right, and above and below.
     QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), false), QRect(0, 0, 200, 100));
     QCOMPARE(ScreenPatchesPainter::patchRect(QSize(200, 100), true), QRect(50, 25, 100, 50));
     ScreenPatchesPainter painter;
