@@ -53,6 +53,12 @@ public:
     int asked = 0;
 };
 
+bool writeFixture(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
 double cyanOf(const Patch& patch)
 {
     ColorValue* value = nullptr;
@@ -246,10 +252,7 @@ private slots:
                                 "END_DATA"};
         const QByteArray text = lines.join(lineEnd) + lineEnd;
         const QString path = m_home.filePath(QStringLiteral("Press Chart.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
+        QVERIFY(writeFixture(path, text));
         TestChartInfo chart;
         chart.setColorSpace(1);
         PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
@@ -260,6 +263,7 @@ private slots:
         QCOMPARE(chart.writeProtected(), loaded);
         QCOMPARE(protection.last().at(1).toBool(), loaded);
         // The dropped file itself is never rewritten.
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), text);
     }
@@ -276,10 +280,7 @@ private slots:
                                 "1 A1 0 0 0 0 95.00 0.00 -2.00\n2 B1 100 0 0 0 55.00 -37.00 -50.00\n"
                                 "END_DATA\n";
         const QString path = m_home.filePath(QStringLiteral("Other Standard.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
+        QVERIFY(writeFixture(path, text));
         DecliningQuestions questions;
         CGATSLoadQuestions::setCurrent(&questions);
         TestChartInfo chart;
