@@ -372,6 +372,9 @@ private slots:
         page.recalibrateButton()->click();
         QVERIFY(page.showsCalibrationPanel());
 
+        auto* icon = page.findChild<QLabel*>(QStringLiteral("lblDisplayMeasurementIcon"));
+        QVERIFY(icon && !icon->pixmap(Qt::ReturnByValue).isNull());
+
         auto* instrument = page.findChild<QPushButton*>(QStringLiteral("instrumentButton"));
         auto* section = page.findChild<QWidget*>(QStringLiteral("measurementInstrumentWidget"));
         QVERIFY(instrument && section && instrument->isChecked());

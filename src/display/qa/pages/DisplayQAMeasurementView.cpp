@@ -88,7 +88,16 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(8, 4, 8, 4);
-    leftLayout->addWidget(m_title);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("lblDisplayMeasurementIcon"));
+    icon->setMaximumSize(25, 25);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(Customization::instance()->workflowButtonImageFolder() +
+                            QStringLiteral("Display-Measurement-75x75.png")));
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(icon);
+    titleRow->addWidget(m_title, 1);
+    leftLayout->addLayout(titleRow);
     leftLayout->addWidget(m_instrumentButton);
     auto* instrumentLayout = new QVBoxLayout(m_instrumentWidget);
     instrumentLayout->setContentsMargins(0, 0, 0, 0);
@@ -176,8 +185,13 @@ void DisplayQAMeasurementView::drawPatchView()
         KcCT::MeasuredColorValue* reading = nullptr;
         if (overlay && measured[i].measuredColor(kEmissive, reading)) {
             auto* copy = new KcCT::MeasuredColorValue(*reading);
-            if (!patch.addMeasuredColor(copy))
+            if (!patch.addMeasuredColor(copy)) {
                 delete copy;
+                loggerForFile(Customization::mainLogFileName())
+                    ->error(TINTORRA_LOG_LOCATION, QStringLiteral("DisplayQAMeasurementView::drawPatchView():"
+                                                                  " Couldn't set emissive measured color %1.")
+                                                       .arg(i));
+            }
         }
         auto* sample = new ColorSample(patch, grid.second);
         sample->setPos((i % grid.first) * grid.second, (i / grid.first) * grid.second);
