@@ -313,6 +313,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // A new printer on the two-chart page makes the next profile name a new default.
         {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
          SLOT(onPrinterNameChanged())},
+        // So does a new number of patches on the patch-set page.
+        {"PatchSetView", SIGNAL(sgPatchCountChosen()), "PrinterIccProfileModel", SLOT(onPatchCountChosen())},
         {"DisplayMeasureQAPatchesModel", SIGNAL(sgMeasurementsDone(bool)), "DisplayQAMeasurementModel",
          SLOT(onMeasurementsDone(bool))},
         // The chosen QA reference names the measurement step's reference.

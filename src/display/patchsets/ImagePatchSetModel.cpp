@@ -88,6 +88,7 @@ bool ImagePatchSetModel::extractImageColors(const QString& thumbnail, int count,
         return false;
     }
     if (!QuarzelSDKWrapper::instance()->extractColorsFromImage(patches, thumbnail, count)) {
+        logError(QStringLiteral("Unable to extract colors from image: %1").arg(thumbnail));
         return false;
     }
     for (KcCT::Patch& patch : patches) {
@@ -96,7 +97,7 @@ bool ImagePatchSetModel::extractImageColors(const QString& thumbnail, int count,
                                                                 : nullptr;
         KcCT::ColorValue* device = nullptr;
         if (!lab || !lab->convertToDevice(m_targetProfilePath, device) || !device) {
-            logError(QStringLiteral("Failed to convert image colours through the profile %1")
+            logError(QStringLiteral("Failed to convert LAB values to profile color space. Profiler[ %1 ]")
                          .arg(m_targetProfilePath));
             return false;
         }

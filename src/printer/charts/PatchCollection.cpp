@@ -16,23 +16,29 @@ PatchCollection::PatchCollection()
 
 PatchCollection::PatchCollection(const PatchCollection& other)
 {
-    other.takeBackFlat();
-    m_groups = other.m_groups;
-    m_counts = other.m_counts;
-    m_changed = true;
+    copyGroups(other);
 }
 
 PatchCollection& PatchCollection::operator=(const PatchCollection& other)
 {
     if (this != &other) {
-        other.takeBackFlat();
-        m_groups = other.m_groups;
-        m_counts = other.m_counts;
         m_flat.clear();
         m_flatLent = false;
-        m_changed = true;
+        copyGroups(other);
     }
     return *this;
+}
+
+// A copy counts the groups it holds: counts read ahead of their patches split
+// only the collection that read them.
+void PatchCollection::copyGroups(const PatchCollection& other)
+{
+    other.takeBackFlat();
+    m_groups = other.m_groups;
+    m_counts.clear();
+    for (const QString& name : {Core, Secondary, Image, Spot})
+        m_counts.insert(name, m_groups.value(name).size());
+    m_changed = true;
 }
 
 void PatchCollection::takeBackFlat() const

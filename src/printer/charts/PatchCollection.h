@@ -47,6 +47,7 @@ public:
 private:
     static const QStringList& flatOrder();
     static bool isCounted(const QString& name);
+    void copyGroups(const PatchCollection& other);
     void takeBackFlat() const;
 
     mutable QMap<QString, KcCT::PatchList_t> m_groups;

@@ -29,7 +29,6 @@
 namespace {
 
 using PatchSetFiles::kCgatsBadFormat;
-using PatchSetFiles::kCgatsCancelled;
 using PatchSetFiles::kCgatsCarriageReturns;
 using PatchSetFiles::kCgatsLoaded;
 using PatchSetFiles::kCgatsReadError;
@@ -71,6 +70,7 @@ bool PatchSetModel::savePatchSet(const QString& path, const QString& filter)
         if (!writer.saveWithFilter(path, *m_chartInfo, filter))
             return false;
     } else {
+        // Nothing is written for a filter of no patch-set format, so the save is not reported done.
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("Unknown patch set filter: %1").arg(filter));
         return false;
@@ -98,10 +98,9 @@ bool PatchSetModel::loadPatchSetFile(const QString& path)
             const QString copy = upgradeCgatsLineEndings(path, thumbnailFolder());
             return !copy.isEmpty() && QFileInfo::exists(copy) && loadPatchSetFile(copy);
         }
+        // A load the user declined is no failure: the page shows no error for it.
         result = status >= 0;
         protect = status == kCgatsLoaded;
-        if (status == kCgatsCancelled)
-            return false;
     } else if (suffix == QLatin1String("cxf")) {
         result = importCxfPatches(path);
         protect = result;
@@ -186,10 +185,6 @@ bool PatchSetModel::loadPatchSetFromCxf(const QString& text, const QString& titl
     emit sgUpdateView();
     return true;
 }
-
-namespace {
-
-} // namespace
 
 bool PatchSetModel::importCxfPatches(const QString& path)
 {

@@ -6,6 +6,7 @@
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
 #include "cxf/Cxf3MeasurementFile.h"
+#include "cxf/CxfWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
@@ -225,13 +226,11 @@ bool PatchSetModel::setSourceSpotColors(const KcCT::PatchList_t& spots)
     return true;
 }
 
+// The file's colours become device values of the profile the chart is printed through.
 bool PatchSetModel::loadSpotColorsFromFile(const QString& path, bool emitUpdate)
 {
-    int version = 0;
-    std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFile(path, version));
     KcCT::PatchList_t patches;
-    QMap<QString, QString> attributes;
-    if (!file || !file->loadPatches(patches, attributes)) {
+    if (!m_cxfWrapper->readMeasurementsFromCxfFile(m_chartInfo->optimizeProfile(), path, patches)) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("Error loading patch file : %1").arg(path));
         return false;

@@ -316,3 +316,9 @@ void PrinterIccProfileModel::onPrinterNameChanged()
 {
     clearProfileName();
 }
+
+// A new number of patches is a new chart, so the next profile gets a new default name.
+void PrinterIccProfileModel::onPatchCountChosen()
+{
+    clearProfileName();
+}

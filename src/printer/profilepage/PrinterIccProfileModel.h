@@ -60,6 +60,7 @@ public:
 public slots:
     void onInitializeData(bool ok);
     void onPrinterNameChanged();
+    void onPatchCountChosen();
     void onProfilingThreadFinished(bool profileCreationResult, int kcStatus) override;
     void onTestChartInfoUpdated() override;
     // The main window's call when the workflow kind changes.

@@ -2,7 +2,9 @@
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/pages/DisplayQAMeasurementView.h"
 #include "display/qa/pages/DisplayQAReferenceView.h"
+#include "display/qa/run/DisplayQAMeasurementModel.h"
 #include "display/qa/run/DisplayQAReferenceModel.h"
+#include "display/steps/FullScreenStackedWidget.h"
 #include "quarzel/ProfileFixtures.h"
 #include "support/KeepStandard.h"
 #include "support/TemporaryHome.h"
@@ -24,6 +26,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -350,6 +353,35 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, cell);
         QCOMPARE(DisplayQAMeasurementView::previewGrid(patches), qMakePair(columns, cell));
+    }
+
+    // The instrument's calibration panel takes the preview's place while the instrument wants
+    // calibrating, and Re-calibrate brings it back once it is calibrated.
+    void measurementPageShowsTheCalibrationPanelWhenNeeded()
+    {
+        DisplayQAReferenceInfo record;
+        DisplayQAMeasurementModel model(&record, nullptr);
+        FullScreenStackedWidget sequence(nullptr, nullptr);
+        DisplayQAMeasurementView page(&model, &sequence);
+        QVERIFY(!page.showsCalibrationPanel());
+        page.onDeviceCalibrationChanged(false);
+        QVERIFY(page.showsCalibrationPanel());
+        page.onDeviceCalibrationChanged(true);
+        QVERIFY(!page.showsCalibrationPanel());
+        QCOMPARE(page.recalibrateButton()->text(), QStringLiteral("Re-calibrate"));
+        page.recalibrateButton()->click();
+        QVERIFY(page.showsCalibrationPanel());
+
+        auto* icon = page.findChild<QLabel*>(QStringLiteral("lblDisplayMeasurementIcon"));
+        QVERIFY(icon && !icon->pixmap(Qt::ReturnByValue).isNull());
+
+        auto* instrument = page.findChild<QPushButton*>(QStringLiteral("instrumentButton"));
+        auto* section = page.findChild<QWidget*>(QStringLiteral("measurementInstrumentWidget"));
+        QVERIFY(instrument && section && instrument->isChecked());
+        instrument->click();
+        QVERIFY(section->isHidden());
+        instrument->click();
+        QVERIFY(!section->isHidden());
     }
 
 private:

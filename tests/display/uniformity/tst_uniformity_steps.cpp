@@ -73,6 +73,13 @@ public:
     bool isTintorraEdition() const override { return false; }
 };
 
+// An edition in the plain style, which offers the u'v' tolerance of the results page.
+class PlainStyleEdition : public TintorraCustomization
+{
+public:
+    bool isPlainStyleEdition() const override { return true; }
+};
+
 // A factory entry and the step page made over it.
 using Make = QObject* (DisplayModelFactory::*)();
 using Page = QWidget* (*)(DisplayModelFactory*, QWidget*);
@@ -95,6 +102,8 @@ private slots:
     void failedRunStartsTheCellsAfresh();
     void resultsTakeTheNewestSetOfExactlyThisDisplay();
     void unreadableNewestSetIsReported();
+    void uvToleranceIsOfferedInThePlainStyleOnly_data();
+    void uvToleranceIsOfferedInThePlainStyleOnly();
     void colorimeterPageWaitsForTheInstrumentsPosition_data();
     void colorimeterPageWaitsForTheInstrumentsPosition();
     void acceleratedChoiceHoldsWhenTheModeChanges_data();
@@ -262,6 +271,30 @@ void TestUniformitySteps::unreadableNewestSetIsReported()
     QCOMPARE(m_answerer.requests().last().text, QStringLiteral("Unable to load the measurements."));
     QCOMPARE(green.last(),
              (QVariantList{QVariant::fromValue(eWorkflowStep::DisplayUniformityMeasurement), false}));
+}
+
+void TestUniformitySteps::uvToleranceIsOfferedInThePlainStyleOnly_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("product style") << false;
+    QTest::newRow("plain style") << true;
+}
+
+void TestUniformitySteps::uvToleranceIsOfferedInThePlainStyleOnly()
+{
+    QFETCH(bool, plain);
+    Customization* edition = Customization::instance();
+    PlainStyleEdition plainStyle;
+    if (plain)
+        Customization::setInstance(&plainStyle);
+    {
+        DisplayUniformityResultsModel model(&m_setup.uniformity);
+        DisplayUniformityResultsView view(&model);
+        QCOMPARE(!view.findChild<QWidget*>(QStringLiteral("_deltaUVThresholdSlider"))->isHidden(), plain);
+        QCOMPARE(!view.findChild<QWidget*>(QStringLiteral("label_3"))->isHidden(), plain);
+        QVERIFY(view.findChild<QWidget*>(QStringLiteral("_dataGrid3DButton"))->isHidden());
+    }
+    Customization::setInstance(edition);
 }
 
 QTEST_MAIN(TestUniformitySteps)

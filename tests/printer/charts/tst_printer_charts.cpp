@@ -459,6 +459,26 @@ private slots:
         QCOMPARE(copy.groupSize(PatchCollection::Colvera), 1);
     }
 
+    // A copy's counts are the sizes of the groups it takes, not the counts the
+    // source was told.
+    void collectionCopyCountsItsGroups()
+    {
+        PatchCollection collection;
+        collection.setGroup(PatchCollection::Core, indexedPatches(0, 7));
+        collection.setCount(PatchCollection::Core, 5);
+        collection.setCount(PatchCollection::Spot, 2);
+        const PatchCollection copy(collection);
+        QCOMPARE(copy.count(PatchCollection::Core), 7);
+        QCOMPARE(copy.count(PatchCollection::Spot), 0);
+        PatchCollection assigned;
+        assigned = collection;
+        QCOMPARE(assigned.count(PatchCollection::Core), 7);
+        QCOMPARE(assigned.count(PatchCollection::Spot), 0);
+        const PatchCollection& same = assigned;
+        assigned = same;
+        QCOMPARE(assigned.count(PatchCollection::Core), 7);
+    }
+
     void groupsAndSignals()
     {
         TestChartInfo chart;

@@ -5,10 +5,14 @@
 
 #include "KcProfile.h"
 #include "KcUniString.h"
+#include "cgats/CGATSLoadQuestions.h"
 #include "colour/CmykColorValue.h"
 #include "colour/FiveColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
+#include "colour/RgbColorValue.h"
+#include "colour/SpectralColorValue.h"
+#include "cxf/Cxf3MeasurementFile1_1.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/EngineText.h"
 #include "engine/TestChartWrapper.h"
@@ -35,6 +39,24 @@ PatchList_t cmykPatches(int count, double black = 0.0)
         patches.append(patch);
     }
     return patches;
+}
+
+// Declines to convert measurements of another calibration standard.
+class DecliningQuestions : public CGATSLoadQuestions
+{
+public:
+    bool askCalibrationStandard(int&, int, bool) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+bool writeFixture(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
 double cyanOf(const Patch& patch)
@@ -230,10 +252,7 @@ private slots:
                                 "END_DATA"};
         const QByteArray text = lines.join(lineEnd) + lineEnd;
         const QString path = m_home.filePath(QStringLiteral("Press Chart.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
+        QVERIFY(writeFixture(path, text));
         TestChartInfo chart;
         chart.setColorSpace(1);
         PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
@@ -244,8 +263,39 @@ private slots:
         QCOMPARE(chart.writeProtected(), loaded);
         QCOMPARE(protection.last().at(1).toBool(), loaded);
         // The dropped file itself is never rewritten.
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), text);
+    }
+
+    // Declining the conversion to the program's calibration standard leaves the chart unloaded
+    // and unprotected, but it is the user's choice, not a failure to report.
+    void declinedCgatsLoadIsNoFailure()
+    {
+        WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfilePro, TestChartColorSpace(1));
+        const QByteArray text = "CGATS.17\nDEVCALSTD \"KcDI\"\nMEASUREMENT_SOURCE \"Filter=D50\"\n"
+                                "NUMBER_OF_FIELDS\t9\nBEGIN_DATA_FORMAT\n"
+                                "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\n"
+                                "END_DATA_FORMAT\nNUMBER_OF_SETS\t2\nBEGIN_DATA\n"
+                                "1 A1 0 0 0 0 95.00 0.00 -2.00\n2 B1 100 0 0 0 55.00 -37.00 -50.00\n"
+                                "END_DATA\n";
+        const QString path = m_home.filePath(QStringLiteral("Other Standard.txt"));
+        QVERIFY(writeFixture(path, text));
+        DecliningQuestions questions;
+        CGATSLoadQuestions::setCurrent(&questions);
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        chart.setWriteProtected(true);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QSignalSpy protection(&model, &PatchSetModel::sgUpdateWriteProtection);
+        const bool loaded = model.loadPatchSetFile(path);
+        CGATSLoadQuestions::setCurrent(nullptr);
+        QCOMPARE(questions.asked, 1);
+        QVERIFY(loaded);
+        QCOMPARE(chart.coreCount(), 0);
+        QVERIFY(!chart.writeProtected());
+        QCOMPARE(protection.count(), 1);
+        QCOMPARE(protection.last().at(1).toBool(), false);
     }
 
     void saveRefusesWhatItCannotWrite()
@@ -416,6 +466,46 @@ private slots:
         chart.setColorSpace(1);
         model.refreshExtraInkDisplayColors(true);
         QCOMPARE(views.count(), inks.size());
+    }
+
+    // Spot colours from a file are measured colours; the chart prints them as device values of the
+    // profile it is optimized for, not as the values of the chart they were measured from.
+    void spotColoursFromAFileTakeTheProfilesDeviceValues()
+    {
+        TestChartInfo measured;
+        measured.setColorSpace(0);
+        PatchList_t rgb;
+        for (int i = 0; i < 2; ++i) {
+            Patch patch;
+            patch.addTargetColor(RgbColorValue(40 + 100 * i, 128, 200));
+            QVector<double> reflectance;
+            for (int band = 0; band < 36; ++band)
+                reflectance.append(qBound(0.02, 0.3 + 0.2 * i + 0.3 * (band - 18) / 18.0, 0.95));
+            patch.addMeasurement(kIlluminationM1, new SpectralColorValue(reflectance, 1));
+            rgb.append(patch);
+        }
+        measured.setCorePatches(rgb);
+        const QString path = m_home.filePath(QStringLiteral("spots.cxf"));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(path);
+        QVERIFY(writer.saveAndWrite(measured, {}));
+
+        TestChartInfo chart;
+        chart.setColorSpace(1);
+        PatchSetModel model(nullptr, CxfWrapper::instance(), &chart);
+        QVERIFY(!model.loadSpotColorsFromFile(path, true));
+        QCOMPARE(chart.spotCount(), 0);
+        chart.setOptimizeProfile(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
+        QSignalSpy view(&model, &PatchSetModel::sgUpdateView);
+        QVERIFY(model.loadSpotColorsFromFile(path, true));
+        QCOMPARE(view.count(), 1);
+        QCOMPARE(chart.spotCount(), 2);
+        for (const Patch& spot : chart.patchGroup(PatchCollection::Spot)) {
+            ColorValue* value = nullptr;
+            QVERIFY(spot.targetColor(9, value));
+            QVERIFY(spot.targetColor(1, value));
+            QVERIFY(!spot.targetColor(5, value));
+        }
     }
 
     void removalsFollowTheInitializeFlag()

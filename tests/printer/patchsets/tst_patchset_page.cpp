@@ -256,10 +256,13 @@ void TestPatchSetPage::patchCountBelowTheThresholdClearsTheCore()
     QFETCH(bool, cleared);
     makePage(static_cast<T>(type), 1);
     QVERIFY(m_model->corePatchCount() > 0);
+    QSignalSpy chosen(m_page, &PatchSetView::sgPatchCountChosen);
     emit find<GlintStyleSliderWidget>("_numberPatchesGss")->dataChanged(value);
     const int asked = type == 9 ? m_chart->numLinearSteps() : m_model->requestedPatchCount();
     QCOMPARE(asked, cleared ? 0 : int(value));
     QCOMPARE(m_model->corePatchCount() == 0, cleared);
+    // The profile page forgets a name it proposed for the previous set.
+    QCOMPARE(chosen.count(), 1);
 }
 
 void TestPatchSetPage::darkLightWeightingIsShiftedAndTruncated_data()

@@ -152,6 +152,7 @@ private slots:
     void progressStartsOnlyWithABuild();
     void namesAreMadeSafe_data();
     void namesAreMadeSafe();
+    void aNewChartForgetsTheProposedName();
     void blackAndWhiteLooks();
     void blackAndWhitePrintTakesItsLook();
     void profilesFromFiles_data();
@@ -367,6 +368,23 @@ void TestPrinterProfilePage::namesAreMadeSafe()
     QVERIFY(!model.profileFileName().contains(QLatin1Char('/')));
     QVERIFY(!model.tempProfilePath().contains(QLatin1String("..")));
     QVERIFY(model.profileFileName().startsWith(QFileInfo(stored).completeBaseName()));
+}
+
+// A new printer or a new number of patches makes a new chart, whose profile is not the one named
+// for the old chart.
+void TestPrinterProfilePage::aNewChartForgetsTheProposedName()
+{
+    Fixture f;
+    PrinterIccProfileModel model(&f.chart, &f.settings, &f.lighting, &f.obc, &f.plusN);
+    model.setProfileName(QStringLiteral("Glossy.icm"));
+    QCOMPARE(f.settings.getProfileFilename(), QStringLiteral("Glossy.icm"));
+    model.onPrinterNameChanged();
+    QVERIFY(f.settings.getProfileFilename().isEmpty());
+    model.setProfileName(QStringLiteral("Glossy.icm"));
+    model.onPatchCountChosen();
+    QVERIFY(f.settings.getProfileFilename().isEmpty());
+    // The page then proposes the default name of the new chart.
+    QVERIFY(model.profileName() != QStringLiteral("Glossy.icm"));
 }
 
 void TestPrinterProfilePage::blackAndWhiteLooks()

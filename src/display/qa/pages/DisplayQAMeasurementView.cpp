@@ -22,8 +22,10 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,10 +51,12 @@ QWidget* hostWidget(const QString& name)
 DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* model,
                                                    FullScreenStackedWidget* sequence, QWidget* parent)
     : m_model(model), m_sequence(sequence), m_title(new QLabel(tr("Default Measurement"))),
+      m_instrumentButton(new QPushButton(tr("Measurement Instrument"))), m_instrumentWidget(new QWidget),
       m_statusHost(hostWidget(QStringLiteral("measurementStatusWidget"))),
       m_panelHost(hostWidget(QStringLiteral("deviceCalibrationPage"))), m_acceleratedRow(new QWidget),
-      m_accelerated(new QCheckBox), m_start(new QPushButton(tr("Start Measurement Process..."))),
-      m_preview(new QGraphicsView), m_chart(new ColorChart(this))
+      m_accelerated(new QCheckBox), m_recalibrate(new QPushButton(tr("Re-calibrate"))),
+      m_start(new QPushButton(tr("Start Measurement Process..."))), m_gridStack(new QStackedWidget),
+      m_gridPage(new QWidget), m_preview(new QGraphicsView), m_chart(new ColorChart(this))
 {
     setParent(parent);
     setObjectName(QStringLiteral("DisplayQAMeasurementView"));
@@ -61,6 +65,14 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     m_title->setStyleSheet(QStringLiteral("headline"));
     m_start->setObjectName(QStringLiteral("btnStartMeasurement"));
     m_start->setStyleSheet(QStringLiteral("mac_btn_single"));
+    m_recalibrate->setObjectName(QStringLiteral("btnRecalibrate"));
+    m_recalibrate->setStyleSheet(QStringLiteral("mac_btn_single"));
+    m_instrumentButton->setObjectName(QStringLiteral("instrumentButton"));
+    m_instrumentButton->setStyleSheet(QStringLiteral("expandablebutton"));
+    m_instrumentButton->setCheckable(true);
+    m_instrumentButton->setChecked(true);
+    m_instrumentButton->setIcon(QIcon(QStringLiteral(":/Expert close.png")));
+    m_instrumentWidget->setObjectName(QStringLiteral("measurementInstrumentWidget"));
     m_accelerated->setObjectName(QStringLiteral("chbAcceleratedMode"));
 
     auto* acceleratedLayout = new QHBoxLayout(m_acceleratedRow);
@@ -76,10 +88,22 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(8, 4, 8, 4);
-    leftLayout->addWidget(m_title);
-    leftLayout->addWidget(new QLabel(tr("Measurement Instrument")));
-    leftLayout->addWidget(m_statusHost);
-    leftLayout->addWidget(m_acceleratedRow);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("lblDisplayMeasurementIcon"));
+    icon->setMaximumSize(25, 25);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(Customization::instance()->workflowButtonImageFolder() +
+                            QStringLiteral("Display-Measurement-75x75.png")));
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(icon);
+    titleRow->addWidget(m_title, 1);
+    leftLayout->addLayout(titleRow);
+    leftLayout->addWidget(m_instrumentButton);
+    auto* instrumentLayout = new QVBoxLayout(m_instrumentWidget);
+    instrumentLayout->setContentsMargins(0, 0, 0, 0);
+    instrumentLayout->addWidget(m_statusHost);
+    instrumentLayout->addWidget(m_acceleratedRow);
+    leftLayout->addWidget(m_instrumentWidget);
     leftLayout->addStretch();
 
     m_preview->setObjectName(QStringLiteral("_colorChartView"));
@@ -89,13 +113,23 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setMinimumSize(40, 40);
     m_chart->setSceneRect(0, 0, kPreviewSpan, kPreviewSpan);
+    // The preview and the instrument's calibration panel share the place: the panel while the
+    // instrument wants calibrating, the preview once it is calibrated.
+    m_gridPage->setObjectName(QStringLiteral("ColorGridPage"));
+    auto* gridLayout = new QVBoxLayout(m_gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(m_preview);
+    m_gridStack->setObjectName(QStringLiteral("colorGridStackWidget"));
+    m_gridStack->setStyleSheet(QStringLiteral("miniframe"));
+    m_gridStack->addWidget(m_gridPage);
+    m_gridStack->addWidget(m_panelHost);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(8, 4, 8, 4);
-    rightLayout->addWidget(m_panelHost, 1);
-    rightLayout->addWidget(m_preview, 1);
+    rightLayout->addWidget(m_gridStack, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_recalibrate);
     buttons->addWidget(m_start);
     rightLayout->addLayout(buttons);
 
@@ -103,6 +137,9 @@ DisplayQAMeasurementView::DisplayQAMeasurementView(DisplayQAMeasurementModel* mo
 
     setHostWidgets(m_statusHost, m_panelHost, false);
     connect(m_start, &QPushButton::clicked, this, &DisplayQAMeasurementView::on_btnStartMeasurement_clicked);
+    connect(m_recalibrate, &QPushButton::clicked, this, &DisplayQAMeasurementView::on_btnRecalibrate_clicked);
+    connect(m_instrumentButton, &QPushButton::clicked, this,
+            &DisplayQAMeasurementView::on_instrumentButton_clicked);
     connect(m_accelerated, &QCheckBox::stateChanged, this,
             &DisplayQAMeasurementView::on_chbAcceleratedMode_stateChanged);
     connect(this, &BaseDisplayMeasurementView::sgPanelReplaced, this,
@@ -148,8 +185,13 @@ void DisplayQAMeasurementView::drawPatchView()
         KcCT::MeasuredColorValue* reading = nullptr;
         if (overlay && measured[i].measuredColor(kEmissive, reading)) {
             auto* copy = new KcCT::MeasuredColorValue(*reading);
-            if (!patch.addMeasuredColor(copy))
+            if (!patch.addMeasuredColor(copy)) {
                 delete copy;
+                loggerForFile(Customization::mainLogFileName())
+                    ->error(TINTORRA_LOG_LOCATION, QStringLiteral("DisplayQAMeasurementView::drawPatchView():"
+                                                                  " Couldn't set emissive measured color %1.")
+                                                       .arg(i));
+            }
         }
         auto* sample = new ColorSample(patch, grid.second);
         sample->setPos((i % grid.first) * grid.second, (i / grid.first) * grid.second);
@@ -184,6 +226,8 @@ bool DisplayQAMeasurementView::offersAcceleratedMode() const
 void DisplayQAMeasurementView::showEvent(QShowEvent* event)
 {
     BaseDisplayMeasurementView::showEvent(event);
+    // The colorimeter keeps its calibration itself; the others can be calibrated again.
+    m_recalibrate->setVisible(DeviceSettings::instance()->displayDeviceType() != DeviceSettings::VistrelKind);
     m_acceleratedRow->setVisible(offersAcceleratedMode());
     if (offersAcceleratedMode())
         m_accelerated->setChecked(m_model->fastMode());
@@ -264,9 +308,31 @@ void DisplayQAMeasurementView::onDeviceOnline(bool)
                         !m_accelerated->isChecked());
 }
 
-void DisplayQAMeasurementView::onDeviceCalibrationChanged(bool)
+void DisplayQAMeasurementView::onDeviceCalibrationChanged(bool isCalibrated)
 {
+    m_gridStack->setCurrentWidget(isCalibrated ? m_gridPage : m_panelHost);
+    if (isCalibrated)
+        resizeView();
     refreshStartButton();
+}
+
+bool DisplayQAMeasurementView::showsCalibrationPanel() const
+{
+    return m_gridStack->currentWidget() == m_panelHost;
+}
+
+void DisplayQAMeasurementView::on_btnRecalibrate_clicked()
+{
+    if (DeviceDisplayMeasurementBase* panel = measurementPanel())
+        panel->requestCalibration();
+    m_gridStack->setCurrentWidget(m_panelHost);
+}
+
+void DisplayQAMeasurementView::on_instrumentButton_clicked(bool checked)
+{
+    m_instrumentWidget->setVisible(checked);
+    m_instrumentButton->setIcon(
+        QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
 }
 
 void DisplayQAMeasurementView::onDeviceModeChanged(QString deviceMode)

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 namespace os {
 class IdleInhibitor;
 }
@@ -32,6 +33,9 @@ public:
 
     QWidget* optionsWidget() const override { return m_acceleratedRow; }
     QPushButton* startButton() const { return m_start; }
+    QPushButton* recalibrateButton() const { return m_recalibrate; }
+    // The preview while the instrument is calibrated, else the instrument's calibration panel.
+    bool showsCalibrationPanel() const;
     int previewPatchCount() const;
     // Columns and cell size of the preview of n patches in its 10000-unit square.
     static QPair<int, int> previewGrid(int patchCount);
@@ -48,6 +52,8 @@ public slots:
     void onDeviceCalibrationChanged(bool isCalibrated);
     void onDeviceModeChanged(QString deviceMode) override;
     void on_chbAcceleratedMode_stateChanged(int state);
+    void on_btnRecalibrate_clicked();
+    void on_instrumentButton_clicked(bool checked);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,11 +71,16 @@ private:
     DisplayQAMeasurementModel* m_model;
     FullScreenStackedWidget* m_sequence;
     QLabel* m_title;
+    QPushButton* m_instrumentButton;
+    QWidget* m_instrumentWidget;
     QWidget* m_statusHost;
     QWidget* m_panelHost;
     QWidget* m_acceleratedRow;
     QCheckBox* m_accelerated;
+    QPushButton* m_recalibrate;
     QPushButton* m_start;
+    QStackedWidget* m_gridStack;
+    QWidget* m_gridPage;
     QGraphicsView* m_preview;
     ColorChart* m_chart;
     std::unique_ptr<os::IdleInhibitor> m_keepAwake;

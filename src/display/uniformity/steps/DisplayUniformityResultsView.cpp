@@ -81,9 +81,10 @@ DisplayUniformityResultsView::DisplayUniformityResultsView(DisplayUniformityResu
     m_luminanceTolerance = readTolerance(kLuminance, m_ui->_deltaLThresholdSlider);
     m_whitePointTolerance = readTolerance(kWhitePoint, m_ui->_deltaTThresholdSlider);
     m_uvTolerance = readTolerance(kUV, m_ui->_deltaUVThresholdSlider);
-    // This product's style offers no u'v' tolerance of its own; the kept value still rates u'v'.
-    m_ui->label_3->hide();
-    m_ui->_deltaUVThresholdSlider->hide();
+    // Only the plain style offers a u'v' tolerance of its own; otherwise the kept value still rates u'v'.
+    const bool plainStyle = Customization::instance()->isPlainStyleEdition();
+    m_ui->label_3->setVisible(plainStyle);
+    m_ui->_deltaUVThresholdSlider->setVisible(plainStyle);
     setObjectName(QStringLiteral("_displayUniformityResultsView"));
     connect(m_model, &DisplayUniformityResultsModel::sgUpdateView, this,
             &DisplayUniformityResultsView::onUpdateView);

@@ -667,6 +667,7 @@ void PatchSetView::on__numberPatchesGss_dataChanged(float data)
         data = 0;
     }
     m_model->setPatchCount(whole(data));
+    emit sgPatchCountChosen();
     m_form->_totalNumberOfStepsLabel->setText(QString::number(m_model->patchCount()));
     drawGroup(m_generatedView, PatchCollection::Core);
     drawAllPatches();

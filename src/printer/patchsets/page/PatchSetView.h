@@ -93,6 +93,8 @@ signals:
     void sgRebuildAssetView(eWorkflowType type);
     void sgEnableWorkflowButton(int button, bool enable);
     void sgGlowNext(bool glow);
+    // The user chose another number of patches: a profile named for the old set is not this one's.
+    void sgPatchCountChosen();
 
 public slots:
     void onUpdateWriteProtection(bool lockWriteProtection, bool isWriteProtected);
