@@ -1,5 +1,25 @@
 #include "OptionPagesSupport.h"
 
+#include "widgets/ModalAnswerer.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// Cancels every file dialog and keeps its caption.
+class DialogCaptions : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        captions << dialog->windowTitle();
+        return QDialog::Rejected;
+    }
+    QStringList captions;
+};
+
+} // namespace
+
 class TestDisplayOptionPages : public QObject
 {
     Q_OBJECT
@@ -977,6 +997,41 @@ private slots:
             QCOMPARE(m_options.luminance(), 90.0);
         }
         Customization::setInstance(nullptr);
+    }
+
+    void optionFileDialogs_data()
+    {
+        QTest::addColumn<int>("workflowType");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("captions");
+        const int settings = int(eWorkflowStep::DisplayProfileOptions);
+        QTest::newRow("display") << 1 << settings
+                                 << QStringList{QStringLiteral("Select display settings"),
+                                                QStringLiteral("Save file")};
+        QTest::newRow("projector") << 2 << settings
+                                   << QStringList{QStringLiteral("Select projector settings"),
+                                                  QStringLiteral("Save file")};
+        QTest::newRow("easy display") << 3 << settings << QStringList();
+        QTest::newRow("easy projector") << 4 << settings << QStringList();
+        QTest::newRow("another step") << 1 << int(eWorkflowStep::DisplayProfileSettings) << QStringList();
+    }
+
+    // Option files are imported and saved in the full display and projector workflows only.
+    void optionFileDialogs()
+    {
+        QFETCH(int, workflowType);
+        QFETCH(int, step);
+        QFETCH(QStringList, captions);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        DialogCaptions dialogs;
+        ModalAnswerer::install(&dialogs);
+        page.onImportButtonPressed(eWorkflowStep(step));
+        page.onSaveButtonPressed(eWorkflowStep(step));
+        ModalAnswerer::install(nullptr);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
+        QCOMPARE(dialogs.captions, captions);
     }
 
 private:
