@@ -999,6 +999,27 @@ private slots:
         Customization::setInstance(nullptr);
     }
 
+    // The wait cursor covers the reading of a dropped patch set and is gone before the refusal shows.
+    void droppedPatchSetLoadsUnderTheWaitCursor()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("Set.DPTF"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a patch set");
+        file.close();
+        bool waitingWhileLoading = false;
+        connect(&model, &DisplayPatchSetModel::sgAnimateUpdate, this,
+                [&waitingWhileLoading] { waitingWhileLoading = QApplication::overrideCursor() != nullptr; });
+        page.onDisplayPatchSetDropped(path);
+        QVERIFY(waitingWhileLoading);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!boxes.requests().isEmpty());
+        QCOMPARE(boxes.requests().last().text, QStringLiteral("Invalid display patch set file"));
+    }
+
     void optionFileDialogs_data()
     {
         QTest::addColumn<int>("workflowType");
