@@ -1020,6 +1020,25 @@ private slots:
         QCOMPARE(boxes.requests().last().text, QStringLiteral("Invalid display patch set file"));
     }
 
+    // The tone response section names the curve beside its list and the gamma beside its field, and its
+    // help topic is its own.
+    void toneResponseRows()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("gammaButton"))->text(),
+                 QStringLiteral("Gamma"));
+        auto* curve = page.findChild<QLabel*>(QStringLiteral("label_17"));
+        QVERIFY(curve);
+        QCOMPARE(curve->text(), QStringLiteral("Tone Response Curve:"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("gammaLabel"))->text(), QStringLiteral("Gamma:"));
+        for (const char* name :
+             {"gammaWidget", "gammaButton", "label_17", "gammaComboBox", "gammaLabel", "gammaGss"}) {
+            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(),
+                     QStringLiteral("toneresponsecurve"));
+        }
+    }
+
     void optionFileDialogs_data()
     {
         QTest::addColumn<int>("workflowType");
