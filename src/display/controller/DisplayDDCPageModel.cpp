@@ -122,8 +122,8 @@ void DisplayDDCPageModel::onMeasurementError(int errorCode)
         TINTORRA_LOG_LOCATION,
         QStringLiteral("The device encountered an error while taking measurements. Error code: %1")
             .arg(errorCode));
-    // The run ends with failure and the program stays open, so nothing else the user has open is
-    // lost; the next run works once the instrument is back.
+    // The run ends with failure and the program stays open: closing it here would throw away the
+    // user's unsaved work elsewhere in the program, and the next run works once the instrument is back.
     os::NativeMessageBox::warning(
         QApplication::activeWindow(), QApplication::applicationName(),
         tr("The device was disconnected while taking measurements. Please re-connect "

@@ -15,6 +15,7 @@
 #include "engine/QuarzelSDKWrapper.h"
 #include "services/Customization.h"
 #include "widgets/NativeMessageBox.h"
+#include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
@@ -269,19 +270,27 @@ void DisplayPatchSetView::warn(const QString& text)
                                         QMessageBox::Ok);
 }
 
+// The wait cursor covers the load; a message is shown with the normal cursor back.
+bool DisplayPatchSetView::refuseLoad(const QString& text)
+{
+    QApplication::restoreOverrideCursor();
+    warn(text);
+    return false;
+}
+
 bool DisplayPatchSetView::loadPatchSetFile(const QString& path)
 {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Unable to open %1 file").arg(path));
-        return false;
+        return refuseLoad(tr("Unable to open %1 file").arg(path));
     }
     file.close();
     if (!path.endsWith(kSuffix, Qt::CaseInsensitive) || !m_model->loadPatchSet(path)) {
-        warn(tr("Invalid display patch set file"));
-        return false;
+        return refuseLoad(tr("Invalid display patch set file"));
     }
     onIterativePatchesLoaded();
+    QApplication::restoreOverrideCursor();
     return true;
 }
 
@@ -291,10 +300,12 @@ void DisplayPatchSetView::onIccProfileDropped(QString profilePath)
                                                                 int(WorkflowModel::workflowType()))) {
         return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!m_model->loadPatchSetFromProfile(profilePath)) {
-        warn(tr("Cannot load profile"));
+        refuseLoad(tr("Cannot load profile"));
         return;
     }
+    QApplication::restoreOverrideCursor();
     onIterativePatchesLoaded();
 }
 
@@ -324,6 +335,7 @@ void DisplayPatchSetView::onSaveButtonPressed(eWorkflowStep workflowStep)
     if (path.isEmpty() || QFileInfo(path).baseName().isEmpty()) {
         return;
     }
+    const OverrideCursor wait(Qt::WaitCursor);
     if (!m_model->savePatchSet(path)) {
         NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
                                                 tr("Unable to save the patch set data."), QMessageBox::Ok,

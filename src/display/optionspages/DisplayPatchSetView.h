@@ -69,6 +69,7 @@ private:
     void updateStepAndCounts();
     void showGroup(int group);
     bool loadPatchSetFile(const QString& path);
+    bool refuseLoad(const QString& text);
     void warn(const QString& text);
 
     std::unique_ptr<Ui::DisplayPatchSetForm> m_ui;

@@ -720,7 +720,7 @@ void DisplayProfileOptionsView::on_GammaComboBoxChanged(int index)
     }
     selectGammaType(m_ui->gammaComboBox->itemData(index).toInt());
     const bool customGamma = index != GammaStandard && index != GammaSrgb;
-    m_ui->customGammaLabel->setVisible(customGamma);
+    m_ui->gammaLabel->setVisible(customGamma);
     m_ui->gammaGss->setVisible(customGamma);
 }
 

@@ -16,14 +16,15 @@
 #include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ConfirmationMessage.h"
+#include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
+#include "widgets/OverrideCursor.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
@@ -39,6 +40,15 @@ const char* const kDefaultVideoStandard = "DCI P3";
 bool isProjector(eWorkflowType type)
 {
     return type == eWorkflowType::ProjectorProfile || type == eWorkflowType::ProjectorProfileEasy;
+}
+
+// Option files are imported and saved in the full display and projector workflows; the easy ones
+// keep their targets on the page alone.
+bool offersOptionFiles(eWorkflowStep step)
+{
+    const eWorkflowType type = WorkflowModel::workflowType();
+    return step == eWorkflowStep::DisplayProfileOptions &&
+           (type == eWorkflowType::DisplayProfile || type == eWorkflowType::ProjectorProfile);
 }
 
 QString optionsSuffix()
@@ -267,7 +277,12 @@ void DisplayProfileOptionsView::onDisplayProfileOptionsDropped(QString path)
     if (WorkspaceUtilities::copyFileToAssets(optionsFolder(), path)) {
         emit sgRebuildAssetView(WorkflowModel::workflowType());
     }
-    loadedSettings(m_model->load(path), path, tr("Cannot load display settings file."));
+    bool loaded = false;
+    {
+        const OverrideCursor wait(Qt::WaitCursor);
+        loaded = m_model->load(path);
+    }
+    loadedSettings(loaded, path, tr("Cannot load display settings file."));
 }
 
 void DisplayProfileOptionsView::onIccProfileDropped(QString path)
@@ -276,16 +291,21 @@ void DisplayProfileOptionsView::onIccProfileDropped(QString path)
                                                                 int(WorkflowModel::workflowType()))) {
         return;
     }
-    loadedSettings(m_model->loadFromProfile(path), path, tr("Cannot load profile"));
+    bool loaded = false;
+    {
+        const OverrideCursor wait(Qt::WaitCursor);
+        loaded = m_model->loadFromProfile(path);
+    }
+    loadedSettings(loaded, path, tr("Cannot load profile"));
 }
 
 void DisplayProfileOptionsView::onImportButtonPressed(eWorkflowStep step)
 {
-    if (step != eWorkflowStep::DisplayProfileOptions) {
+    if (!offersOptionFiles(step)) {
         return;
     }
     const bool projector = isProjector(WorkflowModel::workflowType());
-    const QString path = QFileDialog::getOpenFileName(
+    const QString path = FileChoice::openFile(
         this, projector ? tr("Select projector settings") : tr("Select display settings"), optionsFolder(),
         projector ? tr("Projector settings (*.ppxf )") : tr("Display settings (*.dpxf )"));
     if (!path.isEmpty()) {
@@ -295,23 +315,28 @@ void DisplayProfileOptionsView::onImportButtonPressed(eWorkflowStep step)
 
 void DisplayProfileOptionsView::onSaveButtonPressed(eWorkflowStep step)
 {
-    if (step != eWorkflowStep::DisplayProfileOptions) {
+    if (!offersOptionFiles(step)) {
         return;
     }
     const QString filter = isProjector(WorkflowModel::workflowType()) ? tr("Projector settings files (*%1)")
                                                                       : tr("Display settings files (*%1)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save file"), optionsFolder() + m_title + optionsSuffix(), filter.arg(optionsSuffix()));
+    QString chosenFilter;
+    const QString path =
+        FileChoice::saveFile(this, tr("Save file"), optionsFolder() + m_title + optionsSuffix(),
+                             filter.arg(optionsSuffix()), &chosenFilter);
     if (path.isEmpty()) {
         return;
     }
+    const OverrideCursor wait(Qt::WaitCursor);
     if (!m_model->save(path)) {
         NativeMessageBox::showNativeInformation(QApplication::activeWindow(), tr("Error"),
                                                 tr("Unable to save display settings."), QMessageBox::Ok,
                                                 QMessageBox::Ok);
         return;
     }
-    onSetDisplaySettingsTitleString(QFileInfo(path).completeBaseName());
+    const QString title = QFileInfo(path).completeBaseName();
+    m_model->options()->setSettingsName(title);
+    onSetDisplaySettingsTitleString(title);
     emit sgRebuildAssetView(WorkflowModel::workflowType());
 }
 

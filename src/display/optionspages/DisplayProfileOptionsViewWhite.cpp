@@ -50,7 +50,8 @@ void DisplayProfileOptionsView::fillWhitePointCombo()
     showRecordedWhite();
 }
 
-// After every refill the combo shows what the record holds, not what stood at the old position.
+// After every refill the combo shows what the record holds, not what stood at the old position: an
+// entry kept by position alone would name a white that is not the target.
 void DisplayProfileOptionsView::showRecordedWhite()
 {
     const DisplayProfileOptionsInfo* options = m_model->options();

@@ -123,6 +123,9 @@ void DisplayInstructionPageModel::checkDeviceOnScreen()
     if (onScreen && m_storeNativeLuminance) {
         m_options->setNativeLuminance(int(white));
     }
+    // The screen's white is what the later pages show emissive colours against, so it is kept even
+    // when the check fails or the luminance is not to be stored.
+    KcCT::XYZColorValue::setDisplayWhite(*whiteXyz, KcCT::ColorValue::currentScreen());
     emit sgDeviceOnScreen(onScreen);
 }
 

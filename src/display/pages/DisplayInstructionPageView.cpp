@@ -307,11 +307,18 @@ void DisplayInstructionPageView::deviceControllerDidReceiveMeasurement(
     }
     KcCT::MeasuredColorValue value(kEmissive, nullptr);
     if (!processMeasurements(list.front(), value)) {
+        onDeviceOnScreen(false);
         return;
     }
     if (m_model->addMeasurement(value)) {
         showPatchColor(m_model->currentPatchColor());
         measureAfterDelay();
+        return;
+    }
+    // The check has answered unless the reading held no colour; such a reading fails the check, so
+    // Previous and Next are not left disabled on a full-screen page the user cannot leave.
+    if (m_measuring) {
+        onDeviceOnScreen(false);
     }
 }
 

@@ -322,6 +322,8 @@ BaseDeviceView* DisplayDeviceFactory::qaPatchesView()
     return m_qaPatchesPage.get();
 }
 
+// A page that could not be handed out leaves no earlier page listening: the instrument's callbacks must
+// not reach a page that is no longer on screen.
 BaseDeviceView* DisplayDeviceFactory::clearedPage()
 {
     m_currentPage = nullptr;

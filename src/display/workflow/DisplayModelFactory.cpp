@@ -55,7 +55,8 @@ DisplayModelFactory::DisplayModelFactory(DisplayProfileOptionsInfo* options,
 }
 
 // The cached models go here, before the members: the pre-calibration page models among them point into
-// the pre-calibration models, and all were made over the records, which outlive the factory.
+// the pre-calibration models, which go with the factory, so none of them may outlive it. The main window
+// that uses them is gone by then, and all were made over the records, which outlive the factory.
 DisplayModelFactory::~DisplayModelFactory()
 {
     for (auto it = m_cached.rbegin(); it != m_cached.rend(); ++it)

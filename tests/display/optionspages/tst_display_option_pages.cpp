@@ -1,5 +1,25 @@
 #include "OptionPagesSupport.h"
 
+#include "widgets/ModalAnswerer.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// Cancels every file dialog and keeps its caption.
+class DialogCaptions : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        captions << dialog->windowTitle();
+        return QDialog::Rejected;
+    }
+    QStringList captions;
+};
+
+} // namespace
+
 class TestDisplayOptionPages : public QObject
 {
     Q_OBJECT
@@ -977,6 +997,81 @@ private slots:
             QCOMPARE(m_options.luminance(), 90.0);
         }
         Customization::setInstance(nullptr);
+    }
+
+    // The wait cursor covers the reading of a dropped patch set and is gone before the refusal shows.
+    void droppedPatchSetLoadsUnderTheWaitCursor()
+    {
+        os::RecordingMessageBoxAnswerer boxes;
+        DisplayPatchSetModel model(&m_options, &m_measurements);
+        DisplayPatchSetView page(&model);
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("Set.DPTF"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a patch set");
+        file.close();
+        bool waitingWhileLoading = false;
+        connect(&model, &DisplayPatchSetModel::sgAnimateUpdate, this,
+                [&waitingWhileLoading] { waitingWhileLoading = QApplication::overrideCursor() != nullptr; });
+        page.onDisplayPatchSetDropped(path);
+        QVERIFY(waitingWhileLoading);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!boxes.requests().isEmpty());
+        QCOMPARE(boxes.requests().last().text, QStringLiteral("Invalid display patch set file"));
+    }
+
+    // The tone response section names the curve beside its list and the gamma beside its field, and its
+    // help topic is its own.
+    void toneResponseRows()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("gammaButton"))->text(),
+                 QStringLiteral("Gamma"));
+        auto* curve = page.findChild<QLabel*>(QStringLiteral("label_17"));
+        QVERIFY(curve);
+        QCOMPARE(curve->text(), QStringLiteral("Tone Response Curve:"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("gammaLabel"))->text(), QStringLiteral("Gamma:"));
+        for (const char* name :
+             {"gammaWidget", "gammaButton", "label_17", "gammaComboBox", "gammaLabel", "gammaGss"}) {
+            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(),
+                     QStringLiteral("toneresponsecurve"));
+        }
+    }
+
+    void optionFileDialogs_data()
+    {
+        QTest::addColumn<int>("workflowType");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("captions");
+        const int settings = int(eWorkflowStep::DisplayProfileOptions);
+        QTest::newRow("display") << 1 << settings
+                                 << QStringList{QStringLiteral("Select display settings"),
+                                                QStringLiteral("Save file")};
+        QTest::newRow("projector") << 2 << settings
+                                   << QStringList{QStringLiteral("Select projector settings"),
+                                                  QStringLiteral("Save file")};
+        QTest::newRow("easy display") << 3 << settings << QStringList();
+        QTest::newRow("easy projector") << 4 << settings << QStringList();
+        QTest::newRow("another step") << 1 << int(eWorkflowStep::DisplayProfileSettings) << QStringList();
+    }
+
+    // Option files are imported and saved in the full display and projector workflows only.
+    void optionFileDialogs()
+    {
+        QFETCH(int, workflowType);
+        QFETCH(int, step);
+        QFETCH(QStringList, captions);
+        WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(0));
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        DialogCaptions dialogs;
+        ModalAnswerer::install(&dialogs);
+        page.onImportButtonPressed(eWorkflowStep(step));
+        page.onSaveButtonPressed(eWorkflowStep(step));
+        ModalAnswerer::install(nullptr);
+        WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
+        QCOMPARE(dialogs.captions, captions);
     }
 
 private:

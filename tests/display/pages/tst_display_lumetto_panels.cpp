@@ -20,6 +20,7 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
+#include "support/DeviceReading.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
@@ -85,6 +86,7 @@ private slots:
     void lastPageWantsTheDiffuserOverTheLens();
     void instructionPanelFollowsTheDiffuser_data();
     void instructionPanelFollowsTheDiffuser();
+    void instructionReadingWithoutColourFreesTheButtons();
 
 private:
     LumettoUnit* plug(bool diffuserOnLens);
@@ -468,6 +470,32 @@ void TestDisplayLumettoPanels::instructionPanelFollowsTheDiffuser()
     }
     page.hidePage();
     WorkflowModel::setWorkflowType(eWorkflowType(1), TestChartColorSpace(0));
+}
+
+// A reading that holds no colour fails the check like an instrument off the screen: the full-screen
+// page says so and lets the user retry or go back instead of waiting with both buttons disabled.
+void TestDisplayLumettoPanels::instructionReadingWithoutColourFreesTheButtons()
+{
+    os::RecordingMessageBoxAnswerer boxes;
+    boxes.planAnswer(QMessageBox::Ok);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    LumettoDisplayInstructionPageView page(&model, "Vistrel3");
+    plug(false);
+    page.startPage();
+    settleWorld();
+    CorvaneDevice::LumettoDeviceController* controller = LumettoDisplayMeasurementBase::lumettoController();
+    QCOMPARE(controller->mode(), std::string(KcStringGetCString(kKcDeviceModeSpotEmission)));
+    page.onNextPageClicked();
+    QVERIFY(!page.indicatorWindow()->nextButton()->isEnabled());
+    QSignalSpy changes(&page, &DisplayInstructionPageView::sgChangePage);
+    const Reading empty(KcStringGetCString(kKcDeviceModeSpotEmission));
+    page.deviceControllerDidReceiveMeasurement(controller, {empty.measurement()});
+    QVERIFY(page.indicatorWindow()->nextButton()->isEnabled());
+    QVERIFY(page.indicatorWindow()->previousButton()->isEnabled());
+    QVERIFY(page.warningLabel()->isVisibleTo(&page));
+    QVERIFY(changes.isEmpty());
+    page.hidePage();
 }
 
 QTEST_MAIN(TestDisplayLumettoPanels)
