@@ -700,7 +700,8 @@ void DataAnalysisView::runAnalysis(const PatchList_t& a, const PatchList_t& b, i
     for (int row = 0; row < table->rowCount(); ++row)
         patches.append(table->patchForIndex(table->index(row, 0)));
     m_scene->clear();
-    m_scene->drawPatches(patches, table, m_model, m_layoutCount, m_layoutKind, 0, m_sceneRect);
+    // Two columns of the table, data sets A and B, give each item its colours and its row.
+    m_scene->drawPatches(patches, table, m_model, 2, m_layoutKind, m_layoutCount, m_sceneRect);
     fitView();
     onUpdateStats();
     m_analysed = true;

@@ -6,6 +6,7 @@
 #include "analysis/PatchCompareItem.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -94,7 +95,10 @@ void DataComparePatchGrid::drawPatches(const QList<Patch*>& patches, QAbstractIt
     QVector<QRect> pageRects;
     bool chart = false;
     Grid grid;
-    if (layout == kChartPages || layout == kChartOnePage) {
+    if (layout == kChartOnePage && WorkflowModel::workflowType() != eWorkflowType::PrinterQA) {
+        // Outside print QA the rows have no wedge to be laid out as: a near-square grid of rows.
+        grid.perLine = sqrtOf(patches.size()) + 1;
+    } else if (layout == kChartPages || layout == kChartOnePage) {
         chart = computePageRects(patches, pageRects, layout == kChartOnePage) && !pageRects.isEmpty();
         if (!chart) {
             grid.rows = false;

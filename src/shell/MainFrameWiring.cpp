@@ -223,6 +223,8 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"MeasurementWidgetForm", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"MeasurementWidgetForm", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
          SLOT(onEnableWorkflowButton(int, bool))},
+        // A changed print-QA reference refreshes the measuring page's view of the chart.
+        {"ReferenceQASettingsModel", SIGNAL(sgUpdateView()), "MeasurementWidgetForm", SLOT(onUpdateView())},
         {"LightingParametersView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame", SLOT(onLockUI(bool))},
         {"DisplayProfileOptionsView", SIGNAL(sgMeasurementInProgress(bool)), "mainFrame",
          SLOT(onLockUI(bool))},

@@ -5,6 +5,7 @@
 #include "analysis/CriteriaPassFailWidget.h"
 #include "analysis/DataAnalysisView.h"
 #include "analysis/DataComparePages.h"
+#include "analysis/PatchCompareItem.h"
 #include "analysis/QAReportSources.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/RgbColorValue.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -97,6 +99,7 @@ private slots:
     void refusedPairs();
     void newSetADropsSetB();
     void hoverShowsBothLabsAndDeltaE();
+    void gridShowsBothSetsOfEveryRow();
     void verificationBoxShowsItsFormula();
     void reportSavedThroughTheDialog();
     void tiedDeltaEsWarnAfterTheDelay();
@@ -262,6 +265,28 @@ void TestAnalysisPage::hoverShowsBothLabsAndDeltaE()
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);
     m_page->model()->setSelectedMeasurementCondition(kDataSetB, kIlluminationM0);
     QVERIFY(hoverText(QLocale::c()).startsWith(QStringLiteral("No Lab data.|")));
+}
+
+// In the checks' layout every compared row is an item of both data sets; outside print QA the items
+// form a near-square grid of rows.
+void TestAnalysisPage::gridShowsBothSetsOfEveryRow()
+{
+    // The layout the print and display checks compare in.
+    m_page->setPatchLayout(1, 0);
+    m_page->onDataset_A_Dropped(path("a.mxf"));
+    m_page->onDataset_B_Dropped(path("b.mxf"));
+    m_page->findChild<QPushButton*>("_AnalyzeButton")->click();
+    QTRY_VERIFY(m_page->isAnalysed());
+    QGraphicsScene* scene = m_page->findChild<QGraphicsView*>("_graphicsView")->scene();
+    QList<QPointF> places;
+    for (QGraphicsItem* graphic : scene->items(Qt::AscendingOrder)) {
+        auto* item = dynamic_cast<PatchCompareItem*>(graphic);
+        QVERIFY(item);
+        QCOMPARE(item->model(), m_page->detailTable());
+        places.append(item->pos());
+    }
+    // Three rows: two per grid row, as the integer root of three plus one.
+    QCOMPARE(places, (QList<QPointF>{QPointF(0, 0), QPointF(25, 0), QPointF(0, 25)}));
 }
 
 void TestAnalysisPage::verificationBoxShowsItsFormula()

@@ -34,6 +34,7 @@ private slots:
     void pagesAreMadeWhenFirstNeeded();
     void deferredReceiverMakesItsPageOnce();
     void pageSignalsAreWired();
+    void qaReferenceRefreshesTheMeasuringPage();
 
 private:
     QTemporaryDir m_home;
@@ -343,6 +344,38 @@ void TestShellRules::pageSignalsAreWired()
     QVERIFY2(failed.size() == 1, qPrintable(failed.join(" / ")));
     QVERIFY2(failed.first().startsWith("ReferixProofModel sgWorkflowButtonPressed"),
              qPrintable(failed.first()));
+}
+
+namespace {
+
+class QAReferenceModel : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgUpdateView();
+};
+
+class MeasuringHost : public QObject
+{
+    Q_OBJECT
+public:
+    int refreshes = 0;
+public slots:
+    void onUpdateView() { ++refreshes; }
+};
+
+} // namespace
+
+// A changed print-QA reference (a wedge chosen, a reference loaded) redraws the measuring page.
+void TestShellRules::qaReferenceRefreshesTheMeasuringPage()
+{
+    QAReferenceModel reference;
+    MeasuringHost host;
+    const QStringList failed = MainFrameWiring::connectAll(
+        {{"ReferenceQASettingsModel", &reference}, {"MeasurementWidgetForm", &host}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
+    emit reference.sgUpdateView();
+    QCOMPARE(host.refreshes, 1);
 }
 
 namespace {

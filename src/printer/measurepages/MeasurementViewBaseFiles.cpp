@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 using MeasurementFileRules::Route;
@@ -84,6 +85,20 @@ QMap<int, QString> dialectFilters(const KcCT::Patch& patch)
     const bool lab = held && measured->getColorValue(kKcColorSpaceLab, value);
     const bool spectral = held && measured->getColorValue(kKcColorSpaceSpectral, value);
     return cgatsSaveFilters(lab, spectral);
+}
+
+// Runs a load that may throw; a throw is logged and counts as a failed load, so the page stays usable.
+bool guardedLoad(const std::function<bool()>& load)
+{
+    try {
+        return load();
+    } catch (const Exception&) {
+        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("CMD caught exception; command canceled."));
+    } catch (...) {
+        mainLog()->error(TINTORRA_LOG_LOCATION,
+                         QStringLiteral("CMD caught unexpected exception; command canceled."));
+    }
+    return false;
 }
 
 void showCritical(const QString& text)
@@ -148,7 +163,11 @@ void MeasurementViewBase::importCgatsFile(QString path)
         warn(tr("Unable to load CGATS measurement"));
         return;
     }
-    const int result = m_model->loadCgatsFile(path);
+    int result = 1;
+    guardedLoad([&] {
+        result = m_model->loadCgatsFile(path);
+        return true;
+    });
     if (result == 2) {
         warn(tr("Invalid CGATS measurement file"));
         return;
@@ -171,7 +190,7 @@ void MeasurementViewBase::onProfileDropped(QString profileName)
     bool loaded = false;
     {
         OverrideCursor wait(Qt::WaitCursor);
-        loaded = m_model->loadMeasurementsFromProfile(profileName);
+        loaded = guardedLoad([&] { return m_model->loadMeasurementsFromProfile(profileName); });
     }
     if (!loaded) {
         warn(tr("Cannot load measurement data from profile."));
@@ -231,13 +250,7 @@ void MeasurementViewBase::onMeasurementDropped(QString fileName)
         return;
     }
     QString error;
-    bool loaded = false;
-    try {
-        loaded = loadMeasurementFile(fileName, error);
-    } catch (const Exception&) {
-        mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("CMD caught exception; command canceled."));
-    }
-    if (!loaded) {
+    if (!guardedLoad([&] { return loadMeasurementFile(fileName, error); })) {
         emit sgWorkflowStepSetGreen(eWorkflowStep::Measurement, false);
         showCritical(tr("Invalid measurement file: \n\n%1\n\n%2").arg(fileName, error));
         return;
@@ -309,12 +322,7 @@ void MeasurementViewBase::onMeasurementsDropped(QStringList fileNames)
     {
         OverrideCursor wait(Qt::WaitCursor);
         Utilities::processEvents();
-        try {
-            averaged = m_model->averageMeasurementFiles(fileNames, message);
-        } catch (const Exception&) {
-            mainLog()->error(TINTORRA_LOG_LOCATION,
-                             QStringLiteral("CMD caught exception; command canceled."));
-        }
+        averaged = guardedLoad([&] { return m_model->averageMeasurementFiles(fileNames, message); });
         m_model->layoutChart();
     }
     if (!averaged) {

@@ -199,7 +199,9 @@ bool PatchGridScene::selectPatch(int row, int column)
     return true;
 }
 
-// The marker glides to the item on the event loop; nothing else runs meanwhile inside the caller.
+// The marker glides to the item on the event loop, and the scene runs no events of its own here:
+// selections happen inside the instruments' callbacks, and handling queued events there would let a
+// later notification run before the reading that caused this move is finished.
 void PatchGridScene::moveMarker(PatchControlItem* item)
 {
     PixmapItem* marker = currentMarker();

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <stdexcept>
+
 using MeasurementFileRules::Route;
 
 namespace {
@@ -55,6 +57,24 @@ public:
     QStringList dropped;
 };
 
+// A model whose file reading fails with an exception that is not the program's own.
+class ThrowingModel : public MeasurementModel
+{
+public:
+    using MeasurementModel::MeasurementModel;
+    bool deSerializeAndUpdate(Cxf3MeasurementFile*, QString&) override { throw std::runtime_error("reader"); }
+};
+
+// Writes a measured chart of six patches to path as a measurement file.
+bool writeMeasuredChart(const QString& path)
+{
+    TestChartInfo chart;
+    MeasurementFixtures::fillChart(chart, 6, 2, 3, 11);
+    MeasurementFixtures::measureAll(chart, {1}, 1);
+    MeasurementModel writer(nullptr, &chart);
+    return writer.saveAsCxf(path);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -84,6 +104,7 @@ private slots:
     void fileDroppedOnThePage();
     void qaWedgePlacedOnShow_data();
     void qaWedgePlacedOnShow();
+    void unexpectedExceptionFailsTheLoad();
 
 private:
     TemporaryHome m_home;
@@ -431,6 +452,24 @@ void TestMeasurePagesFiles::qaWedgePlacedOnShow()
     const KcCT::PatchLocation& last = m_chart->currentPatches().last().location();
     QCOMPARE(last.page(), placed ? 1 : -1);
     QCOMPARE(last.column(), placed ? 1 : -1);
+}
+
+// A reader failing with a foreign exception is caught on the page: the load fails and says so.
+void TestMeasurePagesFiles::unexpectedExceptionFailsTheLoad()
+{
+    WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    os::RecordingMessageBoxAnswerer boxes;
+    const QString path = m_folder.filePath(QStringLiteral("thrown.mxf"));
+    QVERIFY(writeMeasuredChart(path));
+    TestChartInfo chart;
+    ThrowingModel model(nullptr, &chart);
+    TavikMeasurementView view(&model);
+    QSignalSpy green(&view, &MeasurementViewBase::sgWorkflowStepSetGreen);
+    view.onMeasurementDropped(path);
+    QCOMPARE(green.size(), 1);
+    QCOMPARE(green.first().at(1).toBool(), false);
+    QVERIFY(!boxes.requests().isEmpty());
+    QVERIFY(boxes.requests().last().text.startsWith(QStringLiteral("Invalid measurement file: \n\n") + path));
 }
 
 QTEST_MAIN(TestMeasurePagesFiles)
