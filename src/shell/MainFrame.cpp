@@ -465,6 +465,8 @@ void MainFrame::fillColorSpaceSelector()
     restoreColorSpaceSelection();
 }
 
+// The stored choice is shown, not stored again: a queue that is not listed yet (the simulated world's
+// come after the window) stays the choice, so a later fill finds it by its name.
 void MainFrame::restoreColorSpaceSelection()
 {
     PalvixSettings* settings = PalvixSettings::instance();
@@ -476,13 +478,20 @@ void MainFrame::restoreColorSpaceSelection()
         index = qMax(index, 0);
     }
     m_colorSpaceSelector->setCurrentIndex(index);
-    on_cbColorSpace_activated(index);
+    applyColorSpaceSelection(index);
 }
 
 void MainFrame::on_cbColorSpace_activated(int index)
 {
     PalvixSettings* settings = PalvixSettings::instance();
     settings->setLastDeviceSelectionIndex(index);
+    if (!m_colorSpaceSelector->itemData(index).toBool())
+        settings->setLastDeviceSelection(m_colorSpaceSelector->itemText(index));
+    applyColorSpaceSelection(index);
+}
+
+void MainFrame::applyColorSpaceSelection(int index)
+{
     const QString text = m_colorSpaceSelector->itemText(index);
     int key = 0;
     if (m_colorSpaceSelector->itemData(index).toBool()) {
@@ -490,7 +499,6 @@ void MainFrame::on_cbColorSpace_activated(int index)
         const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
         key = index >= 0 && index < keys.size() ? keys[index] : 0;
     } else {
-        settings->setLastDeviceSelection(text);
         for (const PrinterEntry& printer : m_printers) {
             if (printer.name == text)
                 key = printer.cmyk ? ColorSpaceCMYK : ColorSpaceRGB;

@@ -194,6 +194,9 @@ private:
     void buildNavigationBar();
     void fillColorSpaceSelector();
     void restoreColorSpaceSelection();
+    // Shows what the entry stands for (its colour space, the printer buttons it enables) and hands the
+    // colour space on, without storing the entry as the user's choice.
+    void applyColorSpaceSelection(int index);
     void enablePrinterButtonsForColorSpace(TestChartColorSpace colorSpace);
     void bindLogChannels();
     void restoreWindow();

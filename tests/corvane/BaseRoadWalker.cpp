@@ -7,6 +7,8 @@
 // the data comparison and device-link roads by BaseRoadsData.cpp. Prints what it saw and ends non-zero
 // when the road was not walked or its log holds an ERROR line or a refusal of the engine; with
 // TINTORRA_ROAD_PICTURES set, keeps a picture of the report there.
+// The OBC road is walked by BaseObcRoad.cpp.
+#include "BaseObcRoad.h"
 #include "BaseQualityRoads.h"
 #include "BaseRoads.h"
 #include "RoadSteps.h"
@@ -117,6 +119,8 @@ void walk(MainFrame& window, const QString& road)
             return walkUniformityRoad(window);
         if (road == QLatin1String("printqa"))
             return walkPrintQARoad(window);
+        if (road == QLatin1String("obc"))
+            return walkObcRoad(window);
         if (isDataRoad(road))
             return walkDataRoad(window, road);
         return fail(QStringLiteral("unknown road ") + road);

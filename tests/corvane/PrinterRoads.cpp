@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QLineEdit>
 #include <QPrinterInfo>
 
 #include <lcms2.h>
@@ -200,20 +199,6 @@ bool chooseSourceProfile(MainFrame& window, const QString& fileName)
     emit profiles->activated(index);
     std::printf("optimization road: %s chosen of %s\n", qPrintable(fileName),
                 qPrintable(profiles->itemText(0)));
-    return true;
-}
-
-// The user types the number of patches to generate into the page's field.
-bool askForPatches(MainFrame& window, int patches)
-{
-    auto* slider = window.currentPage()->findChild<QWidget*>(QStringLiteral("_numberPatchesGss"));
-    auto* field = slider ? slider->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
-    if (!field || !field->isVisible() || !field->isEnabled())
-        return fail(QStringLiteral("no number of patches to type (%1)").arg(pageSeen(window)));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, QString::number(patches));
-    QTest::keyClick(field, Qt::Key_Return);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -290,6 +291,31 @@ inline bool clickNamed(QWidget& root, const char* name, const QString& what)
         if (!found || candidate->isVisible())
             found = candidate;
     return click(found, what);
+}
+
+// The user types the number of patches to generate into the page's field.
+inline bool askForPatches(MainFrame& window, int patches)
+{
+    auto* slider = window.currentPage()->findChild<QWidget*>(QStringLiteral("_numberPatchesGss"));
+    auto* field = slider ? slider->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return fail(QStringLiteral("no number of patches to type (%1)").arg(pageSeen(window)));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(patches));
+    QTest::keyClick(field, Qt::Key_Return);
+    return true;
+}
+
+// The user plugs in an instrument of the panel's list.
+inline bool plugIn(const QString& model)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
+    if (!models || models->findText(model) < 0)
+        return fail(QStringLiteral("the panel offers no %1").arg(model));
+    models->setCurrentIndex(models->findText(model));
+    return click(button(panel, QStringLiteral("plugButton")), QStringLiteral("Plug in"));
 }
 
 // Walks the road with the boxes answered, says which boxes it met and ends the program.

@@ -362,6 +362,14 @@ void TestCorvanePanel::operatorChoices_data()
             << s << int(A::PlaceOnSheet) << "";
         s.sheetUnder = true;
         QTest::newRow(qPrintable(QStringLiteral("%1, sheet in it").arg(family))) << s << int(A::Wait) << "";
+        // Its controller waits for the paper without a word: a dry sheet still to be read goes in.
+        s = situation(family, QString(), 0);
+        s.sheetAvailable = s.stripWaiting = s.sheetNewer = true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, nothing asked, a dry sheet waits").arg(family)))
+            << s << int(A::PlaceOnSheet) << "";
+        s.stripWaiting = false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, nothing asked, the sheet still wet").arg(family)))
+            << s << int(A::Wait) << "";
     }
 }
 

@@ -183,6 +183,7 @@ private slots:
     void lockDisablesNavigationUntilUnlocked();
     void sectionExpanderIsRemembered();
     void printerSelectionSurvivesARestart();
+    void aQueueListedAfterTheWindowIsKeptAcrossARestart();
     void typeSwitchResetsItsModels_data();
     void typeSwitchResetsItsModels();
     void resetOfAModelWithoutTheSlotIsRefused();
@@ -803,6 +804,35 @@ void TestMainFrame::printerSelectionSurvivesARestart()
     // A printer that is gone selects the first entry.
     m_window->setPrinterLister([] { return Printers{{"Office RGB", false}}; });
     QCOMPARE(selector->currentIndex(), 0);
+}
+
+// The simulated world's queues are listed only once the window exists: at a restart the chosen queue is
+// missing from the first fill, and is chosen again, by its name, when the list is filled anew.
+void TestMainFrame::aQueueListedAfterTheWindowIsKeptAcrossARestart()
+{
+    using Printers = QList<MainFrame::PrinterEntry>;
+    const Printers queues{{"Office RGB", false}, {"Held CMYK", true}, {"Held RGB", false}};
+    m_window->setPrinterLister([queues] { return queues; });
+    auto* selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
+    const int held = selector->findText("Held CMYK");
+    QVERIFY(held > 0);
+    selector->setCurrentIndex(held);
+    m_window->on_cbColorSpace_activated(held);
+
+    m_window.reset();
+    MainFrame::setDefaultPrinterLister([] { return Printers{{"Office RGB", false}}; });
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    MainFrame::setDefaultPrinterLister(nullptr);
+    selector = selectorWidget<QComboBox>(m_window.get(), "cbColorSpace");
+    QCOMPARE(selector->currentIndex(), 0);
+    // The queues come; a list where another entry holds the queue's old place still finds it by name.
+    m_window->setPrinterLister([] {
+        return Printers{{"Held RGB", false}, {"Office RGB", false}, {"Held CMYK", true}};
+    });
+    QCOMPARE(selector->currentText(), QString("Held CMYK"));
+    QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
+    m_window->refillPrinters();
+    QCOMPARE(selector->currentText(), QString("Held CMYK"));
 }
 
 void TestMainFrame::typeSwitchResetsItsModels_data()

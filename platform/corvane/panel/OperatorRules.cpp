@@ -117,10 +117,13 @@ OperatorStep colorimeter(const OperatorSituation& s)
     return {};
 }
 
-// The chart table and the strip reader read the sheet themselves once it lies in them.
+// The chart table and the strip reader read the sheet themselves once it lies in them. Their
+// controllers wait for the paper and send nothing until it is in: a dry sheet that waits to be read,
+// newer than the controller's last request, is laid in unasked, as a person feeds the printed chart.
 OperatorStep sheetReader(const OperatorSituation& s)
 {
-    if (s.request.isEmpty() || !s.sheetAvailable || s.sheetUnder)
+    const bool wanted = !s.request.isEmpty() || (s.stripWaiting && s.sheetNewer);
+    if (!wanted || !s.sheetAvailable || s.sheetUnder)
         return {};
     return {OperatorAct::PlaceOnSheet, {}};
 }

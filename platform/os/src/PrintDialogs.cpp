@@ -1,5 +1,9 @@
 #include "os/PrintDialogs.h"
 
+#include "os/PrinterList.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
 #include <QMutex>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -42,6 +46,28 @@ bool PrintDialogs::runPageSetupDialog(QPrinter& printer, QWidget* parent)
         return answerer(PageSetup, printer);
     QPageSetupDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintDialogs::chooseQueue(QWidget* parent, bool cmyk, QString& queue)
+{
+    queue.clear();
+    QStringList held;
+    for (const PrinterList::Printer& printer : PrinterList::heldQueues())
+        if (printer.isCMYK == cmyk)
+            held << printer.printerName;
+    if (held.isEmpty() || currentAnswerer())
+        return true;
+    const QString system = QCoreApplication::translate("os::PrintDialogs", "A printer of the system...");
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("os::PrintDialogs", "Print"));
+    dialog.setLabelText(QCoreApplication::translate("os::PrintDialogs", "Print the chart on:"));
+    dialog.setComboBoxItems(held << system);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.textValue() != system)
+        queue = dialog.textValue();
+    return true;
 }
 
 PrintDialogs::Answerer PrintDialogs::setAnswerer(Answerer answerer)

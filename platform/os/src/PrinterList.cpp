@@ -152,6 +152,12 @@ void PrinterList::removeHeldQueue(const QString& name)
         held().remove(index);
 }
 
+QVector<PrinterList::Printer> PrinterList::heldQueues()
+{
+    QMutexLocker locker(&injectedLock);
+    return held();
+}
+
 bool PrinterList::isHeldQueue(const QString& name)
 {
     QMutexLocker locker(&injectedLock);

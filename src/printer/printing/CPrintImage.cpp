@@ -63,6 +63,13 @@ void CPrintImage::setDevice(std::unique_ptr<os::RawPrintJob> device)
 
 void CPrintImage::setPrinter(const QString& name)
 {
+    // A queue the program holds is chosen for one job: the system's dialog of a later job, which
+    // knows no such queue, starts without it.
+    if (name.isEmpty() && os::PrinterList::isHeldQueue(m_printerName)) {
+        m_printerName.clear();
+        freePrinterSettings();
+        return;
+    }
     if (name.isEmpty() || name == m_printerName)
         return;
     m_printerName = name;

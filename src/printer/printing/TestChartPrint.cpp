@@ -120,12 +120,18 @@ void TestChartPrint::print(const QStringList& imageFiles, int colorSpace, bool l
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("No images to print."));
         return;
     }
-    if (colorSpace == rgbColorSpace)
-        printRGB(imageFiles, landscape, printerName);
-    else if (colorSpace == cmykColorSpace)
-        printCMYK(imageFiles, landscape, printerName);
-    else
+    if (colorSpace != rgbColorSpace && colorSpace != cmykColorSpace) {
         logUnsupportedColorSpace();
+        return;
+    }
+    const bool cmyk = colorSpace == cmykColorSpace;
+    QString queue = printerName;
+    if (queue.isEmpty() && !os::PrintDialogs::chooseQueue(Utilities::screenWidget(), cmyk, queue))
+        return;
+    if (cmyk)
+        printCMYK(imageFiles, landscape, queue);
+    else
+        printRGB(imageFiles, landscape, queue);
 }
 
 // A queue the program holds itself takes the pages as a PDF file in a folder of the job's own,

@@ -23,7 +23,8 @@ public:
     TestChartPrint& operator=(const TestChartPrint&) = delete;
 
     // Page files in list order; colorSpace is a TestChartColorSpace value; a non-empty printer
-    // name preselects that printer. Failures are logged or shown.
+    // name preselects that printer; without one, the queues the program holds itself are offered
+    // before the system's dialog. Failures are logged or shown.
     void print(const QStringList& imageFiles, int colorSpace, bool landscape, const QString& printerName);
     // The page-setup dialog of the route; answers 0.
     int pageSetup(int colorSpace, bool landscape, const QString& printerName, QWidget* parent);

@@ -21,6 +21,7 @@
 #include "support/TemporaryHome.h"
 
 #include <QImage>
+#include <QInputDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,6 +120,34 @@ QRect inkedArea(const QImage& page)
     return area;
 }
 
+// The user at the offer of held queues picks the planned entry (cancels for none), and turns away any
+// other dialog, the system's print dialog among them.
+class OfferAnswerer : public QObject
+{
+public:
+    OfferAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* offer = qobject_cast<QInputDialog*>(modal)) {
+                offers << offer->comboBoxItems();
+                offer->setTextValue(choice);
+                choice.isEmpty() ? offer->reject() : offer->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                others << QLatin1String(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        m_timer.start(50);
+    }
+    QString choice;
+    QStringList offers;
+    QStringList others;
+
+private:
+    QTimer m_timer;
+};
+
 // Counts the CMYK pages' records as they are sent.
 class RecordCounter : public CPrintCMYKImage
 {
@@ -147,6 +176,9 @@ private slots:
     void aQueueGetsTheJobRawThroughArguments();
     void aQueueWithoutPostScriptIsRefused();
     void aHeldQueueTakesBothChartsWithoutTheSystem();
+    void aChartWithoutPrinterIsOfferedTheHeldQueues_data();
+    void aChartWithoutPrinterIsOfferedTheHeldQueues();
+    void aHeldQueueIsChosenForOneJob();
     void cancelledOrUnprintableChartsPrintNothing();
     void ghostscriptPrintsEveryPatchAsItsInks();
     void rgbPagesPrintAtTheirPhysicalSizeCentred();
@@ -157,6 +189,9 @@ private:
     QString path(const QString& name) const { return m_folder->filePath(name); }
     QString writeRgbPage(const QString& name, int width, int height, QColor colour, int dpi);
     void acceptPrintDialog(const std::function<void(QPrinter&)>& fill = {});
+    // The queues the program holds of both kinds, as the simulated world holds them.
+    static void addHeldQueues();
+    static void removeHeldQueues();
 
     // Other tests print at the same time: the private print folders are counted in a temporary
     // folder of this test's own.
@@ -372,6 +407,95 @@ void TestChartPrinting::aHeldQueueTakesBothChartsWithoutTheSystem()
     for (const os::PrintWatch::Output& job : heard)
         QCOMPARE(job.pages, 1);
     QVERIFY(!os::PrinterList::isHeldQueue(QStringLiteral("Held CMYK")));
+}
+
+void TestChartPrinting::aChartWithoutPrinterIsOfferedTheHeldQueues_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("printedOn");
+    QTest::addColumn<QStringList>("systemDialogs");
+    const QString system = QStringLiteral("A printer of the system...");
+    const QStringList rgb{QStringLiteral("Held RGB"), system};
+    const QStringList cmyk{QStringLiteral("Held CMYK"), system};
+    QTest::newRow("RGB chart on the held RGB queue")
+        << 0 << QStringLiteral("Held RGB") << rgb << QStringLiteral("Held RGB") << QStringList();
+    QTest::newRow("CMYK chart on the held CMYK queue")
+        << 1 << QStringLiteral("Held CMYK") << cmyk << QStringLiteral("Held CMYK") << QStringList();
+    QTest::newRow("the system's printers: its own dialog")
+        << 0 << system << rgb << QString() << QStringList{QStringLiteral("QPrintDialog")};
+    QTest::newRow("cancelled") << 1 << QString() << cmyk << QString() << QStringList();
+}
+
+// With no printer chosen for the chart, the queues the program holds of the chart's kind are offered
+// before the system's dialog, which cannot list them; the system's printers stay the last choice.
+void TestChartPrinting::aChartWithoutPrinterIsOfferedTheHeldQueues()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, printedOn);
+    QFETCH(QStringList, systemDialogs);
+    addHeldQueues();
+    QList<os::PrintWatch::Output> heard;
+    os::PrintWatch::setListener([&heard](const os::PrintWatch::Output& output) { heard << output; });
+    OfferAnswerer user;
+    user.choice = choice;
+    TiffFixture tiff;
+    QVERIFY(tiff.write(path(QStringLiteral("page.tif"))));
+    const QString page = colorSpace == 1 ? path(QStringLiteral("page.tif"))
+                                         : writeRgbPage(QStringLiteral("rgb.tif"), 60, 30, Qt::red, 300);
+    TestChartPrint print;
+    os::RecordingMessageBoxAnswerer boxes;
+    print.print({page}, colorSpace, false, QString());
+    os::PrintWatch::setListener({});
+    removeHeldQueues();
+
+    QCOMPARE(user.offers, offered);
+    QCOMPARE(user.others, systemDialogs);
+    QVERIFY(boxes.requests().isEmpty());
+    QCOMPARE(heard.size(), printedOn.isEmpty() ? 0 : 1);
+    if (!printedOn.isEmpty())
+        QCOMPARE(heard.first().printerName, printedOn);
+}
+
+// A held queue chosen for one CMYK job is not the next job's printer: the user who then picks the
+// system's printers gets the system's dialog.
+void TestChartPrinting::aHeldQueueIsChosenForOneJob()
+{
+    addHeldQueues();
+    QList<os::PrintWatch::Output> heard;
+    os::PrintWatch::setListener([&heard](const os::PrintWatch::Output& output) { heard << output; });
+    OfferAnswerer user;
+    TiffFixture tiff;
+    QVERIFY(tiff.write(path(QStringLiteral("page.tif"))));
+    TestChartPrint print;
+    os::RecordingMessageBoxAnswerer boxes;
+    user.choice = QStringLiteral("Held CMYK");
+    print.print({path(QStringLiteral("page.tif"))}, 1, false, QString());
+    user.choice = QStringLiteral("A printer of the system...");
+    print.print({path(QStringLiteral("page.tif"))}, 1, false, QString());
+    os::PrintWatch::setListener({});
+    removeHeldQueues();
+
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(user.others, QStringList{QStringLiteral("QPrintDialog")});
+    QVERIFY(boxes.requests().isEmpty());
+}
+
+void TestChartPrinting::addHeldQueues()
+{
+    os::PrinterList::addHeldQueue(queue(QStringLiteral("Held CMYK"), true));
+    os::PrinterList::Printer rgb = queue(QStringLiteral("Held RGB"), false);
+    rgb.isCMYK = false;
+    os::PrinterList::addHeldQueue(rgb);
+}
+
+void TestChartPrinting::removeHeldQueues()
+{
+    os::PrinterList::removeHeldQueue(QStringLiteral("Held CMYK"));
+    os::PrinterList::removeHeldQueue(QStringLiteral("Held RGB"));
 }
 
 void TestChartPrinting::aQueueWithoutPostScriptIsRefused()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QPrinter;
@@ -24,6 +26,13 @@ public:
     // The print dialog offers pages minPage to maxPage when maxPage is at least minPage.
     static bool runPrintDialog(QPrinter& printer, QWidget* parent, int minPage, int maxPage);
     static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
+
+    // Where a chart goes that no printer was chosen for: the queues the program holds itself (the
+    // simulated world's), which the system's dialog cannot list, are offered first, with the system's
+    // printers as the last choice. False when the user cancels; otherwise queue is the held queue
+    // chosen, or empty for the system's printers. Nothing is asked while no held queue takes the chart
+    // (CMYK or RGB), or while an answerer stands in for the user at the system's dialog.
+    static bool chooseQueue(QWidget* parent, bool cmyk, QString& queue);
 
     // Installs the answerer (an empty one removes it) and returns the one installed before.
     static Answerer setAnswerer(Answerer answerer);

@@ -57,6 +57,8 @@ public:
     static void addHeldQueue(const Printer& printer);
     static void removeHeldQueue(const QString& name);
     static bool isHeldQueue(const QString& name);
+    // The held queues alone, in the order they were added.
+    static QVector<Printer> heldQueues();
 
 private:
     QHash<QString, QString> deviceAddresses() const;

@@ -1,0 +1,173 @@
+// The base product's OBC road, walked from the advanced selector as its user walks it on a machine
+// without a print server: the device selection "RGB", the printer section's OBC Profiling, a chart of
+// generated patches laid out for the strip reader plugged in for it, printed on the simulated RGB queue
+// the print offers, read by the reader in a dual scan (M0 and M2), the grey chart computed from those
+// readings and printed the same way, a letter chosen for each grey standard, and the profile built and
+// saved, read by lcms2 as an RGB printer profile.
+#include "BaseObcRoad.h"
+#include "PrintedChartSheets.h"
+#include "RoadSteps.h"
+#include "assets/StringsFactory.h"
+#include "services/WorkflowSettings.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QRadioButton>
+
+#include <lcms2.h>
+
+#include <cstdio>
+
+using namespace road;
+
+namespace {
+
+constexpr int chartPatches = 100;
+// The letter the user finds closest to each of the N8, N6.5, N5 and N3.5 standards, chosen in its list.
+const QString chosenLetter = QStringLiteral("J");
+const char* const letterLists[] = {"_N8ComboBox", "_N65ComboBox", "_N5ComboBox", "_N35ComboBox"};
+
+// Where the print asks which queue to print on, the user picks the simulated RGB printer.
+class QueueAnswerer : public QObject
+{
+public:
+    QueueAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->comboBoxItems().contains(PrintedChartSheets::rgbQueueName()))
+                return;
+            m_asked << dialog->labelText() + QStringLiteral(" ") +
+                           dialog->comboBoxItems().join(QStringLiteral(", "));
+            dialog->setTextValue(PrintedChartSheets::rgbQueueName());
+            dialog->accept();
+        });
+        m_timer.start(300);
+    }
+    QStringList asked() const { return m_asked; }
+
+private:
+    QTimer m_timer;
+    QStringList m_asked;
+};
+
+int sheetsLaid()
+{
+    return panelText("logView").count(QStringLiteral("Sheet under the instruments"));
+}
+
+// The page's Print, the simulated RGB queue picked where the print asks, and the chart lies under the
+// instruments.
+bool printOntoTheSheet(MainFrame& window, const QString& chart)
+{
+    QueueAnswerer queues;
+    const int before = sheetsLaid();
+    if (!click(button(window.currentPage(), QStringLiteral("_btnPrint")), QStringLiteral("Print ") + chart))
+        return false;
+    if (!waitFor([before] { return sheetsLaid() > before; }, stepTimeoutMs))
+        return fail(chart + QStringLiteral(" did not become a sheet (%1): %2")
+                                .arg(queues.asked().join(QStringLiteral("; ")), panelText("logView")));
+    std::printf("obc road: %s printed (%s), %s\n", qPrintable(chart),
+                qPrintable(queues.asked().join(QStringLiteral("; "))), qPrintable(panelText("sheetLabel")));
+    return true;
+}
+
+// The smart patch generator makes the chart's patches from the number the user types.
+bool generatePatches(MainFrame& window)
+{
+    if (!askForPatches(window, chartPatches))
+        return false;
+    return waitFor([&window] { return stepDone(window, eWorkflowStep::PatchSet); }, stepTimeoutMs) ||
+           fail(QStringLiteral("the patches were not generated (%1)").arg(pageSeen(window)));
+}
+
+// The chart laid out for the strip reader, which the user plugs in on the layout page, and printed.
+bool printTheChart(MainFrame& window)
+{
+    if (!next(window) || !plugIn(QStringLiteral("Strip reader")))
+        return false;
+    auto* devices = window.currentPage()->findChild<QComboBox*>(QStringLiteral("deviceTypeComboBox"));
+    if (!waitFor([devices] { return devices && devices->currentText().contains(QStringLiteral("Scandor")); },
+                 stepTimeoutMs))
+        return fail(QStringLiteral("the chart is not laid out for the strip reader (%1)")
+                        .arg(devices ? devices->currentText() : QString()));
+    return printOntoTheSheet(window, QStringLiteral("the chart"));
+}
+
+// The measuring page in dual scan: Measure, and the reader reads the sheet the operator fed it.
+bool measureTheChart(MainFrame& window)
+{
+    if (!next(window))
+        return false;
+    QRadioButton* dual = nullptr;
+    for (QRadioButton* mode : window.currentPage()->findChildren<QRadioButton*>())
+        if (mode->isVisible() && mode->text().startsWith(QStringLiteral("Dual scan")))
+            dual = mode;
+    if (!dual || (!dual->isChecked() && !click(dual, QStringLiteral("Dual scan"))))
+        return fail(QStringLiteral("no dual scan to choose (%1)").arg(pageSeen(window)));
+    if (!click(button(window.currentPage(), QStringLiteral("measureButton")), QStringLiteral("Measure")))
+        return false;
+    if (!waitFor([&window] { return stepDone(window, eWorkflowStep::Measurement); }, measuringTimeoutMs))
+        return fail(QStringLiteral("the chart was not measured (%1; %2)")
+                        .arg(pageSeen(window), panelText("unitTable")));
+    std::printf("obc road: the chart measured in %s\n", qPrintable(dual->text()));
+    return true;
+}
+
+// The grey chart computed from the M0 and M2 readings, printed, and a letter chosen in each of its
+// four columns.
+bool compareTheGreys(MainFrame& window)
+{
+    if (!next(window) || !click(button(window.currentPage(), QStringLiteral("_generateGreyChartButton")),
+                                QStringLiteral("Generate gray chart")))
+        return false;
+    QPushButton* print = button(window.currentPage(), QStringLiteral("_btnPrint"));
+    if (!waitFor([print] { return print && print->isVisible() && print->isEnabled(); }, measuringTimeoutMs))
+        return fail(QStringLiteral("no grey chart was generated (%1)").arg(pageSeen(window)));
+    if (!printOntoTheSheet(window, QStringLiteral("the grey chart")))
+        return false;
+    for (const char* list : letterLists)
+        if (!choose(window.currentPage()->findChild<QComboBox*>(QLatin1String(list)), chosenLetter,
+                    QLatin1String(list)))
+            return false;
+    return waitFor([&window] { return stepDone(window, eWorkflowStep::OBC); }, stepTimeoutMs) ||
+           fail(QStringLiteral("the letters did not complete the step (%1)").arg(pageSeen(window)));
+}
+
+// Next through the lighting and the profile's settings, and the profile built: it reaches the hot
+// folder, the user's one earlier choice.
+bool buildTheProfile(MainFrame& window, QString& made)
+{
+    for (int page = 0; page < 3; ++page) {
+        if (!next(window))
+            return false;
+        std::printf("obc road: %s\n", qPrintable(pageSeen(window)));
+    }
+    if (!click(button(window.currentPage(), QStringLiteral("createProfileButton")),
+               QStringLiteral("Create and save profile")))
+        return false;
+    made = awaitHotFolderProfile();
+    if (made.isEmpty())
+        return false;
+    std::printf("obc road: %s in the hot folder\n", qPrintable(QFileInfo(made).fileName()));
+    return true;
+}
+
+} // namespace
+
+bool walkObcRoad(MainFrame& window)
+{
+    hotFolder = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("hot"));
+    QDir().mkpath(hotFolder);
+    WorkflowSettings::instance()->setHotFolders({StringsFactory::instance()->none, hotFolder});
+    WorkflowSettings::instance()->setLastHotFolderSelected(hotFolder);
+    if (!clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) ||
+        !choose(shownList(window, "cbColorSpace"), QStringLiteral("RGB"), QStringLiteral("device")) ||
+        !clickNamed(window, "btnPrinterOBCProfiling", QStringLiteral("OBC Profiling")))
+        return false;
+    std::printf("obc road: %s\n", qPrintable(pageSeen(window)));
+    QString made;
+    return generatePatches(window) && printTheChart(window) && measureTheChart(window) &&
+           compareTheGreys(window) && buildTheProfile(window, made) &&
+           profileIs(made, cmsSigOutputClass, cmsSigRgbData, {cmsSigLabData});
+}

@@ -1,0 +1,8 @@
+// The base product's OBC printer-profiling road, shared by the base walker's files.
+#pragma once
+
+class MainFrame;
+
+// "obc": the advanced selector's OBC Profiling for RGB, from generated patches to a saved profile that
+// lcms2 reads as an RGB printer profile.
+bool walkObcRoad(MainFrame& window);
