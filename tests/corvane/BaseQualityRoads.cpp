@@ -232,17 +232,6 @@ const QString printQAWedge = QStringLiteral("IDEAlliance ISO 12647-7 2009 Color 
 constexpr int wedgePatches = 54;
 constexpr int wedgeRows = 2;
 
-// The user plugs in an instrument of the panel's list.
-bool plugIn(const QString& model)
-{
-    QWidget* panel = topLevel("InstrumentPanel");
-    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
-    if (!models || models->findText(model) < 0)
-        return fail(QStringLiteral("the panel offers no %1").arg(model));
-    models->setCurrentIndex(models->findText(model));
-    return click(button(panel, QStringLiteral("plugButton")), QStringLiteral("Plug in"));
-}
-
 // How often the panel's log says that, the mark of each new sheet or reading.
 int logged(const QString& notice)
 {
@@ -401,6 +390,16 @@ bool openPrintQA(MainFrame& window)
 }
 
 } // namespace
+
+bool plugIn(const QString& model)
+{
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* models = panel ? panel->findChild<QComboBox*>(QStringLiteral("modelCombo")) : nullptr;
+    if (!models || models->findText(model) < 0)
+        return fail(QStringLiteral("the panel offers no %1").arg(model));
+    models->setCurrentIndex(models->findText(model));
+    return click(button(panel, QStringLiteral("plugButton")), QStringLiteral("Plug in"));
+}
 
 bool measureTwoPrints(MainFrame& window, const QString& approved, const QString& production)
 {
