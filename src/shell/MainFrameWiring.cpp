@@ -312,6 +312,9 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         // The second chart's computation turns the wheel of its print step.
         {"TavikPatchSetModel", SIGNAL(sgRunProgressTimer(bool)), "secondChartPrintButton",
          SLOT(onRunProgressTimer(bool))},
+        // The basic chart page's printer decides the colour space of the profile it leads to.
+        {"EasyModePrinterSelectView", SIGNAL(sgChartColorSpaceChanged(eWorkflowType, int)),
+         "PrinterIccProfileModel", SLOT(setWorkflowType(eWorkflowType, int))},
         // A new printer on the two-chart page makes the next profile name a new default.
         {"TavikFirstChartView", SIGNAL(sgPrinterNameChanged()), "PrinterIccProfileModel",
          SLOT(onPrinterNameChanged())},

@@ -1,14 +1,15 @@
 // The base product's data comparison and device-link roads, walked through the main window as its user
 // walks them (see BaseRoads.h): the comparison starts from two measurements of a control wedge the road
-// prints and reads itself on the print QA pages, the link from a display profile it makes.
+// prints and reads itself on the print QA pages, the link from a printer profile it makes.
 #include "BaseQualityRoads.h"
 #include "BaseRoads.h"
+#include "PrintedChartSheets.h"
 #include "RoadFileDialogs.h"
 #include "RoadSteps.h"
 #include "analysis/DataAnalysisView.h"
 #include "colour/ReferenceProfiles.h"
 #include "engine/Profile.h"
-#include "os/DisplayProfiles.h"
+#include "os/CheckedFileWriter.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowModel.h"
 
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <lcms2.h>
 
@@ -34,15 +34,6 @@ bool openAdvanced(MainFrame& window, const char* name, const QString& what)
 {
     window.onHomeButtonClicked();
     return clickNamed(window, "_proModeButton", QStringLiteral("Advanced")) && clickNamed(window, name, what);
-}
-
-// The display profiled once more; the path of the profile it installed, empty when none came.
-QString profileOnce(MainFrame& window, const char* roadName)
-{
-    window.onHomeButtonClicked();
-    if (!profileTheDisplay(window, roadName))
-        return QString();
-    return os::DisplayProfiles::profilePath(0);
 }
 
 // ---- datacompare ------------------------------------------------------------------------------
@@ -176,7 +167,7 @@ QString installReferenceCmykProfile()
 {
     const QString source = KcCT::ReferenceProfiles::cmykProfilePath();
     const QString installed = Profile::systemColorDirectory() + QFileInfo(source).fileName();
-    if (!QFileInfo::exists(installed) && !QFile::copy(source, installed)) {
+    if (!QFileInfo::exists(installed) && !os::CheckedFileWriter::copyFile(source, installed)) {
         fail(QStringLiteral("the reference CMYK profile %1 could not be installed").arg(source));
         return QString();
     }
@@ -208,61 +199,37 @@ bool chooseProfile(MainFrame& window, const char* list, const QString& path)
     return true;
 }
 
-// The link's page, past the preferences the user leaves as they are.
-bool reachTheLinkPage(MainFrame& window)
-{
-    for (int page = 0; page < 3 && window.currentPageStep() != eWorkflowStep::DeviceLinkProfile; ++page) {
-        const eWorkflowStep before = window.currentPageStep();
-        if (!next(window) ||
-            !waitFor([&window, before] { return window.currentPageStep() != before; }, stepTimeoutMs))
-            return fail(QStringLiteral("Next did not leave %1").arg(WorkflowModel::stepName(before)));
-    }
-    if (window.currentPageStep() != eWorkflowStep::DeviceLinkProfile)
-        return fail(QStringLiteral("Next did not lead to the link (%1)").arg(pageSeen(window)));
-    return true;
-}
-
-// The link the page says it saved, as a file of the user's colour folder.
-QString savedLink(MainFrame& window)
-{
-    auto* name = window.currentPage()->findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"));
-    const QString path = name ? Profile::systemColorDirectory() + name->text() : QString();
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
 // Create builds the link; the page shows the three profiles' names, and lcms2 reads the saved file as a
-// link from the display's RGB to the printer's CMYK.
+// link from the RGB printer's colours to the CMYK printer's.
 bool buildTheLink(MainFrame& window)
 {
-    if (!reachTheLinkPage(window) ||
-        !click(button(window.currentPage(), QStringLiteral("createProfileButton")),
-               QStringLiteral("Create Profile")))
+    // The link's page comes after the preferences, which the user leaves as they are.
+    if (!nextUntil(window, eWorkflowStep::DeviceLinkProfile, 3))
         return false;
-    // The build ends with the link's names shown, or with Create offered again after a failure.
-    QWidget* page = window.currentPage();
-    auto* result = page->findChild<QLabel*>(QStringLiteral("lblDeviceLinkProfile"));
-    QPushButton* create = button(page, QStringLiteral("createProfileButton"));
-    const auto built = [&window, result] {
-        return stepDone(window, eWorkflowStep::DeviceLinkProfile) && result && result->isVisible();
-    };
-    if (!waitFor([&built, create] { return built() || (create->isVisible() && create->isEnabled()); },
-                 measuringTimeoutMs) ||
-        !built())
-        return fail(QStringLiteral("the link was not built (%1)").arg(pageSeen(window)));
+    const QString link = createProfileIntoColourFolder(window);
+    if (link.isEmpty())
+        return false;
+    // The build ends with the link's names shown.
+    auto* result = window.currentPage()->findChild<QLabel*>(QStringLiteral("lblDeviceLinkProfile"));
+    if (!waitFor(
+            [&window, result] {
+                return stepDone(window, eWorkflowStep::DeviceLinkProfile) && result && result->isVisible();
+            },
+            stepTimeoutMs))
+        return fail(QStringLiteral("the page does not show the link it built (%1)").arg(pageSeen(window)));
     for (const char* label : {"lblSourceProfile", "lblDestinationProfile", "lblDeviceLinkProfile"})
         if (auto* shown = window.currentPage()->findChild<QLabel*>(QLatin1String(label)))
             std::printf("devicelink road: %s\n", qPrintable(shown->text()));
     picture(QStringLiteral("base-device-link.png"), &window);
-    const QString link = savedLink(window);
-    if (link.isEmpty())
-        return fail(QStringLiteral("the link is not in the colour folder"));
     return profileIs(link, cmsSigLinkClass, cmsSigRgbData, {cmsSigCmykData});
 }
 
 bool walkDeviceLinkRoad(MainFrame& window)
 {
     const QString destination = installReferenceCmykProfile();
-    const QString source = destination.isEmpty() ? QString() : profileOnce(window, "devicelink");
+    const QString source = destination.isEmpty()
+                               ? QString()
+                               : profileThePrinter(window, PrintedChartSheets::rgbQueueName(), cmsSigRgbData);
     if (source.isEmpty())
         return false;
     window.onHomeButtonClicked();

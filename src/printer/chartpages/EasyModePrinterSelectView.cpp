@@ -141,6 +141,7 @@ void EasyModePrinterSelectView::applyChartColorSpace(int colorSpace)
 {
     WorkflowModel::setWorkflowType(T::PrinterProfileEasy, static_cast<TestChartColorSpace>(colorSpace));
     m_patchSets->updateForWorkflowType(true);
+    emit sgChartColorSpaceChanged(T::PrinterProfileEasy, colorSpace);
 }
 
 void EasyModePrinterSelectView::on__printerComboBox_activated(const QString& text)

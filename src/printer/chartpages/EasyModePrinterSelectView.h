@@ -27,6 +27,8 @@ public:
 
 signals:
     void sgEnableGoNextButton(bool enable);
+    // The printer chose the chart's colour space anew: the profile to be built is of that space.
+    void sgChartColorSpaceChanged(eWorkflowType type, int colorSpace);
 
 protected slots:
     void on__printerComboBox_activated(const QString& text);
