@@ -146,9 +146,8 @@ void DeviceStatusControlBase::buildForm()
     message->setIndent(0);
     message->setProperty("class", QStringLiteral("device_message_font"));
     QLabel* pageNumber = label("lblPageNumber");
-    pageNumber->setText(formText("10/10"));
-    pageNumber->setFixedWidth(30);
     pageNumber->setProperty("class", QStringLiteral("device_message_font"));
+    showPageText(formText("10/10"));
     QLabel* title = label("lblTitle");
     title->setText(formText("No device found"));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -287,16 +286,23 @@ void DeviceStatusControlBase::showStatusText(const QString& text)
 
 void DeviceStatusControlBase::setPageInfo(int page, int pageCount)
 {
-    label("lblPageNumber")->setText(QStringLiteral("%1/%2").arg(page).arg(pageCount));
+    showPageText(QStringLiteral("%1/%2").arg(page).arg(pageCount));
     label("lblPageNumber")->show();
     label("lblPageIcon")->show();
+}
+
+void DeviceStatusControlBase::showPageText(const QString& text)
+{
+    QLabel* pageNumber = label("lblPageNumber");
+    pageNumber->setText(text);
+    pageNumber->resize(pageNumber->sizeHint().width(), pageNumber->height());
 }
 
 void DeviceStatusControlBase::setPageNumber(int page)
 {
     bool shown = page != -1;
     if (shown)
-        label("lblPageNumber")->setText(QString::number(page));
+        showPageText(QString::number(page));
     label("lblPageNumber")->setVisible(shown);
     label("lblPageIcon")->setVisible(shown);
 }

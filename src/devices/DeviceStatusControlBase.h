@@ -85,6 +85,8 @@ protected:
 private:
     void buildForm();
     void loadPictures();
+    // The page number's text, its badge as wide as the text in the label's font.
+    void showPageText(const QString& text);
     bool m_pictures = false;
 };
 

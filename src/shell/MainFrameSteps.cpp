@@ -9,6 +9,7 @@
 #include "widgets/iPhotoButton.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
+#include "workflow/WorkflowView.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
@@ -148,12 +149,19 @@ QWidget* MainFrame::pageForStep(eWorkflowStep step, bool editions)
         page = tavikChartPage(step);
     else
         page = m_pages->page(step, m_scrollArea);
-    // The printer measuring page serves both charts and is told which one it shows.
+    // The printer measuring page serves both charts and is told which one it shows and whether that one
+    // has been printed.
     const bool measuringStep =
         step == eWorkflowStep::Measurement || step == eWorkflowStep::SecondChartMeasurement;
-    if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0)
-        QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection,
-                                  Q_ARG(int, step == eWorkflowStep::Measurement ? 1 : 2));
+    if (page && measuringStep && page->metaObject()->indexOfMethod("setChartIndex(int)") >= 0) {
+        const bool first = step == eWorkflowStep::Measurement;
+        QMetaObject::invokeMethod(page, "setChartIndex", Qt::DirectConnection, Q_ARG(int, first ? 1 : 2));
+        const eWorkflowStep print =
+            first ? eWorkflowStep::EasyModePrinterSelect : eWorkflowStep::SecondChartPrint;
+        if (page->metaObject()->indexOfMethod("setChartPrinted(bool)") >= 0)
+            QMetaObject::invokeMethod(page, "setChartPrinted", Qt::DirectConnection,
+                                      Q_ARG(bool, m_workflowView->isStepDone(print)));
+    }
     const PageRegistry::Entry* entry = m_pages->entry(step);
     if (!entry || (!page && !chartStep)) {
         m_pageStep = eWorkflowStep::Unknown;

@@ -786,6 +786,12 @@ void WorkflowView::onWorkflowStepSetGreen(eWorkflowStep step, bool setGreen)
         (this->*member)->setIsGreen(setGreen);
 }
 
+bool WorkflowView::isStepDone(eWorkflowStep step) const
+{
+    const QList<ButtonMember> marked = markedButtons(toInt(step));
+    return !marked.isEmpty() && (this->*marked.first())->isGreen();
+}
+
 void WorkflowView::onAnimateUpdate(eWorkflowStep workflowStep)
 {
     for (const Wheel& wheel : updateWheels(toInt(workflowStep)))

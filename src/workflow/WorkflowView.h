@@ -41,6 +41,8 @@ public:
     virtual void collapseEasyModeOverlays();
 
     const QList<WorkflowButton*>& stepList() const { return m_stepList; }
+    // Whether the step bar marks the step done (its button green).
+    bool isStepDone(eWorkflowStep step) const;
     int currentStepIndex() const { return m_currentIndex; }
     WorkflowButton* dropTarget() const { return m_dropTarget; }
     WidgetMask* dropMask() const { return m_dropMask; }

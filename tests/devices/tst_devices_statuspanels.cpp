@@ -181,6 +181,10 @@ void TestDevicesStatusPanels::textPresentation()
     panel.setPageInfo(2, 5);
     QCOMPARE(labelText(panel, "lblPageNumber"), QStringLiteral("2/5"));
     QVERIFY(!panel.findChild<QLabel*>(QStringLiteral("lblPageNumber"))->isHidden());
+    // Two-digit pages keep their whole text on the badge.
+    panel.setPageInfo(10, 10);
+    const QLabel* number = panel.findChild<QLabel*>(QStringLiteral("lblPageNumber"));
+    QVERIFY(number->fontMetrics().horizontalAdvance(number->text()) <= number->contentsRect().width());
     panel.setPageNumber(-1);
     QVERIFY(panel.findChild<QLabel*>(QStringLiteral("lblPageNumber"))->isHidden());
     QVERIFY(panel.findChild<QLabel*>(QStringLiteral("lblPageIcon"))->isHidden());

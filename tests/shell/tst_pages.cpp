@@ -92,6 +92,8 @@ struct WithDataSave
     eWorkflowStep step;
 };
 const WithDataSave kPagesWithDataSave[] = {
+    {"_TintorraColorPrinterCalibrationButton", eWorkflowStep::EasyModePrinterSelect},
+    {"_TintorraBWPrinterCalibrationButton", eWorkflowStep::EasyModePrinterSelect},
     {"_TintorraOptimizePrinterCalibrationButton", eWorkflowStep::PatchSet},
 };
 const QSize kMinimumWindow(1024, 640);
@@ -99,9 +101,9 @@ const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
-// The optimization page's session buttons take the room its image buttons need at the smallest window.
+// The scanner's help over the image area needs more than that area at the smallest window.
 const QSet<QString> kNotYetFitting = {
-    QStringLiteral("OptimizePrinterCalibrationButton PatchSet 1024x640 Data Save Workflow")};
+    QStringLiteral("ScannerCalibrationButton scannerloadtargetform 1024x640")};
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
 // session list its first row.
@@ -268,12 +270,16 @@ QRect textArea(const QWidget* widget)
     return widget->rect();
 }
 
-// Whether a widget holds its whole text on one line (a wrapping label takes as many as it needs).
+// Whether a widget holds its whole text: on one line, or a wrapping label in the height its lines need
+// at its width.
 bool textFits(const QWidget* widget)
 {
     const QString text = shownText(widget);
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->wordWrap() || label->fontMetrics().horizontalAdvance(text) <= textArea(label).width();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        return label->fontMetrics().horizontalAdvance(text) <= textArea(label).width();
+    }
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         return button->fontMetrics().horizontalAdvance(text) + icon <= textArea(button).width();
@@ -290,23 +296,31 @@ double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* 
     return textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
 }
 
-// The labels, push buttons and check boxes under `root` that can be used: each reads at 4.5 : 1 on the
-// rendered pixels of its window and, unless it wraps, holds its whole text. `skip` leaves out what
-// another rule covers.
+// The labels, push buttons and check boxes under `root`: each that can be used reads at 4.5 : 1 on the
+// rendered pixels of its window, and each holds its whole text. `skip` leaves out what another rule
+// covers.
 QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>& skip)
 {
     QStringList faults;
     QHash<QWidget*, QImage> shots;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || !widget->isEnabled() || shownText(widget).isEmpty() || skip(widget))
+        if (!widget->isVisible() || shownText(widget).isEmpty() || skip(widget))
             continue;
-        QWidget* window = widget->window();
-        if (!shots.contains(window))
-            shots.insert(window, window->grab().toImage());
-        const double ratio = widgetContrast(widget, shots.value(window), window);
-        if (ratio < 4.5)
-            faults << describe(widget) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
-        if (!textFits(widget))
+        // A disabled control may read faintly, but it still shows its whole text.
+        if (widget->isEnabled()) {
+            QWidget* window = widget->window();
+            if (!shots.contains(window))
+                shots.insert(window, window->grab().toImage());
+            const double ratio = widgetContrast(widget, shots.value(window), window);
+            if (ratio < 4.5)
+                faults << describe(widget) + QStringLiteral(" reads at %1 : 1").arg(ratio, 0, 'f', 2);
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!textFits(widget) && label && label->wordWrap())
+            faults << describe(widget) + QStringLiteral(" is %1 high, its text needs %2")
+                                             .arg(label->height())
+                                             .arg(label->heightForWidth(label->width()));
+        else if (!textFits(widget))
             faults << describe(widget) + QStringLiteral(" is too narrow for its text");
     }
     return faults;
@@ -560,7 +574,14 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults) const
             continue;
         const QRect inParent = widget->geometry();
         if (!widget->parentWidget()->rect().contains(inParent))
-            faults << describe(widget) + QStringLiteral(" is cut off by its parent ") +
+            faults << describe(widget) +
+                          QStringLiteral(" (%1x%2 at %3,%4) is cut off by its parent (%5x%6) ")
+                              .arg(inParent.width())
+                              .arg(inParent.height())
+                              .arg(inParent.x())
+                              .arg(inParent.y())
+                              .arg(widget->parentWidget()->width())
+                              .arg(widget->parentWidget()->height()) +
                           describe(widget->parentWidget());
         else if (!pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
             faults << describe(widget) + QStringLiteral(" lies outside the page area");
@@ -726,6 +747,10 @@ void TestPages::nextWithNothingDoneSaysWhatIsMissing_data()
     QTest::addColumn<int>("nexts");
     QTest::addColumn<eWorkflowStep>("reached");
     QTest::addColumn<QStringList>("texts");
+    QTest::newRow("B/W print, no chart printed")
+        << QStringLiteral("_TintorraBWPrinterCalibrationButton") << 1 << eWorkflowStep::Measurement
+        << QStringList{QStringLiteral("The test chart has not been printed."),
+                       QStringLiteral("Print the first test chart on the Printer page.")};
     QTest::newRow("B/W print, no chart measured")
         << QStringLiteral("_TintorraBWPrinterCalibrationButton") << 2 << eWorkflowStep::SecondChartPrint
         << QStringList{QStringLiteral("Data not available to generate the second chart.\nPlease measure the "

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QIcon navigationIcon(const QString& enabled, const QString& disabled)
@@ -111,7 +113,7 @@ void MonitorCalibrationIndicatorWindow::setPreviousEnabled(bool enabled)
 void MonitorCalibrationIndicatorWindow::addWidget(QWidget* widget)
 {
     m_column->addWidget(widget);
-    adjustSize();
+    fitHeight();
     moveTo(pos());
     update();
     QCoreApplication::sendPostedEvents();
@@ -148,8 +150,26 @@ void MonitorCalibrationIndicatorWindow::showEvent(QShowEvent* event)
     // The navigation row is a child from the start, so that it goes with a window that is never shown;
     // it joins the column here, below whatever the page added.
     addWidget(m_navigation);
-    adjustSize();
     QFrame::showEvent(event);
+}
+
+void MonitorCalibrationIndicatorWindow::fitHeight()
+{
+    QLayout* outer = layout();
+    outer->activate();
+    const int needed =
+        outer->hasHeightForWidth() ? outer->totalHeightForWidth(width()) : outer->totalSizeHint().height();
+    resize(width(), std::max(needed, outer->totalMinimumSize().height()));
+}
+
+// A text set or a part shown later asks for a new layout: the height follows it, where a window's
+// adjusted size would stop at two thirds of the screen and squeeze the wrapped texts.
+bool MonitorCalibrationIndicatorWindow::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitHeight();
+    return handled;
 }
 
 void MonitorCalibrationIndicatorWindow::addMessageAndError(QLabel* message, QLabel* error)

@@ -30,6 +30,8 @@ public:
     QPushButton* nextButton() const { return m_next; }
     QPushButton* previousButton() const { return m_previous; }
     QString title() const;
+    // The window keeps its width and takes the height its column needs there, however its texts wrap.
+    void fitHeight();
 
 signals:
     void setTitleSignal(QString xTitle);
@@ -43,6 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QVBoxLayout* m_column;

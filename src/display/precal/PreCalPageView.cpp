@@ -14,7 +14,6 @@
 #include <QLabel>
 
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -156,10 +155,7 @@ void PreCalPageView::onEnableNextButton(bool enable)
 void PreCalPageView::setStatusText(const QString& text)
 {
     m_status->setText(text);
-    // The window keeps its width; the text takes the height it needs.
-    m_status->setMinimumHeight(
-        std::max(kStatusMinimumHeight, m_status->heightForWidth(m_status->maximumWidth())));
-    m_window->adjustSize();
+    m_window->fitHeight();
 }
 
 QString PreCalPageView::statusText() const

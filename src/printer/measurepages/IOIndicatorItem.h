@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsItem>
 #include <QPixmap>
 #include <QString>
@@ -20,9 +21,13 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    // Where the text goes: right of the target for the left helpers, left of it for the right one
-    // (three table patches of 100 and half a patch away).
+    // Where the text goes: inside the callout's box, right of the target for the left helpers, left
+    // of it for the right one.
     QRectF textRect() const;
+    // The text's lines and the largest font in which they all fit the text's place.
+    QString text() const;
+    QFont textFont() const;
+    int textFlags() const;
 
 private:
     QPixmap m_pixmap;

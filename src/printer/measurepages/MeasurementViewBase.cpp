@@ -265,10 +265,26 @@ void MeasurementViewBase::applyShowRules()
     } else if (edition->isTintorraEdition()) {
         ui.calibrateButton->hide();
         ui._extraMessageLabel->show();
-        ui._extraMessageLabel->setText(
-            tr("Please allow the test chart to dry before scanning.\nTen minutes is the recommended time."));
+        ui._extraMessageLabel->setText(chartNote());
     }
     ui.btnMeasurementConditions->setVisible(edition->showsMeasurementConditionsButton());
+}
+
+void MeasurementViewBase::setChartPrinted(bool printed)
+{
+    m_chartPrinted = printed;
+    if (ui._extraMessageLabel->isVisibleTo(this))
+        ui._extraMessageLabel->setText(chartNote());
+}
+
+QString MeasurementViewBase::chartNote() const
+{
+    if (m_chartPrinted || m_chartIndex == 0)
+        return tr(
+            "Please allow the test chart to dry before scanning.\nTen minutes is the recommended time.");
+    return tr("The test chart has not been printed.") + QLatin1Char('\n') +
+           (m_chartIndex == 1 ? tr("Print the first test chart on the Printer page.")
+                              : tr("Print the second test chart on the Print Second Chart page."));
 }
 
 QString MeasurementViewBase::instrumentName(const QMap<int, QString>& names) const

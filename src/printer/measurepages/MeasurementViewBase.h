@@ -38,6 +38,8 @@ public:
     void disconnectModel();
     bool isModelConnected() const { return m_modelConnected; }
     void setChartIndex(bool twoChartWorkflow, int chart);
+    // A chart of the two-chart workflows not printed yet: the page says so and where it is printed.
+    void setChartPrinted(bool printed);
     int chartIndex() const { return m_chartIndex; }
     int currentPage() const { return m_currentPage; }
     PatchGridScene* scene() const { return m_scene; }
@@ -142,6 +144,7 @@ protected:
     PatchGridScene* m_scene;
     bool m_modelConnected = false;
     int m_chartIndex = 0;
+    bool m_chartPrinted = true;
 
 private:
     void initControls();
@@ -149,6 +152,8 @@ private:
     bool placesQAWedge() const;
     void applyStraleRules(const QMap<int, QString>& instrumentNames);
     QString instrumentName(const QMap<int, QString>& names) const;
+    // The note under the measuring controls: let the chart dry, or print it first.
+    QString chartNote() const;
     void updatePageButtons();
     void warn(const QString& text);
     bool loadMeasurementFile(const QString& fileName, QString& error);

@@ -48,9 +48,18 @@ void MeasurementWidgetForm::setChartIndex(int chart)
     m_chartIndex = chart;
 }
 
+// The current view may already show its note: it hears at once.
+void MeasurementWidgetForm::setChartPrinted(bool printed)
+{
+    m_chartPrinted = printed;
+    if (m_currentView)
+        passChartIndex(m_currentView);
+}
+
 void MeasurementWidgetForm::passChartIndex(MeasurementViewBase* view) const
 {
     view->setChartIndex(m_twoCharts, m_chartIndex);
+    view->setChartPrinted(m_chartPrinted);
 }
 
 void MeasurementWidgetForm::connectModel()

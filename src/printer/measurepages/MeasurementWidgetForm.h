@@ -31,6 +31,8 @@ public:
 
     // 1 for the first chart (step 8), 2 for the second (step 41); reaches the view at the next choice.
     Q_INVOKABLE void setChartIndex(int chart);
+    // Whether that chart has been printed (or saved to be printed); reaches the view with the index.
+    Q_INVOKABLE void setChartPrinted(bool printed);
     virtual void connectModel();
     virtual void disconnectModel();
     MeasurementViewBase* currentView() const { return m_currentView; }
@@ -74,4 +76,5 @@ private:
     MeasurementConditionQuestion m_conditionQuestion;
     bool m_twoCharts = false;
     int m_chartIndex = 0;
+    bool m_chartPrinted = true;
 };

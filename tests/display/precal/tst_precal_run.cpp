@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -249,6 +250,16 @@ void TestPreCalRun::checkWhitePointPage()
     // Green and blue are short of the target white, so red is too much of it.
     QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Red), Sign::Down);
     QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Green), Sign::Up);
+    // The instruction window grows with its texts: every wrapped one has the height its lines need.
+    const auto textsHeld = [page] {
+        for (const QLabel* label : page->indicatorWindow()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->wordWrap() &&
+                label->heightForWidth(label->width()) > label->height())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(textsHeld());
     keepPicture(page, "display-white-point-page.png");
     bool onTarget = false;
     for (int turn = 0; turn < 60 && !onTarget; ++turn) {

@@ -11,6 +11,7 @@
 #include "printer/measurepages/PixmapItem.h"
 #include "services/Customization.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
@@ -270,10 +271,21 @@ void TestMeasurePagesGrid::glideIsAnimatedWithoutBlocking()
 void TestMeasurePagesGrid::otherSceneItems()
 {
     const QPixmap callout(1880, 584);
-    QCOMPARE(IOIndicatorItem(callout, QStringLiteral("A1"), IOIndicatorItem::BottomRight).textRect(),
-             QRectF(-350, 50, 1880, 584));
     QCOMPARE(IOIndicatorItem(callout, QStringLiteral("A1"), IOIndicatorItem::TopLeft).boundingRect(),
              QRectF(0, 0, 1880, 584));
+    // The callout's text stays inside its box, beside the target on either side, in a smaller font
+    // where its lines are long.
+    const QString text = QStringLiteral("Target the cross hairs on the Tablix arm\nto this patch and press "
+                                        "the measure\nbutton of the Oculan device.\n");
+    for (int kind : {int(IOIndicatorItem::TopLeft), int(IOIndicatorItem::BottomLeft),
+                     int(IOIndicatorItem::BottomRight)}) {
+        const IOIndicatorItem helper(callout, text, kind);
+        const QRectF box(kind == IOIndicatorItem::BottomRight ? 40 : 300, 40, 1540, 500);
+        const QRectF needed = QFontMetricsF(helper.textFont())
+                                  .boundingRect(helper.textRect(), helper.textFlags(), helper.text());
+        QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("kind %1").arg(kind)));
+        QVERIFY(helper.textFont().pixelSize() >= 40);
+    }
     QVERIFY(!LabelWithoutPatch(40, 20, QStringLiteral("S"), 0).hasSeparator());
     QVERIFY(LabelWithoutPatch(40, 20, QStringLiteral("R"), 0).hasSeparator());
     QCOMPARE(LabelWithoutPatch(40, 20, QStringLiteral("R"), 3).textOrigin(), QPoint(25, 15));

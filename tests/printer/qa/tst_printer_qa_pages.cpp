@@ -5,6 +5,7 @@
 #include "assets/WorkspaceUtilities.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
+#include "colour/ReferenceProfiles.h"
 #include "colour/SpectralColorValue.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/TestChartWrapper.h"
@@ -108,8 +109,10 @@ private:
 
 void TestPrinterQAPages::initTestCase()
 {
-    // The pages' icons and the style sheet their pictures are taken under.
+    // The pages' icons and the style sheet their pictures are taken under; the patches are shown
+    // through the program's reference profiles, as beside the program.
     ProductImages::registerResources();
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     ChartEnvironment::setCurrent(&m_environment);
     WorkFlow::switchTo(eWorkflowType::PrinterQA);
     WorkFlow::getInstance()->setMeasurementConditionFlag(0, false);

@@ -72,11 +72,12 @@ DisplayUniformityResultsView::DisplayUniformityResultsView(DisplayUniformityResu
     m_ui->setupUi(this);
     m_ui->lblDataAnalysisIcon->setPixmap(
         QPixmap(Customization::instance()->workflowButtonImageFolder() + QStringLiteral("IconQAReport.png")));
+    // Without the 3D view the grid is the only one, and its button would stand empty alone.
     for (QWidget* hidden :
          {static_cast<QWidget*>(m_ui->_selectMeasurementLine),
           static_cast<QWidget*>(m_ui->_selectMeasurementWidget),
           static_cast<QWidget*>(m_ui->_selectMeasurementButton), static_cast<QWidget*>(m_ui->_dateTimeLabel),
-          static_cast<QWidget*>(m_ui->_dataGrid3DButton)})
+          static_cast<QWidget*>(m_ui->_dataGrid3DButton), static_cast<QWidget*>(m_ui->_dataGridButton)})
         hidden->hide();
     m_luminanceTolerance = readTolerance(kLuminance, m_ui->_deltaLThresholdSlider);
     m_whitePointTolerance = readTolerance(kWhitePoint, m_ui->_deltaTThresholdSlider);

@@ -73,6 +73,8 @@ PatchSetView::PatchSetView(PatchSetModel* model, QWidget* parent, Switches switc
     m_allView = new ColorChartView(this);
     m_generatedView = new ColorChartView(this);
     m_form->setupUi(this);
+    // The spot-colour choice belongs to the optimization page's compact layout, which shows it.
+    m_form->spotColorLayoutWidget->hide();
     m_form->_spotPatchView->setAcceptDrops(false);
     m_form->_imgImageView->setAcceptDrops(false);
     m_form->_stackWidget->insertWidget(kAllPage, m_allView);
