@@ -12,6 +12,7 @@
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
 #include "printer/OptimizedTarget.h"
+#include "printer/SmoothingPreconditioner.h"
 #include "quarzel/EngineText.h"
 
 #include <QtTest>
@@ -393,6 +394,8 @@ private slots:
     void sparseChartNeverLightensWithInk();
     void modelDerivatives();
     void rampShortOfTheSolid();
+    void smoothingPreconditionerInverts_data();
+    void smoothingPreconditionerInverts();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -963,4 +966,60 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)
+void TestQuarzelPrinter::smoothingPreconditionerInverts_data()
+{
+    QTest::addColumn<int>("dims");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("mu");
+    QTest::newRow("3 axes of 5, data heavy") << 3 << 5 << 1.0 << 0.01;
+    QTest::newRow("4 axes of 9, smoothing heavy") << 4 << 9 << 0.2 << 50.0;
+    QTest::newRow("5 axes of 4") << 5 << 4 << 1.0 << 3.0;
+    QTest::newRow("3 axes of 33") << 3 << 33 << 0.05 << 1.0;
+}
+
+// The preconditioner must give back x from c x + mu K x, K summing the
+// squared second differences along every axis, here applied node by node.
+void TestQuarzelPrinter::smoothingPreconditionerInverts()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    QFETCH(double, c);
+    QFETCH(double, mu);
+    std::size_t count = 1;
+    std::vector<std::size_t> strides(static_cast<std::size_t>(dims));
+    for (int d = dims - 1; d >= 0; --d) {
+        strides[std::size_t(d)] = count;
+        count *= std::size_t(points);
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<double> x(count);
+    for (double& v : x)
+        v = value(random);
+    std::vector<double> y(count);
+    for (std::size_t k = 0; k < count; ++k)
+        y[k] = c * x[k];
+    for (int d = 0; d < dims; ++d) {
+        const std::size_t stride = strides[std::size_t(d)];
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (k / stride) % std::size_t(points);
+            if (i == 0 || i + 1 == std::size_t(points))
+                continue;
+            const double second = x[k - stride] - 2.0 * x[k] + x[k + stride];
+            y[k - stride] += mu * second;
+            y[k] -= 2.0 * mu * second;
+            y[k + stride] += mu * second;
+        }
+    }
+    const quarzel::printer::SmoothingPreconditioner inverse(dims, points, c, mu);
+    std::vector<double> z(count);
+    std::vector<double> scratch(count);
+    inverse.apply(y, z, scratch);
+    double worst = 0.0;
+    for (std::size_t k = 0; k < count; ++k)
+        worst = std::max(worst, std::abs(z[k] - x[k]));
+    QVERIFY2(worst < 1e-9, qPrintable(QString::number(worst)));
+}
+
 #include "tst_quarzel_printer.moc"

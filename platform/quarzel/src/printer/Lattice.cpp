@@ -1,9 +1,11 @@
 #include "printer/Lattice.h"
+#include "printer/SmoothingPreconditioner.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -13,6 +15,24 @@ namespace {
 
 constexpr int kMaxWeights = 4 << 5;
 constexpr double kTolerance = 1e-10;
+// The least share of the mean data weight every node must carry for the
+// data term to count as spread evenly over the lattice.
+constexpr double kEvenCoverage = 0.5;
+
+// Whether every node carries at least kEvenCoverage of the mean data weight.
+bool evenlyCovered(const std::vector<double>& dataDiagonal, double mean)
+{
+    return mean > 0.0 && std::all_of(dataDiagonal.begin(), dataDiagonal.end(),
+                                     [mean](double d) { return d >= kEvenCoverage * mean; });
+}
+
+double meanOf(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0.0 : sum / double(values.size());
+}
 
 } // namespace
 
@@ -155,6 +175,16 @@ maths::Vec3 Lattice::evaluate(const double* x, maths::Vec3* gradient) const
     return result;
 }
 
+std::vector<double> Lattice::dataDiagonal(const std::vector<std::vector<double>>& samples,
+                                          const std::vector<double>& sampleWeights) const
+{
+    std::vector<double> diagonal(nodes_.size(), 0.0);
+    for (std::size_t s = 0; s < samples.size(); ++s)
+        forEachWeight(samples[s].data(),
+                      [&](std::size_t node, double w) { diagonal[node] += sampleWeights[s] * w * w; });
+    return diagonal;
+}
+
 std::vector<double> Lattice::position(std::size_t k) const
 {
     std::vector<double> x(static_cast<std::size_t>(dims_));
@@ -170,8 +200,13 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
+    // Where the samples cover every node evenly (a table sampled on the
+    // lattice itself), the data term holds every node and the fine level
+    // converges on its own in a few steps.
     std::vector<int> levels;
-    for (int n = points_; n >= 5; n = (n + 1) / 2) {
+    const std::vector<double> fineData = dataDiagonal(samples, sampleWeights);
+    const bool even = evenlyCovered(fineData, meanOf(fineData));
+    for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
         levels.push_back(n);
         if ((n - 1) % 2 != 0)
             break;
@@ -262,11 +297,16 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
             out[after] += r;
         });
     };
-    // Jacobi preconditioner: the diagonal of the normal matrix.
-    std::vector<double> diagonal(nodeCount, 0.0);
-    for (std::size_t s = 0; s < sampleCount; ++s)
-        for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-            diagonal[rowIndex[i]] += sampleWeights[s] * rowWeight[i] * rowWeight[i];
+    // Preconditioner. Where the data cover every node evenly, the normal
+    // matrix is close to its data weight spread evenly plus the smoothing
+    // term, which one transform per axis inverts exactly; elsewhere the
+    // data vary too much across the lattice for that, and Jacobi (the
+    // diagonal of the normal matrix) serves.
+    std::vector<double> diagonal = dataDiagonal(samples, sampleWeights);
+    const double dataMean = meanOf(diagonal);
+    std::optional<SmoothingPreconditioner> smoothing;
+    if (evenlyCovered(diagonal, dataMean))
+        smoothing.emplace(dims_, points_, dataMean, mu);
     forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
         diagonal[before] += mu;
         diagonal[k] += 4.0 * mu;
@@ -274,6 +314,15 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
     });
     for (double& d : diagonal)
         d = d > 0.0 ? 1.0 / d : 1.0;
+    const auto precondition = [&](const std::vector<double>& r, std::vector<double>& z,
+                                  std::vector<double>& scratch) {
+        if (smoothing) {
+            smoothing->apply(r, z, scratch);
+            return;
+        }
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            z[k] = diagonal[k] * r[k];
+    };
 
     // Preconditioned conjugate gradients for one channel, which stops
     // changing once it has converged. The channels share nothing but the
@@ -290,14 +339,16 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         std::vector<double> Ap(nodeCount);
         applyMatrix(x, Ap);
         double bNorm = 0.0;
-        std::vector<double> z(nodeCount);
-        double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k) {
             r[k] = b[k] - Ap[k];
             bNorm += b[k] * b[k];
-            z[k] = diagonal[k] * r[k];
-            rz += r[k] * z[k];
         }
+        std::vector<double> z(nodeCount);
+        std::vector<double> scratch(smoothing ? nodeCount : 0);
+        precondition(r, z, scratch);
+        double rz = 0.0;
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            rz += r[k] * z[k];
         std::vector<double> p = z;
         for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
             if (stop && stop())
@@ -317,11 +368,10 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
             }
             if (!(rNorm > kTolerance * kTolerance * bNorm))
                 break;
+            precondition(r, z, scratch);
             double rzNext = 0.0;
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                z[k] = diagonal[k] * r[k];
+            for (std::size_t k = 0; k < nodeCount; ++k)
                 rzNext += r[k] * z[k];
-            }
             const double beta = rzNext / rz;
             rz = rzNext;
             for (std::size_t k = 0; k < nodeCount; ++k)

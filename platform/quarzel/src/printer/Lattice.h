@@ -38,7 +38,8 @@ public:
     // Node values minimising the interpolation error at the samples plus
     // lambda times the squared second differences along every axis (scaled
     // so that lambda means the same on any grid). Solved coarse to fine by
-    // preconditioned conjugate gradients, the three output channels side by side.
+    // preconditioned conjugate gradients, the three output channels side by
+    // side; samples that cover every node evenly need the fine level only.
     // stop is polled between iterations; true ends the fit early. start is
     // the coarsest level's value everywhere, near the values' middle.
     // iterationsPerLevel caps the solver's work on each level.
@@ -64,6 +65,10 @@ private:
     // Calls visit(node, weight) for each node that interpolates at x, in
     // the order weights() answers them.
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;
+    // Each node's share of the data term: the sum over the samples of their
+    // weight times the node's interpolation weight squared.
+    std::vector<double> dataDiagonal(const std::vector<std::vector<double>>& samples,
+                                     const std::vector<double>& sampleWeights) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
                   int iterationsPerLevel);
