@@ -204,8 +204,10 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     // lattice itself), the data term holds every node and the fine level
     // converges on its own in a few steps.
     std::vector<int> levels;
-    const std::vector<double> fineData = dataDiagonal(samples, sampleWeights);
-    const bool even = evenlyCovered(fineData, meanOf(fineData));
+    const bool even = [&] {
+        const std::vector<double> fineData = dataDiagonal(samples, sampleWeights);
+        return evenlyCovered(fineData, meanOf(fineData));
+    }();
     for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
         levels.push_back(n);
         if ((n - 1) % 2 != 0)
