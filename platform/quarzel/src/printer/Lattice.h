@@ -65,10 +65,6 @@ private:
     // Calls visit(node, weight) for each node that interpolates at x, in
     // the order weights() answers them.
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;
-    // Each node's share of the data term: the sum over the samples of their
-    // weight times the node's interpolation weight squared.
-    std::vector<double> dataDiagonal(const std::vector<std::vector<double>>& samples,
-                                     const std::vector<double>& sampleWeights) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
                   int iterationsPerLevel);
