@@ -11,7 +11,11 @@
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
+#include "printer/Lattice.h"
+#include "printer/LatticeMultigrid.h"
+#include "printer/LatticeNormalMatrix.h"
 #include "printer/OptimizedTarget.h"
+#include "printer/SmoothingPreconditioner.h"
 #include "quarzel/EngineText.h"
 
 #include <QtTest>
@@ -393,6 +397,11 @@ private slots:
     void sparseChartNeverLightensWithInk();
     void modelDerivatives();
     void rampShortOfTheSolid();
+    void smoothingPreconditionerInverts_data();
+    void smoothingPreconditionerInverts();
+    void multigridCycleSymmetricPositive();
+    void sparseFitReachesTheMinimum_data();
+    void sparseFitReachesTheMinimum();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -963,4 +972,168 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)
+void TestQuarzelPrinter::smoothingPreconditionerInverts_data()
+{
+    QTest::addColumn<int>("dims");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("mu");
+    QTest::newRow("3 axes of 5, data heavy") << 3 << 5 << 1.0 << 0.01;
+    QTest::newRow("4 axes of 9, smoothing heavy") << 4 << 9 << 0.2 << 50.0;
+    QTest::newRow("5 axes of 4") << 5 << 4 << 1.0 << 3.0;
+    QTest::newRow("3 axes of 33") << 3 << 33 << 0.05 << 1.0;
+}
+
+// The preconditioner must give back x from c x + mu K x, K summing the
+// squared second differences along every axis, here applied node by node.
+void TestQuarzelPrinter::smoothingPreconditionerInverts()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    QFETCH(double, c);
+    QFETCH(double, mu);
+    std::size_t count = 1;
+    std::vector<std::size_t> strides(static_cast<std::size_t>(dims));
+    for (int d = dims - 1; d >= 0; --d) {
+        strides[std::size_t(d)] = count;
+        count *= std::size_t(points);
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<double> x(count);
+    for (double& v : x)
+        v = value(random);
+    std::vector<double> y(count);
+    for (std::size_t k = 0; k < count; ++k)
+        y[k] = c * x[k];
+    for (int d = 0; d < dims; ++d) {
+        const std::size_t stride = strides[std::size_t(d)];
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (k / stride) % std::size_t(points);
+            if (i == 0 || i + 1 == std::size_t(points))
+                continue;
+            const double second = x[k - stride] - 2.0 * x[k] + x[k + stride];
+            y[k - stride] += mu * second;
+            y[k] -= 2.0 * mu * second;
+            y[k + stride] += mu * second;
+        }
+    }
+    const quarzel::printer::SmoothingPreconditioner inverse(dims, points, c, mu);
+    std::vector<double> z(count);
+    std::vector<double> scratch(count);
+    inverse.apply(y, z, scratch);
+    double worst = 0.0;
+    for (std::size_t k = 0; k < count; ++k)
+        worst = std::max(worst, std::abs(z[k] - x[k]));
+    QVERIFY2(worst < 1e-9, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// Scattered samples of a smooth colour over the unit cube of dims axes,
+// far fewer than the lattice has nodes.
+void scatteredSamples(int dims, int count, std::vector<std::vector<double>>* samples,
+                      std::vector<std::array<double, 3>>* values)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int s = 0; s < count; ++s) {
+        std::vector<double> x(static_cast<std::size_t>(dims));
+        double ink = 0.0;
+        for (double& v : x) {
+            v = unit(random);
+            ink += v;
+        }
+        samples->push_back(x);
+        values->push_back({100.0 - 80.0 * ink / dims, 40.0 * std::sin(3.0 * x[0]), -30.0 * x[1] * x[1]});
+    }
+}
+
+double dot(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double s = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        s += a[k] * b[k];
+    return s;
+}
+
+} // namespace
+
+// Conjugate gradients need the cycle to act as a symmetric positive
+// definite matrix: u.M(v) = v.M(u) and v.M(v) > 0.
+void TestQuarzelPrinter::multigridCycleSymmetricPositive()
+{
+    std::vector<std::vector<double>> samples;
+    std::vector<std::array<double, 3>> values;
+    scatteredSamples(4, 300, &samples, &values);
+    const std::vector<double> weights(samples.size(), 1.0);
+    const quarzel::printer::Lattice lattice(4, 9);
+    const quarzel::printer::LatticeNormalMatrix matrix(lattice, samples, weights, 5.0);
+    const auto cycle = quarzel::printer::LatticeMultigrid::create(matrix, samples, weights);
+    QVERIFY(cycle);
+    auto work = cycle->workspace();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<double> u(matrix.size());
+    std::vector<double> v(matrix.size());
+    for (std::size_t k = 0; k < u.size(); ++k) {
+        u[k] = value(random);
+        v[k] = value(random);
+    }
+    std::vector<double> mu(u.size());
+    std::vector<double> mv(v.size());
+    cycle->apply(u, mu, work);
+    cycle->apply(v, mv, work);
+    const double uMv = dot(u, mv);
+    const double vMu = dot(v, mu);
+    QVERIFY2(std::abs(uMv - vMu) <= 1e-9 * std::max(std::abs(uMv), 1.0),
+             qPrintable(QString::number(uMv - vMu)));
+    QVERIFY(dot(u, mu) > 0.0);
+    QVERIFY(dot(v, mv) > 0.0);
+}
+
+void TestQuarzelPrinter::sparseFitReachesTheMinimum_data()
+{
+    QTest::addColumn<int>("dims");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("CMYK, 17 points, 1500 patches") << 4 << 17 << 1500;
+    QTest::newRow("RGB, 33 points, 800 patches") << 3 << 33 << 800;
+    QTest::newRow("CMYK+1, 9 points, 900 patches") << 5 << 9 << 900;
+}
+
+// A printer chart leaves most cells of a fine lattice empty; within a
+// hundred steps per level the fit must still reach the minimum of its
+// objective, where the normal equations hold.
+void TestQuarzelPrinter::sparseFitReachesTheMinimum()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    QFETCH(int, samples);
+    std::vector<std::vector<double>> at;
+    std::vector<std::array<double, 3>> values;
+    scatteredSamples(dims, samples, &at, &values);
+    const std::vector<double> weights(at.size(), 1.0);
+    quarzel::printer::Lattice lattice(dims, points);
+    const double lambda = 2e-5;
+    lattice.fit(at, values, weights, lambda, {}, {50.0, 0.0, 0.0}, 100);
+    // The fit's smoothing weight on this lattice: lambda on the footing of
+    // one sample's error, grid-independent through (n-1)^4.
+    const double mu = lambda * double(at.size()) * std::pow(points - 1, 4.0) / double(lattice.nodeCount());
+    const quarzel::printer::LatticeNormalMatrix matrix(lattice, at, weights, mu);
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::vector<double> x(lattice.nodeCount());
+        for (std::size_t k = 0; k < x.size(); ++k)
+            x[k] = lattice.nodes()[k][c];
+        std::vector<double> ax(x.size());
+        matrix.apply(x, ax);
+        const std::vector<double> b = matrix.rightHandSide(values, c);
+        std::vector<double> r(b.size());
+        for (std::size_t k = 0; k < b.size(); ++k)
+            r[k] = b[k] - ax[k];
+        const double relative = std::sqrt(dot(r, r) / dot(b, b));
+        QVERIFY2(relative < 1e-8, qPrintable(QStringLiteral("channel %1: %2").arg(c).arg(relative)));
+    }
+}
+
 #include "tst_quarzel_printer.moc"

@@ -1,9 +1,14 @@
 #include "printer/Lattice.h"
+#include "printer/LatticeMultigrid.h"
+#include "printer/LatticeNormalMatrix.h"
+#include "printer/SmoothingPreconditioner.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -11,8 +16,29 @@ namespace quarzel::printer {
 
 namespace {
 
-constexpr int kMaxWeights = 4 << 5;
 constexpr double kTolerance = 1e-10;
+// The least iteration cap for which a fit pays for a multigrid cycle: a
+// cap of a few dozen steps asks for a deliberately rough solve, which
+// Jacobi steps give cheapest.
+constexpr int kMultigridFrom = 100;
+// The least share of the mean data weight every node must carry for the
+// data term to count as spread evenly over the lattice.
+constexpr double kEvenCoverage = 0.5;
+
+// Whether every node carries at least kEvenCoverage of the mean data weight.
+bool evenlyCovered(const std::vector<double>& dataDiagonal, double mean)
+{
+    return mean > 0.0 && std::all_of(dataDiagonal.begin(), dataDiagonal.end(),
+                                     [mean](double d) { return d >= kEvenCoverage * mean; });
+}
+
+double meanOf(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0.0 : sum / double(values.size());
+}
 
 } // namespace
 
@@ -170,8 +196,16 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
+    // Where the samples cover every node evenly (a table sampled on the
+    // lattice itself), the data term holds every node and the fine level
+    // converges on its own in a few steps.
     std::vector<int> levels;
-    for (int n = points_; n >= 5; n = (n + 1) / 2) {
+    const bool even = [&] {
+        const std::vector<double> fineData =
+            LatticeNormalMatrix(*this, samples, sampleWeights, 0.0).dataDiagonal();
+        return evenlyCovered(fineData, meanOf(fineData));
+    }();
+    for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
         levels.push_back(n);
         if ((n - 1) % 2 != 0)
             break;
@@ -202,28 +236,6 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
                        double lambda, const std::function<bool()>& stop, int iterationsPerLevel)
 {
     const std::size_t nodeCount = nodes_.size();
-    const std::size_t sampleCount = samples.size();
-    // Sparse interpolation rows of the samples, packed one after the other
-    // (a sample uses far fewer weights than the most any sample may): the
-    // solver streams through them every iteration.
-    std::vector<std::uint32_t> rowIndex;
-    std::vector<double> rowWeight;
-    std::vector<std::size_t> rowStart(sampleCount + 1, 0);
-    rowIndex.reserve(sampleCount * (std::size_t(4) << std::max(0, dims_ - 3)));
-    rowWeight.reserve(rowIndex.capacity());
-    {
-        std::array<std::size_t, kMaxWeights> index{};
-        std::array<double, kMaxWeights> weight{};
-        for (std::size_t s = 0; s < sampleCount; ++s) {
-            const int count = weights(samples[s].data(), index.data(), weight.data());
-            for (int i = 0; i < count; ++i) {
-                rowIndex.push_back(std::uint32_t(index[std::size_t(i)]));
-                rowWeight.push_back(weight[std::size_t(i)]);
-            }
-            rowStart[s + 1] = rowIndex.size();
-        }
-    }
-
     // Smoothing weight: second differences at spacing h approximate
     // h^2 f'', so (n-1)^4 makes lambda grid-independent, and the node count
     // puts the term on the footing of one sample's error.
@@ -232,48 +244,43 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         sampleTotal += w;
     const double h4 = std::pow(double(points_ - 1), 4.0);
     const double mu = lambda * sampleTotal * h4 / double(nodeCount);
+    const LatticeNormalMatrix matrix(*this, samples, sampleWeights, mu);
 
-    // Visits every run of three neighbours along an axis: (before, node,
-    // after), each axis in ascending node order.
-    auto forEachSecondDifference = [&](auto visit) {
-        const auto points = std::size_t(points_);
-        for (int d = 0; d < dims_; ++d) {
-            const std::size_t stride = strides_[std::size_t(d)];
-            for (std::size_t outer = 0; outer < nodeCount; outer += stride * points)
-                for (std::size_t k = outer + stride; k < outer + stride * (points - 1); ++k)
-                    visit(k - stride, k, k + stride);
+    // Preconditioner. Where the data cover every node evenly, the normal
+    // matrix is close to its data weight spread evenly plus the smoothing
+    // term, which one transform per axis inverts exactly. Elsewhere the
+    // data vary too much across the lattice for that: a multigrid cycle
+    // serves where the lattice halves down to a small one, else Jacobi
+    // (the diagonal of the normal matrix).
+    const std::vector<double> data = matrix.dataDiagonal();
+    const double dataMean = meanOf(data);
+    std::optional<SmoothingPreconditioner> smoothing;
+    std::unique_ptr<LatticeMultigrid> multigrid;
+    if (evenlyCovered(data, dataMean))
+        smoothing.emplace(dims_, points_, dataMean, mu);
+    else if (iterationsPerLevel >= kMultigridFrom)
+        multigrid = LatticeMultigrid::create(matrix, samples, sampleWeights);
+    std::vector<double> diagonal;
+    if (!smoothing && !multigrid) {
+        diagonal = matrix.diagonal();
+        for (double& d : diagonal)
+            d = d > 0.0 ? 1.0 / d : 1.0;
+    }
+    struct Scratch
+    {
+        std::vector<double> values;
+        LatticeMultigrid::Workspace cycle;
+    };
+    const auto precondition = [&](const std::vector<double>& r, std::vector<double>& z, Scratch& scratch) {
+        if (smoothing) {
+            smoothing->apply(r, z, scratch.values);
+        } else if (multigrid) {
+            multigrid->apply(r, z, scratch.cycle);
+        } else {
+            for (std::size_t k = 0; k < nodeCount; ++k)
+                z[k] = diagonal[k] * r[k];
         }
     };
-    // The normal matrix applied to one channel.
-    auto applyMatrix = [&](const std::vector<double>& x, std::vector<double>& out) {
-        std::fill(out.begin(), out.end(), 0.0);
-        for (std::size_t s = 0; s < sampleCount; ++s) {
-            double v = 0.0;
-            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-                v += rowWeight[i] * x[rowIndex[i]];
-            v *= sampleWeights[s];
-            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-                out[rowIndex[i]] += rowWeight[i] * v;
-        }
-        forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
-            const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
-            out[before] += r;
-            out[k] -= 2.0 * r;
-            out[after] += r;
-        });
-    };
-    // Jacobi preconditioner: the diagonal of the normal matrix.
-    std::vector<double> diagonal(nodeCount, 0.0);
-    for (std::size_t s = 0; s < sampleCount; ++s)
-        for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-            diagonal[rowIndex[i]] += sampleWeights[s] * rowWeight[i] * rowWeight[i];
-    forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
-        diagonal[before] += mu;
-        diagonal[k] += 4.0 * mu;
-        diagonal[after] += mu;
-    });
-    for (double& d : diagonal)
-        d = d > 0.0 ? 1.0 / d : 1.0;
 
     // Preconditioned conjugate gradients for one channel, which stops
     // changing once it has converged. The channels share nothing but the
@@ -282,27 +289,30 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         std::vector<double> x(nodeCount);
         for (std::size_t k = 0; k < nodeCount; ++k)
             x[k] = nodes_[k][c];
-        std::vector<double> b(nodeCount, 0.0);
-        for (std::size_t s = 0; s < sampleCount; ++s)
-            for (std::size_t i = rowStart[s]; i < rowStart[s + 1]; ++i)
-                b[rowIndex[i]] += sampleWeights[s] * rowWeight[i] * values[s][c];
+        const std::vector<double> b = matrix.rightHandSide(values, c);
         std::vector<double> r(nodeCount);
         std::vector<double> Ap(nodeCount);
-        applyMatrix(x, Ap);
+        matrix.apply(x, Ap);
         double bNorm = 0.0;
-        std::vector<double> z(nodeCount);
-        double rz = 0.0;
         for (std::size_t k = 0; k < nodeCount; ++k) {
             r[k] = b[k] - Ap[k];
             bNorm += b[k] * b[k];
-            z[k] = diagonal[k] * r[k];
-            rz += r[k] * z[k];
         }
+        std::vector<double> z(nodeCount);
+        Scratch scratch;
+        if (smoothing)
+            scratch.values.resize(nodeCount);
+        if (multigrid)
+            scratch.cycle = multigrid->workspace();
+        precondition(r, z, scratch);
+        double rz = 0.0;
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            rz += r[k] * z[k];
         std::vector<double> p = z;
         for (int iteration = 0; iteration < iterationsPerLevel; ++iteration) {
             if (stop && stop())
                 break;
-            applyMatrix(p, Ap);
+            matrix.apply(p, Ap);
             double pAp = 0.0;
             for (std::size_t k = 0; k < nodeCount; ++k)
                 pAp += p[k] * Ap[k];
@@ -317,11 +327,10 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
             }
             if (!(rNorm > kTolerance * kTolerance * bNorm))
                 break;
+            precondition(r, z, scratch);
             double rzNext = 0.0;
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                z[k] = diagonal[k] * r[k];
+            for (std::size_t k = 0; k < nodeCount; ++k)
                 rzNext += r[k] * z[k];
-            }
             const double beta = rzNext / rz;
             rz = rzNext;
             for (std::size_t k = 0; k < nodeCount; ++k)

@@ -38,7 +38,8 @@ public:
     // Node values minimising the interpolation error at the samples plus
     // lambda times the squared second differences along every axis (scaled
     // so that lambda means the same on any grid). Solved coarse to fine by
-    // preconditioned conjugate gradients, the three output channels side by side.
+    // preconditioned conjugate gradients, the three output channels side by
+    // side; samples that cover every node evenly need the fine level only.
     // stop is polled between iterations; true ends the fit early. start is
     // the coarsest level's value everywhere, near the values' middle.
     // iterationsPerLevel caps the solver's work on each level.

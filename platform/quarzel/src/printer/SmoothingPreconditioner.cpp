@@ -1,0 +1,127 @@
+#include "printer/SmoothingPreconditioner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quarzel::printer {
+
+namespace {
+
+constexpr int kJacobiSweeps = 64;
+constexpr double kOffDiagonalTolerance = 1e-24;
+
+// The one-dimensional operator: L^T L for the second differences of n
+// values.
+std::vector<double> secondDifferenceSquare(std::size_t n)
+{
+    std::vector<double> a(n * n, 0.0);
+    const double stencil[3] = {1.0, -2.0, 1.0};
+    for (std::size_t k = 1; k + 1 < n; ++k)
+        for (std::size_t i = 0; i < 3; ++i)
+            for (std::size_t j = 0; j < 3; ++j)
+                a[(k - 1 + i) * n + (k - 1 + j)] += stencil[i] * stencil[j];
+    return a;
+}
+
+// Cyclic Jacobi rotations: a (n x n, symmetric) ends diagonal, holding the
+// eigenvalues; v gathers the rotations, its columns the eigenvectors.
+void symmetricEigen(std::vector<double>& a, std::vector<double>& v, std::size_t n)
+{
+    v.assign(n * n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        v[i * n + i] = 1.0;
+    for (int sweep = 0; sweep < kJacobiSweeps; ++sweep) {
+        double off = 0.0;
+        for (std::size_t p = 0; p < n; ++p)
+            for (std::size_t q = p + 1; q < n; ++q)
+                off += a[p * n + q] * a[p * n + q];
+        if (off < kOffDiagonalTolerance)
+            return;
+        for (std::size_t p = 0; p < n; ++p) {
+            for (std::size_t q = p + 1; q < n; ++q) {
+                const double apq = a[p * n + q];
+                if (apq == 0.0)
+                    continue;
+                const double theta = (a[q * n + q] - a[p * n + p]) / (2.0 * apq);
+                const double t =
+                    (theta >= 0.0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0);
+                const double s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double akp = a[k * n + p];
+                    const double akq = a[k * n + q];
+                    a[k * n + p] = c * akp - s * akq;
+                    a[k * n + q] = s * akp + c * akq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double apk = a[p * n + k];
+                    const double aqk = a[q * n + k];
+                    a[p * n + k] = c * apk - s * aqk;
+                    a[q * n + k] = s * apk + c * aqk;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double vkp = v[k * n + p];
+                    const double vkq = v[k * n + q];
+                    v[k * n + p] = c * vkp - s * vkq;
+                    v[k * n + q] = s * vkp + c * vkq;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c, double mu)
+    : dims_(dims), points_(std::size_t(points)), nodeCount_(1)
+{
+    for (int d = 0; d < dims; ++d)
+        nodeCount_ *= points_;
+    std::vector<double> a = secondDifferenceSquare(points_);
+    symmetricEigen(a, vectors_, points_);
+    inverse_.assign(nodeCount_, 0.0);
+    for (std::size_t k = 0; k < nodeCount_; ++k) {
+        double sum = 0.0;
+        for (std::size_t rest = k, d = 0; d < std::size_t(dims); ++d, rest /= points_) {
+            const std::size_t i = rest % points_;
+            sum += std::max(0.0, a[i * points_ + i]);
+        }
+        inverse_[k] = 1.0 / (c + mu * sum);
+    }
+}
+
+void SmoothingPreconditioner::transform(std::vector<double>& from, std::vector<double>& to,
+                                        bool forward) const
+{
+    std::size_t stride = 1;
+    for (int d = 0; d < dims_; ++d, stride *= points_) {
+        const std::size_t block = stride * points_;
+        for (std::size_t outer = 0; outer < nodeCount_; outer += block) {
+            for (std::size_t inner = 0; inner < stride; ++inner) {
+                const std::size_t line = outer + inner;
+                for (std::size_t i = 0; i < points_; ++i) {
+                    double sum = 0.0;
+                    for (std::size_t j = 0; j < points_; ++j) {
+                        const double q = forward ? vectors_[j * points_ + i] : vectors_[i * points_ + j];
+                        sum += q * from[line + j * stride];
+                    }
+                    to[line + i * stride] = sum;
+                }
+            }
+        }
+        std::swap(from, to);
+    }
+}
+
+void SmoothingPreconditioner::apply(const std::vector<double>& r, std::vector<double>& z,
+                                    std::vector<double>& scratch) const
+{
+    z = r;
+    transform(z, scratch, true);
+    for (std::size_t k = 0; k < nodeCount_; ++k)
+        z[k] *= inverse_[k];
+    transform(z, scratch, false);
+}
+
+} // namespace quarzel::printer
