@@ -195,6 +195,12 @@ double LabColorValue::deltaE(int type, const LabColorValue& other) const
                        .arg(QStringLiteral("%1: Unknown DeltaE type = %1.").arg(type)));
         return -1.0;
     }
+    const char* failure = type == 1 ? "deltaE76 failed." : "deltaE2000 failed.";
+    // The engine colours take three coordinates; a shorter value has none to give.
+    if (coordinates().size() < 3 || other.coordinates().size() < 3) {
+        KCCT_ERROR(QStringLiteral("LabColorValue::deltaE(): %1").arg(QLatin1String(failure)));
+        return -1.0;
+    }
     int status = 0;
     KcColorRef first = KcColorCreate(coordinates().constData(), 3, kKcColorSpaceLab, nullptr, &status);
     int secondStatus = 0;
@@ -202,17 +208,14 @@ double LabColorValue::deltaE(int type, const LabColorValue& other) const
         KcColorCreate(other.coordinates().constData(), 3, kKcColorSpaceLab, nullptr, &secondStatus);
     double difference = -1.0;
     int differenceStatus = 0;
-    if (status == 0 && secondStatus == 0 && coordinates().size() >= 3 && other.coordinates().size() >= 3) {
+    if (status == 0 && secondStatus == 0) {
         difference = type == 1 ? KcCalculateDeltaE(first, second, &differenceStatus)
                                : KcCalculateDeltaE2000(first, second, 1.0, 1.0, 1.0, &differenceStatus);
     }
     KcColorRelease(first);
     KcColorRelease(second);
-    if (status != 0 || secondStatus != 0 || differenceStatus != 0 || coordinates().size() < 3 ||
-        other.coordinates().size() < 3) {
-        KCCT_ERROR(
-            QStringLiteral("LabColorValue::deltaE(): %1")
-                .arg(type == 1 ? QStringLiteral("deltaE76 failed.") : QStringLiteral("deltaE2000 failed.")));
+    if (status != 0 || secondStatus != 0 || differenceStatus != 0) {
+        KCCT_ERROR(QStringLiteral("LabColorValue::deltaE(): %1").arg(QLatin1String(failure)));
         return -1.0;
     }
     return difference;

@@ -390,39 +390,6 @@ void WorkflowSettings::setLastLuminanceSourceSelected(int source)
     write(QStringLiteral("LastLuminanceSourceSelected"), source);
 }
 
-// Stored as the text "true" or "false"; anything else reads as false.
-bool WorkflowSettings::lastBAImageTypeCustom() const
-{
-    return text(QStringLiteral("LastLoadedBAImageTypeCustom"), QStringLiteral("false")) ==
-           QLatin1String("true");
-}
-
-void WorkflowSettings::setLastBAImageTypeCustom(bool custom)
-{
-    write(QStringLiteral("LastLoadedBAImageTypeCustom"),
-          custom ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-QString WorkflowSettings::lastBAImage() const
-{
-    return text(QStringLiteral("LastLoadedBAImage"), QString());
-}
-
-void WorkflowSettings::setLastBAImage(const QString& path)
-{
-    write(QStringLiteral("LastLoadedBAImage"), path);
-}
-
-QString WorkflowSettings::lastCustomBAImage() const
-{
-    return text(QStringLiteral("LastLoadedCustomBAImage"), QString());
-}
-
-void WorkflowSettings::setLastCustomBAImage(const QString& path)
-{
-    write(QStringLiteral("LastLoadedCustomBAImage"), path);
-}
-
 bool WorkflowSettings::fastModeOn() const
 {
     return text(QStringLiteral("FastModeOn"), QStringLiteral("false")) == QLatin1String("true");

@@ -67,13 +67,6 @@ public:
     void setLastLuminanceSourceSelected(int source);
     bool fastModeOn() const;
     void setFastModeOn(bool on);
-    // The image of the display profile's before/after comparison.
-    bool lastBAImageTypeCustom() const;
-    void setLastBAImageTypeCustom(bool custom);
-    QString lastBAImage() const;
-    void setLastBAImage(const QString& path);
-    QString lastCustomBAImage() const;
-    void setLastCustomBAImage(const QString& path);
     int lastRGBPrimary() const;
     void setLastRGBPrimary(int primary);
     bool setLastRGBPrimaryXy(double rx, double ry, double gx, double gy, double bx, double by);
@@ -90,6 +83,7 @@ public:
     QString defaultDisplayDeviceName(const QString& defaultName) const;
     void setDefaultDisplayDeviceName(const QString& name);
     bool hasDefaultDisplayDeviceName() const;
+    // The image of the display profile's before/after comparison.
     bool lastLoadedBAImageTypeCustom() const;
     void setLastLoadedBAImageTypeCustom(bool custom);
     QString lastLoadedBAImage() const;

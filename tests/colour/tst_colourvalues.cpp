@@ -500,6 +500,10 @@ void TestColourValues::labColourDifferences_data()
                                   << QString();
     QTest::newRow("unknown type") << 7 << QVector<double>{50, 0, 0} << QVector<double>{60, 0, 0} << -1.0
                                   << QStringLiteral("LabColorValue::deltaE(): 7: Unknown DeltaE type = 7.");
+    // A value short of three coordinates has no colour to compare; the sanitizer run shows nothing is read
+    // past it.
+    QTest::newRow("short value") << 1 << QVector<double>{50, 0} << QVector<double>{60, 0, 0} << -1.0
+                                 << QStringLiteral("LabColorValue::deltaE(): deltaE76 failed.");
 }
 
 void TestColourValues::labColourDifferences()

@@ -303,6 +303,8 @@ void tst_Settings::readDefaultsWhileAbsent()
     QVERIFY(!settings->hasDefaultDisplayDeviceName());
     QCOMPARE(settings->defaultDisplayDeviceName("given"), QString("given"));
     QCOMPARE(settings->measurementFilesFilter(), QString("Measurement Files (*.mxf)"));
+    QVERIFY(!settings->lastLoadedBAImageTypeCustom());
+    QVERIFY(settings->lastLoadedBAImage().isEmpty() && settings->lastLoadedCustomBAImage().isEmpty());
 }
 
 void tst_Settings::nodeKeys_data()

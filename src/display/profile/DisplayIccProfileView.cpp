@@ -324,17 +324,18 @@ void DisplayIccProfileView::on_compareProfileButton_clicked()
 QString DisplayIccProfileView::rememberedImagePath() const
 {
     WorkflowSettings* settings = WorkflowSettings::instance();
-    return settings->lastBAImageTypeCustom() ? settings->lastCustomBAImage() : settings->lastBAImage();
+    return settings->lastLoadedBAImageTypeCustom() ? settings->lastLoadedCustomBAImage()
+                                                   : settings->lastLoadedBAImage();
 }
 
 void DisplayIccProfileView::rememberPreviewImage(bool custom, const QString& path)
 {
     WorkflowSettings* settings = WorkflowSettings::instance();
-    settings->setLastBAImageTypeCustom(custom);
+    settings->setLastLoadedBAImageTypeCustom(custom);
     if (custom) {
-        settings->setLastCustomBAImage(path);
+        settings->setLastLoadedCustomBAImage(path);
     } else {
-        settings->setLastBAImage(path);
+        settings->setLastLoadedBAImage(path);
     }
 }
 
@@ -350,7 +351,7 @@ void DisplayIccProfileView::on_baButton_clicked()
     afterButton->show();
     cbPreviewImages->show();
     selectInitialPreviewImage();
-    const bool custom = WorkflowSettings::instance()->lastBAImageTypeCustom();
+    const bool custom = WorkflowSettings::instance()->lastLoadedBAImageTypeCustom();
     btnLoadImage->setVisible(custom);
     btnRestoreImage->setVisible(custom);
     btnLoadImage->setEnabled(custom);
@@ -418,7 +419,7 @@ void DisplayIccProfileView::fillPreviewImages()
 
 void DisplayIccProfileView::selectInitialPreviewImage()
 {
-    const bool custom = WorkflowSettings::instance()->lastBAImageTypeCustom();
+    const bool custom = WorkflowSettings::instance()->lastLoadedBAImageTypeCustom();
     QString path = rememberedImagePath();
     int index = -1;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -449,7 +450,7 @@ void DisplayIccProfileView::on_cbPreviewImages_activated(int index)
     const bool custom = index == cbPreviewImages->count() - 1;
     btnLoadImage->setVisible(custom);
     btnRestoreImage->setVisible(custom);
-    const QString customPath = WorkflowSettings::instance()->lastCustomBAImage();
+    const QString customPath = WorkflowSettings::instance()->lastLoadedCustomBAImage();
     if (custom && customPath.isEmpty()) {
         viewStackedWidget->setCurrentWidget(customImagePage);
         btnRestoreImage->setEnabled(false);
@@ -477,8 +478,8 @@ void DisplayIccProfileView::on_btnRestoreImage_clicked()
     viewStackedWidget->setCurrentWidget(customImagePage);
     btnRestoreImage->setEnabled(false);
     enableComparison(false);
-    WorkflowSettings::instance()->setLastBAImageTypeCustom(false);
-    WorkflowSettings::instance()->setLastCustomBAImage(QString());
+    WorkflowSettings::instance()->setLastLoadedBAImageTypeCustom(false);
+    WorkflowSettings::instance()->setLastLoadedCustomBAImage(QString());
 }
 
 void DisplayIccProfileView::onImageChosen(const QString& path)
