@@ -1,5 +1,7 @@
 #include "preview/Separator.h"
 
+#include "maths/LinearSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,37 +26,6 @@ double distance(const Lab& a, const Lab& b)
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                      (a[2] - b[2]) * (a[2] - b[2]));
-}
-
-// Solves the n x n system in place by Gaussian elimination with partial
-// pivoting; false when it is singular.
-template <int N> bool solveLinear(std::array<std::array<double, N + 1>, N>& m, int n)
-{
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int row = col + 1; row < n; ++row) {
-            if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) {
-                pivot = row;
-            }
-        }
-        if (std::fabs(m[pivot][col]) < 1e-14) {
-            return false;
-        }
-        std::swap(m[col], m[pivot]);
-        for (int row = 0; row < n; ++row) {
-            if (row == col) {
-                continue;
-            }
-            const double f = m[row][col] / m[col][col];
-            for (int k = col; k <= n; ++k) {
-                m[row][k] -= f * m[col][k];
-            }
-        }
-    }
-    for (int row = 0; row < n; ++row) {
-        m[row][n] /= m[row][row];
-    }
-    return true;
 }
 
 // Euclidean projection of the first n values onto 0..100 with a sum of at
@@ -175,7 +146,7 @@ Separator::Solution Separator::solve(const Lab& target, Cmyk start, bool freeBla
         for (int a = 0; a < n; ++a) {
             normal[a][a] += lambda * (1.0 + normal[a][a]);
         }
-        if (!solveLinear<4>(normal, n)) {
+        if (!maths::solveLinear<4>(normal, n)) {
             break;
         }
         Cmyk trial = x;
