@@ -114,6 +114,33 @@ bool Cxf3MeasurementFile::load(TestChartInfo& chart, int workflowType)
     return true;
 }
 
+bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+{
+    if (!read()) {
+        return false;
+    }
+    KcCT::PatchList_t patches;
+    QMap<QString, QString> attributes;
+    int standard = -1;
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(document(), patches, attributes, standard,
+                                                                true, -1, 0)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Failed to deSerialize and update from file: %1").arg(filePath()));
+        return false;
+    }
+    targets_ = patches;
+    attributes_ = attributes;
+    calibrationStandard_ = standard;
+    reference.setTitle(QFileInfo(filePath()).fileName());
+    reference.readAttributes(attributes_, int(WorkflowModel::workflowType()), 8);
+    reference.setPatches(targets_, PatchCollection::Core);
+    reference.setTargetCalibration(standard);
+    if (measured) {
+        measured->setTargetCalibration(standard);
+    }
+    return true;
+}
+
 bool Cxf3MeasurementFile::loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes)
 {
     if (!read()) {

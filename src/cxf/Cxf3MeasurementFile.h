@@ -24,6 +24,10 @@ public:
     // Reads the file's targets, measurements, attributes and calibration
     // into the chart; version 1.0 goes through the CxF wrapper's reader.
     virtual bool load(TestChartInfo& chart, int workflowType);
+    // The reference measurement of print QA: the file's targets and measurements into the
+    // reference chart with the standard the file declares, which becomes the anchor of the
+    // reference and of the measured chart (when given). Nothing is asked of the user.
+    virtual bool loadReference(TestChartInfo& reference, TestChartInfo* measured);
     // The file's patches with their measurements, and its attributes.
     virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
 

@@ -20,6 +20,8 @@
 #include "services/WorkflowSettings.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The kind of spot-colour-free workflow whose target write may fail.
@@ -384,6 +386,57 @@ bool Cxf3MeasurementFile1_1::load(TestChartInfo& chart, int workflowType)
         return false;
     }
     chart = work;
+    return true;
+}
+
+bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+{
+    TestChartInfo work;
+    work = reference;
+    if (!read() || !readTargets(work) || !readChartAttributes(work)) {
+        return false;
+    }
+    KcCT::PatchList_t patches = targets_;
+    QList<int> conditions;
+    QStringList names;
+    if (!findMeasurements(patches, conditions, names)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Cxf3MeasurementFile1_1::load(): Did not find measurements."));
+        return false;
+    }
+    if (!getCalibrationStandardOnly(names.first(), work)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Cxf3MeasurementFile1_1::load(): getCalibrationStandardOnly(%1) failed.")
+                     .arg(names.first()));
+        return false;
+    }
+    const int standard = work.measurementCalibration();
+    if (standard == -1 || standard == 0) {
+        logError(
+            TINTORRA_LOG_LOCATION,
+            QStringLiteral(
+                "Cxf3MeasurementFile1_1::load(): Reference measurements do not have a known calibration."));
+        return false;
+    }
+    if (measured) {
+        KcCT::PatchList_t wedge = measured->allPatches();
+        const int from = measured->measurementCalibration();
+        if (!declareAndConvertCalibration(wedge, from, standard)) {
+            logError(
+                TINTORRA_LOG_LOCATION,
+                QStringLiteral("Cxf3MeasurementFile1_1::load(): convertCalibration from %1 to %2 failed.")
+                    .arg(from)
+                    .arg(standard));
+            return false;
+        }
+        measured->setPatches(wedge, PatchCollection::All);
+        measured->setTargetCalibration(standard);
+    }
+    calibrationStandard_ = standard;
+    work.setTitle(QFileInfo(filePath()).fileName());
+    work.setPatches(patches, PatchCollection::Core);
+    work.setTargetCalibration(standard);
+    reference = work;
     return true;
 }
 

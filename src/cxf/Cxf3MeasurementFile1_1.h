@@ -43,6 +43,10 @@ public:
     // chart; on failure the chart is left as it was.
     bool load(TestChartInfo& chart, int workflowType) override;
     using Cxf3PatchSetFile::load;
+    // A reference is read with the standard it declares and refused when that is unknown; the
+    // measured chart's measurements are converted to it. The charts are left as they were on
+    // failure.
+    bool loadReference(TestChartInfo& reference, TestChartInfo* measured) override;
     virtual bool loadMeasurements(TestChartInfo& chart, int workflowType);
     virtual bool findMeasurements(KcCT::PatchList_t& patches, QList<int>& conditions, QStringList& names);
     bool readConditionMeasurements(int condition, const QString& baseName, KcCT::PatchList_t& patches,

@@ -273,26 +273,43 @@ void TestCxfImport::calibrationDecision_data()
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<int>("fileOut");
     QTest::addColumn<int>("targetOut");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("kindName");
 
+    const QString kcga = QStringLiteral(
+        "Palvix recommends measurements that are calibrated to the KcGA - Corvane standard here. ");
+    const QString hint = QStringLiteral("\n\nIf you know the calibration, you can declare it here.");
+    const QString noText;
     const QList<int> none;
     const QList<int> all{0, 1, 2, 3, 4, 5};
     QTest::newRow("KcGA, no question")
-        << "KcGA" << true << false << 0 << 1 << -1 << -1 << -1 << none << 1 << 1;
+        << "KcGA" << true << false << 0 << 1 << -1 << -1 << -1 << none << 1 << 1 << noText << noText;
     QTest::newRow("KcDI with spectra: declare fixed, convert")
-        << "KcDI" << true << false << 0 << 1 << 3 << 1 << 1 << QList<int>{3} << 3 << 1;
+        << "KcDI" << true << false << 0 << 1 << 3 << 1 << 1 << QList<int>{3} << 3 << 1
+        << kcga + "The measurement file you want to import uses a different standard."
+        << "Measurement file";
     QTest::newRow("KcDI without spectra: kept")
-        << "KcDI" << false << false << 0 << 1 << -1 << -1 << -1 << none << 3 << 3;
+        << "KcDI" << false << false << 0 << 1 << -1 << -1 << -1 << none << 3 << 3 << noText << noText;
     QTest::newRow("unknown with spectra: declared OSDI")
-        << "" << true << false << 0 << 1 << 2 << 1 << 1 << all << 2 << 1;
+        << "" << true << false << 0 << 1 << 2 << 1 << 1 << all << 2 << 1
+        << kcga + "The measurement file you want to import does not use a known standard." + hint
+        << "Measurement file";
     QTest::newRow("unknown without spectra: declare only")
-        << "" << false << false << 0 << 1 << 4 << -1 << 0 << all << 0 << 4;
+        << "" << false << false << 0 << 1 << 4 << -1 << 0 << all << 0 << 4
+        << "The measurement file you want to import cannot be converted to another standard because "
+           "spectral data is not available." +
+               hint
+        << noText;
     QTest::newRow("display workflow")
-        << "KcDI" << true << false << 1 << 1 << -1 << -1 << -1 << none << 3 << 6;
-    QTest::newRow("projector QA") << "" << true << false << 12 << 1 << -1 << -1 << -1 << none << 0 << 6;
+        << "KcDI" << true << false << 1 << 1 << -1 << -1 << -1 << none << 3 << 6 << noText << noText;
+    QTest::newRow("projector QA") << "" << true << false << 12 << 1 << -1 << -1 << -1 << none << 0 << 6
+                                  << noText << noText;
     QTest::newRow("anchor of a known standard")
-        << "OSDI" << true << true << 7 << 1 << -1 << -1 << -1 << none << 2 << 2;
+        << "OSDI" << true << true << 7 << 1 << -1 << -1 << -1 << none << 2 << 2 << noText << noText;
     QTest::newRow("anchor of an unknown standard offers no Unknown")
-        << "" << true << true << 13 << 1 << 1 << 1 << 1 << QList<int>{1, 2, 3, 4, 5} << 1 << 1;
+        << "" << true << true << 13 << 1 << 1 << 1 << 1 << QList<int>{1, 2, 3, 4, 5} << 1 << 1
+        << kcga + "The reference measurement you want to import does not use a known standard." + hint
+        << "Reference measurement";
 }
 
 void TestCxfImport::calibrationDecision()
@@ -324,7 +341,8 @@ void TestCxfImport::calibrationDecision()
         const CalibrationQuestionRequest& asked = question.asked.first();
         QCOMPARE(asked.mode, mode);
         QCOMPARE(asked.choices.keys(), choices);
-        QVERIFY(!asked.prompt.isEmpty());
+        QTEST(asked.prompt, "prompt");
+        QTEST(asked.kindName, "kindName");
     }
     QTEST(file, "fileOut");
     QTEST(target, "targetOut");

@@ -65,9 +65,12 @@ inline CorvaneSim::PrintedSheet sheet(const KcCT::PatchList_t& laidOut, const Co
 }
 
 // A measured chart written as a measurement file into the reference measurements folder; the
-// file's path, empty when it failed.
+// file's path, empty when it failed. A reference carries the standard of the instrument that took
+// it: a chart that names none is written as measured to KcGA.
 inline QString saveReference(TestChartInfo& chart, const QString& name)
 {
+    if (chart.measurementCalibration() <= 0)
+        chart.setMeasurementCalibration(1, 13);
     const QString folder = WorkspaceUtilities::referenceMeasurementsPath(1);
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(name);

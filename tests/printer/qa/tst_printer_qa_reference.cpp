@@ -52,6 +52,18 @@ private:
     int m_choice;
 };
 
+// Fails the test when the calibration-standard question is put.
+class NeverAsked : public CalibrationQuestion
+{
+public:
+    bool ask(const CalibrationQuestionRequest&, int&, int&) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
 struct Place
 {
     int page;
@@ -81,6 +93,8 @@ private slots:
     void choosingAWedgeStartsItsConditionsAfresh();
     void mismatchAnswerReachesTheMeasuredChart();
     void referenceFileOfThePrinterModelIsLoadedAndApplied();
+    void referenceIsReadInTheStandardItDeclares_data();
+    void referenceIsReadInTheStandardItDeclares();
     void characterizationNames();
     void stripReaderWedgesHandTheirLayoutToMeasuring_data();
     void stripReaderWedgesHandTheirLayoutToMeasuring();
@@ -356,6 +370,75 @@ void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
     QCOMPARE(selected.count(), 1);
     // The verification compares the second data set in the chosen condition.
     QCOMPARE(analysis, (QList<std::pair<int, int>>{{2, int(kIlluminationM0)}}));
+}
+
+void TestPrinterQAReference::referenceIsReadInTheStandardItDeclares_data()
+{
+    QTest::addColumn<int>("declared");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("KcDI becomes the anchor of both charts") << 3 << true;
+    QTest::newRow("OSDI becomes the anchor of both charts") << 2 << true;
+    QTest::newRow("unknown standard is refused") << 0 << false;
+}
+
+void TestPrinterQAReference::referenceIsReadInTheStandardItDeclares()
+{
+    QFETCH(int, declared);
+    QFETCH(bool, loaded);
+    CorvaneSim::PrinterModel press;
+    const auto spectra = [&press](PatchList_t patches) {
+        for (Patch& patch : patches) {
+            ColorValue* target = nullptr;
+            if (!patch.firstTargetColor(target))
+                continue;
+            const QVector<double>& c = target->coordinates();
+            const QVector<double> r = press.cmyk(c[0] / 100, c[1] / 100, c[2] / 100, c[3] / 100);
+            patch.addMeasurement(kIlluminationM1, new SpectralColorValue(r, 1));
+        }
+        return patches;
+    };
+    TestChartInfo printed;
+    printed.setColorSpace(1);
+    printed.setCorePatches(spectra(ControlWedgeCatalogue::wedgePatches(8)));
+    printed.setMeasurementCalibration(declared, 6);
+    const QString file = path(QStringLiteral("reference %1.mxf").arg(declared));
+    Cxf3MeasurementFile1_1 writer(nullptr);
+    writer.setFilePath(file);
+    QVERIFY(writer.saveAndWrite(printed, {}));
+
+    // The measured wedge, in the standard of its instrument.
+    TestChartInfo measured;
+    measured.setCorePatches(spectra(ControlWedgeCatalogue::wedgePatches(8)));
+    measured.setMeasurementCalibration(1, 6);
+    measured.setTargetCalibration(1);
+    MeasurementModel measuring(nullptr, &measured);
+    m_model->setMeasurementModel(&measuring);
+    NeverAsked question;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    Cxf3MeasurementFile1_1 reader(nullptr);
+    reader.setFilePath(file);
+    const bool result = m_model->loadReferenceMeasurement(&reader);
+    CxfWrapper::setCalibrationQuestion(before);
+    m_model->setMeasurementModel(nullptr);
+
+    QCOMPARE(question.asked, 0);
+    QCOMPARE(result, loaded);
+    TestChartInfo& reference = m_model->referenceChartInfo();
+    if (!loaded) {
+        QVERIFY(reference.currentPatches().isEmpty());
+        QCOMPARE(measured.targetCalibration(), 1);
+        return;
+    }
+    QCOMPARE(reference.currentPatches().size(), 72);
+    QCOMPARE(reference.targetCalibration(), declared);
+    QCOMPARE(reference.title(), QStringLiteral("reference %1.mxf").arg(declared));
+    QCOMPARE(measured.targetCalibration(), declared);
+    // The measured spectra now stand in the reference's standard.
+    MeasuredColorValue* measurement = nullptr;
+    QVERIFY(measured.allPatches().first().measuredColor(kIlluminationM1, measurement));
+    ColorValue* value = nullptr;
+    QVERIFY(measurement->getColorValue(kKcColorSpaceSpectral, value));
+    QCOMPARE(static_cast<SpectralColorValue*>(value)->calibrationStandard(), declared);
 }
 
 void TestPrinterQAReference::characterizationNames()

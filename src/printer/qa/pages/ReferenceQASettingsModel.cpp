@@ -335,7 +335,8 @@ void ReferenceQASettingsModel::resetReferenceChart()
 
 bool ReferenceQASettingsModel::loadReferenceMeasurement(Cxf3MeasurementFile* file)
 {
-    if (!file || !file->load(m_reference, int(WorkflowModel::workflowType())))
+    TestChartInfo* measured = m_measurement ? m_measurement->chart() : nullptr;
+    if (!file || !file->loadReference(m_reference, measured))
         return false;
     emit sgUpdateView();
     return true;
