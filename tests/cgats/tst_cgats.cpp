@@ -117,6 +117,8 @@ private slots:
     void extraInksSurviveRoundTrip();
     void tolerantReader_data();
     void tolerantReader();
+    void sampleNameSpellings_data();
+    void sampleNameSpellings();
     void malformedInput_data();
     void malformedInput();
     void mutatedFilesNeverCrash();
@@ -380,6 +382,28 @@ void TestCgats::tolerantReader()
     ColorValue* target = nullptr;
     QVERIFY(list.at(1).firstTargetColor(target));
     QCOMPARE(target->coordinates().at(0), 100.0);
+}
+
+void TestCgats::sampleNameSpellings_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    for (const char* field : {"SAMPLE_NAME", "SampleName", "SAMPLE_LOC", "SAMPLE-LOC", "SAMPLE_N"})
+        QTest::newRow(field) << QByteArray(field);
+}
+
+void TestCgats::sampleNameSpellings()
+{
+    QFETCH(QByteArray, field);
+    const QString file = path(QStringLiteral("names.txt"));
+    QVERIFY(writeText(file, labFile("", QByteArray(kFormat).replace("SAMPLE_NAME", field), kRows)));
+    CGATSPalvixSpectralFile reader;
+    CGATSHeaderInfo header;
+    PatchList_t list;
+    QCOMPARE(reader.loadPatches(file, header, list), 0);
+    QVERIFY(header.hasSampleName);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(1).location().sampleName(), QStringLiteral("B1"));
+    QCOMPARE(list.at(1).location().column(), 1);
 }
 
 void TestCgats::malformedInput_data()
