@@ -14,13 +14,16 @@
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
+#include "os/KnownFolders.h"
 #include "printer/charts/PlusNColor.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,6 +144,7 @@ private slots:
     void optionsStoredAndDefaults();
     void optionsDialogCancelKeepsChart();
     void targetColorsFromAProfile();
+    void profileChosenFromTheSystemFolder();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -925,6 +929,34 @@ void TestCgats::targetColorsFromAProfile()
     QVERIFY(!CGATSOptionsDialog::generateTargets(patches, m_dir.filePath(QStringLiteral("missing.icc")),
                                                  colorSpace));
     QCOMPARE(colorSpace, -1);
+}
+
+// Records where the profile question starts, and cancels it.
+class ProfileQuestion : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>& show) override
+    {
+        Q_UNUSED(show)
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            folder = files->directory().absolutePath();
+        return QDialog::Rejected;
+    }
+    QString folder;
+};
+
+void TestCgats::profileChosenFromTheSystemFolder()
+{
+    TestChartInfo chart;
+    fillChart(chart, 2, 2, 2, false, true);
+    CGATSOptionsDialog dialog(chart, CGATSOptionsInfo(), nullptr);
+    ProfileQuestion question;
+    ModalAnswerer::install(&question);
+    auto* generate = dialog.findChild<QPushButton*>(QStringLiteral("_generateTargetColorsButton"));
+    QVERIFY(generate);
+    generate->click();
+    ModalAnswerer::install(nullptr);
+    QCOMPARE(question.folder, QDir(os::KnownFolders::colorProfileFolder()).absolutePath());
 }
 
 QTEST_MAIN(TestCgats)
