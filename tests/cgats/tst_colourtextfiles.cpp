@@ -90,6 +90,7 @@ private slots:
     void qualityReportNames();
     void qualityReportWithoutMatch();
     void reportOptionNameLists();
+    void reportOptionChosenName();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -392,6 +393,20 @@ void TestColourTextFiles::reportOptionNameLists()
     QCOMPARE(client->count(), 0);
     IDEAllianceOptionsDialog::setNamePrompt(nullptr);
     QVERIFY(!dialog.options().PrintedOn.isEmpty());
+}
+
+// The report names what the user picked in a list, not the list's first name.
+void TestColourTextFiles::reportOptionChosenName()
+{
+    WorkflowSettings::instance()->setSubstrateNames({QStringLiteral("Gloss"), QStringLiteral("Matte")});
+    IDEAllianceOptionsDialog dialog(IDEAllianceOptionsInfo(), nullptr);
+    dialog.show();
+    auto* substrate = dialog.findChild<QComboBox*>(QStringLiteral("cbSubstrate"));
+    QCOMPARE(dialog.options().Substrate, QStringLiteral("Gloss"));
+    substrate->setFocus();
+    QTest::keyClick(substrate, Qt::Key_Down);
+    QCOMPARE(substrate->currentText(), QStringLiteral("Matte"));
+    QCOMPARE(dialog.options().Substrate, QStringLiteral("Matte"));
 }
 
 QTEST_MAIN(TestColourTextFiles)
