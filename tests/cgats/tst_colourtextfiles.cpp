@@ -13,6 +13,7 @@
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -207,7 +208,11 @@ void TestColourTextFiles::chartDescription()
 {
     TestChartInfo start;
     XMLQuorletFile reader(start, loggerForFile(Customization::mainLogFileName()));
+    WorkflowModel::setWorkflowType(eWorkflowType::MeasureReferenceChart, ColorSpaceRGB);
     QVERIFY(reader.load(fixture("chart-rows.xml")));
+    // The workflow takes the chart's colour space, so the chart's files land at its level.
+    QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::MeasureReferenceChart);
     TestChartInfo chart = reader.testChartInfo();
     QCOMPARE(chart.title(), QStringLiteral("Press check"));
     QCOMPARE(chart.colorSpace(), 1);
