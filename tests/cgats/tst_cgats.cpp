@@ -705,6 +705,8 @@ void TestCgats::headerKeywords()
     QCOMPARE(CGATSFile::readCalibrationStandard(lines), 3);
     QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD \"unknown\"")}), 0);
     QCOMPARE(CGATSFile::readCalibrationStandard({}), 0);
+    QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD \" KcGA \"")}), 1);
+    QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD\t\"NIST traceable\"")}), 4);
     QCOMPARE(CGATSFile::extraInkValue(lines, QStringLiteral("PLUS_1_COLOR")), QStringLiteral(" Orange=1"));
     QCOMPARE(CGATSFile::intKeywordValue({QStringLiteral("NUMBER_OF_SETS \"12\"")},
                                         QStringLiteral("NUMBER_OF_SETS")),
