@@ -99,7 +99,8 @@ bool CGATSFieldColumns::read(const QStringList& names, QString& error)
 
     sampleId = columnOf(index, {QStringLiteral("SAMPLE_ID"), QStringLiteral("SampleID")});
     sampleName = columnOf(index, {QStringLiteral("SAMPLE_NAME"), QStringLiteral("SampleName"),
-                                  QStringLiteral("SAMPLE_LOC"), QStringLiteral("SAMPLE-LOC")});
+                                  QStringLiteral("SAMPLE_N"), QStringLiteral("SAMPLE_LOC"),
+                                  QStringLiteral("SAMPLE-LOC")});
     const bool ok =
         readDevice(index, device, error) &&
         readGroup(index, single({QStringLiteral("XYZ_X"), QStringLiteral("XYZ_Y"), QStringLiteral("XYZ_Z")}),

@@ -415,9 +415,10 @@ int CGATSFile::readCalibrationStandard(const QStringList& headerLines)
     for (const QString& line : headerLines) {
         if (!line.startsWith(QLatin1String("DEVCALSTD")))
             continue;
-        const QString value = keywordValue({line}, QStringLiteral("DEVCALSTD"));
+        // The name may stand anywhere in the value, quoted, padded or with words around it.
+        const QString value = line.mid(int(qstrlen("DEVCALSTD")));
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
-            if (value.compare(it.value(), Qt::CaseInsensitive) == 0)
+            if (value.contains(it.value(), Qt::CaseInsensitive))
                 return it.key();
         }
     }

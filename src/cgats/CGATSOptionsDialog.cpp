@@ -5,9 +5,11 @@
 #include "colour/ViewingIlluminant.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/KnownFolders.h"
 #include "printer/charts/TestChartInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
+#include "widgets/ModalAnswerer.h"
 #include "widgets/OverrideCursor.h"
 #include "workflow/DensityStandards.h"
 
@@ -51,11 +53,6 @@ QString conditionTitle(int condition)
     default:
         return CGATSOptionsDialog::tr("Custom");
     }
-}
-
-QString systemProfilesFolder()
-{
-    return QStringLiteral("/usr/share/color/icc");
 }
 
 } // namespace
@@ -304,8 +301,14 @@ bool CGATSOptionsDialog::generateTargets(PatchList_t& patches, const QString& pr
 
 void CGATSOptionsDialog::on__generateTargetColorsButton_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Profile"), systemProfilesFolder(),
-                                                      tr("Profiles (*.icc *.icm)"));
+    // The profiles the system uses, those installed by this program among them, live in the system's
+    // colour-profile folder.
+    QFileDialog dialog(this, tr("Select Profile"), os::KnownFolders::colorProfileFolder(),
+                       tr("Profiles (*.icc *.icm)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (ModalAnswerer::current().runModal(&dialog, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return;
     OverrideCursor wait(Qt::WaitCursor);

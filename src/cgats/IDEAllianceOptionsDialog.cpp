@@ -82,6 +82,12 @@ void IDEAllianceOptionsDialog::takeForm()
     m_lists = {cbCompany, cbLocation, cbClient, cbBrand, cbJobID, cbSubstrate};
     m_minus = {btnCompanyMinus, btnLocationMinus, btnClientMinus,
                btnBrandMinus,   btnJobIDMinus,    btnSubstrateMinus};
+    // The name the user picks is the one the report names; refreshing the lists changes no choice.
+    for (int list = 0; list < m_lists.size(); ++list) {
+        QComboBox* box = m_lists.at(list);
+        connect(box, QOverload<int>::of(&QComboBox::activated), this,
+                [this, box, list](int index) { field(list) = box->itemText(index); });
+    }
     // The section buttons only show their state; both sections stay visible.
     for (QPushButton* section : {_printerInfoButton, _jobButton}) {
         section->setIcon(QIcon(QStringLiteral(":/Expert close.png")));

@@ -3,6 +3,7 @@
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "printer/charts/PatchCollection.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -110,6 +111,8 @@ bool XMLQuorletFile::parseHeader(const QDomElement& root)
     }
     chart.setTestChartType(colorSpace + 13);
     chart.setColorSpace(colorSpace);
+    // The workspace folders of the chart's files follow the workflow's colour space.
+    WorkflowModel::setWorkflowType(WorkflowModel::workflowType(), TestChartColorSpace(colorSpace));
     chart.setTitle(root.attribute(QStringLiteral("targetName"), QStringLiteral("QuorletChart")));
     Geometry geometry;
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {

@@ -14,13 +14,16 @@
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "colour/XYZColorValue.h"
+#include "os/KnownFolders.h"
 #include "printer/charts/PlusNColor.h"
 #include "widgets/ModalAnswerer.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -117,6 +120,8 @@ private slots:
     void extraInksSurviveRoundTrip();
     void tolerantReader_data();
     void tolerantReader();
+    void sampleNameSpellings_data();
+    void sampleNameSpellings();
     void malformedInput_data();
     void malformedInput();
     void mutatedFilesNeverCrash();
@@ -139,6 +144,7 @@ private slots:
     void optionsStoredAndDefaults();
     void optionsDialogCancelKeepsChart();
     void targetColorsFromAProfile();
+    void profileChosenFromTheSystemFolder();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -380,6 +386,28 @@ void TestCgats::tolerantReader()
     ColorValue* target = nullptr;
     QVERIFY(list.at(1).firstTargetColor(target));
     QCOMPARE(target->coordinates().at(0), 100.0);
+}
+
+void TestCgats::sampleNameSpellings_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    for (const char* field : {"SAMPLE_NAME", "SampleName", "SAMPLE_LOC", "SAMPLE-LOC", "SAMPLE_N"})
+        QTest::newRow(field) << QByteArray(field);
+}
+
+void TestCgats::sampleNameSpellings()
+{
+    QFETCH(QByteArray, field);
+    const QString file = path(QStringLiteral("names.txt"));
+    QVERIFY(writeText(file, labFile("", QByteArray(kFormat).replace("SAMPLE_NAME", field), kRows)));
+    CGATSPalvixSpectralFile reader;
+    CGATSHeaderInfo header;
+    PatchList_t list;
+    QCOMPARE(reader.loadPatches(file, header, list), 0);
+    QVERIFY(header.hasSampleName);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(1).location().sampleName(), QStringLiteral("B1"));
+    QCOMPARE(list.at(1).location().column(), 1);
 }
 
 void TestCgats::malformedInput_data()
@@ -677,6 +705,8 @@ void TestCgats::headerKeywords()
     QCOMPARE(CGATSFile::readCalibrationStandard(lines), 3);
     QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD \"unknown\"")}), 0);
     QCOMPARE(CGATSFile::readCalibrationStandard({}), 0);
+    QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD \" KcGA \"")}), 1);
+    QCOMPARE(CGATSFile::readCalibrationStandard({QStringLiteral("DEVCALSTD\t\"NIST traceable\"")}), 4);
     QCOMPARE(CGATSFile::extraInkValue(lines, QStringLiteral("PLUS_1_COLOR")), QStringLiteral(" Orange=1"));
     QCOMPARE(CGATSFile::intKeywordValue({QStringLiteral("NUMBER_OF_SETS \"12\"")},
                                         QStringLiteral("NUMBER_OF_SETS")),
@@ -901,6 +931,34 @@ void TestCgats::targetColorsFromAProfile()
     QVERIFY(!CGATSOptionsDialog::generateTargets(patches, m_dir.filePath(QStringLiteral("missing.icc")),
                                                  colorSpace));
     QCOMPARE(colorSpace, -1);
+}
+
+// Records where the profile question starts, and cancels it.
+class ProfileQuestion : public ModalAnswerer
+{
+public:
+    int runModal(QDialog* dialog, const std::function<int()>& show) override
+    {
+        Q_UNUSED(show)
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            folder = files->directory().absolutePath();
+        return QDialog::Rejected;
+    }
+    QString folder;
+};
+
+void TestCgats::profileChosenFromTheSystemFolder()
+{
+    TestChartInfo chart;
+    fillChart(chart, 2, 2, 2, false, true);
+    CGATSOptionsDialog dialog(chart, CGATSOptionsInfo(), nullptr);
+    ProfileQuestion question;
+    ModalAnswerer::install(&question);
+    auto* generate = dialog.findChild<QPushButton*>(QStringLiteral("_generateTargetColorsButton"));
+    QVERIFY(generate);
+    generate->click();
+    ModalAnswerer::install(nullptr);
+    QCOMPARE(question.folder, QDir(os::KnownFolders::colorProfileFolder()).absolutePath());
 }
 
 QTEST_MAIN(TestCgats)

@@ -13,6 +13,7 @@
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "widgets/ModalAnswerer.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -90,6 +91,7 @@ private slots:
     void qualityReportNames();
     void qualityReportWithoutMatch();
     void reportOptionNameLists();
+    void reportOptionChosenName();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -206,7 +208,11 @@ void TestColourTextFiles::chartDescription()
 {
     TestChartInfo start;
     XMLQuorletFile reader(start, loggerForFile(Customization::mainLogFileName()));
+    WorkflowModel::setWorkflowType(eWorkflowType::MeasureReferenceChart, ColorSpaceRGB);
     QVERIFY(reader.load(fixture("chart-rows.xml")));
+    // The workflow takes the chart's colour space, so the chart's files land at its level.
+    QCOMPARE(WorkflowModel::colorSpace(), ColorSpaceCMYK);
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::MeasureReferenceChart);
     TestChartInfo chart = reader.testChartInfo();
     QCOMPARE(chart.title(), QStringLiteral("Press check"));
     QCOMPARE(chart.colorSpace(), 1);
@@ -392,6 +398,20 @@ void TestColourTextFiles::reportOptionNameLists()
     QCOMPARE(client->count(), 0);
     IDEAllianceOptionsDialog::setNamePrompt(nullptr);
     QVERIFY(!dialog.options().PrintedOn.isEmpty());
+}
+
+// The report names what the user picked in a list, not the list's first name.
+void TestColourTextFiles::reportOptionChosenName()
+{
+    WorkflowSettings::instance()->setSubstrateNames({QStringLiteral("Gloss"), QStringLiteral("Matte")});
+    IDEAllianceOptionsDialog dialog(IDEAllianceOptionsInfo(), nullptr);
+    dialog.show();
+    auto* substrate = dialog.findChild<QComboBox*>(QStringLiteral("cbSubstrate"));
+    QCOMPARE(dialog.options().Substrate, QStringLiteral("Gloss"));
+    substrate->setFocus();
+    QTest::keyClick(substrate, Qt::Key_Down);
+    QCOMPARE(substrate->currentText(), QStringLiteral("Matte"));
+    QCOMPARE(dialog.options().Substrate, QStringLiteral("Matte"));
 }
 
 QTEST_MAIN(TestColourTextFiles)
