@@ -51,7 +51,8 @@ public:
     virtual void updateReadyToMakeProfile();
     virtual void deleteProfilingThread();
     virtual bool isCreatingProfile() const { return m_creating; }
-    virtual bool isDataComplete() const = 0;
+    // The measurements are complete enough to build a profile from.
+    Q_INVOKABLE virtual bool isDataComplete() const = 0;
     virtual bool isReadyToMakeProfile() const;
     virtual bool validateProfileSettings(QString& message);
     virtual void createProfile(const QString& name);

@@ -190,6 +190,7 @@ bool IccProfileView::onCreateAndSaveProfile()
     m_model->createProfile(m_model->profileName());
     onRunProgressTimer(true);
     m_creationStarted = true;
+    m_profileSaved = true;
     Utilities::resetWidgetHighlight(createProfileButton);
     emit sgGlowNext(true);
     return true;
@@ -239,6 +240,7 @@ void IccProfileView::onProfileCreationFinish(bool result, int kcStatus)
     emit sgEnableIterativeWorkflow(result && kcStatus == 0);
     const bool stored =
         result && (kcStatus == 0 || kcStatus == kStoredWithWarning || kcStatus == kCalibrationNotSaved);
+    m_profileSaved = stored;
     if (stored) {
         createProfileButton->setEnabled(false);
         createProfileButton->setToolTip(tr("The profile is saved."));
@@ -296,6 +298,7 @@ void IccProfileView::deleteGamuts()
 
 void IccProfileView::onWorkFlowTypeChanged()
 {
+    m_profileSaved = false;
     deleteGamuts();
     m_gamutListDialog->removeAllRows();
     m_gamutListDialog->resetSlots();

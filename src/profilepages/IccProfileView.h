@@ -29,6 +29,9 @@ public:
     virtual void setWidgetsVisible(bool show);
     virtual void clearCreationStarted() { m_creationStarted = false; }
     virtual bool isCreationStarted() const { return m_creationStarted; }
+    // A profile of the page's data was saved, or its build is under way; cleared when the workflow
+    // starts afresh and when a build fails.
+    Q_INVOKABLE virtual bool isProfileSaved() const { return m_profileSaved; }
     virtual void setModel(IccProfileModel* model) { m_model = model; }
 
     virtual bool loadProfileFromFile(const QString& path, bool clearFirst);
@@ -146,6 +149,7 @@ private:
     bool m_creationConfirmed = false;
     bool m_focusConnected = false;
     bool m_creationStarted = false;
+    bool m_profileSaved = false;
     bool m_distributionOpen = false;
     bool m_versionOpen = false;
     bool m_nameOpen = false;

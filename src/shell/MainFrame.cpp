@@ -24,11 +24,13 @@
 #include "services/PalvixSettings.h"
 #include "services/WorkflowSettings.h"
 #include "shell/DeferredReceiver.h"
+#include "shell/DragIntroWidget.h"
 #include "shell/FileRouting.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/PatchViewerHost.h"
 #include "shell/PowerAwareApplication.h"
+#include "shell/ProfileLeaveCheck.h"
 #include "shell/pages/PageRegistry.h"
 #include "widgets/PageArea.h"
 #include "widgets/iPhotoButton.h"
@@ -50,6 +52,24 @@ MainFrame::PrinterLister& defaultPrinterLister()
 {
     static MainFrame::PrinterLister lister;
     return lister;
+}
+
+// The workspace folder a dropped workflow file is offered for: the display sides keep theirs outside
+// the colour-space folders.
+QString workflowAssetFolder(const QString& name, TestChartColorSpace colorSpace)
+{
+    const bool display =
+        name == QLatin1String("DisplayWorkflows") || name == QLatin1String("ProjectorWorkflows");
+    return WorkspaceUtilities::folderPath(display ? -1 : colorSpace, name);
+}
+
+void fadeDragIntro(QWidget* intro, bool in)
+{
+    auto* overlay = qobject_cast<DragIntroWidget*>(intro);
+    if (overlay && in)
+        overlay->fadeIn();
+    else if (overlay)
+        overlay->fadeOut();
 }
 
 } // namespace
@@ -74,9 +94,7 @@ MainFrame::MainFrame(ModelFactory* modelFactory, DisplayModelFactory* displayMod
         m_workflowModel->setPrinterWorkflowModel(files);
         m_workflowModel->setPrintQARecord(files);
     }
-    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
-    environment.enteredWorkflowType = [] { return s_enteredType; };
-    environment.workflowTypeChanging = [] { return s_typeSwitching; };
+    installWorkflowHooks();
     m_automation = QFileInfo(os::KnownFolders::userDataPath() + QStringLiteral("automation")).isDir();
     buildForm();
     buildAssetPanes();
@@ -121,6 +139,36 @@ MainFrame::~MainFrame()
     WorkflowEnvironment& environment = WorkflowEnvironment::instance();
     environment.enteredWorkflowType = nullptr;
     environment.workflowTypeChanging = nullptr;
+    environment.profilePage = nullptr;
+    environment.copyToAssets = nullptr;
+    environment.createDragIntro = nullptr;
+    environment.fadeInDragIntro = nullptr;
+    environment.fadeOutDragIntro = nullptr;
+}
+
+// The step bar reaches through these what lies beyond the workflow framework: the window's switch
+// state, the profile pages it asks before an easy workflow is left with measurements that never
+// became a profile, the copy of a dropped workflow file into the workspace and the drag-and-drop
+// introduction over its buttons.
+void MainFrame::installWorkflowHooks()
+{
+    WorkflowEnvironment& environment = WorkflowEnvironment::instance();
+    environment.enteredWorkflowType = [] { return s_enteredType; };
+    environment.workflowTypeChanging = [] { return s_typeSwitching; };
+    environment.profilePage = [this](bool display) -> WorkflowProfilePage* {
+        const QString side = display ? QStringLiteral("Display") : QStringLiteral("Printer");
+        m_leaveCheck = std::make_unique<ProfileLeaveCheck>(
+            wiringObject(side + QStringLiteral("IccProfileModel")),
+            [this, side] { return wiringObject(side + QStringLiteral("IccProfileView")); });
+        return m_leaveCheck.get();
+    };
+    environment.copyToAssets = [](const QString& folder, TestChartColorSpace colorSpace,
+                                  const QString& filePath) {
+        return WorkspaceUtilities::copyFileToAssets(workflowAssetFolder(folder, colorSpace), filePath);
+    };
+    environment.createDragIntro = [](QWidget* parent) -> QWidget* { return new DragIntroWidget(parent); };
+    environment.fadeInDragIntro = [](QWidget* intro) { fadeDragIntro(intro, true); };
+    environment.fadeOutDragIntro = [](QWidget* intro) { fadeDragIntro(intro, false); };
 }
 
 void MainFrame::wireQuitDisplayHandler()

@@ -22,6 +22,7 @@ class Logger;
 class LogMessageObserver;
 class ModelFactory;
 class PatchViewerHost;
+class ProfileLeaveCheck;
 class PageRegistry;
 class QuitDisplayHandler;
 class QComboBox;
@@ -223,6 +224,7 @@ private:
     void followPointerOverSwitches(const QPoint& globalPos);
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
+    void installWorkflowHooks();
     // At quit during a display workflow the display gets its profile and
     // tables back and the keep-awake request goes.
     void wireQuitDisplayHandler();
@@ -244,6 +246,7 @@ private:
     ModelFactory* m_modelFactory;
     DisplayModelFactory* m_displayModels;
     std::unique_ptr<QuitDisplayHandler> m_quitDisplayHandler;
+    std::unique_ptr<ProfileLeaveCheck> m_leaveCheck;
     QList<LogMessageObserver*> m_observers;
     void publishObject(const QString& name, QObject* object);
     MainFrameWiring::Deferral deferral();

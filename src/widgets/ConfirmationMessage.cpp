@@ -26,7 +26,7 @@ ConfirmationMessage::ConfirmationMessage(QMessageBox::Icon icon, const QString& 
 }
 
 // The message box lays the check box out once beside its own grid, so later resizes leave the buttons
-// where they are.
+// where they are; placing it by hand on every resize would move the buttons a row lower each time.
 void ConfirmationMessage::addCheckBox(const QString& label)
 {
     m_checkBox = new QCheckBox(label, this);

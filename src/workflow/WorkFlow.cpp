@@ -165,7 +165,8 @@ QObject* WorkFlow::iccProfileModel() const
 void WorkFlow::setUseLegacyTestChart(bool legacy)
 {
     QObject* model = measurementModel();
-    if (!model) {
+    // A workflow's own measurement model may exist before (or without) the main window's pages.
+    if (!model || !WorkflowEnvironment::instance().pages) {
         WorkflowEnvironment::info(QString("%1: Internal error - MeasurementModel not defined in Workflow.")
                                       .arg(TINTORRA_LOG_LOCATION));
         return;

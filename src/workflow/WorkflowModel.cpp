@@ -196,6 +196,8 @@ void WorkflowModel::onWorkflowDropped(const QString& filePath)
 {
     OverrideCursor waitCursor(Qt::WaitCursor);
     const Position before{s_type, s_colorSpace, s_step, WorkFlow::currentType()};
+    // Extensions match whatever their letter case: the step buttons hand on "X.PWXF" as a workflow
+    // file, and a file they hand on must open, not vanish without a word.
     const QString ext = "." + QFileInfo(filePath).suffix().toLower();
     static const QStringList workflowExtensions{".dwxf", ".pjxf", ".pwxf", ".tppwxf",
                                                 ".cwxf", ".rwxf", ".lwxf"};

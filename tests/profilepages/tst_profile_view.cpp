@@ -169,6 +169,8 @@ void TestProfileView::createAndFinish()
     QVERIFY(!page.ui().createProfileButton->isVisible());
     QCOMPARE(timer.first().at(0).toBool(), true);
     QVERIFY(page.model.isCreatingProfile());
+    // A build under way counts as saved, so leaving the workflow does not ask for a second one.
+    QVERIFY(page.view.isProfileSaved());
 
     lastBuild->finish(page.model.tempProfilePath(), result ? QByteArray("profile") : QByteArray(), result,
                       status);
@@ -186,6 +188,9 @@ void TestProfileView::createAndFinish()
     }
     QVERIFY(!page.ui().cancelProfileButton->isVisible());
     QVERIFY(answers.requests().isEmpty());
+    QCOMPARE(page.view.isProfileSaved(), saved);
+    page.view.onWorkFlowTypeChanged();
+    QVERIFY(!page.view.isProfileSaved());
 }
 
 void TestProfileView::overwriteDeclined()

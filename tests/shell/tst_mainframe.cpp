@@ -13,6 +13,7 @@
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
 #include "services/WorkflowSettings.h"
+#include "shell/DragIntroWidget.h"
 #include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
@@ -21,16 +22,19 @@
 #include "shell/pages/UnavailablePage.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
+#include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -132,6 +136,32 @@ public slots:
     void onPatchSetDropped(const QString& path) { opened << path; }
 };
 
+// Stands in for a profile page and its model as the step bar asks them before an easy workflow is
+// left: the model's data, the page's saved profile, and the build the user may start instead.
+class LeaveProfileModel : public QObject
+{
+    Q_OBJECT
+public:
+    bool complete = false;
+    Q_INVOKABLE bool isDataComplete() const { return complete; }
+};
+
+class LeaveProfilePage : public QObject
+{
+    Q_OBJECT
+public:
+    bool saved = false;
+    int builds = 0;
+    Q_INVOKABLE bool isProfileSaved() const { return saved; }
+
+public slots:
+    bool onCreateAndSaveProfile()
+    {
+        ++builds;
+        return true;
+    }
+};
+
 namespace {
 
 // The window's own colour-space selector and picture; the patch-set editor page names its own alike.
@@ -195,6 +225,10 @@ private slots:
     void loadedWorkflowRefreshesItsModel_data();
     void loadedWorkflowRefreshesItsModel();
     void quitDuringADisplayWorkflowPutsTheTableBack();
+    void leavingAnEasyWorkflowOffersItsProfile_data();
+    void leavingAnEasyWorkflowOffersItsProfile();
+    void droppedWorkflowFileIsOfferedForTheAssets();
+    void stepBarCarriesTheDragIntroduction();
 
 private:
     QTemporaryDir m_home;
@@ -1002,4 +1036,84 @@ void TestMainFrame::loadedWorkflowRefreshesItsModel()
     m_window->onWorkflowLoaded(eWorkflowStep::PatchSet);
     QTEST(log, "calls");
     QCOMPARE(m_window->currentPageStep(), eWorkflowStep::PatchSet);
+}
+
+void TestMainFrame::leavingAnEasyWorkflowOffersItsProfile_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("home");
+    QTest::newRow("measured, not saved, build it") << true << false << int(QMessageBox::Yes) << true << false;
+    QTest::newRow("measured, not saved, leave") << true << false << int(QMessageBox::No) << true << true;
+    QTest::newRow("profile saved") << true << true << int(QMessageBox::Yes) << false << true;
+    QTest::newRow("nothing measured") << false << false << int(QMessageBox::Yes) << false << true;
+}
+
+// Next on the last step of the product's display workflow leads home, unless measurements that never
+// became a profile would be left behind: then the user may have the profile built first.
+void TestMainFrame::leavingAnEasyWorkflowOffersItsProfile()
+{
+    QFETCH(bool, complete);
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    LeaveProfileModel model;
+    model.complete = complete;
+    LeaveProfilePage page;
+    page.saved = saved;
+    m_window->addSharedModel("DisplayIccProfileModel", &model);
+    m_window->addSharedModel("DisplayIccProfileView", &page);
+    m_window->findChild<QPushButton*>("_TintorraDisplayProfilingButton")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::DisplayProfileEasy);
+    auto* next = m_window->findChild<QPushButton*>("_nextButton");
+    while (m_window->workflowView()->canGoForward())
+        next->click();
+    const eWorkflowStep last = m_window->currentPageStep();
+
+    os::RecordingMessageBoxAnswerer answerer;
+    answerer.planAnswer(QMessageBox::StandardButton(answer));
+    next->click();
+    const bool asked = !answerer.requests().isEmpty() &&
+                       answerer.requests().first().text.startsWith(
+                           "A profile file has not yet been created from your measurement data.");
+    QTEST(asked, "asked");
+    QCOMPARE(page.builds, asked && answer == QMessageBox::Yes ? 1 : 0);
+    QFETCH(bool, home);
+    QCOMPARE(WorkflowModel::workflowStep() == eWorkflowStep::LandingsPage, home);
+    if (!home)
+        QCOMPARE(m_window->currentPageStep(), last);
+}
+
+// A workflow file of the current kind dropped alone on a step button opens, and is offered for the
+// workspace folder of its kind.
+void TestMainFrame::droppedWorkflowFileIsOfferedForTheAssets()
+{
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString path = outside.filePath("Evening.dwxf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a workflow") > 0);
+    file.close();
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, ColorSpaceRGB);
+    auto* button = m_window->workflowView()->findChild<WorkflowButton*>("_displayProfileOptionsButton");
+    QVERIFY(button);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    os::RecordingMessageBoxAnswerer answerer;
+    QSignalSpy opened(button, SIGNAL(sgWorkflowDropped(QString)));
+    button->dropEvent(&drop);
+    QCOMPARE(opened.count(), 1);
+    QStringList texts;
+    for (const auto& request : answerer.requests())
+        texts << request.text;
+    QVERIFY2(texts.contains(QString("Would you like to copy this file to the %1 Assets?")
+                                .arg(QCoreApplication::applicationName())),
+             qPrintable(texts.join(" | ")));
+}
+
+void TestMainFrame::stepBarCarriesTheDragIntroduction()
+{
+    QVERIFY(m_window->workflowView()->findChild<DragIntroWidget*>());
 }

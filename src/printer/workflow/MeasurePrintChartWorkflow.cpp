@@ -262,6 +262,12 @@ QObject* MeasurePrintChartWorkflow::measurementModel() const
     return m_model.get();
 }
 
+void MeasurePrintChartWorkflow::setUseLegacyTestChart(bool legacy)
+{
+    if (m_model && m_model->chart())
+        m_model->chart()->setUseLegacyTestChart(legacy);
+}
+
 QString MeasurePrintChartWorkflow::defineChartPageName() const
 {
     return QStringLiteral("DefineChart");

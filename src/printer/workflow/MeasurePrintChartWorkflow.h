@@ -41,6 +41,8 @@ public:
     bool loadWorkflow(const QString& filePath, QMap<QString, QString>& attributes) override;
     bool loadCustomAttributes(QMap<QString, QString>& attributes) override;
     QObject* measurementModel() const override;
+    // The legacy-chart choice of the Define Chart page goes to the workflow's own chart.
+    void setUseLegacyTestChart(bool legacy) override;
     TestChartInfo& measuredChart() override { return m_chart; }
     bool writeCustomAttributes(QMap<QString, QString>& attributes) override;
     void rebuildPatchGrid() override { rebuildPatches(); }

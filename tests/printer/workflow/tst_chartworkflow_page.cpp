@@ -30,6 +30,7 @@ private slots:
     void instrumentRows();
     void stripReaderLayoutFromPatchSize();
     void droppedFiles();
+    void legacyChartChoiceReachesTheChart();
 
 private:
     MeasurePrintChartWorkflow* enter(eWorkflowType type);
@@ -185,3 +186,16 @@ void TestChartWorkflowPage::droppedFiles()
 
 QTEST_MAIN(TestChartWorkflowPage)
 #include "tst_chartworkflow_page.moc"
+
+// The chart table's legacy-chart box marks the workflow's own chart, also with no main window around.
+void TestChartWorkflowPage::legacyChartChoiceReachesTheChart()
+{
+    MeasurePrintChartWorkflow* workflow = enter(eWorkflowType::MeasureChart);
+    m_page->setMeasurementDevice(eTablix2);
+    m_page->onUpdateView();
+    QVERIFY(!WorkflowEnvironment::instance().pages);
+    m_page->_ckbUseLegacyCharts->click();
+    QVERIFY(workflow->model()->chart()->useLegacyTestChart());
+    m_page->_ckbUseLegacyCharts->click();
+    QVERIFY(!workflow->model()->chart()->useLegacyTestChart());
+}
