@@ -229,10 +229,19 @@ void TestPreCalRun::checkContrastPage()
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
     QVERIFY(page->indicator()->isDownShown());
     QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
-    // Readings of the clipped monitor never show the up arrow, so the page shows it only once a grey
-    // measured after the change has reached it, however many readings were still underway.
-    setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
-    QTRY_VERIFY_WITH_TIMEOUT(page->indicator()->isUpShown(), kTimeoutMs);
+    // The user turns the control between two pairs of readings: a pair measured across the change
+    // whose white is the brightest yet would take the lowered grey for the one at that white. Readings
+    // of the clipped monitor never show the up arrow, so the page shows it only once a grey measured
+    // after the change has reached it, however many readings were still underway.
+    QMetaObject::Connection turn;
+    turn = connect(m_run.pages->preCalPages()->contrastModel(),
+                   &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator, this, [&turn] {
+                       disconnect(turn);
+                       setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
+                   });
+    const bool upShown = QTest::qWaitFor([page] { return page->indicator()->isUpShown(); }, kTimeoutMs);
+    disconnect(turn);
+    QVERIFY(upShown);
     setControls([](vorqsim::DdcControls& c) { c.contrast = 70; });
     QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
 }
