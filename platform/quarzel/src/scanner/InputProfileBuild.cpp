@@ -127,11 +127,18 @@ constexpr Mat3 kIdentity{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
 // curves takes the first leak, and a mixing of the readings whose rows sum to
 // one undoes the second, so greys stay grey and the grey ramp's curves still
 // hold. A smooth table then takes what is left.
+// The two linear steps around the tone curves: the mixing before them and the
+// matrix to XYZ after them.
+struct LinearSteps
+{
+    Mat3 mixing = kIdentity;
+    Mat3 matrix{};
+};
+
 struct Model
 {
     std::array<std::vector<float>, 3> shapers;
-    Mat3 mixing = kIdentity;
-    Mat3 matrix{};
+    LinearSteps linear;
     std::vector<Vec3> residual = std::vector<Vec3>(std::size_t(kGrid * kGrid * kGrid), Vec3{0, 0, 0});
 
     Vec3 shaped(const Vec3& rgb) const
@@ -139,15 +146,19 @@ struct Model
         return {lookup(shapers[0], rgb[0] / 255.0), lookup(shapers[1], rgb[1] / 255.0),
                 lookup(shapers[2], rgb[2] / 255.0)};
     }
-    Vec3 matrixLab(const Vec3& s) const { return maths::xyzToLab(matrix * s, maths::kIccD50White); }
+    Vec3 matrixLab(const Vec3& s) const { return maths::xyzToLab(linear.matrix * s, maths::kIccD50White); }
     // The readings (0 to 255) whose tone-curve values are s.
     Vec3 reading(const Vec3& s) const
     {
         return {255.0 * inverseLookup(shapers[0], s[0]), 255.0 * inverseLookup(shapers[1], s[1]),
                 255.0 * inverseLookup(shapers[2], s[2])};
     }
-    // The L*a*b* of the readings without the table's correction.
-    Vec3 baseLab(const Vec3& rgb) const { return matrixLab(shaped(mixing * rgb)); }
+    // The L*a*b* of the readings without the table's correction, through these linear steps.
+    Vec3 baseLab(const Vec3& rgb, const LinearSteps& steps) const
+    {
+        return maths::xyzToLab(steps.matrix * shaped(steps.mixing * rgb), maths::kIccD50White);
+    }
+    Vec3 baseLab(const Vec3& rgb) const { return baseLab(rgb, linear); }
     Vec3& node(int r, int g, int b) { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
     const Vec3& node(int r, int g, int b) const { return residual[std::size_t((r * kGrid + g) * kGrid + b)]; }
 
@@ -204,48 +215,50 @@ Mat3 fitMatrix(const std::vector<Vec3>& shaped, const std::vector<ScanPair>& pai
 constexpr int kRefined = 15;
 using Parameters = std::array<double, kRefined>;
 
-Parameters parametersOf(const Model& model)
+Parameters parametersOf(const LinearSteps& steps)
 {
     Parameters x{};
     int i = 0;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             if (r != c)
-                x[std::size_t(i++)] = model.mixing[std::size_t(r)][std::size_t(c)];
+                x[std::size_t(i++)] = steps.mixing[std::size_t(r)][std::size_t(c)];
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            x[std::size_t(i++)] = model.matrix[std::size_t(r)][std::size_t(c)];
+            x[std::size_t(i++)] = steps.matrix[std::size_t(r)][std::size_t(c)];
     return x;
 }
 
-void setParameters(Model& model, const Parameters& x)
+LinearSteps stepsOf(const Parameters& x)
 {
+    LinearSteps steps;
     int i = 0;
     for (std::size_t r = 0; r < 3; ++r) {
         double offDiagonal = 0.0;
         for (std::size_t c = 0; c < 3; ++c) {
             if (r != c) {
-                model.mixing[r][c] = x[std::size_t(i++)];
-                offDiagonal += model.mixing[r][c];
+                steps.mixing[r][c] = x[std::size_t(i++)];
+                offDiagonal += steps.mixing[r][c];
             }
         }
-        model.mixing[r][r] = 1.0 - offDiagonal;
+        steps.mixing[r][r] = 1.0 - offDiagonal;
     }
     for (std::size_t r = 0; r < 3; ++r)
         for (std::size_t c = 0; c < 3; ++c)
-            model.matrix[r][c] = x[std::size_t(i++)];
+            steps.matrix[r][c] = x[std::size_t(i++)];
+    return steps;
 }
 
-double squaredError(const Model& model, const std::vector<ScanPair>& pairs, std::vector<double>* residuals)
+double squaredError(const Model& model, const LinearSteps& steps, const std::vector<ScanPair>& pairs,
+                    std::vector<double>& residuals)
 {
     double sum = 0.0;
     for (std::size_t p = 0; p < pairs.size(); ++p) {
-        const Vec3 lab = model.baseLab(pairs[p].rgb);
+        const Vec3 lab = model.baseLab(pairs[p].rgb, steps);
         for (std::size_t c = 0; c < 3; ++c) {
             const double d = lab[c] - pairs[p].lab[c];
             sum += d * d;
-            if (residuals)
-                (*residuals)[3 * p + c] = d;
+            residuals[3 * p + c] = d;
         }
     }
     return sum;
@@ -260,17 +273,15 @@ void refineMixingAndMatrix(Model& model, const std::vector<ScanPair>& pairs)
     std::vector<double> residuals(m);
     std::vector<double> moved(m);
     std::vector<std::array<double, kRefined>> jacobian(m);
-    double error = squaredError(model, pairs, &residuals);
+    double error = squaredError(model, model.linear, pairs, residuals);
     double damping = 1e-3;
     for (int iteration = 0; iteration < kRefineIterations; ++iteration) {
-        const Parameters x = parametersOf(model);
+        const Parameters x = parametersOf(model.linear);
         for (int j = 0; j < kRefined; ++j) {
             Parameters step = x;
             const double h = 1e-6 * std::max(1.0, std::fabs(x[std::size_t(j)]));
             step[std::size_t(j)] += h;
-            Model probe = model;
-            setParameters(probe, step);
-            squaredError(probe, pairs, &moved);
+            squaredError(model, stepsOf(step), pairs, moved);
             for (std::size_t i = 0; i < m; ++i)
                 jacobian[i][std::size_t(j)] = (moved[i] - residuals[i]) / h;
         }
@@ -295,12 +306,11 @@ void refineMixingAndMatrix(Model& model, const std::vector<ScanPair>& pairs)
             Parameters next = x;
             for (int a = 0; a < kRefined; ++a)
                 next[std::size_t(a)] += system[std::size_t(a)][kRefined];
-            Model trial = model;
-            setParameters(trial, next);
-            const double trialError = squaredError(trial, pairs, &moved);
+            const LinearSteps trial = stepsOf(next);
+            const double trialError = squaredError(model, trial, pairs, moved);
             if (trialError < error) {
                 const double gain = (error - trialError) / error;
-                model = std::move(trial);
+                model.linear = trial;
                 residuals.swap(moved);
                 error = trialError;
                 damping = std::max(1e-7, damping * 0.3);
@@ -583,7 +593,7 @@ int buildInputProfile(const std::vector<ScanPair>& pairs, const std::vector<int>
     shaped.reserve(pairs.size());
     for (const ScanPair& pair : pairs)
         shaped.push_back(model.shaped(pair.rgb));
-    model.matrix = fitMatrix(shaped, pairs);
+    model.linear.matrix = fitMatrix(shaped, pairs);
     diagnose(model, shaped, pairs, grey, params.diagnostics);
     refineMixingAndMatrix(model, pairs);
     fitResidual(model, shaped, pairs);
