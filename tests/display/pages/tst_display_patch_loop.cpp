@@ -104,6 +104,20 @@ int displayLogCount(const QByteArray& line)
     return int(file.readAll().count(line));
 }
 
+// A profile run of the smallest patch set, as the colorimeter's page measures it.
+struct ProfileRun
+{
+    ProfileRun()
+    {
+        options.setProfileType(1);
+        options.setPatchSetSize(0);
+    }
+
+    DisplayMeasurementInfo measurements;
+    DisplayProfileOptionsInfo options;
+    DisplayMeasureTestPatchesModel model{&options, &measurements};
+};
+
 } // namespace
 
 class TestDisplayPatchLoop : public QObject
@@ -234,11 +248,8 @@ void TestDisplayPatchLoop::verifyingFlashesTheColorimeterOnce()
     LumettoUnit* unit = plug();
     CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
     QVERIFY(lumetto);
-    DisplayMeasurementInfo measurements;
-    DisplayProfileOptionsInfo options;
-    options.setProfileType(1);
-    options.setPatchSetSize(0);
-    DisplayMeasureTestPatchesModel model(&options, &measurements);
+    ProfileRun run;
+    DisplayMeasureTestPatchesModel& model = run.model;
     DisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
     page.startPage();
     QStringList before;
@@ -265,11 +276,8 @@ void TestDisplayPatchLoop::uniformityPassEndsWithTheMonitorScalingOff()
     plug();
     CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
     QVERIFY(lumetto);
-    DisplayMeasurementInfo measurements;
-    DisplayProfileOptionsInfo options;
-    options.setProfileType(1);
-    options.setPatchSetSize(0);
-    DisplayMeasureTestPatchesModel model(&options, &measurements);
+    ProfileRun run;
+    DisplayMeasureTestPatchesModel& model = run.model;
     model.setMeasureUniformity(true);
     DisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
     QSignalSpy uniformityDone(&page, &DisplayMeasureTestPatchesView::sgGetUniformityMeasurements);
