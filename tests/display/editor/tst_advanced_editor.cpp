@@ -12,8 +12,8 @@
 
 #include "logging/Logger.h"
 #include "services/Customization.h"
-#include "services/DisplayControllerProvider.h"
 #include "services/WorkflowFactory.h"
+#include "support/OneDisplayProvider.h"
 #include "widgets/GlintStyleSliderWidget.h"
 #include "workflow/WorkflowEnvironment.h"
 
@@ -86,25 +86,6 @@ public:
     bool connects = true;
 };
 
-class OneDisplay : public DisplayControllerProvider
-{
-public:
-    QList<DisplayEntry> displays() const override { return {{QStringLiteral("Office"), 0}}; }
-    int currentDisplayPosition() const override { return 0; }
-    int chosenDisplayIndex() const override { return 0; }
-    QString displayOptionsText() const override { return QString(); }
-    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
-    {
-        return controller;
-    }
-    void destroyController(BaseDisplayController*) override {}
-    bool openCurrentDisplay(BaseDisplayController*, int&) override { return true; }
-    void closeCurrentDisplay(BaseDisplayController*) override {}
-    bool isInstrumentPresent(const QByteArray&) override { return true; }
-
-    BaseDisplayController* controller = nullptr;
-};
-
 } // namespace
 
 class TestAdvancedEditor : public QObject
@@ -135,7 +116,7 @@ private:
 private:
     DisplayProfileOptionsInfo m_options;
     std::unique_ptr<RecordingController> m_controller;
-    OneDisplay m_display;
+    OneDisplayProvider m_display;
     std::unique_ptr<AdvancedEditorWorkflow> m_editor;
     QList<int> m_pauses;
 };

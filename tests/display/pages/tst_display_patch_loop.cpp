@@ -8,6 +8,7 @@
 #include "display/pages/DisplayMeasureTestPatchesView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "support/DeviceReading.h"
+#include "support/OneDisplayProvider.h"
 #include "support/SettleWorld.h"
 #include "support/TemporaryHome.h"
 
@@ -19,7 +20,6 @@
 #include "devices/LumettoDeviceController.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "services/DisplayControllerProvider.h"
 #include "services/TintorraCustomization.h"
 #include "workflow/WorkflowModel.h"
 
@@ -40,21 +40,9 @@ public:
 };
 
 // One display without a controller of its own; what the pages hand the controller is recorded.
-class RecordingDisplays : public DisplayControllerProvider
+class RecordingDisplays : public OneDisplayProvider
 {
 public:
-    QList<DisplayEntry> displays() const override { return {{QStringLiteral("Office"), 0}}; }
-    int currentDisplayPosition() const override { return 0; }
-    int chosenDisplayIndex() const override { return 0; }
-    QString displayOptionsText() const override { return QString(); }
-    BaseDisplayController* createController(ControllerKind, const DisplayEntry&, const QByteArray&) override
-    {
-        return nullptr;
-    }
-    void destroyController(BaseDisplayController*) override {}
-    bool openCurrentDisplay(BaseDisplayController*, int&) override { return true; }
-    void closeCurrentDisplay(BaseDisplayController*) override {}
-    bool isInstrumentPresent(const QByteArray&) override { return true; }
     void deliverLuminanceReading(BaseDisplayController*, KcCT::YxyColorValue* reading) override
     {
         readings << (reading ? reading->coordinates() : QVector<double>());
