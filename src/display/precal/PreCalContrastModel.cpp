@@ -95,8 +95,10 @@ bool PreCalContrastModel::calcContrastIndicator(double& indicator, const QList<K
         return false;
     }
     if (white - m_maxWhite > 0.1) {
+        // No control brightens the white and dims the grey at once: a grey below the reference, read
+        // with a brighter white, was read after the control had been turned since that white.
         m_maxWhite = white;
-        m_grayAtMaxWhite = gray;
+        m_grayAtMaxWhite = std::max(m_grayAtMaxWhite, gray);
         return false;
     }
     indicator = contrastIndicator(m_maxWhite, m_grayAtMaxWhite, gray);

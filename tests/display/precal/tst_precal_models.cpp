@@ -85,6 +85,7 @@ private slots:
     void contrastIndicator_data();
     void contrastIndicator();
     void contrastIndicatorWaitsForASteadyWhite();
+    void contrastTurnedDownWithinAPair();
     void singularPrimariesAreRefused();
     void primariesRoundTrip();
     void luminanceAtTargetWhite_data();
@@ -182,6 +183,25 @@ void TestPreCalModels::contrastIndicatorWaitsForASteadyWhite()
     // Readings without luminances give nothing and keep the baseline.
     QVERIFY(!model.calcContrastIndicator(value, PreCalContrastModel::getPatches()));
     QCOMPARE(model.maxWhite(), 50.0);
+}
+
+// The control turned down between the white and the grey of a pair whose white is the brightest
+// yet: the grey read after the turn is not the one at that white, and the readings that follow
+// still call for more contrast. A brighter white with a brighter grey moves the reference up.
+void TestPreCalModels::contrastTurnedDownWithinAPair()
+{
+    PreCalContrastModel model;
+    double value = 0.0;
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(100.0, 99.9)));
+    QVERIFY(model.calcContrastIndicator(value, whiteAndGrey(100.0, 99.9)));
+    QVERIFY(value > 0.1);
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(100.2, 80.0)));
+    QCOMPARE(model.maxWhite(), 100.2);
+    QCOMPARE(model.grayAtMaxWhite(), 99.9);
+    QVERIFY(model.calcContrastIndicator(value, whiteAndGrey(85.0, 80.0)));
+    QVERIFY2(value < -0.1, qPrintable(QString::number(value)));
+    QVERIFY(!model.calcContrastIndicator(value, whiteAndGrey(101.0, 100.9)));
+    QCOMPARE(model.grayAtMaxWhite(), 100.9);
 }
 
 void TestPreCalModels::singularPrimariesAreRefused()

@@ -46,8 +46,11 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 using CorvaneSim::DialUnit;
 using CorvaneSim::World;
@@ -85,12 +88,43 @@ std::atomic<int>& readingsTaken()
     return taken;
 }
 
+// A change of the controls to make as soon as the next white has been read, so that the grey read
+// after it, of the same pair, sees the change; the reading threads take it from here.
+std::mutex& pendingChangeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<void()>& changeAfterNextWhite()
+{
+    static std::function<void()> change;
+    return change;
+}
+
+void takeChangeAfterWhite(const std::array<double, 3>& signal)
+{
+    if (signal != std::array<double, 3>{1.0, 1.0, 1.0}) {
+        return;
+    }
+    std::function<void()> change;
+    {
+        std::lock_guard<std::mutex> locked(pendingChangeLock());
+        change.swap(changeAfterNextWhite());
+    }
+    if (change) {
+        change();
+    }
+}
+
 void countReadings()
 {
     World::instance().display(0).setMonitorElectronics([](const std::array<double, 3>& signal) {
         ++readingsTaken();
         const vorqsim::DdcMonitor& monitor = vorqsim::ddcMonitor();
-        return CorvaneSim::Display::MonitorStage{monitor.panelDrive(signal), monitor.backlightFactor()};
+        const CorvaneSim::Display::MonitorStage stage{monitor.panelDrive(signal), monitor.backlightFactor()};
+        takeChangeAfterWhite(signal);
+        return stage;
     });
 }
 
@@ -229,19 +263,19 @@ void TestPreCalRun::checkContrastPage()
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
     QVERIFY(page->indicator()->isDownShown());
     QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
-    // The user turns the control between two pairs of readings: a pair measured across the change
-    // whose white is the brightest yet would take the lowered grey for the one at that white. Readings
-    // of the clipped monitor never show the up arrow, so the page shows it only once a grey measured
-    // after the change has reached it, however many readings were still underway.
-    QMetaObject::Connection turn;
-    turn = connect(m_run.pages->preCalPages()->contrastModel(),
-                   &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator, this, [&turn] {
-                       disconnect(turn);
-                       setControls([](vorqsim::DdcControls& c) { c.contrast = 60; });
-                   });
-    const bool upShown = QTest::qWaitFor([page] { return page->indicator()->isUpShown(); }, kTimeoutMs);
-    disconnect(turn);
-    QVERIFY(upShown);
+    // The user turns the control down between the white and the grey of a pair, the worst moment:
+    // the grey read after the turn is no measure of the white before it. Readings of the clipped
+    // monitor never show the up arrow, so the page shows it only once a grey measured after the
+    // change has reached it, however many readings were still underway.
+    {
+        std::lock_guard<std::mutex> locked(pendingChangeLock());
+        changeAfterNextWhite() = [] { setControls([](vorqsim::DdcControls& c) { c.contrast = 60; }); };
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(page->indicator()->isUpShown(), kTimeoutMs);
+    {
+        std::lock_guard<std::mutex> locked(pendingChangeLock());
+        QVERIFY(!changeAfterNextWhite());
+    }
     setControls([](vorqsim::DdcControls& c) { c.contrast = 70; });
     QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
 }
