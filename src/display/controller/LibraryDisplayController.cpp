@@ -290,6 +290,8 @@ void LibraryDisplayController::startCalibration()
     } else {
         displayLog()->info(
             QStringLiteral("DisplayController::startCalibration: Setting gamma = %1.").arg(o->gamma()));
+        displayLog()->info(QStringLiteral("DisplayController::startCalibration: DPOI gamma = %1.")
+                               .arg(DisplayProfileOptionsInfo::getInstance()->gamma()));
         m_facade->setGamma(o->gamma());
     }
     if (o->displayColorSpace() && o->displayColorSpace()->hasCustomPrimaries()) {

@@ -22,6 +22,8 @@ class MarloDDCCalibratorThread : public QObject, public CGenericCalibrator
     Q_OBJECT
 
 public:
+    static constexpr int kNoTimeoutSeconds = 9999;
+
     MarloDDCCalibratorThread(DisplayProfileOptionsInfo* options, QMutex* handoffMutex,
                              QWaitCondition* measurementArrived);
 
@@ -43,9 +45,11 @@ public:
     bool measureColor(double* yxy, int unit) override;
     bool setPatchColour(int) override { return true; }
     bool reportProgress(int) override { return true; }
-    bool reportStep(int, int) override { return true; }
-    bool askUser(int) override { return true; }
-    int timeoutSeconds() override { return 0; }
+    // The run is unattended: it reports no steps, puts no question to the user, and gives the
+    // library its longest wait for a reading.
+    bool reportStep(int, int) override { return false; }
+    bool askUser(int) override { return false; }
+    int timeoutSeconds() override { return kNoTimeoutSeconds; }
 
 signals:
     void sgFinished(bool ddcFailed);

@@ -5,8 +5,11 @@
 #include "display/controller/BaseDisplayController.h"
 #include "display/controller/DisplayDDCPageModel.h"
 #include "display/controller/DisplayDDCPageView.h"
+#include "display/controller/MarloDDCCalibratorThread.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayPageClock.h"
+
+#include "devices/DeviceController.h"
 
 #include "os/RecordingMessageBoxAnswerer.h"
 
@@ -34,6 +37,30 @@ public:
     int starts = 0;
 };
 
+// An instrument that only counts the steps its controller is told to take.
+class StubInstrument : public CorvaneDevice::DeviceController
+{
+public:
+    StubInstrument() : DeviceController("stub") {}
+
+    void deviceDidBecomeOnline() override {}
+    void reportOnline(CorvaneDevice::IDeviceControllerListener*) override {}
+    void deviceDidBecomeOffline() override {}
+    void reportOffline(CorvaneDevice::IDeviceControllerListener*) override {}
+
+    int steps = 0;
+
+protected:
+    void didCalibrate(const CorvaneDevice::Command&, int) override {}
+    void didMeasure(const CorvaneDevice::Command&, const std::vector<CorvaneDevice::Measurement>&,
+                    int) override
+    {
+    }
+    void performStep() override { ++steps; }
+    int nextStep() override { return 2; }
+    void stateDidChange() override {}
+};
+
 } // namespace
 
 class TestDisplayAdc : public QObject
@@ -45,6 +72,9 @@ private slots:
     void statusFromErrorBits_data();
     void statusFromErrorBits();
     void errorLinesInBitOrder();
+    void calibratorAnswersTheLibrary();
+    void instrumentStates_data();
+    void instrumentStates();
     void startReportsFailuresBeforeTheRun_data();
     void startReportsFailuresBeforeTheRun();
     void runEndsWithTheControllersAnswer_data();
@@ -90,6 +120,61 @@ void TestDisplayAdc::errorLinesInBitOrder()
     QCOMPARE(AdcErrorBits::errorLines(0xC010, QStringLiteral("EIZOIF_")),
              QStringList({QStringLiteral("DDC error: EIZOIF_NO_CAP_STRING"),
                           QStringLiteral("DDC error: EIZOIF_FAIL")}));
+}
+
+// What the monitor-control libraries hear from the calibrator besides the readings: an unattended
+// run that reports no steps, asks the user nothing and waits as long as the libraries allow.
+void TestDisplayAdc::calibratorAnswersTheLibrary()
+{
+    MarloDDCCalibratorThread calibrator(&m_options, nullptr, nullptr);
+    CGenericCalibrator& library = calibrator;
+    QVERIFY(library.beginSession(0));
+    QVERIFY(library.prepareDisplay());
+    QVERIFY(library.prepareInstrument());
+    QVERIFY(library.selectDisplay(0));
+    QVERIFY(library.setPatchColour(0));
+    QVERIFY(library.reportProgress(50));
+    QVERIFY(!library.reportStep(1, 2));
+    QVERIFY(!library.askUser(0));
+    QCOMPARE(library.timeoutSeconds(), 9999);
+    QCOMPARE(QByteArray(library.libraryVersion()), QByteArray("V0.0"));
+    QCOMPARE(QByteArray(library.interfaceVersion()), QByteArray("v0.0"));
+    QVERIFY(!library.isCancelled());
+}
+
+void TestDisplayAdc::instrumentStates_data()
+{
+    QTest::addColumn<bool>("withInstrument");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("no instrument controller") << false << 0 << 0 << false;
+    QTest::newRow("offline") << true << 0 << 0 << true;
+    QTest::newRow("ready") << true << 1 << 1 << false;
+    QTest::newRow("error") << true << 6 << 0 << true;
+    QTest::newRow("measuring") << true << 3 << 0 << false;
+}
+
+// The instrument's state as the controller hears it: ready moves the instrument on, offline and
+// error lose it, with the measurement error before the word that the instrument went away.
+void TestDisplayAdc::instrumentStates()
+{
+    QFETCH(bool, withInstrument);
+    QFETCH(int, state);
+    QFETCH(int, steps);
+    QFETCH(bool, lost);
+    // Instrument controllers live as long as the process, as in the program.
+    static auto* const instrument = new StubInstrument;
+    instrument->steps = 0;
+    FakeController controller(&m_options);
+    QStringList heard;
+    connect(&controller, &BaseDisplayController::sgMeasurementError, this,
+            [&heard](int error) { heard << QStringLiteral("error %1").arg(error); });
+    connect(&controller, &BaseDisplayController::sgDeviceOffScreen, this,
+            [&heard] { heard << QStringLiteral("off screen"); });
+    controller.deviceControllerDidChangeState(withInstrument ? instrument : nullptr, state);
+    QCOMPARE(instrument->steps, steps);
+    QCOMPARE(heard, lost ? (QStringList{"error 1", "off screen"}) : QStringList());
 }
 
 void TestDisplayAdc::startReportsFailuresBeforeTheRun_data()
