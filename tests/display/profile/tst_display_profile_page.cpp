@@ -17,7 +17,9 @@
 #include "os/KnownFolders.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "profilepages/ChromaticityWidget.h"
+#include "services/Customization.h"
 #include "vorq_EizoIF.h"
+#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QColorSpace>
@@ -29,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -44,6 +47,20 @@ class DropTarget : public DisplayIccProfileView
 public:
     using DisplayIccProfileView::DisplayIccProfileView;
     using DisplayIccProfileView::dropEvent;
+};
+
+// Answers the tray question without showing it and counts how often it was put.
+class TrayQuestion : public ModalAnswerer
+{
+public:
+    int runModal(QDialog*, const std::function<int()>&) override
+    {
+        ++asked;
+        return answer;
+    }
+
+    int answer = QMessageBox::Cancel;
+    int asked = 0;
 };
 
 int kelvinOf(const QString& text)
@@ -76,6 +93,9 @@ private slots:
     void versionChoiceReachesTheSavedProfile();
     void defaultProfileNameByWorkflowKind_data();
     void defaultProfileNameByWorkflowKind();
+    void storedReminderChoicesOfADisplay();
+    void reminderChoicesReachTheTray_data();
+    void reminderChoicesReachTheTray();
 
 private:
     TemporaryHome m_home;
@@ -318,6 +338,75 @@ void TestDisplayProfilePage::previewImagesAreConvertedOncePerSide()
     const QString untagged = folder.filePath(QStringLiteral("plain.png"));
     QVERIFY(plain.save(untagged));
     QVERIFY(model.transformImage(untagged, true, false).isNull());
+}
+
+// A display's stored record gives the page its starting choices; an interval or a mode the tables
+// do not know starts at 60 minutes and automatic monitoring.
+void TestDisplayProfilePage::storedReminderChoicesOfADisplay()
+{
+    const QString display = QStringLiteral("Stored choices");
+    DeviceProfileRecordManager* records = DeviceProfileRecordManager::instance();
+    records->setDisplayValue(QStringLiteral("Reminder"), 15, display);
+    records->setDisplayValue(QStringLiteral("AmbientMonitoringMode"), -1, display);
+    records->setDisplayValue(QStringLiteral("PerformAmbientLightPeriod"), 7, display);
+    m_options->setDisplayName(display);
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    QCOMPARE(model.reminderWeeks(), 2);
+    QCOMPARE(model.ambientCheckInterval(), 4);
+    QCOMPARE(model.ambientMonitoringModeName(), QStringLiteral("On (automatic)"));
+}
+
+void TestDisplayProfilePage::reminderChoicesReachTheTray_data()
+{
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("launchTray");
+    // The tray program was set to start with the system before.
+    QTest::newRow("nothing to remind of") << 0 << 0 << 0 << false;
+    QTest::newRow("ambient monitoring where the instrument has no sensor") << 0 << 1 << 0 << false;
+    QTest::newRow("weekly reminder, question cancelled") << 1 << 0 << 1 << true;
+}
+
+// The choices go to the display's record when a profile is installed; the tray program is switched
+// off when nothing needs it, and a cancelled question leaves its setting alone.
+void TestDisplayProfilePage::reminderChoicesReachTheTray()
+{
+    QFETCH(int, weeks);
+    QFETCH(int, mode);
+    QFETCH(int, asked);
+    QFETCH(bool, launchTray);
+    os::DisplayRecord screen;
+    screen.id = 0;
+    screen.name = QStringLiteral("DP-1");
+    screen.geometry = QRect(0, 0, 1920, 1080);
+    os::DisplayList::setSimulatedDisplays({screen});
+    os::GammaTables::reset();
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("reminded.icc"));
+    QVERIFY(calibrationtest::buildProfile(path, false));
+    const QString display = QStringLiteral("Reminded %1").arg(QTest::currentDataTag());
+    m_options->setDisplayName(display);
+    m_options->setDisplayIndex(0);
+    QSettings store(Customization::instance()->organizationName(),
+                    Customization::instance()->applicationName());
+    store.setValue(QStringLiteral("LaunchTrayAtStartup"), true);
+
+    TrayQuestion question;
+    ModalAnswerer::install(&question);
+    DisplayIccProfileModel model(m_options, &m_measurements);
+    model.setReminderWeeks(weeks);
+    model.setAmbientMonitoringMode(mode);
+    model.loadProfile(path);
+    const bool installed = model.installAndActivateProfile();
+    ModalAnswerer::install(nullptr);
+    QVERIFY(installed);
+    QCOMPARE(question.asked, asked);
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("LaunchTrayAtStartup")).toBool(), launchTray);
+    const DeviceProfileRecord record = DeviceProfileRecordManager::instance()->record(0, display);
+    QCOMPARE(record.reminder, weeks * 7);
+    QCOMPARE(record.ambientMonitoringMode, 0);
 }
 
 void TestDisplayProfilePage::installGivesTheMonitorItsTables_data()
