@@ -63,6 +63,17 @@ public:
     int asked = 0;
 };
 
+// One screen, display 0, with the video card's tables as at start.
+void showOneScreen()
+{
+    os::DisplayRecord screen;
+    screen.id = 0;
+    screen.name = QStringLiteral("DP-1");
+    screen.geometry = QRect(0, 0, 1920, 1080);
+    os::DisplayList::setSimulatedDisplays({screen});
+    os::GammaTables::reset();
+}
+
 int kelvinOf(const QString& text)
 {
     return text.mid(5, text.size() - 6).toInt();
@@ -376,12 +387,7 @@ void TestDisplayProfilePage::reminderChoicesReachTheTray()
     QFETCH(int, mode);
     QFETCH(int, asked);
     QFETCH(bool, launchTray);
-    os::DisplayRecord screen;
-    screen.id = 0;
-    screen.name = QStringLiteral("DP-1");
-    screen.geometry = QRect(0, 0, 1920, 1080);
-    os::DisplayList::setSimulatedDisplays({screen});
-    os::GammaTables::reset();
+    showOneScreen();
     QTemporaryDir work;
     const QString path = work.filePath(QStringLiteral("reminded.icc"));
     QVERIFY(calibrationtest::buildProfile(path, false));
@@ -431,12 +437,7 @@ void TestDisplayProfilePage::installGivesTheMonitorItsTables()
     QFETCH(bool, monitorTable);
     QFETCH(bool, installed);
     QFETCH(QString, message);
-    os::DisplayRecord screen;
-    screen.id = 0;
-    screen.name = QStringLiteral("DP-1");
-    screen.geometry = QRect(0, 0, 1920, 1080);
-    os::DisplayList::setSimulatedDisplays({screen});
-    os::GammaTables::reset();
+    showOneScreen();
     QTemporaryDir work;
     const QString path = work.filePath(QStringLiteral("eizo.icc"));
     QVERIFY(calibrationtest::buildProfile(path, monitorTable));
