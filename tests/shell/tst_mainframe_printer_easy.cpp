@@ -9,6 +9,7 @@
 #include "os/PrinterList.h"
 #include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/charts/TestChartInfo.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
@@ -25,6 +26,8 @@ private slots:
     void cleanupTestCase();
     void printerDecidesTheProfileColourSpace_data();
     void printerDecidesTheProfileColourSpace();
+    void chartSizeNamesTheChartAndTheProfile_data();
+    void chartSizeNamesTheChartAndTheProfile();
 
 private:
     TemporaryHome m_home;
@@ -87,6 +90,37 @@ void TestMainFramePrinterEasy::printerDecidesTheProfileColourSpace()
         qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
     QVERIFY(settings);
     QCOMPARE(settings->getColorSpace(), profiled);
+    window.onHomeButtonClicked();
+}
+
+void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("small") << 0;
+    QTest::newRow("large") << 2;
+    QTest::newRow("medium") << 1;
+}
+
+// The chart's title, printed on the chart, and the profile's default name, taken from that title,
+// both count the patches of the size just chosen, not those of the chart before it.
+void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
+{
+    QFETCH(int, size);
+    MainFrame& window = *m_parts.window;
+    window.selectWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK);
+    auto* page = qobject_cast<EasyModePrinterSelectView*>(window.currentPage());
+    QVERIFY(page);
+    auto* sizes = page->findChild<QComboBox*>(QStringLiteral("_testChartSizeComboBox"));
+    QVERIFY(sizes && size < sizes->count());
+    sizes->setCurrentIndex(size);
+    auto* chart = qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
+    auto* settings =
+        qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
+    QVERIFY(chart && settings);
+    QVERIFY(chart->patchCount() > 0);
+    const QString title = QStringLiteral("Chart %1 Patches").arg(chart->patchCount());
+    QCOMPARE(chart->title(), title);
+    QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
     window.onHomeButtonClicked();
 }
 

@@ -16,6 +16,9 @@
 #include "display/pages/LumettoDisplayInstructionPageView.h"
 #include "display/pages/LumettoDisplayMeasureTestPatchesView.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/precal/DisplayWhitePointModel.h"
+#include "display/precal/DisplayWhitePointView.h"
+#include "display/precal/PreCalWhitePointModel.h"
 #include "display/pages/OculanDisplayInstructionPageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/profile/DisplayIccProfileModel.h"
@@ -287,10 +290,25 @@ bool textFits(const QWidget* widget)
     return widget->sizeHint().width() <= widget->width();
 }
 
+// Where the text alone lies: a push button draws its icon and text together in the middle of its
+// contents, and a bright icon beside an unreadable text must not count for the text.
+QRect textOnlyArea(const QWidget* widget)
+{
+    const QRect area = textArea(widget);
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    if (!button || button->icon().isNull())
+        return area;
+    const int text = button->fontMetrics().horizontalAdvance(shownText(button));
+    const int icon = button->iconSize().width() + 4;
+    const int left = area.center().x() - (text + icon) / 2;
+    const bool iconFirst = button->layoutDirection() == Qt::LeftToRight;
+    return QRect(iconFirst ? left + icon : left, area.top(), text, area.height()).intersected(area);
+}
+
 // The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget.
 double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* origin)
 {
-    const QRect inner = textArea(widget);
+    const QRect inner = textOnlyArea(widget);
     const QRect area(widget->mapTo(origin, inner.topLeft()), inner.size());
     const qreal scale = shot.devicePixelRatio();
     return textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
@@ -876,6 +894,7 @@ void TestPages::windowsBesideThePagesRead_data()
         QTest::addRow("instruction page, %s", instrument) << QStringLiteral("instruction") << instrument;
         QTest::addRow("patch page, %s", instrument) << QStringLiteral("patches") << instrument;
     }
+    QTest::newRow("white point page") << QStringLiteral("white point") << QStringLiteral("Tintorra");
     QTest::newRow("Simulated instruments") << QStringLiteral("panel") << QString();
 }
 
@@ -891,10 +910,22 @@ void TestPages::windowsBesideThePagesRead()
     DisplayMeasurementInfo measurements;
     DisplayInstructionPageModel instructionModel(DisplayProfileOptionsInfo::getInstance(), &qaReference);
     DisplayMeasureTestPatchesModel patchesModel(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    // The white point page shows when the display is adjusted by hand through its gain controls.
+    DisplayProfileOptionsInfo whitePointOptions;
+    whitePointOptions.setUsePreCalibration(true);
+    whitePointOptions.setWhitePointType(WhitePointXy);
+    whitePointOptions.setRgbGainControl(true);
+    PreCalWhitePointModel whitePointArithmetic(&whitePointOptions);
+    DisplayWhitePointModel whitePointModel(&whitePointOptions, &whitePointArithmetic);
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("panel")) {
         shown = std::make_unique<InstrumentPanel>();
         shown->show();
+    } else if (window == QLatin1String("white point")) {
+        auto page = std::make_unique<DisplayWhitePointView>(&whitePointModel, name);
+        page->startPage();
+        QVERIFY(QTest::qWaitForWindowExposed(page->indicatorWindow()));
+        shown = std::move(page);
     } else if (window == QLatin1String("instruction")) {
         std::unique_ptr<DisplayInstructionPageView> page;
         if (colorimeter)

@@ -60,6 +60,8 @@ MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* pa
     m_previous->setIcon(
         navigationIcon(QStringLiteral(":/IconBackEnabled.png"), QStringLiteral(":/IconBackDisabled.png")));
     m_previous->setFixedHeight(20);
+    // The full-screen pages paint every child black; the buttons keep the light control look.
+    Utilities::resetWidgetHighlight(m_previous);
     m_next->setIcon(
         navigationIcon(QStringLiteral(":/IconNextEnabled.png"), QStringLiteral(":/IconNextDisabled.png")));
     m_next->setLayoutDirection(Qt::RightToLeft);

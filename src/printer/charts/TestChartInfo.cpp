@@ -254,6 +254,14 @@ void TestChartInfo::setMeasurementCalibration(int standard, int workflowType)
         m_targetCalibration = standard;
 }
 
+void TestChartInfo::setTitle(const QString& title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit sgTitleChanged();
+}
+
 void TestChartInfo::setPatches(const PatchList_t& patches, const QString& group)
 {
     if (group == PatchCollection::All)

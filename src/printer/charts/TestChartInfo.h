@@ -33,7 +33,7 @@ public:
 
     // Plain fields.
     QString title() const { return m_title; }
-    void setTitle(const QString& title) { m_title = title; }
+    void setTitle(const QString& title);
     int paperFormat() const { return m_paperFormat; }
     void setPaperFormat(int id) { m_paperFormat = id; }
     int paperOrientation() const { return m_paperOrientation; }
@@ -276,6 +276,9 @@ public:
 
 signals:
     void sgTestChartUpdated();
+    // The title is named after the patches, so it changes after them; those who name things after
+    // it (the chart's printed name, the profile's default name) follow it here.
+    void sgTitleChanged();
     void sgGrayChartTypeUpdated(OBCGrayChartType type);
     void sgInkLimitUpdated(int limit);
 

@@ -161,10 +161,10 @@ int PatchSetModel::generatePatches()
         patchSetLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Failed to generate patches"));
     if (m_chartInfo->scramblePatches())
         scramblePatches();
-    const int laidOut = layoutChart();
+    // Titled before the layout, which prints the title on the chart's pages.
     if (WorkflowModel::workflowType() != eWorkflowType::PrinterProfileOptimization)
-        setChartTitle(laidOut);
-    return laidOut;
+        setChartTitle(m_chartInfo->currentPatches().size());
+    return layoutChart();
 }
 
 void PatchSetModel::scramblePatches()

@@ -57,6 +57,7 @@ PrinterIccProfileModel::PrinterIccProfileModel(TestChartInfo* chart, ProfileSett
 {
     connect(m_chart, &TestChartInfo::sgTestChartUpdated, this,
             &PrinterIccProfileModel::onTestChartInfoUpdated);
+    connect(m_chart, &TestChartInfo::sgTitleChanged, this, &PrinterIccProfileModel::onChartTitleChanged);
 }
 
 QString PrinterIccProfileModel::programLooksFolder()
@@ -199,8 +200,14 @@ void PrinterIccProfileModel::onTestChartInfoUpdated()
 {
     if (isCreatingProfile())
         return;
-    m_settings->setProfileFilename(Utilities::cleanProfileFileName(m_chart->title()));
+    onChartTitleChanged();
     IccProfileModel::onTestChartInfoUpdated();
+}
+
+void PrinterIccProfileModel::onChartTitleChanged()
+{
+    if (!isCreatingProfile())
+        m_settings->setProfileFilename(Utilities::cleanProfileFileName(m_chart->title()));
 }
 
 int PrinterIccProfileModel::measuredPatchCount() const

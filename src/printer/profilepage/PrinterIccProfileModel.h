@@ -63,6 +63,7 @@ public slots:
     void onPatchCountChosen();
     void onProfilingThreadFinished(bool profileCreationResult, int kcStatus) override;
     void onTestChartInfoUpdated() override;
+    void onChartTitleChanged();
     // The main window's call when the workflow kind changes.
     void setWorkflowType(eWorkflowType type, int device);
 
