@@ -108,6 +108,7 @@ private slots:
     void operatorFollowsTheControllerToTheEndOfTheSheet();
     void operatorReadsALaterSheetFromItsOwnPatches();
     void paperJamStopsTheReadersNextScan();
+    void operatorFeedsTheReaderEveryPage();
     void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
@@ -453,6 +454,36 @@ void TestCorvanePanel::operatorReadsALaterSheetFromItsOwnPatches()
     QCOMPARE(readings.size(), 5);
     for (const QString& reading : readings)
         QVERIFY2(reading.contains(QStringLiteral("0.250")), qPrintable(reading));
+}
+
+// The strip reader lets each page out once it has read it; the operator feeds the next page, so the
+// controller's scan of the second page reads it instead of finding no paper.
+void TestCorvanePanel::operatorFeedsTheReaderEveryPage()
+{
+    InstrumentPanel panel;
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    Unit* reader = World::instance().plug(QStringLiteral("NqScandor"));
+    settle();
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
+    askForMode(reader, QStringLiteral("ScanningReflectance"));
+    send(reader, "SetAttributes",
+         {{QStringLiteral("keys"), QStringLiteral("ChartType,ChartNumberOfRows,ChartNumberOfColumns")},
+          {QStringLiteral("values"), QStringLiteral("Native,3,4")}});
+    settle();
+    for (int page = 0; page < 2; ++page) {
+        send(reader, "Measure");
+        settle();
+    }
+    QVector<int> codes;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.command == QLatin1String("Measure"))
+            codes << r.code;
+    QVERIFY(codes.size() >= 2);
+    QCOMPARE(codes.count(0), codes.size());
+    QCOMPARE(PanelActions::placeText(panel.actions().placement(*reader)),
+             QStringLiteral("on page 2 of the sheet"));
 }
 
 // The strip reader's jam answers its next scan with the reader's "Paper Jam" code, once.

@@ -565,6 +565,8 @@ public:
     void insertSheet(const PrintedSheet& sheet, int page, const QString& barcodeText,
                      const ScandorLayout& layout = ScandorLayout());
     void removeSheet();
+    // False once the sheet's page was read through and came out.
+    bool holdsSheet() const { return m_sheet.has_value(); }
 
 protected:
     void handle(const Command& command) override;

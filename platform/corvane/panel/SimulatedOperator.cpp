@@ -222,6 +222,7 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
 
 void SimulatedOperator::consider(Unit& unit)
 {
+    moveOnFromAReadPage(unit);
     const OperatorStep step = OperatorRules::decide(situation(unit));
     if (step.act == OperatorAct::Wait)
         return;
@@ -230,6 +231,20 @@ void SimulatedOperator::consider(Unit& unit)
         return;
     m_done.insert(key);
     act(unit, step);
+}
+
+// The strip reader lets a page of this sheet out once it has read it: the next page goes in next.
+void SimulatedOperator::moveOnFromAReadPage(const Unit& unit)
+{
+    const auto* reader = dynamic_cast<const ScandorUnit*>(&unit);
+    const PanelActions::Placement placement = m_actions.placement(unit);
+    auto laid = m_laidOnSheet.find(unit.path());
+    if (!reader || reader->holdsSheet() || placement.place != PanelActions::Place::Sheet ||
+        laid == m_laidOnSheet.end() || laid->second != m_sheets)
+        return;
+    Progress& progress = m_progress[unit.path()];
+    if (progress.page == placement.page)
+        progress = Progress{placement.page + 1};
 }
 
 void SimulatedOperator::act(Unit& unit, const OperatorStep& step)

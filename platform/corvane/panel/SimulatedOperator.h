@@ -69,6 +69,7 @@ private:
     void schedule();
     void considerAll();
     void consider(CorvaneSim::Unit& unit);
+    void moveOnFromAReadPage(const CorvaneSim::Unit& unit);
     void act(CorvaneSim::Unit& unit, const OperatorStep& step);
     void slideNext(CorvaneSim::Unit& unit, Progress& progress);
     void finishSlide(const QString& path, bool read);
