@@ -203,6 +203,8 @@ bool TestChartWrapper::configureGenerator(TestChartInfo& chart)
     // A refused margin keeps the generator's own and the layout goes on.
     KcTestChartGeneratorSetPrintMargins(generator, chart.printMarginTopCm(), chart.printMarginBottomCm(),
                                         chart.printMarginLeftCm(), chart.printMarginRightCm(), &st);
+    // A refused tight-margin switch likewise keeps the generator's own margins: the barcode, patch sizes
+    // and header that follow still come from the chart.
     KcTestChartGeneratorSetDSCATightMargins(generator, chart.tightMarginsEnabled(), &st);
     if (st != 0) {
         mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Error setting tight margins: %1").arg(st));

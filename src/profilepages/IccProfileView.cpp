@@ -502,6 +502,8 @@ bool IccProfileView::isHotFolderWritable()
     return true;
 }
 
+// A poll started while one runs first clears what the earlier build showed, so the new build's display
+// starts empty rather than at the old one's last value.
 void IccProfileView::followBuildProgress(bool run)
 {
     if (m_progressTimer) {

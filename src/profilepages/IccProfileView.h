@@ -76,7 +76,7 @@ public slots:
     void on_profileNameButton_clicked();
     void on_profileVersionButton_clicked();
     void on_profileDistributionButton_clicked();
-    void on_profileNameLineEdit_editingFinished();
+    virtual void on_profileNameLineEdit_editingFinished();
     void on_userLevelCheckBox_stateChanged(int check);
     void on_systemLevelCheckBox_stateChanged(int checkState);
     void onChromaticityCoordinatesChanged(bool isUPrimeVPrime);

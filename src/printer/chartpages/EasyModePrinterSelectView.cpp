@@ -27,6 +27,7 @@ EasyModePrinterSelectView::EasyModePrinterSelectView(PatchSetModel* patchSets, T
                                                      QWidget* parent)
     : TestChartView(model, parent), m_patchSets(patchSets), m_printers(PrinterListUtil::getInstance())
 {
+    // The window's wiring tables and page publishers find the page under this name.
     setObjectName(QStringLiteral("EasyModePrinterSelectView"));
     setEasyMode(true);
     fillPaperFormats();

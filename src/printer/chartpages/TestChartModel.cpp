@@ -7,6 +7,7 @@
 #include "logging/Logger.h"
 #include "os/CheckedFileWriter.h"
 #include "printer/charts/ChartEnvironment.h"
+#include "printer/charts/ChartNameTables.h"
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kStepPatchSet = 6;
 constexpr int kStepTestChart = 7;
 constexpr int kWorkflowOptimization = 7;
+constexpr int kWorkflowBrightener = 8;
 constexpr int kWorkflowPrinterQA = 13;
 
 Logger* mainLog()
@@ -37,6 +39,16 @@ Logger* mainLog()
 bool isStripReader(int device)
 {
     return device >= 5 && device <= 8;
+}
+
+// The brightener workflow reads its charts only with the instruments it offers: a chart laid out for
+// another one would not fit the strips or spots those instruments read.
+bool isBrightenerChart(CxfWrapper& cxf, const QString& text)
+{
+    const QString device = cxf.deSerializePatchSetInfoFromCxf(text, QStringLiteral("MeasurementDevice"));
+    return !device.isEmpty() &&
+           ChartNameTables::lookUp(ChartNameTables::measurementDeviceChoices(kWorkflowBrightener), device,
+                                   -1) >= 0;
 }
 
 } // namespace
@@ -264,6 +276,8 @@ int TestChartModel::loadChartFromProfile(const QString& profilePath)
 int TestChartModel::loadTestChartCxf(const QString& text, const QString& title)
 {
     const int workflow = ChartEnvironment::current()->workflowType();
+    if (workflow == kWorkflowBrightener && !isBrightenerChart(*m_cxf, text))
+        return WrongInstrument;
     emit sgAnimateUpdate(kStepPatchSet);
     emit sgAnimateUpdate(kStepTestChart);
     // The text is read into a copy: the shared chart changes only once the

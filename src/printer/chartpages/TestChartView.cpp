@@ -35,6 +35,8 @@ std::string identifier(KcStringRef constant)
     return KcStringGetCString(constant);
 }
 
+// Only the instruments that read these charts: the dial instruments read none of them, and hearing of
+// them would only leave the chart without an instrument to be laid out for.
 QList<KcStringRef> listenedIdentifiers()
 {
     return {kKcDeviceIdentifierTablix, kKcDeviceIdentifierOculan, kKcDeviceIdentifierNqScandor};

@@ -502,7 +502,8 @@ int TestChartInfo::patchesInColumn(int page, int column)
     if (rows < 1)
         return 0;
     // Tavik strips are filled column by column across all pages, so the empty
-    // places are the last column's last ones, on the last pages.
+    // places are the last column's last ones, on the last pages: the last
+    // column's patches sit on its first pages, and a last page may hold none.
     const int empty = m_numberPatchPages * rows * m_numberPatchColumns - patchCount();
     const int filled = m_numberPatchPages * rows - empty;
     if (filled > page * rows)

@@ -191,7 +191,8 @@ void ReferixProofView::onPrintReferixProofButtonPressed()
                                             QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    // A private folder, not a guessable name in the shared temporary folder, and gone after the print.
+    // A private folder, not a guessable name in the shared temporary folder, and gone after the print:
+    // a file planted under a guessed name there could be written through or printed instead.
     QTemporaryDir folder(QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("Nqchart_XXXXXX")));
     if (!folder.isValid()) {
         mainLog()->info(QStringLiteral("Referix temp file failed to open: '%1'").arg(folder.path()));

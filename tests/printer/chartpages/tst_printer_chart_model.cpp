@@ -48,6 +48,8 @@ private slots:
     void txfRoundTripAndCgatsSave();
     void refusedFilesKeepTheChart();
     void qaChartsAreRecognisedAsWedges();
+    void brightenerChartsNeedItsInstruments_data();
+    void brightenerChartsNeedItsInstruments();
     void geometryRules_data();
     void geometryRules();
     void fitKeepsThePageProportions();
@@ -206,6 +208,41 @@ void TestPrinterChartModel::qaChartsAreRecognisedAsWedges()
     QCOMPARE(model.loadTestChartCxf(other, QStringLiteral("Chart")), int(TestChartModel::NoControlWedge));
     QCOMPARE(chart.currentPatches().size(), 46);
     m_environment.type = 6;
+}
+
+void TestPrinterChartModel::brightenerChartsNeedItsInstruments_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("result");
+    QTest::newRow("first-generation spectrophotometer") << 0 << int(TestChartModel::WrongInstrument);
+    QTest::newRow("first-generation chart table") << 2 << int(TestChartModel::WrongInstrument);
+    QTest::newRow("second-generation spectrophotometer") << 1 << int(TestChartModel::Loaded);
+    QTest::newRow("strip reader") << 5 << int(TestChartModel::Loaded);
+}
+
+// In the brightener workflow a chart made for an instrument the workflow does not offer is refused
+// before anything is read or announced.
+void TestPrinterChartModel::brightenerChartsNeedItsInstruments()
+{
+    QFETCH(int, device);
+    QFETCH(int, result);
+    TestChartInfo source(m_chart);
+    source.setMeasurementDevice(device);
+    // The writer takes the patches as last listed.
+    source.allPatches();
+    const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(source, 2);
+    TestChartInfo chart;
+    chart.setTitle(QStringLiteral("Kept"));
+    TestChartModel model(&m_wrapper, CxfWrapper::instance(), &chart);
+    QSignalSpy animated(&model, &TestChartModel::sgAnimateUpdate);
+    m_environment.type = 8;
+    const int loaded = model.loadTestChartCxf(text, QStringLiteral("Brightener"));
+    m_environment.type = 6;
+    QCOMPARE(loaded, result);
+    const bool refused = result == int(TestChartModel::WrongInstrument);
+    QCOMPARE(animated.count(), refused ? 0 : 2);
+    QCOMPARE(chart.title(), refused ? QStringLiteral("Kept") : QStringLiteral("Brightener"));
+    QCOMPARE(chart.currentPatches().size(), refused ? 0 : 150);
 }
 
 // One row a rule: the chart's device, mode, legacy switch and display unit

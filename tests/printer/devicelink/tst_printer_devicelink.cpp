@@ -731,6 +731,15 @@ void TestPrinterDeviceLink::linkPageRefusesBadNames()
                                                                 QStringLiteral("The profile name can only"));
     QCOMPARE(ruleMessage, refused);
     QVERIFY(!model.isCreatingProfile());
+    // Leaving the name field applies the same rule: a refused name is not taken as the link's name.
+    model.setProfileName(QStringLiteral("Before"));
+    const int asked = boxes.requests().size();
+    emit field->editingFinished();
+    const bool fieldMessage =
+        boxes.requests().size() > asked &&
+        boxes.requests().at(asked).text.startsWith(QStringLiteral("The profile name can only"));
+    QCOMPARE(fieldMessage, refused);
+    QCOMPARE(model.profileName(), refused ? QStringLiteral("Before") : name);
 }
 
 // With both profiles chosen and a hot folder, the page builds the link on the worker, polls the builder,

@@ -209,10 +209,14 @@ private slots:
         unit->setRevision(QStringLiteral("E"));
         settleWorld();
         QSignalSpy progress(m_page.get(), &LightingParametersView::sgMeasurementInProgress);
+        QSignalSpy whites(m_page.get(), &LightingParametersView::sgUpdateWhitePointValues);
         QMetaObject::invokeMethod(m_page.get(), "on_cbIlluminantType_activated", Q_ARG(int, 3));
         OculanIlluminant* panel = m_page->illuminantPanel();
         QVERIFY(panel->isConnected());
+        QCOMPARE(progress.size(), 1);
         QCOMPARE(progress.last().first().toBool(), true);
+        // Every choice of a source tells the profile settings to look at the white point again.
+        QCOMPARE(whites.size(), 1);
         QCOMPARE(stack("stackedWidget")->currentWidget()->objectName(), QStringLiteral("deviceStatusPage"));
         QCOMPARE(stack("illuminantStackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("devicePage"));

@@ -134,6 +134,21 @@ private slots:
         QCOMPARE(label("lblProfileColorSpace"), QStringLiteral("N/A"));
     }
 
+    // A path that names no file takes nothing away: the profile chosen before stays, and so do its buttons.
+    void missingFileKeepsTheProfileChosenBefore()
+    {
+        m_page->setActiveProfile(profile("cmykPreview.icc"));
+        m_page->setActiveProfile(profile("no such profile.icc"));
+        QVERIFY(button("_btnPrint")->isEnabled());
+        QVERIFY(button("_btnSaveAs")->isEnabled());
+        QCOMPARE(label("_titleLabel"), QStringLiteral("cmykPreview.icc"));
+        QCOMPARE(label("lblProfileColorSpace"), QStringLiteral("CMYK"));
+        m_page->hide();
+        m_page->show();
+        QCOMPARE(label("_titleLabel"), QStringLiteral("cmykPreview.icc"));
+        QVERIFY(button("_btnPrint")->isEnabled());
+    }
+
     // Extra inks are not printed directly: the page says so and prints nothing; Save As still writes.
     void extraInksArePrintedOnlyFromASavedImage()
     {

@@ -87,6 +87,13 @@ void LinkProfileView::on_createProfileButton_clicked()
         onCreateAndSaveProfile();
 }
 
+// A link's name follows the rule its build applies, so a name the build would refuse is never taken.
+void LinkProfileView::on_profileNameLineEdit_editingFinished()
+{
+    if (checkProfileName())
+        m_model->setProfileName(profileNameLineEdit->text());
+}
+
 void LinkProfileView::on_cancelProfileButton_clicked()
 {
     m_model->cancelProfileCreation();

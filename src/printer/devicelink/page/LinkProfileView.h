@@ -32,6 +32,7 @@ public slots:
 protected slots:
     void on_createProfileButton_clicked() override;
     void on_cancelProfileButton_clicked() override;
+    void on_profileNameLineEdit_editingFinished() override;
     void on_versionComboBox_activated(const QString& text) override;
 
 protected:

@@ -381,11 +381,10 @@ void LightingParametersView::on_cbIlluminantType_activated(int index)
     m_form->illuminantStackedWidget->setCurrentWidget(m_form->illuminantCurvePage);
     const QStandardItem* item = m_typeItemModel->item(index);
     const int key = item ? item->data(kSourceKeyRole).toInt() : -1;
-    if (key == MeasureAmbientSource) {
+    if (key == MeasureAmbientSource)
         startAmbientMeasurement();
-        return;
-    }
-    emit sgMeasurementInProgress(false);
+    else
+        emit sgMeasurementInProgress(false);
     if (key == StandardIlluminantSource) {
         on_cbCieIlluminants_activated(m_form->cbCieIlluminants->currentIndex());
     } else if (key == DaylightTemperatureSource) {
