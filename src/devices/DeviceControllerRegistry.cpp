@@ -7,6 +7,7 @@
 #include "devices/TablixDeviceController.h"
 #include "devices/TintorraDeviceController.h"
 
+#include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
@@ -64,7 +65,7 @@ bool DeviceController::isSupported(const std::string& identifier)
     if (identifier == names::kKcDeviceIdentifierNqScandor)
         return product->supportsNqScandor();
     loggerForFile(Customization::mainLogFileName())
-        ->error(QStringLiteral("DeviceController, line %1").arg(__LINE__),
+        ->error(TINTORRA_LOG_LOCATION,
                 QStringLiteral("Unhandled device: %1").arg(QString::fromStdString(identifier)));
     return false;
 }

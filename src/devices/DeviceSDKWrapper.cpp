@@ -1,6 +1,7 @@
 #include "devices/DeviceSDKWrapper.h"
 
 #include "devices/KcMeasurementSetWrapper.h"
+#include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
@@ -23,11 +24,6 @@ const Names names;
 Logger* mainLog()
 {
     return loggerForFile(Customization::mainLogFileName());
-}
-
-QString location(int line)
-{
-    return QStringLiteral("DeviceSDKWrapper.cpp, line %1").arg(line);
 }
 
 } // namespace
@@ -58,21 +54,22 @@ KcDeviceRef DeviceSDKWrapper::getDevice(MeasurementDevice kind)
 {
     if (kind == eOculan) {
         if (!m_deviceCenter) {
-            mainLog()->error(location(__LINE__), QStringLiteral("Got NULL for device center for Oculan."));
+            mainLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("Got NULL for device center for Oculan."));
             return nullptr;
         }
         return KcDeviceCenterGetDeviceByName(m_deviceCenter, names.oculan);
     }
     if (kind == eVistrel) {
         if (!m_deviceCenter) {
-            mainLog()->error(location(__LINE__), QStringLiteral("Got NULL for device center for Vistrel."));
+            mainLog()->error(TINTORRA_LOG_LOCATION,
+                             QStringLiteral("Got NULL for device center for Vistrel."));
             return nullptr;
         }
         if (!m_colorimeterDevice)
             m_colorimeterDevice = KcDeviceCenterGetDeviceByName(m_deviceCenter, names.vistrel);
         return m_colorimeterDevice;
     }
-    mainLog()->error(location(__LINE__),
+    mainLog()->error(TINTORRA_LOG_LOCATION,
                      QStringLiteral("DeviceSDKWrapper::getDevice(): device %1 not handled").arg(int(kind)));
     return nullptr;
 }
@@ -129,7 +126,7 @@ bool DeviceSDKWrapper::isBlackCalibrated(MeasurementDevice kind)
     KcDeviceRef device = getDevice(kind);
     if (!device) {
         loggerForFile(Customization::displayLogFileName())
-            ->error(location(__LINE__), QStringLiteral("Got NULL for device reference."));
+            ->error(TINTORRA_LOG_LOCATION, QStringLiteral("Got NULL for device reference."));
         return false;
     }
     KcTypeRef value = KcDeviceGetAttribute(device, names.blackCalibrated);
@@ -182,7 +179,7 @@ bool DeviceSDKWrapper::setCurrentMode(QString mode, MeasurementDevice kind)
 {
     KcDeviceRef device = getDevice(kind);
     if (!m_deviceCenter) {
-        mainLog()->error(location(__LINE__),
+        mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Got NULL for device center when trying to set current mode."));
         return false;
     }
@@ -198,7 +195,7 @@ QString DeviceSDKWrapper::currentMode(MeasurementDevice kind)
 {
     KcDeviceRef device = getDevice(kind);
     if (!device) {
-        mainLog()->error(location(__LINE__),
+        mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Got NULL for device reference when trying to get current mode."));
         return QString();
     }
@@ -209,7 +206,7 @@ QStringList DeviceSDKWrapper::modes(MeasurementDevice kind)
 {
     KcDeviceRef device = getDevice(kind);
     if (!device) {
-        mainLog()->error(location(__LINE__),
+        mainLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Got NULL for device reference when trying to get mode."));
         return {};
     }

@@ -1,6 +1,7 @@
 #include "devices/DeviceStatusControlBase.h"
 
 #include "devices/DeviceController.h"
+#include "devices/DeviceStatusTexts.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
@@ -173,7 +174,7 @@ void DeviceStatusControlBase::showNotFoundPage(const QString& notFound, bool hid
 {
     setDevicePixmap(noDevicePixmap);
     setCalibrationStatus(notFound, QPixmap());
-    setStatusText(tr("please connect your measurement instrument to your computer."));
+    setStatusText(DeviceStatusTexts::tr("please connect your measurement instrument to your computer."));
     setFilterPixmaps(QPixmap(), QPixmap());
     setScanModePixmap(QPixmap());
     if (hidePageNumber)
@@ -185,11 +186,11 @@ void DeviceStatusControlBase::showNotFoundPage(const QString& notFound, bool hid
 void DeviceStatusControlBase::showCalibrationBadge(int status)
 {
     if (status == -1)
-        setCalibrationStatus(tr("Device not calibrated"), calibrationRequiredPixmap);
+        setCalibrationStatus(DeviceStatusTexts::tr("Device not calibrated"), calibrationRequiredPixmap);
     else if (status == 0)
-        setCalibrationStatus(tr("Device not calibrated"), notCalibratedPixmap);
+        setCalibrationStatus(DeviceStatusTexts::tr("Device not calibrated"), notCalibratedPixmap);
     else if (status == 1)
-        setCalibrationStatus(tr("Device ready"), calibratedPixmap);
+        setCalibrationStatus(DeviceStatusTexts::tr("Device ready"), calibratedPixmap);
 }
 
 void DeviceStatusControlBase::showIlluminationFilter(DeviceController* controller, const char* panel)
@@ -278,10 +279,10 @@ void DeviceStatusControlBase::showStatusText(const QString& text)
         label("lblTitle")->setText(text);
         return;
     }
-    if (text.startsWith(tr("Error occurred")))
+    if (text.startsWith(DeviceStatusTexts::tr("Error occurred")))
         label("lblDeviceStatus")->setText(text);
     else
-        label("lblDeviceStatus")->setText(tr("Device Status: ") + text);
+        label("lblDeviceStatus")->setText(DeviceStatusTexts::tr("Device Status: ") + text);
 }
 
 void DeviceStatusControlBase::setPageInfo(int page, int pageCount)

@@ -15,6 +15,7 @@ class DeviceController;
 // filter, a page counter and a status line. The owning page forwards its controller's events to
 // the event operations; a subclass per family decides what they show. The product picks one of two
 // presentations: a badge composed of transparent pictures with texts over it, or a status line.
+// Its texts and the family panels' are translated together (DeviceStatusTexts).
 class DeviceStatusControlBase : public QWidget
 {
     Q_OBJECT

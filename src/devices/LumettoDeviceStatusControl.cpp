@@ -2,6 +2,7 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/DeviceStatusTexts.h"
 
 namespace CorvaneDevice {
 
@@ -15,7 +16,7 @@ LumettoDeviceStatusControl::LumettoDeviceStatusControl(QWidget* parent)
 
 void LumettoDeviceStatusControl::showNoDevice()
 {
-    showNotFoundPage(tr("Vistrel not found"), false);
+    showNotFoundPage(DeviceStatusTexts::tr("Vistrel not found"), false);
     setPageNumber(-1);
 }
 
@@ -42,13 +43,13 @@ void LumettoDeviceStatusControl::deviceError(DeviceController* controller, int e
 
 void LumettoDeviceStatusControl::calibrationStarted(DeviceController*)
 {
-    setStatusText(tr("Calibrating device..."));
+    setStatusText(DeviceStatusTexts::tr("Calibrating device..."));
 }
 
 void LumettoDeviceStatusControl::calibrationFinished(DeviceController* controller, int errorCode)
 {
     if (errorCode > 0) {
-        setStatusText(tr("...error with calibration"));
+        setStatusText(DeviceStatusTexts::tr("...error with calibration"));
         return;
     }
     clearDeviceError();

@@ -1,20 +1,10 @@
 #include "devices/OculanDeviceStatusControl.h"
 
 #include "devices/DeviceNames.h"
+#include "devices/DeviceStatusTexts.h"
 #include "devices/OculanGen2DeviceController.h"
 
-#include <QCoreApplication>
-
 namespace CorvaneDevice {
-
-namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("DeviceStatusControlBase", source);
-}
-
-} // namespace
 
 OculanDeviceStatusControl::OculanDeviceStatusControl(QWidget* parent)
     : DeviceStatusControlBase(parent),
@@ -27,7 +17,7 @@ OculanDeviceStatusControl::OculanDeviceStatusControl(QWidget* parent)
 
 QString OculanDeviceStatusControl::notFoundText()
 {
-    return text("Oculan not found");
+    return DeviceStatusTexts::tr("Oculan not found");
 }
 
 void OculanDeviceStatusControl::showNoDevice()
@@ -67,7 +57,7 @@ void OculanDeviceStatusControl::deviceError(DeviceController* controller, int er
 
 void OculanDeviceStatusControl::calibrationStarted(DeviceController*)
 {
-    setStatusText(text("Calibrating device..."));
+    setStatusText(DeviceStatusTexts::tr("Calibrating device..."));
 }
 
 void OculanDeviceStatusControl::calibrationFinished(DeviceController* controller, int errorCode)
@@ -79,10 +69,11 @@ void OculanDeviceStatusControl::calibrationFinished(DeviceController* controller
     }
     auto* oculan = dynamic_cast<OculanDeviceController*>(controller);
     if (oculan && oculan->isSecondGeneration())
-        setStatusText(text("...error during calibration. Make sure the white tile protector is in the open "
-                           "position and white tile is clean."));
+        setStatusText(DeviceStatusTexts::tr(
+            "...error during calibration. Make sure the white tile protector is in the open "
+            "position and white tile is clean."));
     else
-        setStatusText(text("...error during calibration."));
+        setStatusText(DeviceStatusTexts::tr("...error during calibration."));
 }
 
 void OculanDeviceStatusControl::calibrationStatusChanged(DeviceController* controller, int)

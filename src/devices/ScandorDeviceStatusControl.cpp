@@ -2,6 +2,7 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/DeviceStatusTexts.h"
 #include "devices/IMeasurementDeviceSource.h"
 
 namespace CorvaneDevice {
@@ -37,7 +38,7 @@ bool ScandorDeviceStatusControl::isXlKind() const
 
 void ScandorDeviceStatusControl::showNoDevice()
 {
-    showNotFoundPage(tr("%1 not found").arg(modelName()), false);
+    showNotFoundPage(DeviceStatusTexts::tr("%1 not found").arg(modelName()), false);
 }
 
 void ScandorDeviceStatusControl::deviceConnected(DeviceController* controller)
@@ -57,7 +58,7 @@ void ScandorDeviceStatusControl::deviceError(DeviceController*, int errorCode)
 
 void ScandorDeviceStatusControl::measurementStarted(DeviceController*)
 {
-    setStatusText(tr("...measuring"));
+    setStatusText(DeviceStatusTexts::tr("...measuring"));
 }
 
 void ScandorDeviceStatusControl::deviceMessage(DeviceController*, const QString& text)

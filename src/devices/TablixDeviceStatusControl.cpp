@@ -2,6 +2,7 @@
 
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/DeviceStatusTexts.h"
 
 namespace CorvaneDevice {
 
@@ -15,7 +16,7 @@ TablixDeviceStatusControl::TablixDeviceStatusControl(QWidget* parent)
 
 void TablixDeviceStatusControl::showNoDevice()
 {
-    showNotFoundPage(tr("Tablix not found"), false);
+    showNotFoundPage(DeviceStatusTexts::tr("Tablix not found"), false);
 }
 
 void TablixDeviceStatusControl::deviceConnected(DeviceController* controller)
@@ -42,14 +43,14 @@ void TablixDeviceStatusControl::deviceError(DeviceController* controller, int er
 
 void TablixDeviceStatusControl::calibrationStarted(DeviceController*)
 {
-    setStatusText(tr("Calibrating device..."));
+    setStatusText(DeviceStatusTexts::tr("Calibrating device..."));
 }
 
 void TablixDeviceStatusControl::calibrationFinished(DeviceController* controller, int errorCode)
 {
     refresh(controller);
     if (errorCode > 0) {
-        setStatusText(tr("...error with calibration"));
+        setStatusText(DeviceStatusTexts::tr("...error with calibration"));
         return;
     }
     clearDeviceError();
@@ -58,7 +59,7 @@ void TablixDeviceStatusControl::calibrationFinished(DeviceController* controller
 
 void TablixDeviceStatusControl::measurementStarted(DeviceController*)
 {
-    setStatusText(tr("...measuring"));
+    setStatusText(DeviceStatusTexts::tr("...measuring"));
 }
 
 void TablixDeviceStatusControl::deviceBecameReady(DeviceController* controller)

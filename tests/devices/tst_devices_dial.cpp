@@ -90,6 +90,9 @@ private slots:
     void failures();
     void removalMidMeasurementAndReturn();
     void measuresWhatThePagePaints();
+    void sensorPositionFromItsText_data();
+    void sensorPositionFromItsText();
+    void attributeDifference();
 
 private:
     DialUnit* plugDial(bool calibrated);
@@ -397,6 +400,37 @@ void TestDevicesDial::measuresWhatThePagePaints()
     QVERIFY(std::fabs(xyz[1] - expectedY) < expectedY * 0.01);
     QVERIFY(std::fabs(xyz[0] / (xyz[0] + xyz[1] + xyz[2]) - 0.30) < 0.01);
     m_controller->removeListener(&m_listener);
+}
+
+void TestDevicesDial::sensorPositionFromItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("white tile") << "WhiteTile" << 0;
+    QTest::newRow("substrate") << "Substrate" << 1;
+    QTest::newRow("projector") << "Projector" << 2;
+    QTest::newRow("ambient") << "Ambient" << 3;
+    QTest::newRow("another text") << "Elsewhere" << -1;
+}
+
+void TestDevicesDial::sensorPositionFromItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    DialUnit* dial = plugDial(true);
+    dial->setAttribute(QStringLiteral("SensorPosition"), text);
+    settle();
+    QCOMPARE(m_controller->sensorPosition(), position);
+}
+
+// A key the unit no longer has shows with an empty value.
+void TestDevicesDial::attributeDifference()
+{
+    using Attributes = std::map<std::string, std::string>;
+    Attributes before{{"gone", "1"}, {"kept", "2"}, {"moved", "3"}};
+    Attributes after{{"kept", "2"}, {"moved", "4"}, {"new", "5"}};
+    QCOMPARE(DeviceController::changedAttributes(before, after),
+             (Attributes{{"gone", ""}, {"moved", "4"}, {"new", "5"}}));
 }
 
 QTEST_MAIN(TestDevicesDial)

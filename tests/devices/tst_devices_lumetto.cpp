@@ -56,6 +56,7 @@ private slots:
     void screenMeasureMode();
     void failedStepBreaksTheChain();
     void removalClearsTheChain();
+    void stateReports();
     void ambientThroughTheDiffuser();
 
 private:
@@ -211,6 +212,40 @@ void TestDevicesLumetto::removalClearsTheChain()
     m_controller->ledFastFlash();
     settle();
     QCOMPARE(again->receivedCommands(), QStringList({"SetLed"}));
+}
+
+// Coming online keeps a measuring state and tells it again, and leaves the error state for ready;
+// an offline report reaches only the listener it is made to; a reading while ready is dropped.
+void TestDevicesLumetto::stateReports()
+{
+    LumettoUnit* unit = plug();
+    Listener other;
+    m_controller->addListener(&m_listener);
+    m_controller->addListener(&other);
+    m_controller->setState(3, false);
+    m_listener.events.clear();
+    m_controller->deviceDidBecomeOnline();
+    QCOMPARE(m_listener.events, QStringList({"state 3"}));
+    m_controller->setState(6, false);
+    m_controller->deviceDidBecomeOnline();
+    QCOMPARE(m_controller->state(), 1);
+
+    m_listener.events.clear();
+    other.events.clear();
+    m_controller->reportOffline(&other);
+    QCOMPARE(m_controller->state(), 0);
+    QCOMPARE(other.events, QStringList({"state 0"}));
+    QVERIFY(m_listener.events.isEmpty());
+
+    m_controller->resetState();
+    QCOMPARE(m_controller->state(), 1);
+    m_listener.events.clear();
+    m_controller->measure();
+    settle();
+    QVERIFY(unit->receivedCommands().contains(QStringLiteral("Measure")));
+    QVERIFY(m_listener.only("measurement").isEmpty());
+    QCOMPARE(m_controller->state(), 1);
+    m_controller->removeListener(&other);
 }
 
 void TestDevicesLumetto::ambientThroughTheDiffuser()

@@ -60,6 +60,9 @@ private slots:
     void lampRestoreNoticeOncePerResponse();
     void launchErrorIsReported();
     void measurementOutsideMeasuringStatesDropped();
+    void indicatorLed_data();
+    void indicatorLed();
+    void launchErrorToAJoiningListener();
 
 private:
     OculanUnit* plug(const QString& revision = QStringLiteral("E"));
@@ -300,6 +303,46 @@ void TestDevicesOculan::measurementOutsideMeasuringStatesDropped()
     settle();
     QCOMPARE(m_listener.events, QStringList({"begin measurement button"}));
     QCOMPARE(m_controller->state(), 1);
+}
+
+void TestDevicesOculan::indicatorLed_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("led");
+    QTest::newRow("succeeded by 0") << "E" << 0 << "MeasureSucceeded";
+    QTest::newRow("succeeded by 1") << "E" << 1 << "MeasureSucceeded";
+    QTest::newRow("failed") << "E" << 2 << "MeasureFailed";
+    QTest::newRow("wrong row") << "E" << 3 << "MeasureWrongRow";
+    QTest::newRow("scan right") << "E" << 5 << "WaitForScanRight";
+    QTest::newRow("wait") << "E" << 6 << "WaitForScan";
+    QTest::newRow("off") << "E" << 7 << "Off";
+    QTest::newRow("first generation keeps its own") << "D" << 2 << "";
+}
+
+void TestDevicesOculan::indicatorLed()
+{
+    QFETCH(QString, revision);
+    QFETCH(int, signal);
+    QFETCH(QString, led);
+    OculanUnit* unit = plug(revision);
+    QString before = unit->ledState();
+    m_controller->setIndicatorLed(signal);
+    settle();
+    QCOMPARE(unit->ledState(), led.isEmpty() ? before : led);
+}
+
+// The unit stays online when it reports a launch error; a listener that joins then hears only the
+// failure, and the controller holds the error state.
+void TestDevicesOculan::launchErrorToAJoiningListener()
+{
+    OculanUnit* unit = plug();
+    QCOMPARE(m_controller->state(), 1);
+    unit->setLaunchError(-1021);
+    settle();
+    m_controller->addListener(&m_listener);
+    QCOMPARE(m_listener.events, QStringList({"fail -1021"}));
+    QCOMPARE(m_controller->state(), 6);
 }
 
 QTEST_MAIN(TestDevicesOculan)

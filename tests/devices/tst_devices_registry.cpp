@@ -96,7 +96,10 @@ void TestDevicesRegistry::controllers()
     QCOMPARE(controller != nullptr, made);
     if (controller)
         QCOMPARE(QString::fromStdString(controller->modelName()), identifier);
-    QCOMPARE(mainLog().contains(QStringLiteral("Unhandled device: ") + identifier), logged);
+    // Logged with its source location, a file name, a colon and the line, as every error line is.
+    QRegularExpression line(QStringLiteral("ERROR  \\w+\\.cpp:\\d+ : Unhandled device: ") + identifier +
+                            "\r\n");
+    QCOMPARE(mainLog().contains(line), logged);
 }
 
 void TestDevicesRegistry::sameControllerObservesOnce()

@@ -62,6 +62,7 @@ private slots:
     void failedMeasurementReportedAtOnce();
     void cancelAfterTheCurrentPair();
     void measureWithoutRowsRefused();
+    void paperBeforeTheStart();
     void numberTexts();
 
 private:
@@ -273,6 +274,17 @@ void TestDevicesScandor::measureWithoutRowsRefused()
     QCOMPARE(m_listener.only("fail"), QStringList({"fail -1"}));
     QCOMPARE(m_controller->state(), 6);
     QVERIFY(!unit->receivedCommands().contains(QStringLiteral("Measure")));
+}
+
+// Paper fed while the reader is merely ready is no step of its own: the next advance finds it.
+void TestDevicesScandor::paperBeforeTheStart()
+{
+    ScandorUnit* unit = plug(false);
+    unit->insertSheet(sheet(), 0, QString());
+    settle();
+    QCOMPARE(m_controller->state(), 1);
+    m_controller->advance();
+    QCOMPARE(m_controller->state(), 302);
 }
 
 void TestDevicesScandor::numberTexts()

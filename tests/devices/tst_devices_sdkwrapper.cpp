@@ -182,7 +182,8 @@ void TestDevicesSdkWrapper::blackCalibrationText()
 void TestDevicesSdkWrapper::unhandledKind()
 {
     QVERIFY(!m_wrapper->getDevice(eColorTavik));
-    QVERIFY(mainLog().contains(QStringLiteral("DeviceSDKWrapper::getDevice(): device 10 not handled")));
+    QVERIFY(mainLog().contains(QRegularExpression(QStringLiteral(
+        "ERROR  DeviceSDKWrapper\\.cpp:\\d+ : DeviceSDKWrapper::getDevice\\(\\): device 10 not handled\r\n"))));
     QVERIFY(!m_wrapper->measure(eTintorraInstrument));
     QVERIFY(
         mainLog().contains(QStringLiteral("DeviceSDKWrapper::measure - Failed to get device Exiting... ")));

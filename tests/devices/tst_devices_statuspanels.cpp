@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace CorvaneDevice;
@@ -77,7 +78,25 @@ void saveShot(QWidget& panel, const QString& name)
 
 const QString prefix = QStringLiteral("Device Status: ");
 
+// Marks every text translated in the panels' shared context, so a test sees which context a panel
+// asked for.
+class BaseContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "DeviceStatusControlBase") != 0)
+            return QString();
+        return QStringLiteral("{%1}").arg(QLatin1String(source));
+    }
+};
+
+using PanelText = QString (*)();
+
 } // namespace
+
+Q_DECLARE_METATYPE(PanelText)
 
 class TestDevicesStatusPanels : public QObject
 {
@@ -96,6 +115,8 @@ private slots:
     void colorimeterPanel();
     void chartTablePanel();
     void stripReaderPanel();
+    void familyTextsInTheBaseContext_data();
+    void familyTextsInTheBaseContext();
 
 private:
     QTemporaryDir m_home;
@@ -370,6 +391,62 @@ void TestDevicesStatusPanels::stripReaderPanel()
     ScandorDeviceStatusControl other(&plain);
     QCOMPARE(labelText(other, "lblTitle"), QStringLiteral("NqScandor not found"));
     saveShot(pictures, QStringLiteral("status-panel-strip-reader"));
+}
+
+void TestDevicesStatusPanels::familyTextsInTheBaseContext_data()
+{
+    QTest::addColumn<PanelText>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("colorimeter not found") << PanelText([] {
+        LumettoDeviceStatusControl panel;
+        return labelText(panel, "lblTitle");
+    }) << "{Vistrel not found}";
+    QTest::newRow("colorimeter calibrating") << PanelText([] {
+        LumettoDeviceStatusControl panel;
+        panel.calibrationStarted(nullptr);
+        return labelText(panel, "lblStatusMessage");
+    }) << "{Calibrating device...}";
+    QTest::newRow("chart table not found") << PanelText([] {
+        TablixDeviceStatusControl panel;
+        return labelText(panel, "lblTitle");
+    }) << "{Tablix not found}";
+    QTest::newRow("chart table measuring") << PanelText([] {
+        TablixDeviceStatusControl panel;
+        panel.measurementStarted(nullptr);
+        return labelText(panel, "lblStatusMessage");
+    }) << "{...measuring}";
+    QTest::newRow("strip reader not found") << PanelText([] {
+        Kind plain(eNqScandor);
+        ScandorDeviceStatusControl panel(&plain);
+        return labelText(panel, "lblTitle");
+    }) << "{NqScandor not found}";
+    QTest::newRow("strip reader measuring") << PanelText([] {
+        Kind plain(eNqScandor);
+        ScandorDeviceStatusControl panel(&plain);
+        panel.measurementStarted(nullptr);
+        return labelText(panel, "lblStatusMessage");
+    }) << "{...measuring}";
+    QTest::newRow("connect request") << PanelText([] {
+        TablixDeviceStatusControl panel;
+        return labelText(panel, "lblStatusMessage");
+    }) << "{please connect your measurement instrument to your computer.}";
+    QTest::newRow("spectrophotometer not found") << PanelText([] {
+        OculanDeviceStatusControl panel;
+        return labelText(panel, "lblTitle");
+    }) << "{Oculan not found}";
+}
+
+// One translation of the panels' texts serves the base and every family's panel.
+void TestDevicesStatusPanels::familyTextsInTheBaseContext()
+{
+    QFETCH(PanelText, shown);
+    QFETCH(QString, text);
+    BaseContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    DeviceStatusControlBase::setPresentationOverride(true);
+    QString seen = shown();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(seen.contains(text), qPrintable(seen));
 }
 
 QTEST_MAIN(TestDevicesStatusPanels)

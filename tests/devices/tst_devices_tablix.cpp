@@ -154,6 +154,11 @@ void TestDevicesTablix::chartEndToEnd()
     QCOMPARE(m_listener.events, QStringList({"state 4", "measurement 6", "measurement 6", "measurement 6",
                                              "measurement 6", "state 107"}));
     QCOMPARE(unit->attribute("EnableElectrostaticFoil").toString(), QStringLiteral("no"));
+    // With every row read, another measure sends nothing.
+    const int sent = unit->receivedCommands().count(QStringLiteral("Measure"));
+    m_controller->measure();
+    settle();
+    QCOMPARE(unit->receivedCommands().count(QStringLiteral("Measure")), sent);
     // Every patch read is the sheet's patch at that row and column.
     CorvaneSim::PrintedSheet printed = sheet();
     for (const Measurement& measurement : m_listener.measurements) {
