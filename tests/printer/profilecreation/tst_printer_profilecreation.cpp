@@ -629,6 +629,9 @@ void TestPrinterProfileCreation::parametersRoundTrip()
     QCOMPARE(back.getChromaticAdaptation(), 1);
     QCOMPARE(back.getExtraInkCurveType(1), 1);
     QCOMPARE(back.getExtraInkCurveType(2), 0);
+    // The parameters' geometry (the engine's 45/0) replaces the reset value.
+    QCOMPARE(settings.getGeometry(), 45.0);
+    QCOMPARE(back.getGeometry(), 0.0);
 }
 
 void TestPrinterProfileCreation::cmykPlusN()
