@@ -284,15 +284,20 @@ void TestEnginePrinter::parametersOfTheViewingLightAlone_data()
 {
     QTest::addColumn<KcCT::ViewingIlluminant>("light");
     QTest::addColumn<bool>("made");
-    QTest::newRow("D65") << KcCT::ViewingIlluminant(3) << true;
-    QTest::newRow("daylight 5000 K") << KcCT::ViewingIlluminant(5000.0) << true;
-    QTest::newRow("daylight -1 K") << KcCT::ViewingIlluminant(-1.0) << false;
+    QTest::addColumn<bool>("readsBack");
+    QTest::newRow("D65") << KcCT::ViewingIlluminant(3) << true << true;
+    QTest::newRow("F3") << KcCT::ViewingIlluminant(12) << true << true;
+    QTest::newRow("daylight 5000 K") << KcCT::ViewingIlluminant(5000.0) << true << true;
+    QTest::newRow("daylight -1 K") << KcCT::ViewingIlluminant(-1.0) << false << false;
+    // Tungsten goes to the engine but is not read back as a viewing light.
+    QTest::newRow("tungsten") << KcCT::ViewingIlluminant(6) << true << false;
 }
 
 void TestEnginePrinter::parametersOfTheViewingLightAlone()
 {
     QFETCH(KcCT::ViewingIlluminant, light);
     QFETCH(bool, made);
+    QFETCH(bool, readsBack);
     QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
     const int refusals = logCount(QStringLiteral("Error calling createViewingEnvRef()"));
     KcProfileParamsRef params = wrapper->createPrinterParamsWithViewIlluminant(light);
@@ -305,11 +310,19 @@ void TestEnginePrinter::parametersOfTheViewingLightAlone()
     QVERIFY(KcProfilePrinterParamsHasViewIlluminant(params, &status));
     QVERIFY(!KcProfilePrinterParamsHasInkLimit(params, &status));
     QVERIFY(!KcProfilePrinterParamsHasBlackGeneration(params, &status));
-    KcCT::ViewingIlluminant back;
-    QVERIFY(wrapper->readViewIlluminantFromProfile(params, back));
+    // Without ink limit and black generation the settings take the lowest
+    // ink limit and an empty black curve.
+    ProfileSettingsInfo settings;
+    QVERIFY(wrapper->populatePrinterProfileSettingsWithProfileParams(params, settings, true));
+    QCOMPARE(settings.getInkLimit(), 120.0);
+    QVERIFY(settings.getBlackCoordinates().isEmpty());
+    const KcCT::ViewingIlluminant kept(1);
+    KcCT::ViewingIlluminant back = kept;
+    QCOMPARE(wrapper->readViewIlluminantFromProfile(params, back), readsBack);
     KcProfilePrinterParamsRelease(params);
-    QCOMPARE(back.standardType(), light.standardType());
-    QCOMPARE(back.daylightTemperature(), light.daylightTemperature());
+    const KcCT::ViewingIlluminant& expected = readsBack ? light : kept;
+    QCOMPARE(back.standardType(), expected.standardType());
+    QCOMPARE(back.daylightTemperature(), expected.daylightTemperature());
 }
 
 namespace {
