@@ -181,6 +181,10 @@ void QuarzelSDKWrapper::updateProfileSettingsPreview(const ProfileSettingsInfo* 
 
     // One ink alone needs the separation whatever the picture's layout; the
     // composite is the proof on screen, of the separation for a CMYK picture.
+    // The destination has the layout the transform writes, four inks or the
+    // proof's RGB, so no ink beyond an RGB picture's channels is ever read,
+    // and the proof reaches the image from memory: no file of a fixed name
+    // in the shared temporary folder, which another user could put in place.
     const bool singleInk = mode > 0;
     KcPrintPreviewTransformRef transform =
         singleInk || samples >= 4 ? cmykPreviewTransform_ : labPreviewTransform_;

@@ -365,21 +365,29 @@ KcProfileParamsRef QuarzelSDKWrapper::createDefaultPrinterParams(const int* char
 
 namespace {
 
-// The engine colour of a patch's measurement of the condition, its first
-// spectral or L*a*b* value; owned by the patch.
-KcColorRef reflectiveColour(const KcCT::Patch& patch, int condition)
-{
-    KcCT::MeasuredColorValue* measurement = nullptr;
-    KcCT::ColorValue* value = nullptr;
-    if (!patch.measuredColor(condition, measurement) ||
-        !measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value))
-        return nullptr;
-    return value->kcUpdate();
-}
-
 [[noreturn]] void failWith(const QString& text)
 {
     throw Exception(text.arg(TINTORRA_LOG_LOCATION));
+}
+
+// The engine colour of a patch's measurement of the condition, its first
+// spectral or L*a*b* value; owned by the patch. A missing measurement and a
+// measurement without such a value fail with their own texts.
+KcColorRef reflectiveColour(const KcCT::Patch& patch, int condition, const QString& lookupFailed,
+                            const QString& valueFailed)
+{
+    KcCT::MeasuredColorValue* measurement = nullptr;
+    if (!patch.measuredColor(condition, measurement))
+        failWith(lookupFailed);
+    KcCT::ColorValue* value = nullptr;
+    if (!measurement->findColorValue(KcCT::ColorValue::reflectiveColorSpaces(), value))
+        failWith(valueFailed);
+    return value->kcUpdate();
+}
+
+QString paramsText(const char* what)
+{
+    return QStringLiteral("%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): ") + QLatin1String(what);
 }
 
 } // namespace
@@ -408,16 +416,11 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
             for (const KcCT::Patch& grey : greys) {
                 KcCT::ColorValue* target = nullptr;
                 if (!grey.targetColorAt(0, target))
-                    failWith(QStringLiteral(
-                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): targetColor() failed."));
-                KcColorRef uvIncluded = reflectiveColour(grey, 0);
-                if (!uvIncluded)
-                    failWith(QStringLiteral(
-                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M0 lookup failed."));
-                KcColorRef uvExcluded = reflectiveColour(grey, 2);
-                if (!uvExcluded)
-                    failWith(QStringLiteral(
-                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): gray M2 lookup failed."));
+                    failWith(paramsText("targetColor() failed."));
+                KcColorRef uvIncluded = reflectiveColour(grey, 0, paramsText("gray M0 lookup failed."),
+                                                         paramsText("gray M0 colorValue failed."));
+                KcColorRef uvExcluded = reflectiveColour(grey, 2, paramsText("gray M2 lookup failed."),
+                                                         paramsText("gray M2 colorValue failed."));
                 targets.append(target->kcUpdate());
                 m0.append(uvIncluded);
                 m2.append(uvExcluded);
@@ -434,11 +437,10 @@ KcProfileParamsRef QuarzelSDKWrapper::createPrinterProfileParams(const ProfileSe
         if (!patches.isEmpty() && KcCT::PatchVec(patches).hasMeasurementConditions({0, 2})) {
             QVector<KcColorRef> m0, m2;
             for (const KcCT::Patch& patch : patches) {
-                KcColorRef uvIncluded = reflectiveColour(patch, 0);
-                KcColorRef uvExcluded = reflectiveColour(patch, 2);
-                if (!uvIncluded || !uvExcluded)
-                    failWith(QStringLiteral(
-                        "%1 -> QuarzelSDKWrapper::createPrinterProfileParams(): M0 lookup failed."));
+                KcColorRef uvIncluded = reflectiveColour(patch, 0, paramsText("M0 lookup failed."),
+                                                         paramsText("M0 colorValue failed."));
+                KcColorRef uvExcluded =
+                    reflectiveColour(patch, 2, paramsText("M2 failed."), paramsText("M2 colorValue failed."));
                 m0.append(uvIncluded);
                 m2.append(uvExcluded);
             }

@@ -173,7 +173,7 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
         check(st, "KcProfilePrinterParamsGetTableSizeBToAEnum");
         const int adaptation = KcProfilePrinterParamsGetChromaticAdaptation(params, &st);
         check(st, "KcProfilePrinterParamsGetChromaticAdaptation");
-        KcProfilePrinterParamsGetGeometry(params, &st);
+        const int geometry = KcProfilePrinterParamsGetGeometry(params, &st);
         check(st, "KcProfilePrinterParamsGetGeometry");
         const int version = KcProfilePrinterParamsGetProfileVersion(params, &st);
         check(st, "KcProfilePrinterParamsGetProfileVersion");
@@ -219,6 +219,7 @@ bool QuarzelSDKWrapper::populatePrinterProfileSettingsWithProfileParams(KcProfil
         settings.setBtoATableSize(settingsTableSize(bToA));
         settings.setChromaticAdaptation(settingsAdaptation(adaptation));
         settings.setProfileVersion(version);
+        settings.setGeometry(geometry);
         settings.fromAttributeMap(attributes, resetWhitePoint);
         return true;
     } catch (const Exception& e) {

@@ -39,6 +39,7 @@
 #include "services/Customization.h"
 #include "services/PathRegistry.h"
 #include "services/ProductChoice.h"
+#include "services/Utilities.h"
 #include "services/WorkflowSettings.h"
 #include "shell/ApplicationVersion.h"
 #include "shell/MainFrame.h"
@@ -171,7 +172,7 @@ int runGuarded(Customization* customization, QSplashScreen& splash, Qt::Alignmen
         objects.displayUniformity.get());
     objects.displayPages = std::make_unique<DisplayPageSet>(objects.displayModelFactory.get());
 
-    if (WorkflowSettings::instance()->checkUpdatesAtStartup()) {
+    if (WorkflowSettings::instance()->checkUpdatesAtStartup() && Utilities::isNetworkAvailable()) {
         showSplashMessage(splash, QObject::tr("Check for updates..."), alignment, colour);
         AutoUpdater updater;
         if (updater.initialize())

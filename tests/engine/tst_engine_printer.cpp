@@ -9,7 +9,11 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "colour/ViewingIlluminant.h"
+#include "colour/XYZColorValue.h"
 #include "logging/Logger.h"
+#include "printer/charts/TestChartInfo.h"
+#include "printer/lighting/OBCInfo.h"
+#include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 
 #include "KcPrinterParams.h"
@@ -21,6 +25,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(KcCT::ViewingIlluminant)
+Q_DECLARE_METATYPE(KcCT::PatchList_t)
 
 namespace {
 
@@ -114,6 +119,8 @@ private slots:
     void spotColorProfileColorSpace();
     void parametersOfTheViewingLightAlone_data();
     void parametersOfTheViewingLightAlone();
+    void obcProfileParameters_data();
+    void obcProfileParameters();
 
 private:
     QTemporaryDir home;
@@ -277,15 +284,20 @@ void TestEnginePrinter::parametersOfTheViewingLightAlone_data()
 {
     QTest::addColumn<KcCT::ViewingIlluminant>("light");
     QTest::addColumn<bool>("made");
-    QTest::newRow("D65") << KcCT::ViewingIlluminant(3) << true;
-    QTest::newRow("daylight 5000 K") << KcCT::ViewingIlluminant(5000.0) << true;
-    QTest::newRow("daylight -1 K") << KcCT::ViewingIlluminant(-1.0) << false;
+    QTest::addColumn<bool>("readsBack");
+    QTest::newRow("D65") << KcCT::ViewingIlluminant(3) << true << true;
+    QTest::newRow("F3") << KcCT::ViewingIlluminant(12) << true << true;
+    QTest::newRow("daylight 5000 K") << KcCT::ViewingIlluminant(5000.0) << true << true;
+    QTest::newRow("daylight -1 K") << KcCT::ViewingIlluminant(-1.0) << false << false;
+    // Tungsten goes to the engine but is not read back as a viewing light.
+    QTest::newRow("tungsten") << KcCT::ViewingIlluminant(6) << true << false;
 }
 
 void TestEnginePrinter::parametersOfTheViewingLightAlone()
 {
     QFETCH(KcCT::ViewingIlluminant, light);
     QFETCH(bool, made);
+    QFETCH(bool, readsBack);
     QuarzelSDKWrapper* wrapper = QuarzelSDKWrapper::instance();
     const int refusals = logCount(QStringLiteral("Error calling createViewingEnvRef()"));
     KcProfileParamsRef params = wrapper->createPrinterParamsWithViewIlluminant(light);
@@ -298,11 +310,95 @@ void TestEnginePrinter::parametersOfTheViewingLightAlone()
     QVERIFY(KcProfilePrinterParamsHasViewIlluminant(params, &status));
     QVERIFY(!KcProfilePrinterParamsHasInkLimit(params, &status));
     QVERIFY(!KcProfilePrinterParamsHasBlackGeneration(params, &status));
-    KcCT::ViewingIlluminant back;
-    QVERIFY(wrapper->readViewIlluminantFromProfile(params, back));
+    // Without ink limit and black generation the settings take the lowest
+    // ink limit and an empty black curve.
+    ProfileSettingsInfo settings;
+    QVERIFY(wrapper->populatePrinterProfileSettingsWithProfileParams(params, settings, true));
+    QCOMPARE(settings.getInkLimit(), 120.0);
+    QVERIFY(settings.getBlackCoordinates().isEmpty());
+    const KcCT::ViewingIlluminant kept(1);
+    KcCT::ViewingIlluminant back = kept;
+    QCOMPARE(wrapper->readViewIlluminantFromProfile(params, back), readsBack);
     KcProfilePrinterParamsRelease(params);
-    QCOMPARE(back.standardType(), light.standardType());
-    QCOMPARE(back.daylightTemperature(), light.daylightTemperature());
+    const KcCT::ViewingIlluminant& expected = readsBack ? light : kept;
+    QCOMPARE(back.standardType(), expected.standardType());
+    QCOMPARE(back.daylightTemperature(), expected.daylightTemperature());
+}
+
+namespace {
+
+// A patch of the chart or grey chart whose measurement of `condition` holds
+// only XYZ, so it has no spectral or L*a*b* value to give the engine.
+KcCT::Patch withXyzOnly(int condition, const QVector<int>& others)
+{
+    KcCT::Patch patch = measuredPatch(0.5, 0.05, others);
+    patch.addMeasurement(condition, new KcCT::XYZColorValue(20.0, 21.0, 18.0));
+    return patch;
+}
+
+} // namespace
+
+void TestEnginePrinter::obcProfileParameters_data()
+{
+    QTest::addColumn<KcCT::PatchList_t>("grays");
+    QTest::addColumn<KcCT::PatchList_t>("chart");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("attached");
+    const KcCT::PatchList_t grays = grayChart().mid(0, 4);
+    const QString prefix = QStringLiteral("QuarzelSDKWrapper::createPrinterProfileParams(): ");
+    QTest::newRow("M0 and M2 throughout") << grays << measuredChart() << QString() << true;
+    QTest::newRow("chart without M2: grey patches only, not attached")
+        << grays << KcCT::PatchList_t{measuredPatch(0.9, 0.1, {kM0}), measuredPatch(0.5, 0.05, {kM0})}
+        << QString() << false;
+    KcCT::PatchList_t noM0 = grays;
+    noM0[1] = measuredPatch(0.6, 0.03, {kM2});
+    QTest::newRow("grey without M0") << noM0 << measuredChart() << prefix + "gray M0 lookup failed." << false;
+    KcCT::PatchList_t noM2 = grays;
+    noM2[2] = measuredPatch(0.6, 0.03, {kM0});
+    QTest::newRow("grey without M2") << noM2 << measuredChart() << prefix + "gray M2 lookup failed." << false;
+    KcCT::PatchList_t xyzM0 = grays;
+    xyzM0[0] = withXyzOnly(kM0, {kM2});
+    QTest::newRow("grey M0 in XYZ") << xyzM0 << measuredChart() << prefix + "gray M0 colorValue failed."
+                                    << false;
+    KcCT::PatchList_t xyzM2 = grays;
+    xyzM2[3] = withXyzOnly(kM2, {kM0});
+    QTest::newRow("grey M2 in XYZ") << xyzM2 << measuredChart() << prefix + "gray M2 colorValue failed."
+                                    << false;
+    KcCT::PatchList_t chartM0 = measuredChart();
+    chartM0[1] = withXyzOnly(kM0, {kM2});
+    QTest::newRow("chart M0 in XYZ") << grays << chartM0 << prefix + "M0 colorValue failed." << false;
+    KcCT::PatchList_t chartM2 = measuredChart();
+    chartM2[2] = withXyzOnly(kM2, {kM0});
+    QTest::newRow("chart M2 in XYZ") << grays << chartM2 << prefix + "M2 colorValue failed." << false;
+}
+
+void TestEnginePrinter::obcProfileParameters()
+{
+    QFETCH(KcCT::PatchList_t, grays);
+    QFETCH(KcCT::PatchList_t, chart);
+    QFETCH(QString, failure);
+    QFETCH(bool, attached);
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    settings.setColorSpace(1);
+    TestChartInfo measured;
+    measured.setColorSpace(1);
+    measured.setCorePatches(chart);
+    measured.currentPatches();
+    OBCInfo obc;
+    obc.setGrayPatches(grays);
+    const int before = failure.isEmpty() ? 0 : logCount(failure);
+    KcProfileParamsRef params = QuarzelSDKWrapper::instance()->createPrinterProfileParams(
+        settings, KcCT::ViewingIlluminant(1), measured, obc, {});
+    if (!failure.isEmpty()) {
+        QVERIFY(!params);
+        QCOMPARE(logCount(failure), before + 1);
+        return;
+    }
+    QVERIFY(params);
+    int status = 0;
+    QCOMPARE(KcProfilePrinterParamsGetOBCParams(params, &status) != nullptr, attached);
+    KcProfilePrinterParamsRelease(params);
 }
 
 QTEST_MAIN(TestEnginePrinter)

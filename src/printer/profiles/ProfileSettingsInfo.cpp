@@ -105,6 +105,7 @@ void ProfileSettingsInfo::setDefaults(bool resetWhitePoint)
         m_whitePoint = KcCT::LabColorValue(kUnsetCoordinate, kUnsetCoordinate, kUnsetCoordinate);
     }
     m_bitDepth = 16;
+    m_geometry = 45.0;
     m_aToBTableSize = m_bToATableSize = 1;
     m_tableType = 0;
     m_perceptualType = 0;

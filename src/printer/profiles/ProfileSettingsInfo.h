@@ -51,6 +51,10 @@ public:
     void setProfileVersion(int version) { m_profileVersion = version; }
     int getBitDepth() const { return m_bitDepth; }
     void setBitDepth(int depth) { m_bitDepth = depth; }
+    // The measurement geometry as a profile's parameters carry it; the reset
+    // value stands for 45/0.
+    double getGeometry() const { return m_geometry; }
+    void setGeometry(double geometry) { m_geometry = geometry; }
     bool getUseIntelligentBlack() const { return m_useIntelligentBlack; }
     void setUseIntelligentBlack(bool on) { m_useIntelligentBlack = on; }
     bool getUseMaximumBlack() const { return m_useMaximumBlack; }
@@ -126,6 +130,7 @@ private:
     double m_inkLimit = 300.0;
     int m_profileVersion = 4;
     int m_bitDepth = 16;
+    double m_geometry = 45.0;
     bool m_useIntelligentBlack = true;
     bool m_useMaximumBlack = false;
     int m_colorSpace = -1;

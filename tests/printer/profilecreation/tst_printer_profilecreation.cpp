@@ -12,6 +12,7 @@
 #include "printer/profilecreation/CmykPlusNProfile.h"
 #include "printer/profilecreation/CreateProfileThread.h"
 
+#include "KcBlackGeneration.h"
 #include "KcColor.h"
 #include "KcCxf3.h"
 #include "KcPrinterParams.h"
@@ -177,6 +178,8 @@ private slots:
     void obcOnTheWorker();
     void obcWorkflowRoundTrip();
     void parametersRoundTrip();
+    void parametersFromSettings_data();
+    void parametersFromSettings();
     void cmykPlusN();
 
 private:
@@ -629,6 +632,81 @@ void TestPrinterProfileCreation::parametersRoundTrip()
     QCOMPARE(back.getChromaticAdaptation(), 1);
     QCOMPARE(back.getExtraInkCurveType(1), 1);
     QCOMPARE(back.getExtraInkCurveType(2), 0);
+    // The parameters' geometry (the engine's 45/0) replaces the reset value.
+    QCOMPARE(settings.getGeometry(), 45.0);
+    QCOMPARE(back.getGeometry(), 0.0);
+}
+
+void TestPrinterProfileCreation::parametersFromSettings_data()
+{
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<int>("iccVersion");
+    QTest::addColumn<int>("curveType");
+    QTest::addColumn<int>("workflowType");
+    QTest::addColumn<int>("engineVersion");
+    QTest::addColumn<int>("inkCurvePoints");
+    QTest::addColumn<int>("curveTypeBack");
+    QTest::addColumn<bool>("maximumBlack");
+    const int profiling = int(eWorkflowType::PrinterProfileEasy);
+    // CMYK has no extra inks, and filling goes on to the end.
+    QTest::newRow("CMYK") << 1 << 4 << 0 << profiling << 4 << 0 << -1 << false;
+    // ICC version 3 goes as 0, which the engine takes for its default.
+    QTest::newRow("ICC version 3") << 1 << 3 << 0 << profiling << 4 << 0 << -1 << false;
+    QTest::newRow("ICC version 2") << 1 << 2 << 0 << profiling << 2 << 0 << -1 << false;
+    // Each ink-curve type the ink record keeps sends its own curve, which
+    // reads back as that type; the record keeps 7 as 3.
+    QTest::newRow("CMYK+1, curve type 0") << 2 << 4 << 0 << profiling << 4 << 4 << 0 << false;
+    QTest::newRow("CMYK+1, curve type 2") << 2 << 4 << 2 << profiling << 4 << 3 << 2 << false;
+    QTest::newRow("CMYK+1, curve type 7") << 2 << 4 << 7 << profiling << 4 << 3 << 3 << false;
+    // A black-and-white print always uses the most black.
+    QTest::newRow("black-and-white print")
+        << 1 << 4 << 0 << int(eWorkflowType::TavikBWPrinterProfile) << 4 << 0 << -1 << true;
+}
+
+void TestPrinterProfileCreation::parametersFromSettings()
+{
+    QFETCH(int, colorSpace);
+    QFETCH(int, iccVersion);
+    QFETCH(int, curveType);
+    QFETCH(int, workflowType);
+    QFETCH(int, engineVersion);
+    QFETCH(int, inkCurvePoints);
+    QFETCH(int, curveTypeBack);
+    QFETCH(bool, maximumBlack);
+    PlusNColorInfo inks;
+    ProfileSettingsInfo settings;
+    settings.setDefaults(true);
+    settings.setExtraInkInfo(&inks, false);
+    settings.setColorSpace(colorSpace);
+    settings.setProfileVersion(iccVersion);
+    settings.setUseMaximumBlack(false);
+    if (colorSpace > 1)
+        settings.setExtraInkCurveType(1, curveType);
+    const eWorkflowType before = WorkflowModel::workflowType();
+    const TestChartColorSpace beforeSpace = WorkflowModel::colorSpace();
+    WorkflowModel::setWorkflowType(eWorkflowType(workflowType), TestChartColorSpace(colorSpace));
+    KcProfileParamsRef params = QuarzelSDKWrapper::instance()->createPrinterParams(settings);
+    WorkflowModel::setWorkflowType(before, beforeSpace);
+    QVERIFY(params);
+    int status = 0;
+    QCOMPARE(KcProfilePrinterParamsGetProfileVersion(params, &status), engineVersion);
+    KcBlackGenerationRef black = KcProfilePrinterParamsBlackGenerationCopy(params, &status);
+    QVERIFY(black);
+    QCOMPARE(KcBlackGenerationGetUseMaximumBlack(black, &status), maximumBlack);
+    KcBlackGenerationRelease(black);
+    QCOMPARE(KcProfilePrinterParamsHasExtraColorInkGeneration(params, 1, &status), inkCurvePoints > 0);
+    if (inkCurvePoints > 0) {
+        KcInkGenerationRef ink = KcProfilePrinterParamsExtraColorInkGenerationCopy(params, 1, &status);
+        QCOMPARE(KcInkGenerationGetCurveNumberOfPoints(ink, &status), inkCurvePoints);
+        KcInkGenerationRelease(ink);
+        PlusNColorInfo backInks;
+        ProfileSettingsInfo back;
+        back.setExtraInkInfo(&backInks, false);
+        QVERIFY(QuarzelSDKWrapper::instance()->populatePrinterProfileSettingsWithProfileParams(params, back,
+                                                                                               true));
+        QCOMPARE(back.getExtraInkCurveType(1), curveTypeBack);
+    }
+    KcProfilePrinterParamsRelease(params);
 }
 
 void TestPrinterProfileCreation::cmykPlusN()
