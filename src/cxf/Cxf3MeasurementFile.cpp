@@ -141,6 +141,33 @@ bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo*
     return true;
 }
 
+bool Cxf3MeasurementFile::loadAnchor(TestChartInfo& chart)
+{
+    if (!read()) {
+        return false;
+    }
+    KcCT::PatchList_t patches;
+    QMap<QString, QString> attributes;
+    int standard = -1;
+    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(document(), patches, attributes, standard,
+                                                                true, -1, 0)) {
+        logError(TINTORRA_LOG_LOCATION,
+                 QStringLiteral("Failed to deSerialize and update from file: %1").arg(filePath()));
+        return false;
+    }
+    targets_ = patches;
+    attributes_ = attributes;
+    calibrationStandard_ = standard;
+    const int workflowType = int(WorkflowModel::workflowType());
+    chart.setMeasurementCalibration(standard, workflowType);
+    chart.setTargetCalibration(standard);
+    // The attributes are read like those of the later version, so that the anchor carries the
+    // chart settings of the profile it came from.
+    chart.readAttributes(attributes_, workflowType, 8);
+    chart.setSelectedMeasurementCondition(2);
+    return true;
+}
+
 bool Cxf3MeasurementFile::loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes)
 {
     if (!read()) {
