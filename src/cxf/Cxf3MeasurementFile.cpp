@@ -114,7 +114,7 @@ bool Cxf3MeasurementFile::load(TestChartInfo& chart, int workflowType)
     return true;
 }
 
-bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+bool Cxf3MeasurementFile::readAnchored()
 {
     if (!read()) {
         return false;
@@ -131,36 +131,32 @@ bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo*
     targets_ = patches;
     attributes_ = attributes;
     calibrationStandard_ = standard;
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+{
+    if (!readAnchored()) {
+        return false;
+    }
     reference.setTitle(QFileInfo(filePath()).fileName());
     reference.readAttributes(attributes_, int(WorkflowModel::workflowType()), 8);
     reference.setPatches(targets_, PatchCollection::Core);
-    reference.setTargetCalibration(standard);
+    reference.setTargetCalibration(calibrationStandard_);
     if (measured) {
-        measured->setTargetCalibration(standard);
+        measured->setTargetCalibration(calibrationStandard_);
     }
     return true;
 }
 
 bool Cxf3MeasurementFile::loadAnchor(TestChartInfo& chart)
 {
-    if (!read()) {
+    if (!readAnchored()) {
         return false;
     }
-    KcCT::PatchList_t patches;
-    QMap<QString, QString> attributes;
-    int standard = -1;
-    if (!CxfWrapper::instance()->deSerializeMeasurementsFromCxf(document(), patches, attributes, standard,
-                                                                true, -1, 0)) {
-        logError(TINTORRA_LOG_LOCATION,
-                 QStringLiteral("Failed to deSerialize and update from file: %1").arg(filePath()));
-        return false;
-    }
-    targets_ = patches;
-    attributes_ = attributes;
-    calibrationStandard_ = standard;
     const int workflowType = int(WorkflowModel::workflowType());
-    chart.setMeasurementCalibration(standard, workflowType);
-    chart.setTargetCalibration(standard);
+    chart.setMeasurementCalibration(calibrationStandard_, workflowType);
+    chart.setTargetCalibration(calibrationStandard_);
     // The attributes are read like those of the later version, so that the anchor carries the
     // chart settings of the profile it came from.
     chart.readAttributes(attributes_, workflowType, 8);

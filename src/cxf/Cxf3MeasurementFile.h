@@ -76,6 +76,9 @@ protected:
     int calibrationStandard_ = -1;
 
 private:
+    // The file's targets, measurements, attributes and the standard it declares, as an anchor
+    // is read; false, logged, when the document does not give them.
+    bool readAnchored();
     QString name_;
     KcProfileParamsRef profileParams_ = nullptr;
     bool loadsMeasurements_ = true;

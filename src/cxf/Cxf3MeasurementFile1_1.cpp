@@ -419,6 +419,15 @@ bool Cxf3MeasurementFile1_1::readDeclaredMeasurements(TestChartInfo& chart, KcCT
     return true;
 }
 
+void Cxf3MeasurementFile1_1::takeDeclared(TestChartInfo& chart, const KcCT::PatchList_t& patches,
+                                          int standard)
+{
+    calibrationStandard_ = standard;
+    chart.setTitle(QFileInfo(filePath()).fileName());
+    chart.setPatches(patches, PatchCollection::Core);
+    chart.setTargetCalibration(standard);
+}
+
 bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartInfo* measured)
 {
     TestChartInfo work;
@@ -443,10 +452,7 @@ bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartIn
         measured->setPatches(wedge, PatchCollection::All);
         measured->setTargetCalibration(standard);
     }
-    calibrationStandard_ = standard;
-    work.setTitle(QFileInfo(filePath()).fileName());
-    work.setPatches(patches, PatchCollection::Core);
-    work.setTargetCalibration(standard);
+    takeDeclared(work, patches, standard);
     // The reference is compared in the first condition it was measured in, whatever the
     // condition its file had selected; the user chooses another from the found ones.
     work.setSelectedMeasurementCondition(conditions.first());
@@ -464,10 +470,7 @@ bool Cxf3MeasurementFile1_1::loadAnchor(TestChartInfo& chart)
     if (!readDeclaredMeasurements(work, patches, conditions, standard)) {
         return false;
     }
-    calibrationStandard_ = standard;
-    work.setTitle(QFileInfo(filePath()).fileName());
-    work.setPatches(patches, PatchCollection::Core);
-    work.setTargetCalibration(standard);
+    takeDeclared(work, patches, standard);
     chart = work;
     return true;
 }

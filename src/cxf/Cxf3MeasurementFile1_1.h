@@ -93,6 +93,8 @@ private:
     // unknown standard.
     bool readDeclaredMeasurements(TestChartInfo& chart, KcCT::PatchList_t& patches, QList<int>& conditions,
                                   int& standard);
+    // The file's name, its measured patches and the standard it declares into the chart.
+    void takeDeclared(TestChartInfo& chart, const KcCT::PatchList_t& patches, int standard);
     QString groupOfMeasurement(const QString& spectralName);
     // Set when a measurement set holds another number of colours than the
     // chart has patches; such a file is refused.

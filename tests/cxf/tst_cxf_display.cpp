@@ -56,6 +56,17 @@ KcProfileParamsRef displayParams(double gamma)
     return params;
 }
 
+// The record of fillRecord with gamma 2.2 parameters, in the writer's document and as text.
+bool saveFilledRecord(Cxf3DisplayMeasurementFile& writer, QString& text)
+{
+    DisplayMeasurementInfo record;
+    fillRecord(record);
+    KcProfileParamsRef params = displayParams(2.2);
+    const bool saved = writer.saveToString(record, params, text, true);
+    KcProfileDisplayParamsRelease(params);
+    return saved;
+}
+
 QString mainLogText()
 {
     QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
@@ -137,13 +148,9 @@ void TestCxfDisplay::recordRoundTrip()
 
 void TestCxfDisplay::targetsOnlyCode()
 {
-    DisplayMeasurementInfo record;
-    fillRecord(record);
-    KcProfileParamsRef params = displayParams(2.2);
     Cxf3DisplayMeasurementFile writer(nullptr);
     QString text;
-    QVERIFY(writer.saveToString(record, params, text, true));
-    KcProfileDisplayParamsRelease(params);
+    QVERIFY(saveFilledRecord(writer, text));
     QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     DisplayMeasurementInfo loaded;
     int status = 0;
@@ -180,20 +187,16 @@ void TestCxfDisplay::documentWithoutParametersLeavesRecord()
 
 void TestCxfDisplay::extraTargetsThatDoNotFitKeepTheKind()
 {
-    DisplayMeasurementInfo record;
-    fillRecord(record);
-    KcProfileParamsRef params = displayParams(2.2);
     Cxf3DisplayMeasurementFile writer(nullptr);
     QString text;
-    QVERIFY(writer.saveToString(record, params, text, true));
+    QVERIFY(saveFilledRecord(writer, text));
     // One more L*a*b* target than the kind has patches.
     KcCT::LabColorValue extra(20, 5, 5);
     KcColorRef colors[] = {extra.kcUpdate()};
     KcUniStringRef group = CxfText::toEngine(QStringLiteral("SpotColorTargetLab"));
     int status = 0;
-    KcUniStringRelease(KcCxf3AddColors(writer.document(), group, colors, 1, params, &status));
+    KcUniStringRelease(KcCxf3AddColors(writer.document(), group, colors, 1, nullptr, &status));
     KcUniStringRelease(group);
-    KcProfileDisplayParamsRelease(params);
     QCOMPARE(status, 0);
     text = writer.writeToString();
 
