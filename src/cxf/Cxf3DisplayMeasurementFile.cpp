@@ -55,6 +55,14 @@ Logger* mainLog()
     return loggerForFile(Customization::mainLogFileName());
 }
 
+QString extraTargetFailure(int space)
+{
+    return space == kLab
+               ? QStringLiteral("Could not add target colors (With lab color space) into display patches vec")
+               : QStringLiteral(
+                     "Could not add target colors (With Specral color space) into display patches vec");
+}
+
 } // namespace
 
 Cxf3DisplayMeasurementFile::Cxf3DisplayMeasurementFile(LogStream* log) : Cxf3MeasurementFile(log) {}
@@ -89,9 +97,12 @@ bool Cxf3DisplayMeasurementFile::collectGroups(const DisplayMeasurementInfo& rec
         }
         for (int space : names.extraTargetSpaces) {
             Group extra{extraGroupName(names.target, space), {}};
-            if (vec.kcTargets(space, extra.colors)) {
-                groups << extra;
+            if (!vec.kcTargets(space, extra.colors)) {
+                mainLog()->error(TINTORRA_LOG_LOCATION,
+                                 QStringLiteral("Unable to add extra patches into display patches"));
+                continue;
             }
+            groups << extra;
         }
     }
     if (includeMeasurements && record.hasMeasurements()) {
@@ -227,16 +238,19 @@ bool Cxf3DisplayMeasurementFile::loadDisplayData(DisplayMeasurementInfo& record,
             for (int space : names.extraTargetSpaces) {
                 KcColorRef* extra = nullptr;
                 int extraCount = 0;
+                // A kind whose extra targets do not fit keeps its own targets and measurements.
                 if (getColorObjects(extraGroupName(names.target, space), space, extra, extraCount, true) &&
-                    extra) {
-                    vec.kcSetTargets(extra, extraCount);
+                    extra && !vec.kcSetTargets(extra, extraCount)) {
+                    mainLog()->error(TINTORRA_LOG_LOCATION, extraTargetFailure(space));
                 }
                 KcReleaseChart(extra, extraCount);
             }
             KcColorRef* measured = nullptr;
             int measuredCount = 0;
-            if (withMeasurements && getColorObjects(names.measurement, kXYZ, measured, measuredCount)) {
-                vec.kcSetMeasurements(kEmissive, measured, measuredCount);
+            if (withMeasurements && getColorObjects(names.measurement, kXYZ, measured, measuredCount) &&
+                !vec.kcSetMeasurements(kEmissive, measured, measuredCount)) {
+                mainLog()->error(TINTORRA_LOG_LOCATION,
+                                 QStringLiteral("Could not add Measure colors into display patches vec"));
             }
             KcReleaseChart(measured, measuredCount);
         }

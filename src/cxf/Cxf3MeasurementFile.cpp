@@ -114,7 +114,7 @@ bool Cxf3MeasurementFile::load(TestChartInfo& chart, int workflowType)
     return true;
 }
 
-bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+bool Cxf3MeasurementFile::readAnchored()
 {
     if (!read()) {
         return false;
@@ -131,13 +131,36 @@ bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo*
     targets_ = patches;
     attributes_ = attributes;
     calibrationStandard_ = standard;
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+{
+    if (!readAnchored()) {
+        return false;
+    }
     reference.setTitle(QFileInfo(filePath()).fileName());
     reference.readAttributes(attributes_, int(WorkflowModel::workflowType()), 8);
     reference.setPatches(targets_, PatchCollection::Core);
-    reference.setTargetCalibration(standard);
+    reference.setTargetCalibration(calibrationStandard_);
     if (measured) {
-        measured->setTargetCalibration(standard);
+        measured->setTargetCalibration(calibrationStandard_);
     }
+    return true;
+}
+
+bool Cxf3MeasurementFile::loadAnchor(TestChartInfo& chart)
+{
+    if (!readAnchored()) {
+        return false;
+    }
+    const int workflowType = int(WorkflowModel::workflowType());
+    chart.setMeasurementCalibration(calibrationStandard_, workflowType);
+    chart.setTargetCalibration(calibrationStandard_);
+    // The attributes are read like those of the later version, so that the anchor carries the
+    // chart settings of the profile it came from.
+    chart.readAttributes(attributes_, workflowType, 8);
+    chart.setSelectedMeasurementCondition(2);
     return true;
 }
 

@@ -28,6 +28,10 @@ public:
     // reference chart with the standard the file declares, which becomes the anchor of the
     // reference and of the measured chart (when given). Nothing is asked of the user.
     virtual bool loadReference(TestChartInfo& reference, TestChartInfo* measured);
+    // The anchor data of a profile: the file's targets and attributes into the chart, whose
+    // anchor and standards become the standard the file declares. The chart is left as it was
+    // on failure.
+    virtual bool loadAnchor(TestChartInfo& chart);
     // The file's patches with their measurements, and its attributes.
     virtual bool loadPatches(KcCT::PatchList_t& patches, QMap<QString, QString>& attributes);
 
@@ -72,6 +76,9 @@ protected:
     int calibrationStandard_ = -1;
 
 private:
+    // The file's targets, measurements, attributes and the standard it declares, as an anchor
+    // is read; false, logged, when the document does not give them.
+    bool readAnchored();
     QString name_;
     KcProfileParamsRef profileParams_ = nullptr;
     bool loadsMeasurements_ = true;

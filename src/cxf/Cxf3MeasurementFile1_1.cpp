@@ -389,33 +389,53 @@ bool Cxf3MeasurementFile1_1::load(TestChartInfo& chart, int workflowType)
     return true;
 }
 
-bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+bool Cxf3MeasurementFile1_1::readDeclaredMeasurements(TestChartInfo& chart, KcCT::PatchList_t& patches,
+                                                      QList<int>& conditions, int& standard)
 {
-    TestChartInfo work;
-    work = reference;
-    if (!read() || !readTargets(work) || !readChartAttributes(work)) {
+    if (!read() || !readTargets(chart) || !readChartAttributes(chart)) {
         return false;
     }
-    KcCT::PatchList_t patches = targets_;
-    QList<int> conditions;
+    patches = targets_;
     QStringList names;
     if (!findMeasurements(patches, conditions, names)) {
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Cxf3MeasurementFile1_1::load(): Did not find measurements."));
         return false;
     }
-    if (!getCalibrationStandardOnly(names.first(), work)) {
+    if (!getCalibrationStandardOnly(names.first(), chart)) {
         logError(TINTORRA_LOG_LOCATION,
                  QStringLiteral("Cxf3MeasurementFile1_1::load(): getCalibrationStandardOnly(%1) failed.")
                      .arg(names.first()));
         return false;
     }
-    const int standard = work.measurementCalibration();
+    standard = chart.measurementCalibration();
     if (standard == -1 || standard == 0) {
         logError(
             TINTORRA_LOG_LOCATION,
             QStringLiteral(
                 "Cxf3MeasurementFile1_1::load(): Reference measurements do not have a known calibration."));
+        return false;
+    }
+    return true;
+}
+
+void Cxf3MeasurementFile1_1::takeDeclared(TestChartInfo& chart, const KcCT::PatchList_t& patches,
+                                          int standard)
+{
+    calibrationStandard_ = standard;
+    chart.setTitle(QFileInfo(filePath()).fileName());
+    chart.setPatches(patches, PatchCollection::Core);
+    chart.setTargetCalibration(standard);
+}
+
+bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartInfo* measured)
+{
+    TestChartInfo work;
+    work = reference;
+    KcCT::PatchList_t patches;
+    QList<int> conditions;
+    int standard = -1;
+    if (!readDeclaredMeasurements(work, patches, conditions, standard)) {
         return false;
     }
     if (measured) {
@@ -432,11 +452,26 @@ bool Cxf3MeasurementFile1_1::loadReference(TestChartInfo& reference, TestChartIn
         measured->setPatches(wedge, PatchCollection::All);
         measured->setTargetCalibration(standard);
     }
-    calibrationStandard_ = standard;
-    work.setTitle(QFileInfo(filePath()).fileName());
-    work.setPatches(patches, PatchCollection::Core);
-    work.setTargetCalibration(standard);
+    takeDeclared(work, patches, standard);
+    // The reference is compared in the first condition it was measured in, whatever the
+    // condition its file had selected; the user chooses another from the found ones.
+    work.setSelectedMeasurementCondition(conditions.first());
     reference = work;
+    return true;
+}
+
+bool Cxf3MeasurementFile1_1::loadAnchor(TestChartInfo& chart)
+{
+    TestChartInfo work;
+    work = chart;
+    KcCT::PatchList_t patches;
+    QList<int> conditions;
+    int standard = -1;
+    if (!readDeclaredMeasurements(work, patches, conditions, standard)) {
+        return false;
+    }
+    takeDeclared(work, patches, standard);
+    chart = work;
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
     // measured chart's measurements are converted to it. The charts are left as they were on
     // failure.
     bool loadReference(TestChartInfo& reference, TestChartInfo* measured) override;
+    // Refused, like a reference, when the file's standard is unknown.
+    bool loadAnchor(TestChartInfo& chart) override;
     virtual bool loadMeasurements(TestChartInfo& chart, int workflowType);
     virtual bool findMeasurements(KcCT::PatchList_t& patches, QList<int>& conditions, QStringList& names);
     bool readConditionMeasurements(int condition, const QString& baseName, KcCT::PatchList_t& patches,
@@ -86,6 +88,13 @@ protected:
 
 private:
     template <class Body> bool guarded(const QString& unexpected, Body&& body);
+    // The file's targets and attributes into the chart and its measurements onto a copy of the
+    // targets, in the standard the file declares; false, logged, without measurements or with an
+    // unknown standard.
+    bool readDeclaredMeasurements(TestChartInfo& chart, KcCT::PatchList_t& patches, QList<int>& conditions,
+                                  int& standard);
+    // The file's name, its measured patches and the standard it declares into the chart.
+    void takeDeclared(TestChartInfo& chart, const KcCT::PatchList_t& patches, int standard);
     QString groupOfMeasurement(const QString& spectralName);
     // Set when a measurement set holds another number of colours than the
     // chart has patches; such a file is refused.

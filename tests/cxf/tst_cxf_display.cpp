@@ -12,6 +12,8 @@
 #include "cxf/CxfText.h"
 #include "cxf/CxfWrapper.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -54,6 +56,23 @@ KcProfileParamsRef displayParams(double gamma)
     return params;
 }
 
+// The record of fillRecord with gamma 2.2 parameters, in the writer's document and as text.
+bool saveFilledRecord(Cxf3DisplayMeasurementFile& writer, QString& text)
+{
+    DisplayMeasurementInfo record;
+    fillRecord(record);
+    KcProfileParamsRef params = displayParams(2.2);
+    const bool saved = writer.saveToString(record, params, text, true);
+    KcProfileDisplayParamsRelease(params);
+    return saved;
+}
+
+QString mainLogText()
+{
+    QFile file(loggerForFile(Customization::mainLogFileName())->filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QVector<double> xyzOf(const KcCT::Patch& patch)
 {
     KcCT::MeasuredColorValue* measured = nullptr;
@@ -75,6 +94,7 @@ private slots:
     void recordRoundTrip();
     void targetsOnlyCode();
     void documentWithoutParametersLeavesRecord();
+    void extraTargetsThatDoNotFitKeepTheKind();
     void ambientReadingRoundTrip();
     void ambientMeasurementFile();
     void profileParamsText();
@@ -100,6 +120,8 @@ void TestCxfDisplay::recordRoundTrip()
     Cxf3DisplayMeasurementFile writer(nullptr);
     QVERIFY(writer.saveWithAttributes(record, params, {{"WorkflowType", "DisplayProfile"}}, path, true));
     KcProfileDisplayParamsRelease(params);
+    // The spot patches carry no spectral targets: that group is left out, and said so.
+    QVERIFY(mainLogText().contains(QStringLiteral("Unable to add extra patches into display patches")));
 
     DisplayMeasurementInfo loaded;
     int status = 0;
@@ -126,13 +148,9 @@ void TestCxfDisplay::recordRoundTrip()
 
 void TestCxfDisplay::targetsOnlyCode()
 {
-    DisplayMeasurementInfo record;
-    fillRecord(record);
-    KcProfileParamsRef params = displayParams(2.2);
     Cxf3DisplayMeasurementFile writer(nullptr);
     QString text;
-    QVERIFY(writer.saveToString(record, params, text, true));
-    KcProfileDisplayParamsRelease(params);
+    QVERIFY(saveFilledRecord(writer, text));
     QCOMPARE(cxfcore::schemaFault(text.toUtf8()), QString());
     DisplayMeasurementInfo loaded;
     int status = 0;
@@ -165,6 +183,37 @@ void TestCxfDisplay::documentWithoutParametersLeavesRecord()
     KcProfileDisplayParamsRelease(read);
     QCOMPARE(kept.getDisplayMeasurements(1).size(), 1);
     QCOMPARE(kept.getDisplayMeasurements(0).size(), 0);
+}
+
+void TestCxfDisplay::extraTargetsThatDoNotFitKeepTheKind()
+{
+    Cxf3DisplayMeasurementFile writer(nullptr);
+    QString text;
+    QVERIFY(saveFilledRecord(writer, text));
+    // One more L*a*b* target than the kind has patches.
+    KcCT::LabColorValue extra(20, 5, 5);
+    KcColorRef colors[] = {extra.kcUpdate()};
+    KcUniStringRef group = CxfText::toEngine(QStringLiteral("SpotColorTargetLab"));
+    int status = 0;
+    KcUniStringRelease(KcCxf3AddColors(writer.document(), group, colors, 1, nullptr, &status));
+    KcUniStringRelease(group);
+    QCOMPARE(status, 0);
+    text = writer.writeToString();
+
+    DisplayMeasurementInfo loaded;
+    KcProfileParamsRef read = KcProfileDisplayParamsCreate(&status);
+    QMap<QString, QString> attributes;
+    Cxf3DisplayMeasurementFile reader(nullptr);
+    QVERIFY(reader.readString(text));
+    QVERIFY(reader.loadDisplayData(loaded, read, 19, attributes));
+    KcProfileDisplayParamsRelease(read);
+    QVERIFY(mainLogText().contains(
+        QStringLiteral("Could not add target colors (With lab color space) into display patches vec")));
+    const KcCT::PatchList_t& spots = loaded.getDisplayMeasurements(2);
+    QCOMPARE(spots.size(), 2);
+    KcCT::ColorValue* rgb = nullptr;
+    QVERIFY(spots[1].targetColor(5, rgb));
+    QCOMPARE(xyzOf(spots[1]), (QVector<double>{41, 43, 46}));
 }
 
 void TestCxfDisplay::ambientReadingRoundTrip()

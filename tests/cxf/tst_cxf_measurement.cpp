@@ -136,6 +136,8 @@ private slots:
     void chartTextRefusals();
     void patchSetFiles();
     void version10MeasurementLoads();
+    void profileAnchorTakesTheDeclaredStandard_data();
+    void profileAnchorTakesTheDeclaredStandard();
     void chartSavedAsCxf_data();
     void chartSavedAsCxf();
     void version10RefusesWorkflows();
@@ -440,6 +442,76 @@ void TestCxfMeasurement::version10MeasurementLoads()
     int condition = -1;
     QVERIFY(file.measurementCondition(condition));
     QCOMPARE(condition, 2);
+}
+
+void TestCxfMeasurement::profileAnchorTakesTheDeclaredStandard_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("declared");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1.1 declared KcDI") << 3 << 3 << true << 0 << "anchor-3.mxf";
+    QTest::newRow("1.1 declared OSDI") << 3 << 2 << true << 0 << "anchor-2.mxf";
+    QTest::newRow("1.1 unknown standard refused") << 3 << 0 << false << -1 << "untouched";
+    QTest::newRow("1.0 declared KcDI") << 2 << 3 << true << 2 << "Proof 3";
+}
+
+void TestCxfMeasurement::profileAnchorTakesTheDeclaredStandard()
+{
+    // The anchor data of a profile is compared in the standard it declares: no question, nothing
+    // converted, and the attributes of the chart it was measured on come with it.
+    QFETCH(int, version);
+    QFETCH(int, declared);
+    QFETCH(bool, loaded);
+    QFETCH(int, selected);
+    QFETCH(QString, title);
+    TestChartInfo chart;
+    fillChart(chart);
+    chart.setMeasurementCalibration(declared, 6);
+    chart.setSelectedMeasurementCondition(0);
+    std::unique_ptr<Cxf3MeasurementFile> file;
+    if (version == 3) {
+        const QString name = path(QStringLiteral("anchor-%1.mxf").arg(declared));
+        Cxf3MeasurementFile1_1 writer(nullptr);
+        writer.setFilePath(name);
+        QVERIFY(writer.saveAndWrite(chart, {}));
+        file = std::make_unique<Cxf3MeasurementFile1_1>(nullptr);
+        file->setFilePath(name);
+    } else {
+        const QString text = CxfWrapper::instance()->serializeTestChartInfoToCxf(chart, 3);
+        QCOMPARE(CxfVersions::getCxfTextVersion(text), 2);
+        file = std::make_unique<Cxf3MeasurementFile>(nullptr);
+        file->setFileText(text);
+    }
+    ScriptedQuestion question;
+    CalibrationQuestion* before = CxfWrapper::setCalibrationQuestion(&question);
+    TestChartInfo anchor;
+    anchor.setTitle(QStringLiteral("untouched"));
+    const bool result = file->loadAnchor(anchor);
+    CxfWrapper::setCalibrationQuestion(before);
+
+    QCOMPARE(question.asked, 0);
+    QCOMPARE(result, loaded);
+    QCOMPARE(anchor.title(), title);
+    if (!loaded) {
+        return;
+    }
+    QCOMPARE(anchor.targetCalibration(), declared);
+    QCOMPARE(anchor.measurementCalibration(), declared);
+    QCOMPARE(anchor.selectedMeasurementCondition(), selected);
+    int standard = -1;
+    QVERIFY(file->calibrationStandard(standard));
+    QCOMPARE(standard, declared);
+    if (version == 3) {
+        const KcCT::PatchList_t& patches = anchor.corePatches();
+        QCOMPARE(patches.size(), 3);
+        KcCT::MeasuredColorValue* measured = nullptr;
+        QVERIFY(patches[1].measuredColor(2, measured));
+        KcCT::ColorValue* value = nullptr;
+        QVERIFY(measured->getColorValue(12, value));
+        QCOMPARE(value->coordinates(), spectrumOf(1, 2));
+    }
 }
 
 void TestCxfMeasurement::chartSavedAsCxf_data()

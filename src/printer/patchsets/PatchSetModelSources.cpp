@@ -2,6 +2,7 @@
 // colours, spot colours, the linearization and the extra inks.
 #include "assets/StringsFactory.h"
 #include "assets/WorkspaceUtilities.h"
+#include "base/Exception.h"
 #include "colour/ColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
@@ -51,6 +52,17 @@ int chartColorSpaceOfProfile(const QString& path)
     return TestChartEnums::fromEngineColorSpace(KcCT::ColorValue::colorSpaceFromProfile(path));
 }
 
+// A cancelled calibration question of an older profile leaves no anchor rather than reaching the
+// event loop.
+bool loadAnchorData(Cxf3MeasurementFile& file, TestChartInfo& anchor)
+{
+    try {
+        return file.loadAnchor(anchor);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QString PatchSetModel::thumbnailFolder() const
@@ -86,7 +98,7 @@ bool PatchSetModel::loadAnchorProfile(const QString& path, bool convertTargets)
         return false;
     }
     TestChartInfo anchor;
-    if (!file->load(anchor, int(WorkflowModel::workflowType()))) {
+    if (!loadAnchorData(*file, anchor)) {
         patchSetLog()->error(TINTORRA_LOG_LOCATION,
                              QStringLiteral("Error loading anchor CxF data from profile '%1'.").arg(path));
         return false;
@@ -96,8 +108,14 @@ bool PatchSetModel::loadAnchorProfile(const QString& path, bool convertTargets)
         return false;
     }
     const int condition = anchor.selectedMeasurementCondition();
-    if (WorkFlow::hasInstance())
-        WorkFlow::getInstance()->setMeasurementCondition(1, KcCT::eIlluminationMode(condition));
+    if (WorkFlow::hasInstance()) {
+        // The anchor data is compared in its selected condition alone.
+        WorkFlow* workflow = WorkFlow::getInstance();
+        const auto mode = KcCT::eIlluminationMode(condition);
+        workflow->removeMeasurementCondition(1);
+        workflow->setAvailableConditions(1, {mode});
+        workflow->setMeasurementCondition(1, mode);
+    }
     const QString imagePathBefore = m_chartInfo->imagePath();
     m_chartInfo->setSelectedMeasurementCondition(condition);
     m_chartInfo->setColorSpace(chartColorSpaceOfProfile(path));

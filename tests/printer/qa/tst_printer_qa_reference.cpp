@@ -344,6 +344,7 @@ void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
     }
     printed.setCorePatches(patches);
     printed.setMeasurementCalibration(3, 6);
+    printed.setSelectedMeasurementCondition(kIlluminationM1);
     const QString file = path("press reference.mxf");
     Cxf3MeasurementFile1_1 writer(nullptr);
     writer.setFilePath(file);
@@ -356,8 +357,14 @@ void TestPrinterQAReference::referenceFileOfThePrinterModelIsLoadedAndApplied()
     QVERIFY(m_model->loadReferenceMeasurement(&reader));
     QCOMPARE(views.count(), 1);
     QCOMPARE(m_model->referenceChartInfo().currentPatches().size(), 72);
+    // The reference starts in the first condition it was measured in, not the one its file had
+    // selected.
+    QCOMPARE(m_model->referenceChartInfo().selectedMeasurementCondition(), int(kIlluminationM0));
+    WorkFlow* workflow = WorkFlow::getInstance();
+    workflow->removeMeasurementCondition(1);
     QVERIFY(m_model->applyReferenceFile(file));
     QCOMPARE(m_record->referenceFileName(), QStringLiteral("press reference.mxf"));
+    QCOMPARE(workflow->getMeasurementCondition(1), kIlluminationM0);
     // Choosing the condition to compare tells the QA report page again.
     QSignalSpy selected(m_model.get(), &ReferenceQASettingsModel::sgQAReferenceFileSelected);
     QList<std::pair<int, int>> analysis;
