@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
-#include <optional>
 #include <thread>
 
 namespace quarzel::link {
@@ -323,33 +321,17 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     if (progress)
         progress->advanceToFraction(0.02);
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    // The two fits are independent: the source's runs beside the target's.
-    std::optional<Side> source;
-    std::exception_ptr sourceFailure;
-    std::thread sourceFit([&] {
-        try {
-            source.emplace(params.source(), stop);
-        } catch (...) {
-            sourceFailure = std::current_exception();
-        }
-    });
-    std::optional<Side> target;
-    try {
-        target.emplace(params.target(), stop);
-    } catch (...) {
-        sourceFit.join();
-        throw;
-    }
-    sourceFit.join();
-    if (sourceFailure)
-        std::rethrow_exception(sourceFailure);
+    // One fit after the other, each on three threads: beside each other, the
+    // second fit's memory could not reuse what the sides' colours left free.
+    const Side source(params.source(), stop);
+    const Side target(params.target(), stop);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    const NodeMapper mapper(params, *source, *target);
-    const int inputs = source->channels;
-    const int outputs = target->channels;
+    const NodeMapper mapper(params, source, target);
+    const int inputs = source.channels;
+    const int outputs = target.channels;
     writeLink(params, inputs, outputs, linkTable(mapper, inputs, outputs, params.gridPoints(), progress),
               path);
     if (progress)
