@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
+
+#include <dlfcn.h>
 
 #include <optional>
 
@@ -95,6 +97,36 @@ void takeLine(PpdFacts& facts, const QString& line)
         facts.modelName = value;
 }
 
+// The print-support module brings the widget libraries with it, which the engine and the
+// command-line programs never need otherwise: the desktop part of this layer, beside this
+// library, lists the queues and is loaded the first time they are asked for.
+using PrinterNames = void (*)(QStringList*);
+
+PrinterNames loadPrinterNames()
+{
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void*>(&loadPrinterNames), &self) || !self.dli_fname)
+        return nullptr;
+    const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname))
+                             .absoluteDir()
+                             .filePath(QStringLiteral(TINTORRA_OS_DESKTOP_FILE));
+    void* desktop = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_GLOBAL);
+    if (!desktop) {
+        qCWarning(lcOs) << "print queues not listed:" << dlerror();
+        return nullptr;
+    }
+    return reinterpret_cast<PrinterNames>(dlsym(desktop, "tintorraOsPrinterNames"));
+}
+
+QStringList availablePrinterNames()
+{
+    static const PrinterNames names = loadPrinterNames();
+    QStringList listed;
+    if (names)
+        names(&listed);
+    return listed;
+}
+
 QMutex injectedLock;
 
 // The stand-in list of a test; unset on the real system.
@@ -129,8 +161,7 @@ QVector<PrinterList::Printer> PrinterList::systemPrinters()
         standIn = injected();
         ours = held();
     }
-    const QVector<Printer> listed =
-        standIn ? *standIn : PrinterList().describe(QPrinterInfo::availablePrinterNames());
+    const QVector<Printer> listed = standIn ? *standIn : PrinterList().describe(availablePrinterNames());
     return listed + ours;
 }
 

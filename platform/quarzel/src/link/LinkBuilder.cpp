@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
-#include <optional>
 #include <thread>
 
 namespace quarzel::link {
@@ -47,14 +45,6 @@ constexpr int kPrimarySteps = 24;
 // texts and metadata take a few kilobytes.
 constexpr cmsUInt32Number kLinkFileOverhead = 64 * 1024;
 
-std::vector<core::Color*> raw(const std::vector<core::Ref<core::Color>>& colours)
-{
-    std::vector<core::Color*> out;
-    for (const core::Ref<core::Color>& c : colours)
-        out.push_back(c.get());
-    return out;
-}
-
 // The highest total ink the chart lays down: the target's own limit, which
 // the link must not exceed.
 int measuredInkLimit(const printer::MeasuredChart& chart)
@@ -76,24 +66,32 @@ core::Ref<params::PrinterParams> paramsFor(int colorSpace)
     return params;
 }
 
-// One side of the link: its chart and forward model.
+// One side of the link: its forward model and what the build needs of its
+// chart, which goes once the model is fitted.
 struct Side
 {
-    Side(const LinkParams::Pairs& pairs, int colorSpace, const std::function<bool()>& stop)
-        : chart(printer::measureChart(raw(pairs.devices), raw(pairs.measured), *paramsFor(colorSpace))),
-          model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
-                kPerceptualShare)
+    Side(const printer::ChartSamples& samples, const std::function<bool()>& stop)
+        : Side(printer::measureChart(samples), stop)
     {
     }
 
     // The paper's absolute XYZ on the scale of kIccD50White.
-    maths::Vec3 paper() const
-    {
-        return {chart.paperXYZ[0] * 100.0, chart.paperXYZ[1] * 100.0, chart.paperXYZ[2] * 100.0};
-    }
+    maths::Vec3 paper() const { return {paperXyz[0] * 100.0, paperXyz[1] * 100.0, paperXyz[2] * 100.0}; }
 
-    printer::MeasuredChart chart;
     printer::ForwardModel model;
+    maths::Vec3 paperXyz;
+    int channels;
+    bool rgb;
+    int inkLimit;
+
+private:
+    Side(const printer::MeasuredChart& chart, const std::function<bool()>& stop)
+        : model(chart, printer::forwardGridPoints(chart.channels, kModelSizeEnum), kSmoothness, {}, stop,
+                kPerceptualShare),
+          paperXyz(chart.paperXYZ), channels(chart.channels), rgb(chart.isRgb()),
+          inkLimit(measuredInkLimit(chart))
+    {
+    }
 };
 
 class NodeMapper
@@ -101,10 +99,10 @@ class NodeMapper
 public:
     NodeMapper(const LinkParams& params, const Side& source, const Side& target)
         : params_(params), source_(source), target_(target), targetParams_(makeTargetParams(params, target)),
-          separator_(target.model, *targetParams_, target.chart.isRgb())
+          separator_(target.model, *targetParams_, target.rgb)
     {
         const core::Ref<params::PrinterParams> plain = paramsFor(params.sourceColorSpace());
-        const printer::Separator sourceSeparator(source.model, *plain, source.chart.isRgb());
+        const printer::Separator sourceSeparator(source.model, *plain, source.rgb);
         sourceBlack_ = relativeXyz(source.model.lab(sourceSeparator.darkest().data()));
         targetBlack_ = relativeXyz(target.model.lab(separator_.darkest().data()));
         cmykToCmyk_ = params.sourceColorSpace() == kCmyk && params.targetColorSpace() == kCmyk;
@@ -133,8 +131,8 @@ private:
     static core::Ref<params::PrinterParams> makeTargetParams(const LinkParams& params, const Side& target)
     {
         core::Ref<params::PrinterParams> p = paramsFor(params.targetColorSpace());
-        if (!target.chart.isRgb())
-            p->inkLimit = core::makeRef<printer::InkLimit>(kCmyk, measuredInkLimit(target.chart));
+        if (!target.rgb)
+            p->inkLimit = core::makeRef<printer::InkLimit>(kCmyk, target.inkLimit);
         if (params.blackGeneration())
             p->blackGeneration = params.blackGeneration()->copy();
         return p;
@@ -318,38 +316,22 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
 
 void buildLink(const LinkParams& params, const QString& path, core::ProgressControl* progress)
 {
-    if (params.source().devices.empty() || params.target().devices.empty())
+    if (params.source().xyz.empty() || params.target().xyz.empty())
         core::fail(PR_BAD_PARAMETER, "a link needs source and target data");
     if (progress)
         progress->advanceToFraction(0.02);
     const auto stop = [progress] { return progress && progress->stopRequested(); };
-    // The two fits are independent: the source's runs beside the target's.
-    std::optional<Side> source;
-    std::exception_ptr sourceFailure;
-    std::thread sourceFit([&] {
-        try {
-            source.emplace(params.source(), params.sourceColorSpace(), stop);
-        } catch (...) {
-            sourceFailure = std::current_exception();
-        }
-    });
-    std::optional<Side> target;
-    try {
-        target.emplace(params.target(), params.targetColorSpace(), stop);
-    } catch (...) {
-        sourceFit.join();
-        throw;
-    }
-    sourceFit.join();
-    if (sourceFailure)
-        std::rethrow_exception(sourceFailure);
+    // One fit after the other, each on three threads: beside each other, the
+    // second fit's memory could not reuse what the sides' colours left free.
+    const Side source(params.source(), stop);
+    const Side target(params.target(), stop);
     if (progress) {
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
-    const NodeMapper mapper(params, *source, *target);
-    const int inputs = source->chart.channels;
-    const int outputs = target->chart.channels;
+    const NodeMapper mapper(params, source, target);
+    const int inputs = source.channels;
+    const int outputs = target.channels;
     writeLink(params, inputs, outputs, linkTable(mapper, inputs, outputs, params.gridPoints(), progress),
               path);
     if (progress)

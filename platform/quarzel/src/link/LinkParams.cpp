@@ -2,6 +2,7 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
+#include "params/PrinterParams.h"
 
 #include <string>
 
@@ -51,32 +52,32 @@ void LinkParams::setGridPoints(int points)
     gridPoints_ = points;
 }
 
-LinkParams::Pairs LinkParams::copyPairs(const std::vector<core::Color*>& devices,
-                                        const std::vector<core::Color*>& measured, int colorSpace) const
+printer::ChartSamples LinkParams::samplesOf(const std::vector<core::Color*>& devices,
+                                            const std::vector<core::Color*>& measured, int colorSpace)
 {
     if (devices.empty() || devices.size() != measured.size())
         core::fail(PR_BAD_PARAMETER, "a link side needs one measurement per device colour");
-    Pairs pairs;
     for (std::size_t i = 0; i < devices.size(); ++i) {
         if (devices[i]->space() != colorSpace)
             core::fail(PR_BAD_PARAMETER,
                        "device colour " + std::to_string(i) + " is not of the side's space");
-        pairs.devices.push_back(devices[i]->copy());
-        pairs.measured.push_back(measured[i]->copy());
     }
-    return pairs;
+    // The link reads both sides under D50 with the default adaptation.
+    const core::Ref<params::PrinterParams> plain = core::makeRef<params::PrinterParams>();
+    plain->colorSpace = colorSpace;
+    return printer::sampleChart(devices, measured, *plain);
 }
 
 void LinkParams::setSource(const std::vector<core::Color*>& devices,
                            const std::vector<core::Color*>& measured)
 {
-    source_ = copyPairs(devices, measured, sourceColorSpace_);
+    source_ = samplesOf(devices, measured, sourceColorSpace_);
 }
 
 void LinkParams::setTarget(const std::vector<core::Color*>& devices,
                            const std::vector<core::Color*>& measured)
 {
-    target_ = copyPairs(devices, measured, targetColorSpace_);
+    target_ = samplesOf(devices, measured, targetColorSpace_);
 }
 
 } // namespace quarzel::link

@@ -5,6 +5,7 @@
 #include "core/Ref.h"
 #include "link/SequenceEntry.h"
 #include "printer/BlackGeneration.h"
+#include "printer/MeasuredChart.h"
 
 #include <string>
 #include <utility>
@@ -34,12 +35,6 @@ public:
         Yellow = 1,
         Magenta = 2,
         Black = 3
-    };
-
-    struct Pairs
-    {
-        std::vector<core::Ref<core::Color>> devices;
-        std::vector<core::Ref<core::Color>> measured;
     };
 
     // Throws PR_BAD_PARAMETER unless the source is RGB or CMYK and the target RGB or CMYK.
@@ -85,16 +80,17 @@ public:
     const SequenceEntry& sourceEntry() const { return sourceEntry_; }
     const SequenceEntry& targetEntry() const { return targetEntry_; }
 
-    const Pairs& source() const { return source_; }
-    const Pairs& target() const { return target_; }
-    // Copies the colours; throws PR_BAD_PARAMETER for no pairs, or device colours that
-    // are not of the side's colour space.
+    // Each side's patches, read when they are set: the build holds plain values, not the colours.
+    const printer::ChartSamples& source() const { return source_; }
+    const printer::ChartSamples& target() const { return target_; }
+    // Throws PR_BAD_PARAMETER for no pairs or device colours that are not of the side's colour
+    // space, and the statuses of reading a chart's patches.
     void setSource(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured);
     void setTarget(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured);
 
 private:
-    Pairs copyPairs(const std::vector<core::Color*>& devices, const std::vector<core::Color*>& measured,
-                    int colorSpace) const;
+    static printer::ChartSamples samplesOf(const std::vector<core::Color*>& devices,
+                                           const std::vector<core::Color*>& measured, int colorSpace);
 
     int sourceColorSpace_;
     int targetColorSpace_;
@@ -102,8 +98,8 @@ private:
     unsigned preservedInks_ = 0;
     core::Ref<printer::BlackGeneration> blackGeneration_;
     int gridPoints_ = 17;
-    Pairs source_;
-    Pairs target_;
+    printer::ChartSamples source_;
+    printer::ChartSamples target_;
     std::u16string sourceName_;
     std::u16string targetName_;
     SequenceEntry sourceEntry_;

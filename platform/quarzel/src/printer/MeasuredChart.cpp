@@ -74,18 +74,17 @@ private:
     maths::AdaptationMethod method_ = maths::AdaptationMethod::Bradford;
 };
 
-std::vector<double> deviceOf(const core::Color& target, int colorSpace, int channels)
+// Appends a target's device values, 0..1 per channel.
+void appendDevice(const core::Color& target, int colorSpace, int channels, std::vector<double>& device)
 {
     if (target.space() != colorSpace && !(colorSpace == 9 && target.space() == 17))
         core::fail(PR_COLORSPACE_NOTSUPPORTED, "a target is not in the profile's colour space");
     const auto& v = target.coordinates();
     if (int(v.size()) < channels)
         core::fail(PR_NUM_COORDS_MISMATCH, "a target has too few channels");
-    std::vector<double> device(static_cast<std::size_t>(channels));
     const double full = colorSpace == 5 ? 255.0 : 100.0;
     for (int c = 0; c < channels; ++c)
-        device[std::size_t(c)] = std::clamp(v[std::size_t(c)] / full, 0.0, 1.0);
-    return device;
+        device.push_back(std::clamp(v[std::size_t(c)] / full, 0.0, 1.0));
 }
 
 maths::Vec3 relativeLab(const maths::Vec3& xyz, const maths::Vec3& paper)
@@ -133,32 +132,50 @@ std::vector<double> MeasuredChart::paper() const
     return std::vector<double>(std::size_t(channels), isRgb() ? 1.0 : 0.0);
 }
 
+ChartSamples sampleChart(const std::vector<core::Color*>& targets,
+                         const std::vector<core::Color*>& measurements, const params::PrinterParams& params)
+{
+    ChartSamples samples;
+    samples.colorSpace = params.colorSpace;
+    samples.channels = InkLimit::channelCount(params.colorSpace);
+    if (samples.channels == 0)
+        core::fail(PR_COLORSPACE_NOTSUPPORTED, "the parameters name no printer colour space");
+    const std::size_t n = targets.size();
+    if (int(n) < 2 * samples.channels + 1 || measurements.size() != n)
+        core::fail(PR_BAD_PARAMETER, "too few patches for a printer profile");
+    const Colorimeter colorimeter(params);
+    samples.device.reserve(n * std::size_t(samples.channels));
+    samples.xyz.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        appendDevice(*targets[i], samples.colorSpace, samples.channels, samples.device);
+        samples.xyz.push_back(colorimeter.xyz(*measurements[i]));
+    }
+    samples.adaptation = colorimeter.adaptation();
+    return samples;
+}
+
 MeasuredChart measureChart(const std::vector<core::Color*>& targets,
                            const std::vector<core::Color*>& measurements, const params::PrinterParams& params)
 {
+    return measureChart(sampleChart(targets, measurements, params));
+}
+
+MeasuredChart measureChart(const ChartSamples& samples)
+{
     MeasuredChart chart;
-    chart.colorSpace = params.colorSpace;
-    chart.channels = InkLimit::channelCount(params.colorSpace);
-    if (chart.channels == 0)
-        core::fail(PR_COLORSPACE_NOTSUPPORTED, "the parameters name no printer colour space");
-    const std::size_t n = targets.size();
-    if (int(n) < 2 * chart.channels + 1 || measurements.size() != n)
-        core::fail(PR_BAD_PARAMETER, "too few patches for a printer profile");
+    chart.colorSpace = samples.colorSpace;
+    chart.channels = samples.channels;
+    const std::vector<maths::Vec3>& xyz = samples.xyz;
+    const std::size_t n = xyz.size();
 
     // Replicates are grouped by their device values to 0.01 %: the patches
     // in the order of their keys, a group one run of equal keys. One flat
     // table holds the keys, the chart being thousands of patches.
-    const Colorimeter colorimeter(params);
     const auto width = std::size_t(chart.channels);
-    std::vector<std::vector<double>> device(n);
-    std::vector<maths::Vec3> xyz(n);
+    const auto deviceOf = [&](std::size_t i) { return samples.device.begin() + std::ptrdiff_t(i * width); };
     std::vector<long> keys(n * width);
-    for (std::size_t i = 0; i < n; ++i) {
-        device[i] = deviceOf(*targets[i], chart.colorSpace, chart.channels);
-        xyz[i] = colorimeter.xyz(*measurements[i]);
-        for (std::size_t c = 0; c < width; ++c)
-            keys[i * width + c] = std::lround(device[i][c] * 10000.0);
-    }
+    for (std::size_t k = 0; k < n * width; ++k)
+        keys[k] = std::lround(samples.device[k] * 10000.0);
     const auto keyOf = [&](std::size_t i) { return keys.begin() + std::ptrdiff_t(i * width); };
     const auto sameKey = [&](std::size_t a, std::size_t b) {
         return std::equal(keyOf(a), keyOf(a) + std::ptrdiff_t(width), keyOf(b));
@@ -204,7 +221,7 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
         core::fail(KC_BUILD_WHITE_DARKER_THAN_BLACK, "the paper is the darkest patch");
 
     chart.paperXYZ = paperXyz;
-    chart.adaptation = colorimeter.adaptation();
+    chart.adaptation = samples.adaptation;
     double lMin = 100.0, lMax = 0.0, aMin = 1e9, aMax = -1e9, bMin = 1e9, bMax = -1e9;
     std::vector<maths::Vec3> labs;
     for (std::size_t first = 0; first < n;) {
@@ -222,7 +239,7 @@ MeasuredChart measureChart(const std::vector<core::Color*>& targets,
         for (const auto& lab : labs)
             for (int c = 0; c < 3; ++c)
                 mean[std::size_t(c)] += lab[std::size_t(c)] / double(labs.size());
-        chart.device.push_back(std::move(device[order[first]]));
+        chart.device.emplace_back(deviceOf(order[first]), deviceOf(order[first]) + std::ptrdiff_t(width));
         first = end;
         chart.lab.push_back(mean);
         lMin = std::min(lMin, mean[0]);

@@ -28,11 +28,31 @@ struct MeasuredChart
     bool isRgb() const { return colorSpace == 5; }
 };
 
-// Reads and checks the patches, throwing the build statuses: 27 too few,
-// 19 a target of another colour space, 129 no paper patch, 130 and 131 paper
-// darker than other patches, 127 replicates more than dE00 5 apart, 128 a
-// degenerate gamut. Spectra are taken under the parameters' viewing light
-// (D50 when none) and adapted to D50 by their adaptation method.
+// The patches as read, before replicates are merged: each patch's device
+// values 0..1 (channels per patch, one flat table) and its absolute D50 XYZ
+// (Y 1), with the adaptation of the last spectrum. A build that keeps its
+// patches until later holds these rather than the colours.
+struct ChartSamples
+{
+    int colorSpace = 9;
+    int channels = 4;
+    std::vector<double> device;
+    std::vector<maths::Vec3> xyz;
+    maths::Mat3 adaptation{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
+};
+
+// Reads the patches, throwing 27 for too few and 19 for a target of another
+// colour space. Spectra are taken under the parameters' viewing light (D50
+// when none) and adapted to D50 by their adaptation method.
+ChartSamples sampleChart(const std::vector<core::Color*>& targets,
+                         const std::vector<core::Color*>& measurements, const params::PrinterParams& params);
+
+// Merges and checks read patches, throwing the build statuses: 129 no paper
+// patch, 130 and 131 paper darker than other patches, 127 replicates more
+// than dE00 5 apart, 128 a degenerate gamut.
+MeasuredChart measureChart(const ChartSamples& samples);
+
+// Both steps at once.
 MeasuredChart measureChart(const std::vector<core::Color*>& targets,
                            const std::vector<core::Color*>& measurements,
                            const params::PrinterParams& params);
