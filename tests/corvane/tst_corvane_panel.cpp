@@ -109,6 +109,7 @@ private slots:
     void operatorReadsALaterSheetFromItsOwnPatches();
     void paperJamStopsTheReadersNextScan();
     void operatorFeedsTheReaderEveryPage();
+    void operatorSlidesEachRowOutAndBackInADualScan();
     void olderColorimetersAreRowsOfTheirOwn();
     void operatorLaysTheDialOnTheDisplay();
     void operatorOpenedLateSeesTheReadiedDial();
@@ -484,6 +485,33 @@ void TestCorvanePanel::operatorFeedsTheReaderEveryPage()
     QCOMPARE(codes.count(0), codes.size());
     QCOMPARE(PanelActions::placeText(panel.actions().placement(*reader)),
              QStringLiteral("on page 2 of the sheet"));
+}
+
+// The second generation's dual scan reads each row on the way out and again on the way back: the
+// operator slides every row of both pages forward, then backward, before the next row.
+void TestCorvanePanel::operatorSlidesEachRowOutAndBackInADualScan()
+{
+    InstrumentPanel panel;
+    QStringList notices;
+    connect(&panel.actions(), &PanelActions::sgNotice, this, [&notices](const QString& t) { notices << t; });
+    DeviceWatch watch;
+    connect(&watch, &DeviceWatch::sgResponse, this,
+            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* spectro = static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
+    settle();
+    spectro->setRevision(QStringLiteral("E"));
+    panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
+    askForMode(spectro, QStringLiteral("ScanningReflectanceDual"));
+    settle();
+    int read = 0;
+    for (const DeviceWatch::Response& r : m_responses)
+        if (r.command == QLatin1String("Measure") && r.code == 0 && !r.reading.isEmpty())
+            ++read;
+    QCOMPARE(read, 12);
+    QCOMPARE(notices.filter(QStringLiteral("slid forward over row")).size(), 6);
+    QCOMPARE(notices.filter(QStringLiteral("slid backward over row")).size(), 6);
 }
 
 // The strip reader's jam answers its next scan with the reader's "Paper Jam" code, once.

@@ -216,7 +216,8 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
                        QString::number(int(m_actions.placement(unit).place)),
                        QString::number(p.page),
                        QString::number(p.strip),
-                       QString::number(p.attempts)}
+                       QString::number(p.attempts),
+                       QString::number(int(p.backward))}
         .join(QLatin1Char('|'));
 }
 
@@ -289,7 +290,7 @@ void SimulatedOperator::slideNext(Unit& unit, Progress& progress)
     const QVector<int> strips = PanelActions::strips(*m_actions.sheet(), progress.page, columns);
     progress.faultedSlide = m_actions.faultArmed(unit);
     progress.sliding = true;
-    m_actions.slide(&unit, strips.at(progress.strip), true);
+    m_actions.slide(&unit, strips.at(progress.strip), !progress.backward);
 }
 
 // A slide's reading came back: the next strip, the next page after the last strip of one, or the
@@ -313,6 +314,11 @@ void SimulatedOperator::finishSlide(const QString& path, bool read)
     Unit* unit = PanelActions::unitAt(path);
     const auto& sheet = m_actions.sheet();
     if (!unit || !sheet)
+        return;
+    // The dual scan reads the strip once more on the way back before the next strip.
+    progress.backward =
+        !progress.backward && text(KcDeviceGetMode(unit->device())) == QLatin1String("ScanningReflectanceDual");
+    if (progress.backward)
         return;
     const bool columns = PanelActions::family(*unit) == QLatin1String("Dial");
     if (++progress.strip >= PanelActions::strips(*sheet, progress.page, columns).size()) {

@@ -62,6 +62,8 @@ private:
         int attempts = 0;
         bool sliding = false;
         bool faultedSlide = false;
+        // A dual scan reads each strip out and back: the way back is next.
+        bool backward = false;
     };
 
     void onResponse(const DeviceWatch::Response& response);
