@@ -223,10 +223,15 @@ void MeasurementViewBase::setQAWedgeTypeSource(WedgeTypeSource source)
 // does the page give the patches their places afresh when it is shown.
 bool MeasurementViewBase::placesQAWedge() const
 {
-    if (!isWorkflow(T::PrinterQA) || !wedgeTypeSource())
-        return false;
-    const int wedge = wedgeTypeSource()();
+    const int wedge = qaWedgeType();
     return wedge == 13 || wedge == 14;
+}
+
+int MeasurementViewBase::qaWedgeType()
+{
+    if (WorkflowModel::workflowType() != T::PrinterQA || !wedgeTypeSource())
+        return -1;
+    return wedgeTypeSource()();
 }
 
 // What the page offers depends on the workflow and the edition; this product keeps it simple.
