@@ -18,6 +18,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetModel.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -115,6 +116,10 @@ bool MeasurementModel::applyLoadedMeasurements(Cxf3MeasurementFile* file)
     KcCT::PatchList_t& list = patches();
     if (type == toInt(eWorkflowType::PrinterProfileOptimization)) {
         emit sgUpdateColorGroupsView(m_chart->spotCount() >= 1, m_chart->imageCount() >= 1);
+        // The readings are optimized against the profile the chart was made from; without it
+        // their targets cannot be given in the printer's colours.
+        if (!PatchSetModel::loadOptimizeProfile(*m_chart, m_chart->optimizeProfile(), false))
+            return false;
         settleConditionsOfDataSet0(false);
         convertLabTargetsToDevice(list);
     } else if (type == kPrinterQA) {
