@@ -361,12 +361,16 @@ void MeasurementViewBase::onUpdateView()
     if (!m_model)
         return;
     TestChartInfo& chart = *m_model->chart();
+    // Filling the lists gives a chart without names the first stored ones; where the workflow
+    // hides the printer and paper choices, the chart keeps the names it has.
+    if (WorkFlow::hasInstance() && WorkFlow::getInstance()->showPrinterInfo()) {
+        onUpdatePrinterComboBox();
+        onUpdatePaperComboBox();
+    }
     onUpdateIlluminationMode(chart);
     ui.measurementConditionWidget->setMismatchCheckEnabled(isWorkflow(T::PrinterProfileOptimization) ||
                                                            isWorkflow(T::PrinterQA));
     ui.measurementConditionWidget->updateFromTestChart(chart);
-    onUpdatePrinterComboBox();
-    onUpdatePaperComboBox();
     if (!Customization::instance()->isTintorraEdition()) {
         ui.cbPrinterType->setCurrentIndex(qMax(
             0,
