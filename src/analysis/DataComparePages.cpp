@@ -24,6 +24,20 @@ QPointer<DataAnalysisModel>& compareModel()
     return model;
 }
 
+// The places of the print-QA reference chart's patches, for the compare grid; the reference settings
+// are asked for only when print QA lays its rows out.
+void placeByQAReference(DataAnalysisView* page, ModelFactory* models)
+{
+    page->setQAReferencePositions([held = QPointer<ModelFactory>(models)] {
+        QList<KcCT::Patch*> patches;
+        if (ReferenceQASettingsModel* reference = held ? PrinterQAModels::referenceSettings(held) : nullptr) {
+            for (KcCT::Patch& patch : reference->referenceChartInfo().currentPatches())
+                patches.append(&patch);
+        }
+        return patches;
+    });
+}
+
 } // namespace
 
 DataAnalysisModel* DataComparePages::model()
@@ -77,6 +91,7 @@ QWidget* DataComparePages::makeComparisonPage(QWidget* parent, ModelFactory* mod
     page->setShowDataSetSelector(true);
     page->showAnalyzeButton(true);
     page->setPageTitle(QCoreApplication::translate("MainFrame", "Data Compare Tool"));
+    placeByQAReference(page, models);
     return page;
 }
 
@@ -100,6 +115,7 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
         const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
         return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
     };
+    placeByQAReference(page, models);
     // The reference step's adopted reference is verified here.
     if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models)) {
         QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,
