@@ -30,21 +30,13 @@ QVector<double> cmykOf(const Patch& patch)
     return patch.targetColor(9, value) && value ? value->coordinates() : QVector<double>();
 }
 
-// Accepts the dialogs a text format may ask (columns, measurement condition) as they stand.
+// Accepts the dialogs a text format may ask (columns, measurement condition) as they stand, and counts
+// them.
 class AcceptDialogs : public ModalAnswerer
 {
 public:
     AcceptDialogs() { install(this); }
     ~AcceptDialogs() override { install(nullptr); }
-    int runModal(QDialog*, const std::function<int()>&) override { return QDialog::Accepted; }
-};
-
-// Accepts every dialog and counts them.
-class CountDialogs : public ModalAnswerer
-{
-public:
-    CountDialogs() { install(this); }
-    ~CountDialogs() override { install(nullptr); }
     int runModal(QDialog*, const std::function<int()>&) override
     {
         ++asked;
@@ -242,7 +234,7 @@ void TestPatchSetEditorModel::cxfImportTakesTheSetsColourSpace()
         copy.write(lines.join(QLatin1Char('\n')).toUtf8());
     }
     m_model->setPatches(cmykPatches(2));
-    CountDialogs dialogs;
+    AcceptDialogs dialogs;
     QCOMPARE(m_model->loadPatchSetFile(path, QString()), patches > 0);
     QCOMPARE(dialogs.asked, 0);
     QCOMPARE(m_model->patches().size(), patches > 0 ? patches : 2);
