@@ -7,6 +7,7 @@
 #include "analysis/DataSetView.h"
 #include "analysis/QAReportSources.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/PrinterQAModels.h"
@@ -111,6 +112,11 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
     page->showAnalyzeButton(false);
     page->setPageTitle(QCoreApplication::translate("MainFrame", "QA Report Tool"));
     QPointer<DataAnalysisModel> held(model);
+    // The measured wedge's and the reference's conditions are the ones the report compares.
+    MeasurementModel::setAnalysisConditionLink([held](int dataSet, int condition) {
+        if (held)
+            held->setSelectedMeasurementCondition(DataSetType(dataSet), KcCT::eIlluminationMode(condition));
+    });
     QAReportSources::instance().controlWedgeName = [held] {
         const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
         return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();

@@ -122,8 +122,11 @@ bool MeasurementModel::applyLoadedMeasurements(Cxf3MeasurementFile* file)
             return false;
         settleConditionsOfDataSet0(false);
         convertLabTargetsToDevice(list);
-    } else if (type == kPrinterQA) {
+    } else if (type == kPrinterQA && !list.isEmpty()) {
         settleConditionsOfDataSet0(false);
+        takeReferenceConditionChosen();
+        if (WorkFlow::hasInstance())
+            handAnalysisCondition(2, WorkFlow::getInstance()->getMeasurementCondition(0));
     }
     if (file && file->patchCount() > 0)
         emit sgUpdateDeviceControl(m_chart->measurementDevice(), deviceControlModeOf(file->patches().first()),
