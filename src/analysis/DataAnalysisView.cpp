@@ -174,6 +174,11 @@ void DataAnalysisView::setCriteriaWidget(QWidget* widget)
     }
 }
 
+void DataAnalysisView::setQAReferencePositions(std::function<QList<KcCT::Patch*>()> source)
+{
+    m_scene->setQAReferencePositions(std::move(source));
+}
+
 void DataAnalysisView::setPageTitle(const QString& title)
 {
     m_form->_pageTitleLbl->setText(title);

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void resetReferenceAndMeasurement();
     Q_INVOKABLE void reset() { resetReferenceAndMeasurement(); }
     Q_INVOKABLE void setPageTitle(const QString& title);
+    // Where the print-QA reference chart has its patches, for the grid's one-page chart layout.
+    void setQAReferencePositions(std::function<QList<KcCT::Patch*>()> source);
     Q_INVOKABLE void prepareForPrinterQA();
     void selectDisplayStandard();
     void selectPrinterQAStandard();

@@ -7,6 +7,7 @@
 #include "analysis/DataSetView.h"
 #include "analysis/QAReportSources.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/measurement/MeasurementModel.h"
 #include "printer/qa/ControlWedgeTables.h"
 #include "printer/qa/PrinterQAInfo.h"
 #include "printer/qa/pages/PrinterQAModels.h"
@@ -22,6 +23,20 @@ QPointer<DataAnalysisModel>& compareModel()
 {
     static QPointer<DataAnalysisModel> model;
     return model;
+}
+
+// The places of the print-QA reference chart's patches, for the compare grid; the reference settings
+// are asked for only when print QA lays its rows out.
+void placeByQAReference(DataAnalysisView* page, ModelFactory* models)
+{
+    page->setQAReferencePositions([held = QPointer<ModelFactory>(models)] {
+        QList<KcCT::Patch*> patches;
+        if (ReferenceQASettingsModel* reference = held ? PrinterQAModels::referenceSettings(held) : nullptr) {
+            for (KcCT::Patch& patch : reference->referenceChartInfo().currentPatches())
+                patches.append(&patch);
+        }
+        return patches;
+    });
 }
 
 } // namespace
@@ -77,6 +92,7 @@ QWidget* DataComparePages::makeComparisonPage(QWidget* parent, ModelFactory* mod
     page->setShowDataSetSelector(true);
     page->showAnalyzeButton(true);
     page->setPageTitle(QCoreApplication::translate("MainFrame", "Data Compare Tool"));
+    placeByQAReference(page, models);
     return page;
 }
 
@@ -96,10 +112,16 @@ QWidget* DataComparePages::makeVerificationPage(QWidget* parent, ModelFactory* m
     page->showAnalyzeButton(false);
     page->setPageTitle(QCoreApplication::translate("MainFrame", "QA Report Tool"));
     QPointer<DataAnalysisModel> held(model);
+    // The measured wedge's and the reference's conditions are the ones the report compares.
+    MeasurementModel::setAnalysisConditionLink([held](int dataSet, int condition) {
+        if (held)
+            held->setSelectedMeasurementCondition(DataSetType(dataSet), KcCT::eIlluminationMode(condition));
+    });
     QAReportSources::instance().controlWedgeName = [held] {
         const PrinterQAInfo* qa = held ? held->printerQAInfo() : nullptr;
         return qa ? ControlWedgeTables::controlWedgeNames().value(qa->controlWedgeType()) : QString();
     };
+    placeByQAReference(page, models);
     // The reference step's adopted reference is verified here.
     if (ReferenceQASettingsModel* reference = PrinterQAModels::referenceSettings(models)) {
         QObject::connect(reference, &ReferenceQASettingsModel::sgQAReferenceFileSelected, page,

@@ -110,6 +110,7 @@ void DataComparePatchGrid::drawPatches(const QList<Patch*>& patches, QAbstractIt
         grid.rows = false;
         grid.perLine = qMax(1, value);
     }
+    const QList<Patch*> positions = positionsFor(patches, layout, n);
     for (int m = 0; m < n; ++m) {
         auto* item = new PatchCompareItem(kPatchSize, kPatchSize);
         for (int k = 0; k < columns; ++k) {
@@ -128,8 +129,8 @@ void DataComparePatchGrid::drawPatches(const QList<Patch*>& patches, QAbstractIt
                 item->setAnnotationColor(mark->color());
             item->setSource(model, dataAnalysisModel, m);
         }
-        if (chart && m < patches.size()) {
-            const PatchLocation& where = patches.at(m)->location();
+        if (chart && m < positions.size()) {
+            const PatchLocation& where = positions.at(m)->location();
             const QRect& page = pageRects.at(layout == kChartOnePage ? 0 : where.page() - 1);
             item->setPos(where.column() * kPatchSize + page.left(), where.row() * kPatchSize);
         } else {
@@ -145,6 +146,16 @@ void DataComparePatchGrid::drawPatches(const QList<Patch*>& patches, QAbstractIt
     } else {
         bounds.setSize(QSizeF(grid.side(), grid.side()));
     }
+}
+
+// A reference chart with fewer patches than rows gives no place to the rest; the rows keep their own.
+QList<Patch*> DataComparePatchGrid::positionsFor(const QList<Patch*>& patches, int layout, int rows) const
+{
+    if (layout != kChartOnePage || WorkflowModel::workflowType() != eWorkflowType::PrinterQA ||
+        !m_qaPositions)
+        return patches;
+    const QList<Patch*> reference = m_qaPositions();
+    return reference.size() >= rows ? reference : patches;
 }
 
 void DataComparePatchGrid::onModelAnnotationsChanged()

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class DataAnalysisModel;
 class QAbstractItemModel;
 
@@ -34,6 +36,10 @@ public:
                      QRectF& bounds);
     static bool computePageRects(const QList<KcCT::Patch*>& patches, QVector<QRect>& pageRects,
                                  bool singlePage);
+    // In print QA the one-page chart layout places row m where the QA reference chart has its m-th
+    // patch; the source gives those patches (none: the rows' own places).
+    using PositionSource = std::function<QList<KcCT::Patch*>()>;
+    void setQAReferencePositions(PositionSource source) { m_qaPositions = std::move(source); }
 
 signals:
     void sgPatchMouseHover(const QAbstractItemModel* model, int row);
@@ -45,4 +51,9 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     virtual void handleMouseMove(QGraphicsSceneMouseEvent* event);
+
+private:
+    QList<KcCT::Patch*> positionsFor(const QList<KcCT::Patch*>& patches, int layout, int rows) const;
+
+    PositionSource m_qaPositions;
 };

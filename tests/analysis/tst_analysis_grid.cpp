@@ -3,6 +3,7 @@
 #include "analysis/AnnotationData.h"
 #include "analysis/DataComparePatchGrid.h"
 #include "analysis/PatchCompareItem.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
@@ -43,6 +44,8 @@ private slots:
     void gridLayouts();
     void emptyModelKeepsTheScene();
     void hoverAndAnnotations();
+    void printQAPlacesRowsLikeItsReference_data();
+    void printQAPlacesRowsLikeItsReference();
 };
 
 void TestAnalysisGrid::pageRects_data()
@@ -150,6 +153,39 @@ void TestAnalysisGrid::hoverAndAnnotations()
     for (QGraphicsItem* item : grid.items())
         marked += static_cast<PatchCompareItem*>(item)->hasAnnotation();
     QCOMPARE(marked, 1);
+}
+
+void TestAnalysisGrid::printQAPlacesRowsLikeItsReference_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<int>("referencePatches");
+    QTest::addColumn<QPointF>("secondRow");
+    QTest::newRow("print QA: the reference's places") << eWorkflowType::PrinterQA << 3 << QPointF(0, 25);
+    QTest::newRow("print QA, reference too short: the rows' own places")
+        << eWorkflowType::PrinterQA << 2 << QPointF(25, 0);
+    QTest::newRow("another workflow: a grid of rows") << eWorkflowType::DataAnalysis << 3 << QPointF(25, 0);
+}
+
+// The one-page chart layout of print QA lays the rows out as the QA reference chart places its patches.
+void TestAnalysisGrid::printQAPlacesRowsLikeItsReference()
+{
+    QFETCH(eWorkflowType, type);
+    QFETCH(int, referencePatches);
+    WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+    PatchList_t patches{placed(1, 0, 0), placed(1, 0, 1), placed(1, 0, 2)};
+    PatchList_t reference{placed(1, 0, 0), placed(1, 1, 0), placed(1, 2, 0)};
+    reference = reference.mid(0, referencePatches);
+    fixtures::DetailTable table;
+    QVERIFY(table.build(patches, patches));
+    DataComparePatchGrid grid;
+    grid.setQAReferencePositions([&reference] { return pointers(reference); });
+    QRectF bounds;
+    grid.drawPatches(pointers(patches), table.model(), &table.analysis, 2,
+                     DataComparePatchGrid::kChartOnePage, 0, bounds);
+    const QList<QGraphicsItem*> items = grid.items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 3);
+    QTEST(items.at(1)->pos(), "secondRow");
+    WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
 }
 
 QTEST_MAIN(TestAnalysisGrid)

@@ -59,6 +59,7 @@ private slots:
     void curveAxisFollowsTheLargestValueDrawn();
     void chromaticityMarksTheFirstCondition();
     void viewerBesideTheDetailTable();
+    void plotFillsItsSection();
 
 private:
     QString text(const char* name) const { return m_viewer->findChild<QLabel*>(name)->text(); }
@@ -281,6 +282,25 @@ void TestAnalysisViewer::viewerBesideTheDetailTable()
     layout->removeWidget(m_viewer.get());
     table.control.setParent(nullptr);
     m_viewer->setParent(nullptr);
+}
+
+// The curve plot takes its section's size less 40 pixels of width, shown, resized and with the sections
+// above it folded.
+void TestAnalysisViewer::plotFillsItsSection()
+{
+    m_viewer->showPatch(flatPatch({10, 20, 30, 40}, 0.5));
+    m_viewer->resize(520, 1400);
+    m_viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_viewer.get()));
+    auto* plot = m_viewer->findChild<QWidget*>("_spectralCurvePlot");
+    auto* section = m_viewer->findChild<QWidget*>("_spectralWidget");
+    const auto fits = [&] { return plot->size() == QSize(section->width() - 40, section->height()); };
+    QTRY_VERIFY(fits());
+    m_viewer->resize(760, 1400);
+    QTRY_COMPARE(section->width() - 40, plot->width());
+    QVERIFY(fits());
+    m_viewer->findChild<QPushButton*>("_sampleVisualizationButton")->click();
+    QTRY_VERIFY(fits());
 }
 
 QTEST_MAIN(TestAnalysisViewer)

@@ -11,6 +11,7 @@
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/TavikTestChartTypes.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetModel.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
@@ -298,8 +299,12 @@ int TestChartModel::loadTestChartCxf(const QString& text, const QString& title)
     } else {
         *m_chart = loaded;
     }
-    if (workflow == kWorkflowOptimization)
+    if (workflow == kWorkflowOptimization) {
         emit sgUpdateColorGroupsView(m_chart->spotCount() > 0, m_chart->imageCount() > 0);
+        // The chart of an optimization brings its profile's chart data along; a profile that
+        // cannot be read is reported there and the chart stays loaded.
+        PatchSetModel::loadOptimizeProfile(*m_chart, m_chart->optimizeProfile(), false);
+    }
     onCheckForSaved();
     m_chart->setTitle(title);
     m_wrapper->layoutChart(*m_chart);

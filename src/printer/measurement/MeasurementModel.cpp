@@ -94,9 +94,12 @@ bool MeasurementModel::finalizeMeasurement()
     }
     m_chart->updateSelectedMeasurementCondition();
     settleConditionsOfDataSet0(true);
+    takeReferenceConditionChosen();
     addLabFromSpectra(list);
-    if (type == kPrinterQA)
+    if (type == kPrinterQA) {
+        handAnalysisCondition(2, m_chart->selectedMeasurementCondition());
         detectControlWedge();
+    }
     if ((type == toInt(eWorkflowType::TavikPrinterProfile) ||
          type == toInt(eWorkflowType::TavikBWPrinterProfile)) &&
         WorkflowModel::workflowStep() == eWorkflowStep::SecondChartMeasurement) {
@@ -220,9 +223,14 @@ void MeasurementModel::setSelectedMeasurementCondition(KcCT::eIlluminationMode c
         workflow->setMeasurementCondition(0, condition);
         if (workflow->conditionChangedByUser())
             m_chart->setSelectedMeasurementCondition(workflow->getMeasurementCondition(0));
+        takeReferenceConditionChosen();
     }
-    if (workflowType() == kPrinterQA)
+    if (workflowType() == kPrinterQA) {
+        if (qaLinks().referenceCondition)
+            handAnalysisCondition(1, qaLinks().referenceCondition());
+        handAnalysisCondition(2, m_chart->selectedMeasurementCondition());
         detectControlWedge();
+    }
     emit sgUpdateView();
 }
 
@@ -618,6 +626,36 @@ void MeasurementModel::settleConditionsOfDataSet0(bool forget)
     workflow->setMeasurementCondition(0, KcCT::eIlluminationMode(m_chart->selectedMeasurementCondition()));
     if (workflow->conditionChangedByUser())
         m_chart->setSelectedMeasurementCondition(workflow->getMeasurementCondition(0));
+}
+
+MeasurementModel::QAConditionLinks& MeasurementModel::qaLinks()
+{
+    static QAConditionLinks links;
+    return links;
+}
+
+void MeasurementModel::setQAReferenceLinks(std::function<int()> read, std::function<void(int)> write)
+{
+    qaLinks().referenceCondition = std::move(read);
+    qaLinks().setReferenceCondition = std::move(write);
+}
+
+void MeasurementModel::setAnalysisConditionLink(std::function<void(int, int)> write)
+{
+    qaLinks().setAnalysisCondition = std::move(write);
+}
+
+void MeasurementModel::takeReferenceConditionChosen()
+{
+    if (WorkFlow::hasInstance() && WorkFlow::getInstance()->conditionChangedByUser() &&
+        qaLinks().setReferenceCondition)
+        qaLinks().setReferenceCondition(WorkFlow::getInstance()->getMeasurementCondition(1));
+}
+
+void MeasurementModel::handAnalysisCondition(int dataSet, int condition)
+{
+    if (qaLinks().setAnalysisCondition)
+        qaLinks().setAnalysisCondition(dataSet, condition);
 }
 
 bool MeasurementModel::detectControlWedge()

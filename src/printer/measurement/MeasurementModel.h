@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CGATSOptionsInfo;
 class Cxf3MeasurementFile;
 class TestChartInfo;
@@ -71,6 +73,19 @@ public:
 
     // Lets the printer model factory make this model (for both instrument families).
     static void registerMaker();
+
+    // Print QA compares the readings with its QA reference on pages whose models sit above this one;
+    // where those pages are made they say how the chosen conditions reach them: the QA reference
+    // chart's condition (read and set) and the data-analysis model's condition of data set 1 (the
+    // reference) or 2 (the readings). Empty links reach nothing.
+    struct QAConditionLinks
+    {
+        std::function<int()> referenceCondition;
+        std::function<void(int condition)> setReferenceCondition;
+        std::function<void(int dataSet, int condition)> setAnalysisCondition;
+    };
+    static void setQAReferenceLinks(std::function<int()> read, std::function<void(int)> write);
+    static void setAnalysisConditionLink(std::function<void(int dataSet, int condition)> write);
 
     TestChartInfo* chart() const { return m_chart; }
     TestChartWrapper* chartGenerator() const { return m_generator; }
@@ -225,6 +240,10 @@ protected:
     static constexpr int kPrinterQA = 13;
     static constexpr int kMeasureReferenceChart = 19;
     static int workflowType();
+    static QAConditionLinks& qaLinks();
+    // When the user chose the conditions, the QA reference chart takes the workflow's data set 1.
+    static void takeReferenceConditionChosen();
+    static void handAnalysisCondition(int dataSet, int condition);
     // Stores the standard of the readings and, outside the workflows that
     // keep the target standard, the target standard too; announces it.
     void setMeasurementCalibration(int standard);

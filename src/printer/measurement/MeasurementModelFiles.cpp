@@ -18,6 +18,7 @@
 #include "logging/Logger.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetModel.h"
 #include "printer/qa/ControlWedgeCatalogue.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
@@ -115,10 +116,17 @@ bool MeasurementModel::applyLoadedMeasurements(Cxf3MeasurementFile* file)
     KcCT::PatchList_t& list = patches();
     if (type == toInt(eWorkflowType::PrinterProfileOptimization)) {
         emit sgUpdateColorGroupsView(m_chart->spotCount() >= 1, m_chart->imageCount() >= 1);
+        // The readings are optimized against the profile the chart was made from; without it
+        // their targets cannot be given in the printer's colours.
+        if (!PatchSetModel::loadOptimizeProfile(*m_chart, m_chart->optimizeProfile(), false))
+            return false;
         settleConditionsOfDataSet0(false);
         convertLabTargetsToDevice(list);
-    } else if (type == kPrinterQA) {
+    } else if (type == kPrinterQA && !list.isEmpty()) {
         settleConditionsOfDataSet0(false);
+        takeReferenceConditionChosen();
+        if (WorkFlow::hasInstance())
+            handAnalysisCondition(2, WorkFlow::getInstance()->getMeasurementCondition(0));
     }
     if (file && file->patchCount() > 0)
         emit sgUpdateDeviceControl(m_chart->measurementDevice(), deviceControlModeOf(file->patches().first()),

@@ -223,10 +223,15 @@ void MeasurementViewBase::setQAWedgeTypeSource(WedgeTypeSource source)
 // does the page give the patches their places afresh when it is shown.
 bool MeasurementViewBase::placesQAWedge() const
 {
-    if (!isWorkflow(T::PrinterQA) || !wedgeTypeSource())
-        return false;
-    const int wedge = wedgeTypeSource()();
+    const int wedge = qaWedgeType();
     return wedge == 13 || wedge == 14;
+}
+
+int MeasurementViewBase::qaWedgeType()
+{
+    if (WorkflowModel::workflowType() != T::PrinterQA || !wedgeTypeSource())
+        return -1;
+    return wedgeTypeSource()();
 }
 
 // What the page offers depends on the workflow and the edition; this product keeps it simple.
@@ -356,12 +361,16 @@ void MeasurementViewBase::onUpdateView()
     if (!m_model)
         return;
     TestChartInfo& chart = *m_model->chart();
+    // Filling the lists gives a chart without names the first stored ones; where the workflow
+    // hides the printer and paper choices, the chart keeps the names it has.
+    if (WorkFlow::hasInstance() && WorkFlow::getInstance()->showPrinterInfo()) {
+        onUpdatePrinterComboBox();
+        onUpdatePaperComboBox();
+    }
     onUpdateIlluminationMode(chart);
     ui.measurementConditionWidget->setMismatchCheckEnabled(isWorkflow(T::PrinterProfileOptimization) ||
                                                            isWorkflow(T::PrinterQA));
     ui.measurementConditionWidget->updateFromTestChart(chart);
-    onUpdatePrinterComboBox();
-    onUpdatePaperComboBox();
     if (!Customization::instance()->isTintorraEdition()) {
         ui.cbPrinterType->setCurrentIndex(qMax(
             0,

@@ -68,6 +68,8 @@ public:
     // meet the print-QA records, which sit above this page.
     using WedgeTypeSource = std::function<int()>;
     static void setQAWedgeTypeSource(WedgeTypeSource source);
+    // That type while the workflow is print QA, else -1.
+    static int qaWedgeType();
 
 signals:
     void sgUpdateDeviceView();

@@ -123,8 +123,11 @@ bool PatchSetEditorModel::loadTabDelimited(const QString& path)
 bool PatchSetEditorModel::importCxf3Patches(const QString& path)
 {
     KcCT::PatchList_t patches;
-    if (!m_cxf || !PatchSetFiles::importCxf(path, *m_cxf, WorkflowModel::colorSpace(), patches,
-                                            [this] { emit sgAnimateUpdate(kEditorStep); }))
+    // The editor takes the colours of the set's own colour space, whatever else the file measured.
+    if (!m_cxf ||
+        !PatchSetFiles::importCxf(
+            path, *m_cxf, WorkflowModel::colorSpace(), patches, [this] { emit sgAnimateUpdate(kEditorStep); },
+            PatchSetFiles::CxfTypes::ChartColorSpace))
         return false;
     flattenGroups();
     setPatches(patches);

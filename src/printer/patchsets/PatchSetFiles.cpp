@@ -73,7 +73,8 @@ int PatchSetFiles::readCgats(const QString& path, TestChartInfo& chart)
 }
 
 bool PatchSetFiles::importCxf(const QString& path, CxfWrapper& cxf, int chartColorSpace,
-                              KcCT::PatchList_t& patches, const std::function<void()>& opened)
+                              KcCT::PatchList_t& patches, const std::function<void()>& opened,
+                              CxfTypes offered)
 {
     patchSetLog()->info(QStringLiteral("CxF3: import patches from file '%1'").arg(path));
     WaitCursor wait;
@@ -84,15 +85,17 @@ bool PatchSetFiles::importCxf(const QString& path, CxfWrapper& cxf, int chartCol
         opened();
     if (!file.read())
         return false;
+    const int engineSpace = TestChartEnums::toEngineColorSpace(chartColorSpace);
+    const bool measured = offered == CxfTypes::Measured;
     QStringList types;
-    if (!file.findLabOrSpectralObjectTypes({1, 12}, types) || types.isEmpty())
+    if (!file.findLabOrSpectralObjectTypes(measured ? QList<int>{1, 12} : QList<int>{engineSpace}, types) ||
+        types.isEmpty())
         return false;
-    // A file holding several kinds of measurement data imports the one the user picks.
+    // A file holding several kinds of data imports the one the user picks.
     QString chosen = types.first();
     if (types.size() > 1 && !cxf.selectMeasurementDataType(types, chosen))
         return false;
-    return file.getTargetColors(targetGroupOf(file, chosen),
-                                TestChartEnums::toEngineColorSpace(chartColorSpace), patches);
+    return file.getTargetColors(measured ? targetGroupOf(file, chosen) : chosen, engineSpace, patches);
 }
 
 bool PatchSetFiles::refreshExtraInkDisplay(TestChartInfo& chart, QString* message)

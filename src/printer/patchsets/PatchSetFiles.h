@@ -26,10 +26,18 @@ constexpr int kCgatsNoReader = -1;
 bool writeCxf(TestChartInfo& chart, CxfWrapper& cxf, const QString& path);
 // Reads a CGATS file of any dialect straight into the chart, under the wait cursor; the reader's status.
 int readCgats(const QString& path, TestChartInfo& chart);
-// The colours of one measured object type of a CxF3 file as patches of the chart colour space, the user
+// Which object types of a CxF3 file an import offers: those holding measured data (Lab or spectral,
+// their targets taken from the device group they belong to), or those whose colours are in the
+// chart's colour space.
+enum class CxfTypes
+{
+    Measured,
+    ChartColorSpace
+};
+// The colours of one object type of a CxF3 file as patches of the chart colour space, the user
 // choosing the type when the file holds several; `opened` runs once the file is open.
 bool importCxf(const QString& path, CxfWrapper& cxf, int chartColorSpace, KcCT::PatchList_t& patches,
-               const std::function<void()>& opened);
+               const std::function<void()>& opened, CxfTypes offered = CxfTypes::Measured);
 // The screen colours of a CMYK+N chart's patches, through the profile made from its extra inks; false
 // with the engine's message when that profile could not be made. Other colour spaces are left alone.
 bool refreshExtraInkDisplay(TestChartInfo& chart, QString* message);

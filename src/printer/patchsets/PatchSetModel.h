@@ -81,6 +81,10 @@ public:
     QString optimizeProfile() const;
     bool optimizeProfileExists() const;
     bool loadAnchorProfile(const QString& path, bool convertTargets);
+    // Reads the chart a profile to optimize carries into the chart definition and names the
+    // profile there; false, after telling the user, when the profile holds no usable chart. It
+    // leaves the running workflow as it is, so that loading measurements can use it.
+    static bool loadOptimizeProfile(TestChartInfo& chart, const QString& path, bool convertTargets);
     bool setOptimizeProfile(const QString& path);
     QString imagePath() const;
     void setImagePath(const QString& path);

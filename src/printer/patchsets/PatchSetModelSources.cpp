@@ -82,15 +82,21 @@ bool PatchSetModel::optimizeProfileExists() const
     return fileExists(m_chartInfo->optimizeProfile());
 }
 
+// Choosing the profile to optimize starts the workflow afresh.
 bool PatchSetModel::loadAnchorProfile(const QString& path, bool convertTargets)
 {
+    if (!path.isEmpty() && WorkFlow::hasInstance())
+        WorkFlow::switchTo(WorkflowModel::workflowType());
+    return loadOptimizeProfile(*m_chartInfo, path, convertTargets);
+}
+
+bool PatchSetModel::loadOptimizeProfile(TestChartInfo& chart, const QString& path, bool convertTargets)
+{
     if (path.isEmpty()) {
-        m_chartInfo->setSelectedMeasurementCondition(-1);
-        m_chartInfo->setOptimizeProfile(QString());
+        chart.setSelectedMeasurementCondition(-1);
+        chart.setOptimizeProfile(QString());
         return false;
     }
-    if (WorkFlow::hasInstance())
-        WorkFlow::switchTo(WorkflowModel::workflowType());
     int version = 0;
     std::unique_ptr<Cxf3MeasurementFile> file(openMeasurementFileFromProfile(path, version));
     if (!file) {
@@ -116,15 +122,14 @@ bool PatchSetModel::loadAnchorProfile(const QString& path, bool convertTargets)
         workflow->setAvailableConditions(1, {mode});
         workflow->setMeasurementCondition(1, mode);
     }
-    const QString imagePathBefore = m_chartInfo->imagePath();
-    m_chartInfo->setSelectedMeasurementCondition(condition);
-    m_chartInfo->setColorSpace(chartColorSpaceOfProfile(path));
-    m_chartInfo->readAttributes(anchor.attributes(), int(WorkflowModel::workflowType()),
-                                kChartAttributeVersion);
-    m_chartInfo->setOptimizeProfile(path);
-    m_chartInfo->setImagePath(imagePathBefore);
+    const QString imagePathBefore = chart.imagePath();
+    chart.setSelectedMeasurementCondition(condition);
+    chart.setColorSpace(chartColorSpaceOfProfile(path));
+    chart.readAttributes(anchor.attributes(), int(WorkflowModel::workflowType()), kChartAttributeVersion);
+    chart.setOptimizeProfile(path);
+    chart.setImagePath(imagePathBefore);
     if (convertTargets)
-        m_chartInfo->convertTargetsWithProfile();
+        chart.convertTargetsWithProfile();
     return true;
 }
 

@@ -13,10 +13,12 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "services/WorkflowSettings.h"
+#include "support/ProfileWithCxf.h"
 #include "support/TemporaryHome.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -98,6 +100,8 @@ private slots:
     void stripReaderChartWithoutLayoutIsNotSaved();
     void brokenCxfLeavesTheChart();
     void printQATakesOnlyWedges();
+    void optimizationReadsItsProfile_data();
+    void optimizationReadsItsProfile();
     void cgatsSavedAndLoaded();
     void cancelledCgatsLeavesTheChart();
     void averaging();
@@ -225,6 +229,62 @@ void TestMeasurementFiles::printQATakesOnlyWedges()
                             "control wedge."));
     QCOMPARE(qa.currentPatches().size(), 6);
     QCOMPARE(qa.title(), QStringLiteral("Wedge"));
+}
+
+void TestMeasurementFiles::optimizationReadsItsProfile_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("profile with its chart") << "anchor" << true;
+    QTest::newRow("profile without chart data") << "plain" << false;
+    QTest::newRow("no profile") << "" << false;
+}
+
+// Measurements of an optimization load together with the chart of the profile they optimize: the
+// chart names that profile and takes its colour space; a profile that cannot give its chart
+// refuses the load with the patch-set step's message.
+void TestMeasurementFiles::optimizationReadsItsProfile()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, loaded);
+    WorkflowModel::setWorkflowType(eWorkflowType::PrinterProfileOptimization, ColorSpaceCMYK);
+    TestChartInfo chart;
+    measuredChart(chart, 20);
+    MeasurementModel model(nullptr, &chart);
+    const QString anchorFile = path(QStringLiteral("anchor.mxf"));
+    QVERIFY(model.saveAsCxf(anchorFile));
+    QFile anchorText(anchorFile);
+    QVERIFY(anchorText.open(QIODevice::ReadOnly));
+    const QString cmyk = KcCT::ReferenceProfiles::cmykProfilePath();
+    QString profilePath;
+    if (profile == QLatin1String("anchor")) {
+        profilePath = profilewithcxf::copyOf(cmyk, path(QStringLiteral("anchor.icc")),
+                                             QString::fromUtf8(anchorText.readAll()));
+        QVERIFY(!profilePath.isEmpty());
+    } else if (profile == QLatin1String("plain")) {
+        profilePath = cmyk;
+    }
+    chart.setOptimizeProfile(profilePath);
+    const QString file = path(QStringLiteral("optimized.mxf"));
+    QVERIFY(model.saveAsCxf(file));
+
+    TestChartInfo target;
+    target.setColorSpace(ColorSpaceRGB);
+    MeasurementModel reader(nullptr, &target);
+    int version = 0;
+    std::unique_ptr<Cxf3MeasurementFile> opened(openMeasurementFile(file, version));
+    QVERIFY(opened);
+    const int boxesBefore = m_boxes.requests().size();
+    QString message;
+    QCOMPARE(reader.deSerializeAndUpdate(opened.get(), message), loaded);
+    QCOMPARE(target.optimizeProfile(), profilePath);
+    if (loaded) {
+        QCOMPARE(target.colorSpace(), int(ColorSpaceCMYK));
+        QCOMPARE(m_boxes.requests().size(), boxesBefore);
+    } else if (!profilePath.isEmpty()) {
+        QCOMPARE(m_boxes.requests().size(), boxesBefore + 1);
+        QVERIFY(m_boxes.requests().last().text.startsWith(QStringLiteral("Error opening profile file")));
+    }
 }
 
 void TestMeasurementFiles::cgatsSavedAndLoaded()

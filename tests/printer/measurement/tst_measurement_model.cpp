@@ -22,6 +22,7 @@
 
 #include "KcColor.h"
 
+#include <QPoint>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -76,6 +77,8 @@ private slots:
     void patchRecordEngineColour();
     void readingsStoredOrReported();
     void finishingConvertsToTheTargetStandard();
+    void printQAHandsItsConditionsOn_data();
+    void printQAHandsItsConditionsOn();
     void kcgaResetKeepsEarlierReadings();
     void brighteners_data();
     void brighteners();
@@ -399,6 +402,38 @@ void TestMeasurementModel::finishingConvertsToTheTargetStandard()
         QVERIFY(patch.measuredColor(2, measurement));
         QVERIFY(measurement->getColorValue(kKcColorSpaceLab, lab));
     }
+}
+
+void TestMeasurementModel::printQAHandsItsConditionsOn_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<QList<QPoint>>("handed");
+    QTest::newRow("print QA: the readings' and the reference's conditions")
+        << eWorkflowType::PrinterQA << QList<QPoint>{{2, 2}, {1, 1}, {2, 0}};
+    QTest::newRow("another workflow: nothing") << eWorkflowType::PrinterProfilePro << QList<QPoint>();
+}
+
+// In print QA the finished readings' condition reaches the data-analysis model as data set 2, and a
+// condition chosen on the page goes there with the QA reference's condition as data set 1.
+void TestMeasurementModel::printQAHandsItsConditionsOn()
+{
+    QFETCH(eWorkflowType, type);
+    WorkflowModel::setWorkflowType(type, ColorSpaceCMYK);
+    QList<QPoint> handed;
+    MeasurementModel::setQAReferenceLinks([] { return 1; }, [](int) {});
+    MeasurementModel::setAnalysisConditionLink(
+        [&handed](int dataSet, int condition) { handed << QPoint(dataSet, condition); });
+    TestChartInfo chart;
+    fillChart(chart, 6, 2, 3, 11);
+    measureAll(chart, {0, 2}, 1);
+    chart.setMeasurementCalibration(1, 6);
+    chart.setSelectedMeasurementCondition(2);
+    MeasurementModel model(nullptr, &chart);
+    QVERIFY(model.finalizeMeasurement());
+    model.setSelectedMeasurementCondition(KcCT::kIlluminationM0);
+    MeasurementModel::setQAReferenceLinks({}, {});
+    MeasurementModel::setAnalysisConditionLink({});
+    QTEST(handed, "handed");
 }
 
 void TestMeasurementModel::kcgaResetKeepsEarlierReadings()

@@ -5,6 +5,7 @@
 #include "printer/measurepages/TavikMeasurementView.h"
 #include "services/WorkflowSettings.h"
 #include "support/TemporaryHome.h"
+#include "workflow/WorkFlow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,6 +24,8 @@ private slots:
     void namesTravelWithTheChart();
     void typesByName_data();
     void typesByName();
+    void hiddenChoicesLeaveTheChartsNames_data();
+    void hiddenChoicesLeaveTheChartsNames();
 
 private:
     TemporaryHome m_home;
@@ -150,6 +153,35 @@ void TestMeasurePagesPrinterPaper::typesByName()
     QCOMPARE(m_chart->printerType(), printerIndex);
     QCOMPARE(m_chart->paperType(), paperIndex);
     QCOMPARE(m_model->printerTypeName(), printerIndex < 0 ? QString() : printerType);
+}
+
+void TestMeasurePagesPrinterPaper::hiddenChoicesLeaveTheChartsNames_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("choices shown: the first stored names") << true << "A"
+                                                           << "Matte";
+    QTest::newRow("choices hidden: the chart stays unnamed") << false << ""
+                                                             << "";
+}
+
+// Refreshing the page fills the printer and paper lists only where the workflow shows them.
+void TestMeasurePagesPrinterPaper::hiddenChoicesLeaveTheChartsNames()
+{
+    QFETCH(bool, shown);
+    QFETCH(QString, printer);
+    QFETCH(QString, paper);
+    WorkflowSettings::instance()->setPrinterNames({"A", "B"});
+    WorkflowSettings::instance()->setPaperNames({"Matte"});
+    WorkFlow* workflow = WorkFlow::switchTo(eWorkflowType::PrinterProfilePro);
+    QVERIFY(workflow);
+    workflow->setShowPrinterInfo(shown);
+    m_view->onUpdateView();
+    QCOMPARE(m_model->printerName(), printer);
+    QCOMPARE(m_model->paperName(), paper);
+    QCOMPARE(m_view->form().cbPrinter->count(), shown ? 2 : 0);
+    workflow->setShowPrinterInfo(true);
 }
 
 QTEST_MAIN(TestMeasurePagesPrinterPaper)

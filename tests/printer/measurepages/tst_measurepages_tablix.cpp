@@ -13,6 +13,7 @@
 #include "printer/charts/TestChartInfo.h"
 #include "printer/measurement/MeasurementModel.h"
 #include "printer/measurepages/IOIndicatorItem.h"
+#include "printer/measurepages/MeasurementViewBase.h"
 #include "printer/measurepages/MeasurementViewRegistry.h"
 #include "printer/measurepages/MeasurementWidgetForm.h"
 #include "printer/measurepages/PatchGridScene.h"
@@ -92,6 +93,8 @@ private slots:
     void secondGenerationReadingMode();
     void modeControlsReachTheChart_data();
     void modeControlsReachTheChart();
+    void secondGenerationModesFollowTheWorkflow_data();
+    void secondGenerationModesFollowTheWorkflow();
 
 private:
     void printChart(int kind, int patches);
@@ -399,6 +402,62 @@ void TestMeasurePagesTablix::modeControlsReachTheChart()
     const bool lowResolution = m_model->lowResolutionChart();
     form.lowResolutionTestChartCheckBox->setChecked(!lowResolution);
     QCOMPARE(m_model->lowResolutionChart(), !lowResolution);
+}
+
+void TestMeasurePagesTablix::secondGenerationModesFollowTheWorkflow_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::addColumn<int>("wedge");
+    QTest::addColumn<int>("storedMode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("checked");
+    const eWorkflowType qa = eWorkflowType::PrinterQA;
+    QTest::newRow("brightener: the two dual modes, dual spot")
+        << eWorkflowType::PrinterProfileOBC << -1 << 1 << "dualSpotMode dualScan" << 4 << "dualSpotMode";
+    QTest::newRow("linearization: all four, single scan")
+        << eWorkflowType::PrinterProfileLinearization << -1 << 2
+        << "spotMode singleScan dualSpotMode dualScan" << 1 << "singleScan";
+    QTest::newRow("print QA, chart-table wedge: dual scan becomes single scan")
+        << qa << 13 << 2 << "spotMode singleScan dualSpotMode" << 1 << "singleScan";
+    QTest::newRow("print QA, chart-table wedge: dual spot stays")
+        << qa << 13 << 4 << "spotMode singleScan dualSpotMode" << 4 << "dualSpotMode";
+    QTest::newRow("print QA, another wedge: dual scan stays")
+        << qa << 5 << 2 << "spotMode singleScan dualSpotMode dualScan" << 2 << "dualScan";
+    QTest::newRow("print QA, a chart without a mode: the table's dual scan")
+        << qa << 5 << 0 << "spotMode singleScan dualSpotMode dualScan" << 0 << "dualScan";
+    QTest::newRow("profile: the chart's mode")
+        << eWorkflowType::PrinterProfilePro << -1 << 3 << "spotMode singleScan dualSpotMode dualScan" << 3
+        << "spotMode";
+}
+
+// The second-generation table offers its modes by workflow when its page is shown; the chart keeps
+// the mode shown, and unticking dual spot changes nothing.
+void TestMeasurePagesTablix::secondGenerationModesFollowTheWorkflow()
+{
+    QFETCH(eWorkflowType, type);
+    QFETCH(int, wedge);
+    QFETCH(int, storedMode);
+    QFETCH(QString, shown);
+    QFETCH(int, mode);
+    QFETCH(QString, checked);
+    WorkflowModel::setWorkflowType(type, TestChartColorSpace(1));
+    MeasurementViewBase::setQAWedgeTypeSource([wedge] { return wedge; });
+    m_chart->setScanningMode(storedMode);
+    printChart(kTablix2, 60);
+    MeasurementViewBase::setQAWedgeTypeSource(nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList visible;
+    for (const char* name : {"spotMode", "singleScan", "dualSpotMode", "dualScan"}) {
+        if (!view()->findChild<QAbstractButton*>(QLatin1String(name))->isHidden())
+            visible << QLatin1String(name);
+    }
+    QCOMPARE(visible.join(QLatin1Char(' ')), shown);
+    QCOMPARE(m_model->scanningMode(), mode);
+    QVERIFY(view()->findChild<QAbstractButton*>(checked)->isChecked());
+    emit view()->form().dualSpotMode->clicked(false);
+    QCOMPARE(m_model->scanningMode(), mode);
 }
 
 QTEST_MAIN(TestMeasurePagesTablix)

@@ -14,8 +14,11 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace KcCT;
 
@@ -27,13 +30,19 @@ QVector<double> cmykOf(const Patch& patch)
     return patch.targetColor(9, value) && value ? value->coordinates() : QVector<double>();
 }
 
-// Accepts the dialogs a text format may ask (columns, measurement condition) as they stand.
+// Accepts the dialogs a text format may ask (columns, measurement condition) as they stand, and counts
+// them.
 class AcceptDialogs : public ModalAnswerer
 {
 public:
     AcceptDialogs() { install(this); }
     ~AcceptDialogs() override { install(nullptr); }
-    int runModal(QDialog*, const std::function<int()>&) override { return QDialog::Accepted; }
+    int runModal(QDialog*, const std::function<int()>&) override
+    {
+        ++asked;
+        return QDialog::Accepted;
+    }
+    int asked = 0;
 };
 
 } // namespace
@@ -52,6 +61,8 @@ private slots:
     void groupsAreEditedAsOneList();
     void emptySetCannotBeSavedAsPatchSet();
     void failedLoadKeepsTheSet();
+    void cxfImportTakesTheSetsColourSpace_data();
+    void cxfImportTakesTheSetsColourSpace();
 
 private:
     TemporaryHome m_home;
@@ -134,7 +145,7 @@ void TestPatchSetEditorModel::foreignFilesLoad()
     QFETCH(QString, fixture);
     QFETCH(int, patches);
     QFETCH(QString, title);
-    // A file with several kinds of measured data asks which to take; the offered one is taken.
+    // The questions a foreign format may ask are answered as offered.
     AcceptDialogs dialogs;
     QVERIFY(m_model->loadPatchSetFile(QStringLiteral(TINTORRA_FIXTURES "/") + fixture, QString()));
     QCOMPARE(m_model->patches().size(), patches);
@@ -187,6 +198,48 @@ void TestPatchSetEditorModel::failedLoadKeepsTheSet()
     QVERIFY(!m_model->loadPatchSetFile(m_home.filePath(QStringLiteral("missing.pxf")), QString()));
     QVERIFY(!m_model->loadPatchSetFromProfile(ReferenceProfiles::cmykProfilePath()));
     QCOMPARE(m_model->patches().size(), 9);
+}
+
+void TestPatchSetEditorModel::cxfImportTakesTheSetsColourSpace_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("patches");
+    QTest::newRow("device colours with their measurements: taken without a question") << "all" << 3;
+    QTest::newRow("device colours alone") << "device" << 3;
+    QTest::newRow("measurements alone: nothing in the set's colour space") << "lab" << 0;
+}
+
+// A CxF3 file gives the editor the colours it holds in the set's colour space; a file that holds
+// several kinds of measurements of those colours asks nothing, one without such colours is refused.
+void TestPatchSetEditorModel::cxfImportTakesTheSetsColourSpace()
+{
+    QFETCH(QString, content);
+    QFETCH(int, patches);
+    QString path = QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-lab-only.cxf");
+    if (content != QLatin1String("lab")) {
+        QFile chart(QStringLiteral(TINTORRA_FIXTURES "/cxf/foreign-chart.cxf"));
+        QVERIFY(chart.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromUtf8(chart.readAll()).split(QLatin1Char('\n'));
+        if (content == QLatin1String("device")) {
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString& line) {
+                                           return line.contains(QLatin1String("<cc:ReflectanceSpectrum")) ||
+                                                  line.contains(QLatin1String("<cc:ColorCIELab"));
+                                       }),
+                        lines.end());
+        }
+        path = m_home.filePath(content + QStringLiteral(".cxf"));
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Text));
+        copy.write(lines.join(QLatin1Char('\n')).toUtf8());
+    }
+    m_model->setPatches(cmykPatches(2));
+    AcceptDialogs dialogs;
+    QCOMPARE(m_model->loadPatchSetFile(path, QString()), patches > 0);
+    QCOMPARE(dialogs.asked, 0);
+    QCOMPARE(m_model->patches().size(), patches > 0 ? patches : 2);
+    if (patches > 0)
+        QCOMPARE(cmykOf(m_model->patches().at(2)), (QVector<double>{0, 0, 0, 100}));
 }
 
 QTEST_MAIN(TestPatchSetEditorModel)

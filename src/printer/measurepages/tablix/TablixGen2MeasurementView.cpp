@@ -14,6 +14,8 @@ constexpr int kDualScan = 2;
 constexpr int kSpot = 3;
 constexpr int kDualSpot = 4;
 constexpr int kCompatibilityMode = 4;
+// The print-QA wedge laid out for the chart table.
+constexpr int kChartTableWedge = 13;
 
 } // namespace
 
@@ -30,7 +32,8 @@ void TablixGen2MeasurementView::on_dualSpotMode_clicked(bool checked)
 }
 
 // The modes offered follow the workflow: the brightener workflow reads in dual spots only, the
-// linearization starts in single scan.
+// linearization starts in single scan, and the chart-table wedge of print QA is not read in dual
+// scan. A chart without a mode of its own shows this table's usual dual scan.
 void TablixGen2MeasurementView::showEvent(QShowEvent* event)
 {
     MeasurementViewBase::showEvent(event);
@@ -38,16 +41,23 @@ void TablixGen2MeasurementView::showEvent(QShowEvent* event)
         return;
     int mode = m_model->scanningMode();
     const eWorkflowType type = WorkflowModel::workflowType();
-    const bool allFour = type != eWorkflowType::PrinterProfileOBC;
-    ui.spotMode->setVisible(allFour);
-    ui.singleScan->setVisible(allFour);
-    ui.dualSpotMode->show();
-    ui.dualScan->setVisible(type == eWorkflowType::PrinterProfileOBC || supportsDualScan());
-    if (type == eWorkflowType::PrinterProfileOBC)
+    const bool brightener = type == eWorkflowType::PrinterProfileOBC;
+    bool dualScan = brightener || supportsDualScan();
+    if (brightener) {
         mode = kDualSpot;
-    else if (type == eWorkflowType::PrinterProfileLinearization)
+    } else if (type == eWorkflowType::PrinterProfileLinearization) {
         mode = kSingleScan;
-    checkModeButtonOf(mode == kDualScan || mode == kSpot || mode == kDualSpot ? mode : kSingleScan);
+    } else if (qaWedgeType() == kChartTableWedge) {
+        dualScan = false;
+        // A mode the page does not offer would be read without a button showing it.
+        if (mode != kSpot && mode != kDualSpot)
+            mode = kSingleScan;
+    }
+    ui.spotMode->setVisible(!brightener);
+    ui.singleScan->setVisible(!brightener);
+    ui.dualSpotMode->show();
+    ui.dualScan->setVisible(dualScan);
+    checkModeButtonOf(mode == kSingleScan || mode == kSpot || mode == kDualSpot ? mode : kDualScan);
     ui.lblBarcode->hide();
     ui.barcodeCheckBox->hide();
     setScanMode(mode);

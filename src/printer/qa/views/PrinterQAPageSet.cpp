@@ -11,6 +11,7 @@
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "workflow/ModelFactory.h"
 
+#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -38,6 +39,13 @@ ReferenceQASettingsModel* qaModel(ModelFactory* models)
     if (MeasurementModel* measuring = measuringModel(models))
         QObject::connect(measuring, &MeasurementModel::sgControlWedgeMeasurementDropped, model,
                          &ReferenceQASettingsModel::onControlWedgeMeasurementDropped);
+    const QPointer<ReferenceQASettingsModel> held(model);
+    MeasurementModel::setQAReferenceLinks(
+        [held] { return held ? held->referenceChartInfo().selectedMeasurementCondition() : -1; },
+        [held](int condition) {
+            if (held)
+                held->referenceChartInfo().setSelectedMeasurementCondition(condition);
+        });
     model->setProperty("wedgeSourcesJoined", true);
     return model;
 }
