@@ -127,6 +127,13 @@ private slots:
     void refusedScenarioIsShownAtStart();
 
 private:
+    // Keeps every response the watch sees in m_responses.
+    void record(DeviceWatch& watch)
+    {
+        connect(&watch, &DeviceWatch::sgResponse, this,
+                [this](const DeviceWatch::Response& r) { m_responses << r; });
+    }
+
     QTemporaryDir m_home;
     QVector<DeviceWatch::Response> m_responses;
 };
@@ -209,8 +216,7 @@ void TestCorvanePanel::panelButtonsChangeWhatTheUnitReports()
     if (button == QLatin1String("faultButton") || button.endsWith(QLatin1String("wardButton")))
         QVERIFY(panel.actions().placeOnSheet(dial, 0));
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
 
     auto* pushed = panel.findChild<QPushButton*>(button);
     QVERIFY(pushed && pushed->isEnabled());
@@ -401,8 +407,7 @@ void TestCorvanePanel::operatorFollowsTheControllerToTheEndOfTheSheet()
     QStringList notices;
     connect(&panel.actions(), &PanelActions::sgNotice, this, [&notices](const QString& t) { notices << t; });
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
     auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
     settle();
     panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
@@ -433,8 +438,7 @@ void TestCorvanePanel::operatorReadsALaterSheetFromItsOwnPatches()
 {
     InstrumentPanel panel;
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
     auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
     settle();
     panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
@@ -463,8 +467,7 @@ void TestCorvanePanel::operatorFeedsTheReaderEveryPage()
 {
     InstrumentPanel panel;
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
     Unit* reader = World::instance().plug(QStringLiteral("NqScandor"));
     settle();
     panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
@@ -495,11 +498,11 @@ void TestCorvanePanel::operatorSlidesEachRowOutAndBackInADualScan()
     QStringList notices;
     connect(&panel.actions(), &PanelActions::sgNotice, this, [&notices](const QString& t) { notices << t; });
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
     CorvaneSim::PlugOptions options;
     options.calibrated = true;
-    auto* spectro = static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
+    auto* spectro =
+        static_cast<CorvaneSim::OculanUnit*>(World::instance().plug(QStringLiteral("Oculan"), options));
     settle();
     spectro->setRevision(QStringLiteral("E"));
     panel.actions().laySheet(twoPageSheet(), QStringLiteral("greys"), true);
@@ -519,8 +522,7 @@ void TestCorvanePanel::paperJamStopsTheReadersNextScan()
 {
     InstrumentPanel panel;
     DeviceWatch watch;
-    connect(&watch, &DeviceWatch::sgResponse, this,
-            [this](const DeviceWatch::Response& r) { m_responses << r; });
+    record(watch);
     Unit* reader = World::instance().plug(QStringLiteral("NqScandor"));
     settle();
     QVERIFY(PanelActions::faults(PanelActions::family(*reader)).contains(QStringLiteral("PaperJam")));

@@ -113,7 +113,8 @@ void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
     auto* sizes = page->findChild<QComboBox*>(QStringLiteral("_testChartSizeComboBox"));
     QVERIFY(sizes && size < sizes->count());
     sizes->setCurrentIndex(size);
-    auto* chart = qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
+    auto* chart =
+        qobject_cast<TestChartInfo*>(m_parts.factory->record(ModelFactory::Record::ChartDefinition));
     auto* settings =
         qobject_cast<ProfileSettingsInfo*>(m_parts.factory->record(ModelFactory::Record::ProfileSettings));
     QVERIFY(chart && settings);

@@ -316,8 +316,8 @@ void SimulatedOperator::finishSlide(const QString& path, bool read)
     if (!unit || !sheet)
         return;
     // The dual scan reads the strip once more on the way back before the next strip.
-    progress.backward =
-        !progress.backward && text(KcDeviceGetMode(unit->device())) == QLatin1String("ScanningReflectanceDual");
+    progress.backward = !progress.backward &&
+                        text(KcDeviceGetMode(unit->device())) == QLatin1String("ScanningReflectanceDual");
     if (progress.backward)
         return;
     const bool columns = PanelActions::family(*unit) == QLatin1String("Dial");
