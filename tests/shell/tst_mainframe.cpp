@@ -20,6 +20,7 @@
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
 #include "shell/pages/UnavailablePage.h"
+#include "widgets/SlidingStackedWidget.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowButton.h"
@@ -229,6 +230,8 @@ private slots:
     void leavingAnEasyWorkflowOffersItsProfile();
     void droppedWorkflowFileIsOfferedForTheAssets();
     void stepBarCarriesTheDragIntroduction();
+    void patchOutsideTheChartReturnsTheLeftColumn_data();
+    void patchOutsideTheChartReturnsTheLeftColumn();
 
 private:
     QTemporaryDir m_home;
@@ -1116,4 +1119,47 @@ void TestMainFrame::droppedWorkflowFileIsOfferedForTheAssets()
 void TestMainFrame::stepBarCarriesTheDragIntroduction()
 {
     QVERIFY(m_window->workflowView()->findChild<DragIntroWidget*>());
+}
+
+void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn_data()
+{
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("slides");
+    QTest::newRow("base, printer profiling") << false << toInt(eWorkflowType::PrinterProfilePro) << true;
+    QTest::newRow("base, data analysis") << false << toInt(eWorkflowType::DataAnalysis) << true;
+    QTest::newRow("base, display profiling") << false << toInt(eWorkflowType::DisplayProfile) << false;
+    QTest::newRow("product, printer profiling") << true << toInt(eWorkflowType::PrinterProfilePro) << false;
+}
+
+// A chart patch asks for the viewer; where the workflow keeps no viewer nothing moves, and a patch the
+// chart does not hold sends the column back to its asset page.
+void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn()
+{
+    QFETCH(bool, product);
+    QFETCH(int, type);
+    QFETCH(bool, slides);
+    Customization* productCustomization = Customization::instance();
+    BaseProduct base;
+    if (!product)
+        Customization::setInstance(&base);
+    auto restore = qScopeGuard([&] {
+        m_window.reset();
+        Customization::setInstance(productCustomization);
+    });
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    auto* column = m_window->findChild<SlidingStackedWidget*>("leftAssetStackWidget");
+    QVERIFY(column);
+    column->showPageNow(6);
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    QSignalSpy slid(column, &SlidingStackedWidget::animationFinished);
+    m_window->onShowPatchViewerDialog(9999);
+    if (!slides) {
+        QVERIFY(!column->isSliding());
+        QCOMPARE(column->currentIndex(), 6);
+        return;
+    }
+    QVERIFY(slid.wait());
+    QCOMPARE(column->currentIndex(), 0);
 }
