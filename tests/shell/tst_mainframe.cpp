@@ -45,6 +45,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 // Stands in for the shared page models: records every reset call it receives, with its argument.
 class RecordingModel : public QObject
 {
@@ -395,6 +397,24 @@ public:
     bool isTintorraEdition() const override { return false; }
 };
 
+// Builds the window in this product or in the base edition and runs `check` on it; the product's
+// customization comes back afterwards.
+void inEdition(bool product, std::unique_ptr<MainFrame>& window, ModelFactory* factory,
+               const std::function<void()>& check)
+{
+    Customization* productCustomization = Customization::instance();
+    BaseProduct base;
+    if (!product)
+        Customization::setInstance(&base);
+    auto restore = qScopeGuard([&] {
+        window.reset();
+        Customization::setInstance(productCustomization);
+    });
+    window = std::make_unique<MainFrame>(factory);
+    window->show();
+    check();
+}
+
 } // namespace
 
 void TestMainFrame::deviceLinkTitlesByEdition_data()
@@ -413,18 +433,10 @@ void TestMainFrame::deviceLinkTitlesByEdition()
     QFETCH(bool, product);
     QFETCH(int, step);
     QFETCH(QString, title);
-    Customization* productCustomization = Customization::instance();
-    BaseProduct base;
-    if (!product)
-        Customization::setInstance(&base);
-    auto restore = qScopeGuard([&] {
-        m_window.reset();
-        Customization::setInstance(productCustomization);
+    inEdition(product, m_window, m_factory.get(), [&] {
+        m_window->onWorkflowButtonPressed(toWorkflowStep(step));
+        QCOMPARE(m_window->currentTitle(), title);
     });
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->show();
-    m_window->onWorkflowButtonPressed(toWorkflowStep(step));
-    QCOMPARE(m_window->currentTitle(), title);
 }
 
 void TestMainFrame::scannerFromAdvancedSelectorIsBasicUntilHome()
@@ -1139,27 +1151,19 @@ void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn()
     QFETCH(bool, product);
     QFETCH(int, type);
     QFETCH(bool, slides);
-    Customization* productCustomization = Customization::instance();
-    BaseProduct base;
-    if (!product)
-        Customization::setInstance(&base);
-    auto restore = qScopeGuard([&] {
-        m_window.reset();
-        Customization::setInstance(productCustomization);
+    inEdition(product, m_window, m_factory.get(), [&] {
+        auto* column = m_window->findChild<SlidingStackedWidget*>("leftAssetStackWidget");
+        QVERIFY(column);
+        column->showPageNow(6);
+        WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+        QSignalSpy slid(column, &SlidingStackedWidget::animationFinished);
+        m_window->onShowPatchViewerDialog(9999);
+        if (!slides) {
+            QVERIFY(!column->isSliding());
+            QCOMPARE(column->currentIndex(), 6);
+            return;
+        }
+        QVERIFY(slid.wait());
+        QCOMPARE(column->currentIndex(), 0);
     });
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->show();
-    auto* column = m_window->findChild<SlidingStackedWidget*>("leftAssetStackWidget");
-    QVERIFY(column);
-    column->showPageNow(6);
-    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
-    QSignalSpy slid(column, &SlidingStackedWidget::animationFinished);
-    m_window->onShowPatchViewerDialog(9999);
-    if (!slides) {
-        QVERIFY(!column->isSliding());
-        QCOMPARE(column->currentIndex(), 6);
-        return;
-    }
-    QVERIFY(slid.wait());
-    QCOMPARE(column->currentIndex(), 0);
 }
