@@ -41,6 +41,7 @@ private slots:
     void lightingPageIsWiredUnderItsOwnName();
     void chartChangesReachTheChartSteps();
     void filesDroppedOnAStepReachItsPage();
+    void newMeasurementsResetTheProfileStep();
 
 private:
     QTemporaryDir m_home;
@@ -678,6 +679,51 @@ void TestShellRules::filesDroppedOnAStepReachItsPage()
     QCOMPARE(workflow.opened, QStringList{"e.pwxf"});
     for (const QString& failure : failed)
         QVERIFY2(!failure.startsWith("measurementButton"), qPrintable(failure));
+}
+
+namespace {
+
+class MeasuredChart : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgTestChartInfoUpdated();
+    void sgAnimateUpdate(eWorkflowStep step);
+};
+
+class ProfileModel : public QObject
+{
+    Q_OBJECT
+public:
+    int resets = 0;
+public slots:
+    void onTestChartInfoUpdated() { ++resets; }
+};
+
+class AnimatedStepBar : public QObject
+{
+    Q_OBJECT
+public:
+    QList<int> animated;
+public slots:
+    void onAnimateUpdate(eWorkflowStep step) { animated << toInt(step); }
+};
+
+} // namespace
+
+// New measurements start the profile step afresh, and the steps they fill turn their update wheels.
+void TestShellRules::newMeasurementsResetTheProfileStep()
+{
+    MeasuredChart measurements;
+    ProfileModel profile;
+    AnimatedStepBar stepBar;
+    MainFrameWiring::connectAll({{"MeasurementModel", &measurements},
+                                 {"PrinterIccProfileModel", &profile},
+                                 {"workflowView", &stepBar}});
+    emit measurements.sgTestChartInfoUpdated();
+    emit measurements.sgAnimateUpdate(eWorkflowStep::Measurement);
+    QCOMPARE(profile.resets, 1);
+    QCOMPARE(stepBar.animated, QList<int>{toInt(eWorkflowStep::Measurement)});
 }
 
 QTEST_MAIN(TestShellRules)
