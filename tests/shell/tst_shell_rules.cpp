@@ -42,6 +42,7 @@ private slots:
     void chartChangesReachTheChartSteps();
     void filesDroppedOnAStepReachItsPage();
     void newMeasurementsResetTheProfileStep();
+    void assetTreeChoicesReachTheirPages();
 
 private:
     QTemporaryDir m_home;
@@ -724,6 +725,44 @@ void TestShellRules::newMeasurementsResetTheProfileStep()
     emit measurements.sgAnimateUpdate(eWorkflowStep::Measurement);
     QCOMPARE(profile.resets, 1);
     QCOMPARE(stepBar.animated, QList<int>{toInt(eWorkflowStep::Measurement)});
+}
+
+namespace {
+
+class AssetMenu : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgLoadInMeasurementPage(const QString& path);
+    void sgLoadInMeasurementPage(const QStringList& paths);
+    void sgLoadInDefineChartMeasurementPage(const QString& path);
+};
+
+class MeasuringForm : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList loaded;
+    QStringList averaged;
+public slots:
+    void onLoadInMeasurementPage(QString path) { loaded << path; }
+    void onMeasurementsDropped(QStringList paths) { averaged << paths; }
+    void onMeasurementDropped(const QString& path) { loaded << path; }
+};
+
+} // namespace
+
+// A measurement chosen in the asset tree's menu opens on the measuring page; several are averaged there.
+void TestShellRules::assetTreeChoicesReachTheirPages()
+{
+    AssetMenu tree;
+    MeasuringForm page;
+    MainFrameWiring::connectAll({{"assetTree", &tree}, {"MeasurementWidgetForm", &page}});
+    emit tree.sgLoadInMeasurementPage(QString("one.mxf"));
+    emit tree.sgLoadInMeasurementPage(QStringList{"a.mxf", "b.mxf"});
+    emit tree.sgLoadInDefineChartMeasurementPage("chart.cmxf");
+    QCOMPARE(page.loaded, (QStringList{"one.mxf", "chart.cmxf"}));
+    QCOMPARE(page.averaged, (QStringList{"a.mxf", "b.mxf"}));
 }
 
 QTEST_MAIN(TestShellRules)
