@@ -24,7 +24,7 @@ QList<R> profileReceivers(S step)
     case S::OBC:
         return {{"OBCParametersView", "onProfileDropped", A::Path}};
     case S::LightingParameters:
-        return {{"LightingParametersView", "onIccProfileDropped", A::Path}};
+        return {{"_lightingParametersView", "onIccProfileDropped", A::Path}};
     case S::ProfileSettings:
         return {{"PrinterProfileSettingsView", "onIccProfileDropped", A::Path}};
     case S::IccProfile:
@@ -169,7 +169,7 @@ FileRouting::Route FileRouting::route(const QString& fileName, eWorkflowType typ
     if (ends(".lxf"))
         return make(W::lightingParametersPath(),
                     at(step, S::LightingParameters,
-                       {"LightingParametersView", "onLightingParametersDropped", A::Path}));
+                       {"_lightingParametersView", "onLightingParametersDropped", A::Path}));
     if (ends(".oxf")) {
         QList<R> receivers = chartReceivers(step, true, true);
         if (step == S::PatchSetEditor)

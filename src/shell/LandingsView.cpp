@@ -147,9 +147,11 @@ void LandingsView::applyCustomization()
 void LandingsView::updateApplicationInfo(bool updaterReady, bool fullVersion)
 {
     const QString state = !updaterReady ? m_errorText : m_startupUpdateCheck ? m_onText : m_offText;
-    WorkspaceUtilities::readApplicationVersion();
-    const QString version =
-        tr("v") + (fullVersion ? applicationVersionStringFull() : applicationVersionString());
+    // A version that cannot be read says so, rather than showing numbers no build carries.
+    const QString number = !WorkspaceUtilities::readApplicationVersion() ? m_unknownText
+                           : fullVersion                                 ? applicationVersionStringFull()
+                                                                         : applicationVersionString();
+    const QString version = tr("v") + number;
     m_form->_lblApplicationInfoTitle->setText(
         Customization::instance()->aboutFormat().arg(version, deviceLibraryVersion(), state));
     WorkflowSettings::instance()->setCheckUpdatesAtStartup(m_startupUpdateCheck);

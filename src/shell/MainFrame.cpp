@@ -19,6 +19,8 @@
 #include "printer/patchsets/TavikPatchSetModel.h"
 #include "printer/profilesettings/PrinterWorkflowFilesModel.h"
 #include "printer/profilesettings/ProfileSettingsPageSet.h"
+#include "printer/qa/pages/PrinterQAModels.h"
+#include "printer/qa/pages/ReferenceQASettingsModel.h"
 #include "printer/tavikpages/TavikChartPageSet.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
@@ -353,6 +355,7 @@ void MainFrame::wireSignals()
         publishObject(QStringLiteral("assetView"), m_form->_assetView);
     }
     publishSharedModels();
+    publishStepButtons();
     publishSelectorButtons();
     m_failedWirings = MainFrameWiring::connectAdded(m_wiringObjects, nullptr, deferral());
     reportFailedWirings(m_failedWirings);
@@ -415,6 +418,7 @@ void MainFrame::publishSharedModels()
     if (m_modelFactory) {
         publish("MeasurementModel", m_modelFactory->measurementModel());
         publish("profileSettingsRecord", m_modelFactory->record(ModelFactory::Record::ProfileSettings));
+        publish("ReferenceQASettingsModel", PrinterQAModels::referenceSettings(m_modelFactory));
         if (PrinterWorkflowFilesModel* files = ProfileSettingsPageSet::workflowFiles(m_modelFactory))
             publish("ProfileWorkflowModel", files->filesModel());
     }
@@ -430,6 +434,42 @@ void MainFrame::publishSharedModels()
             m_workflowModel->setDisplayWorkflowModel(dynamic_cast<DisplayWorkflowFiles*>(files));
             publish("DisplayWorkflowModel", files);
         }
+    }
+}
+
+// The step buttons that hand dropped files on to the pages and that the pages report their state to.
+void MainFrame::publishStepButtons()
+{
+    const WorkflowView* bar = m_workflowView;
+    const QList<QPair<const char*, WorkflowButton*>> buttons{
+        {"patchSetButton", bar->patchSetButton()},
+        {"testChartButton", bar->testChartButton()},
+        {"measurementButton", bar->measurementButton()},
+        {"linearizationButton", bar->linearizationButton()},
+        {"obcButton", bar->obcButton()},
+        {"lightingButton", bar->lightingButton()},
+        {"profileSettingsButton", bar->profileSettingsButton()},
+        {"printerQAReferenceButton", bar->printerQAReferenceButton()},
+        {"qaReportButton", bar->qaReportButton()},
+        {"referixProofButton", bar->referixProofButton()},
+        {"dataSetAButton", bar->dataSetAButton()},
+        {"dataSetBButton", bar->dataSetBButton()},
+        {"displayProfileOptionsButton", bar->displayProfileOptionsButton()},
+        {"displayProfileSettingsButton", bar->displayProfileSettingsButton()},
+        {"displayPatchSetButton", bar->displayPatchSetButton()},
+        {"displayPatchesMeasurementButton", bar->displayPatchesMeasurementButton()},
+        {"iccDisplayProfileButton", bar->iccDisplayProfileButton()},
+        {"displayQAReferenceButton", bar->displayQAReferenceButton()},
+        {"defineMeasurementButton", bar->defineMeasurementButton()},
+        {"defineChartButton", bar->defineChartButton()},
+        {"sourceProfileButton", bar->sourceProfileButton()},
+        {"destinationProfileButton", bar->destinationProfileButton()},
+        {"linkProfileSettingsButton", bar->linkProfileSettingsButton()},
+        {"deviceLinkProfileButton", bar->deviceLinkProfileButton()},
+        {"patchSetEditorButton", bar->patchSetEditorButton()}};
+    for (const auto& button : buttons) {
+        if (button.second)
+            publishObject(QLatin1String(button.first), button.second);
     }
 }
 

@@ -204,6 +204,7 @@ private:
     void saveWindow() const;
     void wireSignals();
     void publishSharedModels();
+    void publishStepButtons();
     void enterWorkflowType(eWorkflowType type, TestChartColorSpace device);
     void applyUserMode(bool basic);
     void setBasicModeChrome(bool basic);

@@ -506,10 +506,19 @@ void MainFrame::slideLeftStack(bool showPatchViewer)
     s_helpShown = false;
 }
 
+// Only the printer chart workflows and the data analysis keep a patch viewer in the left column; the
+// product's own column holds the help pane instead. A patch that is not in the chart sends the column
+// back to its help or asset page.
 void MainFrame::onShowPatchViewerDialog(int index)
 {
-    if (m_patchViewer->showPatch(index))
-        slideLeftStack(true);
+    const QList<eWorkflowType> viewerTypes{T::PrinterProfilePro, T::PrinterProfileOptimization,
+                                           T::PrinterProfileOBC, T::PrinterProfileLinearization,
+                                           T::PrinterQA,         T::DataAnalysis,
+                                           T::MeasureChart,      T::MeasureReferenceChart};
+    if (Customization::instance()->isTintorraEdition() ||
+        !viewerTypes.contains(WorkflowModel::workflowType()))
+        return;
+    slideLeftStack(m_patchViewer->showPatch(index));
 }
 
 void MainFrame::onInitializePatches(bool initialize)

@@ -140,6 +140,11 @@ void TestLanding::informationLineShowsTheBuiltVersion()
     QVERIFY2(line.contains("v3.4.5"), qPrintable(line));
     WorkspaceUtilities::setApplicationVersionStore(nullptr);
     QCoreApplication::setApplicationVersion(QString());
+
+    // Without a version to read, the line names it unknown instead of the numbers read before.
+    LandingsView unversioned;
+    const QString unknown = unversioned.findChild<QLabel*>("_lblApplicationInfoTitle")->text();
+    QVERIFY2(unknown.startsWith("v<unknown>"), qPrintable(unknown));
 }
 
 void TestLanding::instrumentPictureFitsItsArea()

@@ -20,6 +20,7 @@
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
 #include "shell/pages/UnavailablePage.h"
+#include "widgets/SlidingStackedWidget.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowButton.h"
@@ -43,6 +44,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 // Stands in for the shared page models: records every reset call it receives, with its argument.
 class RecordingModel : public QObject
@@ -229,6 +232,8 @@ private slots:
     void leavingAnEasyWorkflowOffersItsProfile();
     void droppedWorkflowFileIsOfferedForTheAssets();
     void stepBarCarriesTheDragIntroduction();
+    void patchOutsideTheChartReturnsTheLeftColumn_data();
+    void patchOutsideTheChartReturnsTheLeftColumn();
 
 private:
     QTemporaryDir m_home;
@@ -392,6 +397,24 @@ public:
     bool isTintorraEdition() const override { return false; }
 };
 
+// Builds the window in this product or in the base edition and runs `check` on it; the product's
+// customization comes back afterwards.
+void inEdition(bool product, std::unique_ptr<MainFrame>& window, ModelFactory* factory,
+               const std::function<void()>& check)
+{
+    Customization* productCustomization = Customization::instance();
+    BaseProduct base;
+    if (!product)
+        Customization::setInstance(&base);
+    auto restore = qScopeGuard([&] {
+        window.reset();
+        Customization::setInstance(productCustomization);
+    });
+    window = std::make_unique<MainFrame>(factory);
+    window->show();
+    check();
+}
+
 } // namespace
 
 void TestMainFrame::deviceLinkTitlesByEdition_data()
@@ -410,18 +433,10 @@ void TestMainFrame::deviceLinkTitlesByEdition()
     QFETCH(bool, product);
     QFETCH(int, step);
     QFETCH(QString, title);
-    Customization* productCustomization = Customization::instance();
-    BaseProduct base;
-    if (!product)
-        Customization::setInstance(&base);
-    auto restore = qScopeGuard([&] {
-        m_window.reset();
-        Customization::setInstance(productCustomization);
+    inEdition(product, m_window, m_factory.get(), [&] {
+        m_window->onWorkflowButtonPressed(toWorkflowStep(step));
+        QCOMPARE(m_window->currentTitle(), title);
     });
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->show();
-    m_window->onWorkflowButtonPressed(toWorkflowStep(step));
-    QCOMPARE(m_window->currentTitle(), title);
 }
 
 void TestMainFrame::scannerFromAdvancedSelectorIsBasicUntilHome()
@@ -1116,4 +1131,39 @@ void TestMainFrame::droppedWorkflowFileIsOfferedForTheAssets()
 void TestMainFrame::stepBarCarriesTheDragIntroduction()
 {
     QVERIFY(m_window->workflowView()->findChild<DragIntroWidget*>());
+}
+
+void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn_data()
+{
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("slides");
+    QTest::newRow("base, printer profiling") << false << toInt(eWorkflowType::PrinterProfilePro) << true;
+    QTest::newRow("base, data analysis") << false << toInt(eWorkflowType::DataAnalysis) << true;
+    QTest::newRow("base, display profiling") << false << toInt(eWorkflowType::DisplayProfile) << false;
+    QTest::newRow("product, printer profiling") << true << toInt(eWorkflowType::PrinterProfilePro) << false;
+}
+
+// A chart patch asks for the viewer; where the workflow keeps no viewer nothing moves, and a patch the
+// chart does not hold sends the column back to its asset page.
+void TestMainFrame::patchOutsideTheChartReturnsTheLeftColumn()
+{
+    QFETCH(bool, product);
+    QFETCH(int, type);
+    QFETCH(bool, slides);
+    inEdition(product, m_window, m_factory.get(), [&] {
+        auto* column = m_window->findChild<SlidingStackedWidget*>("leftAssetStackWidget");
+        QVERIFY(column);
+        column->showPageNow(6);
+        WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+        QSignalSpy slid(column, &SlidingStackedWidget::animationFinished);
+        m_window->onShowPatchViewerDialog(9999);
+        if (!slides) {
+            QVERIFY(!column->isSliding());
+            QCOMPARE(column->currentIndex(), 6);
+            return;
+        }
+        QVERIFY(slid.wait());
+        QCOMPARE(column->currentIndex(), 0);
+    });
 }

@@ -15,6 +15,7 @@
 #include "printer/profilepage/PrinterIccProfileView.h"
 #include "printer/profilepage/PrinterProfilePageSet.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
+#include "printer/qa/pages/PrinterQAModels.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "workflow/ModelFactory.h"
@@ -62,6 +63,7 @@ class TestMainFramePrinterProfile : public QObject
 private slots:
     void initTestCase();
     void profileStepBuildsTheProfile();
+    void printQAReferenceMarksItsStep();
 
 private:
     TemporaryHome m_home;
@@ -111,6 +113,21 @@ void TestMainFramePrinterProfile::profileStepBuildsTheProfile()
     const QStringList made = QDir(hot).entryList({QStringLiteral("*.icm")}, QDir::Files);
     QCOMPARE(made.size(), 1);
     QCOMPARE(model->profilePath(), QDir(hot).filePath(made.first()));
+}
+
+// The print-QA reference settings are shared by the QA pages; the window wires them like a page, so a
+// reference found marks its step done on the step bar.
+void TestMainFramePrinterProfile::printQAReferenceMarksItsStep()
+{
+    PrinterQAModels::registerModels();
+    ModelFactory factory(nullptr, nullptr);
+    MainFrame window(&factory);
+    QObject* reference = window.wiringObject(QStringLiteral("ReferenceQASettingsModel"));
+    QVERIFY(reference);
+    QVERIFY(QMetaObject::invokeMethod(reference, "sgWorkflowStepSetGreen", Qt::DirectConnection,
+                                      Q_ARG(eWorkflowStep, eWorkflowStep::PrinterQAReference),
+                                      Q_ARG(bool, true)));
+    QVERIFY(window.workflowView()->isStepDone(eWorkflowStep::PrinterQAReference));
 }
 
 QTEST_MAIN(TestMainFramePrinterProfile)

@@ -5,6 +5,7 @@
 #include "shell/Program.h"
 #include "shell/StepRules.h"
 #include "shell/pages/PageRegistry.h"
+#include "widgets/KcGlossyButton.h"
 
 #include <QPointer>
 #include <QSet>
@@ -35,6 +36,13 @@ private slots:
     void deferredReceiverMakesItsPageOnce();
     void pageSignalsAreWired();
     void qaReferenceRefreshesTheMeasuringPage();
+    void displayProfilePageReachesItsStepButton();
+    void displayMeasurementsNameThePatchSetPage();
+    void lightingPageIsWiredUnderItsOwnName();
+    void chartChangesReachTheChartSteps();
+    void filesDroppedOnAStepReachItsPage();
+    void newMeasurementsResetTheProfileStep();
+    void assetTreeChoicesReachTheirPages();
 
 private:
     QTemporaryDir m_home;
@@ -429,6 +437,332 @@ void TestShellRules::deferredReceiverMakesItsPageOnce()
     emit dataSet.sgLoadInDataSetAPage("second.txt");
     QCOMPARE(compare->dropped, (QStringList{"first.txt", "second.txt"}));
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
+}
+
+namespace {
+
+class DisplayProfilePage : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgRunProgressTimer(bool run);
+    void sgUpdateProgressValue(int value);
+    void sgEnableDisplayQA(bool enable);
+    void sgWorkflowStepSetGreen(eWorkflowStep step, bool setGreen);
+};
+
+class StepBar : public QObject
+{
+    Q_OBJECT
+public:
+    QList<bool> displayQA;
+    QList<int> greenSteps;
+public slots:
+    void onEnableDisplayQAButton(bool enable) { displayQA << enable; }
+    void onWorkflowStepSetGreen(eWorkflowStep step, bool setGreen)
+    {
+        if (setGreen)
+            greenSteps << toInt(step);
+    }
+};
+
+class DisplayMeasurements : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgDisplayMeasurementsUpdated(QString title);
+    void sgUpdateIndependentTitleString(QString title);
+};
+
+class DisplayPatchSetPage : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList measured;
+    QStringList titles;
+public slots:
+    void onDisplayMeasurementsUpdated(QString title) { measured << title; }
+    void onSetPageTitle(QString title) { titles << title; }
+};
+
+} // namespace
+
+// Building the display profile turns the wheel of its step button, marks the step done and, once the
+// profile is installed, opens the way to the display check on the step bar.
+void TestShellRules::displayProfilePageReachesItsStepButton()
+{
+    DisplayProfilePage page;
+    KcGlossyButton button;
+    StepBar stepBar;
+    const QStringList failed = MainFrameWiring::connectAll(
+        {{"DisplayIccProfileView", &page}, {"iccDisplayProfileButton", &button}, {"workflowView", &stepBar}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
+    emit page.sgRunProgressTimer(true);
+    QVERIFY(button.isProgressWheelRunning());
+    emit page.sgRunProgressTimer(false);
+    QVERIFY(!button.isProgressWheelRunning());
+    emit page.sgWorkflowStepSetGreen(eWorkflowStep::IccDisplayProfile, true);
+    QCOMPARE(stepBar.greenSteps, QList<int>{toInt(eWorkflowStep::IccDisplayProfile)});
+    emit page.sgEnableDisplayQA(true);
+    QCOMPARE(stepBar.displayQA, QList<bool>{true});
+}
+
+// Measurements taken or loaded name the display patch-set page, which shows where its patches come from.
+void TestShellRules::displayMeasurementsNameThePatchSetPage()
+{
+    DisplayMeasurements model;
+    DisplayPatchSetPage page;
+    const QStringList failed =
+        MainFrameWiring::connectAll({{"DisplayMeasurementModel", &model}, {"DisplayPatchSetView", &page}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
+    emit model.sgDisplayMeasurementsUpdated("Office display");
+    emit model.sgUpdateIndependentTitleString("Office display settings");
+    QCOMPARE(page.measured, QStringList{"Office display"});
+    QCOMPARE(page.titles, QStringList{"Office display settings"});
+}
+
+namespace {
+
+class LightingPage : public QObject
+{
+    Q_OBJECT
+public:
+    QList<int> imports;
+    QList<int> saves;
+signals:
+    void sgMeasurementInProgress(bool inProgress);
+public slots:
+    void onImportButtonPressed(eWorkflowStep step) { imports << toInt(step); }
+    void onSaveButtonPressed(eWorkflowStep step) { saves << toInt(step); }
+};
+
+class LockingWindow : public QObject
+{
+    Q_OBJECT
+public:
+    QList<bool> locks;
+signals:
+    void sgGlowNext(bool glow);
+    void sgImportButtonPressed(eWorkflowStep step);
+    void sgSaveButtonPressed(eWorkflowStep step);
+public slots:
+    void onGlowNext(bool) {}
+    void onLockUI(bool lock) { locks << lock; }
+};
+
+} // namespace
+
+// The lighting page goes by the object name it gives itself: its measuring locks the window and the
+// window's page-data buttons reach it.
+void TestShellRules::lightingPageIsWiredUnderItsOwnName()
+{
+    LightingPage page;
+    LockingWindow window;
+    const QStringList failed =
+        MainFrameWiring::connectAll({{"_lightingParametersView", &page}, {"mainFrame", &window}});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(" / ")));
+    emit page.sgMeasurementInProgress(true);
+    QCOMPARE(window.locks, QList<bool>{true});
+    emit window.sgImportButtonPressed(eWorkflowStep::LightingParameters);
+    emit window.sgSaveButtonPressed(eWorkflowStep::LightingParameters);
+    QCOMPARE(page.imports, QList<int>{toInt(eWorkflowStep::LightingParameters)});
+    QCOMPARE(page.saves, QList<int>{toInt(eWorkflowStep::LightingParameters)});
+}
+
+namespace {
+
+class ChangedPatchSet : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgGenerateTestChartPixmap();
+};
+
+class ChartModel : public QObject
+{
+    Q_OBJECT
+public:
+    int redraws = 0;
+    int savedChecks = 0;
+public slots:
+    void onUpdateViewAndControls() { ++redraws; }
+    void onCheckForSaved() { ++savedChecks; }
+};
+
+class OpenedWorkflow : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgCheckForSaved();
+    void sgUpdatePageNumInfo(const QString& pages);
+};
+
+class StepButton : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList badges;
+public slots:
+    void onUpdateMetaInfo(const QString& text) { badges << text; }
+};
+
+} // namespace
+
+// A changed patch set redraws the chart; an opened workflow has the chart check whether it was saved
+// and shows its page count on the test chart step.
+void TestShellRules::chartChangesReachTheChartSteps()
+{
+    ChangedPatchSet patchSet;
+    ChartModel chart;
+    OpenedWorkflow workflow;
+    StepButton testChartStep;
+    MainFrameWiring::connectAll({{"PatchSetModel", &patchSet},
+                                 {"TestChartModel", &chart},
+                                 {"workflowModel", &workflow},
+                                 {"testChartButton", &testChartStep}});
+    emit patchSet.sgGenerateTestChartPixmap();
+    emit workflow.sgCheckForSaved();
+    emit workflow.sgUpdatePageNumInfo("3");
+    QCOMPARE(chart.redraws, 1);
+    QCOMPARE(chart.savedChecks, 1);
+    QCOMPARE(testChartStep.badges, QStringList{"3"});
+}
+
+namespace {
+
+class DropStep : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgMeasurementDropped(const QString& path);
+    void sgMeasurementsDropped(const QStringList& paths);
+    void sgIccProfileDropped(const QString& path);
+    void sgWorkflowDropped(const QString& path);
+};
+
+class MeasuringPage : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void onMeasurementDropped(const QString& path) { opened << path; }
+    void onMeasurementsDropped(const QStringList& paths) { opened << paths; }
+    void onProfileDropped(const QString& path) { opened << path; }
+};
+
+class WorkflowOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void onLoadWorkFlow(const QString& path) { opened << path; }
+    void onWorkflowDropped(const QString& path) { opened << path; }
+};
+
+} // namespace
+
+// A measurement, several measurements or a profile dropped on the measuring step reach the measuring
+// page; a workflow file dropped on a step is opened.
+void TestShellRules::filesDroppedOnAStepReachItsPage()
+{
+    DropStep step;
+    MeasuringPage page;
+    WorkflowOpener workflow;
+    const QStringList failed = MainFrameWiring::connectAll(
+        {{"measurementButton", &step}, {"MeasurementWidgetForm", &page}, {"workflowModel", &workflow}});
+    emit step.sgMeasurementDropped("a.mxf");
+    emit step.sgMeasurementsDropped({"b.mxf", "c.mxf"});
+    emit step.sgIccProfileDropped("d.icc");
+    emit step.sgWorkflowDropped("e.pwxf");
+    QCOMPARE(page.opened, (QStringList{"a.mxf", "b.mxf", "c.mxf", "d.icc"}));
+    QCOMPARE(workflow.opened, QStringList{"e.pwxf"});
+    for (const QString& failure : failed)
+        QVERIFY2(!failure.startsWith("measurementButton"), qPrintable(failure));
+}
+
+namespace {
+
+class MeasuredChart : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgTestChartInfoUpdated();
+    void sgAnimateUpdate(eWorkflowStep step);
+};
+
+class ProfileModel : public QObject
+{
+    Q_OBJECT
+public:
+    int resets = 0;
+public slots:
+    void onTestChartInfoUpdated() { ++resets; }
+};
+
+class AnimatedStepBar : public QObject
+{
+    Q_OBJECT
+public:
+    QList<int> animated;
+public slots:
+    void onAnimateUpdate(eWorkflowStep step) { animated << toInt(step); }
+};
+
+} // namespace
+
+// New measurements start the profile step afresh, and the steps they fill turn their update wheels.
+void TestShellRules::newMeasurementsResetTheProfileStep()
+{
+    MeasuredChart measurements;
+    ProfileModel profile;
+    AnimatedStepBar stepBar;
+    MainFrameWiring::connectAll({{"MeasurementModel", &measurements},
+                                 {"PrinterIccProfileModel", &profile},
+                                 {"workflowView", &stepBar}});
+    emit measurements.sgTestChartInfoUpdated();
+    emit measurements.sgAnimateUpdate(eWorkflowStep::Measurement);
+    QCOMPARE(profile.resets, 1);
+    QCOMPARE(stepBar.animated, QList<int>{toInt(eWorkflowStep::Measurement)});
+}
+
+namespace {
+
+class AssetMenu : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgLoadInMeasurementPage(const QString& path);
+    void sgLoadInMeasurementPage(const QStringList& paths);
+    void sgLoadInDefineChartMeasurementPage(const QString& path);
+};
+
+class MeasuringForm : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList loaded;
+    QStringList averaged;
+public slots:
+    void onLoadInMeasurementPage(QString path) { loaded << path; }
+    void onMeasurementsDropped(QStringList paths) { averaged << paths; }
+    void onMeasurementDropped(const QString& path) { loaded << path; }
+};
+
+} // namespace
+
+// A measurement chosen in the asset tree's menu opens on the measuring page; several are averaged there.
+void TestShellRules::assetTreeChoicesReachTheirPages()
+{
+    AssetMenu tree;
+    MeasuringForm page;
+    MainFrameWiring::connectAll({{"assetTree", &tree}, {"MeasurementWidgetForm", &page}});
+    emit tree.sgLoadInMeasurementPage(QString("one.mxf"));
+    emit tree.sgLoadInMeasurementPage(QStringList{"a.mxf", "b.mxf"});
+    emit tree.sgLoadInDefineChartMeasurementPage("chart.cmxf");
+    QCOMPARE(page.loaded, (QStringList{"one.mxf", "chart.cmxf"}));
+    QCOMPARE(page.averaged, (QStringList{"a.mxf", "b.mxf"}));
 }
 
 QTEST_MAIN(TestShellRules)

@@ -108,6 +108,7 @@ QWidget* DisplayPageSet::makeMeasurementPage(QWidget* parent)
     auto* model = static_cast<DisplayMeasurementModel*>(m_models->createDisplayMeasurementModel());
     auto* page = new DisplayMeasurementView(model, m_sequence.get());
     page->setUniformityRecord(m_models->uniformityInfo());
+    model->setObjectName(QStringLiteral("DisplayMeasurementModel"));
     model->setParent(page);
     page->setParent(parent);
     return page;
