@@ -402,6 +402,7 @@ private slots:
     void multigridCycleSymmetricPositive();
     void sparseFitReachesTheMinimum_data();
     void sparseFitReachesTheMinimum();
+    void normalMatrixIsTheObjective();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -1097,9 +1098,11 @@ void TestQuarzelPrinter::sparseFitReachesTheMinimum_data()
     QTest::addColumn<int>("dims");
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("samples");
-    QTest::newRow("CMYK, 17 points, 1500 patches") << 4 << 17 << 1500;
-    QTest::newRow("RGB, 33 points, 800 patches") << 3 << 33 << 800;
-    QTest::newRow("CMYK+1, 9 points, 900 patches") << 5 << 9 << 900;
+    QTest::addColumn<double>("tension");
+    QTest::newRow("CMYK, 17 points, 1500 patches") << 4 << 17 << 1500 << 0.0;
+    QTest::newRow("RGB, 33 points, 800 patches") << 3 << 33 << 800 << 0.0;
+    QTest::newRow("CMYK+1, 9 points, 900 patches") << 5 << 9 << 900 << 0.0;
+    QTest::newRow("CMYK, 17 points, 400 patches, tension") << 4 << 17 << 400 << 0.3;
 }
 
 // A printer chart leaves most cells of a fine lattice empty; within a
@@ -1110,17 +1113,18 @@ void TestQuarzelPrinter::sparseFitReachesTheMinimum()
     QFETCH(int, dims);
     QFETCH(int, points);
     QFETCH(int, samples);
+    QFETCH(double, tension);
     std::vector<std::vector<double>> at;
     std::vector<std::array<double, 3>> values;
     scatteredSamples(dims, samples, &at, &values);
     const std::vector<double> weights(at.size(), 1.0);
     quarzel::printer::Lattice lattice(dims, points);
     const double lambda = 2e-5;
-    lattice.fit(at, values, weights, lambda, {}, {50.0, 0.0, 0.0}, 100);
+    lattice.fit(at, values, weights, lambda, {}, {50.0, 0.0, 0.0}, 100, tension);
     // The fit's smoothing weight on this lattice: lambda on the footing of
     // one sample's error, grid-independent through (n-1)^4.
     const double mu = lambda * double(at.size()) * std::pow(points - 1, 4.0) / double(lattice.nodeCount());
-    const quarzel::printer::LatticeNormalMatrix matrix(lattice, at, weights, mu);
+    const quarzel::printer::LatticeNormalMatrix matrix(lattice, at, weights, mu, tension);
     for (std::size_t c = 0; c < 3; ++c) {
         std::vector<double> x(lattice.nodeCount());
         for (std::size_t k = 0; k < x.size(); ++k)
@@ -1133,6 +1137,55 @@ void TestQuarzelPrinter::sparseFitReachesTheMinimum()
             r[k] = b[k] - ax[k];
         const double relative = std::sqrt(dot(r, r) / dot(b, b));
         QVERIFY2(relative < 1e-8, qPrintable(QStringLiteral("channel %1: %2").arg(c).arg(relative)));
+    }
+}
+
+// The normal matrix is the Hessian of the fit's objective: x'Ax must be
+// the weighted squared errors at the samples plus the smoothing terms,
+// each summed here straight from the nodes, for any nodes x.
+void TestQuarzelPrinter::normalMatrixIsTheObjective()
+{
+    constexpr int dims = 3;
+    constexpr int points = 5;
+    constexpr double mu = 2.0;
+    constexpr double tension = 0.3;
+    std::vector<std::vector<double>> at;
+    std::vector<std::array<double, 3>> values;
+    scatteredSamples(dims, 20, &at, &values);
+    const std::vector<double> weights(at.size(), 0.5);
+    quarzel::printer::Lattice lattice(dims, points);
+    const quarzel::printer::LatticeNormalMatrix matrix(lattice, at, weights, mu, tension);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<double> x(matrix.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        x[k] = value(random);
+        lattice.nodes()[k] = {x[k], 0.0, 0.0};
+    }
+    double objective = 0.0;
+    for (std::size_t s = 0; s < at.size(); ++s)
+        objective += weights[s] * std::pow(lattice.evaluate(at[s].data())[0], 2.0);
+    const std::size_t strides[dims] = {points * points, points, 1};
+    const double firstWeight = mu * tension / ((points - 1) * (points - 1));
+    for (std::size_t k = 0; k < x.size(); ++k)
+        for (int d = 0; d < dims; ++d) {
+            const std::size_t along = k / strides[d] % points;
+            const std::size_t s = strides[d];
+            if (along + 1 < points)
+                objective += firstWeight * std::pow(x[k + s] - x[k], 2.0);
+            if (along >= 1 && along + 1 < points)
+                objective += mu * std::pow(x[k - s] - 2.0 * x[k] + x[k + s], 2.0);
+        }
+    std::vector<double> ax(x.size());
+    matrix.apply(x, ax);
+    QVERIFY2(std::abs(dot(x, ax) - objective) <= 1e-9 * objective,
+             qPrintable(QStringLiteral("%1 against %2").arg(dot(x, ax)).arg(objective)));
+    const std::vector<double> diagonal = matrix.diagonal();
+    for (std::size_t k = 0; k < x.size(); k += 7) {
+        std::vector<double> unit(x.size(), 0.0);
+        unit[k] = 1.0;
+        matrix.apply(unit, ax);
+        QCOMPARE(diagonal[k], ax[k]);
     }
 }
 

@@ -28,6 +28,27 @@ constexpr int kCorrectionIterations = 30;
 constexpr double kRampReach = 0.75;
 // Shaper entries over which a derivative is taken.
 constexpr int kSlopeSpan = 4;
+// A sparse chart leaves the far corners of the ink cube, the heaviest dark
+// overprints above all, to the smoothing term. Bending alone carries the
+// slope of the last patches on to the solid, past where the print has
+// stopped changing; a share of tension pulls the table flat there instead.
+// Dense charts hold their corners with patches, so the share falls as the
+// third power of the patches per cell, the ink cube cut in five along each
+// axis (every fourth patch of published characterisation data: the whole
+// chart's maximum dE00 lower on each, the mean no higher). Charts of extra inks are fitted
+// on coarse lattices and keep bending alone: pulled flat, their extra
+// ink's solid would fall short of its chroma.
+constexpr double kSparseTension = 0.3;
+constexpr double kSparseCellsPerAxis = 5.0;
+
+double tensionOf(const MeasuredChart& chart)
+{
+    if (chart.channels > 4)
+        return 0.0;
+    const double patchesPerCell =
+        double(chart.device.size()) / std::pow(kSparseCellsPerAxis, double(chart.channels));
+    return kSparseTension * std::min(1.0, 1.0 / (patchesPerCell * patchesPerCell * patchesPerCell));
+}
 
 double lambdaOf(double smoothness)
 {
@@ -50,7 +71,8 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     if (w.size() != chart.device.size())
         w.assign(chart.device.size(), 1.0);
     const double lambda = lambdaOf(smoothness);
-    lattice_.fit(shaped, chart.lab, w, lambda, stop);
+    lattice_.fit(shaped, chart.lab, w, lambda, stop, {50.0, 0.0, 0.0}, Lattice::kFitIterations,
+                 tensionOf(chart));
     keepLightnessMonotone(chart.isRgb());
     // The monotone table is the prior of a second fit of what it leaves at
     // the patches: dense measurements win back their accuracy, while far

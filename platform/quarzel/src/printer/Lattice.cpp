@@ -192,7 +192,7 @@ std::vector<double> Lattice::position(std::size_t k) const
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
-                  const maths::Vec3& start, int iterationsPerLevel)
+                  const maths::Vec3& start, int iterationsPerLevel, double tension)
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
@@ -218,7 +218,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
         Lattice current(dims_, levels[level]);
         for (std::size_t k = 0; k < current.nodes_.size(); ++k)
             current.nodes_[k] = coarse.evaluate(current.position(k).data());
-        current.fitLevel(samples, values, sampleWeights, lambda, stop, iterationsPerLevel);
+        current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel);
         coarse = std::move(current);
         if (stop && stop())
             break;
@@ -233,7 +233,8 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
 
 void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
                        const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
-                       double lambda, const std::function<bool()>& stop, int iterationsPerLevel)
+                       double lambda, double tension, const std::function<bool()>& stop,
+                       int iterationsPerLevel)
 {
     const std::size_t nodeCount = nodes_.size();
     // Smoothing weight: second differences at spacing h approximate
@@ -244,7 +245,7 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         sampleTotal += w;
     const double h4 = std::pow(double(points_ - 1), 4.0);
     const double mu = lambda * sampleTotal * h4 / double(nodeCount);
-    const LatticeNormalMatrix matrix(*this, samples, sampleWeights, mu);
+    const LatticeNormalMatrix matrix(*this, samples, sampleWeights, mu, tension);
 
     // Preconditioner. Where the data cover every node evenly, the normal
     // matrix is close to its data weight spread evenly plus the smoothing

@@ -15,6 +15,9 @@ namespace quarzel::printer {
 class Lattice
 {
 public:
+    // The solver's iterations per level unless a fit asks for fewer.
+    static constexpr int kFitIterations = 400;
+
     Lattice(int dims, int points);
 
     int dims() const { return dims_; }
@@ -42,10 +45,13 @@ public:
     // side; samples that cover every node evenly need the fine level only.
     // stop is polled between iterations; true ends the fit early. start is
     // the coarsest level's value everywhere, near the values' middle.
-    // iterationsPerLevel caps the solver's work on each level.
+    // iterationsPerLevel caps the solver's work on each level. tension adds
+    // that share of squared first differences, which pull the table flat
+    // where no sample holds it instead of carrying a slope on.
     void fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
              const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
-             const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = 400);
+             const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = kFitIterations,
+             double tension = 0.0);
 
 private:
     // Where x falls: the cell's first node, the fractions along every axis,
@@ -66,8 +72,8 @@ private:
     // the order weights() answers them.
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
-                  const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
-                  int iterationsPerLevel);
+                  const std::vector<double>& sampleWeights, double lambda, double tension,
+                  const std::function<bool()>& stop, int iterationsPerLevel);
 
     int dims_;
     int points_;

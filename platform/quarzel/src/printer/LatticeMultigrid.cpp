@@ -91,7 +91,8 @@ std::unique_ptr<LatticeMultigrid> LatticeMultigrid::create(const LatticeNormalMa
         } else {
             mu *= smoothingScale(points[l - 1], points[l], fine.dims());
             const Lattice coarse(fine.dims(), points[l]);
-            level.own = std::make_unique<LatticeNormalMatrix>(coarse, samples, sampleWeights, mu);
+            level.own =
+                std::make_unique<LatticeNormalMatrix>(coarse, samples, sampleWeights, mu, fine.tension());
             level.matrix = level.own.get();
         }
         level.inverseDiagonal = level.matrix->diagonal();

@@ -14,10 +14,10 @@ constexpr int kMaxWeights = 4 << 5;
 
 LatticeNormalMatrix::LatticeNormalMatrix(const Lattice& lattice,
                                          const std::vector<std::vector<double>>& samples,
-                                         const std::vector<double>& sampleWeights, double mu)
+                                         const std::vector<double>& sampleWeights, double mu, double tension)
     : dims_(lattice.dims()), points_(std::size_t(lattice.points())), nodeCount_(lattice.nodeCount()),
       strides_(std::size_t(lattice.dims())), rowStart_(samples.size() + 1, 0), sampleWeights_(sampleWeights),
-      mu_(mu)
+      mu_(mu), tension_(tension)
 {
     std::size_t stride = 1;
     for (int d = dims_ - 1; d >= 0; --d) {
@@ -48,6 +48,24 @@ template <class Visit> void LatticeNormalMatrix::forEachSecondDifference(Visit v
     }
 }
 
+template <class Visit> void LatticeNormalMatrix::forEachFirstDifference(Visit visit) const
+{
+    for (int d = 0; d < dims_; ++d) {
+        const std::size_t stride = strides_[std::size_t(d)];
+        for (std::size_t outer = 0; outer < nodeCount_; outer += stride * points_)
+            for (std::size_t k = outer; k < outer + stride * (points_ - 1); ++k)
+                visit(k, k + stride);
+    }
+}
+
+double LatticeNormalMatrix::firstDifferenceWeight() const
+{
+    // A first difference at spacing h approximates h f', a second h^2 f'':
+    // one spacing squared less of scale puts the two on the same footing.
+    const double spacings = double(points_ - 1);
+    return mu_ * tension_ / (spacings * spacings);
+}
+
 void LatticeNormalMatrix::apply(const std::vector<double>& x, std::vector<double>& out) const
 {
     std::fill(out.begin(), out.end(), 0.0);
@@ -66,6 +84,14 @@ void LatticeNormalMatrix::apply(const std::vector<double>& x, std::vector<double
         out[before] += r;
         out[k] -= 2.0 * r;
         out[after] += r;
+    });
+    if (tension_ <= 0.0)
+        return;
+    const double first = firstDifferenceWeight();
+    forEachFirstDifference([&](std::size_t k, std::size_t next) {
+        const double r = first * (x[next] - x[k]);
+        out[next] += r;
+        out[k] -= r;
     });
 }
 
@@ -95,6 +121,13 @@ std::vector<double> LatticeNormalMatrix::diagonal() const
         diagonal[before] += mu_;
         diagonal[k] += 4.0 * mu_;
         diagonal[after] += mu_;
+    });
+    if (tension_ <= 0.0)
+        return diagonal;
+    const double first = firstDifferenceWeight();
+    forEachFirstDifference([&](std::size_t k, std::size_t next) {
+        diagonal[k] += first;
+        diagonal[next] += first;
     });
     return diagonal;
 }

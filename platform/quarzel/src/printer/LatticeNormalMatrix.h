@@ -12,17 +12,20 @@ class Lattice;
 
 // The normal matrix of a lattice fit: the samples' weighted interpolation
 // rows (R^T W R) plus mu times the squared second differences along every
-// axis. Applied one output channel at a time.
+// axis and, with a tension, mu times tension times the squared first
+// differences (scaled by the spacing, so that tension means the same on any
+// grid). Applied one output channel at a time.
 class LatticeNormalMatrix
 {
 public:
     LatticeNormalMatrix(const Lattice& lattice, const std::vector<std::vector<double>>& samples,
-                        const std::vector<double>& sampleWeights, double mu);
+                        const std::vector<double>& sampleWeights, double mu, double tension = 0.0);
 
     std::size_t size() const { return nodeCount_; }
     int dims() const { return dims_; }
     int points() const { return int(points_); }
     double mu() const { return mu_; }
+    double tension() const { return tension_; }
 
     void apply(const std::vector<double>& x, std::vector<double>& out) const;
     // R^T W values for one channel.
@@ -35,6 +38,10 @@ private:
     // Visits every run of three neighbours along an axis: (before, node,
     // after), each axis in ascending node order.
     template <class Visit> void forEachSecondDifference(Visit visit) const;
+    // Visits every pair of neighbours along an axis: (node, next).
+    template <class Visit> void forEachFirstDifference(Visit visit) const;
+    // The weight of one squared first difference.
+    double firstDifferenceWeight() const;
 
     int dims_;
     std::size_t points_;
@@ -48,6 +55,7 @@ private:
     std::vector<std::size_t> rowStart_;
     std::vector<double> sampleWeights_;
     double mu_;
+    double tension_;
 };
 
 } // namespace quarzel::printer
