@@ -134,6 +134,16 @@ private:
                 [this](const DeviceWatch::Response& r) { m_responses << r; });
     }
 
+    // The codes the instruments answered their measure commands with, in order.
+    QVector<int> measureCodes() const
+    {
+        QVector<int> codes;
+        for (const DeviceWatch::Response& r : m_responses)
+            if (r.command == QLatin1String("Measure"))
+                codes << r.code;
+        return codes;
+    }
+
     QTemporaryDir m_home;
     QVector<DeviceWatch::Response> m_responses;
 };
@@ -480,10 +490,7 @@ void TestCorvanePanel::operatorFeedsTheReaderEveryPage()
         send(reader, "Measure");
         settle();
     }
-    QVector<int> codes;
-    for (const DeviceWatch::Response& r : m_responses)
-        if (r.command == QLatin1String("Measure"))
-            codes << r.code;
+    const QVector<int> codes = measureCodes();
     QVERIFY(codes.size() >= 2);
     QCOMPARE(codes.count(0), codes.size());
     QCOMPARE(PanelActions::placeText(panel.actions().placement(*reader)),
@@ -530,10 +537,7 @@ void TestCorvanePanel::paperJamStopsTheReadersNextScan()
     send(reader, "Measure");
     send(reader, "Measure");
     settle();
-    QVector<int> codes;
-    for (const DeviceWatch::Response& r : m_responses)
-        if (r.command == QLatin1String("Measure"))
-            codes << r.code;
+    const QVector<int> codes = measureCodes();
     QCOMPARE(codes.size(), 2);
     QCOMPARE(codes.first(), 41);
     QVERIFY(codes.last() != 41);
