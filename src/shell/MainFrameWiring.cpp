@@ -36,6 +36,55 @@ const QList<const char*> kDataPages = {"ReferenceQASettingsView",
                                        "PatchSetEditorView",
                                        "PatchSetView"};
 
+// What has the asset pane built afresh for the current workflow: the window and the workflow model, the
+// step buttons files are dropped on, and the pages that write or open the files the pane lists. The pane
+// is published only by the editions that show it, so this product leaves these rows out. A step button
+// is wired once: a second rebuild would only draw the same tree again.
+const QList<const char*> kAssetPaneSenders = {"mainFrame",
+                                              "workflowModel",
+                                              "printerQAReferenceButton",
+                                              "qaReportButton",
+                                              "patchSetButton",
+                                              "testChartButton",
+                                              "measurementButton",
+                                              "linearizationButton",
+                                              "obcButton",
+                                              "lightingButton",
+                                              "profileSettingsButton",
+                                              "iccProfileButton",
+                                              "displayProfileOptionsButton",
+                                              "displayProfileSettingsButton",
+                                              "displayPatchSetButton",
+                                              "displayPatchesMeasurementButton",
+                                              "iccDisplayProfileButton",
+                                              "sourceProfileButton",
+                                              "destinationProfileButton",
+                                              "deviceLinkProfileButton",
+                                              "linkProfileSettingsButton",
+                                              "patchSetEditorButton",
+                                              "displayQAReferenceButton",
+                                              "PatchSetView",
+                                              "TestChartView",
+                                              "MeasurementWidgetForm",
+                                              "LinearizationView",
+                                              "_lightingParametersView",
+                                              "PrinterProfileSettingsView",
+                                              "PrinterIccProfileView",
+                                              "OBCParametersView",
+                                              "ReferenceQASettingsView",
+                                              "PatchSetEditorView",
+                                              "QAReportView",
+                                              "DataCompareView",
+                                              "DefinePatchChartView",
+                                              "ReferixProofView",
+                                              "DisplayProfileOptionsView",
+                                              "DisplayProfileSettingsView",
+                                              "DisplayPatchSetView",
+                                              "DisplayMeasurementView",
+                                              "DisplayIccProfileView",
+                                              "DisplayUniformityMeasurementView",
+                                              "DisplayQAReferenceView"};
+
 const QList<Group>& groups()
 {
     static const QList<Group> list = {
@@ -148,6 +197,9 @@ const QList<MainFrameWiring::Row>& MainFrameWiring::rows()
                     all.append({group.other, group.method, page, group.signal});
             }
         }
+        for (const char* sender : kAssetPaneSenders)
+            all.append({sender, SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
+                        SLOT(onRebuildAssetView(eWorkflowType))});
         for (const char* page : kDataPages) {
             if (takesSave(page))
                 all.append({"mainFrame", SIGNAL(sgSaveButtonPressed(eWorkflowStep)), page,
@@ -241,17 +293,11 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
          SLOT(onAnimateUpdate(eWorkflowStep))},
         {"DisplayPatchSetView", SIGNAL(sgWorkflowStepSetGreen(eWorkflowStep, bool)), "workflowView",
          SLOT(onWorkflowStepSetGreen(eWorkflowStep, bool))},
-        // The proof page: its step animates when a profile opens, it frees the load button, and a copied
-        // profile shows in the asset tree.
+        // The proof page: its step animates when a profile opens and it frees the load button.
         {"ReferixProofModel", SIGNAL(sgAnimateUpdate(eWorkflowStep)), "workflowView",
          SLOT(onAnimateUpdate(eWorkflowStep))},
         {"ReferixProofView", SIGNAL(sgEnableWorkflowButton(int, bool)), "mainFrame",
          SLOT(onEnableWorkflowButton(int, bool))},
-        {"ReferixProofView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
-        // A saved uniformity set shows in the asset tree.
-        {"DisplayUniformityMeasurementView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
         {"DisplayProfileOptionsModel", SIGNAL(sgSetDisplayProfileSettingsTitleString(QString)),
          "DisplayProfileSettingsView", SLOT(onSetDisplayProfileSettingsTitleString(QString))},
         {"DisplayProfileOptionsModel", SIGNAL(sgUpdateView()), "DisplayMeasurementView",
@@ -465,21 +511,12 @@ QList<MainFrameWiring::Row> MainFrameWiring::fixedRows()
         {"assetTree", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel", SLOT(onWorkflowDropped(QString))},
         {"savedWorkflowView", SIGNAL(sgLoadWorkFlow(QString)), "workflowModel",
          SLOT(onWorkflowDropped(QString))},
+        {"workflowView", SIGNAL(sgRefreshAssetView(eWorkflowType, eWorkflowStep)), "assetView",
+         SLOT(onRefreshAssetView(eWorkflowType, eWorkflowStep))},
         {"assetsModel", SIGNAL(sgRebuildWorkflowSelector(bool)), "savedWorkflowView",
          SLOT(onRebuildWorkflowSelector(bool))},
         {"workflowModel", SIGNAL(sgRebuildWorkflowSelector(bool)), "savedWorkflowView",
          SLOT(onRebuildWorkflowSelector(bool))},
-        // Only the other editions rebuild the asset pane on request; this product keeps its tree as built.
-        {"mainFrame", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
-        {"workflowModel", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
-        {"PrinterIccProfileView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
-        {"PrinterProfileSettingsView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
-        {"DefinePatchChartView", SIGNAL(sgRebuildAssetView(eWorkflowType)), "assetView",
-         SLOT(onRebuildAssetView(eWorkflowType))},
         // Files chosen in the asset tree's menu load into the pages that take them.
         {"assetTree", SIGNAL(sgLoadInPatchSetPage(QString)), "DisplayQAReferenceView",
          SLOT(onMeasurementDropped(QString))},

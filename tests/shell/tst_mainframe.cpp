@@ -203,6 +203,7 @@ private slots:
     void colourSpaceEnablesPrinterWorkflows();
     void wiringOfExistingObjectsConnects();
     void pagesAreMadeByWhatTheyPublish();
+    void baseProductWiresItsPagesToTheAssetPane();
     void adoptedReferenceNamesTheVerification();
     void openedProfileCheck_data();
     void openedProfileCheck();
@@ -560,6 +561,28 @@ void TestMainFrame::pagesAreMadeByWhatTheyPublish()
                      qPrintable(QStringLiteral("%1 of step %2").arg(name).arg(toInt(entry.step))));
     }
     QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+}
+
+// The base product shows the asset pane: every page made there connects its rebuild requests to it, so a
+// page whose signal is renamed or missing shows up as a failed wiring.
+void TestMainFrame::baseProductWiresItsPagesToTheAssetPane()
+{
+    inEdition(false, m_window, m_factory.get(), [&] {
+        QObject* pane = m_window->wiringObject("assetView");
+        QVERIFY(pane);
+        for (const PageRegistry::Publisher& publisher : PageRegistry::publishers())
+            m_window->pages().page(publisher.step, m_window.get());
+        QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
+        // Taking a connection back succeeds only where one was made.
+        for (const char* name : {"patchSetButton", "DefinePatchChartView", "PatchSetEditorView",
+                                 "QAReportView", "DataCompareView"}) {
+            QObject* sender = m_window->wiringObject(name);
+            QVERIFY2(sender, name);
+            QVERIFY2(QObject::disconnect(sender, SIGNAL(sgRebuildAssetView(eWorkflowType)), pane,
+                                         SLOT(onRebuildAssetView(eWorkflowType))),
+                     name);
+        }
+    });
 }
 
 // The verification page's "Reference:" line follows the reference an opened workflow carries; the

@@ -434,6 +434,8 @@ void TestReach::kindIsReached()
     QCOMPARE(static_cast<int>(WorkflowModel::workflowType()), kind);
     const QStringList faults = stepsWithoutTheirPage();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The pages the kind made are wired too, in the base product to its asset pane as well.
+    QVERIFY2(m_window->failedWirings().isEmpty(), qPrintable(m_window->failedWirings().join('\n')));
 }
 
 QSet<int> TestReach::kindsOpenedFrom(StartPage start, const QString& colorSpace, QStringList& faults)

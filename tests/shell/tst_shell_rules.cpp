@@ -43,6 +43,9 @@ private slots:
     void filesDroppedOnAStepReachItsPage();
     void newMeasurementsResetTheProfileStep();
     void assetTreeChoicesReachTheirPages();
+    void assetPaneIsRebuiltAfterItsSenders_data();
+    void assetPaneIsRebuiltAfterItsSenders();
+    void stepBarRefreshesTheAssetPane();
 
 private:
     QTemporaryDir m_home;
@@ -763,6 +766,106 @@ void TestShellRules::assetTreeChoicesReachTheirPages()
     emit tree.sgLoadInDefineChartMeasurementPage("chart.cmxf");
     QCOMPARE(page.loaded, (QStringList{"one.mxf", "chart.cmxf"}));
     QCOMPARE(page.averaged, (QStringList{"a.mxf", "b.mxf"}));
+}
+
+namespace {
+
+class AssetPaneSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgRebuildAssetView(eWorkflowType type);
+    void sgRefreshAssetView(eWorkflowType type, eWorkflowStep step);
+};
+
+class AssetPane : public QObject
+{
+    Q_OBJECT
+public:
+    QList<int> rebuilt;
+    QList<QPair<int, int>> refreshed;
+public slots:
+    void onRebuildAssetView(eWorkflowType type) { rebuilt << toInt(type); }
+    void onRefreshAssetView(eWorkflowType type, eWorkflowStep step)
+    {
+        refreshed << qMakePair(toInt(type), toInt(step));
+    }
+};
+
+} // namespace
+
+void TestShellRules::assetPaneIsRebuiltAfterItsSenders_data()
+{
+    QTest::addColumn<QString>("sender");
+    for (const char* name : {"mainFrame",
+                             "workflowModel",
+                             "printerQAReferenceButton",
+                             "qaReportButton",
+                             "patchSetButton",
+                             "testChartButton",
+                             "measurementButton",
+                             "linearizationButton",
+                             "obcButton",
+                             "lightingButton",
+                             "profileSettingsButton",
+                             "iccProfileButton",
+                             "displayProfileOptionsButton",
+                             "displayProfileSettingsButton",
+                             "displayPatchSetButton",
+                             "displayPatchesMeasurementButton",
+                             "iccDisplayProfileButton",
+                             "sourceProfileButton",
+                             "destinationProfileButton",
+                             "deviceLinkProfileButton",
+                             "linkProfileSettingsButton",
+                             "patchSetEditorButton",
+                             "displayQAReferenceButton",
+                             "PatchSetView",
+                             "TestChartView",
+                             "MeasurementWidgetForm",
+                             "LinearizationView",
+                             "_lightingParametersView",
+                             "PrinterProfileSettingsView",
+                             "PrinterIccProfileView",
+                             "OBCParametersView",
+                             "ReferenceQASettingsView",
+                             "PatchSetEditorView",
+                             "QAReportView",
+                             "DataCompareView",
+                             "DefinePatchChartView",
+                             "ReferixProofView",
+                             "DisplayProfileOptionsView",
+                             "DisplayProfileSettingsView",
+                             "DisplayPatchSetView",
+                             "DisplayMeasurementView",
+                             "DisplayIccProfileView",
+                             "DisplayUniformityMeasurementView",
+                             "DisplayQAReferenceView"})
+        QTest::newRow(name) << QString(name);
+}
+
+// In the editions that show the asset pane, every file-writing page and every step button a file is
+// dropped on has the pane built afresh, once per request.
+void TestShellRules::assetPaneIsRebuiltAfterItsSenders()
+{
+    QFETCH(QString, sender);
+    AssetPaneSender source;
+    AssetPane pane;
+    const QStringList failed = MainFrameWiring::connectAll({{sender, &source}, {"assetView", &pane}});
+    emit source.sgRebuildAssetView(toWorkflowType(6));
+    QCOMPARE(pane.rebuilt, QList<int>{6});
+    for (const QString& failure : failed)
+        QVERIFY2(!failure.contains("RebuildAssetView"), qPrintable(failure));
+}
+
+// The step bar's refresh of one step reaches the asset pane.
+void TestShellRules::stepBarRefreshesTheAssetPane()
+{
+    AssetPaneSender stepBar;
+    AssetPane pane;
+    MainFrameWiring::connectAll({{"workflowView", &stepBar}, {"assetView", &pane}});
+    emit stepBar.sgRefreshAssetView(toWorkflowType(6), eWorkflowStep::Measurement);
+    QCOMPARE(pane.refreshed, (QList<QPair<int, int>>{{6, toInt(eWorkflowStep::Measurement)}}));
 }
 
 QTEST_MAIN(TestShellRules)
