@@ -6,6 +6,8 @@
 // The calibration standard of a measurement. Files store it as its number or its short name.
 enum eDeviceCalibrationStandard
 {
+    // No standard chosen yet: what a chart holds after its measurements were reset.
+    eCalibrationStandardNone = -1,
     eCalibrationStandardUnknown = 0,
     eCalibrationStandardKcGA = 1,
     eCalibrationStandardOSDI = 2,

@@ -361,7 +361,7 @@ void MeasurementModel::resetMeasurementCalibration(bool reset)
         return;
     m_chart->setMeasurementCalibration(-1, workflowType());
     m_chart->setTargetMeasurementCalibration(-1);
-    emit sgSetMeasurementCalibration(eDeviceCalibrationStandard(-1));
+    emit sgSetMeasurementCalibration(eCalibrationStandardNone);
 }
 
 bool MeasurementModel::hasAllMeasurements()
