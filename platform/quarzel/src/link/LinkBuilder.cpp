@@ -19,6 +19,8 @@
 
 #include <QFileInfo>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -320,6 +322,10 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
         core::fail(PR_BAD_PARAMETER, "a link needs source and target data");
     if (progress)
         progress->advanceToFraction(0.02);
+    // What the caller freed before the build (its colours, read from the
+    // profiles) stays in the heap's free lists otherwise: handed back now, it
+    // does not add to the build's peak.
+    malloc_trim(0);
     const auto stop = [progress] { return progress && progress->stopRequested(); };
     // One fit after the other, each on three threads: beside each other, the
     // second fit's memory could not reuse what the sides' colours left free.
@@ -329,6 +335,8 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
         progress->throwIfStopped();
         progress->advanceToFraction(0.3);
     }
+    // The fits' charts and work buffers are gone: their memory too.
+    malloc_trim(0);
     const NodeMapper mapper(params, source, target);
     const int inputs = source.channels;
     const int outputs = target.channels;

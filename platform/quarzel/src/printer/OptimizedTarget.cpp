@@ -34,6 +34,18 @@ constexpr int kMaximumGridSteps = 33;
 // Device values are kept to this resolution of the unit range.
 constexpr double kUnitResolution = 1e-4;
 
+// A device colour of a space from unit fractions per channel; the suite
+// holds RGB as 0-255 and inks as 0-100.
+core::Ref<core::Color> deviceColourOf(int space, int channels, const double* units)
+{
+    const double scale = space == kKcColorSpaceRGB ? 255.0 : 100.0;
+    std::vector<double> values(static_cast<std::size_t>(channels));
+    for (int c = 0; c < channels; ++c) {
+        values[std::size_t(c)] = units[c] * scale;
+    }
+    return core::Color::create(space, std::move(values));
+}
+
 // The profile's device side: colours in unit fractions per channel, through
 // its colorimetric tables to and from D50 L*a*b* (the inverse only when
 // asked for: its tables are the profile's largest).
@@ -71,8 +83,6 @@ public:
     int channels() const { return channels_; }
     bool additive() const { return space_ == kKcColorSpaceRGB; }
     bool invertible() const { return bool(toDevice_); }
-    // The suite holds RGB as 0-255 and inks as 0-100.
-    double suiteScale() const { return additive() ? 255.0 : 100.0; }
 
     // units holds count colours of channels() values; answers 3 per colour.
     std::vector<double> toLab(const std::vector<double>& units) const
@@ -100,11 +110,7 @@ public:
 
     core::Ref<core::Color> deviceColour(const double* units) const
     {
-        std::vector<double> values(static_cast<std::size_t>(channels_));
-        for (int c = 0; c < channels_; ++c) {
-            values[std::size_t(c)] = units[c] * suiteScale();
-        }
-        return core::Color::create(space_, std::move(values));
+        return deviceColourOf(space_, channels_, units);
     }
 
 private:
@@ -423,17 +429,26 @@ std::vector<core::Ref<core::Color>> OptimizedTarget::fromProfile(const QString& 
 void OptimizedTarget::sampleForwardTable(const QString& path, std::vector<core::Ref<core::Color>>& targets,
                                          std::vector<core::Ref<core::Color>>& measured)
 {
-    const DeviceSpace device(path, false);
-    const int steps = device.channels() <= 4 ? 9 : 5;
-    const std::vector<double> units = gridUnits(device.channels(), steps);
-    const std::vector<double> lab = device.toLab(units);
+    int space = 0;
+    int channels = 0;
+    std::vector<double> units;
+    std::vector<double> lab;
+    {
+        // The profile's bytes and tables are the largest things held here:
+        // they go before the colours are made, which need none of them.
+        const DeviceSpace device(path, false);
+        space = device.space();
+        channels = device.channels();
+        units = gridUnits(channels, channels <= 4 ? 9 : 5);
+        lab = device.toLab(units);
+    }
     const std::size_t nodes = lab.size() / 3;
     targets.clear();
     measured.clear();
     targets.reserve(nodes);
     measured.reserve(nodes);
     for (std::size_t i = 0; i < nodes; ++i) {
-        targets.push_back(device.deviceColour(units.data() + i * std::size_t(device.channels())));
+        targets.push_back(deviceColourOf(space, channels, units.data() + i * std::size_t(channels)));
         measured.push_back(
             core::Color::create(kKcColorSpaceLab, {lab[3 * i], lab[3 * i + 1], lab[3 * i + 2]}));
     }
