@@ -1,9 +1,10 @@
 #include "os/DisplayList.h"
 
-#include <QGuiApplication>
+#include "DesktopPart.h"
+#include "GuiApplication.h"
+
 #include <QMutex>
 #include <QMutexLocker>
-#include <QScreen>
 
 #include <optional>
 
@@ -27,24 +28,18 @@ std::optional<QVector<DisplayRecord>>& simulated()
     return displays;
 }
 
+using ApplicationScreens = void (*)(QVector<DisplayRecord>*);
+
 QVector<DisplayRecord> applicationScreens()
 {
     QVector<DisplayRecord> displays;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (!guiApplicationRunning()) {
         return displays;
     }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (int index = 0; index < screens.size(); ++index) {
-        const QScreen* screen = screens[index];
-        DisplayRecord record;
-        record.id = index;
-        record.name = screen->name();
-        record.manufacturer = screen->manufacturer();
-        record.model = screen->model();
-        record.serial = screen->serialNumber().isEmpty() ? QStringLiteral("0") : screen->serialNumber();
-        record.geometry = screen->geometry();
-        record.refreshRate = screen->refreshRate();
-        displays.append(record);
+    static const auto screens =
+        reinterpret_cast<ApplicationScreens>(desktopFunction("tintorraOsApplicationScreens"));
+    if (screens) {
+        screens(&displays);
     }
     return displays;
 }

@@ -1,13 +1,12 @@
 #include "os/GammaTables.h"
 
+#include "GuiApplication.h"
 #include "OsLog.h"
 #include "os/DisplayList.h"
 
 #ifdef TINTORRA_OS_HAS_XRANDR
 #include "X11Connection.h"
 #endif
-
-#include <QGuiApplication>
 
 #include <QMap>
 #include <QMutex>
@@ -42,8 +41,7 @@ X11Connection* realTables()
 
 bool isWayland()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return guiPlatformName().startsWith(QLatin1String("wayland"));
 }
 
 GammaRamp readTable(int displayId)

@@ -1,16 +1,14 @@
 #include "os/PrinterList.h"
 
+#include "DesktopPart.h"
 #include "OsLog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
-
-#include <dlfcn.h>
 
 #include <optional>
 
@@ -98,29 +96,12 @@ void takeLine(PpdFacts& facts, const QString& line)
 }
 
 // The print-support module brings the widget libraries with it, which the engine and the
-// command-line programs never need otherwise: the desktop part of this layer, beside this
-// library, lists the queues and is loaded the first time they are asked for.
+// command-line programs never need otherwise: the desktop part lists the queues.
 using PrinterNames = void (*)(QStringList*);
-
-PrinterNames loadPrinterNames()
-{
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&loadPrinterNames), &self) || !self.dli_fname)
-        return nullptr;
-    const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname))
-                             .absoluteDir()
-                             .filePath(QStringLiteral(TINTORRA_OS_DESKTOP_FILE));
-    void* desktop = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_GLOBAL);
-    if (!desktop) {
-        qCWarning(lcOs) << "print queues not listed:" << dlerror();
-        return nullptr;
-    }
-    return reinterpret_cast<PrinterNames>(dlsym(desktop, "tintorraOsPrinterNames"));
-}
 
 QStringList availablePrinterNames()
 {
-    static const PrinterNames names = loadPrinterNames();
+    static const auto names = reinterpret_cast<PrinterNames>(desktopFunction("tintorraOsPrinterNames"));
     QStringList listed;
     if (names)
         names(&listed);

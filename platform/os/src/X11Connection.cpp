@@ -1,9 +1,9 @@
 #include "X11Connection.h"
 
+#include "GuiApplication.h"
 #include "OsLog.h"
 #include "os/EdidInfo.h"
 
-#include <QGuiApplication>
 #include <QMutexLocker>
 
 #include <X11/Xatom.h>
@@ -88,8 +88,7 @@ X11Connection* X11Connection::shared()
     // Never closed: at process exit the server may be gone already (logout,
     // a test's own server), and Xlib ends the process on a dead connection.
     static X11Connection* const connection = []() -> X11Connection* {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
-            QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (os::guiPlatformName() != QLatin1String("xcb")) {
             return nullptr;
         }
         Display* display = XOpenDisplay(nullptr);
