@@ -2,10 +2,10 @@
 #include "KcStatus.h"
 #include "QuarzelDigitalCamera.h"
 #include "camera/Coordinates.h"
-#include "camera/PatternSearch.h"
 #include "core/CallGuard.h"
 #include "core/Handle.h"
 #include "core/UniString.h"
+#include "images/ImageLibrary.h"
 
 using namespace quarzel::core;
 using quarzel::camera::Coordinates;
@@ -71,8 +71,8 @@ KcCoordinatesRef KcPatternRecognitionAutoCropping(KcUniStringRef imagePath, KcUn
                                                   int* error)
 {
     return guardedCall("KcPatternRecognitionAutoCropping", error, KcCoordinatesRef(nullptr), [&] {
-        const auto box = quarzel::camera::findPattern(pathOf(imagePath, "image path"),
-                                                      pathOf(patternPath, "pattern path"));
+        const auto box = quarzel::images::imageLibrary().findPattern(pathOf(imagePath, "image path"),
+                                                                     pathOf(patternPath, "pattern path"));
         return newCoordinates(box.topLeft, {box.bottomRight.x, box.topLeft.y},
                               {box.topLeft.x, box.bottomRight.y}, box.bottomRight);
     });
@@ -82,7 +82,7 @@ KcCoordinatesRef KcTargetRecognitionAutoCropping(KcUniStringRef imagePath, KcCoo
 {
     return guardedCall("KcTargetRecognitionAutoCropping", error, KcCoordinatesRef(nullptr), [&] {
         const Coordinates& search = resolve<Coordinates>(area, "search area");
-        const auto field = quarzel::camera::findTargetField(
+        const auto field = quarzel::images::imageLibrary().findTargetField(
             pathOf(imagePath, "image path"),
             {search.topLeft, search.topRight, search.bottomLeft, search.bottomRight});
         return newCoordinates(field[0], field[1], field[2], field[3]);

@@ -3,7 +3,6 @@
 #include "KcColor.h"
 #include "KcTestChart.h"
 #include "chart/PageBitmap.h"
-#include "chart/PageFiles.h"
 #include "chart/PatchSets.h"
 #include "chart/SpotClusters.h"
 #include "chart/TestChartGenerator.h"
@@ -12,6 +11,7 @@
 #include "core/Handle.h"
 #include "core/NameValueMap.h"
 #include "core/UniString.h"
+#include "images/ImageLibrary.h"
 #include "printer/InkLimit.h"
 
 #include <QString>
@@ -520,8 +520,8 @@ KcTestChartBitmapRef KcTestChartHBITMAPCreate(KcTestChartGeneratorRef g, int pag
                                               int* status)
 {
     return guardedCall("KcTestChartHBITMAPCreate", status, KcTestChartBitmapRef(nullptr), [&] {
-        QImage image = chart::renderPreview(gen(g), page, widthPx, heightPx);
-        return toHandle<KcTestChartBitmapRef>(makeRef<chart::PageBitmap>(std::move(image)).detach());
+        chart::PagePixels pixels = images::imageLibrary().renderPreview(gen(g), page, widthPx, heightPx);
+        return toHandle<KcTestChartBitmapRef>(makeRef<chart::PageBitmap>(std::move(pixels)).detach());
     });
 }
 
@@ -536,14 +536,14 @@ const unsigned char* KcTestChartBitmapGetPixels(KcTestChartBitmapRef bmp, int* w
                                                 int* stride, int* status)
 {
     return guardedCall("KcTestChartBitmapGetPixels", status, static_cast<const unsigned char*>(nullptr), [&] {
-        const QImage& image = resolve<chart::PageBitmap>(bmp, "bitmap").image();
+        const chart::PagePixels& pixels = resolve<chart::PageBitmap>(bmp, "bitmap").pixels();
         requirePointer(width, "width");
         requirePointer(height, "height");
         requirePointer(stride, "stride");
-        *width = image.width();
-        *height = image.height();
-        *stride = int(image.bytesPerLine());
-        return image.constBits();
+        *width = pixels.width;
+        *height = pixels.height;
+        *stride = pixels.bytesPerLine;
+        return reinterpret_cast<const unsigned char*>(pixels.bits.constData());
     });
 }
 
@@ -552,7 +552,7 @@ int KcTestChartSaveBitmapFilesAs(KcTestChartGeneratorRef g, KcUniStringRef baseP
     return guardedCall("KcTestChartSaveBitmapFilesAs", status, 0, [&] {
         TestChartGenerator& generator = gen(g);
         const QString path = QString::fromStdString(textOf(basePath, "base path"));
-        return chart::savePages(generator, path, format);
+        return images::imageLibrary().savePages(generator, path, format);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "core/UniString.h"
 #include "icc/DominantColors.h"
 #include "icc/EngineImage.h"
-#include "icc/ImageTransform.h"
+#include "images/ImageLibrary.h"
 
 #include <limits>
 
@@ -42,17 +42,19 @@ void KcImageTransform(KcUniStringRef imagePath, KcUniStringRef profilePath, KcUn
                       int* status)
 {
     guardedCall("KcImageTransform", status, [&] {
-        quarzel::icc::transformImage(resolve<UniString>(imagePath, "image path").toQString(),
-                                     resolve<UniString>(profilePath, "profile path").toQString(),
-                                     resolve<UniString>(outputPath, "output path").toQString());
+        quarzel::images::imageLibrary().transformImage(
+            resolve<UniString>(imagePath, "image path").toQString(),
+            resolve<UniString>(profilePath, "profile path").toQString(),
+            resolve<UniString>(outputPath, "output path").toQString());
     });
 }
 
 void KcPixelMapExtractProfileFromImage(KcUniStringRef imagePath, KcUniStringRef profilePath, int* status)
 {
     guardedCall("KcPixelMapExtractProfileFromImage", status, [&] {
-        quarzel::icc::extractProfile(resolve<UniString>(imagePath, "image path").toQString(),
-                                     resolve<UniString>(profilePath, "profile path").toQString());
+        quarzel::images::imageLibrary().extractProfile(
+            resolve<UniString>(imagePath, "image path").toQString(),
+            resolve<UniString>(profilePath, "profile path").toQString());
     });
 }
 

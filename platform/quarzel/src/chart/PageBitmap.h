@@ -1,8 +1,7 @@
 #pragma once
 
+#include "chart/PagePixels.h"
 #include "core/Object.h"
-
-#include <QImage>
 
 namespace quarzel::chart {
 
@@ -12,11 +11,11 @@ class PageBitmap : public core::Object
 public:
     static constexpr core::Kind kKind = core::makeKind("tcbm");
 
-    explicit PageBitmap(QImage image) : core::Object(kKind), image_(std::move(image)) {}
-    const QImage& image() const { return image_; }
+    explicit PageBitmap(PagePixels pixels) : core::Object(kKind), pixels_(std::move(pixels)) {}
+    const PagePixels& pixels() const { return pixels_; }
 
 private:
-    QImage image_;
+    PagePixels pixels_;
 };
 
 } // namespace quarzel::chart

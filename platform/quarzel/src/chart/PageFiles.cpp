@@ -412,7 +412,7 @@ QString pageFileName(const QString& basePath, int format, int page, int pages)
     return QStringLiteral("%1_%2_%3%4").arg(base).arg(page).arg(pages).arg(ext);
 }
 
-QImage renderPreview(TestChartGenerator& generator, int page, int widthPx, int heightPx)
+PagePixels renderPreview(TestChartGenerator& generator, int page, int widthPx, int heightPx)
 {
     const ChartLayout& l = generator.layout();
     if (page < 1 || page > l.pages) {
@@ -424,9 +424,16 @@ QImage renderPreview(TestChartGenerator& generator, int page, int widthPx, int h
     QImage image(widthPx, heightPx, QImage::Format_ARGB32);
     image.fill(Qt::white);
     const double scale = std::min(widthPx / l.paperWidth, heightPx / l.paperHeight);
-    QPainter painter(&image);
-    PagePainter(generator, scale).paint(painter, page);
-    return image;
+    {
+        QPainter painter(&image);
+        PagePainter(generator, scale).paint(painter, page);
+    }
+    PagePixels pixels;
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.bytesPerLine = int(image.bytesPerLine());
+    pixels.bits = QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+    return pixels;
 }
 
 int savePages(TestChartGenerator& generator, const QString& basePath, int format)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chart/PagePixels.h"
 #include "chart/TestChartGenerator.h"
 
-#include <QImage>
 #include <QString>
 
 namespace quarzel::chart {
@@ -10,7 +10,7 @@ namespace quarzel::chart {
 constexpr int kFileResolution = 300;
 
 // A page rendered at widthPx x heightPx for previews (ARGB32).
-QImage renderPreview(TestChartGenerator& generator, int page, int widthPx, int heightPx);
+PagePixels renderPreview(TestChartGenerator& generator, int page, int widthPx, int heightPx);
 
 // Writes every page (format 0 TIFF, 1 PDF, 2 EPS) at 300 dpi: one page at the
 // path, more as <base>_<i>_<n><ext>. Each file goes to a temporary name first

@@ -3,7 +3,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/IccProfile.h"
-#include "icc/ImageFile.h"
+#include "icc/ImageFileIo.h"
 #include "icc/LcmsHandles.h"
 #include "icc/ParallelRows.h"
 #include "icc/TiffReader.h"
@@ -161,7 +161,7 @@ void transformTiff(const QString& imagePath, const QString& profilePath, const Q
 // Formats read through Qt come whole; they are converted on every core too.
 void transformInMemory(const QString& imagePath, const QString& profilePath, const QString& outputPath)
 {
-    const ImageFile input = ImageFile::read(imagePath);
+    const ImageFile input = readImageFile(imagePath);
     const Conversion conversion(input.iccProfile, input.layout, input.tiff, profilePath);
     ImageFile output = input;
     output.layout = conversion.output;
@@ -169,7 +169,7 @@ void transformInMemory(const QString& imagePath, const QString& profilePath, con
     output.pixels.resize(input.width * input.height * output.samplesPerPixel());
     conversion.apply(ParallelRows(), input.pixels.constData(), output.pixels.data(), input.width,
                      input.height);
-    output.write(outputPath);
+    writeImageFile(output, outputPath);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void transformImage(const QString& imagePath, const QString& profilePath, const 
 void extractProfile(const QString& imagePath, const QString& profilePath)
 {
     const QByteArray profile =
-        isTiffFile(imagePath) ? TiffReader(imagePath).iccProfile() : ImageFile::read(imagePath).iccProfile;
+        isTiffFile(imagePath) ? TiffReader(imagePath).iccProfile() : readImageFile(imagePath).iccProfile;
     if (profile.isEmpty()) {
         core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
     }
