@@ -269,7 +269,7 @@ cmsColorSpaceSignature signatureOf(int colorSpace)
     return colorSpace == kCmyk ? cmsSigCmykData : cmsSigRgbData;
 }
 
-// The table is the build's largest buffer: it goes once lcms2 holds its copy.
+// The table is the build's largest buffer: each copy of it goes once the next one is made.
 void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cmsUInt16Number> table,
                const QString& path)
 {
@@ -289,7 +289,7 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
                                        ? INTENT_ABSOLUTE_COLORIMETRIC
                                        : INTENT_RELATIVE_COLORIMETRIC);
     cmsStage* clut = icc::clutStage(ctx, params.gridPoints(), inputs, outputs, table);
-    table = {};
+    std::vector<cmsUInt16Number>().swap(table);
     if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END,
                                 cmsStageAllocToneCurves(ctx, cmsUInt32Number(inputs), nullptr)) ||
         !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, clut) ||
@@ -297,6 +297,8 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
                                 cmsStageAllocToneCurves(ctx, cmsUInt32Number(outputs), nullptr)) ||
         !cmsWriteTag(h, cmsSigAToB0Tag, pipeline.get()))
         core::fail(PR_ICC_ERROR, "lcms2 refused the link table");
+    // The tag holds a copy of the pipeline: ours goes before the file's bytes are encoded.
+    pipeline.reset();
     const QByteArray description = QFileInfo(path).completeBaseName().toUtf8();
     if (!icc::setText(h, cmsSigProfileDescriptionTag, description.constData()) ||
         !icc::setText(h, cmsSigCopyrightTag, "No copyright, use freely"))
@@ -314,18 +316,18 @@ void writeLink(const LinkParams& params, int inputs, int outputs, std::vector<cm
     icc::saveProfileOrFail(h, path, "link", tableBytes + kLinkFileOverhead);
 }
 
-} // namespace
-
-void buildLink(const LinkParams& params, const QString& path, core::ProgressControl* progress)
+// The link's table with the shape of its two sides.
+struct SidesTable
 {
-    if (params.source().xyz.empty() || params.target().xyz.empty())
-        core::fail(PR_BAD_PARAMETER, "a link needs source and target data");
-    if (progress)
-        progress->advanceToFraction(0.02);
-    // What the caller freed before the build (its colours, read from the
-    // profiles) stays in the heap's free lists otherwise: handed back now, it
-    // does not add to the build's peak.
-    malloc_trim(0);
+    int inputs = 0;
+    int outputs = 0;
+    std::vector<cmsUInt16Number> values;
+};
+
+// The sides' models and their mapper live only while the table fills: the
+// file is encoded without them.
+SidesTable fillFromSides(const LinkParams& params, core::ProgressControl* progress)
+{
     const auto stop = [progress] { return progress && progress->stopRequested(); };
     // One fit after the other, each on three threads: beside each other, the
     // second fit's memory could not reuse what the sides' colours left free.
@@ -338,10 +340,27 @@ void buildLink(const LinkParams& params, const QString& path, core::ProgressCont
     // The fits' charts and work buffers are gone: their memory too.
     malloc_trim(0);
     const NodeMapper mapper(params, source, target);
-    const int inputs = source.channels;
-    const int outputs = target.channels;
-    writeLink(params, inputs, outputs, linkTable(mapper, inputs, outputs, params.gridPoints(), progress),
-              path);
+    SidesTable table;
+    table.inputs = source.channels;
+    table.outputs = target.channels;
+    table.values = linkTable(mapper, table.inputs, table.outputs, params.gridPoints(), progress);
+    return table;
+}
+
+} // namespace
+
+void buildLink(const LinkParams& params, const QString& path, core::ProgressControl* progress)
+{
+    if (params.source().xyz.empty() || params.target().xyz.empty())
+        core::fail(PR_BAD_PARAMETER, "a link needs source and target data");
+    if (progress)
+        progress->advanceToFraction(0.02);
+    // What the caller freed before the build (its colours, read from the
+    // profiles) stays in the heap's free lists otherwise: handed back now, it
+    // does not add to the build's peak.
+    malloc_trim(0);
+    SidesTable table = fillFromSides(params, progress);
+    writeLink(params, table.inputs, table.outputs, std::move(table.values), path);
     if (progress)
         progress->advanceToFraction(1.0);
 }
