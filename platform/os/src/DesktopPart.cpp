@@ -1,10 +1,7 @@
 #include "DesktopPart.h"
 
 #include "OsLog.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "os/SiblingLibrary.h"
 
 #include <dlfcn.h>
 
@@ -14,15 +11,12 @@ namespace {
 
 void* loadDesktopPart()
 {
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&loadDesktopPart), &self) || !self.dli_fname)
-        return nullptr;
-    const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname))
-                             .absoluteDir()
-                             .filePath(QStringLiteral(TINTORRA_OS_DESKTOP_FILE));
-    void* desktop = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_GLOBAL);
+    QString error;
+    void* desktop =
+        openSiblingLibrary(reinterpret_cast<const void*>(&loadDesktopPart),
+                           QStringLiteral(TINTORRA_OS_DESKTOP_FILE), RTLD_NOW | RTLD_GLOBAL, &error);
     if (!desktop)
-        qCWarning(lcOs) << "desktop services not loaded:" << dlerror();
+        qCWarning(lcOs) << "desktop services not loaded:" << error;
     return desktop;
 }
 

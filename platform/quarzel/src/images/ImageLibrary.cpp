@@ -2,14 +2,9 @@
 
 #include "KcStatus.h"
 #include "core/Error.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "os/SiblingLibrary.h"
 
 #include <dlfcn.h>
-
-#include <string>
 
 namespace quarzel::images {
 
@@ -20,28 +15,21 @@ using Entry = const ImageFunctions* (*)();
 struct Loaded
 {
     const ImageFunctions* functions = nullptr;
-    std::string failure;
+    QString failure;
 };
 
 // The image library lies beside the engine's own, wherever that was installed.
 Loaded load()
 {
     Loaded loaded;
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&load), &self) || !self.dli_fname) {
-        loaded.failure = "the engine's own file is unknown";
-        return loaded;
-    }
-    const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname))
-                             .absoluteDir()
-                             .filePath(QStringLiteral(QUARZEL_IMAGE_LIBRARY_FILE));
-    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* library = os::openSiblingLibrary(reinterpret_cast<const void*>(&load),
+                                           QStringLiteral(QUARZEL_IMAGE_LIBRARY_FILE), RTLD_NOW | RTLD_LOCAL,
+                                           &loaded.failure);
     const auto entry = library ? reinterpret_cast<Entry>(dlsym(library, "quarzelImageFunctions")) : nullptr;
-    if (!entry) {
-        loaded.failure = dlerror();
-        return loaded;
-    }
-    loaded.functions = entry();
+    if (library && !entry)
+        loaded.failure = QString::fromLocal8Bit(dlerror());
+    if (entry)
+        loaded.functions = entry();
     return loaded;
 }
 
@@ -51,7 +39,8 @@ const ImageFunctions& imageLibrary()
 {
     static const Loaded loaded = load();
     if (!loaded.functions)
-        core::fail(PR_FAILURE, "the engine's image library cannot be loaded: " + loaded.failure);
+        core::fail(PR_FAILURE,
+                   "the engine's image library cannot be loaded: " + loaded.failure.toStdString());
     return *loaded.functions;
 }
 
