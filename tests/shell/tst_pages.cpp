@@ -104,9 +104,7 @@ const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
-// The scanner's help over the image area needs more than that area at the smallest window.
-const QSet<QString> kNotYetFitting = {
-    QStringLiteral("ScannerCalibrationButton scannerloadtargetform 1024x640")};
+const QSet<QString> kNotYetFitting = {};
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
 // session list its first row.
@@ -322,7 +320,18 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     QStringList faults;
     QHash<QWidget*, QImage> shots;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || shownText(widget).isEmpty() || skip(widget))
+        if (!widget->isVisible() || skip(widget))
+            continue;
+        // A list box that sizes itself to its entries and is narrower than that cuts its longest one.
+        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents &&
+                box->width() < box->sizeHint().width())
+                faults << describe(widget) + QStringLiteral(" is %1 wide, its longest entry needs %2")
+                                                 .arg(box->width())
+                                                 .arg(box->sizeHint().width());
+            continue;
+        }
+        if (shownText(widget).isEmpty())
             continue;
         // A disabled control may read faintly, but it still shows its whole text.
         if (widget->isEnabled()) {
