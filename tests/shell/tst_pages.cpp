@@ -27,6 +27,7 @@
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -47,6 +48,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHash>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -99,6 +101,8 @@ const WithDataSave kPagesWithDataSave[] = {
     {"_TintorraBWPrinterCalibrationButton", eWorkflowStep::EasyModePrinterSelect},
     {"_TintorraOptimizePrinterCalibrationButton", eWorkflowStep::PatchSet},
 };
+// Pages checked once more with a scan loaded, where the scan's view takes the place of the drop hint.
+const char* const kPagesWithAScan[] = {"_TintorraScannerCalibrationButton"};
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
@@ -397,6 +401,8 @@ private:
     // The step bar's mark on the printer step of the two-chart workflows.
     bool printerStepDone() const;
     QWidget* colourPrinterFirstPage();
+    // A blank uncompressed scan at the resolution the reflective target asks for.
+    QString blankScan();
     QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
@@ -406,6 +412,7 @@ private:
     MainFrame* m_window;
     QString m_workflow;
     QString m_helpFolder;
+    QTemporaryDir m_scans;
 };
 
 void TestPages::initTestCase()
@@ -497,7 +504,9 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colorSpace");
     QTest::addColumn<bool>("dataSave");
-    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false) {
+    QTest::addColumn<bool>("scan");
+    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false,
+                            bool scan = false) {
         for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
             QString name = QStringLiteral("%1 %2 %3x%4")
                                .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
@@ -507,8 +516,10 @@ void TestPages::pageFitsAndReads_data()
                 name += QStringLiteral(" colour space %1").arg(colorSpace);
             if (dataSave)
                 name += QStringLiteral(" Data Save Workflow");
+            if (scan)
+                name += QStringLiteral(" scan loaded");
             QTest::newRow(qPrintable(name))
-                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave;
+                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave << scan;
         }
     };
     for (const char* workflow : kWorkflows) {
@@ -521,6 +532,8 @@ void TestPages::pageFitsAndReads_data()
         addRows(page.workflow, page.step, page.colorSpace);
     for (const WithDataSave& page : kPagesWithDataSave)
         addRows(page.workflow, page.step, -1, true);
+    for (const char* workflow : kPagesWithAScan)
+        addRows(workflow, eWorkflowStep::ScannerLoadTarget, -1, false, true);
 }
 
 void TestPages::pageFitsAndReads()
@@ -530,6 +543,7 @@ void TestPages::pageFitsAndReads()
     QFETCH(QSize, size);
     QFETCH(int, colorSpace);
     QFETCH(bool, dataSave);
+    QFETCH(bool, scan);
     openWorkflow(workflow);
     m_window->resize(size);
     openStep(step);
@@ -539,6 +553,13 @@ void TestPages::pageFitsAndReads()
     if (dataSave) {
         QVERIFY(dataSaveBox && dataSaveBox->isVisible());
         dataSaveBox->setChecked(true);
+    }
+    auto* loadPage = qobject_cast<ScannerLoadTargetView*>(page);
+    if (scan) {
+        QVERIFY(loadPage);
+        loadPage->loadScannedImage(blankScan());
+        // The page fits the scan into its view half a second after a load; that fit is made now.
+        QVERIFY(QMetaObject::invokeMethod(loadPage, "onResizeImage"));
     }
     if (colorSpace >= 0) {
         auto* settings = page->findChild<PrinterProfileSettingsModel*>();
@@ -563,9 +584,24 @@ void TestPages::pageFitsAndReads()
     checkHelpPages(page, faults);
     if (dataSave)
         dataSaveBox->setChecked(false);
+    if (scan)
+        loadPage->resetPage();
     if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+QString TestPages::blankScan()
+{
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const int dotsPerMeter = qRound(200 / 0.0254);
+    blank.setDotsPerMeterX(dotsPerMeter);
+    blank.setDotsPerMeterY(dotsPerMeter);
+    const QString path = m_scans.filePath(QStringLiteral("blank.tif"));
+    QImageWriter writer(path, "tiff");
+    writer.setCompression(0);
+    return writer.write(blank) ? path : QString();
 }
 
 void TestPages::checkNoScrollBars(QWidget* page, QStringList& faults) const
