@@ -3,12 +3,14 @@
 #include "assets/AssetsModel.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
+#include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "workflow/ModelFactory.h"
 #include "workflow/WorkflowTypes.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QtTest>
 
 namespace {
 
@@ -21,23 +23,36 @@ public:
 
 } // namespace
 
-void prepareMainFrameTests(const QString& home)
+MainFrameTestCase::MainFrameTestCase() = default;
+MainFrameTestCase::~MainFrameTestCase() = default;
+
+void MainFrameTestCase::initTestCase()
 {
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
     QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
     QCoreApplication::setApplicationName(Customization::instance()->applicationName());
     qRegisterMetaType<eWorkflowStep>();
     qRegisterMetaType<eWorkflowType>();
     AssetsModel::registerMaker();
+    m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
 }
 
-void closeMainFrame(std::unique_ptr<MainFrame>& window)
+void MainFrameTestCase::init()
 {
-    if (window)
-        window->onAssetsButtonClicked();
-    window.reset();
+    WorkflowSettings::instance()->setUseEasyMode(false);
+    m_window = std::make_unique<MainFrame>(m_factory.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MainFrameTestCase::cleanup()
+{
+    if (m_window)
+        m_window->onAssetsButtonClicked();
+    m_window.reset();
 }
 
 void inEdition(bool product, std::unique_ptr<MainFrame>& window, ModelFactory* factory,

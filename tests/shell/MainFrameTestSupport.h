@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -10,13 +11,29 @@
 class MainFrame;
 class ModelFactory;
 
-// Settings, data and configuration of the main window's tests live under `home`; the application names,
-// the workflow types and the asset pane's maker are known as in the program.
-void prepareMainFrameTests(const QString& home);
+// The main window's test programs: settings, data and configuration live in a folder of their own, the
+// application names, the workflow types and the asset pane's maker are known as in the program, and each
+// test has a window of its own, shown, outside the easy mode.
+class MainFrameTestCase : public QObject
+{
+    Q_OBJECT
 
-// Closes a test's window. Whether the help pane was asked for is kept for the whole program, beyond one
-// window, so the next test's window starts without it.
-void closeMainFrame(std::unique_ptr<MainFrame>& window);
+public:
+    MainFrameTestCase();
+    ~MainFrameTestCase() override;
+
+private slots:
+    void initTestCase();
+    void init();
+    // Whether the help pane was asked for is kept for the whole program, beyond one window, so the next
+    // test's window starts without it.
+    void cleanup();
+
+protected:
+    QTemporaryDir m_home;
+    std::unique_ptr<ModelFactory> m_factory;
+    std::unique_ptr<MainFrame> m_window;
+};
 
 // The window's own colour-space selector and picture; the patch-set editor page names its own alike.
 template <class W> W* selectorWidget(QWidget* window, const char* name)

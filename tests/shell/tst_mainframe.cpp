@@ -16,7 +16,6 @@
 #include "shell/MainFrame.h"
 #include "shell/pages/UnavailablePage.h"
 #include "widgets/SlidingStackedWidget.h"
-#include "workflow/ModelFactory.h"
 #include "workflow/WorkFlow.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -30,17 +29,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestMainFrame : public QObject
+class TestMainFrame : public MainFrameTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void startsOnLandingPage();
     void landingCheckBoxSwitchesUpdateState();
     void landingShowsErrorWhenUpdaterDidNotStart();
@@ -69,32 +64,7 @@ private slots:
     void stepBarCarriesTheDragIntroduction();
     void patchOutsideTheChartReturnsTheLeftColumn_data();
     void patchOutsideTheChartReturnsTheLeftColumn();
-
-private:
-    QTemporaryDir m_home;
-    std::unique_ptr<ModelFactory> m_factory;
-    std::unique_ptr<MainFrame> m_window;
 };
-
-void TestMainFrame::initTestCase()
-{
-    QVERIFY(m_home.isValid());
-    prepareMainFrameTests(m_home.path());
-    m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
-}
-
-void TestMainFrame::init()
-{
-    WorkflowSettings::instance()->setUseEasyMode(false);
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainFrame::cleanup()
-{
-    closeMainFrame(m_window);
-}
 
 void TestMainFrame::startsOnLandingPage()
 {

@@ -3,12 +3,10 @@
 // kind, opened profiles and files, the lock, a loaded workflow and leaving an easy workflow.
 #include "MainFrameTestSupport.h"
 #include "os/RecordingMessageBoxAnswerer.h"
-#include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/WorkflowTypeResets.h"
 #include "shell/pages/PageRegistry.h"
-#include "workflow/ModelFactory.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -145,14 +143,11 @@ public slots:
     }
 };
 
-class TestMainFrameWiring : public QObject
+class TestMainFrameWiring : public MainFrameTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void wiringOfExistingObjectsConnects();
     void pagesAreMadeByWhatTheyPublish();
     void baseProductWiresItsPagesToTheAssetPane();
@@ -170,32 +165,7 @@ private slots:
     void leavingAnEasyWorkflowOffersItsProfile_data();
     void leavingAnEasyWorkflowOffersItsProfile();
     void droppedWorkflowFileIsOfferedForTheAssets();
-
-private:
-    QTemporaryDir m_home;
-    std::unique_ptr<ModelFactory> m_factory;
-    std::unique_ptr<MainFrame> m_window;
 };
-
-void TestMainFrameWiring::initTestCase()
-{
-    QVERIFY(m_home.isValid());
-    prepareMainFrameTests(m_home.path());
-    m_factory = std::make_unique<ModelFactory>(nullptr, nullptr);
-}
-
-void TestMainFrameWiring::init()
-{
-    WorkflowSettings::instance()->setUseEasyMode(false);
-    m_window = std::make_unique<MainFrame>(m_factory.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainFrameWiring::cleanup()
-{
-    closeMainFrame(m_window);
-}
 
 void TestMainFrameWiring::wiringOfExistingObjectsConnects()
 {
