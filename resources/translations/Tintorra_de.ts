@@ -61,7 +61,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>LandingsView</name>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="+53"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="+55"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
@@ -136,13 +136,25 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>AUS</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+100"/>
         <source>v</source>
         <translation>v</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+103"/>
+        <location line="+53"/>
+        <source>No web browser could be started. Open this address in a browser:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse in einem Browser:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No release feed is configured, so there is nothing to check for updates. An https address stored as &quot;UpdateServer&quot; in the program&apos;s settings names one.</source>
+        <translation>Es ist keine Update-Quelle eingerichtet, daher kann nicht nach Updates gesucht werden. Eine Update-Quelle wird durch eine https-Adresse festgelegt, die unter „UpdateServer“ in den Einstellungen des Programms gespeichert ist.</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+108"/>
         <location line="+3"/>
         <source>&lt;unknown&gt;</source>
         <translation>&lt;unbekannt&gt;</translation>
@@ -214,7 +226,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+98"/>
+        <location filename="../../src/shell/MainFrameSelector.cpp" line="+48"/>
         <location line="+11"/>
         <location line="+7"/>
         <source>Profiling</source>
@@ -244,7 +256,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+21"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+376"/>
         <source>Linearization</source>
         <translation>Linearisierung</translation>
     </message>
@@ -275,7 +287,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-6"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-12"/>
         <source>Referix Proof</source>
         <translation>Referix-Proof</translation>
     </message>
@@ -286,7 +298,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+70"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+135"/>
         <source>Patch Set Editor</source>
         <translation>Farbfeld-Editor</translation>
     </message>
@@ -301,7 +313,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Basisprofilierung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Display</source>
         <translation>Bildschirm</translation>
     </message>
@@ -331,18 +343,36 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+11"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-69"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+36"/>
+        <location line="+28"/>
+        <location line="+3"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-157"/>
+        <location line="+23"/>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+831"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="+96"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-641"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+246"/>
+        <source>Load or save page data.</source>
+        <translation>Seitendaten laden oder speichern.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load data for this page.</source>
+        <translation>Daten für diese Seite laden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save data from this page.</source>
+        <translation>Daten dieser Seite speichern.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
@@ -353,13 +383,13 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
     </message>
     <message>
         <location line="+3"/>
-        <location line="+782"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="+165"/>
         <location line="+3"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="-783"/>
+        <location line="+2"/>
         <source>Assets</source>
         <translation>Bestände</translation>
     </message>
@@ -374,55 +404,69 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Workflow speichern</translation>
     </message>
     <message>
-        <location line="+576"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+17"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-229"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+44"/>
         <source>Projector Settings</source>
         <translation>Projektoreinstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-6"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-22"/>
         <source>Display Settings</source>
         <translation>Bildschirmeinstellungen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+25"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+50"/>
         <source>Projector QA Measurement</source>
         <translation>Projektor-QS-Messung</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-10"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-13"/>
         <source>Display QA Measurement</source>
         <translation>Bildschirm-QS-Messung</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+1"/>
         <source>Control Wedge</source>
         <translation>Kontrollkeil</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-25"/>
-        <location line="+12"/>
-        <location line="+9"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-148"/>
+        <location line="+91"/>
+        <location line="+30"/>
+        <location line="+17"/>
         <source>Patch Set</source>
         <translation>Farbfelder</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+2"/>
         <source>Wedge Layout</source>
         <translation>Keil-Layout</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-20"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-87"/>
+        <location line="+41"/>
         <source>Test Chart</source>
         <translation>Testform</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+3"/>
+        <source>Create and Save Device Link Profile</source>
+        <translation>Device-Link-Profil erstellen und speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select DeviceLink Profile Settings</source>
+        <translation>Einstellungen des Device-Link-Profils wählen</translation>
+    </message>
+    <message>
+        <location line="+131"/>
         <source>Import Reference</source>
         <translation>Referenz importieren</translation>
     </message>
@@ -447,7 +491,7 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Diese Datei ist gegen Bearbeitung gesperrt</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+339"/>
         <source>Save Workflow File</source>
         <translation>Arbeitsablauf-Datei speichern</translation>
     </message>
@@ -457,72 +501,73 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Arbeitsablauf-Datei laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
-        <location line="+11"/>
-        <location line="+9"/>
-        <location line="+51"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="-151"/>
+        <location line="+153"/>
+        <location line="+32"/>
+        <location line="+14"/>
+        <location line="+89"/>
         <source>Measurement</source>
         <translation>Messung</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-131"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>OBC</source>
         <translation>OBC</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="-1138"/>
+        <location filename="../../src/shell/MainFrameSelector.cpp" line="-40"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
         <source>Lighting</source>
         <translation>Beleuchtung</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
-        <location line="+4"/>
-        <location line="+9"/>
-        <location line="+31"/>
-        <location line="+5"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+2"/>
+        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+45"/>
+        <location line="+10"/>
         <source>Profile Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+6"/>
-        <location line="+9"/>
+        <location line="-84"/>
+        <location line="+22"/>
+        <location line="+14"/>
         <source>ICC Profile</source>
         <translation>ICC-Profil</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-35"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+37"/>
         <source>Display QA Reference</source>
         <translation>Bildschirm-QS-Referenz</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Display QA Trending</source>
         <translation>Bildschirm-QS-Verlauf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Select Display</source>
         <translation>Bildschirm wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Display Uniformity Measurement</source>
         <translation>Messung der Bildschirmgleichmäßigkeit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Display Uniformity Results</source>
         <translation>Ergebnisse der Bildschirmgleichmäßigkeit</translation>
     </message>
@@ -539,65 +584,65 @@ If you are using Ambient Light Monitoring, the Palvix Tray application will keep
         <translation>Analyse der Messdaten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Measure Second Chart</source>
         <translation>Zweite Testform messen</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+945"/>
-        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="+1"/>
+        <location filename="../../src/shell/MainFrameSteps.cpp" line="-116"/>
+        <location filename="../../src/shell/pages/ChartPageCatalogue.cpp" line="-5"/>
         <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+4"/>
         <source>Print Second Chart</source>
         <translation>Zweite Testform drucken</translation>
     </message>
     <message>
-        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+1"/>
+        <location filename="../../src/shell/pages/PageCatalogue.cpp" line="+2"/>
         <source>Manage Profiles</source>
         <translation>Profile verwalten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
+        <location line="+4"/>
+        <location line="+16"/>
         <source>Link Profile</source>
         <translation>Link-Profil</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-9"/>
         <source>Select Profiles</source>
         <translation>Profile wählen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Select Destination Profile</source>
         <translation>Zielprofil wählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Select Source Profile</source>
         <translation>Quellprofil wählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Load Target</source>
         <translation>Vorlage laden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Select Reference</source>
         <translation>Referenz wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Crop Target</source>
         <translation>Vorlage zuschneiden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Scanner Profile</source>
         <translation>Scannerprofil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Define Chart</source>
         <translation>Testform festlegen</translation>
     </message>
@@ -955,7 +1000,7 @@ profilierung</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+113"/>
+        <location filename="../../src/shell/Program.cpp" line="+176"/>
         <source>Check for updates...</source>
         <translation>Suche nach Updates...</translation>
     </message>
@@ -965,17 +1010,17 @@ profilierung</translation>
         <translation>Benutzeroberfläche wird geladen...</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+69"/>
         <source>The current processor does not meet the software requirements for this application.</source>
         <translation>Der Prozessor erfüllt nicht die Anforderungen dieses Programms.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Starting application...</source>
         <translation>Programm wird gestartet...</translation>
     </message>
     <message>
-        <location filename="../../src/shell/LandingsView.cpp" line="+63"/>
+        <location filename="../../src/shell/LandingsView.cpp" line="+79"/>
         <source>Play Video</source>
         <translation>Video abspielen</translation>
     </message>
@@ -993,6 +1038,24 @@ profilierung</translation>
         <location filename="../../src/shell/pages/UnavailablePage.cpp" line="+22"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 ist in dieser Ausgabe nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>os::PrintDialogs</name>
+    <message>
+        <location filename="../../platform/os/src/PrintDialogs.cpp" line="+60"/>
+        <source>A printer of the system...</source>
+        <translation>Ein Drucker des Systems...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the chart on:</source>
+        <translation>Die Testform drucken auf:</translation>
     </message>
 </context>
 </TS>

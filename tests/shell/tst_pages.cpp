@@ -27,6 +27,7 @@
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
+#include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -47,6 +48,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHash>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -99,14 +101,14 @@ const WithDataSave kPagesWithDataSave[] = {
     {"_TintorraBWPrinterCalibrationButton", eWorkflowStep::EasyModePrinterSelect},
     {"_TintorraOptimizePrinterCalibrationButton", eWorkflowStep::PatchSet},
 };
+// Pages checked once more with a scan loaded, where the scan's view takes the place of the drop hint.
+const char* const kPagesWithAScan[] = {"_TintorraScannerCalibrationButton"};
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
-// The scanner's help over the image area needs more than that area at the smallest window.
-const QSet<QString> kNotYetFitting = {
-    QStringLiteral("ScannerCalibrationButton scannerloadtargetform 1024x640")};
+const QSet<QString> kNotYetFitting = {};
 
 // Answers the session dialogs in place of the user: the save dialog takes the planned path, the
 // session list its first row.
@@ -322,7 +324,18 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     QStringList faults;
     QHash<QWidget*, QImage> shots;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || shownText(widget).isEmpty() || skip(widget))
+        if (!widget->isVisible() || skip(widget))
+            continue;
+        // A list box that sizes itself to its entries and is narrower than that cuts its longest one.
+        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents &&
+                box->width() < box->sizeHint().width())
+                faults << describe(widget) + QStringLiteral(" is %1 wide, its longest entry needs %2")
+                                                 .arg(box->width())
+                                                 .arg(box->sizeHint().width());
+            continue;
+        }
+        if (shownText(widget).isEmpty())
             continue;
         // A disabled control may read faintly, but it still shows its whole text.
         if (widget->isEnabled()) {
@@ -388,6 +401,8 @@ private:
     // The step bar's mark on the printer step of the two-chart workflows.
     bool printerStepDone() const;
     QWidget* colourPrinterFirstPage();
+    // A blank uncompressed scan at the resolution the reflective target asks for.
+    QString blankScan();
     QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
@@ -397,6 +412,7 @@ private:
     MainFrame* m_window;
     QString m_workflow;
     QString m_helpFolder;
+    QTemporaryDir m_scans;
 };
 
 void TestPages::initTestCase()
@@ -488,7 +504,9 @@ void TestPages::pageFitsAndReads_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colorSpace");
     QTest::addColumn<bool>("dataSave");
-    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false) {
+    QTest::addColumn<bool>("scan");
+    const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false,
+                            bool scan = false) {
         for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
             QString name = QStringLiteral("%1 %2 %3x%4")
                                .arg(QLatin1String(workflow).mid(9), WorkflowModel::stepName(step))
@@ -498,8 +516,10 @@ void TestPages::pageFitsAndReads_data()
                 name += QStringLiteral(" colour space %1").arg(colorSpace);
             if (dataSave)
                 name += QStringLiteral(" Data Save Workflow");
+            if (scan)
+                name += QStringLiteral(" scan loaded");
             QTest::newRow(qPrintable(name))
-                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave;
+                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave << scan;
         }
     };
     for (const char* workflow : kWorkflows) {
@@ -512,6 +532,8 @@ void TestPages::pageFitsAndReads_data()
         addRows(page.workflow, page.step, page.colorSpace);
     for (const WithDataSave& page : kPagesWithDataSave)
         addRows(page.workflow, page.step, -1, true);
+    for (const char* workflow : kPagesWithAScan)
+        addRows(workflow, eWorkflowStep::ScannerLoadTarget, -1, false, true);
 }
 
 void TestPages::pageFitsAndReads()
@@ -521,6 +543,7 @@ void TestPages::pageFitsAndReads()
     QFETCH(QSize, size);
     QFETCH(int, colorSpace);
     QFETCH(bool, dataSave);
+    QFETCH(bool, scan);
     openWorkflow(workflow);
     m_window->resize(size);
     openStep(step);
@@ -530,6 +553,13 @@ void TestPages::pageFitsAndReads()
     if (dataSave) {
         QVERIFY(dataSaveBox && dataSaveBox->isVisible());
         dataSaveBox->setChecked(true);
+    }
+    auto* loadPage = qobject_cast<ScannerLoadTargetView*>(page);
+    if (scan) {
+        QVERIFY(loadPage);
+        loadPage->loadScannedImage(blankScan());
+        // The page fits the scan into its view half a second after a load; that fit is made now.
+        QVERIFY(QMetaObject::invokeMethod(loadPage, "onResizeImage"));
     }
     if (colorSpace >= 0) {
         auto* settings = page->findChild<PrinterProfileSettingsModel*>();
@@ -554,9 +584,24 @@ void TestPages::pageFitsAndReads()
     checkHelpPages(page, faults);
     if (dataSave)
         dataSaveBox->setChecked(false);
+    if (scan)
+        loadPage->resetPage();
     if (kNotYetFitting.contains(QString::fromLatin1(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the page does not fit this window size yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+QString TestPages::blankScan()
+{
+    QImage blank(400, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const int dotsPerMeter = qRound(200 / 0.0254);
+    blank.setDotsPerMeterX(dotsPerMeter);
+    blank.setDotsPerMeterY(dotsPerMeter);
+    const QString path = m_scans.filePath(QStringLiteral("blank.tif"));
+    QImageWriter writer(path, "tiff");
+    writer.setCompression(0);
+    return writer.write(blank) ? path : QString();
 }
 
 void TestPages::checkNoScrollBars(QWidget* page, QStringList& faults) const

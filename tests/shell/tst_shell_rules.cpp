@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +26,8 @@ private slots:
     void helpTopic();
     void translationLocale_data();
     void translationLocale();
+    void germanTranslationHoldsTheTexts_data();
+    void germanTranslationHoldsTheTexts();
     void catalogueHasOneEntryPerStep();
     void workflowFileKind_data();
     void workflowFileKind();
@@ -129,6 +132,47 @@ void TestShellRules::translationLocale()
     QFETCH(QString, loaded);
     QCOMPARE(Program::translationLocale(system), loaded);
     QTEST(Program::expectsTranslation(loaded), "expected");
+}
+
+// The German file built beside the program, as the program loads it for a German system, answers the
+// texts of the shell and of the print dialogs below it in their own contexts.
+void TestShellRules::germanTranslationHoldsTheTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("print queue title") << "os::PrintDialogs"
+                                       << "Print"
+                                       << "Drucken";
+    QTest::newRow("print queue question") << "os::PrintDialogs"
+                                          << "Print the chart on:"
+                                          << "Die Testform drucken auf:";
+    QTest::newRow("system printer entry") << "os::PrintDialogs"
+                                          << "A printer of the system..."
+                                          << "Ein Drucker des Systems...";
+    QTest::newRow("page data button") << "MainFrame"
+                                      << "Load data for this page."
+                                      << "Daten f\u00fcr diese Seite laden.";
+    QTest::newRow("help overlay") << "OptimizeGuiHintForm"
+                                  << "Show this window on startup"
+                                  << "Dieses Fenster beim Start zeigen";
+    QTest::newRow("update check") << "QObject"
+                                  << "Check for updates..."
+                                  << "Suche nach Updates...";
+}
+
+void TestShellRules::germanTranslationHoldsTheTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Tintorra_") + Program::translationLocale("de_DE"),
+                            QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, german);
 }
 
 void TestShellRules::catalogueHasOneEntryPerStep()

@@ -21,6 +21,9 @@ public:
     // back to 0 and refit without the move being applied as steps.
     void setZoomLevel(int level) { m_zoomLevel = level; }
     bool zoomBy(int steps);
+    // The pages fit the scan into whatever room the view gets. The zoomed scene's size, which a graphics
+    // view asks for, would grow with every fit and make the page ask for more height than the window has.
+    QSize sizeHint() const override { return QAbstractScrollArea::sizeHint(); }
 
 signals:
     // A zoom leaves level 0: the page refits first, synchronously.

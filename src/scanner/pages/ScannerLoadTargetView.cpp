@@ -99,14 +99,19 @@ ScannerLoadTargetView::~ScannerLoadTargetView()
 void ScannerLoadTargetView::setUpHint()
 {
     m_hint = new HeadsUpHelpWidget(m_form->stackedWidget);
+    // The overlay covers the stacked widget, whose size also changes with the other column's contents.
+    m_form->stackedWidget->installEventFilter(this);
     m_hint->setSettingsKey(QStringLiteral("ShowScannerGuiHint"));
     m_hint->fadeOut();
     m_hintPending = m_hint->showAtStartupSetting();
     m_hint->setSubtitle(tr("Load target for scanner profiling"));
     m_hint->setLegendVisible(false);
     auto setLine = [this](const char* name, const QString& text) {
-        if (auto* label = m_hint->findChild<QLabel*>(QLatin1String(name)))
+        // A line left empty takes no room: the overlay needs all its height at the smallest window.
+        if (auto* label = m_hint->findChild<QLabel*>(QLatin1String(name))) {
             label->setText(text);
+            label->setVisible(!text.isEmpty());
+        }
     };
     setLine(
         "lblLine1",
@@ -498,6 +503,9 @@ void ScannerLoadTargetView::showEvent(QShowEvent* event)
     if (!targetImage() && !m_scene->imageRect().isEmpty())
         resetPage();
     m_scene->setMode(2);
+    // The application style sheet lets every list box shrink to a small fixed width when it polishes
+    // one; this one keeps its longest target name whole.
+    m_form->cbTargetType->setMinimumWidth(m_form->cbTargetType->sizeHint().width());
     if (m_hintPending) {
         showHint();
         m_hintPending = false;
@@ -519,7 +527,13 @@ void ScannerLoadTargetView::resizeEvent(QResizeEvent* event)
 {
     TargetView::resizeEvent(event);
     resetZoom();
-    m_hint->setGeometry(m_form->stackedWidget->rect());
+}
+
+bool ScannerLoadTargetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form->stackedWidget && event->type() == QEvent::Resize)
+        m_hint->setGeometry(m_form->stackedWidget->rect());
+    return TargetView::eventFilter(watched, event);
 }
 
 void ScannerLoadTargetView::showHint()
