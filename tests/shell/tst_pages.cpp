@@ -326,10 +326,9 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || skip(widget))
             continue;
-        // A list box that sizes itself to its entries and is narrower than that cuts its longest one.
+        // A list box narrower than its entries need cuts its longest one.
         if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents &&
-                box->width() < box->sizeHint().width())
+            if (box->width() < box->sizeHint().width())
                 faults << describe(widget) + QStringLiteral(" is %1 wide, its longest entry needs %2")
                                                  .arg(box->width())
                                                  .arg(box->sizeHint().width());
