@@ -90,10 +90,10 @@ void IDEAllianceOptionsDialog::takeForm()
     }
     // The section buttons only show their state; both sections stay visible.
     for (QPushButton* section : {_printerInfoButton, _jobButton}) {
-        section->setIcon(QIcon(QStringLiteral(":/Expert close.png")));
+        section->setIcon(QIcon(QStringLiteral(":/Expert open.png")));
         connect(section, &QPushButton::toggled, section, [section](bool checked) {
             section->setIcon(
-                QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+                QIcon(checked ? QStringLiteral(":/Expert open.png") : QStringLiteral(":/Expert close.png")));
         });
     }
 }

@@ -450,14 +450,14 @@ void SpotColorEditorMeasurementView::on_instrumentButton_clicked(bool checked)
 {
     m_form->deviceStatusForLuminance->setVisible(checked);
     m_form->instrumentButton->setIcon(
-        QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+        QIcon(checked ? QStringLiteral(":/Expert open.png") : QStringLiteral(":/Expert close.png")));
 }
 
 void SpotColorEditorMeasurementView::on_spotColorAdjustment_clicked(bool checked)
 {
     m_form->spotColorLayout->setVisible(checked);
     m_form->spotColorAdjustment->setIcon(
-        QIcon(checked ? QStringLiteral(":/Expert close.png") : QStringLiteral(":/Expert open.png")));
+        QIcon(checked ? QStringLiteral(":/Expert open.png") : QStringLiteral(":/Expert close.png")));
 }
 
 void SpotColorEditorMeasurementView::on_btnSendColor_clicked()

@@ -23,6 +23,7 @@
 #include "logging/ColorToolsLogger.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "os/KnownFolders.h"
 #include "printer/chartpages/PrinterListUtil.h"
 #include "printer/devicelink/page/DeviceLinkPageSet.h"
 #include "printer/lighting/page/LightingPageSet.h"
@@ -241,6 +242,7 @@ int Program::run(int& argc, char** argv, const Options& options)
         std::fprintf(stderr, "%s\n", choice.notice.toLocal8Bit().constData());
     Customization::chooseProduct(choice.product);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    os::KnownFolders::provideRuntimeFolder();
     PowerAwareApplication app(argc, argv);
     if (app.isRunning())
         return 0;

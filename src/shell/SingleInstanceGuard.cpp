@@ -5,13 +5,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace {
 
@@ -27,22 +23,10 @@ void drop(QLocalSocket* socket)
     socket->deleteLater();
 }
 
-// The user's runtime folder; without one, a folder of the user's own in the temporary folder, used
-// only when it is private, so no one else can plant or read the lock and the socket. Empty when
-// there is no such folder.
-QString privateFolder()
-{
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime;
-    const QString own = QDir::temp().filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
-    return os::KnownFolders::ensurePrivateFolder(own) ? own : QString();
-}
-
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key), m_folder(privateFolder())
+    : QObject(parent), m_key(key), m_folder(os::KnownFolders::runtimePath())
 {
     if (m_folder.isEmpty()) {
         // Running unguarded is better than refusing to start.

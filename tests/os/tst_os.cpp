@@ -24,11 +24,13 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +48,14 @@ bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
 }
 
 os::DisplayRecord display(int id, const QString& name)
@@ -86,6 +96,7 @@ private slots:
     void displayProfilesInstallRegularFilesOnly();
     void displayProfileFollowsTheDisplayName();
     void userLockExcludesOtherHolders();
+    void userLockWithoutRuntimeFolderIsQuiet();
     void userLockRefusesAFolderOpenToOthers_data();
     void userLockRefusesAFolderOpenToOthers();
     void trayAutostartEntryQuotesTheProgram_data();
@@ -484,6 +495,43 @@ void TestOs::userLockExcludesOtherHolders()
     releaser.join();
     QVERIFY(!first.tryLock());
     QVERIFY(!first.lock(30));
+}
+
+// A session without $XDG_RUNTIME_DIR (a virtual X server started by hand): the lock still excludes a
+// second holder, in a folder of this user's alone, and nothing is said on the terminal.
+void TestOs::userLockWithoutRuntimeFolderIsQuiet()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    os::UserLockFile first("locks", "Global\\Doravo device 1");
+    os::UserLockFile second("locks", "Global\\Doravo device 1");
+    const bool taken = first.tryLock();
+    const bool shared = second.tryLock();
+    qInstallMessageHandler(previous);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(taken);
+    QVERIFY(!shared);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    const QString folder = QFileInfo(QFileInfo(first.filePath()).path()).path();
+    QVERIFY2(folder.startsWith(QDir::tempPath()), qPrintable(folder));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::geteuid());
+
+    // Named for the application before it starts, the same folder is Qt's own answer, given quietly.
+    qunsetenv("XDG_RUNTIME_DIR");
+    os::KnownFolders::provideRuntimeFolder();
+    const QString provided = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    qInstallMessageHandler(keepWarning);
+    const QString asked = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(previous);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(provided, folder);
+    QCOMPARE(asked, folder);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestOs::userLockRefusesAFolderOpenToOthers_data()

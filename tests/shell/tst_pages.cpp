@@ -883,8 +883,12 @@ void TestPages::sessionSavesThePagesAndLoadsBack()
     QVERIFY2(!pages.isEmpty(), qPrintable(QDir(folder).entryList().join(',')));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("_COLOR_Proof Run") +
                               ListSelectionDialog::sessionFileExtension()));
+    // The session shows by its name; the whole path it was saved under, which would run past the
+    // window's edge, is the label's tool tip.
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->text(),
              QStringLiteral("Proof Run"));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->toolTip(),
+             folder + QStringLiteral("Proof Run.tif"));
     QVERIFY(!QDir(QStringLiteral("Tintorra TIFFs")).exists());
 
     auto* chart = page->findChild<QLabel*>(QStringLiteral("_pageLabel"));

@@ -2,12 +2,16 @@
 // without its icon and nothing else reports it. The paths written out in the forms, style sheets and
 // sources are read from the source tree, so a new reference is checked without touching this test; the
 // paths the code builds from an edition's image folder and a file name are listed here.
+#include "support/SectionArrow.h"
+
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -71,6 +75,51 @@ QStringList writtenPaths()
     return paths;
 }
 
+// Names two different pictures still share; each wants a name of its own where it is used.
+const QSet<QString> kNotYetOneSource{QStringLiteral(":/Nqg2style/minibuttons/Left-arrow-14x14.png"),
+                                     QStringLiteral(":/Nqg2style/minibuttons/Left-arrow-disabled-14x14.png"),
+                                     QStringLiteral(":/Nqg2style/minibuttons/Right-arrow-14x14.png"),
+                                     QStringLiteral(":/Nqg2style/minibuttons/Right-arrow-disabled-14x14.png"),
+                                     QStringLiteral(":/Nqg2style/OBC_No.png"),
+                                     QStringLiteral(":/Nqg2style/workflowbuttons/Profile-icon-75x75.png"),
+                                     QStringLiteral(":/Profile-icon-16x16.png"),
+                                     QStringLiteral(":/Scanner/Scanner-Target-75x75.png"),
+                                     QStringLiteral(":/Scanner/Scanner-reference-75x75.png"),
+                                     QStringLiteral(":/Testchart-icon-16x16.png"),
+                                     QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png"),
+                                     QStringLiteral(":/deviceimages/DevicePage_sm.png")};
+
+// Each resource path with the file behind it, over every resource file of the program.
+QMultiHash<QString, QString> providedPaths()
+{
+    QMultiHash<QString, QString> provided;
+    for (const char* folder : {"/src", "/resources"}) {
+        QDirIterator files(QStringLiteral(TINTORRA_SOURCE_DIR) + folder, {QStringLiteral("*.qrc")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QXmlStreamReader xml(&file);
+            QString prefix;
+            while (!xml.atEnd()) {
+                if (!xml.readNextStartElement())
+                    continue;
+                if (xml.name() == QLatin1String("qresource")) {
+                    prefix = xml.attributes().value(QStringLiteral("prefix")).toString();
+                } else if (xml.name() == QLatin1String("file")) {
+                    const QString alias = xml.attributes().value(QStringLiteral("alias")).toString();
+                    const QString name = xml.readElementText();
+                    const QString path = QDir::cleanPath(QStringLiteral(":/") + prefix + QLatin1Char('/') +
+                                                         (alias.isEmpty() ? name : alias));
+                    provided.insert(path, QFileInfo(file.fileName()).dir().filePath(name));
+                }
+            }
+        }
+    }
+    return provided;
+}
+
 } // namespace
 
 class TestShellImages : public QObject
@@ -80,6 +129,9 @@ class TestShellImages : public QObject
 private slots:
     void referencedPictureLoads_data();
     void referencedPictureLoads();
+    void everyPathHasOneSource_data();
+    void everyPathHasOneSource();
+    void sectionArrowsShowTheSectionsState();
 };
 
 void TestShellImages::referencedPictureLoads_data()
@@ -106,6 +158,47 @@ void TestShellImages::referencedPictureLoads()
     const auto size = sized.match(path);
     if (size.hasMatch() && path != QLatin1String(":/DragIcons/Drag-Badge-3-26x36.png"))
         QCOMPARE(picture.size(), QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+}
+
+void TestShellImages::everyPathHasOneSource_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    const QMultiHash<QString, QString> provided = providedPaths();
+    QVERIFY2(provided.size() > 50, "the source scan found no resource files");
+    QStringList paths = provided.uniqueKeys();
+    paths.sort();
+    for (const QString& path : qAsConst(paths)) {
+        if (provided.count(path) > 1)
+            QTest::newRow(qPrintable(path)) << QStringList(provided.values(path));
+    }
+}
+
+// The program links every resource file into one name space: of two files giving the same path, the
+// one registered last wins, so where their contents differ the other's users show a picture they did
+// not ask for. The same file listed twice is harmless.
+void TestShellImages::everyPathHasOneSource()
+{
+    QFETCH(QStringList, sources);
+    const auto contents = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QStringList differing;
+    for (const QString& other : sources.mid(1)) {
+        if (contents(other) != contents(sources.first()))
+            differing << other;
+    }
+    if (kNotYetOneSource.contains(QString::fromLatin1(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "two pictures still share this name", Continue);
+    QVERIFY2(differing.isEmpty(), qPrintable(sources.join(QStringLiteral(" and "))));
+}
+
+// The section headers of every page take their arrows from these two pictures, named after the state
+// they show: an open section's arrow points down, a folded one's to the right.
+void TestShellImages::sectionArrowsShowTheSectionsState()
+{
+    QVERIFY(SectionArrow::pointsDown(QIcon(QStringLiteral(":/Expert open.png"))));
+    QVERIFY(SectionArrow::pointsRight(QIcon(QStringLiteral(":/Expert close.png"))));
 }
 
 QTEST_MAIN(TestShellImages)

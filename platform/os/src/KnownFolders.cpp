@@ -45,6 +45,29 @@ QString KnownFolders::processTempPath()
     return folder.isValid() ? folder.path() : QString();
 }
 
+QString KnownFolders::runtimePath()
+{
+    // Without $XDG_RUNTIME_DIR (a virtual X server, a login without a session manager) Qt warns on
+    // the terminal at every ask; the program, its tray and its plug-in host all take the same folder
+    // of their own instead, so they still find each other's locks.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    }
+    const QString own = QDir::temp().filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    return ensurePrivateFolder(own) ? own : QString();
+}
+
+void KnownFolders::provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const QString folder = runtimePath();
+    if (!folder.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+}
+
 QString KnownFolders::colorProfileFolder()
 {
     const QString folder =

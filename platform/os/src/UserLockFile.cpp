@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -17,7 +16,7 @@ namespace os {
 
 UserLockFile::UserLockFile(const QString& folderName, const QString& lockName)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = KnownFolders::runtimePath();
     QString folder = folderName;
     folder.remove(QLatin1Char('/'));
     if (runtime.isEmpty() || folder.isEmpty() || folder == QLatin1String("..") ||

@@ -2,6 +2,7 @@
 
 #include "ui_TestChartForm.h"
 
+#include "assets/LoadSaveSession.h"
 #include "devices/DeviceController.h"
 #include "devices/MeasurementDevice.h"
 #include "devices/OculanDeviceController.h"
@@ -21,7 +22,6 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <cmath>
@@ -161,7 +161,7 @@ void TestChartView::fillReadonlyInfo()
     const bool session = m_model->hasActiveSession();
     f.activeSessionWidget->setEnabled(session);
     if (session)
-        f.lblActiveSession->setText(QFileInfo(m_model->info()->sessionFilePath()).completeBaseName());
+        LoadSaveSession::showSession(f.lblActiveSession, m_model->info()->sessionFilePath());
 }
 
 void TestChartView::hideEvent(QHideEvent* event)

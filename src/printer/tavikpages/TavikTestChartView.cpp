@@ -284,7 +284,7 @@ void TavikTestChartView::showActiveSession()
 {
     m_form->activeSessionWidget->setVisible(m_chartModel->hasActiveSession());
     if (m_chartModel->hasActiveSession())
-        m_form->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(m_chartModel->sessionName()));
+        LoadSaveSession::showSession(m_form->lblActiveSession, m_chartModel->sessionName());
 }
 
 void TavikTestChartView::onUpdateView()

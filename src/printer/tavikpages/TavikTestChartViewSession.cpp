@@ -69,7 +69,7 @@ void TavikTestChartView::on__chkRemotePrintingWorkflow_stateChanged(int checked)
     m_chartModel->setHasActiveSession(checked);
     m_form->activeSessionWidget->setVisible(checked);
     if (checked)
-        m_form->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(m_chartModel->sessionName()));
+        LoadSaveSession::showSession(m_form->lblActiveSession, m_chartModel->sessionName());
     settings->setRemotePrintingEnabled(checked);
 }
 
@@ -95,7 +95,7 @@ void TavikTestChartView::on_btnSaveRemotePrintingSession_clicked()
     const QString saved = session.saveSession(this, name, LoadSaveSession::sessionNamePrefix(), false);
     if (!saved.isEmpty()) {
         m_chartModel->setSessionName(saved);
-        m_form->lblActiveSession->setText(LoadSaveSession::sessionDisplayName(saved));
+        LoadSaveSession::showSession(m_form->lblActiveSession, saved);
         // The session just saved can be opened again at once.
         m_form->btnLoadSavedSession->setEnabled(true);
         // Its pages are the chart, saved for printing elsewhere: the step is done.

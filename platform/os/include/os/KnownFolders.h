@@ -21,6 +21,14 @@ public:
     // ends; every temporary file of the suite lives below it. Empty when the
     // system's temporary folder is not writable.
     static QString processTempPath();
+    // The user's runtime folder ($XDG_RUNTIME_DIR) for locks and sockets; in a session without one,
+    // the suite's own private folder in the temporary folder (tintorra-<uid>). Empty when that
+    // folder is not this user's alone.
+    static QString runtimePath();
+    // Names runtimePath() in $XDG_RUNTIME_DIR where the session names none, before the application
+    // object exists: Qt asks for the folder while it starts, and the processes the program starts
+    // inherit it.
+    static void provideRuntimeFolder();
     // The user's colour-profile folder ($XDG_DATA_HOME/icc), where the
     // program writes and installs profiles; created when missing.
     static QString colorProfileFolder();

@@ -5,7 +5,7 @@
 namespace os {
 
 // A lock shared by the current user's processes and by no one else's: a
-// file in a folder of the user's runtime folder ($XDG_RUNTIME_DIR/<folder>,
+// file in a folder of the user's runtime folder (KnownFolders::runtimePath()/<folder>,
 // mode 0700; file mode 0600), held with flock. The file is named by a hash of
 // the lock's name, so any text can name a lock without becoming a path. A
 // planted link or a folder open to others makes the lock unusable instead of
