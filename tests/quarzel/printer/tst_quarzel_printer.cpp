@@ -945,7 +945,7 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
     // A sparse chart whose black ramp stops at 90 %, the solid left out:
     // the shaper must still spread black's nodes by its ramp, and mostly
     // by it; with a linear black axis the overprints at full black, far
-    // from the patches, drift by about 3 dE00 (1.8 as the model is now).
+    // from the patches, drift by about 3 dE00 (1.6 as the model is now).
     quarzel::printer::MeasuredChart chart =
         syntheticChart({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, [](const std::vector<double>& device) {
             return device[0] + device[1] + device[2] > 0.0 || device[3] < 1.0;
@@ -988,7 +988,7 @@ void TestQuarzelPrinter::sparseChartFollowsThePrintIntoItsHeavyCorner()
         worst = std::max(worst, quarzel::maths::deltaE2000(model.lab(device.data()), syntheticPrint(device)));
     }
     // Bending and tension alone carry the lighter overprints' slopes on,
-    // 8.5 dE00 off; about the physical model, 2.6.
+    // 8.5 dE00 off; about the physical model, 3.3.
     QVERIFY2(worst < 4.0, qPrintable(QString::number(worst)));
 }
 
@@ -1062,9 +1062,9 @@ void TestQuarzelPrinter::priorRecoversANeugebauerPrint()
     const std::vector<double> solid = {1.0, 1.0, 1.0, 1.0};
     worst =
         std::max(worst, quarzel::maths::deltaE2000(prior.lab(solid.data()), neugebauerPrint(solid, surface)));
-    // Held to the nominal levels, the coverages miss by 5 dE00; without a
-    // surface, the saturated overprints by 1.6.
-    QVERIFY2(worst < 0.8, qPrintable(QString::number(worst)));
+    // Held to the nominal levels, the coverages miss by about 3 dE00;
+    // without a surface, the saturated overprints by 1.5.
+    QVERIFY2(worst < 0.5, qPrintable(QString::number(worst)));
     // RGB and extra inks are not its kind of print.
     chart.colorSpace = 5;
     chart.channels = 3;

@@ -24,8 +24,10 @@ constexpr std::array<double, 5> kSurfaceShares = {0.0, 0.25, 0.5, 0.7, 0.85};
 constexpr std::array<double, 12> kKnots = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 constexpr int kKnotCount = int(kKnots.size());
 constexpr int kFreeKnots = kKnotCount - 2;
-// Rounds of fitting the primaries and the coverages in turn.
-constexpr int kRounds = 6;
+// Rounds of fitting the primaries and the coverages in turn. Each round
+// moves both only part of the way: on published characterisation data the
+// model's error at the patches settles by about forty.
+constexpr int kRounds = 40;
 // Pull of every primary towards the product of its inks' solids, as a
 // share of the mean data weight per primary: holds overprints that no
 // patch comes near.
