@@ -333,9 +333,9 @@ quarzel::maths::Vec3 syntheticPrint(const std::vector<double>& ink)
 }
 
 // The synthetic print measured on every combination of the levels per ink,
-// but those keep() turns down.
-template <class Keep>
-quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+// but those keep() turns down; print gives a patch's colour.
+template <class Keep, class Print>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep, Print print)
 {
     quarzel::printer::MeasuredChart chart;
     for (double c : levels)
@@ -345,10 +345,16 @@ quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels
                     std::vector<double> device = {c, m, y, k};
                     if (!keep(device))
                         continue;
-                    chart.lab.push_back(syntheticPrint(device));
+                    chart.lab.push_back(print(device));
                     chart.device.push_back(std::move(device));
                 }
     return chart;
+}
+
+template <class Keep>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+{
+    return syntheticChart(levels, keep, syntheticPrint);
 }
 
 quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels)
@@ -1035,18 +1041,12 @@ void TestQuarzelPrinter::priorRecoversANeugebauerPrint()
     // there, the solid of all four inks included, and between the levels
     // (the coverage curves' straight segments bend a little short of the
     // dot gain's parabola).
-    quarzel::printer::MeasuredChart chart;
-    const std::vector<double> levels = {0.0, 0.1, 0.3, 0.5, 0.7, 1.0};
-    for (double c : levels)
-        for (double m : levels)
-            for (double y : levels)
-                for (double k : levels) {
-                    std::vector<double> device = {c, m, y, k};
-                    if (std::min({c, m, y, k}) > 0.5)
-                        continue;
-                    chart.lab.push_back(neugebauerPrint(device, surface));
-                    chart.device.push_back(std::move(device));
-                }
+    quarzel::printer::MeasuredChart chart = syntheticChart(
+        {0.0, 0.1, 0.3, 0.5, 0.7, 1.0},
+        [](const std::vector<double>& device) {
+            return *std::min_element(device.begin(), device.end()) <= 0.5;
+        },
+        [surface](const std::vector<double>& device) { return neugebauerPrint(device, surface); });
     QVERIFY(quarzel::printer::NeugebauerPrior::suits(chart));
     const quarzel::printer::NeugebauerPrior prior(chart);
     double worst = 0.0;
