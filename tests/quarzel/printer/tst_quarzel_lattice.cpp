@@ -151,10 +151,12 @@ void TestQuarzelLattice::sparseFitReachesTheMinimum_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("samples");
     QTest::addColumn<double>("tension");
-    QTest::newRow("CMYK, 17 points, 1500 patches") << 4 << 17 << 1500 << 0.0;
-    QTest::newRow("RGB, 33 points, 800 patches") << 3 << 33 << 800 << 0.0;
-    QTest::newRow("CMYK+1, 9 points, 900 patches") << 5 << 9 << 900 << 0.0;
-    QTest::newRow("CMYK, 17 points, 400 patches, tension") << 4 << 17 << 400 << 0.3;
+    QTest::addColumn<double>("anchorBending");
+    QTest::newRow("CMYK, 17 points, 1500 patches") << 4 << 17 << 1500 << 0.0 << 0.0;
+    QTest::newRow("RGB, 33 points, 800 patches") << 3 << 33 << 800 << 0.0 << 0.0;
+    QTest::newRow("CMYK+1, 9 points, 900 patches") << 5 << 9 << 900 << 0.0 << 0.0;
+    QTest::newRow("CMYK, 17 points, 400 patches, tension") << 4 << 17 << 400 << 0.3 << 0.0;
+    QTest::newRow("CMYK, 17 points, 400 patches, anchored") << 4 << 17 << 400 << 0.3 << 0.75;
 }
 
 // A printer chart leaves most cells of a fine lattice empty; within a
@@ -166,13 +168,25 @@ void TestQuarzelLattice::sparseFitReachesTheMinimum()
     QFETCH(int, points);
     QFETCH(int, samples);
     QFETCH(double, tension);
+    QFETCH(double, anchorBending);
     std::vector<std::vector<double>> at;
     std::vector<std::array<double, 3>> values;
     scatteredSamples(dims, samples, &at, &values);
     const std::vector<double> weights(at.size(), 1.0);
     quarzel::printer::Lattice lattice(dims, points);
+    // An anchor curved along every axis, whose bending the fit keeps that
+    // share of where no sample holds the table.
+    quarzel::printer::Lattice anchor(dims, points);
+    for (std::size_t k = 0; k < anchor.nodeCount(); ++k) {
+        const std::vector<double> x = anchor.position(k);
+        double square = 0.0;
+        for (double v : x)
+            square += v * v;
+        anchor.nodes()[k] = {100.0 - 40.0 * square, 30.0 * x[0] * x[1], -20.0 * square * x.back()};
+    }
     const double lambda = 2e-5;
-    lattice.fit(at, values, weights, lambda, {}, {50.0, 0.0, 0.0}, 100, tension);
+    lattice.fit(at, values, weights, lambda, {}, {50.0, 0.0, 0.0}, 100, tension,
+                anchorBending > 0.0 ? &anchor : nullptr, anchorBending);
     // The fit's smoothing weight on this lattice: lambda on the footing of
     // one sample's error, grid-independent through (n-1)^4.
     const double mu = lambda * double(at.size()) * std::pow(points - 1, 4.0) / double(lattice.nodeCount());
@@ -183,7 +197,11 @@ void TestQuarzelLattice::sparseFitReachesTheMinimum()
             x[k] = lattice.nodes()[k][c];
         std::vector<double> ax(x.size());
         matrix.apply(x, ax);
-        const std::vector<double> b = matrix.rightHandSide(values, c);
+        std::vector<double> b = matrix.rightHandSide(values, c);
+        std::vector<double> x0(anchor.nodeCount());
+        for (std::size_t k = 0; k < x0.size(); ++k)
+            x0[k] = anchor.nodes()[k][c];
+        matrix.addBending(x0, b, anchorBending);
         std::vector<double> r(b.size());
         for (std::size_t k = 0; k < b.size(); ++k)
             r[k] = b[k] - ax[k];

@@ -11,6 +11,7 @@
 #include "maths/ColorDifference.h"
 #include "maths/Conversions.h"
 #include "printer/ForwardModel.h"
+#include "printer/NeugebauerPrior.h"
 #include "printer/OptimizedTarget.h"
 #include "quarzel/EngineText.h"
 
@@ -332,9 +333,9 @@ quarzel::maths::Vec3 syntheticPrint(const std::vector<double>& ink)
 }
 
 // The synthetic print measured on every combination of the levels per ink,
-// but those keep() turns down.
-template <class Keep>
-quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+// but those keep() turns down; print gives a patch's colour.
+template <class Keep, class Print>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep, Print print)
 {
     quarzel::printer::MeasuredChart chart;
     for (double c : levels)
@@ -344,10 +345,16 @@ quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels
                     std::vector<double> device = {c, m, y, k};
                     if (!keep(device))
                         continue;
-                    chart.lab.push_back(syntheticPrint(device));
+                    chart.lab.push_back(print(device));
                     chart.device.push_back(std::move(device));
                 }
     return chart;
+}
+
+template <class Keep>
+quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels, Keep keep)
+{
+    return syntheticChart(levels, keep, syntheticPrint);
 }
 
 quarzel::printer::MeasuredChart syntheticChart(const std::vector<double>& levels)
@@ -393,6 +400,9 @@ private slots:
     void sparseChartNeverLightensWithInk();
     void modelDerivatives();
     void rampShortOfTheSolid();
+    void sparseChartFollowsThePrintIntoItsHeavyCorner();
+    void priorRecoversANeugebauerPrint_data();
+    void priorRecoversANeugebauerPrint();
 };
 
 void TestQuarzelPrinter::obcCorrection_data()
@@ -941,7 +951,7 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
     // A sparse chart whose black ramp stops at 90 %, the solid left out:
     // the shaper must still spread black's nodes by its ramp, and mostly
     // by it; with a linear black axis the overprints at full black, far
-    // from the patches, drift by about 3 dE00 (2.2 as the model is now).
+    // from the patches, drift by about 3 dE00 (1.6 as the model is now).
     quarzel::printer::MeasuredChart chart =
         syntheticChart({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, [](const std::vector<double>& device) {
             return device[0] + device[1] + device[2] > 0.0 || device[3] < 1.0;
@@ -960,6 +970,108 @@ void TestQuarzelPrinter::rampShortOfTheSolid()
         worst = std::max(worst, quarzel::maths::deltaE2000(model.lab(device.data()), syntheticPrint(device)));
     }
     QVERIFY2(worst < 2.5, qPrintable(QString::number(worst)));
+}
+
+void TestQuarzelPrinter::sparseChartFollowsThePrintIntoItsHeavyCorner()
+{
+    // Four levels per ink, and none of the patches with black and two
+    // other inks at two thirds or more: the fit must bridge the dark
+    // overprints, where the print saturates, by the print's own shape.
+    const quarzel::printer::MeasuredChart chart =
+        syntheticChart({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, [](const std::vector<double>& device) {
+            int heavy = 0;
+            for (std::size_t c = 0; c < 3; ++c)
+                heavy += device[c] > 0.5 ? 1 : 0;
+            return device[3] < 0.5 || heavy < 2;
+        });
+    const quarzel::printer::ForwardModel model(chart, 17, 50.0, {}, {});
+    double worst = 0.0;
+    constexpr int steps = 4;
+    for (int i = 0; i < steps * steps * steps * steps; ++i) {
+        std::vector<double> device(4);
+        for (int c = 0, rest = i; c < 4; ++c, rest /= steps)
+            device[std::size_t(c)] = 0.6 + 0.4 * double(rest % steps) / (steps - 1);
+        worst = std::max(worst, quarzel::maths::deltaE2000(model.lab(device.data()), syntheticPrint(device)));
+    }
+    // Bending and tension alone carry the lighter overprints' slopes on,
+    // 8.5 dE00 off; about the physical model, 3.3.
+    QVERIFY2(worst < 4.0, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// A print that follows the Yule-Nielsen Neugebauer equations (factor 3) over
+// the synthetic print's sixteen solids, each ink gaining dots as
+// a + 0.25 a (1 - a), beneath a surface that reflects that share of the
+// light whatever the inks.
+quarzel::maths::Vec3 neugebauerPrint(const std::vector<double>& ink, double surface)
+{
+    quarzel::maths::Vec3 root{0.0, 0.0, 0.0};
+    for (int s = 0; s < 16; ++s) {
+        std::vector<double> solid(4);
+        double w = 1.0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const double e = ink[c] + 0.25 * ink[c] * (1.0 - ink[c]);
+            solid[c] = (s >> c) & 1 ? 1.0 : 0.0;
+            w *= (s >> c) & 1 ? e : 1.0 - e;
+        }
+        const quarzel::maths::Vec3 xyz = quarzel::maths::labToXyz(syntheticPrint(solid), {1.0, 1.0, 1.0});
+        for (std::size_t band = 0; band < 3; ++band)
+            root[band] += w * std::cbrt(xyz[band]);
+    }
+    for (double& v : root)
+        v = surface + (1.0 - surface) * v * v * v;
+    return quarzel::maths::xyzToLab(root, {1.0, 1.0, 1.0});
+}
+
+} // namespace
+
+void TestQuarzelPrinter::priorRecoversANeugebauerPrint_data()
+{
+    QTest::addColumn<double>("surface");
+    QTest::newRow("coated") << 0.0;
+    QTest::newRow("uncoated, dark overprints saturate") << 0.02;
+}
+
+void TestQuarzelPrinter::priorRecoversANeugebauerPrint()
+{
+    QFETCH(double, surface);
+    // From a chart that leaves out every patch with all four inks above
+    // half, the prior's few parameters must still give back the print
+    // there, the solid of all four inks included, and between the levels
+    // (the coverage curves' straight segments bend a little short of the
+    // dot gain's parabola).
+    quarzel::printer::MeasuredChart chart = syntheticChart(
+        {0.0, 0.1, 0.3, 0.5, 0.7, 1.0},
+        [](const std::vector<double>& device) {
+            return *std::min_element(device.begin(), device.end()) <= 0.5;
+        },
+        [surface](const std::vector<double>& device) { return neugebauerPrint(device, surface); });
+    QVERIFY(quarzel::printer::NeugebauerPrior::suits(chart));
+    const quarzel::printer::NeugebauerPrior prior(chart);
+    double worst = 0.0;
+    constexpr int steps = 5;
+    for (int i = 0; i < steps * steps * steps * steps; ++i) {
+        std::vector<double> device(4);
+        for (int c = 0, rest = i; c < 4; ++c, rest /= steps)
+            device[std::size_t(c)] = (0.05 + 0.9 * double(rest % steps) / (steps - 1));
+        device[3] = i % 7 == 0 ? 1.0 : device[3];
+        worst = std::max(
+            worst, quarzel::maths::deltaE2000(prior.lab(device.data()), neugebauerPrint(device, surface)));
+    }
+    const std::vector<double> solid = {1.0, 1.0, 1.0, 1.0};
+    worst =
+        std::max(worst, quarzel::maths::deltaE2000(prior.lab(solid.data()), neugebauerPrint(solid, surface)));
+    // Held to the nominal levels, the coverages miss by about 3 dE00;
+    // without a surface, the saturated overprints by 1.5.
+    QVERIFY2(worst < 0.5, qPrintable(QString::number(worst)));
+    // RGB and extra inks are not its kind of print.
+    chart.colorSpace = 5;
+    chart.channels = 3;
+    QVERIFY(!quarzel::printer::NeugebauerPrior::suits(chart));
+    chart.colorSpace = 13;
+    chart.channels = 5;
+    QVERIFY(!quarzel::printer::NeugebauerPrior::suits(chart));
 }
 
 QTEST_GUILESS_MAIN(TestQuarzelPrinter)

@@ -1,11 +1,13 @@
 #include "printer/ForwardModel.h"
 
 #include "maths/ColorDifference.h"
+#include "printer/NeugebauerPrior.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace quarzel::printer {
 
@@ -41,13 +43,22 @@ constexpr int kSlopeSpan = 4;
 constexpr double kSparseTension = 0.3;
 constexpr double kSparseCellsPerAxis = 5.0;
 
+// Share of the physical model's bending kept in the fit of a chart with
+// fewer patches than cells (every fourth patch of published
+// characterisation data: TR003's whole-chart maximum dE00 2.83 to 2.43).
+constexpr double kPriorBending = 0.75;
+
+double patchesPerCell(const MeasuredChart& chart)
+{
+    return double(chart.device.size()) / std::pow(kSparseCellsPerAxis, double(chart.channels));
+}
+
 double tensionOf(const MeasuredChart& chart)
 {
     if (chart.channels > 4)
         return 0.0;
-    const double patchesPerCell =
-        double(chart.device.size()) / std::pow(kSparseCellsPerAxis, double(chart.channels));
-    return kSparseTension * std::min(1.0, 1.0 / (patchesPerCell * patchesPerCell * patchesPerCell));
+    const double perCell = patchesPerCell(chart);
+    return kSparseTension * std::min(1.0, 1.0 / (perCell * perCell * perCell));
 }
 
 double lambdaOf(double smoothness)
@@ -71,8 +82,16 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     if (w.size() != chart.device.size())
         w.assign(chart.device.size(), 1.0);
     const double lambda = lambdaOf(smoothness);
+    // Where the chart is sparse, the table bends about the physical
+    // model rather than about flat: the model carries the print's shape
+    // into corners no patch holds.
+    std::optional<Lattice> anchor;
+    if (NeugebauerPrior::suits(chart) && patchesPerCell(chart) < 1.0) {
+        anchor.emplace(chart.channels, gridPoints);
+        anchor->nodes() = priorNodes(chart);
+    }
     lattice_.fit(shaped, chart.lab, w, lambda, stop, {50.0, 0.0, 0.0}, Lattice::kFitIterations,
-                 tensionOf(chart));
+                 tensionOf(chart), anchor ? &*anchor : nullptr, kPriorBending);
     keepLightnessMonotone(chart.isRgb());
     // The monotone table is the prior of a second fit of what it leaves at
     // the patches: dense measurements win back their accuracy, while far
@@ -88,6 +107,36 @@ ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double sm
     for (std::size_t k = 0; k < lattice_.nodeCount(); ++k)
         for (std::size_t c = 0; c < 3; ++c)
             lattice_.nodes()[k][c] += correction.nodes()[k][c];
+}
+
+std::vector<maths::Vec3> ForwardModel::priorNodes(const MeasuredChart& chart) const
+{
+    const NeugebauerPrior prior(chart);
+    std::vector<maths::Vec3> nodes(lattice_.nodeCount());
+    std::array<double, 8> device{};
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const std::vector<double> x = lattice_.position(k);
+        unshape(x.data(), device.data());
+        nodes[k] = prior.lab(device.data());
+    }
+    return nodes;
+}
+
+void ForwardModel::unshape(const double* shaped, double* device) const
+{
+    for (std::size_t c = 0; c < shapers_.size(); ++c) {
+        const std::vector<double>& table = shapers_[c];
+        const auto hi = std::lower_bound(table.begin(), table.end(), shaped[c]);
+        if (hi == table.begin()) {
+            device[c] = 0.0;
+        } else if (hi == table.end()) {
+            device[c] = 1.0;
+        } else {
+            const auto lo = hi - 1;
+            const double t = *hi > *lo ? (shaped[c] - *lo) / (*hi - *lo) : 0.0;
+            device[c] = (double(lo - table.begin()) + t) / (kShaperEntries - 1);
+        }
+    }
 }
 
 void ForwardModel::keepLightnessMonotone(bool rgb)

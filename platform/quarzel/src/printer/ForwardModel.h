@@ -48,6 +48,10 @@ public:
 private:
     void buildShapers(const MeasuredChart& chart, double perceptualShare);
     void keepLightnessMonotone(bool rgb);
+    // The physical model's L*a*b* at every node of the lattice.
+    std::vector<maths::Vec3> priorNodes(const MeasuredChart& chart) const;
+    // The device values whose shaped values are given.
+    void unshape(const double* shaped, double* device) const;
 
     std::vector<std::vector<double>> shapers_;
     Lattice lattice_;

@@ -192,7 +192,8 @@ std::vector<double> Lattice::position(std::size_t k) const
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
-                  const maths::Vec3& start, int iterationsPerLevel, double tension)
+                  const maths::Vec3& start, int iterationsPerLevel, double tension, const Lattice* anchor,
+                  double anchorBending)
 {
     // Coarse levels first: each gives the next its starting values, which
     // the smoothing term alone would take long to spread into empty cells.
@@ -218,7 +219,8 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
         Lattice current(dims_, levels[level]);
         for (std::size_t k = 0; k < current.nodes_.size(); ++k)
             current.nodes_[k] = coarse.evaluate(current.position(k).data());
-        current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel);
+        current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel, anchor,
+                         anchorBending);
         coarse = std::move(current);
         if (stop && stop())
             break;
@@ -234,7 +236,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
 void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
                        const std::vector<maths::Vec3>& values, const std::vector<double>& sampleWeights,
                        double lambda, double tension, const std::function<bool()>& stop,
-                       int iterationsPerLevel)
+                       int iterationsPerLevel, const Lattice* anchor, double anchorBending)
 {
     const std::size_t nodeCount = nodes_.size();
     // Smoothing weight: second differences at spacing h approximate
@@ -283,6 +285,15 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         }
     };
 
+    // The anchor's values on this level's nodes: the bending is that of
+    // the table less anchorBending times the anchor's.
+    std::vector<maths::Vec3> anchorValues;
+    if (anchor && anchorBending > 0.0) {
+        anchorValues.resize(nodeCount);
+        for (std::size_t k = 0; k < nodeCount; ++k)
+            anchorValues[k] = anchor->evaluate(position(k).data());
+    }
+
     // Preconditioned conjugate gradients for one channel, which stops
     // changing once it has converged. The channels share nothing but the
     // rows read, so each runs on a thread of its own.
@@ -290,7 +301,13 @@ void Lattice::fitLevel(const std::vector<std::vector<double>>& samples,
         std::vector<double> x(nodeCount);
         for (std::size_t k = 0; k < nodeCount; ++k)
             x[k] = nodes_[k][c];
-        const std::vector<double> b = matrix.rightHandSide(values, c);
+        std::vector<double> b = matrix.rightHandSide(values, c);
+        if (!anchorValues.empty()) {
+            std::vector<double> x0(nodeCount);
+            for (std::size_t k = 0; k < nodeCount; ++k)
+                x0[k] = anchorValues[k][c];
+            matrix.addBending(x0, b, anchorBending);
+        }
         std::vector<double> r(nodeCount);
         std::vector<double> Ap(nodeCount);
         matrix.apply(x, Ap);

@@ -47,11 +47,14 @@ public:
     // the coarsest level's value everywhere, near the values' middle.
     // iterationsPerLevel caps the solver's work on each level. tension adds
     // that share of squared first differences, which pull the table flat
-    // where no sample holds it instead of carrying a slope on.
+    // where no sample holds it instead of carrying a slope on. With an
+    // anchor (a table of the same axes), the bending penalised is the
+    // table's less anchorBending times the anchor's, so that where no
+    // sample holds the table it takes on that share of the anchor's shape.
     void fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
              const std::vector<double>& sampleWeights, double lambda, const std::function<bool()>& stop,
              const maths::Vec3& start = {50.0, 0.0, 0.0}, int iterationsPerLevel = kFitIterations,
-             double tension = 0.0);
+             double tension = 0.0, const Lattice* anchor = nullptr, double anchorBending = 0.0);
 
 private:
     // Where x falls: the cell's first node, the fractions along every axis,
@@ -73,7 +76,8 @@ private:
     template <class Visit> void forEachWeight(const double* x, Visit visit) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, double tension,
-                  const std::function<bool()>& stop, int iterationsPerLevel);
+                  const std::function<bool()>& stop, int iterationsPerLevel, const Lattice* anchor,
+                  double anchorBending);
 
     int dims_;
     int points_;

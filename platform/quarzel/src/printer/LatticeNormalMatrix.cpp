@@ -78,13 +78,7 @@ void LatticeNormalMatrix::apply(const std::vector<double>& x, std::vector<double
         for (std::size_t i = rowStart_[s]; i < rowStart_[s + 1]; ++i)
             out[rowIndex_[i]] += rowWeight_[i] * v;
     }
-    const double mu = mu_;
-    forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
-        const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
-        out[before] += r;
-        out[k] -= 2.0 * r;
-        out[after] += r;
-    });
+    addBending(x, out, 1.0);
     if (tension_ <= 0.0)
         return;
     const double first = firstDifferenceWeight();
@@ -92,6 +86,18 @@ void LatticeNormalMatrix::apply(const std::vector<double>& x, std::vector<double
         const double r = first * (x[next] - x[k]);
         out[next] += r;
         out[k] -= r;
+    });
+}
+
+void LatticeNormalMatrix::addBending(const std::vector<double>& x, std::vector<double>& out,
+                                     double share) const
+{
+    const double mu = mu_ * share;
+    forEachSecondDifference([&](std::size_t before, std::size_t k, std::size_t after) {
+        const double r = mu * (x[before] - 2.0 * x[k] + x[after]);
+        out[before] += r;
+        out[k] -= 2.0 * r;
+        out[after] += r;
     });
 }
 

@@ -28,6 +28,9 @@ public:
     double tension() const { return tension_; }
 
     void apply(const std::vector<double>& x, std::vector<double>& out) const;
+    // Adds share times the bending term (mu times the squared second
+    // differences' operator) times x to out.
+    void addBending(const std::vector<double>& x, std::vector<double>& out, double share) const;
     // R^T W values for one channel.
     std::vector<double> rightHandSide(const std::vector<maths::Vec3>& values, std::size_t channel) const;
     // The data term's diagonal, and the whole matrix's.
