@@ -80,6 +80,10 @@ SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c,
         nodeCount_ *= points_;
     std::vector<double> a = secondDifferenceSquare(points_);
     symmetricEigen(a, vectors_, points_);
+    transposed_.resize(vectors_.size());
+    for (std::size_t i = 0; i < points_; ++i)
+        for (std::size_t j = 0; j < points_; ++j)
+            transposed_[i * points_ + j] = vectors_[j * points_ + i];
     inverse_.assign(nodeCount_, 0.0);
     for (std::size_t k = 0; k < nodeCount_; ++k) {
         double sum = 0.0;
@@ -94,19 +98,24 @@ SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c,
 void SmoothingPreconditioner::transform(std::vector<double>& from, std::vector<double>& to,
                                         bool forward) const
 {
+    // Row i of the matrix applied to each line: the eigenvectors' column i
+    // forward, their row i back.
+    const std::vector<double>& rows = forward ? transposed_ : vectors_;
+    std::vector<double> line(points_);
     std::size_t stride = 1;
     for (int d = 0; d < dims_; ++d, stride *= points_) {
         const std::size_t block = stride * points_;
         for (std::size_t outer = 0; outer < nodeCount_; outer += block) {
             for (std::size_t inner = 0; inner < stride; ++inner) {
-                const std::size_t line = outer + inner;
-                for (std::size_t i = 0; i < points_; ++i) {
+                const std::size_t start = outer + inner;
+                for (std::size_t j = 0; j < points_; ++j)
+                    line[j] = from[start + j * stride];
+                const double* row = rows.data();
+                for (std::size_t i = 0; i < points_; ++i, row += points_) {
                     double sum = 0.0;
-                    for (std::size_t j = 0; j < points_; ++j) {
-                        const double q = forward ? vectors_[j * points_ + i] : vectors_[i * points_ + j];
-                        sum += q * from[line + j * stride];
-                    }
-                    to[line + i * stride] = sum;
+                    for (std::size_t j = 0; j < points_; ++j)
+                        sum += row[j] * line[j];
+                    to[start + i * stride] = sum;
                 }
             }
         }
