@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace quarzel::printer {
 
@@ -66,9 +67,11 @@ void project(double* x, std::size_t n, const std::array<bool, 9>& free, double c
 using Matrix = std::array<std::array<double, 9>, 9>;
 
 // Solves the small symmetric system a x = b in place (Gaussian elimination);
-// only the leading n x n block is read or written.
-bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
+// only the leading n x n block is read or written. Size is an int or, for
+// the common sizes, a compile-time constant whose loops cost nothing.
+template <class Size> bool eliminate(Matrix& a, std::array<double, 9>& b, Size size)
 {
+    const int n = size;
     for (int c = 0; c < n; ++c) {
         int p = c;
         for (int r = c + 1; r < n; ++r)
@@ -96,6 +99,18 @@ bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
         b[std::size_t(c)] = s / a[std::size_t(c)][std::size_t(c)];
     }
     return true;
+}
+
+bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
+{
+    switch (n) {
+    case 3:
+        return eliminate(a, b, std::integral_constant<int, 3>{});
+    case 4:
+        return eliminate(a, b, std::integral_constant<int, 4>{});
+    default:
+        return eliminate(a, b, n);
+    }
 }
 
 // Channels at a bound whose descent direction points out of the box keep
@@ -199,7 +214,8 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     // The solver works on fixed arrays: a node's separation takes a few
     // dozen trial colours, which must not each cost an allocation.
     Channels cur{};
-    std::copy(x, x + n, cur.begin());
+    for (std::size_t i = 0; i < n; ++i)
+        cur[i] = x[i];
     auto objective = [&](const Channels& v, maths::Vec3& f) {
         f = model_.lab(v.data());
         double e = 0.0;
@@ -246,8 +262,8 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
             Matrix a;
             std::array<double, 9> rhs;
             for (int p = 0; p < m; ++p) {
-                std::copy(A[std::size_t(p)].begin(), A[std::size_t(p)].begin() + m,
-                          a[std::size_t(p)].begin());
+                for (int q = 0; q < m; ++q)
+                    a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
                 rhs[std::size_t(p)] = b[std::size_t(p)];
                 a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
             }
@@ -277,7 +293,8 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
         if (!improved)
             break;
     }
-    std::copy(cur.begin(), cur.begin() + std::ptrdiff_t(n), x);
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = cur[i];
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
 }
