@@ -25,6 +25,9 @@ constexpr int kMultigridFrom = 100;
 // The least share of the mean data weight every node must carry for the
 // data term to count as spread evenly over the lattice.
 constexpr double kEvenCoverage = 0.5;
+// Nodes that interpolate at one point at most: four per corner of five
+// leading axes.
+constexpr int kMaxWeights = 4 << 5;
 
 // Whether every node carries at least kEvenCoverage of the mean data weight.
 bool evenlyCovered(const std::vector<double>& dataDiagonal, double mean)
@@ -39,6 +42,23 @@ double meanOf(const std::vector<double>& values)
     for (double v : values)
         sum += v;
     return values.empty() ? 0.0 : sum / double(values.size());
+}
+
+// The data term's diagonal of a fit on lattice, as its normal matrix has
+// it, without keeping the samples' interpolation rows.
+std::vector<double> dataDiagonal(const Lattice& lattice, const std::vector<std::vector<double>>& samples,
+                                 const std::vector<double>& sampleWeights)
+{
+    std::vector<double> diagonal(lattice.nodeCount(), 0.0);
+    std::array<std::size_t, kMaxWeights> index;
+    std::array<double, kMaxWeights> weight;
+    for (std::size_t s = 0; s < samples.size(); ++s) {
+        const int count = lattice.weights(samples[s].data(), index.data(), weight.data());
+        for (int i = 0; i < count; ++i)
+            diagonal[index[std::size_t(i)]] +=
+                sampleWeights[s] * weight[std::size_t(i)] * weight[std::size_t(i)];
+    }
+    return diagonal;
 }
 
 } // namespace
@@ -238,10 +258,23 @@ template <int Dims> maths::Vec3 Lattice::valueAt(const double* x, maths::Vec3* g
 std::vector<double> Lattice::position(std::size_t k) const
 {
     std::vector<double> x(static_cast<std::size_t>(dims_));
-    for (int d = 0; d < dims_; ++d) {
-        x[std::size_t(d)] = double((k / strides_[std::size_t(d)]) % std::size_t(points_)) / (points_ - 1);
-    }
+    position(k, x.data());
     return x;
+}
+
+void Lattice::position(std::size_t k, double* x) const
+{
+    for (int d = 0; d < dims_; ++d)
+        x[d] = double((k / strides_[std::size_t(d)]) % std::size_t(points_)) / (points_ - 1);
+}
+
+void Lattice::resample(const Lattice& from)
+{
+    std::array<double, 8> x;
+    for (std::size_t k = 0; k < nodes_.size(); ++k) {
+        position(k, x.data());
+        nodes_[k] = from.evaluate(x.data());
+    }
 }
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
@@ -255,8 +288,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     // converges on its own in a few steps.
     std::vector<int> levels;
     const bool even = [&] {
-        const std::vector<double> fineData =
-            LatticeNormalMatrix(*this, samples, sampleWeights, 0.0).dataDiagonal();
+        const std::vector<double> fineData = dataDiagonal(*this, samples, sampleWeights);
         return evenlyCovered(fineData, meanOf(fineData));
     }();
     for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
@@ -270,8 +302,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
         coarse.nodes_[i] = start;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         Lattice current(dims_, levels[level]);
-        for (std::size_t k = 0; k < current.nodes_.size(); ++k)
-            current.nodes_[k] = coarse.evaluate(current.position(k).data());
+        current.resample(coarse);
         current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel);
         coarse = std::move(current);
         if (stop && stop())
@@ -280,8 +311,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     if (coarse.points_ == points_) {
         nodes_ = std::move(coarse.nodes_);
     } else {
-        for (std::size_t k = 0; k < nodes_.size(); ++k)
-            nodes_[k] = coarse.evaluate(position(k).data());
+        resample(coarse);
     }
 }
 

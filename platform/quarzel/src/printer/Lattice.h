@@ -71,6 +71,9 @@ private:
         std::array<double, kMaxCorners> cornerWeight;
         std::array<std::size_t, kMaxCorners> cornerOffset;
     };
+    void position(std::size_t k, double* x) const;
+    // Every node set to the value of from at its position.
+    void resample(const Lattice& from);
     // Calls work with std::integral_constant<int, dims()>.
     template <class Work> decltype(auto) withDims(Work work) const;
     template <int Dims> void locate(const double* x, Cell& cell) const;
