@@ -1,5 +1,5 @@
 // The lattice fit's solver: the smoothing preconditioner, the multigrid cycle and the normal matrix
-// against the objective they stand for.
+// against the objective they stand for; and the lattice's reading of its nodes on every axis count.
 #include "printer/Lattice.h"
 #include "printer/LatticeMultigrid.h"
 #include "printer/LatticeNormalMatrix.h"
@@ -23,6 +23,10 @@ private slots:
     void sparseFitReachesTheMinimum_data();
     void sparseFitReachesTheMinimum();
     void normalMatrixIsTheObjective();
+    void readingReproducesAffineTables_data();
+    void readingReproducesAffineTables();
+    void derivativesFollowTheTable_data();
+    void derivativesFollowTheTable();
 };
 
 void TestQuarzelLattice::smoothingPreconditionerInverts_data()
@@ -256,6 +260,121 @@ void TestQuarzelLattice::normalMatrixIsTheObjective()
         unit[k] = 1.0;
         matrix.apply(unit, ax);
         QCOMPARE(diagonal[k], ax[k]);
+    }
+}
+
+void TestQuarzelLattice::readingReproducesAffineTables_data()
+{
+    QTest::addColumn<int>("dims");
+    QTest::addColumn<int>("points");
+    QTest::newRow("RGB") << 3 << 9;
+    QTest::newRow("CMYK") << 4 << 9;
+    QTest::newRow("5 inks") << 5 << 5;
+    QTest::newRow("6 inks") << 6 << 4;
+    QTest::newRow("7 inks") << 7 << 3;
+    QTest::newRow("8 inks") << 8 << 3;
+}
+
+namespace {
+
+// A random point of the unit cube, now and then on a cell's face or a
+// corner of the cube, where the reading must hold as well.
+std::vector<double> cubePoint(int dims, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> x(static_cast<std::size_t>(dims));
+    for (double& v : x) {
+        const double pick = unit(random);
+        v = pick < 0.1 ? 0.0 : pick < 0.2 ? 1.0 : pick < 0.3 ? 0.5 : unit(random);
+    }
+    return x;
+}
+
+} // namespace
+
+// Linear interpolation along the leading axes and tetrahedral over the last
+// three give back any affine function of the position exactly, with its
+// slopes as the derivatives; and the weights the fit uses read the same.
+void TestQuarzelLattice::readingReproducesAffineTables()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    quarzel::printer::Lattice lattice(dims, points);
+    const auto slope = [](int d, std::size_t c) {
+        return double(d + 1) * (c == 0 ? -7.0 : c == 1 ? 3.0 : 0.5);
+    };
+    const auto affine = [&](const std::vector<double>& x) {
+        std::array<double, 3> v = {60.0, -5.0, 12.0};
+        for (int d = 0; d < dims; ++d)
+            for (std::size_t c = 0; c < 3; ++c)
+                v[c] += slope(d, c) * x[std::size_t(d)];
+        return v;
+    };
+    for (std::size_t k = 0; k < lattice.nodeCount(); ++k)
+        lattice.nodes()[k] = affine(lattice.position(k));
+    std::mt19937 random(13);
+    std::vector<std::size_t> index(std::size_t(4) << (dims - 3));
+    std::vector<double> weight(index.size());
+    std::vector<std::array<double, 3>> gradient(static_cast<std::size_t>(dims));
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::vector<double> x = cubePoint(dims, random);
+        const std::array<double, 3> expected = affine(x);
+        const std::array<double, 3> value = lattice.evaluate(x.data());
+        const std::array<double, 3> withSlopes = lattice.evaluate(x.data(), gradient.data());
+        const int count = lattice.weights(x.data(), index.data(), weight.data());
+        std::array<double, 3> weighted = {0.0, 0.0, 0.0};
+        for (int i = 0; i < count; ++i)
+            for (std::size_t c = 0; c < 3; ++c)
+                weighted[c] += weight[std::size_t(i)] * lattice.nodes()[index[std::size_t(i)]][c];
+        for (std::size_t c = 0; c < 3; ++c) {
+            QVERIFY2(std::abs(value[c] - expected[c]) < 1e-9,
+                     qPrintable(QString::number(value[c] - expected[c])));
+            QVERIFY(std::abs(withSlopes[c] - expected[c]) < 1e-9);
+            QVERIFY(std::abs(weighted[c] - expected[c]) < 1e-9);
+            for (int d = 0; d < dims; ++d)
+                QVERIFY2(std::abs(gradient[std::size_t(d)][c] - slope(d, c)) < 1e-7,
+                         qPrintable(QStringLiteral("axis %1: %2").arg(d).arg(gradient[std::size_t(d)][c])));
+        }
+    }
+}
+
+void TestQuarzelLattice::derivativesFollowTheTable_data()
+{
+    readingReproducesAffineTables_data();
+}
+
+// On a table of random nodes, each derivative is the one toward more of
+// its axis: a small step up that axis changes the value by it.
+void TestQuarzelLattice::derivativesFollowTheTable()
+{
+    QFETCH(int, dims);
+    QFETCH(int, points);
+    quarzel::printer::Lattice lattice(dims, points);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> node(-50.0, 50.0);
+    std::uniform_real_distribution<double> inside(0.01, 0.99);
+    for (auto& v : lattice.nodes())
+        v = {node(random), node(random), node(random)};
+    std::vector<std::array<double, 3>> gradient(static_cast<std::size_t>(dims));
+    constexpr double step = 1e-7;
+    for (int trial = 0; trial < 100; ++trial) {
+        std::vector<double> x(static_cast<std::size_t>(dims));
+        for (double& v : x)
+            v = inside(random);
+        const std::array<double, 3> value = lattice.evaluate(x.data(), gradient.data());
+        for (int d = 0; d < dims; ++d) {
+            std::vector<double> up = x;
+            up[std::size_t(d)] += step;
+            const std::array<double, 3> moved = lattice.evaluate(up.data());
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double rise = (moved[c] - value[c]) / step;
+                QVERIFY2(std::abs(rise - gradient[std::size_t(d)][c]) < 1e-3 * (1.0 + std::abs(rise)),
+                         qPrintable(QStringLiteral("axis %1: %2 against %3")
+                                        .arg(d)
+                                        .arg(gradient[std::size_t(d)][c])
+                                        .arg(rise)));
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 
 namespace quarzel::printer {
 
@@ -24,6 +25,9 @@ constexpr int kMultigridFrom = 100;
 // The least share of the mean data weight every node must carry for the
 // data term to count as spread evenly over the lattice.
 constexpr double kEvenCoverage = 0.5;
+// Nodes that interpolate at one point at most: four per corner of five
+// leading axes.
+constexpr int kMaxWeights = 4 << 5;
 
 // Whether every node carries at least kEvenCoverage of the mean data weight.
 bool evenlyCovered(const std::vector<double>& dataDiagonal, double mean)
@@ -40,6 +44,23 @@ double meanOf(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / double(values.size());
 }
 
+// The data term's diagonal of a fit on lattice, as its normal matrix has
+// it, without keeping the samples' interpolation rows.
+std::vector<double> dataDiagonal(const Lattice& lattice, const std::vector<std::vector<double>>& samples,
+                                 const std::vector<double>& sampleWeights)
+{
+    std::vector<double> diagonal(lattice.nodeCount(), 0.0);
+    std::array<std::size_t, kMaxWeights> index;
+    std::array<double, kMaxWeights> weight;
+    for (std::size_t s = 0; s < samples.size(); ++s) {
+        const int count = lattice.weights(samples[s].data(), index.data(), weight.data());
+        for (int i = 0; i < count; ++i)
+            diagonal[index[std::size_t(i)]] +=
+                sampleWeights[s] * weight[std::size_t(i)] * weight[std::size_t(i)];
+    }
+    return diagonal;
+}
+
 } // namespace
 
 Lattice::Lattice(int dims, int points) : dims_(dims), points_(points), strides_(std::size_t(dims))
@@ -52,11 +73,32 @@ Lattice::Lattice(int dims, int points) : dims_(dims), points_(points), strides_(
     nodes_.assign(stride, maths::Vec3{0.0, 0.0, 0.0});
 }
 
-Lattice::Cell Lattice::locate(const double* x) const
+template <class Work> decltype(auto) Lattice::withDims(Work work) const
 {
-    Cell cell;
-    const int linear = dims_ - 3;
-    for (int d = 0; d < dims_; ++d) {
+    // Each axis count has code of its own: with the count known to the
+    // compiler, the loops over axes and corners cost next to nothing, and
+    // the inversion evaluates the lattice millions of times.
+    switch (dims_) {
+    case 3:
+        return work(std::integral_constant<int, 3>{});
+    case 4:
+        return work(std::integral_constant<int, 4>{});
+    case 5:
+        return work(std::integral_constant<int, 5>{});
+    case 6:
+        return work(std::integral_constant<int, 6>{});
+    case 7:
+        return work(std::integral_constant<int, 7>{});
+    default:
+        return work(std::integral_constant<int, 8>{});
+    }
+}
+
+template <int Dims> void Lattice::locate(const double* x, Cell& cell) const
+{
+    constexpr int kLinear = Dims - 3;
+    cell.base = 0;
+    for (int d = 0; d < Dims; ++d) {
         const double v = std::clamp(x[d], 0.0, 1.0) * (points_ - 1);
         const int low = std::min(int(v), points_ - 2);
         cell.frac[std::size_t(d)] = v - low;
@@ -64,7 +106,7 @@ Lattice::Cell Lattice::locate(const double* x) const
     }
     // Tetrahedral part: walk the corners from the base in descending order
     // of the fractions of the last three axes.
-    std::array<int, 3> order = {linear, linear + 1, linear + 2};
+    std::array<int, 3> order = {kLinear, kLinear + 1, kLinear + 2};
     const auto before = [&](int a, int b) { return cell.frac[std::size_t(a)] > cell.frac[std::size_t(b)]; };
     if (before(order[1], order[0]))
         std::swap(order[0], order[1]);
@@ -83,111 +125,156 @@ Lattice::Cell Lattice::locate(const double* x) const
     }
     cell.tetraOffset[3] = offset;
     cell.tetraWeight[3] = previous;
-    return cell;
-}
-
-double Lattice::cornerWeight(const Cell& cell, int corner, std::size_t* offset) const
-{
-    double w = 1.0;
-    *offset = 0;
-    for (int d = 0; d < dims_ - 3; ++d) {
-        const bool high = (corner >> d) & 1;
-        w *= high ? cell.frac[std::size_t(d)] : 1.0 - cell.frac[std::size_t(d)];
-        if (high)
-            *offset += strides_[std::size_t(d)];
-    }
-    return w;
-}
-
-template <class Visit> void Lattice::forEachWeight(const double* x, Visit visit) const
-{
-    const Cell cell = locate(x);
-    for (int corner = 0; corner < (1 << (dims_ - 3)); ++corner) {
-        std::size_t cornerOffset = 0;
-        const double w = cornerWeight(cell, corner, &cornerOffset);
-        for (int t = 0; t < 4; ++t)
-            visit(cell.base + cornerOffset + cell.tetraOffset[std::size_t(t)],
-                  w * cell.tetraWeight[std::size_t(t)]);
+    // Corner c's weight is the product over the leading axes in ascending
+    // order of its side's fraction; doubling the set of corners one axis
+    // at a time forms every product in that order.
+    cell.cornerWeight[0] = 1.0;
+    cell.cornerOffset[0] = 0;
+    for (int d = 0, count = 1; d < kLinear; ++d, count *= 2) {
+        const double f = cell.frac[std::size_t(d)];
+        for (int c = 0; c < count; ++c) {
+            cell.cornerWeight[std::size_t(c + count)] = cell.cornerWeight[std::size_t(c)] * f;
+            cell.cornerOffset[std::size_t(c + count)] =
+                cell.cornerOffset[std::size_t(c)] + strides_[std::size_t(d)];
+            cell.cornerWeight[std::size_t(c)] *= 1.0 - f;
+        }
     }
 }
 
 int Lattice::weights(const double* x, std::size_t* index, double* weight) const
 {
-    int count = 0;
-    forEachWeight(x, [&](std::size_t node, double w) {
-        index[count] = node;
-        weight[count] = w;
-        ++count;
+    return withDims([&](auto dims) {
+        constexpr int kDims = decltype(dims)::value;
+        Cell cell;
+        locate<kDims>(x, cell);
+        int n = 0;
+        for (int corner = 0; corner < 1 << (kDims - 3); ++corner) {
+            const std::size_t origin = cell.base + cell.cornerOffset[std::size_t(corner)];
+            for (int t = 0; t < 4; ++t, ++n) {
+                index[n] = origin + cell.tetraOffset[std::size_t(t)];
+                weight[n] = cell.cornerWeight[std::size_t(corner)] * cell.tetraWeight[std::size_t(t)];
+            }
+        }
+        return n;
     });
-    return count;
 }
 
 maths::Vec3 Lattice::evaluate(const double* x) const
 {
-    maths::Vec3 result{0.0, 0.0, 0.0};
-    forEachWeight(x, [&](std::size_t node, double w) {
-        for (int c = 0; c < 3; ++c)
-            result[std::size_t(c)] += w * nodes_[node][std::size_t(c)];
-    });
-    return result;
+    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(x); });
 }
 
 maths::Vec3 Lattice::evaluate(const double* x, maths::Vec3* gradient) const
 {
-    const int linear = dims_ - 3;
-    const Cell cell = locate(x);
-    const auto add = [](maths::Vec3& to, const maths::Vec3& v, double w) {
-        for (std::size_t c = 0; c < 3; ++c)
-            to[c] += w * v[c];
-    };
-    maths::Vec3 result{0.0, 0.0, 0.0};
-    for (int d = 0; d < dims_; ++d)
-        gradient[d] = {0.0, 0.0, 0.0};
+    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(x, gradient); });
+}
+
+template <int Dims> maths::Vec3 Lattice::valueAt(const double* x) const
+{
+    // The nodes and weights of weights(), summed in its order.
+    Cell cell;
+    locate<Dims>(x, cell);
+    const maths::Vec3* nodes = nodes_.data() + cell.base;
+    double r0 = 0.0, r1 = 0.0, r2 = 0.0;
+    for (int corner = 0; corner < 1 << (Dims - 3); ++corner) {
+        const maths::Vec3* origin = nodes + cell.cornerOffset[std::size_t(corner)];
+        const double cw = cell.cornerWeight[std::size_t(corner)];
+        for (int t = 0; t < 4; ++t) {
+            const double w = cw * cell.tetraWeight[std::size_t(t)];
+            const maths::Vec3& v = origin[cell.tetraOffset[std::size_t(t)]];
+            r0 += w * v[0];
+            r1 += w * v[1];
+            r2 += w * v[2];
+        }
+    }
+    return {r0, r1, r2};
+}
+
+template <int Dims> maths::Vec3 Lattice::valueAt(const double* x, maths::Vec3* gradient) const
+{
+    constexpr int kLinear = Dims - 3;
+    Cell cell;
+    locate<Dims>(x, cell);
+    // Summed here and stored once: the caller's array could alias the nodes.
+    double r0 = 0.0, r1 = 0.0, r2 = 0.0;
+    std::array<maths::Vec3, Dims> slope;
+    for (maths::Vec3& s : slope)
+        s = {0.0, 0.0, 0.0};
     const double scale = double(points_ - 1);
-    for (int corner = 0; corner < (1 << linear); ++corner) {
-        std::size_t cornerOffset = 0;
-        const double w = cornerWeight(cell, corner, &cornerOffset);
-        const std::size_t origin = cell.base + cornerOffset;
-        maths::Vec3 value{0.0, 0.0, 0.0};
-        for (int t = 0; t < 4; ++t)
-            add(value, nodes_[origin + cell.tetraOffset[std::size_t(t)]], cell.tetraWeight[std::size_t(t)]);
-        add(result, value, w);
-        // One of the last three axes: the edge difference across the
-        // simplex that more of that axis enters (less at the top).
-        for (int a = linear; a < dims_; ++a) {
-            const double f = cell.frac[std::size_t(a)];
-            const bool top = f >= 1.0;
-            std::size_t ahead = 0;
-            for (int b = linear; b < dims_; ++b) {
-                const double g = cell.frac[std::size_t(b)];
-                if (b != a && (top ? g >= f : g > f))
-                    ahead += strides_[std::size_t(b)];
-            }
-            const maths::Vec3& low = nodes_[origin + ahead];
-            const maths::Vec3& high = nodes_[origin + ahead + strides_[std::size_t(a)]];
-            for (std::size_t c = 0; c < 3; ++c)
-                gradient[a][c] += w * scale * (high[c] - low[c]);
+    // One of the last three axes: the edge difference across the simplex
+    // that more of that axis enters (less at the top), the same edge from
+    // every corner of the leading axes.
+    std::array<std::size_t, 3> ahead{};
+    for (int a = kLinear; a < Dims; ++a) {
+        const double f = cell.frac[std::size_t(a)];
+        const bool top = f >= 1.0;
+        for (int b = kLinear; b < Dims; ++b) {
+            const double g = cell.frac[std::size_t(b)];
+            if (b != a && (top ? g >= f : g > f))
+                ahead[std::size_t(a - kLinear)] += strides_[std::size_t(b)];
+        }
+    }
+    const maths::Vec3* nodes = nodes_.data() + cell.base;
+    for (int corner = 0; corner < 1 << kLinear; ++corner) {
+        const double w = cell.cornerWeight[std::size_t(corner)];
+        const maths::Vec3* origin = nodes + cell.cornerOffset[std::size_t(corner)];
+        double v0 = 0.0, v1 = 0.0, v2 = 0.0;
+        for (int t = 0; t < 4; ++t) {
+            const double tw = cell.tetraWeight[std::size_t(t)];
+            const maths::Vec3& n = origin[cell.tetraOffset[std::size_t(t)]];
+            v0 += tw * n[0];
+            v1 += tw * n[1];
+            v2 += tw * n[2];
+        }
+        r0 += w * v0;
+        r1 += w * v1;
+        r2 += w * v2;
+        const double edgeWeight = w * scale;
+        for (int a = kLinear; a < Dims; ++a) {
+            const maths::Vec3& low = origin[ahead[std::size_t(a - kLinear)]];
+            const maths::Vec3& high = origin[ahead[std::size_t(a - kLinear)] + strides_[std::size_t(a)]];
+            maths::Vec3& s = slope[std::size_t(a)];
+            s[0] += edgeWeight * (high[0] - low[0]);
+            s[1] += edgeWeight * (high[1] - low[1]);
+            s[2] += edgeWeight * (high[2] - low[2]);
         }
         // A leading axis: the product of the other leading axes' weights
         // times this corner's side of the axis.
-        for (int d = 0; d < linear; ++d) {
+        for (int d = 0; d < kLinear; ++d) {
             double others = (corner >> d) & 1 ? scale : -scale;
-            for (int e = 0; e < linear; ++e)
+            for (int e = 0; e < kLinear; ++e)
                 if (e != d)
                     others *= (corner >> e) & 1 ? cell.frac[std::size_t(e)] : 1.0 - cell.frac[std::size_t(e)];
-            add(gradient[d], value, others);
+            maths::Vec3& s = slope[std::size_t(d)];
+            s[0] += others * v0;
+            s[1] += others * v1;
+            s[2] += others * v2;
         }
     }
-    return result;
+    std::copy(slope.begin(), slope.end(), gradient);
+    return {r0, r1, r2};
 }
 
 std::vector<double> Lattice::position(std::size_t k) const
 {
     std::vector<double> x(static_cast<std::size_t>(dims_));
-    for (int d = 0; d < dims_; ++d) {
-        x[std::size_t(d)] = double((k / strides_[std::size_t(d)]) % std::size_t(points_)) / (points_ - 1);
-    }
+    position(k, x.data());
     return x;
+}
+
+void Lattice::position(std::size_t k, double* x) const
+{
+    for (int d = 0; d < dims_; ++d)
+        x[d] = double((k / strides_[std::size_t(d)]) % std::size_t(points_)) / (points_ - 1);
+}
+
+void Lattice::resample(const Lattice& from)
+{
+    std::array<double, 8> x;
+    for (std::size_t k = 0; k < nodes_.size(); ++k) {
+        position(k, x.data());
+        nodes_[k] = from.evaluate(x.data());
+    }
 }
 
 void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
@@ -202,8 +289,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     // converges on its own in a few steps.
     std::vector<int> levels;
     const bool even = [&] {
-        const std::vector<double> fineData =
-            LatticeNormalMatrix(*this, samples, sampleWeights, 0.0).dataDiagonal();
+        const std::vector<double> fineData = dataDiagonal(*this, samples, sampleWeights);
         return evenlyCovered(fineData, meanOf(fineData));
     }();
     for (int n = points_; n >= 5 && (!even || n == points_); n = (n + 1) / 2) {
@@ -217,8 +303,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
         coarse.nodes_[i] = start;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         Lattice current(dims_, levels[level]);
-        for (std::size_t k = 0; k < current.nodes_.size(); ++k)
-            current.nodes_[k] = coarse.evaluate(current.position(k).data());
+        current.resample(coarse);
         current.fitLevel(samples, values, sampleWeights, lambda, tension, stop, iterationsPerLevel, anchor,
                          anchorBending);
         coarse = std::move(current);
@@ -228,8 +313,7 @@ void Lattice::fit(const std::vector<std::vector<double>>& samples, const std::ve
     if (coarse.points_ == points_) {
         nodes_ = std::move(coarse.nodes_);
     } else {
-        for (std::size_t k = 0; k < nodes_.size(); ++k)
-            nodes_[k] = coarse.evaluate(position(k).data());
+        resample(coarse);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace quarzel::printer {
 
@@ -38,7 +39,7 @@ double hueOf(const maths::Vec3& lab)
 
 // Euclidean projection onto the box [0,1] of the free channels with their
 // sum at most cap (fixed channels untouched); n channels.
-void project(double* x, std::size_t n, const std::vector<bool>& free, double cap)
+void project(double* x, std::size_t n, const std::array<bool, 9>& free, double cap)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -63,14 +64,14 @@ void project(double* x, std::size_t n, const std::vector<bool>& free, double cap
             x[i] = std::clamp(x[i] - hi, 0.0, 1.0);
 }
 
-void project(std::vector<double>& x, const std::vector<bool>& free, double cap)
-{
-    project(x.data(), x.size(), free, cap);
-}
+using Matrix = std::array<std::array<double, 9>, 9>;
 
-// Solves the small symmetric system a x = b in place (Gaussian elimination).
-bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b, int n)
+// Solves the small symmetric system a x = b in place (Gaussian elimination);
+// only the leading n x n block is read or written. Size is an int or, for
+// the common sizes, a compile-time constant whose loops cost nothing.
+template <class Size> bool eliminate(Matrix& a, std::array<double, 9>& b, Size size)
 {
+    const int n = size;
     for (int c = 0; c < n; ++c) {
         int p = c;
         for (int r = c + 1; r < n; ++r)
@@ -78,8 +79,12 @@ bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& 
                 p = r;
         if (std::abs(a[std::size_t(p)][std::size_t(c)]) < 1e-14)
             return false;
-        std::swap(a[std::size_t(p)], a[std::size_t(c)]);
-        std::swap(b[std::size_t(p)], b[std::size_t(c)]);
+        // Columns before c are eliminated and no longer read.
+        if (p != c) {
+            for (int k = c; k < n; ++k)
+                std::swap(a[std::size_t(p)][std::size_t(k)], a[std::size_t(c)][std::size_t(k)]);
+            std::swap(b[std::size_t(p)], b[std::size_t(c)]);
+        }
         for (int r = c + 1; r < n; ++r) {
             const double f = a[std::size_t(r)][std::size_t(c)] / a[std::size_t(c)][std::size_t(c)];
             for (int k = c; k < n; ++k)
@@ -96,13 +101,23 @@ bool solveSmall(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& 
     return true;
 }
 
+bool solveSmall(Matrix& a, std::array<double, 9>& b, int n)
+{
+    switch (n) {
+    case 3:
+        return eliminate(a, b, std::integral_constant<int, 3>{});
+    case 4:
+        return eliminate(a, b, std::integral_constant<int, 4>{});
+    default:
+        return eliminate(a, b, n);
+    }
+}
+
 // Channels at a bound whose descent direction points out of the box keep
 // their value this step: left in, the projection would clip their share of
 // the step and spoil the rest of it, stalling the solver on the box's faces.
-void pinActive(std::array<std::array<double, 9>, 9>& a, std::array<double, 9>& b, const double* x,
-               const std::vector<int>& vars)
+void pinActive(Matrix& a, std::array<double, 9>& b, const double* x, const std::array<int, 9>& vars, int m)
 {
-    const int m = int(vars.size());
     for (int p = 0; p < m; ++p) {
         const double v = x[std::size_t(vars[std::size_t(p)])];
         if (!((v <= 0.0 && b[std::size_t(p)] < 0.0) || (v >= 1.0 && b[std::size_t(p)] > 0.0)))
@@ -187,19 +202,20 @@ void Separator::fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) con
     }
 }
 
-double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free,
-                        double cap, double blackAim, double blackWeight) const
+double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
+                        double blackWeight) const
 {
-    std::vector<int> vars;
+    std::array<int, 9> vars{};
+    int m = 0;
     for (int i = 0; i < channels_; ++i)
         if (free[std::size_t(i)])
-            vars.push_back(i);
-    const int m = int(vars.size());
+            vars[std::size_t(m++)] = i;
     const auto n = std::size_t(channels_);
     // The solver works on fixed arrays: a node's separation takes a few
     // dozen trial colours, which must not each cost an allocation.
     Channels cur{};
-    std::copy(x.begin(), x.end(), cur.begin());
+    for (std::size_t i = 0; i < n; ++i)
+        cur[i] = x[i];
     auto objective = [&](const Channels& v, maths::Vec3& f) {
         f = model_.lab(v.data());
         double e = 0.0;
@@ -214,9 +230,13 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
     double e = objective(cur, f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
-        const std::array<maths::Vec3, 9> J = jacobian(cur.data(), vars);
-        std::array<std::array<double, 9>, 9> A{};
-        std::array<double, 9> b{};
+        // Only the leading m x m block of the step's system is formed and
+        // read: clearing or copying the whole of it would cost more than
+        // solving it.
+        std::array<maths::Vec3, 9> J;
+        jacobian(cur.data(), vars, m, J.data());
+        Matrix A;
+        std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
             for (int q = 0; q < m; ++q) {
                 double s = 0.0;
@@ -233,16 +253,20 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
             }
             b[std::size_t(p)] = s;
         }
-        pinActive(A, b, cur.data(), vars);
+        pinActive(A, b, cur.data(), vars, m);
+        double trace = 0.0;
+        for (int p = 0; p < m; ++p)
+            trace += A[std::size_t(p)][std::size_t(p)];
         bool improved = false;
         for (int attempt = 0; attempt < 8 && !improved; ++attempt) {
-            auto a = A;
-            auto rhs = b;
-            double trace = 0.0;
-            for (int p = 0; p < m; ++p)
-                trace += A[std::size_t(p)][std::size_t(p)];
-            for (int p = 0; p < m; ++p)
+            Matrix a;
+            std::array<double, 9> rhs;
+            for (int p = 0; p < m; ++p) {
+                for (int q = 0; q < m; ++q)
+                    a[std::size_t(p)][std::size_t(q)] = A[std::size_t(p)][std::size_t(q)];
+                rhs[std::size_t(p)] = b[std::size_t(p)];
                 a[std::size_t(p)][std::size_t(p)] += damping * (trace / std::max(1, m) + 1.0);
+            }
             if (!solveSmall(a, rhs, m)) {
                 damping *= 10.0;
                 continue;
@@ -269,7 +293,8 @@ double Separator::solve(const maths::Vec3& lab, std::vector<double>& x, const st
         if (!improved)
             break;
     }
-    std::copy(cur.begin(), cur.begin() + std::ptrdiff_t(n), x.begin());
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = cur[i];
     return std::sqrt(std::max(0.0, (f[0] - lab[0]) * (f[0] - lab[0]) + (f[1] - lab[1]) * (f[1] - lab[1]) +
                                        (f[2] - lab[2]) * (f[2] - lab[2])));
 }
@@ -278,8 +303,9 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
 {
     device.resize(std::size_t(channels_), 0.0);
     if (rgb_ || channels_ < 4) {
-        std::vector<bool> free(std::size_t(channels_), true);
-        return solve(lab, device, free, cap_, 0.0, 0.0);
+        Mask free{};
+        std::fill(free.begin(), free.begin() + channels_, true);
+        return solve(lab, device.data(), free, cap_, 0.0, 0.0);
     }
     if (channels_ > 4)
         fixExtraInks(lab, device);
@@ -288,24 +314,26 @@ double Separator::separate(const maths::Vec3& lab, std::vector<double>& device) 
         extra += device[std::size_t(j)];
     const double kAim = std::min(blackTarget(lab), std::max(0.0, cap_ - extra));
     device[3] = kAim;
-    std::vector<bool> free(std::size_t(channels_), false);
+    Mask free{};
     free[0] = free[1] = free[2] = true;
-    std::vector<double> fixedK = device;
-    double error = solve(lab, fixedK, free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0);
+    Channels fixedK{};
+    std::copy(device.begin(), device.end(), fixedK.begin());
+    double error = solve(lab, fixedK.data(), free, std::max(0.0, cap_ - extra - kAim), 0.0, 0.0);
     const BlackGeneration* bg = params_.blackGeneration.get();
     if (bg && bg->separation() == BlackGeneration::Automatic)
         error = raiseBlack(lab, fixedK, extra, error);
     if (error > kBlackRelease && blackMayLeaveCurve()) {
         // Black leaves the amount chosen so far only as far as it must.
-        std::vector<double> freeK = fixedK;
+        Channels freeK = fixedK;
         free[3] = true;
-        const double released = solve(lab, freeK, free, std::max(0.0, cap_ - extra), fixedK[3], kBlackPull);
+        const double released =
+            solve(lab, freeK.data(), free, std::max(0.0, cap_ - extra), fixedK[3], kBlackPull);
         if (released + kWorthwhile < error) {
             fixedK = freeK;
             error = released;
         }
     }
-    device = fixedK;
+    std::copy(fixedK.begin(), fixedK.begin() + channels_, device.begin());
     return error;
 }
 
@@ -317,13 +345,16 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
     if (channels_ > 4)
         return;
     const int m = channels_;
-    const std::vector<bool> free(std::size_t(m), true);
-    std::vector<int> vars(static_cast<std::size_t>(m));
-    for (int i = 0; i < m; ++i)
+    Mask free{};
+    std::array<int, 9> vars{};
+    for (int i = 0; i < m; ++i) {
+        free[std::size_t(i)] = true;
         vars[std::size_t(i)] = i;
+    }
     const maths::Vec3 f = model_.lab(device.data());
-    const std::array<maths::Vec3, 9> J = jacobian(device.data(), vars);
-    std::array<std::array<double, 9>, 9> A{};
+    std::array<maths::Vec3, 9> J;
+    jacobian(device.data(), vars, m, J.data());
+    Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;
     for (int p = 0; p < m; ++p) {
@@ -353,7 +384,7 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
         return;
     for (int p = 0; p < m; ++p)
         device[std::size_t(p)] += b[std::size_t(p)];
-    project(device, free, cap_);
+    project(device.data(), device.size(), free, cap_);
 }
 
 bool Separator::blackMayLeaveCurve() const
@@ -362,42 +393,40 @@ bool Separator::blackMayLeaveCurve() const
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
 }
 
-std::array<maths::Vec3, 9> Separator::jacobian(const double* x, const std::vector<int>& vars) const
+void Separator::jacobian(const double* x, const std::array<int, 9>& vars, int m, maths::Vec3* J) const
 {
-    std::array<maths::Vec3, 9> all{};
+    std::array<maths::Vec3, 9> all;
     model_.lab(x, all.data());
-    std::array<maths::Vec3, 9> J{};
-    for (std::size_t v = 0; v < vars.size(); ++v)
-        J[v] = all[std::size_t(vars[v])];
-    return J;
+    for (int v = 0; v < m; ++v)
+        J[v] = all[std::size_t(vars[std::size_t(v)])];
 }
 
 double Separator::separateWithBlack(const maths::Vec3& lab, double black, std::vector<double>& device) const
 {
     device.resize(std::size_t(channels_), 0.0);
     device[3] = std::clamp(black, 0.0, std::min(1.0, cap_));
-    std::vector<bool> free(std::size_t(channels_), false);
+    Mask free{};
     free[0] = free[1] = free[2] = true;
-    return solve(lab, device, free, std::max(0.0, cap_ - device[3]), 0.0, 0.0);
+    return solve(lab, device.data(), free, std::max(0.0, cap_ - device[3]), 0.0, 0.0);
 }
 
-double Separator::raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const
+double Separator::raiseBlack(const maths::Vec3& lab, Channels& x, double extra, double error) const
 {
     // The most black with which cyan, magenta and yellow, within what the
     // limit leaves them, still reach the colour: bisection, the reachable
     // amounts forming one interval above the curve's black.
-    std::vector<bool> free(std::size_t(channels_), false);
+    Mask free{};
     free[0] = free[1] = free[2] = true;
     const double allowed = error + kAutomaticTolerance;
     double lo = x[3];
     double hi = std::clamp(cap_ - extra, lo, 1.0);
-    std::vector<double> best = x;
+    Channels best = x;
     double bestError = error;
     for (int step = 0; step < kAutomaticSteps && hi - lo > 1e-3; ++step) {
         const double k = 0.5 * (lo + hi);
-        std::vector<double> trial = best;
+        Channels trial = best;
         trial[3] = k;
-        const double e = solve(lab, trial, free, std::max(0.0, cap_ - extra - k), 0.0, 0.0);
+        const double e = solve(lab, trial.data(), free, std::max(0.0, cap_ - extra - k), 0.0, 0.0);
         if (e <= allowed) {
             lo = k;
             best = trial;

@@ -48,17 +48,20 @@ public:
 private:
     // The channels of one separation, the most a printer has and one more.
     using Channels = std::array<double, 9>;
+    // Which channels a solve may move.
+    using Mask = std::array<bool, 9>;
 
-    double solve(const maths::Vec3& lab, std::vector<double>& x, const std::vector<bool>& free, double cap,
-                 double blackAim, double blackWeight) const;
-    // Derivatives of L*a*b* at x along the channels vars.
-    std::array<maths::Vec3, 9> jacobian(const double* x, const std::vector<int>& vars) const;
+    // x holds the channels' seed on entry and the answer on return.
+    double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
+                 double blackWeight) const;
+    // Derivatives of L*a*b* at x along the first m channels of vars, into J.
+    void jacobian(const double* x, const std::array<int, 9>& vars, int m, maths::Vec3* J) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.
     bool blackMayLeaveCurve() const;
     void fixExtraInks(const maths::Vec3& lab, std::vector<double>& x) const;
     // Automatic black: the most K that still reaches the colour.
-    double raiseBlack(const maths::Vec3& lab, std::vector<double>& x, double extra, double error) const;
+    double raiseBlack(const maths::Vec3& lab, Channels& x, double extra, double error) const;
 
     const ForwardModel& model_;
     const params::PrinterParams& params_;

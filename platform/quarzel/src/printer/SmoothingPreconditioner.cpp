@@ -1,6 +1,7 @@
 #include "printer/SmoothingPreconditioner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,8 @@ namespace quarzel::printer {
 namespace {
 
 constexpr int kJacobiSweeps = 64;
+// Lines one transform pass multiplies side by side.
+constexpr std::size_t kLines = 4;
 constexpr double kOffDiagonalTolerance = 1e-24;
 
 // The one-dimensional operator: L^T L for the second differences of n
@@ -80,6 +83,10 @@ SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c,
         nodeCount_ *= points_;
     std::vector<double> a = secondDifferenceSquare(points_);
     symmetricEigen(a, vectors_, points_);
+    transposed_.resize(vectors_.size());
+    for (std::size_t i = 0; i < points_; ++i)
+        for (std::size_t j = 0; j < points_; ++j)
+            transposed_[i * points_ + j] = vectors_[j * points_ + i];
     inverse_.assign(nodeCount_, 0.0);
     for (std::size_t k = 0; k < nodeCount_; ++k) {
         double sum = 0.0;
@@ -94,20 +101,38 @@ SmoothingPreconditioner::SmoothingPreconditioner(int dims, int points, double c,
 void SmoothingPreconditioner::transform(std::vector<double>& from, std::vector<double>& to,
                                         bool forward) const
 {
+    // Row i of the matrix applied to each line: the eigenvectors' column i
+    // forward, their row i back. Lines go kLines at a time, gathered side
+    // by side, so that each matrix entry is read once for all of them and
+    // their sums run independently of each other; a short last group
+    // leaves its spare lanes at zero.
+    const std::vector<double>& rows = forward ? transposed_ : vectors_;
+    const std::size_t lines = nodeCount_ / points_;
+    std::vector<double> gathered(points_ * kLines);
+    std::array<std::size_t, kLines> start{};
     std::size_t stride = 1;
     for (int d = 0; d < dims_; ++d, stride *= points_) {
         const std::size_t block = stride * points_;
-        for (std::size_t outer = 0; outer < nodeCount_; outer += block) {
-            for (std::size_t inner = 0; inner < stride; ++inner) {
-                const std::size_t line = outer + inner;
-                for (std::size_t i = 0; i < points_; ++i) {
-                    double sum = 0.0;
-                    for (std::size_t j = 0; j < points_; ++j) {
-                        const double q = forward ? vectors_[j * points_ + i] : vectors_[i * points_ + j];
-                        sum += q * from[line + j * stride];
-                    }
-                    to[line + i * stride] = sum;
+        for (std::size_t first = 0; first < lines; first += kLines) {
+            const std::size_t group = std::min(kLines, lines - first);
+            std::fill(gathered.begin(), gathered.end(), 0.0);
+            for (std::size_t k = 0; k < group; ++k) {
+                const std::size_t line = first + k;
+                start[k] = line / stride * block + line % stride;
+                for (std::size_t j = 0; j < points_; ++j)
+                    gathered[j * kLines + k] = from[start[k] + j * stride];
+            }
+            const double* row = rows.data();
+            for (std::size_t i = 0; i < points_; ++i, row += points_) {
+                std::array<double, kLines> sum{};
+                const double* g = gathered.data();
+                for (std::size_t j = 0; j < points_; ++j, g += kLines) {
+                    const double q = row[j];
+                    for (std::size_t k = 0; k < kLines; ++k)
+                        sum[k] += q * g[k];
                 }
+                for (std::size_t k = 0; k < group; ++k)
+                    to[start[k] + i * stride] = sum[k];
             }
         }
         std::swap(from, to);

@@ -31,6 +31,8 @@ private:
     // Eigenvectors of the one-dimensional operator, column j the j-th,
     // row-major points x points.
     std::vector<double> vectors_;
+    // The same transposed, row-major: row i the i-th eigenvector.
+    std::vector<double> transposed_;
     // 1 / (c + mu * the sum of the axes' eigenvalues), per node.
     std::vector<double> inverse_;
 };
