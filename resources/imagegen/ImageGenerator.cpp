@@ -486,7 +486,7 @@ void drawChartPageIcons()
     const QList<QColor> inks{QColor(0x00, 0xAE, 0xEF), QColor(0xEC, 0x00, 0x8C), QColor(0xFF, 0xF2, 0x00),
                              QColor(0x23, 0x1F, 0x20)};
     const QList<QColor> lights{QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0x1E, 0x88, 0xE5)};
-    write("Testchart-icon-16x16.png", {16, 16},
+    write("Testchart-patches-icon-16x16.png", {16, 16},
           [inks](QPainter& p, QSizeF s) { patchGrid(p, QRectF(0, 0, s.width(), s.height()), 3, 3, inks); });
     const auto rgb = [lights](QPainter& p, QSizeF s) {
         const qreal r = s.width() * 0.28;
@@ -515,7 +515,7 @@ void drawChartPageIcons()
         write("Nqg2style/minibuttons/" + name + "-arrow-disabled-14x14.png", {14, 14},
               [forward](QPainter& p, QSizeF s) { chevron(p, s, forward, QColor(0x70, 0x70, 0x70)); });
     }
-    write("Nqg2style/workflowbuttons/Profile-icon-75x75.png", {75, 75}, [inks](QPainter& p, QSizeF s) {
+    write("Nqg2style/Profile-icon-Gen-75x75.png", {75, 75}, [inks](QPainter& p, QSizeF s) {
         patchGrid(p, QRectF(14, 14, s.width() - 28, s.height() - 28), 3, 3, inks);
         circularArrow(p, QRectF(5, 5, s.width() - 10, s.height() - 10), kAccent, 4, 30);
     });

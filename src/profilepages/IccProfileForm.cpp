@@ -348,8 +348,8 @@ void IccProfileForm::buildRightPane(QWidget* host)
     QVBoxLayout* gen = vbox(profileGenPage, 2);
     gen->setContentsMargins(20, 20, 20, 20);
     stretch(gen);
-    lblIccProfileIcon = centredPicture(profileGenPage, "lblIccProfileIcon",
-                                       ":/Nqg2style/workflowbuttons/Profile-icon-75x75.png");
+    lblIccProfileIcon =
+        centredPicture(profileGenPage, "lblIccProfileIcon", ":/Nqg2style/Profile-icon-Gen-75x75.png");
     gen->addWidget(lblIccProfileIcon);
     label_7 = grayText(profileGenPage, "label_7");
     gen->addWidget(label_7);

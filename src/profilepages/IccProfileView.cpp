@@ -103,8 +103,7 @@ void IccProfileView::initialise()
     Customization* c = Customization::instance();
     lblIccProfileNotYetGeneratedIcon->setPixmap(
         QPixmap(c->imageFolder() + QStringLiteral("Profile-icon-disabled-75x75.png")));
-    lblIccProfileIcon->setPixmap(
-        QPixmap(c->workflowButtonImageFolder() + QStringLiteral("Profile-icon-75x75.png")));
+    lblIccProfileIcon->setPixmap(QPixmap(QStringLiteral(":/Nqg2style/Profile-icon-Gen-75x75.png")));
     on_profileNameButton_clicked();
     on_profileVersionButton_clicked();
     on_profileDistributionButton_clicked();

@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // Both editions' folders, since each edition resolves its own.
@@ -75,20 +77,6 @@ QStringList writtenPaths()
     return paths;
 }
 
-// Names two different pictures still share; each wants a name of its own where it is used.
-const QSet<QString> kNotYetOneSource{QStringLiteral(":/Nqg2style/minibuttons/Left-arrow-14x14.png"),
-                                     QStringLiteral(":/Nqg2style/minibuttons/Left-arrow-disabled-14x14.png"),
-                                     QStringLiteral(":/Nqg2style/minibuttons/Right-arrow-14x14.png"),
-                                     QStringLiteral(":/Nqg2style/minibuttons/Right-arrow-disabled-14x14.png"),
-                                     QStringLiteral(":/Nqg2style/OBC_No.png"),
-                                     QStringLiteral(":/Nqg2style/workflowbuttons/Profile-icon-75x75.png"),
-                                     QStringLiteral(":/Profile-icon-16x16.png"),
-                                     QStringLiteral(":/Scanner/Scanner-Target-75x75.png"),
-                                     QStringLiteral(":/Scanner/Scanner-reference-75x75.png"),
-                                     QStringLiteral(":/Testchart-icon-16x16.png"),
-                                     QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png"),
-                                     QStringLiteral(":/deviceimages/DevicePage_sm.png")};
-
 // Each resource path with the file behind it, over every resource file of the program.
 QMultiHash<QString, QString> providedPaths()
 {
@@ -129,7 +117,6 @@ class TestShellImages : public QObject
 private slots:
     void referencedPictureLoads_data();
     void referencedPictureLoads();
-    void everyPathHasOneSource_data();
     void everyPathHasOneSource();
     void sectionArrowsShowTheSectionsState();
 };
@@ -160,37 +147,28 @@ void TestShellImages::referencedPictureLoads()
         QCOMPARE(picture.size(), QSize(size.captured(1).toInt(), size.captured(2).toInt()));
 }
 
-void TestShellImages::everyPathHasOneSource_data()
-{
-    QTest::addColumn<QStringList>("sources");
-    const QMultiHash<QString, QString> provided = providedPaths();
-    QVERIFY2(provided.size() > 50, "the source scan found no resource files");
-    QStringList paths = provided.uniqueKeys();
-    paths.sort();
-    for (const QString& path : qAsConst(paths)) {
-        if (provided.count(path) > 1)
-            QTest::newRow(qPrintable(path)) << QStringList(provided.values(path));
-    }
-}
-
 // The program links every resource file into one name space: of two files giving the same path, the
 // one registered last wins, so where their contents differ the other's users show a picture they did
 // not ask for. The same file listed twice is harmless.
 void TestShellImages::everyPathHasOneSource()
 {
-    QFETCH(QStringList, sources);
+    const QMultiHash<QString, QString> provided = providedPaths();
+    QVERIFY2(provided.size() > 50, "the source scan found no resource files");
     const auto contents = [](const QString& name) {
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QStringList differing;
-    for (const QString& other : sources.mid(1)) {
-        if (contents(other) != contents(sources.first()))
-            differing << other;
+    QStringList shared;
+    for (const QString& path : provided.uniqueKeys()) {
+        const QStringList sources = provided.values(path);
+        const bool differ = std::any_of(sources.begin() + 1, sources.end(), [&](const QString& other) {
+            return contents(other) != contents(sources.first());
+        });
+        if (differ)
+            shared << path + QStringLiteral(" (") + sources.join(QStringLiteral(" and ")) + QLatin1Char(')');
     }
-    if (kNotYetOneSource.contains(QString::fromLatin1(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "two pictures still share this name", Continue);
-    QVERIFY2(differing.isEmpty(), qPrintable(sources.join(QStringLiteral(" and "))));
+    shared.sort();
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 }
 
 // The section headers of every page take their arrows from these two pictures, named after the state

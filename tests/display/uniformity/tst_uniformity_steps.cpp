@@ -10,6 +10,7 @@
 #include "display/uniformity/core/DisplayUniformityResult3DView.h"
 #include "display/uniformity/core/DisplayUniformityResultsModel.h"
 #include "display/uniformity/fullscreen/LumettoDisplayUniformityPageView.h"
+#include "display/uniformity/fullscreen/OculanDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/TintorraDisplayUniformityPageView.h"
 #include "display/uniformity/fullscreen/UniformityPageSource.h"
 #include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
@@ -84,10 +85,28 @@ public:
 using Make = QObject* (DisplayModelFactory::*)();
 using Page = QWidget* (*)(DisplayModelFactory*, QWidget*);
 
+// An instrument family's full-screen page with the picture it draws on the cell to measure in reach.
+template <class Family> class PositionedPage : public Family
+{
+public:
+    using DisplayUniformityPageView::positionImage;
+    using Family::Family;
+};
+
+using PositionPicture = QImage (*)(DisplayUniformityPageModel*, DisplayMeasureTestPatchesModel*);
+
+template <class Family>
+QImage positionPicture(DisplayUniformityPageModel* model, DisplayMeasureTestPatchesModel* testPatches)
+{
+    PositionedPage<Family> page(model, testPatches, "Tintorra");
+    return *page.positionImage();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(PositionPicture)
 
 class TestUniformitySteps : public QObject
 {
@@ -104,6 +123,8 @@ private slots:
     void unreadableNewestSetIsReported();
     void uvToleranceIsOfferedInThePlainStyleOnly_data();
     void uvToleranceIsOfferedInThePlainStyleOnly();
+    void everyFamilysPageMarksTheCellWithTheOrangeRing_data();
+    void everyFamilysPageMarksTheCellWithTheOrangeRing();
     void colorimeterPageWaitsForTheInstrumentsPosition_data();
     void colorimeterPageWaitsForTheInstrumentsPosition();
     void acceleratedChoiceHoldsWhenTheModeChanges_data();
@@ -298,6 +319,26 @@ void TestUniformitySteps::uvToleranceIsOfferedInThePlainStyleOnly()
 }
 
 QTEST_MAIN(TestUniformitySteps)
+void TestUniformitySteps::everyFamilysPageMarksTheCellWithTheOrangeRing_data()
+{
+    QTest::addColumn<PositionPicture>("picture");
+    QTest::newRow("dial instrument") << &positionPicture<TintorraDisplayUniformityPageView>;
+    QTest::newRow("colorimeter") << &positionPicture<LumettoDisplayUniformityPageView>;
+    QTest::newRow("spectrophotometer") << &positionPicture<OculanDisplayUniformityPageView>;
+}
+
+// The instructions send the user to the orange ring on the cell to measure, whatever the instrument.
+void TestUniformitySteps::everyFamilysPageMarksTheCellWithTheOrangeRing()
+{
+    QFETCH(PositionPicture, picture);
+    DisplayUniformityPageModel model(&m_setup.uniformity, &m_setup.measurements);
+    DisplayMeasureTestPatchesModel testPatches(m_setup.options, &m_setup.measurements);
+    const QImage ring(
+        QStringLiteral(TINTORRA_SOURCE_DIR "/src/display/uniformity/fullscreen/position-ring.svg"));
+    QVERIFY(!ring.isNull());
+    QCOMPARE(picture(&model, &testPatches), ring);
+}
+
 void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition_data()
 {
     QTest::addColumn<bool>("colorimeter");

@@ -484,7 +484,7 @@ void TestMeasurePagesOculan::panelsBeforeAnyInstrument()
     }
     QTRY_VERIFY(!calibration.shownPicture().isNull() && !instructions.shownPicture().isNull());
     const QSize box(350, 200);
-    const QImage general = QPixmap(QStringLiteral(":/deviceimages/DevicePage_sm.png"))
+    const QImage general = QPixmap(QStringLiteral(":/deviceimages/Oculan_Calibrating_sm.png"))
                                .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                .toImage();
     QCOMPARE(calibration.shownPicture().toImage(), general);

@@ -7,6 +7,7 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/uniformity/core/DisplayUniformityPageModel.h"
 #include "display/uniformity/core/UniformityReadings.h"
+#include "display/uniformity/fullscreen/UniformityPageResources.h"
 
 #include "colour/MeasuredColorValue.h"
 #include "colour/RgbColorValue.h"
@@ -52,6 +53,7 @@ DisplayUniformityPageView::DisplayUniformityPageView(DisplayUniformityPageModel*
       m_instruction(new QLabel), m_device(new QLabel(tr("Device not detected!!!")))
 {
     initDisplayPageResources();
+    initUniformityPageResources();
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_centre);

@@ -17,8 +17,5 @@ public:
 protected:
     void measureCell() override {}
     void updateInstructions() override { refreshFromInstrumentMode(); }
-    QString positionImagePath() const override
-    {
-        return QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png");
-    }
+    QString positionImagePath() const override { return QStringLiteral(":/TavikPositionDevice.png"); }
 };

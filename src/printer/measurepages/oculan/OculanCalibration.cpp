@@ -22,7 +22,7 @@ void OculanCalibration::updateImage()
 {
     m_sourceImage =
         OculanPictures::choose(QStringLiteral(":/deviceimages/OculanGen2/Oculan_Calibrating_sm.png"),
-                               QStringLiteral(":/deviceimages/DevicePage_sm.png"));
+                               QStringLiteral(":/deviceimages/Oculan_Calibrating_sm.png"));
     m_scaledImage = ScaledPicture::show(m_sourceImage, m_form->OculanCalReflWidget, m_imageLabel);
 }
 
