@@ -1,3 +1,3 @@
 # The display module reads the attached displays and their EDID through the
-# operating-system layer.
-target_link_libraries(quarzel_engine PRIVATE tintorra_os)
+# operating-system layer's base.
+target_link_libraries(quarzel_engine PRIVATE tintorra_os_base)
