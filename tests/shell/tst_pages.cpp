@@ -4,6 +4,8 @@
 // and check box can be read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels) and holds its
 // whole text, every help topic and What's This key has its page, and starting a workflow writes no ERROR
 // line, no engine warning and makes no call that reaches nothing.
+// Started with "--product base" and the name of the help walk, it walks the help pages of every step of
+// the base product's workflows.
 #include "InstrumentPanel.h"
 #include "assets/ListSelectionDialog.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
@@ -28,6 +30,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "scanner/pages/ScannerLoadTargetView.h"
+#include "services/Customization.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
 #include "shell/Program.h"
@@ -67,6 +70,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,43 @@ const WithDataSave kPagesWithDataSave[] = {
 };
 // Pages checked once more with a scan loaded, where the scan's view takes the place of the drop hint.
 const char* const kPagesWithAScan[] = {"_TintorraScannerCalibrationButton"};
+// The workflows whose every step the help walk opens, each in the device its selector entry gives it:
+// for the edition, the display side behind its two selector entries (profiling with every step of its
+// step bar, the quality checks and the uniformity check the measuring step leads to); for the base
+// product, every workflow its basic and advanced selectors reach.
+struct HelpWalk
+{
+    eWorkflowType type;
+    TestChartColorSpace device;
+};
+const std::vector<HelpWalk> kEditionHelpWalks = {
+    {eWorkflowType::DisplayProfile, ColorSpaceNone},    {eWorkflowType::ProjectorProfile, ColorSpaceNone},
+    {eWorkflowType::DisplayQA, ColorSpaceNone},         {eWorkflowType::ProjectorQA, ColorSpaceNone},
+    {eWorkflowType::DisplayUniformity, ColorSpaceNone},
+};
+const std::vector<HelpWalk> kBaseHelpWalks = {
+    {eWorkflowType::DisplayProfileEasy, ColorSpaceNone},
+    {eWorkflowType::ProjectorProfileEasy, ColorSpaceNone},
+    {eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK},
+    {eWorkflowType::ScannerProfileEasy, ColorSpaceRGB},
+    {eWorkflowType::DisplayProfile, ColorSpaceNone},
+    {eWorkflowType::ProjectorProfile, ColorSpaceNone},
+    {eWorkflowType::DisplayQA, ColorSpaceNone},
+    {eWorkflowType::ProjectorQA, ColorSpaceNone},
+    {eWorkflowType::DisplayUniformity, ColorSpaceNone},
+    {eWorkflowType::PrinterProfileLinearization, ColorSpaceCMYK},
+    {eWorkflowType::PrinterProfilePro, ColorSpaceCMYK},
+    {eWorkflowType::PrinterProfileOBC, ColorSpaceRGB},
+    {eWorkflowType::PrinterProfileOptimization, ColorSpaceCMYK},
+    {eWorkflowType::PrinterQA, ColorSpaceCMYK},
+    {eWorkflowType::MeasureChart, ColorSpaceCMYK},
+    {eWorkflowType::MeasureReferenceChart, ColorSpaceCMYK},
+    {eWorkflowType::DeviceLinkProfile, ColorSpaceRGB},
+    {eWorkflowType::ReferixProof, ColorSpaceCMYK},
+    {eWorkflowType::DataAnalysis, ColorSpaceNone},
+    {eWorkflowType::PatchSetEditor, ColorSpaceCMYK},
+    {eWorkflowType::SpotColorEditor, ColorSpaceCMYK},
+};
 const QSize kMinimumWindow(1024, 640);
 const QSize kDefaultWindow(1150, 755);
 
@@ -390,8 +431,8 @@ private slots:
     void remoteCmykPrinterLogsNoRefusal();
     void windowsBesideThePagesRead_data();
     void windowsBesideThePagesRead();
-    void displaySideStepsHaveTheirHelpPages_data();
-    void displaySideStepsHaveTheirHelpPages();
+    void everyStepHasItsHelpPage_data();
+    void everyStepHasItsHelpPage();
 
 private:
     void openWorkflow(const QString& button);
@@ -1002,32 +1043,34 @@ void TestPages::windowsBesideThePagesRead()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
-void TestPages::displaySideStepsHaveTheirHelpPages_data()
+void TestPages::everyStepHasItsHelpPage_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<int>("device");
     QTest::addColumn<eWorkflowStep>("step");
-    // The display side's workflows behind the product's two selector entries: profiling with every step
-    // of its step bar, the quality checks and the uniformity check the measuring step leads to.
-    for (eWorkflowType type :
-         {eWorkflowType::DisplayProfile, eWorkflowType::ProjectorProfile, eWorkflowType::DisplayQA,
-          eWorkflowType::ProjectorQA, eWorkflowType::DisplayUniformity}) {
-        m_window->selectWorkflowType(type, ColorSpaceNone);
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    for (const HelpWalk& walk : base ? kBaseHelpWalks : kEditionHelpWalks) {
+        m_window->selectWorkflowType(walk.type, walk.device);
         QCoreApplication::processEvents();
+        // The basic selector's kinds have no name of their own; their number tells their rows apart.
+        const QString typeName = WorkflowModel::typeName(walk.type);
+        const QString kind = typeName.isEmpty() ? QString::number(int(walk.type)) : typeName;
         for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-            const QString name = QStringLiteral("%1 %2").arg(WorkflowModel::typeName(type),
-                                                             WorkflowModel::stepName(button->workflowStep()));
-            QTest::newRow(qPrintable(name)) << int(type) << button->workflowStep();
+            const QString name =
+                QStringLiteral("%1 %2").arg(kind, WorkflowModel::stepName(button->workflowStep()));
+            QTest::newRow(qPrintable(name)) << int(walk.type) << int(walk.device) << button->workflowStep();
         }
     }
     m_workflow.clear();
 }
 
-void TestPages::displaySideStepsHaveTheirHelpPages()
+void TestPages::everyStepHasItsHelpPage()
 {
     QFETCH(int, type);
+    QFETCH(int, device);
     QFETCH(eWorkflowStep, step);
     if (WorkflowModel::workflowType() != eWorkflowType(type)) {
-        m_window->selectWorkflowType(eWorkflowType(type), ColorSpaceNone);
+        m_window->selectWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
         QCoreApplication::processEvents();
     }
     openStep(step);
@@ -1050,13 +1093,21 @@ int main(int argc, char** argv)
     // A box the program asks is answered with its default button and kept out of the way.
     os::RecordingMessageBoxAnswerer boxes;
     s_boxes = &boxes;
+    // "--product NAME" chooses the product the program starts as; the test runner sees the rest.
+    std::vector<char*> testArguments;
+    for (int i = 0; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--product") == 0 && i + 1 < argc)
+            ++i;
+        else
+            testArguments.push_back(argv[i]);
+    }
     int result = 1;
     Program::Options options;
     options.onShown = [&](MainFrame& window) {
         window.resize(kDefaultWindow);
         QTimer::singleShot(0, &window, [&] {
             TestPages tests(&window);
-            result = QTest::qExec(&tests, argc, argv);
+            result = QTest::qExec(&tests, static_cast<int>(testArguments.size()), testArguments.data());
             window.close();
         });
     };

@@ -129,6 +129,16 @@ void MeasurementViewBase::connectModel()
     m_modelConnected = true;
 }
 
+void MeasurementViewBase::setModel(MeasurementModel* model)
+{
+    m_model = model;
+}
+
+MeasurementModel* MeasurementViewBase::model() const
+{
+    return m_model;
+}
+
 void MeasurementViewBase::disconnectModel()
 {
     if (!m_modelConnected)

@@ -32,8 +32,8 @@ public:
     ~MeasurementViewBase() override;
 
     // Replaces the model pointer; the connections stay as they are.
-    void setModel(MeasurementModel* model) { m_model = model; }
-    MeasurementModel* model() const { return m_model; }
+    void setModel(MeasurementModel* model);
+    MeasurementModel* model() const;
     void connectModel();
     void disconnectModel();
     bool isModelConnected() const { return m_modelConnected; }
@@ -138,7 +138,8 @@ protected:
     void fitChart();
 
     Ui::MeasurementForm ui;
-    MeasurementModel* m_model;
+    // The workflow owns the model and may end it while its page is still up, before the page is hidden.
+    QPointer<MeasurementModel> m_model;
     CorvaneDevice::DeviceStatusControlBase* m_statusWidget;
     QWidget* m_calibrationWidget;
     int m_currentPage = 1;
