@@ -60,6 +60,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -357,9 +358,35 @@ double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* 
     return textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
 }
 
-// The labels, push buttons and check boxes under `root`: each that can be used reads at 4.5 : 1 on the
-// rendered pixels of its window, and each holds its whole text. `skip` leaves out what another rule
-// covers.
+// Where a list box draws its current entry under the application's style: inside its padding, left
+// of its arrow (a list box's size hint asks a few pixels more than that, so it is no measure of a cut).
+int editFieldWidth(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.currentText = box->currentText();
+    option.subControls = QStyle::SC_All;
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+        .width();
+}
+
+// The width the longest entry of a list box takes when it is the current one: its text and its icon.
+int longestEntryWidth(const QComboBox* box)
+{
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const int icon = box->itemIcon(i).isNull() ? 0 : box->iconSize().width() + 4;
+        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)) + icon);
+    }
+    return longest;
+}
+
+// The labels, push buttons, check boxes and list boxes under `root`: each label, button and check box
+// that can be used reads at 4.5 : 1 on the rendered pixels of its window and holds its whole text, and
+// each list box shows its longest entry whole. `skip` leaves out what another rule covers.
 QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>& skip)
 {
     QStringList faults;
@@ -367,12 +394,13 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || skip(widget))
             continue;
-        // A list box narrower than its entries need cuts its longest one.
         if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            if (box->width() < box->sizeHint().width())
-                faults << describe(widget) + QStringLiteral(" is %1 wide, its longest entry needs %2")
-                                                 .arg(box->width())
-                                                 .arg(box->sizeHint().width());
+            const int field = editFieldWidth(box);
+            const int needed = longestEntryWidth(box);
+            if (field < needed)
+                faults << describe(widget) + QStringLiteral(" shows its entries in %1, its longest needs %2")
+                                                 .arg(field)
+                                                 .arg(needed);
             continue;
         }
         if (shownText(widget).isEmpty())

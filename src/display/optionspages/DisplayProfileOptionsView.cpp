@@ -52,6 +52,7 @@ DisplayProfileOptionsView::DisplayProfileOptionsView(DisplayProfileOptionsModel*
     setAcceptDrops(true);
     m_model->setObjectName(QStringLiteral("DisplayProfileOptionsModel"));
     m_ui->setupUi(this);
+    m_targetBoxWidth = m_ui->luminanceComboBox->minimumWidth();
     m_ui->lblDisplaySettingsIcon->setPixmap(
         QPixmap(QStringLiteral(":/Nqg2style/workflowbuttons/Display-Profiling-Opt-75x75.png")));
     connect(m_model, &DisplayProfileOptionsModel::sgUpdateView, this,
@@ -144,6 +145,8 @@ bool DisplayProfileOptionsView::isBlackLuminanceInRange(double value)
 void DisplayProfileOptionsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The entries' widths are known once the style sheet has given the boxes their font.
+    fitTargetBoxes();
     onUpdateView();
     showPresets();
     m_measuring->attach();
@@ -188,6 +191,19 @@ void DisplayProfileOptionsView::addItems(QComboBox* box, const QList<LuminanceIt
             box->addItem(item.text, item.key);
         }
     }
+    fitTargetBoxes();
+}
+
+// The white point, luminance and tone response boxes stand one under another with their left edges in
+// line: all three take the width the longest entry of any of them needs, never less than the form's.
+void DisplayProfileOptionsView::fitTargetBoxes()
+{
+    QComboBox* const boxes[] = {m_ui->whitePointComboBox, m_ui->luminanceComboBox, m_ui->gammaComboBox};
+    int width = m_targetBoxWidth;
+    for (const QComboBox* box : boxes)
+        width = qMax(width, box->sizeHint().width());
+    for (QComboBox* box : boxes)
+        box->setFixedWidth(width);
 }
 
 void DisplayProfileOptionsView::selectData(QComboBox* box, int choice)
@@ -281,6 +297,7 @@ void DisplayProfileOptionsView::fillGammaCombo()
         }
         m_ui->gammaComboBox->setCurrentIndex(-1);
     }
+    fitTargetBoxes();
     selectGammaType(m_model->options()->gammaType());
 }
 

@@ -197,7 +197,8 @@ private:
     void restoreLuminance(bool projector);
     void restoreGamma();
     void restoreWhitePoint(bool projector);
-    static void addItems(QComboBox* box, const QList<LuminanceItem>& items);
+    void addItems(QComboBox* box, const QList<LuminanceItem>& items);
+    void fitTargetBoxes();
     static void selectData(QComboBox* box, int choice);
 
     std::unique_ptr<Ui::DisplayProfileOptionsForm> m_ui;
@@ -221,4 +222,6 @@ private:
     QPointer<ConfirmationMessage> m_measuredDataMessage;
     int m_projectorWhiteIndex = 4;
     bool m_choicesRestored = false;
+    // The width the form gives the white point, luminance and tone response boxes at the least.
+    int m_targetBoxWidth = 0;
 };
