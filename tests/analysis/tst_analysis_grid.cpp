@@ -28,15 +28,29 @@ Patch placed(int page, int row, int column)
 
 // A display reading as the display QA hands it to its report: the instrument's emitted spectrum
 // (absolute radiance, a few ten-thousandths per nanometre) and the Lab relative to the display's white.
-Patch emittedPatch(double L, double a, double b, int spectralType = 1)
+Patch emittedPatch(double L, double a, double b)
 {
     Patch patch;
     patch.setTargetColor(RgbColorValue(QVector<double>{128, 128, 128}));
     auto* spectrum = new SpectralColorValue(QVector<double>(36, 2.0e-4), 1);
-    spectrum->setSpectralType(spectralType);
+    spectrum->setSpectralType(1); // emitted
     patch.addMeasurement(kIlluminationEmissive, spectrum);
     patch.setMeasuredColorValue(kIlluminationEmissive, new LabColorValue(L, a, b, 1, 0));
     return patch;
+}
+
+// The colour the report's grid gives the measured half (data set A, emissive) of a one-patch set.
+bool measuredSwatch(const Patch& patch, QColor& shown)
+{
+    const PatchList_t measured{patch};
+    fixtures::DetailTable table;
+    if (!table.build(measured, measured))
+        return false;
+    table.analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+    PatchCompareItem item(DataComparePatchGrid::kPatchSize, DataComparePatchGrid::kPatchSize);
+    item.setSource(table.model(), &table.analysis, 0);
+    shown = item.dataSetColour(0);
+    return true;
 }
 
 QList<Patch*> pointers(PatchList_t& list)
@@ -230,13 +244,8 @@ void TestAnalysisGrid::emittedReadingShowsItsLab()
 {
     QFETCH(QVector<double>, lab);
     QFETCH(QColor, expected);
-    const PatchList_t measured{emittedPatch(lab[0], lab[1], lab[2])};
-    fixtures::DetailTable table;
-    QVERIFY(table.build(measured, measured));
-    table.analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
-    PatchCompareItem item(DataComparePatchGrid::kPatchSize, DataComparePatchGrid::kPatchSize);
-    item.setSource(table.model(), &table.analysis, 0);
-    const QColor shown = item.dataSetColour(0);
+    QColor shown;
+    QVERIFY(measuredSwatch(emittedPatch(lab[0], lab[1], lab[2]), shown));
     for (const auto& [got, want] :
          {std::pair{shown.red(), expected.red()}, std::pair{shown.green(), expected.green()},
           std::pair{shown.blue(), expected.blue()}})
@@ -249,13 +258,8 @@ void TestAnalysisGrid::reflectedSpectrumKeepsItsColour()
 {
     Patch patch = fixtures::spectralPatch({0, 0, 0, 0}, fixtures::redSpectrum(), kIlluminationEmissive);
     patch.setMeasuredColorValue(kIlluminationEmissive, new LabColorValue(50, 0, 0, 1, 0));
-    const PatchList_t measured{patch};
-    fixtures::DetailTable table;
-    QVERIFY(table.build(measured, measured));
-    table.analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
-    PatchCompareItem item(DataComparePatchGrid::kPatchSize, DataComparePatchGrid::kPatchSize);
-    item.setSource(table.model(), &table.analysis, 0);
-    const QColor shown = item.dataSetColour(0);
+    QColor shown;
+    QVERIFY(measuredSwatch(patch, shown));
     QVERIFY2(shown.red() > shown.green() + 60, qPrintable(shown.name()));
 }
 
