@@ -34,20 +34,24 @@ QRectF PatchCompareItem::boundingRect() const
     return QRectF(0, 0, m_width, m_height);
 }
 
-QColor PatchCompareItem::setColour(int column, const QVector<int>& colorSpaces) const
+// Data set A's colour comes from its spectrum or Lab, data set B's from its spectrum, XYZ or Lab.
+QColor PatchCompareItem::dataSetColour(int column) const
 {
     auto* detail = qobject_cast<MeasurementDetailModel*>(m_model);
     Patch* patch = detail ? detail->patchForIndex(detail->index(m_row, column)) : nullptr;
     if (!patch || !m_dataAnalysisModel)
         return Qt::white;
     const DataSetType set = column == 0 ? kDataSetA : kDataSetB;
+    const QVector<int> colorSpaces =
+        column == 0 ? QVector<int>{kKcColorSpaceSpectral, kKcColorSpaceLab}
+                    : QVector<int>{kKcColorSpaceSpectral, kKcColorSpaceXYZ, kKcColorSpaceLab};
     MeasuredColorValue* measured = nullptr;
     ColorValue* value = nullptr;
     if (!patch->measuredColor(int(m_dataAnalysisModel->getLabConverter(set).measurementCondition()),
                               measured) ||
         !measured->findColorValue(colorSpaces, value))
         return Qt::white;
-    return value->displayRGB(-1);
+    return measured->screenValueFor(value)->displayRGB(-1);
 }
 
 void PatchCompareItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -65,9 +69,9 @@ void PatchCompareItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     const QPointF upper[3] = {{oc, oc}, {oc, c}, {c, oc}};
     const QPointF lower[3] = {{oc, c}, {c, oc}, {c, c}};
     painter->setPen(QPen(Qt::black, 1));
-    painter->setBrush(setColour(0, {12, 1}));
+    painter->setBrush(dataSetColour(0));
     painter->drawPolygon(lower, 3, Qt::OddEvenFill);
-    painter->setBrush(setColour(1, {12, 0, 1}));
+    painter->setBrush(dataSetColour(1));
     painter->drawPolygon(upper, 3, Qt::OddEvenFill);
     painter->setBrush(Qt::NoBrush);
     if (m_hovered) {

@@ -21,6 +21,9 @@ public:
     bool isHovered() const { return m_hovered; }
     QAbstractItemModel* model() const { return m_model; }
     int row() const { return m_row; }
+    // The screen colour of the row's patch in data set A (column 0) or B (column 1); white without
+    // a measurement in the set's condition.
+    QColor dataSetColour(int column) const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -30,8 +33,6 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
-    QColor setColour(int column, const QVector<int>& colorSpaces) const;
-
     int m_row = 0;
     int m_displayMode = 2;
     int m_width;

@@ -82,6 +82,17 @@ bool MeasuredColorValue::findColorValue(const QVector<int>& colorSpaces, ColorVa
     return false;
 }
 
+ColorValue* MeasuredColorValue::screenValueFor(ColorValue* value) const
+{
+    const auto* spectrum = value && value->colorSpace() == kKcColorSpaceSpectral
+                               ? static_cast<const SpectralColorValue*>(value)
+                               : nullptr;
+    ColorValue* lab = nullptr;
+    if (spectrum && spectrum->spectralType() != 0 && getColorValue(kKcColorSpaceLab, lab))
+        return lab;
+    return value;
+}
+
 int MeasuredColorValue::colorSpaceCount(int colorSpace) const
 {
     int count = 0;

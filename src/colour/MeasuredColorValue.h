@@ -52,6 +52,11 @@ public:
     bool colorValueAt(int index, ColorValue*& out) const;
     bool findColorValue(const QVector<int>& colorSpaces, ColorValue*& out) const;
     int colorSpaceCount(int colorSpace) const;
+    // The value whose screen colour a swatch of this measurement shows in place of `value`, one of its
+    // own. An emitted spectrum is the light's absolute radiance: with no white to judge it against it
+    // gives a near-black screen colour, so the measurement's Lab, taken relative to the display's
+    // white, shows it when there is one.
+    ColorValue* screenValueFor(ColorValue* value) const;
     bool defaultLab(LabColorValue*& out) const;
     // The first value whatever the flag; false without values.
     bool pickColorValue(bool flag, ColorValue*& out) const;

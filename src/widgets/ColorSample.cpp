@@ -73,7 +73,8 @@ bool ColorSample::targetScreenColour(QColor& colour)
 }
 
 // A measurement counts when it holds a value in one of the measured colour spaces; its first value gives
-// the colour, and a measurement without values leaves white.
+// the colour (an emitted spectrum's stand-in, see MeasuredColorValue), and a measurement without values
+// leaves white.
 bool ColorSample::measuredScreenColour(QColor& colour, bool& hasMeasurement)
 {
     KcCT::MeasuredColorValue* measurement = nullptr;
@@ -85,7 +86,7 @@ bool ColorSample::measuredScreenColour(QColor& colour, bool& hasMeasurement)
     KcCT::ColorValue* value = nullptr;
     if (!measurement->colorValueAt(0, value) || !value)
         return false;
-    colour = value->displayRGB(kCurrentScreen);
+    colour = measurement->screenValueFor(value)->displayRGB(kCurrentScreen);
     return true;
 }
 

@@ -3,11 +3,15 @@
 #include "analysis/AnnotationData.h"
 #include "analysis/DataComparePatchGrid.h"
 #include "analysis/PatchCompareItem.h"
+#include "colour/ReferenceProfiles.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace KcCT;
 
@@ -20,6 +24,33 @@ Patch placed(int page, int row, int column)
     patch.location().setRow(row);
     patch.location().setColumn(column);
     return patch;
+}
+
+// A display reading as the display QA hands it to its report: the instrument's emitted spectrum
+// (absolute radiance, a few ten-thousandths per nanometre) and the Lab relative to the display's white.
+Patch emittedPatch(double L, double a, double b)
+{
+    Patch patch;
+    patch.setTargetColor(RgbColorValue(QVector<double>{128, 128, 128}));
+    auto* spectrum = new SpectralColorValue(QVector<double>(36, 2.0e-4), 1);
+    spectrum->setSpectralType(1); // emitted
+    patch.addMeasurement(kIlluminationEmissive, spectrum);
+    patch.setMeasuredColorValue(kIlluminationEmissive, new LabColorValue(L, a, b, 1, 0));
+    return patch;
+}
+
+// The colour the report's grid gives the measured half (data set A, emissive) of a one-patch set.
+bool measuredSwatch(const Patch& patch, QColor& shown)
+{
+    const PatchList_t measured{patch};
+    fixtures::DetailTable table;
+    if (!table.build(measured, measured))
+        return false;
+    table.analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+    PatchCompareItem item(DataComparePatchGrid::kPatchSize, DataComparePatchGrid::kPatchSize);
+    item.setSource(table.model(), &table.analysis, 0);
+    shown = item.dataSetColour(0);
+    return true;
 }
 
 QList<Patch*> pointers(PatchList_t& list)
@@ -37,6 +68,7 @@ class TestAnalysisGrid : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pageRects_data();
     void pageRects();
     void badLocationFallsBackToColumns();
@@ -46,7 +78,16 @@ private slots:
     void hoverAndAnnotations();
     void printQAPlacesRowsLikeItsReference_data();
     void printQAPlacesRowsLikeItsReference();
+    void emittedReadingShowsItsLab_data();
+    void emittedReadingShowsItsLab();
+    void reflectedSpectrumKeepsItsColour();
 };
+
+// Screen colours go through the reference profiles the build writes.
+void TestAnalysisGrid::initTestCase()
+{
+    ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
+}
 
 void TestAnalysisGrid::pageRects_data()
 {
@@ -186,6 +227,40 @@ void TestAnalysisGrid::printQAPlacesRowsLikeItsReference()
     QCOMPARE(items.size(), 3);
     QTEST(items.at(1)->pos(), "secondRow");
     WorkflowModel::setWorkflowType(eWorkflowType::Unknown, ColorSpaceNone);
+}
+
+void TestAnalysisGrid::emittedReadingShowsItsLab_data()
+{
+    QTest::addColumn<QVector<double>>("lab");
+    QTest::addColumn<QColor>("expected");
+    // D50 CIELAB of sRGB colours: mid grey (L* 50 is Y 18.42 %) and the sRGB red primary.
+    QTest::newRow("grey") << QVector<double>{50, 0, 0} << QColor(119, 119, 119);
+    QTest::newRow("red primary") << QVector<double>{54.29, 80.80, 69.89} << QColor(255, 0, 0);
+}
+
+// The measured half of a display QA patch shows the reading relative to the display's white, not
+// the absolute emitted spectrum, which as a screen colour is black.
+void TestAnalysisGrid::emittedReadingShowsItsLab()
+{
+    QFETCH(QVector<double>, lab);
+    QFETCH(QColor, expected);
+    QColor shown;
+    QVERIFY(measuredSwatch(emittedPatch(lab[0], lab[1], lab[2]), shown));
+    for (const auto& [got, want] :
+         {std::pair{shown.red(), expected.red()}, std::pair{shown.green(), expected.green()},
+          std::pair{shown.blue(), expected.blue()}})
+        QVERIFY2(std::abs(got - want) <= 3,
+                 qPrintable(shown.name() + QStringLiteral(" for ") + expected.name()));
+}
+
+// A reflected spectrum (print data) still gives the swatch its colour, whatever Lab the set holds.
+void TestAnalysisGrid::reflectedSpectrumKeepsItsColour()
+{
+    Patch patch = fixtures::spectralPatch({0, 0, 0, 0}, fixtures::redSpectrum(), kIlluminationEmissive);
+    patch.setMeasuredColorValue(kIlluminationEmissive, new LabColorValue(50, 0, 0, 1, 0));
+    QColor shown;
+    QVERIFY(measuredSwatch(patch, shown));
+    QVERIFY2(shown.red() > shown.green() + 60, qPrintable(shown.name()));
 }
 
 QTEST_MAIN(TestAnalysisGrid)
