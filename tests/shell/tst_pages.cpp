@@ -2,16 +2,14 @@
 // its own start-up with the application style sheet, the window at its minimum and its default size.
 // A page fits the window without a scroll bar, no widget is cut off by its parent, every label, button
 // and check box can be read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels) and holds its
-// whole text, every help topic and What's This key has its page, and starting a workflow writes no ERROR
-// line, no engine warning and makes no call that reaches nothing.
+// whole text, and every help topic and What's This key has its page.
 // Started with "--product base" and the name of the help walk, it walks the help pages of every step of
 // the base product's workflows.
 #include "InstrumentPanel.h"
-#include "assets/ListSelectionDialog.h"
+#include "PageWalkTestSupport.h"
+#include "ProgramTestRun.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
-#include "display/measurement/DisplaySelector.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
-#include "display/optionspages/DisplayProfileOptionsView.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/DisplayMeasureTestPatchesModel.h"
 #include "display/pages/DisplayMeasureTestPatchesView.h"
@@ -23,18 +21,12 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalWhitePointModel.h"
-#include "display/profile/DisplayIccProfileModel.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
-#include "display/qa/DisplayUniformityInfo.h"
-#include "display/uniformity/steps/DisplayUniformityMeasurementModel.h"
-#include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/profilesettings/PrinterProfileSettingsModel.h"
 #include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
 #include "shell/MainFrame.h"
-#include "shell/Program.h"
-#include "widgets/ModalAnswerer.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -45,15 +37,11 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGraphicsView>
 #include <QHash>
 #include <QImageWriter>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -63,8 +51,6 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTextDocument>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -75,12 +61,6 @@
 
 namespace {
 
-// The product selector's buttons, one a workflow.
-const char* const kWorkflows[] = {
-    "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
-    "_TintorraColorPrinterCalibrationButton",    "_TintorraBWPrinterCalibrationButton",
-    "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton",
-};
 // Step pages of a workflow that its step bar does not lead to, shown by their step alone and checked
 // like the pages of the walk; a page over the printer settings is checked in each colour space
 // (0 RGB, 1 CMYK, 3 CMYK+2) given, since the inks change its sections and its right-hand view.
@@ -146,57 +126,10 @@ const std::vector<HelpWalk> kBaseHelpWalks = {
     {eWorkflowType::SpotColorEditor, ColorSpaceCMYK},
 };
 const QSize kMinimumWindow(1024, 640);
-const QSize kDefaultWindow(1150, 755);
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
 // so a fix shows as an unexpected pass and the row leaves this list.
 const QSet<QString> kNotYetFitting = {};
-
-// Answers the session dialogs in place of the user: the save dialog takes the planned path, the
-// session list its first row.
-class SessionDialogs : public ModalAnswerer
-{
-public:
-    explicit SessionDialogs(const QString& path) : m_path(path) { install(this); }
-    ~SessionDialogs() override { install(nullptr); }
-    int runModal(QDialog* dialog, const std::function<int()>&) override
-    {
-        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-            files->selectFile(m_path);
-            return QDialog::Accepted;
-        }
-        if (auto* list = qobject_cast<ListSelectionDialog*>(dialog)) {
-            list->list()->setCurrentRow(0);
-            return QDialog::Accepted;
-        }
-        return QDialog::Rejected;
-    }
-
-private:
-    QString m_path;
-};
-
-QStringList s_warnings;
-os::RecordingMessageBoxAnswerer* s_boxes = nullptr;
-
-// The texts of the boxes asked since the first `from` ones.
-QStringList boxesSince(int from)
-{
-    QStringList texts;
-    for (const os::MessageBoxRequest& box : s_boxes->requests().mid(from))
-        texts << box.text;
-    return texts;
-}
-QtMessageHandler s_previousHandler = nullptr;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    // The engine's warnings carry its category in the text kept, so that a test can tell them apart.
-    if (type == QtWarningMsg)
-        s_warnings << (qstrcmp(context.category, "quarzel") == 0 ? QStringLiteral("quarzel: ") + text : text);
-    if (s_previousHandler)
-        s_previousHandler(type, context, text);
-}
 
 double relativeLuminance(QRgb pixel)
 {
@@ -248,39 +181,6 @@ bool insideScrolledContent(const QWidget* widget, const QWidget* page)
             return area->viewport() == w;
     }
     return false;
-}
-
-QString describe(const QWidget* widget)
-{
-    QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        text = label->text();
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        text = button->text();
-    return QStringLiteral("%1 '%2' \"%3\"")
-        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text.left(40));
-}
-
-// The outermost hidden widget on the way from the window to a widget, for the message of a failure.
-QString hiddenAncestor(const QWidget* widget)
-{
-    QString hidden;
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->isHidden())
-            hidden = describe(w);
-    }
-    return hidden;
-}
-
-// A label's text: plain text from rich text, without mnemonics.
-QString plainText(const QLabel* label)
-{
-    if (Qt::mightBeRichText(label->text())) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText();
-    }
-    return label->text();
 }
 
 // The text a label, push button or check box shows: plain text without mnemonics; empty for a widget
@@ -435,57 +335,37 @@ QStringList windowFaults(QWidget* window)
 
 } // namespace
 
-class TestPages : public QObject
+class TestPages : public PageWalk
 {
     Q_OBJECT
 public:
-    explicit TestPages(MainFrame* window) : m_window(window) {}
+    using PageWalk::PageWalk;
 
 private slots:
     void initTestCase();
-    void aSingleClickOpensTheWorkflow_data();
-    void aSingleClickOpensTheWorkflow();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
-    void workflowStartLogsNoError_data();
-    void workflowStartLogsNoError();
     void everyStepHasItsPage_data();
     void everyStepHasItsPage();
-    void printWithoutPrinterSaysSo();
-    void nextWithNothingDoneSaysWhatIsMissing_data();
-    void nextWithNothingDoneSaysWhatIsMissing();
-    void chosenDisplayReachesTheProfileAndUniformity();
-    void sessionSavesThePagesAndLoadsBack();
-    void remoteCmykPrinterLogsNoRefusal();
     void windowsBesideThePagesRead_data();
     void windowsBesideThePagesRead();
     void everyStepHasItsHelpPage_data();
     void everyStepHasItsHelpPage();
 
 private:
-    void openWorkflow(const QString& button);
-    void openStep(eWorkflowStep step);
-    QList<eWorkflowStep> steps() const;
-    // The step bar's mark on the printer step of the two-chart workflows.
-    bool printerStepDone() const;
-    QWidget* colourPrinterFirstPage();
     // A blank uncompressed scan at the resolution the reflective target asks for.
     QString blankScan();
-    QStringList errorLines() const;
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
 
-    MainFrame* m_window;
-    QString m_workflow;
     QString m_helpFolder;
     QTemporaryDir m_scans;
 };
 
 void TestPages::initTestCase()
 {
-    s_previousHandler = qInstallMessageHandler(keepWarnings);
     auto* help = m_window->findChild<HelpView*>();
     QVERIFY(help);
     for (const QString& folder : help->_textEdit->searchPaths()) {
@@ -493,76 +373,6 @@ void TestPages::initTestCase()
             m_helpFolder = folder;
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
-}
-
-void TestPages::openWorkflow(const QString& button)
-{
-    if (m_workflow == button)
-        return;
-    m_window->onHomeButtonClicked();
-    auto* selector = m_window->findChild<QAbstractButton*>(button);
-    QVERIFY2(selector, qPrintable(button));
-    selector->click();
-    QCoreApplication::processEvents();
-    m_workflow = button;
-}
-
-void TestPages::openStep(eWorkflowStep step)
-{
-    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-        if (button->workflowStep() == step) {
-            button->click();
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    m_window->onWorkflowButtonPressed(step);
-    QCoreApplication::processEvents();
-}
-
-bool TestPages::printerStepDone() const
-{
-    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-        if (button->workflowStep() == eWorkflowStep::EasyModePrinterSelect)
-            return button->isGreen();
-    }
-    return false;
-}
-
-QList<eWorkflowStep> TestPages::steps() const
-{
-    QList<eWorkflowStep> list;
-    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
-        if (button->isVisibleTo(m_window->workflowView()))
-            list << button->workflowStep();
-    }
-    return list;
-}
-
-void TestPages::aSingleClickOpensTheWorkflow_data()
-{
-    QTest::addColumn<QString>("workflow");
-    for (const char* workflow : kWorkflows)
-        QTest::newRow(workflow + 9) << QString::fromLatin1(workflow);
-}
-
-// The pointer comes onto a selector button and clicks it once, as a user does: the workflow opens.
-void TestPages::aSingleClickOpensTheWorkflow()
-{
-    QFETCH(QString, workflow);
-    m_window->onHomeButtonClicked();
-    QCoreApplication::processEvents();
-    QCOMPARE(WorkflowModel::workflowStep(), eWorkflowStep::LandingsPage);
-    auto* button = m_window->findChild<QAbstractButton*>(workflow);
-    QVERIFY(button);
-    // The selector slides back in from the side.
-    QTRY_VERIFY2(button->isVisible(), qPrintable(hiddenAncestor(button)));
-    const QPoint centre = button->rect().center();
-    QTest::mouseMove(button, centre);
-    QTest::qWait(20);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
-    QTRY_VERIFY(WorkflowModel::workflowStep() != eWorkflowStep::LandingsPage);
-    m_workflow.clear();
 }
 
 void TestPages::pageFitsAndReads_data()
@@ -740,52 +550,6 @@ void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
     }
 }
 
-QStringList TestPages::errorLines() const
-{
-    QStringList lines;
-    const QDir folder(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
-                      QStringLiteral("/Corvane/Tintorra/Logger"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.txt")})) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"))) {
-            if (line.contains(QLatin1String("ERROR")))
-                lines << name + QStringLiteral(": ") + line;
-        }
-    }
-    return lines;
-}
-
-void TestPages::workflowStartLogsNoError_data()
-{
-    QTest::addColumn<QString>("workflow");
-    for (const char* workflow : kWorkflows)
-        QTest::newRow(workflow + 9) << QString::fromLatin1(workflow);
-}
-
-void TestPages::workflowStartLogsNoError()
-{
-    QFETCH(QString, workflow);
-    const QStringList before = errorLines();
-    s_warnings.clear();
-    m_workflow.clear();
-    openWorkflow(workflow);
-    for (eWorkflowStep step : steps())
-        openStep(step);
-    QStringList fresh = errorLines();
-    for (const QString& line : before)
-        fresh.removeOne(line);
-    for (const QString& warning : qAsConst(s_warnings)) {
-        if (warning.contains(QLatin1String("QMetaObject::invokeMethod")) ||
-            warning.contains(QLatin1String("No such slot")) ||
-            warning.contains(QLatin1String("No such signal")) ||
-            warning.startsWith(QLatin1String("quarzel: ")))
-            fresh << warning;
-    }
-    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
-}
-
 void TestPages::everyStepHasItsPage_data()
 {
     QTest::addColumn<QString>("workflow");
@@ -816,189 +580,6 @@ void TestPages::everyStepHasItsPage()
         QVERIFY2(!label->text().contains(QLatin1String("not available in this build")),
                  qPrintable(label->text()));
     }
-}
-
-// The colour printer workflow's first page, the workflow entered afresh.
-QWidget* TestPages::colourPrinterFirstPage()
-{
-    m_workflow.clear();
-    openWorkflow(QStringLiteral("_TintorraColorPrinterCalibrationButton"));
-    openStep(eWorkflowStep::EasyModePrinterSelect);
-    return m_window->currentPage();
-}
-
-// The display chosen on the settings page names the display profile and is the one the uniformity
-// step measures; both go through the window's wiring table.
-void TestPages::chosenDisplayReachesTheProfileAndUniformity()
-{
-    openWorkflow(QStringLiteral("_TintorraDisplayProfilingButton"));
-    openStep(eWorkflowStep::DisplayProfileOptions);
-    auto* page =
-        qobject_cast<DisplayProfileOptionsView*>(m_window->wiringObject("DisplayProfileOptionsView"));
-    auto* profile = qobject_cast<DisplayIccProfileModel*>(m_window->wiringObject("DisplayIccProfileModel"));
-    auto* uniformity = qobject_cast<DisplayUniformityMeasurementModel*>(
-        m_window->wiringObject("DisplayUniformityMeasurementModel"));
-    QVERIFY(page);
-    QVERIFY(profile);
-    QVERIFY(uniformity);
-    QVERIFY(!DisplaySelector::getInstance()->displays().isEmpty());
-    const DisplayInfo display = DisplaySelector::getInstance()->displays().first();
-    page->on_multiDisplayWidget_displaySelected(display);
-    // The default name carries the display's name and the time of the choice.
-    QVERIFY2(profile->profileName().startsWith(display.displayName + QLatin1Char('_')),
-             qPrintable(profile->profileName()));
-    QCOMPARE(uniformity->record()->displayName(), display.displayName);
-}
-
-// This machine has no print queue: the colour printer's chart is still laid out and previewed, and
-// Print says in one box that no printer is set up and how the chart can be saved instead.
-void TestPages::printWithoutPrinterSaysSo()
-{
-    QWidget* page = colourPrinterFirstPage();
-    auto* generated = page->findChild<QWidget*>(QStringLiteral("chartGeneratedPage"));
-    QVERIFY(generated && generated->isVisible());
-    bool previewed = false;
-    for (QLabel* label : generated->findChildren<QLabel*>())
-        previewed = previewed || (label->pixmap() && !label->pixmap()->isNull());
-    QVERIFY(previewed);
-    auto* print = page->findChild<QPushButton*>(QStringLiteral("_btnPrint"));
-    QVERIFY(print && print->isVisible());
-    const int before = s_boxes->requests().size();
-    print->click();
-    const QStringList asked = boxesSince(before);
-    QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().startsWith(QStringLiteral("No printer is set up")), qPrintable(asked.first()));
-    QVERIFY(!printerStepDone());
-    QVERIFY(asked.first().contains(QStringLiteral("Create Session")));
-}
-
-void TestPages::nextWithNothingDoneSaysWhatIsMissing_data()
-{
-    QTest::addColumn<QString>("workflow");
-    QTest::addColumn<int>("nexts");
-    QTest::addColumn<eWorkflowStep>("reached");
-    QTest::addColumn<QStringList>("texts");
-    QTest::newRow("B/W print, no chart printed")
-        << QStringLiteral("_TintorraBWPrinterCalibrationButton") << 1 << eWorkflowStep::Measurement
-        << QStringList{QStringLiteral("The test chart has not been printed."),
-                       QStringLiteral("Print the first test chart on the Printer page.")};
-    QTest::newRow("B/W print, no chart measured")
-        << QStringLiteral("_TintorraBWPrinterCalibrationButton") << 2 << eWorkflowStep::SecondChartPrint
-        << QStringList{QStringLiteral("Data not available to generate the second chart.\nPlease measure the "
-                                      "first test chart")};
-    QTest::newRow("scanner, no image")
-        << QStringLiteral("_TintorraScannerCalibrationButton") << 1 << eWorkflowStep::ScannerReference
-        << QStringList{QStringLiteral("Target not loaded"),
-                       QStringLiteral("You must first load a scanned target "
-                                      "image on the Load Target page.")};
-    QTest::newRow("profile optimization, no profile and 0 patches")
-        << QStringLiteral("_TintorraOptimizePrinterCalibrationButton") << 1 << eWorkflowStep::TestChart
-        << QStringList{QStringLiteral("A minimum of 8 patches are required for optimization."),
-                       QStringLiteral("Choose the profile to optimize and the number of patches on the Patch "
-                                      "Set page.")};
-}
-
-// A new user presses Next on a workflow's first page without doing anything there: the step bar lets
-// them on, and the page they reach says on its face what is missing and where it is made; no box
-// interrupts them.
-void TestPages::nextWithNothingDoneSaysWhatIsMissing()
-{
-    QFETCH(QString, workflow);
-    QFETCH(int, nexts);
-    QFETCH(eWorkflowStep, reached);
-    QFETCH(QStringList, texts);
-    m_workflow.clear();
-    openWorkflow(workflow);
-    auto* next = m_window->findChild<QAbstractButton*>(QStringLiteral("_nextButton"));
-    QVERIFY(next);
-    const int boxes = s_boxes->requests().size();
-    for (int i = 0; i < nexts; ++i) {
-        QVERIFY(next->isVisible());
-        next->click();
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(m_window->currentPageStep(), reached);
-    QVERIFY2(boxesSince(boxes).isEmpty(), qPrintable(boxesSince(boxes).join('\n')));
-    QStringList shown;
-    for (const QLabel* label : m_window->currentPage()->findChildren<QLabel*>()) {
-        if (label->isVisible())
-            shown << plainText(label);
-    }
-    const QString page = shown.join('\n');
-    for (const QString& text : texts)
-        QVERIFY2(page.contains(text), qPrintable(QStringLiteral("'%1' not in:\n%2").arg(text, page)));
-    m_workflow.clear();
-}
-
-// "Data Save Workflow" saves the colour printer's chart without a printer: the session file and the
-// chart's TIFF pages land in the workspace's Sessions folder, the session becomes the active one, and
-// loading it brings the same chart back.
-void TestPages::sessionSavesThePagesAndLoadsBack()
-{
-    QWidget* page = colourPrinterFirstPage();
-    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
-    QVERIFY(dataSave);
-    dataSave->setChecked(true);
-    const QString folder = ListSelectionDialog::sessionFolderPath();
-    QVERIFY(!folder.isEmpty());
-    SessionDialogs dialogs(folder + QStringLiteral("Proof Run.tif"));
-    const int boxesBefore = s_boxes->requests().size();
-    QVERIFY(!printerStepDone());
-    page->findChild<QPushButton*>(QStringLiteral("btnCreateWorkflow"))->click();
-    QVERIFY(printerStepDone());
-    QCOMPARE(boxesSince(boxesBefore),
-             QStringList{QStringLiteral("Your session and test chart have been saved.")});
-    const QStringList pages = QDir(folder).entryList({QStringLiteral("Proof Run 1*.tif")}, QDir::Files);
-    QVERIFY2(!pages.isEmpty(), qPrintable(QDir(folder).entryList().join(',')));
-    QVERIFY(QFileInfo::exists(folder + QStringLiteral("_COLOR_Proof Run") +
-                              ListSelectionDialog::sessionFileExtension()));
-    // The session shows by its name; the whole path it was saved under, which would run past the
-    // window's edge, is the label's tool tip.
-    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->text(),
-             QStringLiteral("Proof Run"));
-    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblActiveSession"))->toolTip(),
-             folder + QStringLiteral("Proof Run.tif"));
-    QVERIFY(!QDir(QStringLiteral("Tintorra TIFFs")).exists());
-
-    auto* chart = page->findChild<QLabel*>(QStringLiteral("_pageLabel"));
-    const QString shownPages = chart->text();
-    const int loadBoxes = s_boxes->requests().size();
-    QSignalSpy loaded(m_window->workflowModel(), &WorkflowModel::sgWorkflowLoaded);
-    page->findChild<QPushButton*>(QStringLiteral("btnLoadSavedSession"))->click();
-    QCOMPARE(loaded.count(), 1);
-    QVERIFY2(boxesSince(loadBoxes).isEmpty(), qPrintable(boxesSince(loadBoxes).join('\n')));
-    QCOMPARE(loaded.first().first().toBool(), true);
-    QCoreApplication::processEvents();
-    QCOMPARE(chart->text(), shownPages);
-    dataSave->setChecked(false);
-}
-
-// Ticking Data Save Workflow adds the remote entries to the printer list and chooses one; choosing the
-// CMYK one then lays out and previews its chart, without a refusal of the engine or an ERROR line.
-void TestPages::remoteCmykPrinterLogsNoRefusal()
-{
-    QWidget* page = colourPrinterFirstPage();
-    auto* dataSave = page->findChild<QCheckBox*>(QStringLiteral("_chkRemotePrintingWorkflow"));
-    auto* printers = page->findChild<QComboBox*>(QStringLiteral("cbPrinter"));
-    QVERIFY(dataSave && printers);
-    const QStringList before = errorLines();
-    s_warnings.clear();
-    dataSave->setChecked(true);
-    const QString entry = QStringLiteral("Remote Printer (CMYK)");
-    const int index = printers->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    printers->setCurrentIndex(index);
-    emit printers->activated(entry);
-    QCoreApplication::processEvents();
-    QStringList fresh = errorLines();
-    for (const QString& line : before)
-        fresh.removeOne(line);
-    for (const QString& warning : qAsConst(s_warnings)) {
-        if (warning.startsWith(QLatin1String("quarzel: ")))
-            fresh << warning;
-    }
-    dataSave->setChecked(false);
-    QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join('\n').left(3000)));
 }
 
 void TestPages::windowsBesideThePagesRead_data()
@@ -1109,38 +690,10 @@ void TestPages::everyStepHasItsHelpPage()
     m_workflow.clear();
 }
 
-// The program starts as it does for a user, in its own temporary home; the tests run once its main
-// window is shown, and their result is the process's.
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toUtf8());
-    QFile::setPermissions(home.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // A box the program asks is answered with its default button and kept out of the way.
-    os::RecordingMessageBoxAnswerer boxes;
-    s_boxes = &boxes;
-    // "--product NAME" chooses the product the program starts as; the test runner sees the rest.
-    std::vector<char*> testArguments;
-    for (int i = 0; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--product") == 0 && i + 1 < argc)
-            ++i;
-        else
-            testArguments.push_back(argv[i]);
-    }
-    int result = 1;
-    Program::Options options;
-    options.onShown = [&](MainFrame& window) {
-        window.resize(kDefaultWindow);
-        QTimer::singleShot(0, &window, [&] {
-            TestPages tests(&window);
-            result = QTest::qExec(&tests, static_cast<int>(testArguments.size()), testArguments.data());
-            window.close();
-        });
-    };
-    const int started = Program::run(argc, argv, options);
-    return started == 0 ? result : started;
+    return runTestsInProgram(argc, argv,
+                             [](MainFrame* window) { return std::make_unique<TestPages>(window); });
 }
 
 #include "tst_pages.moc"

@@ -4,11 +4,10 @@
 // are walked click by click, and each step of the workflow they open shows its real page; every
 // button of the product's start pages is then clicked once, and the kinds it opens are exactly the
 // kinds the table gives the product, so a kind the table calls unreachable has no way in.
-#include "os/RecordingMessageBoxAnswerer.h"
+#include "ProgramTestRun.h"
 #include "services/Customization.h"
 #include "services/WorkflowSettings.h"
 #include "shell/MainFrame.h"
-#include "shell/Program.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
 #include "workflow/WorkflowView.h"
@@ -20,11 +19,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -501,36 +499,10 @@ void TestReach::startPagesReachExactlyTheTablesKinds()
                                                 .arg(listed(expected - opened), listed(opened - expected))));
 }
 
-// The program starts as it does for a user, in its own temporary home, as the product this test's
-// command line names; the test's own options are the rest of the command line.
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toUtf8());
-    QFile::setPermissions(home.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // A box the program asks is answered with its default button and kept out of the way.
-    os::RecordingMessageBoxAnswerer boxes;
-    std::vector<char*> testArguments;
-    for (int i = 0; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--product") == 0 && i + 1 < argc)
-            ++i;
-        else
-            testArguments.push_back(argv[i]);
-    }
-    int result = 1;
-    Program::Options options;
-    options.onShown = [&](MainFrame& window) {
-        window.resize(1150, 755);
-        QTimer::singleShot(0, &window, [&] {
-            TestReach tests(&window);
-            result = QTest::qExec(&tests, static_cast<int>(testArguments.size()), testArguments.data());
-            window.close();
-        });
-    };
-    const int started = Program::run(argc, argv, options);
-    return started == 0 ? result : started;
+    return runTestsInProgram(argc, argv,
+                             [](MainFrame* window) { return std::make_unique<TestReach>(window); });
 }
 
 #include "tst_reach.moc"

@@ -1,0 +1,83 @@
+#include "PageWalkTestSupport.h"
+
+#include "shell/MainFrame.h"
+#include "workflow/WorkflowButton.h"
+#include "workflow/WorkflowView.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <QtTest>
+
+const char* const kWorkflows[6] = {
+    "_TintorraDisplayProfilingButton",           "_TintorraProjectorProfilingButton",
+    "_TintorraColorPrinterCalibrationButton",    "_TintorraBWPrinterCalibrationButton",
+    "_TintorraOptimizePrinterCalibrationButton", "_TintorraScannerCalibrationButton",
+};
+
+QString plainText(const QLabel* label)
+{
+    if (Qt::mightBeRichText(label->text())) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    return label->text();
+}
+
+QString describe(const QWidget* widget)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    return QStringLiteral("%1 '%2' \"%3\"")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text.left(40));
+}
+
+QString hiddenAncestor(const QWidget* widget)
+{
+    QString hidden;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            hidden = describe(w);
+    }
+    return hidden;
+}
+
+void PageWalk::openWorkflow(const QString& button)
+{
+    if (m_workflow == button)
+        return;
+    m_window->onHomeButtonClicked();
+    auto* selector = m_window->findChild<QAbstractButton*>(button);
+    QVERIFY2(selector, qPrintable(button));
+    selector->click();
+    QCoreApplication::processEvents();
+    m_workflow = button;
+}
+
+void PageWalk::openStep(eWorkflowStep step)
+{
+    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+        if (button->workflowStep() == step) {
+            button->click();
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    m_window->onWorkflowButtonPressed(step);
+    QCoreApplication::processEvents();
+}
+
+QList<eWorkflowStep> PageWalk::steps() const
+{
+    QList<eWorkflowStep> list;
+    for (WorkflowButton* button : m_window->workflowView()->stepList()) {
+        if (button->isVisibleTo(m_window->workflowView()))
+            list << button->workflowStep();
+    }
+    return list;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "workflow/WorkflowModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class MainFrame;
+class QLabel;
+class QWidget;
+
+// The product selector's buttons, one a workflow.
+extern const char* const kWorkflows[6];
+
+// A label's text: plain text from rich text, without mnemonics.
+QString plainText(const QLabel* label);
+// A widget's class, name and the start of its text, for the message of a failure.
+QString describe(const QWidget* widget);
+// The outermost hidden widget on the way from the window to a widget, for the message of a failure.
+QString hiddenAncestor(const QWidget* widget);
+
+// The tests that walk the running program's workflows and their step pages.
+class PageWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageWalk(MainFrame* window) : m_window(window) {}
+
+protected:
+    void openWorkflow(const QString& button);
+    void openStep(eWorkflowStep step);
+    // The steps the current workflow's step bar shows.
+    QList<eWorkflowStep> steps() const;
+
+    MainFrame* m_window;
+    // The selector button of the workflow open; empty when the next test opens its own afresh.
+    QString m_workflow;
+};
