@@ -1,5 +1,7 @@
 #include "MainFrameTestSupport.h"
 
+#include "PrivateHome.h"
+
 #include "assets/AssetsModel.h"
 #include "services/Customization.h"
 #include "services/TintorraCustomization.h"
@@ -29,11 +31,7 @@ MainFrameTestCase::~MainFrameTestCase() = default;
 void MainFrameTestCase::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
-    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
+    usePrivateHome(m_home.path());
     qRegisterMetaType<eWorkflowStep>();
     qRegisterMetaType<eWorkflowType>();
     AssetsModel::registerMaker();

@@ -1,5 +1,6 @@
 // The landing page as this product builds it: which blocks it shows, the mode it starts in, the video
 // picker's order, the default display instrument and the values its buttons store.
+#include "PrivateHome.h"
 #include "assets/WorkspaceUtilities.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/Customization.h"
@@ -39,11 +40,7 @@ private:
 void TestLanding::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
-    QCoreApplication::setOrganizationName(Customization::instance()->organizationName());
-    QCoreApplication::setApplicationName(Customization::instance()->applicationName());
+    usePrivateHome(m_home.path());
 }
 
 void TestLanding::productStartsBasicWithItsOwnBlocks()
