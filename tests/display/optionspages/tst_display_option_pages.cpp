@@ -1039,6 +1039,19 @@ private slots:
         }
     }
 
+    // The contrast section is titled like the others, beside its list, and its help topic is its own.
+    void contrastRatioRows()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        auto* title = page.findChild<QPushButton*>(QStringLiteral("contrastRatioButton"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Contrast Ratio"));
+        for (const char* name : {"contrastRatioButton", "cbContrastRatio", "label_11", "contrastRatioGss"}) {
+            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(), QStringLiteral("contrastratio"));
+        }
+    }
+
     void optionFileDialogs_data()
     {
         QTest::addColumn<int>("workflowType");
