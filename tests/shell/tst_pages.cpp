@@ -8,6 +8,7 @@
 #include "InstrumentPanel.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
+#include "cxf/CxfVersions.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageModel.h"
@@ -26,6 +27,7 @@
 #include "scanner/pages/ScannerLoadTargetView.h"
 #include "services/Customization.h"
 #include "services/HelpView.h"
+#include "shell/LandingsView.h"
 #include "shell/MainFrame.h"
 #include "workflow/WorkflowButton.h"
 #include "workflow/WorkflowModel.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -343,6 +346,7 @@ public:
 
 private slots:
     void initTestCase();
+    void landingShowsTheVersionItsFilesCarry();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
     void everyStepHasItsPage_data();
@@ -373,6 +377,15 @@ void TestPages::initTestCase()
             m_helpFolder = folder;
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
+}
+
+// The user reads the program's version on the landing page and in the files it saved.
+void TestPages::landingShowsTheVersionItsFilesCarry()
+{
+    const QString line = m_window->landingsView()->informationLine();
+    const QRegularExpression version(
+        QStringLiteral("^v%1(?![.\\d])").arg(QRegularExpression::escape(CxfVersions::kCurrentVersion)));
+    QVERIFY2(version.match(line).hasMatch(), qPrintable(line));
 }
 
 void TestPages::pageFitsAndReads_data()
