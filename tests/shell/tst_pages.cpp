@@ -700,6 +700,13 @@ void TestPages::everyStepHasItsHelpPage()
     QVERIFY(!topic.isEmpty());
     QVERIFY2(QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")),
              qPrintable(topic));
+    // The pane names the product the user runs; the dial instrument's video keeps its own name.
+    auto* help = m_window->findChild<HelpView*>();
+    help->showTopic(topic);
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    const QString shown = help->_textEdit->toPlainText().remove(QStringLiteral("Tintorra Device"));
+    const QString otherProduct = base ? QStringLiteral("Tintorra") : QStringLiteral("Palvix");
+    QVERIFY2(!shown.contains(otherProduct), qPrintable(topic + QStringLiteral(": ") + shown));
     m_workflow.clear();
 }
 

@@ -28,8 +28,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QtTest>
 
 using namespace KcCT;
@@ -105,6 +107,7 @@ private slots:
     void measuredDataWarningComesOnceInTwentySeconds();
     void optimizationStepsNeedEightPatches_data();
     void optimizationStepsNeedEightPatches();
+    void typedPatchCountMovesTheSliderAndClearsTheMinimumNote();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
     void helpHintComesByItselfOnlyOnce_data();
@@ -442,6 +445,24 @@ void TestPatchSetPage::optimizationStepsNeedEightPatches()
     QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(),
              green ? QStringLiteral(" ")
                    : QStringLiteral("A minimum of 8 patches are required for optimization."));
+}
+
+// The user types the number of patches into the field beside the slider and presses Enter.
+void TestPatchSetPage::typedPatchCountMovesTheSliderAndClearsTheMinimumNote()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_page->onUpdateView();
+    auto* count = find<GlintStyleSliderWidget>("_numberPatchesGss");
+    QVERIFY(count->isEnabled());
+    auto* field = count->findChild<QLineEdit*>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("50"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(count->findChild<QSlider*>()->value(), 50);
+    QCOMPARE(m_model->patchCount(), 50);
+    QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(), QStringLiteral(" "));
 }
 
 void TestPatchSetPage::cancelledImageDialogKeepsTheImageColours()
