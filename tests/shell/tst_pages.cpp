@@ -347,6 +347,8 @@ public:
 private slots:
     void initTestCase();
     void landingShowsTheVersionItsFilesCarry();
+    void inkChannelsShowTheirInks_data();
+    void inkChannelsShowTheirInks();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
     void everyStepHasItsPage_data();
@@ -386,6 +388,52 @@ void TestPages::landingShowsTheVersionItsFilesCarry()
     const QRegularExpression version(
         QStringLiteral("^v%1(?![.\\d])").arg(QRegularExpression::escape(CxfVersions::kCurrentVersion)));
     QVERIFY2(version.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestPages::inkChannelsShowTheirInks_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("red") << "lblR" << QColor(Qt::red);
+    QTest::newRow("green") << "lblG" << QColor(Qt::green);
+    QTest::newRow("blue") << "lblB" << QColor(Qt::blue);
+    QTest::newRow("cyan") << "lblC" << QColor(Qt::cyan);
+    QTest::newRow("magenta") << "lblM" << QColor(Qt::magenta);
+    QTest::newRow("yellow") << "lblY" << QColor(Qt::yellow);
+    QTest::newRow("black") << "lblK" << QColor(Qt::black);
+}
+
+// The printer's colour set-up names its channels on labels the application's style gives their ink's
+// colour; without it the page shows bare letters.
+void TestPages::inkChannelsShowTheirInks()
+{
+    QFETCH(QString, channel);
+    QFETCH(QColor, ink);
+    QWidget window;
+    auto* label = new QLabel(channel.right(1), &window);
+    label->setObjectName(channel);
+    label->setProperty("styleSheet", QStringLiteral("n_color_flat"));
+    label->setFixedSize(45, 45);
+    window.ensurePolished();
+    label->ensurePolished();
+    const QImage shot = label->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    const QColor shown(ground);
+    const QString name = shown.name();
+    if (ink == Qt::black) {
+        QVERIFY2(shown.valueF() < 0.15, qPrintable(name));
+        return;
+    }
+    QVERIFY2(shown.hsvSaturationF() > 0.5, qPrintable(name));
+    const int turn = qAbs(shown.hsvHue() - ink.hsvHue());
+    QVERIFY2(qMin(turn, 360 - turn) < 30, qPrintable(name));
 }
 
 void TestPages::pageFitsAndReads_data()
