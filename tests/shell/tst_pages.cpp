@@ -347,6 +347,8 @@ public:
 private slots:
     void initTestCase();
     void landingShowsTheVersionItsFilesCarry();
+    void landingIconButtonsShowTheirIcons_data();
+    void landingIconButtonsShowTheirIcons();
     void inkChannelsShowTheirInks_data();
     void inkChannelsShowTheirInks();
     void pageFitsAndReads_data();
@@ -388,6 +390,28 @@ void TestPages::landingShowsTheVersionItsFilesCarry()
     const QRegularExpression version(
         QStringLiteral("^v%1(?![.\\d])").arg(QRegularExpression::escape(CxfVersions::kCurrentVersion)));
     QVERIFY2(version.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestPages::landingIconButtonsShowTheirIcons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("online") << "_onlineInfoBtn";
+    QTest::newRow("training video") << "_trainingVideoBtn";
+}
+
+// The buttons above the online and video captions are icons alone: each icon has room and stands out
+// from the button's face (3 : 1, the contrast a control's graphics need).
+void TestPages::landingIconButtonsShowTheirIcons()
+{
+    QFETCH(QString, button);
+    auto* shown = m_window->landingsView()->findChild<QPushButton*>(button);
+    QVERIFY(shown);
+    if (!shown->isVisible())
+        QSKIP("this product's landing page does not show the button");
+    const QRect inside = textArea(shown);
+    QVERIFY2(inside.width() >= shown->iconSize().width(), qPrintable(QString::number(inside.width())));
+    const QImage face = shown->grab().toImage().copy(inside);
+    QVERIFY2(textContrast(face) >= 3.0, qPrintable(QString::number(textContrast(face))));
 }
 
 void TestPages::inkChannelsShowTheirInks_data()
