@@ -91,6 +91,23 @@ std::vector<double> lcmsErrors2000(const QString& path, const std::vector<scanmo
     return errors;
 }
 
+// The profile of a 288-patch target scan of that version written to path; the engine's status.
+int buildTargetProfile(const std::vector<scanmodel::Patch>& patches, const QString& path, int version = 4)
+{
+    Colours colours;
+    fill(colours, patches);
+    int status = -1;
+    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
+    KcProfileInputParamsSetProfileVersion(params, version, &status);
+    KcUniStringRef file = pathString(path);
+    KcInputProfileRef profile =
+        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
+    KcInputProfileRelease(profile);
+    KcUniStringRelease(file);
+    KcProfileInputParamsRelease(params);
+    return status;
+}
+
 // CIE L*a*b* of D50 XYZ (Y 1 for the perfect reflector).
 std::array<double, 3> d50Lab(const CorvaneSim::Xyz& xyz)
 {
@@ -212,17 +229,7 @@ void TestQuarzelScanner::noisyScannerIsFitInTheDarksToo()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("noisy.icc"));
     const auto training = noisyscan::trainingTarget();
-    Colours colours;
-    fill(colours, training);
-    int status = -1;
-    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
-    KcUniStringRef file = pathString(path);
-    KcInputProfileRef profile =
-        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
-    QCOMPARE(status, 0);
-    KcInputProfileRelease(profile);
-    KcUniStringRelease(file);
-    KcProfileInputParamsRelease(params);
+    QCOMPARE(buildTargetProfile(training, path), 0);
 
     std::vector<double> fit = lcmsErrors2000(path, training);
     const double fitMean = std::accumulate(fit.begin(), fit.end(), 0.0) / double(fit.size());
@@ -285,18 +292,7 @@ void TestQuarzelScanner::primariesBeyondTheTargetFollowTheScanner()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("flatbed.icc"));
-    Colours colours;
-    fill(colours, patches);
-    int status = -1;
-    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
-    KcProfileInputParamsSetProfileVersion(params, version, &status);
-    KcUniStringRef file = pathString(path);
-    KcInputProfileRef profile =
-        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
-    QCOMPARE(status, 0);
-    KcInputProfileRelease(profile);
-    KcUniStringRelease(file);
-    KcProfileInputParamsRelease(params);
+    QCOMPARE(buildTargetProfile(patches, path, version), 0);
 
     cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
