@@ -529,6 +529,28 @@ void TestQuarzelCxf::measurementPairs()
     KcReleaseChart(outTargets, count);
     KcUniStringRelease(text);
 
+    // The measurements are handed out by the targets' count: a text of more
+    // targets than measured colours, or fewer, is refused, handing out nothing.
+    for (const std::vector<KcColorRef>& measured :
+         {std::vector<KcColorRef>{m2.front()}, std::vector<KcColorRef>{m2[0], m2[1], m2[0]}}) {
+        KcStreamHandle uneven = KcCxf3OpenStream(&status);
+        QVERIFY(KcCxf3AddMeasurementDataWithCustomAttributes(uneven, 2, m2.data(), targets.data(), nullptr,
+                                                             nullptr, nullptr, &status));
+        addGroup(uneven, QStringLiteral("Measurement"), measured);
+        KcUniStringRef unevenText = str(QString::fromUtf8(written(uneven)));
+        KcCxf3CloseStream(uneven, &status);
+        KcStreamHandle unevenReader = KcCxf3OpenStream(&status);
+        outM2 = outTargets = nullptr;
+        count = -1;
+        KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(unevenReader, unevenText, &outM2, &outTargets,
+                                                               &count, nullptr, nullptr, nullptr, &status);
+        QCOMPARE(status, int(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH));
+        QVERIFY(!outM2 && !outTargets);
+        QCOMPARE(count, 0);
+        KcCxf3CloseStream(unevenReader, &status);
+        KcUniStringRelease(unevenText);
+    }
+
     // The UV pair reads back through the ordinary group queries.
     KcStreamHandle uv = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3AddUvInclUvExclData(uv, 2, targets.data(), m0.data(), m2.data(), nullptr, attributes,
