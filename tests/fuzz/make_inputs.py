@@ -205,8 +205,13 @@ def main():
     # the file is small while its pixels are 4 GiB.
     block = bytes(65536)
     height = 65537
-    write('regressions/fuzz_image_file', 'grey_65536x65537.tif',
-          tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height)))
+    huge = tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height))
+    write('regressions/fuzz_image_file', 'grey_65536x65537.tif', huge)
+    # The scanner page decodes a target twice (for the screen and for its pixels): the same file,
+    # and its header alone, declaring the size without the pixels.
+    write('regressions/fuzz_scanner_target', 'grey_65536x65537.tif', huge)
+    write('regressions/fuzz_scanner_target', 'grey_65536x65537_header_only.tif',
+          tiff(65536, height, 1, 1, b'', strips=(1, [8], [65536])))
 
 
 def cxf_reproducers():
