@@ -115,6 +115,10 @@ private slots:
     void grayRampStatus_data();
     void grayRampStatus();
     void removesUnmatchedBlock();
+    void unmatchedBlockByKind_data();
+    void unmatchedBlockByKind();
+    void recognitionStatus_data();
+    void recognitionStatus();
     void kinds();
     void rotatesIntoPrivateFolder();
     void oversizedScanRefusedBeforeDecoding_data();
@@ -408,6 +412,53 @@ void TestScannerTarget::removesUnmatchedBlock()
     std::unique_ptr<TargetImage> kodak(TargetImage::create(QString(), 5));
     kodak->removeUnmatchedColors(colours, 1);
     QCOMPARE(colours.size(), 240);
+}
+
+void TestScannerTarget::unmatchedBlockByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("removed");
+    // The references of the Referix and Kodak targets lack the block of rows 0 to 7, columns 19 to
+    // 21, which their scans hold; every other kind's reference has the whole field.
+    for (int type = 0; type < 16; ++type)
+        QTest::addRow("%s", qPrintable(TargetImage::targetNameForType(type)))
+            << type << (type == 0 || type == 1 || (type >= 4 && type <= 6));
+}
+
+void TestScannerTarget::unmatchedBlockByKind()
+{
+    QFETCH(int, type);
+    QFETCH(bool, removed);
+    std::unique_ptr<TargetImage> image(TargetImage::create(QString(), type));
+    QList<QColor> colours;
+    QList<QPoint> quads;
+    for (int i = 0; i < 264; ++i) {
+        colours.append(QColor(i % 256, 0, 0));
+        for (int corner = 0; corner < 4; ++corner)
+            quads.append(QPoint(i, corner));
+    }
+    image->removeUnmatchedColors(colours, 1);
+    image->removeUnmatchedQuads(quads, 4);
+    QCOMPARE(colours.size(), removed ? 240 : 264);
+    QCOMPARE(quads.size(), (removed ? 240 : 264) * 4);
+}
+
+void TestScannerTarget::recognitionStatus_data()
+{
+    QTest::addColumn<int>("libraryCode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("found") << 0 << 0;
+    QTest::newRow("no target in the image") << 14 << 11;
+    QTest::newRow("overexposed") << 79 << 9;
+    QTest::newRow("field not a quadrilateral") << 80 << 10;
+    QTest::newRow("any other failure") << 3 << -1;
+}
+
+void TestScannerTarget::recognitionStatus()
+{
+    QFETCH(int, libraryCode);
+    QFETCH(int, status);
+    QCOMPARE(TargetImage::recognitionStatus(libraryCode), status);
 }
 
 void TestScannerTarget::kinds()
