@@ -89,6 +89,8 @@ private slots:
     void tableGridSizes();
     void colorimetricTablesFollowTheModel_data() { printerProfiles(); }
     void colorimetricTablesFollowTheModel();
+    void inverseAndPerceptualTables_data() { printerProfiles(); }
+    void inverseAndPerceptualTables();
     void colorantTableOfExtraInks_data() { printerProfiles(); }
     void colorantTableOfExtraInks();
 
@@ -188,6 +190,72 @@ void TestQuarzelRefProfiles::colorimetricTablesFollowTheModel()
         worst = std::max(worst, deltaE76(tableLab(amounts), mediaRelative(printer, amounts)));
     }
     QVERIFY2(worst < tolerance, qPrintable(QStringLiteral("largest ΔE*ab %1").arg(worst)));
+}
+
+void TestQuarzelRefProfiles::inverseAndPerceptualTables()
+{
+    QFETCH(QString, name);
+    QFETCH(int, inks);
+    const ProfilePtr profile = open(name);
+    const ReferencePrinter printer(inks);
+    auto table = [&profile](cmsTagSignature tag) {
+        return static_cast<cmsPipeline*>(cmsReadTag(profile.get(), tag));
+    };
+    cmsPipeline* a2b0 = table(cmsSigAToB0Tag);
+    cmsPipeline* a2b1 = table(cmsSigAToB1Tag);
+    cmsPipeline* a2b2 = table(cmsSigAToB2Tag);
+    cmsPipeline* b2a1 = table(cmsSigBToA1Tag);
+    cmsPipeline* gamut = table(cmsSigGamutTag);
+    QVERIFY(a2b0 && a2b1 && a2b2 && b2a1 && gamut);
+    auto fromLab = [](cmsPipeline* pipeline, const Lab& lab, cmsUInt16Number* out) {
+        const cmsCIELab pcs = {lab[0], lab[1], lab[2]};
+        cmsUInt16Number in[3];
+        cmsFloat2LabEncoded(in, &pcs);
+        cmsPipelineEval16(in, out, pipeline);
+    };
+    auto toLab = [](cmsPipeline* pipeline, const cmsUInt16Number* device) {
+        cmsUInt16Number out[3];
+        cmsPipelineEval16(device, out, pipeline);
+        cmsCIELab lab;
+        cmsLabEncoded2Float(&lab, out);
+        return Lab{lab.L, lab.a, lab.b};
+    };
+    // Colours the process inks print separate back to themselves, inside the gamut tag.
+    std::mt19937 random(11);
+    auto between = [&random](double low, double high) {
+        return low + (high - low) * (random() / double(std::mt19937::max()));
+    };
+    double worst = 0.0;
+    cmsUInt16Number mostOutside = 0;
+    for (int sample = 0; sample < 100; ++sample) {
+        double amounts[8] = {between(0.05, 0.7), between(0.05, 0.7), between(0.05, 0.7), between(0.0, 0.4)};
+        const Lab aim = mediaRelative(printer, amounts);
+        cmsUInt16Number device[8] = {};
+        fromLab(b2a1, aim, device);
+        double separated[8] = {};
+        for (int i = 0; i < inks; ++i)
+            separated[i] = device[i] / 65535.0;
+        worst = std::max(worst, deltaE76(mediaRelative(printer, separated), aim));
+        cmsUInt16Number outside = 0;
+        fromLab(gamut, aim, &outside);
+        mostOutside = std::max(mostOutside, outside);
+    }
+    QVERIFY2(worst < 1.0, qPrintable(QStringLiteral("largest ΔE*ab of a separation %1").arg(worst)));
+    QVERIFY2(mostOutside < 6554,
+             qPrintable(QStringLiteral("gamut tag %1 inside the gamut").arg(mostOutside)));
+    cmsUInt16Number saturated = 0;
+    fromLab(gamut, {50.0, 0.0, -120.0}, &saturated);
+    QVERIFY2(saturated > 32768, qPrintable(QStringLiteral("gamut tag %1 far outside").arg(saturated)));
+    // The perceptual and saturation tables put the printer's darkest neutral on the perceptual
+    // reference medium's black (L* 3.14); the colorimetric one keeps it as printed, near L* 0.
+    cmsUInt16Number black[8] = {};
+    fromLab(b2a1, {0.0, 0.0, 0.0}, black);
+    const Lab perceptual = toLab(a2b0, black);
+    QVERIFY2(toLab(a2b1, black)[0] < 1.0,
+             qPrintable(QStringLiteral("printed black L* %1").arg(toLab(a2b1, black)[0])));
+    QVERIFY2(qAbs(perceptual[0] - 3.14) < 1.0,
+             qPrintable(QStringLiteral("perceptual black L* %1").arg(perceptual[0])));
+    QVERIFY(deltaE76(toLab(a2b2, black), perceptual) < 1e-9);
 }
 
 void TestQuarzelRefProfiles::colorantTableOfExtraInks()
