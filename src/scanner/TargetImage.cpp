@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <cmath>
@@ -33,6 +34,9 @@ constexpr int kFieldRows = 12;
 constexpr int kFieldColumns = 22;
 constexpr int kRampSteps = 24;
 constexpr int kRgbTargets = 2;
+// The most pixels a scan may declare: an A4 page at 1,000 ppi. Both the pixmap and the pixel
+// reader hold the whole image, so a file declaring more is refused before either decodes it.
+constexpr qint64 kMaximumPixels = 100'000'000;
 
 struct EngineText
 {
@@ -53,8 +57,30 @@ TargetImage::TargetImage(const QString& fileName)
       m_fileName(fileName), m_workingFile(fileName)
 {
     if (!fileName.isEmpty())
+        m_sizeRefusal = sizeRefusal(fileName);
+    if (!m_sizeRefusal.isEmpty()) {
+        m_pixmap = std::make_unique<QPixmap>();
+        m_imageReader = std::make_unique<ImageProcessor>(QString());
+        scannerLog()->error(TINTORRA_LOG_LOCATION, m_sizeRefusal);
+        return;
+    }
+    if (!fileName.isEmpty())
         m_pixmap = std::make_unique<QPixmap>(fileName);
     m_imageReader = std::make_unique<ImageProcessor>(m_workingFile);
+}
+
+QString TargetImage::sizeRefusal(const QString& fileName)
+{
+    const QSize declared = QImageReader(fileName).size();
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMaximumPixels)
+        return {};
+    return tr("The scan \"%1\" declares %2 x %3 pixels, more than a scan of a target needs (at most %4 "
+              "million pixels), and is not opened.\n\nPlease scan the target at the recommended resolution "
+              "and try again.")
+        .arg(QFileInfo(fileName).fileName())
+        .arg(declared.width())
+        .arg(declared.height())
+        .arg(kMaximumPixels / 1'000'000);
 }
 
 TargetImage::~TargetImage() = default;
@@ -64,6 +90,10 @@ TargetImage* TargetImage::load(const QString& fileName, int typeId, QString& err
     std::unique_ptr<TargetImage> image(create(fileName, typeId));
     if (!image) {
         error = QStringLiteral("Failed to create target image\n\n%1.").arg(fileName);
+        return nullptr;
+    }
+    if (!image->m_sizeRefusal.isEmpty()) {
+        error = image->m_sizeRefusal;
         return nullptr;
     }
     if (!image->m_pixmap->isNull() && image->m_imageReader->hasImage())
@@ -108,6 +138,8 @@ bool TargetImage::resolution(double& x, double& y) const
 
 bool TargetImage::rotate(double degrees)
 {
+    if (!m_sizeRefusal.isEmpty())
+        return false;
     ImageProcessor rotating(m_workingFile);
     if (!rotating.rotateImage(degrees))
         return false;

@@ -120,11 +120,14 @@ protected:
     const QString m_reflectiveSuffix;
 
 private:
+    // Why the file is not opened when it declares more pixels than a scan needs; empty otherwise.
+    static QString sizeRefusal(const QString& fileName);
     template <class List> void removeUnmatched(List& list, int entriesPerPatch) const;
     bool removesUnmatched() const;
 
     std::unique_ptr<QPixmap> m_pixmap;
     const QString m_fileName;
+    QString m_sizeRefusal;
     QString m_workingFile;
     QList<QPoint> m_cropPoints;
     std::unique_ptr<ImageProcessor> m_imageReader;

@@ -136,6 +136,8 @@ private slots:
     void conditionFileNames_data();
     void conditionFileNames();
     void headerKeywords();
+    void colorimetricHeaderLines_data();
+    void colorimetricHeaderLines();
     void questionsAndStandards();
     void referenceReaders_data();
     void referenceReaders();
@@ -711,6 +713,50 @@ void TestCgats::headerKeywords()
     QCOMPARE(CGATSFile::intKeywordValue({QStringLiteral("NUMBER_OF_SETS \"12\"")},
                                         QStringLiteral("NUMBER_OF_SETS")),
              12);
+}
+
+void TestCgats::colorimetricHeaderLines_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("lch");
+    QTest::addColumn<bool>("spectrum");
+    QTest::addColumn<bool>("colorimetric");
+    QTest::newRow("L*a*b*") << true << false << false << true;
+    QTest::newRow("LCh") << false << true << false << true;
+    QTest::newRow("L*a*b* and LCh") << true << true << false << true;
+    QTest::newRow("spectral") << false << false << true << false;
+}
+
+// Colour values computed from spectra name the illuminant and observer they were weighted
+// with; spectra alone name none.
+void TestCgats::colorimetricHeaderLines()
+{
+    QFETCH(bool, lab);
+    QFETCH(bool, lch);
+    QFETCH(bool, spectrum);
+    QFETCH(bool, colorimetric);
+    TestChartInfo chart;
+    fillChart(chart, 2, 2, 1, true, true);
+    CGATSOptionsInfo options;
+    options.SelectedCGATSVersion = 2;
+    options.SelectedCieIlluminant = 3;
+    options.SelectedCieObserver = 1;
+    options.WriteLab = lab;
+    options.WriteLch = lch;
+    options.WriteSpectrum = spectrum;
+    const QString base = path(QStringLiteral("header.txt"));
+    std::unique_ptr<CGATSFile> writer(openCgatsFileForWriting(base, options));
+    QVERIFY(writer);
+    QVERIFY(writer->saveMeasurementCondition(base, chart, 1));
+    const QByteArray text = readText(path(QStringLiteral("header_M1.txt")));
+    const QByteArray header = text.left(text.indexOf("NUMBER_OF_FIELDS"));
+    const QList<QByteArray> lines = {"ILLUMINATION_NAME\t\"D65\"\n", "OBSERVER_ANGLE\t\"10\"\n",
+                                     "WEIGHTING_FUNCTION\t\"ILLUMINANT,\tD65\"\n",
+                                     "WEIGHTING_FUNCTION\t\"OBSERVER,\t10 degree\"\n"};
+    for (const QByteArray& line : lines)
+        QVERIFY2(header.contains(line) == colorimetric, line.constData());
+    QCOMPARE(header.count("ILLUMINATION_NAME"), colorimetric ? 1 : 0);
+    QCOMPARE(header.count("WEIGHTING_FUNCTION"), colorimetric ? 2 : 0);
 }
 
 void TestCgats::questionsAndStandards()

@@ -132,6 +132,8 @@ private slots:
     void imageTransforms();
     void extraColors();
     void imageColours();
+    void profileDescription_data();
+    void profileDescription();
 
 private:
     QString path(const char* name) const { return home.filePath(QLatin1String(name)); }
@@ -642,6 +644,45 @@ void TestEngineProfiles::imageColours()
     }
     QVERIFY(!wrapper->extractColorsFromImage(patches, path("none.png"), 2));
     QCOMPARE(patches.size(), 5);
+}
+
+void TestEngineProfiles::profileDescription_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("reference CMYK printer")
+        << referenceProfile("CMYK-Profile.icc") << QStringLiteral("Tintorra reference CMYK printer");
+    QTest::newRow("reference six-colour printer")
+        << referenceProfile("CMYK_2-Profile.icc") << QStringLiteral("Tintorra reference CMYK+2 printer");
+    // A description beyond ASCII comes back as it was written.
+    const QString wide = QStringLiteral("\u00c9cran \u2013 bureau \u6771\u4eac");
+    cmsHPROFILE named = cmsCreate_sRGBProfile();
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetWide(mlu, "en", "US", wide.toStdWString().c_str());
+    cmsWriteTag(named, cmsSigProfileDescriptionTag, mlu);
+    cmsMLUfree(mlu);
+    QVERIFY(save(named, path("named.icc")));
+    QTest::newRow("description beyond ASCII") << path("named.icc") << wide;
+    cmsHPROFILE unnamed = cmsCreate_sRGBProfile();
+    cmsWriteTag(unnamed, cmsSigProfileDescriptionTag, nullptr);
+    QVERIFY(save(unnamed, path("unnamed.icc")));
+    QTest::newRow("no description tag") << path("unnamed.icc") << QString();
+    QFile text(path("notes.icc"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a profile\n");
+    text.close();
+    QTest::newRow("not a profile") << path("notes.icc") << QString();
+    QTest::newRow("missing file") << path("missing.icc") << QString();
+}
+
+void TestEngineProfiles::profileDescription()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, description);
+    // A file that is no profile is refused without a word to the user.
+    os::RecordingMessageBoxAnswerer answerer;
+    QCOMPARE(QuarzelSDKWrapper::instance()->profileDescription(file), description);
+    QCOMPARE(answerer.requests().size(), 0);
 }
 
 QTEST_MAIN(TestEngineProfiles)

@@ -1,11 +1,10 @@
 // Printer workflow files from outside (a profile workflow with its brightener data, and a print-QA
 // workflow, each a CxF3 text): read by every reader the workflow files go through, each into
 // records of its own.
-#include "FuzzApplication.h"
+#include "FuzzWorkflow.h"
 
 #include "colour/ReferenceProfiles.h"
 #include "colour/ViewingIlluminant.h"
-#include "cxf/CalibrationQuestion.h"
 #include "cxf/CxfWrapper.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "printer/charts/TestChartInfo.h"
@@ -20,19 +19,6 @@
 namespace {
 
 constexpr int kObcWorkflow = int(eWorkflowType::PrinterProfileOBC);
-
-// A file in another calibration standard asks the user; here the answer is the file's own
-// standard, so the reading goes on.
-class FileStandardAnswer : public CalibrationQuestion
-{
-public:
-    bool ask(const CalibrationQuestionRequest& request, int& declared, int& importAs) override
-    {
-        declared = request.declared;
-        importAs = request.target;
-        return true;
-    }
-};
 
 void readPrinterWorkflow(const QString& text)
 {

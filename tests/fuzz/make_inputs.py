@@ -10,6 +10,10 @@ tools/mkrefprofiles writes, and CxF3 documents written by KcCxf3WriteStream.
 reproducers: dictionaries of 40 000 keys, numbers that are NaN, infinite or
 beyond 2^63, a frame cut in half, an array of booleans as a frame's root.
 
+`make_inputs.py readers` writes the scanner reference seeds (IT8 and VJX text, and the IT8 one
+compressed) and the measurement-file reproducer: the version 1.0 seed with one measured colour fewer
+than its targets.
+
 `make_inputs.py cxf` writes the CxF3 reader's reproducers (specifications
 nested 50 000 deep, integer attributes of 1e10, nan and -1e12) into
 regressions/fuzz_cxf_document, for the reader that refuses them.
@@ -205,8 +209,13 @@ def main():
     # the file is small while its pixels are 4 GiB.
     block = bytes(65536)
     height = 65537
-    write('regressions/fuzz_image_file', 'grey_65536x65537.tif',
-          tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height)))
+    huge = tiff(65536, height, 1, 1, block, strips=(1, [8] * height, [65536] * height))
+    write('regressions/fuzz_image_file', 'grey_65536x65537.tif', huge)
+    # The scanner page decodes a target twice (for the screen and for its pixels): the same file,
+    # and its header alone, declaring the size without the pixels.
+    write('regressions/fuzz_scanner_target', 'grey_65536x65537.tif', huge)
+    write('regressions/fuzz_scanner_target', 'grey_65536x65537_header_only.tif',
+          tiff(65536, height, 1, 1, b'', strips=(1, [8], [65536])))
 
 
 def cxf_reproducers():
@@ -222,6 +231,39 @@ def cxf_reproducers():
     for name, value in (('1e10', '1e10'), ('nan', 'nan'), ('minus_1e12', '-1e12')):
         write(folder, 'grid_points_%s.cxf' % name,
               re.sub(r'GridPoints="[^"]*"', 'GridPoints="%s"' % value, settings).encode())
+
+
+def it8_reference(header, labs):
+    text = header + ('PROD_DATE "2026:12"\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\n'
+                     'END_DATA_FORMAT\nNUMBER_OF_SETS %d\nBEGIN_DATA\n' % len(labs))
+    text += ''.join('S%d %.4f %.4f %.4f\n' % (i, L, a, b) for i, (L, a, b) in enumerate(labs))
+    return text + 'END_DATA\n'
+
+
+def spread_labs(count):
+    return [(20 + (i * 7) % 75, ((i * 13) % 120) - 60, ((i * 29) % 120) - 60) for i in range(count)]
+
+
+def reader_inputs():
+    import gzip
+    seeds = 'corpus/fuzz_scanner_reference'
+    reflective = it8_reference('IT8.7/2\nDESCRIPTOR "IT8.7/2, batch 5"\n', spread_labs(288))
+    write(seeds, 'it8_reflective_288.txt', reflective.encode())
+    write(seeds, 'it8_kodak_264.txt', it8_reference('IT8.7/2\nDESCRIPTOR "Q60R1"\n', spread_labs(264)).encode())
+    write(seeds, 'it8_reflective_288.mrf', gzip.compress(reflective.encode(), mtime=0))
+    # A VJX reference places its colours by row letter and column number, 29 to a row.
+    rows = ['%s%d p%d 1 1 1 %d %d %d' % ('ABCDEFGHIJ'[n // 29], n % 29 + 1, n, L, a, b)
+            for n, (L, a, b) in enumerate(spread_labs(240))]
+    write(seeds, 'vjx_reflective_240.txt', (
+        'VJX\nMEDIA_TYPE REFLECTION\nDAY 7\nMONTH 5\nYEAR 2026\nPATCHES_ACTIVE %d\n' % len(rows) +
+        'NUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B\n'
+        'END_DATA_FORMAT\nBEGIN_DATA\n' + '\n'.join(rows) + '\nEND_DATA\n').encode())
+    # Version 1.0 hands the measurements out by the targets' count: one measured colour fewer.
+    with open('corpus/fuzz_measurement_file/version_1.0_M2.mxf') as f:
+        text = f.read()
+    last = list(re.finditer(r'   <cc:Object ObjectType="Measurement".*?</cc:Object>\n', text, re.S))[-1]
+    write('regressions/fuzz_measurement_file', 'version_1.0_fewer_measurements_than_targets.mxf',
+          (text[:last.start()] + text[last.end():]).encode())
 
 
 def coded(value):
@@ -278,7 +320,9 @@ def corvane_inputs():
 
 
 if __name__ == '__main__':
-    if sys.argv[1:] == ['cxf']:
+    if sys.argv[1:] == ['readers']:
+        reader_inputs()
+    elif sys.argv[1:] == ['cxf']:
         cxf_reproducers()
     elif sys.argv[1:] == ['corvane']:
         corvane_inputs()

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -46,6 +47,42 @@ QTransform perspective(const drawn::It8Page& page)
     return t;
 }
 
+// The header of an uncompressed 8-bit grey TIFF declaring the size, with one strip of a single
+// row that the file does not hold: a reader learns the size before it decodes anything.
+QByteArray declaredGreyTiff(quint32 width, quint32 height)
+{
+    QByteArray out("II*\0", 4);
+    auto put16 = [&out](quint16 v) {
+        out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+    };
+    auto put32 = [&out](quint32 v) {
+        out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+    };
+    put32(8);
+    const QList<QPair<quint16, quint32>> longs = {
+        {256, width}, {257, height}, {273, 8}, {278, 1}, {279, width}};
+    const QList<QPair<quint16, quint16>> shorts = {{258, 8}, {259, 1}, {262, 1}, {277, 1}};
+    QMap<quint16, QPair<quint16, quint32>> entries;
+    for (const auto& [tag, value] : longs)
+        entries.insert(tag, {4, value});
+    for (const auto& [tag, value] : shorts)
+        entries.insert(tag, {3, value});
+    put16(quint16(entries.size()));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        put16(it.key());
+        put16(it.value().first);
+        put32(1);
+        if (it.value().first == 3) {
+            put16(quint16(it.value().second));
+            put16(0);
+        } else {
+            put32(it.value().second);
+        }
+    }
+    put32(0);
+    return out;
+}
+
 QTransform halfTurn(const drawn::It8Page& page)
 {
     QTransform t;
@@ -78,8 +115,14 @@ private slots:
     void grayRampStatus_data();
     void grayRampStatus();
     void removesUnmatchedBlock();
+    void unmatchedBlockByKind_data();
+    void unmatchedBlockByKind();
+    void recognitionStatus_data();
+    void recognitionStatus();
     void kinds();
     void rotatesIntoPrivateFolder();
+    void oversizedScanRefusedBeforeDecoding_data();
+    void oversizedScanRefusedBeforeDecoding();
 
 private:
     QString save(const QImage& image, const QString& name);
@@ -371,6 +414,53 @@ void TestScannerTarget::removesUnmatchedBlock()
     QCOMPARE(colours.size(), 240);
 }
 
+void TestScannerTarget::unmatchedBlockByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("removed");
+    // The references of the Referix and Kodak targets lack the block of rows 0 to 7, columns 19 to
+    // 21, which their scans hold; every other kind's reference has the whole field.
+    for (int type = 0; type < 16; ++type)
+        QTest::addRow("%s", qPrintable(TargetImage::targetNameForType(type)))
+            << type << (type == 0 || type == 1 || (type >= 4 && type <= 6));
+}
+
+void TestScannerTarget::unmatchedBlockByKind()
+{
+    QFETCH(int, type);
+    QFETCH(bool, removed);
+    std::unique_ptr<TargetImage> image(TargetImage::create(QString(), type));
+    QList<QColor> colours;
+    QList<QPoint> quads;
+    for (int i = 0; i < 264; ++i) {
+        colours.append(QColor(i % 256, 0, 0));
+        for (int corner = 0; corner < 4; ++corner)
+            quads.append(QPoint(i, corner));
+    }
+    image->removeUnmatchedColors(colours, 1);
+    image->removeUnmatchedQuads(quads, 4);
+    QCOMPARE(colours.size(), removed ? 240 : 264);
+    QCOMPARE(quads.size(), (removed ? 240 : 264) * 4);
+}
+
+void TestScannerTarget::recognitionStatus_data()
+{
+    QTest::addColumn<int>("libraryCode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("found") << 0 << 0;
+    QTest::newRow("no target in the image") << 14 << 11;
+    QTest::newRow("overexposed") << 79 << 9;
+    QTest::newRow("field not a quadrilateral") << 80 << 10;
+    QTest::newRow("any other failure") << 3 << -1;
+}
+
+void TestScannerTarget::recognitionStatus()
+{
+    QFETCH(int, libraryCode);
+    QFETCH(int, status);
+    QCOMPARE(TargetImage::recognitionStatus(libraryCode), status);
+}
+
 void TestScannerTarget::kinds()
 {
     QVERIFY(!TargetImage::create(QString(), 16));
@@ -418,6 +508,42 @@ void TestScannerTarget::rotatesIntoPrivateFolder()
              QFile::Permissions());
     QCOMPARE(image->fileName(), path);
     QCOMPARE(image->pixmap()->size(), QSize(300, 200));
+}
+
+void TestScannerTarget::oversizedScanRefusedBeforeDecoding_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("65536 x 65537, 4 GiB of pixels") << 65536 << 65537 << true;
+    QTest::newRow("just over 100 million pixels") << 10001 << 10000 << true;
+    QTest::newRow("a scan's size, its pixels missing") << 300 << 200 << false;
+}
+
+void TestScannerTarget::oversizedScanRefusedBeforeDecoding()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, refused);
+    const QString path = m_dir.filePath(QStringLiteral("declared.tif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(declaredGreyTiff(quint32(width), quint32(height)));
+    file.close();
+    QString error;
+    std::unique_ptr<TargetImage> image(TargetImage::load(path, 2, error));
+    // Either way the file holds no pixels, so no image is made; only a size past the limit is the
+    // reason the user is given.
+    QVERIFY(!image);
+    const QString size = QStringLiteral("%1 x %2 pixels").arg(width).arg(height);
+    QCOMPARE(error.contains(size), refused);
+    if (refused) {
+        QVERIFY(error.startsWith(QStringLiteral("The scan \"declared.tif\" declares ")));
+        QVERIFY(scannerLogText().contains(size));
+        std::unique_ptr<TargetImage> created(TargetImage::create(path, 2));
+        QVERIFY(created->pixmap()->isNull());
+        QVERIFY(!created->rotate(90));
+    }
 }
 
 QTEST_MAIN(TestScannerTarget)

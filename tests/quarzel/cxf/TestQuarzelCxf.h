@@ -199,6 +199,8 @@ private slots:
     void obcDataPair();
     void printerQAPair();
     void measurementPairs();
+    void unevenGroupsRefused_data();
+    void unevenGroupsRefused();
     void profileParamsPair();
     void displayParamsPair_data();
     void displayParamsPair();

@@ -529,6 +529,28 @@ void TestQuarzelCxf::measurementPairs()
     KcReleaseChart(outTargets, count);
     KcUniStringRelease(text);
 
+    // The measurements are handed out by the targets' count: a text of more
+    // targets than measured colours, or fewer, is refused, handing out nothing.
+    for (const std::vector<KcColorRef>& measured :
+         {std::vector<KcColorRef>{m2.front()}, std::vector<KcColorRef>{m2[0], m2[1], m2[0]}}) {
+        KcStreamHandle uneven = KcCxf3OpenStream(&status);
+        QVERIFY(KcCxf3AddMeasurementDataWithCustomAttributes(uneven, 2, m2.data(), targets.data(), nullptr,
+                                                             nullptr, nullptr, &status));
+        addGroup(uneven, QStringLiteral("Measurement"), measured);
+        KcUniStringRef unevenText = str(QString::fromUtf8(written(uneven)));
+        KcCxf3CloseStream(uneven, &status);
+        KcStreamHandle unevenReader = KcCxf3OpenStream(&status);
+        outM2 = outTargets = nullptr;
+        count = -1;
+        KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(unevenReader, unevenText, &outM2, &outTargets,
+                                                               &count, nullptr, nullptr, nullptr, &status);
+        QCOMPARE(status, int(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH));
+        QVERIFY(!outM2 && !outTargets);
+        QCOMPARE(count, 0);
+        KcCxf3CloseStream(unevenReader, &status);
+        KcUniStringRelease(unevenText);
+    }
+
     // The UV pair reads back through the ordinary group queries.
     KcStreamHandle uv = KcCxf3OpenStream(&status);
     QVERIFY(KcCxf3AddUvInclUvExclData(uv, 2, targets.data(), m0.data(), m2.data(), nullptr, attributes,
@@ -550,6 +572,74 @@ void TestQuarzelCxf::measurementPairs()
     for (const auto* list : {&targets, &m0, &m2}) {
         release(*list);
     }
+}
+
+void TestQuarzelCxf::unevenGroupsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("group");
+    // Each reader hands every group of a pair out by the count of its targets: one colour more in
+    // any group of a pair, targets or measurements, must refuse the text.
+    for (const char* group : {"Target", "Measurement"})
+        QTest::addRow("measurements, %s", group) << "measurements" << group;
+    for (const char* group :
+         {"Target", "UVMeasurement", "VISMeasurement", "GrayTarget", "M0_Gray", "M2_Gray"})
+        QTest::addRow("brightener data, %s", group) << "brightener" << group;
+    for (const char* group :
+         {"ControlWedgeTarget", "ControlWedgeMeasurement", "ReferenceTarget", "ReferenceMeasurement"})
+        QTest::addRow("print QA, %s", group) << "qa" << group;
+}
+
+void TestQuarzelCxf::unevenGroupsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, group);
+    int status = -1;
+    std::vector<KcColorRef> targets{color(9, {50, 40, 40, 0}), color(9, {0, 0, 0, 100})};
+    std::vector<KcColorRef> measured{color(12, spectrum(31, 0.3)), color(12, spectrum(31, 0.05))};
+    const std::vector<KcColorRef> extra{group.contains(QLatin1String("Target")) ? targets.front()
+                                                                                : measured.front()};
+    KcStreamHandle doc = KcCxf3OpenStream(&status);
+    if (kind == QLatin1String("measurements")) {
+        QVERIFY(KcCxf3AddMeasurementDataWithCustomAttributes(doc, 2, measured.data(), targets.data(), nullptr,
+                                                             nullptr, nullptr, &status));
+    } else if (kind == QLatin1String("brightener")) {
+        QVERIFY(KcCxf3AddOBCData(doc, 2, targets.data(), measured.data(), measured.data(), 2, targets.data(),
+                                 measured.data(), measured.data(), nullptr, nullptr, nullptr, &status));
+    } else {
+        KcUniStringRef qa =
+            KcPrinterQAWorkflowMarshalToCxf3(2, targets.data(), measured.data(), 2, targets.data(),
+                                             measured.data(), nullptr, nullptr, &status);
+        QVERIFY(KcCxf3ReadStream(doc, qstr(qa).toUtf8().constData(), &status));
+        KcUniStringRelease(qa);
+    }
+    addGroup(doc, group, extra);
+    KcUniStringRef text = str(QString::fromUtf8(written(doc)));
+    KcCxf3CloseStream(doc, &status);
+
+    KcStreamHandle reader = KcCxf3OpenStream(&status);
+    KcColorRef* out[6] = {};
+    int counts[2] = {-1, -1};
+    if (kind == QLatin1String("measurements")) {
+        KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(reader, text, &out[0], &out[1], &counts[0],
+                                                               nullptr, nullptr, nullptr, &status);
+        counts[1] = 0;
+    } else if (kind == QLatin1String("brightener")) {
+        KcOBCDataUnMarshalFromCxf3(reader, text, &counts[0], &out[0], &out[1], &out[2], &counts[1], &out[3],
+                                   &out[4], &out[5], nullptr, nullptr, &status);
+    } else {
+        KcPrinterQAWorkflowUnMarshalFromCxf3(reader, text, &counts[0], &out[0], &out[1], &counts[1], &out[2],
+                                             &out[3], nullptr, nullptr, &status);
+    }
+    QCOMPARE(status, int(PR_CXF_MARSHAL_DATA_SIZE_MISMATCH));
+    for (KcColorRef* colors : out)
+        QVERIFY(!colors);
+    QCOMPARE(counts[0], 0);
+    QCOMPARE(counts[1], 0);
+    KcCxf3CloseStream(reader, &status);
+    KcUniStringRelease(text);
+    release(targets);
+    release(measured);
 }
 
 void TestQuarzelCxf::profileParamsPair()

@@ -240,6 +240,7 @@ void KcMeasurementDataWithCustomAttributesUnmarshalFromCxf3(KcStreamHandle docum
         NameValueMap* attributes = mapOrNull(map);
         requirePointer(count, "count");
         parseInto(d, text);
+        requireOneEach(d, "Target", {"Measurement"});
         handGroup(d, "Target", targets, count);
         handGroup(d, "Measurement", m2);
         fillAttributes(d, attributes);

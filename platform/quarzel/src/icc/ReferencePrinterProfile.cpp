@@ -1,5 +1,6 @@
 #include "icc/ReferencePrinterProfile.h"
 
+#include "icc/ColorantTable.h"
 #include "icc/IccProfile.h"
 #include "icc/PerceptualBlack.h"
 #include "icc/ReferencePrinter.h"
@@ -108,6 +109,19 @@ int sampleGamut(const cmsUInt16Number[], cmsUInt16Number out[], void* cargo)
     return TRUE;
 }
 
+// Each ink's solid on the paper, media-relative as the colorimetric tables give it.
+std::vector<Colorant> colorants(const Printer& printer)
+{
+    std::vector<Colorant> table;
+    for (int c = 0; c < printer.model.inkCount(); ++c) {
+        double solid[8] = {};
+        solid[c] = 1.0;
+        const Vec3 lab = printer.relative(solid);
+        table.push_back({inkName(c, {"Orange", "Green", "Violet", "Red"}), {lab[0], lab[1], lab[2]}});
+    }
+    return table;
+}
+
 // Media-relative L* of the darkest neutral the separation reaches: where
 // the perceptual tables put the perceptual reference medium's black.
 double darkestNeutral(const Printer& printer)
@@ -157,7 +171,9 @@ ProfilePtr referencePrinterProfile(const ReferencePrinter& model, int deviceGrid
         cmsWriteTag(h, cmsSigGamutTag, gamut.get()) && cmsWriteTag(h, cmsSigMediaWhitePointTag, &paperXYZ) &&
         setText(h, cmsSigProfileDescriptionTag, description) &&
         setText(h, cmsSigCopyrightTag, "No copyright, use freely");
-    return written ? std::move(profile) : nullptr;
+    // Version 4 requires the colorant table of an output profile of more than four inks (xCLR).
+    const bool named = inks <= 4 || writeColorantTable(h, colorants(printer));
+    return written && named ? std::move(profile) : nullptr;
 }
 
 } // namespace quarzel::icc

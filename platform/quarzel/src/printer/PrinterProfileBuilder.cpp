@@ -3,6 +3,7 @@
 #include "KcStatus.h"
 #include "core/Error.h"
 #include "icc/ClutTable.h"
+#include "icc/ColorantTable.h"
 #include "icc/IccProfile.h"
 #include "icc/LcmsHandles.h"
 #include "icc/PerceptualBlack.h"
@@ -353,31 +354,17 @@ std::vector<cmsUInt16Number> forwardTable(const ForwardModel& model, const param
 bool writeColorants(cmsHPROFILE profile, const MeasuredChart& chart, const params::PrinterParams& params,
                     const ForwardModel& model)
 {
-    static const char* const kProcess[] = {"Cyan", "Magenta", "Yellow", "Black"};
-    cmsNAMEDCOLORLIST* list =
-        cmsAllocNamedColorList(cmsGetProfileContextID(profile), cmsUInt32Number(chart.channels), 0, "", "");
-    bool ok = list != nullptr;
-    for (int c = 0; ok && c < chart.channels; ++c) {
-        QByteArray name =
-            c < 4 ? QByteArray(kProcess[c])
-                  : (std::size_t(c - 4) < params.extraColorNames.size()
-                         ? QString::fromStdU16String(params.extraColorNames[std::size_t(c - 4)]).toUtf8()
-                         : QByteArray("Ink ") + QByteArray::number(c + 1));
-        name.truncate(31);
+    std::vector<QByteArray> extraNames;
+    for (const std::u16string& name : params.extraColorNames)
+        extraNames.push_back(QString::fromStdU16String(name).toUtf8());
+    std::vector<icc::Colorant> colorants;
+    for (int c = 0; c < chart.channels; ++c) {
         std::vector<double> solid(std::size_t(chart.channels), 0.0);
         solid[std::size_t(c)] = 1.0;
         const maths::Vec3 lab = model.lab(solid.data());
-        const cmsCIELab pcs = {std::clamp(lab[0], 0.0, 100.0), lab[1], lab[2]};
-        cmsUInt16Number encoded[3];
-        cmsFloat2LabEncoded(encoded, &pcs);
-        cmsUInt16Number colorant[cmsMAXCHANNELS] = {};
-        colorant[c] = 0xFFFF;
-        ok = cmsAppendNamedColor(list, name.constData(), encoded, colorant);
+        colorants.push_back({icc::inkName(c, extraNames), {lab[0], lab[1], lab[2]}});
     }
-    ok = ok && cmsWriteTag(profile, cmsSigColorantTableTag, list);
-    if (list)
-        cmsFreeNamedColorList(list);
-    return ok;
+    return icc::writeColorantTable(profile, colorants);
 }
 
 bool setText(cmsHPROFILE profile, cmsTagSignature tag, const QString& text)
