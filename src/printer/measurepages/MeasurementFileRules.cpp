@@ -13,7 +13,7 @@ using T = eWorkflowType;
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MeasurementViewBase", text);
+    return QCoreApplication::translate("MeasurementFileRules", text);
 }
 
 } // namespace
