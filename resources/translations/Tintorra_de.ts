@@ -568,6 +568,83 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
     </message>
 </context>
 <context>
+    <name>CGATSFile</name>
+    <message>
+        <location filename="../../src/cgats/CGATSFieldColumns.cpp" line="+35"/>
+        <location line="+84"/>
+        <source>The data format lacks the field %1.</source>
+        <translation>Im Datenformat fehlt das Feld %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cgats/CGATSFile.cpp" line="+439"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file has no data format.</source>
+        <translation>Die Datei hat kein Datenformat.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>NUMBER_OF_FIELDS is %1, but the data format names %2 fields.</source>
+        <translation>NUMBER_OF_FIELDS ist %1, das Datenformat nennt aber %2 Felder.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>NUMBER_OF_SETS is %1, but the data block holds %2 rows.</source>
+        <translation>NUMBER_OF_SETS ist %1, der Datenblock enthält aber %2 Zeilen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file has no BEGIN_DATA line.</source>
+        <translation>Die Datei hat keine BEGIN_DATA-Zeile.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The data format names no fields.</source>
+        <translation>Das Datenformat nennt keine Felder.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Data row %1 has %2 values, but the data format names %3 fields.</source>
+        <translation>Datenzeile %1 hat %2 Werte, das Datenformat nennt aber %3 Felder.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Data row %1, field %2: &quot;%3&quot; is not a number.</source>
+        <translation>Datenzeile %1, Feld %2: „%3“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Data row %1 cannot be read.</source>
+        <translation>Datenzeile %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Data row %1: the device values cannot be taken.</source>
+        <translation>Datenzeile %1: Die Gerätewerte können nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>CGATS file does not contain patch data.</source>
+        <translation>Die CGATS-Datei enthält keine Farbfelddaten.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The strip-reader chart of the file does not fit its patch count.</source>
+        <translation>Die Streifenleser-Testform der Datei passt nicht zu ihrer Anzahl Farbfelder.</translation>
+    </message>
+</context>
+<context>
+    <name>CGATSIT8CIELabFile</name>
+    <message>
+        <location filename="../../src/cgats/CGATSIT8CIELabFile.cpp" line="+89"/>
+        <source>The target of the reference file is not recognised.</source>
+        <translation>Die Vorlage der Referenzdatei wird nicht erkannt.</translation>
+    </message>
+</context>
+<context>
     <name>CGATSOptionsDialog</name>
     <message>
         <location filename="../../src/cgats/CGATSOptionsDialog.cpp" line="+44"/>
@@ -766,6 +843,19 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
         <location line="+0"/>
         <source>400 to 700 nm</source>
         <translation>400 bis 700 nm</translation>
+    </message>
+</context>
+<context>
+    <name>CGATSVJXCIELabFile</name>
+    <message>
+        <location filename="../../src/cgats/CGATSVJXCIELabFile.cpp" line="+13"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The media of the reference file is not recognised.</source>
+        <translation>Das Medium der Referenzdatei wird nicht erkannt.</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1872,205 @@ mit demselben DeltaE-Wert enthalten (z. B. wenn alle DeltaE-Werte 0,00 sind).</t
         <source>∆E 2000(1:1:1)</source>
         <translation>∆E 2000(1:1:1)</translation>
     </message>
+    <message>
+        <location filename="../../src/analysis/QualityStatistics.cpp" line="+117"/>
+        <location line="+14"/>
+        <location line="+8"/>
+        <source>Of the lowest 90%:</source>
+        <translation>Der niedrigsten 90 %:</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Average %1E of the lowest 90%</source>
+        <translation>Mittleres %1E der niedrigsten 90 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+12"/>
+        <source>Of the highest 10%:</source>
+        <translation>Der höchsten 10 %:</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Average %1E of the highest 10%</source>
+        <translation>Mittleres %1E der höchsten 10 %</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+52"/>
+        <location line="+15"/>
+        <location line="+4"/>
+        <location line="+42"/>
+        <location line="+28"/>
+        <location line="+7"/>
+        <location line="+2"/>
+        <location line="+14"/>
+        <location line="+6"/>
+        <source>All patches:</source>
+        <translation>Alle Farbfelder:</translation>
+    </message>
+    <message>
+        <location line="-160"/>
+        <source>Maximum %1E of the lowest 90%</source>
+        <translation>Maximales %1E der niedrigsten 90 %</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>IDE Alliance</source>
+        <translation>IDEAlliance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ISO 12647-7</source>
+        <translation>ISO 12647-7</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+112"/>
+        <source>Average %1E, all patches</source>
+        <translation>Mittleres %1E, alle Farbfelder</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <location line="+47"/>
+        <location line="+42"/>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>%1E, Paper White</source>
+        <translation>%1E, Papierweiß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+17"/>
+        <location line="+79"/>
+        <source>Primaries:</source>
+        <translation>Primärfarben:</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <location line="+96"/>
+        <source>Maximum %1E, Primaries</source>
+        <translation>Maximales %1E, Primärfarben</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+48"/>
+        <source>Outer gamut:</source>
+        <translation>Äußerer Farbumfang:</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+48"/>
+        <source>Average %1E, Outer Gamut</source>
+        <translation>Mittleres %1E, äußerer Farbumfang</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+103"/>
+        <source>Maximum %1E, all patches</source>
+        <translation>Maximales %1E, alle Farbfelder</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Average %1H, all patches</source>
+        <translation>Mittleres %1H, alle Farbfelder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Maximum %1H, Primaries</source>
+        <translation>Maximales %1H, Primärfarben</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Japan Color - 1617+22</source>
+        <translation>Japan Color - 1617+22</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+42"/>
+        <source>Average %1E, Paper</source>
+        <translation>Mittleres %1E, Papier</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+15"/>
+        <source>ISO12642-2:</source>
+        <translation>ISO12642-2:</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Average %1E, ISO12642-2</source>
+        <translation>Mittleres %1E, ISO12642-2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+11"/>
+        <source>Primaries (CMY):</source>
+        <translation>Primärfarben (CMY):</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Maximum %1E, Primaries (CMY)</source>
+        <translation>Maximales %1E, Primärfarben (CMY)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Maximum %1E, ISO12642-2</source>
+        <translation>Maximales %1E, ISO12642-2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Of the 95% lowest:</source>
+        <translation>Der niedrigsten 95 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum %1E of the lowest 95%</source>
+        <translation>Maximales %1E der niedrigsten 95 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Maximum %1H, Primaries (CMY)</source>
+        <translation>Maximales %1H, Primärfarben (CMY)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grays:</source>
+        <translation>Grautöne:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum %1H, Grays</source>
+        <translation>Maximales %1H, Grautöne</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Japan Color - 54</source>
+        <translation>Japan Color - 54</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Average %1E, All patches</source>
+        <translation>Mittleres %1E, alle Farbfelder</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Maximum %1E, All patches</source>
+        <translation>Maximales %1E, alle Farbfelder</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Display Quality</source>
+        <translation>Bildschirmqualität</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>-error-</source>
+        <translation>-Fehler-</translation>
+    </message>
 </context>
 <context>
     <name>DataSetForm</name>
@@ -1948,15 +2237,35 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DeviceStatusBaseWidget</name>
     <message>
-        <location filename="../../src/devices/DeviceStatusControlBase.cpp" line="+140"/>
+        <location filename="../../src/devices/DeviceStatusControlBase.cpp" line="+91"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>please connect your measurement instrument to your computer. instrument to your computer. instrument to your computer.</source>
         <translation>bitte schließen Sie Ihr Messgerät an den Computer an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>10/10</source>
+        <translation>10/10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No device found</source>
+        <translation>Kein Messgerät gefunden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusControlBase</name>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
         <source>please connect your measurement instrument to your computer.</source>
         <translation>bitte schließen Sie Ihr Messgerät an den Computer an.</translation>
     </message>
@@ -2275,7 +2584,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+29"/>
         <source>Custom...</source>
-        <translation>Benutzerdefiniert...</translation>
+        <translation>Eigenes Bild...</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2946,7 +3255,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+6"/>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Individuell</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -3324,7 +3633,7 @@ müssen Sie auch einen festen Weißpunkt wählen (die Leuchtdichte Weiß darf ni
     <message>
         <location line="+194"/>
         <source>Choose your display&apos;s target white point and luminance</source>
-        <translation>Ziel-Weißpunkt und Leuchtdichte Ihres Bildschirms wählen</translation>
+        <translation>Ziel-Weißpunkt und -Leuchtdichte wählen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4493,7 +4802,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>IccProfileForm</name>
     <message>
-        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+351"/>
+        <location filename="../../src/profilepages/IccProfileFormPages.cpp" line="+353"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -4719,9 +5028,9 @@ lichtprüfung:</translation>
         <source>Drop an image file here
 
 or load an image file by clicking the button below.</source>
-        <translation>Legen Sie hier eine Bilddatei ab
+        <translation>Bild hier ablegen
 
-oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
+oder unten laden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4773,16 +5082,26 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Average 㥎 (CIE 1976) for all Patches:</source>
-        <translation>Mittleres ∆E (CIE 1976) aller Farbfelder:</translation>
+        <source>Average ΔE (CIE 1976) for all Patches:</source>
+        <translation>Mittleres ΔE (CIE 1976) aller Farbfelder:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Average 㥎 (CMC) for all Patches:</source>
-        <translation>Mittleres ∆E (CMC) aller Farbfelder:</translation>
+        <source>Average ΔE (CMC) for all Patches:</source>
+        <translation>Mittleres ΔE (CMC) aller Farbfelder:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Average ΔE (CIE 1976) for Patches in Gamut:</source>
+        <translation>Mittleres ΔE (CIE 1976) der Farbfelder im Farbumfang:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Average ΔE (CMC) for Patches in Gamut:</source>
+        <translation>Mittleres ΔE (CMC) der Farbfelder im Farbumfang:</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Percentage of Patches in Gamut:</source>
         <translation>Anteil der Farbfelder im Farbumfang:</translation>
     </message>
@@ -4792,17 +5111,7 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
         <translation>Anteil der Farbfelder außerhalb des Farbumfangs:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Average 㥎 (CIE 1976) for Patches in Gamut:</source>
-        <translation>Mittleres ∆E (CIE 1976) der Farbfelder im Farbumfang:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Average 㥎 (CMC) for Patches in Gamut:</source>
-        <translation>Mittleres ∆E (CMC) der Farbfelder im Farbumfang:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Scan results</source>
         <translation>Scanergebnisse</translation>
     </message>
@@ -5051,9 +5360,9 @@ Overwite?</source>
         <source>Drop an image file here
 
 or load an image file by clicking the button below.</source>
-        <translation>Legen Sie hier eine Bilddatei ab
+        <translation>Bild hier ablegen
 
-oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
+oder unten laden.</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -5308,7 +5617,7 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
     <message>
         <location line="+0"/>
         <source>Lies</source>
-        <translation>Liegt</translation>
+        <translation>Lage</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8475,7 +8784,7 @@ Empfohlen sind zehn Minuten.</translation>
         <location filename="../../src/display/measurement/MultipleDisplaySelectorWidget.cpp" line="+104"/>
         <location line="+284"/>
         <source>Select your display</source>
-        <translation>Wählen Sie Ihren Bildschirm</translation>
+        <translation>Bildschirm wählen</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -9503,12 +9812,12 @@ Das kann einige Sekunden dauern</translation>
     <message>
         <location line="+1"/>
         <source>Spectrophotometer, first generation</source>
-        <translation>Spektralfotometer, erste Generation</translation>
+        <translation>Spektralfotometer, 1. Generation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spectrophotometer, second generation</source>
-        <translation>Spektralfotometer, zweite Generation</translation>
+        <translation>Spektralfotometer, 2. Generation</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9528,12 +9837,12 @@ Das kann einige Sekunden dauern</translation>
     <message>
         <location line="+1"/>
         <source>Older colorimeter (Vistrel plug-in)</source>
-        <translation>Älteres Kolorimeter (Vistrel-Plug-in)</translation>
+        <translation>Altes Kolorimeter (Vistrel-Plug-in)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Older colorimeter (Glimra plug-in)</source>
-        <translation>Älteres Kolorimeter (Glimra-Plug-in)</translation>
+        <translation>Altes Kolorimeter (Glimra-Plug-in)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -10172,7 +10481,7 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <location line="+40"/>
         <source>Data Save Workflow:</source>
-        <translation>Arbeitsablauf zum Speichern der Daten:</translation>
+        <translation>Ablauf Datenablage:</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -10252,9 +10561,9 @@ oder laden Sie sie über die Schaltfläche unten aus einer CxF-Datei.</translati
         <source>Drop an image file here
 
 or load an image file by clicking the button below.</source>
-        <translation>Legen Sie hier eine Bilddatei ab
+        <translation>Bild hier ablegen
 
-oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
+oder unten laden.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -10876,6 +11185,69 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <location filename="../../tray/PreferencesView.cpp" line="+62"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Profile Reminder:</source>
+        <translation>Profilerinnerung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remind me to re-profile this display every</source>
+        <translation>An das Neuprofilieren dieses Bildschirms erinnern alle</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Tray:</source>
+        <translation>Infobereich:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The Profile Reminder function requires the Tintorra Tray application to run continuously in the background. Enabling this feature will launch the Tray and configure it to launch automatically at system startup.</source>
+        <translation>Die Profilerinnerung setzt voraus, dass das Programm Tintorra Tray ständig im Hintergrund läuft. Wenn Sie diese Funktion einschalten, wird Tintorra Tray gestartet und so eingerichtet, dass es beim Systemstart automatisch startet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start Tray on system startup</source>
+        <translation>Infobereich-Programm beim Systemstart starten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ambient Light Monitoring:</source>
+        <translation>Umgebungslichtüberwachung:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enable ambient light monitoring and check every</source>
+        <translation>Umgebungslichtüberwachung einschalten und prüfen alle</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Monitor and notify me about significant ambient light changes</source>
+        <translation>Überwachen und bei deutlichen Änderungen des Umgebungslichts benachrichtigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Monitor and automatically correct for ambient light changes</source>
+        <translation>Überwachen und Änderungen des Umgebungslichts automatisch ausgleichen</translation>
+    </message>
+</context>
+<context>
     <name>PrintSender</name>
     <message>
         <location filename="../../src/clientprinter/PrintSender.cpp" line="+49"/>
@@ -11020,7 +11392,7 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
     <message>
         <location filename="../../src/printer/profilesettings/PrinterProfileSettingsView.cpp" line="+55"/>
         <source>Default Settings</source>
-        <translation>Standardeinstellungen</translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -11197,12 +11569,12 @@ Bitte gehen Sie zurück und wählen Sie auf der Seite „Farbfelder“ ein gült
     <message>
         <location line="+1"/>
         <source>Intelligent ink:</source>
-        <translation>Intelligenter Farbauftrag:</translation>
+        <translation>Intelligente Farbe:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ink curve:</source>
-        <translation>Farbauftragskurve:</translation>
+        <translation>Farbkurve:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11271,7 +11643,7 @@ L = %1, a = %2, b = %3</translation>
     <message>
         <location line="+34"/>
         <source>Custom...</source>
-        <translation>Benutzerdefiniert...</translation>
+        <translation>Eigenes Bild...</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -11393,7 +11765,7 @@ L = %1, a = %2, b = %3</translation>
     <message>
         <location line="+0"/>
         <source>Full black separation:</source>
-        <translation>Vollständige Schwarzseparation:</translation>
+        <translation>Volles Schwarz:</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11403,7 +11775,7 @@ L = %1, a = %2, b = %3</translation>
     <message>
         <location line="+0"/>
         <source>Use intelligent black:</source>
-        <translation>Intelligentes Schwarz verwenden:</translation>
+        <translation>Schwarzautomatik:</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11776,9 +12148,9 @@ L = %1, a = %2, b = %3</translation>
         <source>Drop an image file here
 
 or load an image file by clicking the button below.</source>
-        <translation>Legen Sie hier eine Bilddatei ab
+        <translation>Bild hier ablegen
 
-oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
+oder unten laden.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11996,7 +12368,37 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../src/devices/CalibrationStandardNames.cpp" line="+50"/>
+        <location filename="../../src/devices/CalibrationStandardNames.cpp" line="+18"/>
+        <source>KcGA </source>
+        <translation>KcGA </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OSDI </source>
+        <translation>OSDI </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KcDI </source>
+        <translation>KcDI </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NIST </source>
+        <translation>NIST </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reference </source>
+        <translation>Referenz </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown </source>
+        <translation>Unbekannt </translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>KcGA - Corvane</source>
         <translation>KcGA - Corvane</translation>
     </message>
@@ -12053,8 +12455,19 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/devices/MeasurementDevice.cpp" line="+41"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>(no conversion)</source>
+        <translation>(keine Umrechnung)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(recommended)</source>
+        <translation>(empfohlen)</translation>
     </message>
     <message>
         <location filename="../../src/devices/DeviceErrorText.cpp" line="+15"/>
@@ -12422,8 +12835,10 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
         <location filename="../../src/display/options/DisplayOptionTables.cpp" line="+92"/>
         <location filename="../../src/printer/measurement/IlluminationModes.cpp" line="-14"/>
         <location line="+18"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+30"/>
+        <location line="+8"/>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Individuell</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12572,11 +12987,13 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Colorful</source>
         <translation>Farbig</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Saturation</source>
         <translation>Sättigung</translation>
     </message>
@@ -12736,16 +13153,19 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location filename="../../src/display/steps/DisplayPatchSetModel.cpp" line="-12"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+15"/>
         <source>Small</source>
         <translation>Klein</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="+1"/>
         <source>Large</source>
         <translation>Groß</translation>
     </message>
@@ -12961,6 +13381,7 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location filename="../../src/printer/lighting/page/LightingParametersModel.cpp" line="+35"/>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="-3"/>
         <location filename="../../src/services/WorkflowSettings.cpp" line="+65"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -13166,6 +13587,83 @@ oder laden Sie eine Bilddatei über die Schaltfläche unten.</translation>
         <location line="+1"/>
         <source>No system tray detected on this system.</source>
         <translation>Auf diesem System wurde kein Infobereich gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/devices/MeasurementDevice.cpp" line="+2"/>
+        <location line="+15"/>
+        <location line="+10"/>
+        <location line="+16"/>
+        <location line="+20"/>
+        <location line="+6"/>
+        <source>Oculan 2</source>
+        <translation>Oculan 2</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+61"/>
+        <source>Tablix (Compatibility Mode)</source>
+        <translation>Tablix (Kompatibilitätsmodus)</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Tablix 2</source>
+        <translation>Tablix 2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>in</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/display/uniformity/core/GridWidgetItem.cpp" line="+131"/>
+        <location line="+5"/>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Luminance:</source>
+        <translation>Leuchtdichte:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kelvin:</source>
+        <translation>Kelvin:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>u&apos;v&apos;:</source>
+        <translation>u&apos;v&apos;:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Luminance % ∆:</source>
+        <translation>Leuchtdichte % ∆:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kelvin ∆:</source>
+        <translation>Kelvin ∆:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>u&apos;v&apos; ∆:</source>
+        <translation>u&apos;v&apos; ∆:</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/profiles/ProfileSettingsInfo.cpp" line="-23"/>
+        <source>Optimize Quality</source>
+        <translation>Qualität optimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optimize Size</source>
+        <translation>Größe optimieren</translation>
     </message>
 </context>
 <context>
@@ -14024,7 +14522,6 @@ oder
 
 </source>
         <translation>Aufsicht = 200 ppi
-
 </translation>
     </message>
     <message>
@@ -14033,7 +14530,6 @@ oder
 
 </source>
         <translation>Durchsicht 4x5 = 300 ppi
-
 </translation>
     </message>
     <message>
@@ -14050,14 +14546,14 @@ oder
         <source>Corvane Referix 24 and Referix SG do not have resolution requirements, but we recommend 150 ppi or higher.
 
 </source>
-        <translation>Für Corvane Referix 24 und Referix SG gibt es keine Auflösungsvorgaben, wir empfehlen aber 150 ppi oder mehr.
+        <translation>Referix 24 und Referix SG: keine Vorgabe, empfohlen ab 150 ppi.
 
 </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image must be in the uncompressed TIFF format.</source>
-        <translation>Das Bild muss im unkomprimierten TIFF-Format vorliegen.</translation>
+        <translation>Das Bild muss ein unkomprimiertes TIFF sein.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -14212,7 +14708,7 @@ Die Anzahlen müssen übereinstimmen.</translation>
     <message>
         <location line="+3"/>
         <source>Please select the reference file </source>
-        <translation>Bitte wählen Sie die Referenzdatei </translation>
+        <translation>Referenzdatei wählen </translation>
     </message>
     <message>
         <location line="+31"/>
@@ -15687,7 +16183,7 @@ Das kann einige Sekunden dauern</translation>
     <message>
         <location line="-26"/>
         <source>Data Save Workflow: </source>
-        <translation>Arbeitsablauf zum Speichern der Daten: </translation>
+        <translation>Ablauf Datenablage: </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -15787,6 +16283,35 @@ Bitte messen Sie die erste Testform</translation>
     </message>
 </context>
 <context>
+    <name>TavikTestChartTypes</name>
+    <message>
+        <location filename="../../src/printer/charts/TavikTestChartTypes.cpp" line="+18"/>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium (default)</source>
+        <translation>Mittel (Standard)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Small (default)</source>
+        <translation>Klein (Standard)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
     <name>TavikTestChartView</name>
     <message>
         <location filename="../../src/printer/tavikpages/TavikTestChartView.cpp" line="+148"/>
@@ -15865,7 +16390,7 @@ Bitte messen Sie die erste Testform</translation>
     <message>
         <location line="+18"/>
         <source>No printer is set up on this computer. Set up the printer in the system&apos;s printer settings and choose it here, or tick &quot;Data Save Workflow&quot; and press &quot;Create Session&quot; to save the chart&apos;s pages as TIFF images and print them from another computer.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Richten Sie den Drucker in den Druckereinstellungen des Systems ein und wählen Sie ihn hier, oder setzen Sie das Häkchen bei „Arbeitsablauf zum Speichern der Daten“ und klicken Sie auf „Sitzung anlegen“, um die Seiten der Testform als TIFF-Bilder zu speichern und von einem anderen Computer zu drucken.</translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Richten Sie den Drucker in den Druckereinstellungen des Systems ein und wählen Sie ihn hier, oder setzen Sie das Häkchen bei „Ablauf Datenablage“ und klicken Sie auf „Sitzung anlegen“, um die Seiten der Testform als TIFF-Bilder zu speichern und von einem anderen Computer zu drucken.</translation>
     </message>
     <message>
         <location line="+28"/>
