@@ -979,7 +979,12 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
         <translation>%1 nicht gefunden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>please connect your measurement instrument to your computer.</source>
         <translation>bitte schließen Sie Ihr Messgerät an den Computer an.</translation>
     </message>
@@ -5552,7 +5557,7 @@ oder unten laden.</translation>
     <message>
         <location line="+25"/>
         <source>plug-in</source>
-        <translation>angeschlossen</translation>
+        <translation>Plug-in</translation>
     </message>
     <message>
         <location line="+2"/>
