@@ -7549,6 +7549,11 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <source>QA Report Tool</source>
         <translation>QS-Berichte</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+18"/>
+        <source>Please select...</source>
+        <translation>Bitte wählen...</translation>
+    </message>
 </context>
 <context>
     <name>MainFrameForm</name>
@@ -13340,7 +13345,7 @@ oder unten laden.</translation>
         <translation>Superkalandriert (SC) | ungestrichen</translation>
     </message>
     <message>
-        <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+31"/>
+        <location filename="../../src/printer/charts/TestChartEnums.cpp" line="+14"/>
         <source>RGB Printer</source>
         <translation>RGB-Drucker</translation>
     </message>
@@ -13669,6 +13674,26 @@ oder unten laden.</translation>
         <location line="+1"/>
         <source>Optimize Size</source>
         <translation>Größe optimieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/charts/ChartNameTables.cpp" line="+51"/>
+        <source>Single Scan</source>
+        <translation>Einfacher Scan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Scan</source>
+        <translation>Doppelter Scan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Single Spot</source>
+        <translation>Einzelmessung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Spot</source>
+        <translation>Doppelte Einzelmessung</translation>
     </message>
 </context>
 <context>
