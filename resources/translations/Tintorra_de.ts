@@ -1300,12 +1300,12 @@ Fehler: %1</translation>
     <message>
         <location line="+9"/>
         <source>The %1 you want to import uses a different standard.</source>
-        <translation>Die zu importierende Datei (%1) verwendet einen anderen Standard.</translation>
+        <translation>Die zu importierenden Daten (%1) verwenden einen anderen Standard.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The %1 you want to import does not use a known standard.</source>
-        <translation>Die zu importierende Datei (%1) verwendet keinen bekannten Standard.</translation>
+        <translation>Die zu importierenden Daten (%1) verwenden keinen bekannten Standard.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1319,7 +1319,7 @@ Wenn Sie die Kalibrierung kennen, können Sie sie hier angeben.</translation>
     <message>
         <location line="+31"/>
         <source>The %1 you want to import cannot be converted to another standard because spectral data is not available.</source>
-        <translation>Die zu importierende Datei (%1) kann nicht in einen anderen Standard umgerechnet werden, da keine Spektraldaten vorliegen.</translation>
+        <translation>Die zu importierenden Daten (%1) können nicht in einen anderen Standard umgerechnet werden, da keine Spektraldaten vorliegen.</translation>
     </message>
     <message>
         <location filename="../../src/cxf/CxfWrapperDevice.cpp" line="+214"/>
@@ -8230,7 +8230,7 @@ The %1 calibration (%2) is different from the %3 calibration (%4).
 </source>
         <translation>Abweichende Kalibrierung.
 
-Die Kalibrierung der Datei „%1“ (%2) unterscheidet sich von der Kalibrierung der Datei „%3“ (%4).
+Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4).
 </translation>
     </message>
 </context>
