@@ -17596,7 +17596,7 @@ Möchten Sie ein Profil erstellen, bevor Sie diesen Arbeitsablauf verlassen?</tr
         <location line="+81"/>
         <location line="+1460"/>
         <source>Patch set</source>
-        <translation>Farbfeldsatz</translation>
+        <translation>Farbfelder</translation>
     </message>
     <message>
         <location line="-1379"/>

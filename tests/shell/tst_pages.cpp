@@ -333,6 +333,17 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     return faults;
 }
 
+// The labels and buttons under `root` that do not show their whole text.
+QStringList cutTexts(QWidget* root)
+{
+    QStringList faults;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !shownText(widget).isEmpty() && !textFits(widget))
+            faults << describe(widget) + QStringLiteral(" is too narrow for its text");
+    }
+    return faults;
+}
+
 // A window of its own keeps the rules of the pages' texts.
 QStringList windowFaults(QWidget* window)
 {
@@ -369,6 +380,7 @@ private:
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
+    void checkStepBarReads(QStringList& faults) const;
 
     QString m_helpFolder;
     QTemporaryDir m_scans;
@@ -470,6 +482,7 @@ void TestPages::pageFitsAndReads()
     checkNothingCutOff(page, faults);
     checkTextsRead(page, faults);
     checkHelpPages(page, faults);
+    checkStepBarReads(faults);
     if (dataSave)
         dataSaveBox->setChecked(false);
     if (scan)
@@ -558,6 +571,12 @@ void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
         if (!QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")))
             faults << QStringLiteral("no help page for '%1'").arg(topic);
     }
+}
+
+// The step bar beside the page: its captions and buttons show their texts whole.
+void TestPages::checkStepBarReads(QStringList& faults) const
+{
+    faults << cutTexts(m_window->workflowView());
 }
 
 void TestPages::everyStepHasItsPage_data()
@@ -717,11 +736,7 @@ void TestPages::landingReads()
     LandingsView* landing = m_window->landingsView();
     QTRY_VERIFY(landing->isVisible());
     QCoreApplication::processEvents();
-    QStringList faults;
-    for (QWidget* widget : landing->findChildren<QWidget*>()) {
-        if (widget->isVisible() && !shownText(widget).isEmpty() && !textFits(widget))
-            faults << describe(widget) + QStringLiteral(" is too narrow for its text");
-    }
+    const QStringList faults = cutTexts(landing);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
