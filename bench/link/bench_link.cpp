@@ -71,9 +71,87 @@ struct Build
     double cpuMs = 0.0;
 };
 
+// Where the outside profiles of this run lie (made by writeOutsideProfiles).
+QString outsideFolder;
+
+// A profile of the program's own, or one of this run's outside profiles
+// (named "outside/…").
 QString profilePath(const QString& name)
 {
+    if (name.startsWith(QStringLiteral("outside/")))
+        return outsideFolder + name.mid(7);
     return QStringLiteral(TINTORRA_BIN_DIR "/Profiles/") + name;
+}
+
+int sampleThrough(const cmsUInt16Number in[], cmsUInt16Number out[], void* transform)
+{
+    cmsDoTransform(static_cast<cmsHTRANSFORM>(transform), in, out, 1);
+    return TRUE;
+}
+
+// A colour table of `grid` points a side between identity curves, each node
+// the transform's answer: the shape a version-2 lut16 tag holds.
+cmsPipeline* sampledTable(cmsHTRANSFORM transform, int inputs, int outputs, int grid)
+{
+    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(inputs), cmsUInt32Number(outputs));
+    cmsStage* table = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(grid), cmsUInt32Number(inputs),
+                                             cmsUInt32Number(outputs), nullptr);
+    cmsStageSampleCLut16bit(table, sampleThrough, transform, 0);
+    cmsPipelineInsertStage(pipeline, cmsAT_END,
+                           cmsStageAllocToneCurves(nullptr, cmsUInt32Number(inputs), nullptr));
+    cmsPipelineInsertStage(pipeline, cmsAT_END, table);
+    cmsPipelineInsertStage(pipeline, cmsAT_END,
+                           cmsStageAllocToneCurves(nullptr, cmsUInt32Number(outputs), nullptr));
+    return pipeline;
+}
+
+// A CMYK printer profile as other profilers write them: version 2, lut16
+// tables, the forward table `forwardGrid` points a side and the inverse 33,
+// both sampled from one of the program's own profiles (relative colorimetric,
+// L*a*b* in version 2's encoding).
+bool writeOutsideProfile(const QString& from, int forwardGrid, const QString& to)
+{
+    cmsHPROFILE printer = cmsOpenProfileFromFile(profilePath(from).toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
+    if (!printer || !lab)
+        return false;
+    cmsHTRANSFORM forward = cmsCreateTransform(printer, TYPE_CMYK_16, lab, TYPE_LabV2_16,
+                                               INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHTRANSFORM inverse = cmsCreateTransform(lab, TYPE_LabV2_16, printer, TYPE_CMYK_16,
+                                               INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHPROFILE outside = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(outside, 2.1);
+    cmsSetDeviceClass(outside, cmsSigOutputClass);
+    cmsSetColorSpace(outside, cmsSigCmykData);
+    cmsSetPCS(outside, cmsSigLabData);
+    cmsPipeline* a2b = sampledTable(forward, 4, 3, forwardGrid);
+    cmsPipeline* b2a = sampledTable(inverse, 3, 4, 33);
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(description, "en", "US", "outside lut16 printer");
+    const bool ok = forward && inverse && cmsWriteTag(outside, cmsSigAToB0Tag, a2b) &&
+                    cmsWriteTag(outside, cmsSigBToA0Tag, b2a) &&
+                    cmsWriteTag(outside, cmsSigMediaWhitePointTag, cmsD50_XYZ()) &&
+                    cmsWriteTag(outside, cmsSigProfileDescriptionTag, description) &&
+                    cmsSaveProfileToFile(outside, to.toLocal8Bit().constData());
+    cmsMLUfree(description);
+    cmsPipelineFree(a2b);
+    cmsPipelineFree(b2a);
+    cmsDeleteTransform(forward);
+    cmsDeleteTransform(inverse);
+    cmsCloseProfile(outside);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(printer);
+    return ok;
+}
+
+// The two outside profiles of the outside case: the reference printer with a
+// 9-point forward table, the preview printer with a 17-point one.
+bool writeOutsideProfiles()
+{
+    return writeOutsideProfile(QStringLiteral("CMYK-Profile.icc"), 9,
+                               outsideFolder + QStringLiteral("/printer9.icc")) &&
+           writeOutsideProfile(QStringLiteral("cmykPreview.icc"), 17,
+                               outsideFolder + QStringLiteral("/printer17.icc"));
 }
 
 KcUniStringRef text(const QString& s)
@@ -230,8 +308,9 @@ Build linkiccBuild(const QString& linkicc, const Case& c, int grid, const QStrin
 Build enginePeakBuild(const QString& self, int index, int grid, const QString& output)
 {
     QByteArray answer;
-    Build build = runWatched(
-        {self, QStringLiteral("--build"), QString::number(index), QString::number(grid), output}, &answer);
+    Build build = runWatched({self, QStringLiteral("--build"), QString::number(index), QString::number(grid),
+                              output, outsideFolder},
+                             &answer);
     const QList<QByteArray> figures = answer.trimmed().split(' ');
     if (build.ms < 0.0 || figures.size() != 3)
         return {};
@@ -280,6 +359,8 @@ std::vector<cmsCIELab> toLab(cmsHPROFILE profile, cmsUInt32Number format, const 
 struct Judgement
 {
     double inGamutMean = -1.0;
+    double inGamutP95 = -1.0;
+    double inGamutMax = -1.0;
     int inGamut = 0;
     // Largest other ink (%) a black-only source colour receives.
     double blackOnlyLeak = 0.0;
@@ -318,14 +399,22 @@ Judgement judge(const Case& c, const QString& linkPath)
         cmsDoTransform(through, device.data(), linked.data(), cmsUInt32Number(kJudged));
         const std::vector<cmsCIELab> printed =
             toLab(target, doubleFormat(c.targetCs), linked, INTENT_RELATIVE_COLORIMETRIC, 0);
-        double sum = 0.0;
+        std::vector<double> errors;
         for (int i = 0; i < kJudged; ++i) {
             if (cmsCIE2000DeltaE(&wanted[std::size_t(i)], &reached[std::size_t(i)], 1, 1, 1) > kInGamut)
                 continue;
-            sum += cmsCIE2000DeltaE(&wanted[std::size_t(i)], &printed[std::size_t(i)], 1, 1, 1);
-            ++j.inGamut;
+            errors.push_back(cmsCIE2000DeltaE(&wanted[std::size_t(i)], &printed[std::size_t(i)], 1, 1, 1));
         }
-        j.inGamutMean = j.inGamut ? sum / j.inGamut : -1.0;
+        j.inGamut = int(errors.size());
+        if (!errors.empty()) {
+            std::sort(errors.begin(), errors.end());
+            double sum = 0.0;
+            for (double e : errors)
+                sum += e;
+            j.inGamutMean = sum / double(errors.size());
+            j.inGamutP95 = errors[std::size_t(0.95 * double(errors.size() - 1))];
+            j.inGamutMax = errors.back();
+        }
         if (inChannels == 4 && outChannels == 4) {
             for (int k = 0; k <= 20; ++k) {
                 const std::array<double, 4> in = {0.0, 0.0, 0.0, 5.0 * k};
@@ -344,9 +433,10 @@ Judgement judge(const Case& c, const QString& linkPath)
 
 void report(const char* who, const Build& build, const Judgement& j)
 {
-    std::printf("  %-8s %6.1f ms (CPU %6.1f)  peak %5.1f MB (%4.1f before the build)  in-gamut mean dE00 "
-                "%.3f (%d colours)",
-                who, build.ms, build.cpuMs, build.peakMb, build.baseMb, j.inGamutMean, j.inGamut);
+    std::printf("  %-8s %6.1f ms (CPU %6.1f)  peak %5.1f MB (%4.1f before the build)  in-gamut dE00 mean "
+                "%.3f p95 %.3f max %.3f (%d colours)",
+                who, build.ms, build.cpuMs, build.peakMb, build.baseMb, j.inGamutMean, j.inGamutP95,
+                j.inGamutMax, j.inGamut);
     std::printf("  black-only leak %.2f %%\n", j.blackOnlyLeak);
 }
 
@@ -354,12 +444,15 @@ const Case kCases[] = {
     {"CMYK -> CMYK, relative", "CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 1, false, 1},
     {"CMYK -> CMYK, BPC, black kept", "CMYK-Profile.icc", "cmykPreview.icc", 9, 9, 2, true, 11},
     {"RGB -> CMYK, BPC", "sRGB-Profile.icc", "CMYK-Profile.icc", 5, 9, 2, false, 1},
+    {"CMYK -> CMYK, relative, two outside version-2 lut16 profiles (forward tables 9^4 and 17^4)",
+     "outside/printer9.icc", "outside/printer17.icc", 9, 9, 1, false, 1},
 };
 
-// bench_link --build <case> <grid> <output>: one engine build, answering
-// its milliseconds and the resident MB before it.
+// bench_link --build <case> <grid> <output> <outside folder>: one engine
+// build, answering its milliseconds and the resident MB before it.
 int buildOne(char** argv)
 {
+    outsideFolder = QString::fromLocal8Bit(argv[5]);
     const Case& c = kCases[std::clamp(std::atoi(argv[2]), 0, int(std::size(kCases)) - 1)];
     const double before = statusMb("VmRSS:");
     double cpuMs = 0.0;
@@ -372,10 +465,15 @@ int buildOne(char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--build") == 0)
+    if (argc == 6 && std::strcmp(argv[1], "--build") == 0)
         return buildOne(argv);
     const int grid = 17;
     QTemporaryDir dir;
+    outsideFolder = dir.path();
+    if (!writeOutsideProfiles()) {
+        std::printf("the outside profiles could not be written\n");
+        return 1;
+    }
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString linkicc = QStandardPaths::findExecutable(QStringLiteral("linkicc"));
     std::printf("device-link build, grid %d, %u hardware threads, median of %d runs\n", grid,

@@ -1,19 +1,29 @@
-// Image transforms file to file: the engine's KcImageTransform against libtiff
-// plus one single-threaded lcms2 call on the same file and profiles, with
-// each side's peak memory and whether their pixels are byte-identical; then
-// one colour at a time through KcTransformDoTransform against lcms2's own
-// per-pixel call. Each image run is a child process of its own, so that its
-// peak resident memory is its own.
+// Image transforms file to file: the engine's KcImageTransform against lcms2's
+// tificc (where it is installed) and against libtiff plus one single-threaded
+// lcms2 call on the same file and profiles, with each side's peak memory and
+// whether their pixels are byte-identical; then the engine's phases one by
+// one (making the conversion, reading, converting, writing and committing),
+// which the whole run overlaps, so that the slow one shows; then one colour at
+// a time through KcTransformDoTransform against lcms2's own per-pixel call.
+// Each image run is a child process of its own, so that its peak resident
+// memory is its own.
 //
 //     bench_quarzel_image [megapixels (12)] [work folder (/tmp)]
 #include "KcColor.h"
 #include "KcImage.h"
 #include "KcTransform.h"
 #include "KcUniString.h"
+#include "icc/ImageConversion.h"
+#include "icc/ParallelRows.h"
+#include "icc/TiffReader.h"
+#include "icc/TiffWriter.h"
+
+#include <QString>
 
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +138,49 @@ int engine(const std::string& in, const std::string& out)
     return status;
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each phase of the engine's run on its own, in this process, through the
+// engine's image classes.
+int phases(const std::string& in, const std::string& out)
+{
+    using namespace quarzel::icc;
+    using Clock = std::chrono::steady_clock;
+    const ParallelRows workers;
+    auto start = Clock::now();
+    TiffReader reader(QString::fromStdString(in));
+    const ImageConversion conversion(reader.iccProfile(), reader.layout(), true,
+                                     QString::fromStdString(kCmykProfile), workers);
+    const double making = secondsSince(start);
+    std::vector<char> pixels(std::size_t(reader.rowBytes()) * std::size_t(reader.height()));
+    start = Clock::now();
+    reader.readRows(reader.height(), pixels.data());
+    const double reading = secondsSince(start);
+    std::vector<char> converted(std::size_t(reader.width()) * std::size_t(reader.height()) * 4);
+    start = Clock::now();
+    conversion.apply(workers, pixels.data(), converted.data(), reader.width(), reader.height());
+    const double converting = secondsSince(start);
+    TiffWriter::Shape shape;
+    shape.width = reader.width();
+    shape.height = reader.height();
+    shape.layout = conversion.output();
+    shape.rowsPerStrip = 16;
+    start = Clock::now();
+    TiffWriter writer(QString::fromStdString(out), shape, conversion.destinationBytes());
+    writer.writeRows(reader.height(), converted.data());
+    const double writing = secondsSince(start);
+    start = Clock::now();
+    writer.commit();
+    const double committing = secondsSince(start);
+    std::printf("engine's phases, each alone: conversion made %.3f s, read %.3f s, converted %.3f s, "
+                "written %.3f s, committed (on the disk, renamed) %.3f s\n",
+                making, reading, converting, writing, committing);
+    return 0;
+}
+
 struct Run
 {
     double seconds = 0.0;
@@ -135,13 +188,25 @@ struct Run
     int status = -1;
 };
 
-// One side in a child process of this program, timed from outside.
-Run runChild(const char* self, const char* mode, const std::string& in, const std::string& out)
+// One side in a child process, timed from outside: this program in a mode of
+// its own, or another program with its arguments (quiet: what it prints is
+// dropped).
+Run runChild(const std::vector<std::string>& command, bool quiet = false)
 {
+    std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(self, self, mode, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        if (quiet) {
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDOUT_FILENO);
+            dup2(nothing, STDERR_FILENO);
+        }
+        std::vector<char*> argv;
+        for (const std::string& word : command)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     int wstatus = 0;
@@ -154,11 +219,11 @@ Run runChild(const char* self, const char* mode, const std::string& in, const st
     return run;
 }
 
-Run bestOf(int times, const char* self, const char* mode, const std::string& in, const std::string& out)
+Run bestOf(int times, const std::vector<std::string>& command, bool quiet = false)
 {
     Run best;
     for (int i = 0; i < times; ++i) {
-        const Run run = runChild(self, mode, in, out);
+        const Run run = runChild(command, quiet);
         if (i == 0 || run.seconds < best.seconds) {
             best = run;
         }
@@ -251,6 +316,9 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--engine") == 0) {
         return engine(argv[2], argv[3]);
     }
+    if (argc == 4 && std::strcmp(argv[1], "--phases") == 0) {
+        return phases(argv[2], argv[3]);
+    }
     const double megapixels = argc > 1 ? std::atof(argv[1]) : 12.0;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
     const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
@@ -261,16 +329,33 @@ int main(int argc, char** argv)
     writeInput(in, width, height);
     std::printf("%d x %d sRGB TIFF (%.1f Mpixel) -> CMYK, file to file, best of 3, %u cores\n", width, height,
                 width * double(height) / 1e6, std::thread::hardware_concurrency());
-    const Run plain = bestOf(3, argv[0], "--baseline", in, outBaseline);
-    const Run ours = bestOf(3, argv[0], "--engine", in, outEngine);
+    const std::string self = argv[0];
+    const std::string tificc = "/usr/bin/tificc";
+    const std::string outTificc = folder + "/bench-image-cmyk-tificc.tif";
+    const bool haveTificc = access(tificc.c_str(), X_OK) == 0;
+    // tificc as the engine converts: relative colorimetric with black-point
+    // compensation, the destination profile embedded.
+    const Run peer =
+        haveTificc ? bestOf(3, {tificc, "-t1", "-b", "-e", "-o" + kCmykProfile, in, outTificc}, true) : Run();
+    const Run plain = bestOf(3, {self, "--baseline", in, outBaseline});
+    const Run ours = bestOf(3, {self, "--engine", in, outEngine});
+    if (haveTificc) {
+        std::printf("tificc:                   %.3f s, peak %.0f MiB\n", peer.seconds, peer.peakMiB);
+    }
     std::printf("libtiff + one lcms2 call: %.3f s, peak %.0f MiB\n", plain.seconds, plain.peakMiB);
     std::printf("KcImageTransform:         %.3f s, peak %.0f MiB (status %d)\n", ours.seconds, ours.peakMiB,
                 ours.status);
-    std::printf("speed-up %.2f x; pixels %s\n", plain.seconds / ours.seconds,
+    if (haveTificc) {
+        std::printf("engine / tificc %.2f; pixels %s tificc's\n", ours.seconds / peer.seconds,
+                    pixelsOf(outTificc) == pixelsOf(outEngine) ? "byte-identical to" : "DIFFER from");
+    }
+    std::printf("speed-up %.2f x over one lcms2 call; pixels %s\n", plain.seconds / ours.seconds,
                 pixelsOf(outBaseline) == pixelsOf(outEngine) ? "byte-identical" : "DIFFER");
+    runChild({self, "--phases", in, outEngine});
     perColour();
     std::remove(in.c_str());
     std::remove(outBaseline.c_str());
     std::remove(outEngine.c_str());
+    std::remove(outTificc.c_str());
     return 0;
 }

@@ -47,6 +47,10 @@ QString PrintSender::outcomeText(Outcome outcome)
     switch (outcome) {
     case Outcome::Confirmed:
         return tr("The printer confirmed the job.");
+    case Outcome::Sent:
+        return tr("The job was sent to the printer.");
+    case Outcome::NotTaken:
+        return tr("The printer closed the connection before it took the whole job.");
     case Outcome::Refused:
         return tr("The printer refused the job.");
     case Outcome::NotConfirmed:
@@ -59,11 +63,16 @@ QString PrintSender::outcomeText(Outcome outcome)
     return tr("The printer could not be reached.");
 }
 
+// The printer's procedures answer with PostScript's ==, which writes the result on a line of its own:
+// "true" for a call that did what it was asked. A "true" inside other text (an error message naming the
+// value, say) is no such answer.
 bool PrintSender::isPositiveReply(const QByteArray& reply)
 {
     const int end = reply.indexOf('\0');
     const QString text = QString::fromUtf8(end < 0 ? reply : reply.left(end));
-    return text.contains(QLatin1String("true")) || text == QLatin1String("0\n");
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    return text == QLatin1String("0\n") || (lineEnd >= 0 && (text.left(lineEnd) == QLatin1String("true") ||
+                                                             text.left(lineEnd) == QLatin1String("true\r")));
 }
 
 void PrintSender::saveToFile(const QString& text, const QString& fileName)
@@ -136,13 +145,23 @@ void PrintSender::on__socket_connected()
     m_timer.start(m_stallTimeoutMs);
     m_socket->write(m_current.bytes);
     m_socket->flush();
+    // A printer that closes while the job goes has ended the job already (onSocketError).
+    if (!m_socket)
+        return;
     if (m_current.replyExpected) {
         onBytesWritten();
         return;
     }
-    m_outcome = Outcome::Confirmed;
+    // No answer comes: the job counts as sent once its last byte has gone and the connection has closed
+    // without an error (sendDone); a printer that closes first has not taken it (onSocketError).
+    m_outcome = Outcome::Sent;
     m_rated = true;
     m_socket->disconnectFromHost();
+}
+
+bool PrintSender::isAllSent() const
+{
+    return m_socket && m_phase != Phase::Connecting && m_socket->bytesToWrite() == 0;
 }
 
 void PrintSender::onBytesWritten()
@@ -226,14 +245,19 @@ void PrintSender::onSocketError()
         finishJob(Outcome::NotConnected);
         return;
     }
+    // A printer that closes before the last byte of the job has gone did not take it, whatever it said.
+    // A job needing no answer whose every byte has gone is sent, however the printer closes after it.
+    if (!isAllSent() || !m_current.replyExpected) {
+        m_rated = true;
+        const bool closed = m_socket->error() == QAbstractSocket::RemoteHostClosedError;
+        finishJob(isAllSent() && closed ? Outcome::Sent : Outcome::NotTaken);
+        return;
+    }
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError) {
         if (!m_rated)
             readReply();
         return;
     }
-    // A job that needs no answer is sent only when the connection closes cleanly.
-    if (!m_current.replyExpected)
-        m_outcome = Outcome::NotConfirmed;
     if (!m_rated)
         m_outcome = Outcome::NotConfirmed;
     m_rated = true;
@@ -255,6 +279,6 @@ void PrintSender::finishJob(Outcome outcome)
         m_waitCursor = false;
     }
     m_lastOutcome = outcome;
-    emit sgDone(outcome == Outcome::Confirmed);
+    emit sgDone(outcome == Outcome::Confirmed || outcome == Outcome::Sent);
     startNextJob();
 }

@@ -14,11 +14,14 @@ class QTcpSocket;
 // user-data folder, then sent on a raw TCP connection of its own (port 9100)
 // as Latin-1 text followed by the PJL exit sequence. Jobs are sent one after
 // another in the order they were handed in; each ends in exactly one sgDone.
-// A job that expects a reply succeeds only when the printer answers "true"
-// (anywhere) or exactly "0\n"; silence, a close without an answer or a
-// connection that cannot be made is a failure. A printer that stops taking
-// the job for the stall time ends it as stalled, and a reply is read up to a
-// size limit, so one printer never holds the queue.
+// Only what is known is reported: a job that expects a reply is confirmed only
+// by the answer the printer's procedures write ("true" on a line of its own,
+// or exactly "0\n"); silence, a close without an answer or a connection that
+// cannot be made is a failure. A job that expects none is sent once every byte
+// has gone out and the connection closed without an error, and not taken when
+// the printer closes before it has all of it. A printer that stops taking the
+// job for the stall time ends it as stalled, and a reply is read up to a size
+// limit, so one printer never holds the queue.
 class PrintSender : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     enum class Outcome
     {
         Confirmed,
+        Sent,
+        NotTaken,
         Refused,
         NotConfirmed,
         NotConnected,
@@ -50,7 +55,7 @@ public:
     Outcome lastOutcome() const { return m_lastOutcome; }
     // What the user is told about an outcome.
     static QString outcomeText(Outcome outcome);
-    // How a reply is rated: "true" anywhere, or exactly "0\n".
+    // How a reply is rated: a first line "true" (ended by LF or CR LF), or exactly "0\n".
     static bool isPositiveReply(const QByteArray& reply);
 
     // For tests: the printer's port, the reply and connect time-outs, and how long the
@@ -62,6 +67,7 @@ public:
     NoIpAddressView* addressDialog() const { return m_addressDialog; }
 
 signals:
+    // True when the job was confirmed (a reply expected) or sent (none expected).
     void sgDone(bool sendStatus);
 
 private slots:
@@ -91,6 +97,7 @@ private:
     void onSocketError();
     void readReply();
     void finishJob(Outcome outcome);
+    bool isAllSent() const;
 
     NoIpAddressView* m_addressDialog;
     QQueue<Job> m_queue;

@@ -12,6 +12,8 @@
 
 namespace CxfVersions {
 
+const QString kCurrentVersion = QStringLiteral(TINTORRA_FILE_VERSION);
+
 int cxfVersionFromAppInfo(const QString& creator, const QString& application, const QString& version)
 {
     if (creator != kEngineCreator) {

@@ -9,7 +9,8 @@ namespace CxfVersions {
 
 inline const QString kEngineCreator = QStringLiteral("Corvane - Quarzel");
 inline const QString kSiblingApplication = QStringLiteral("Palvix");
-inline const QString kCurrentVersion = QStringLiteral("1.1.0");
+// The program's own version, which its files carry and the landing page shows.
+extern const QString kCurrentVersion;
 
 int cxfVersionFromAppInfo(const QString& creator, const QString& application, const QString& version);
 // False when the text carries no version information.

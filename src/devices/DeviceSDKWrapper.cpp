@@ -1,9 +1,11 @@
 #include "devices/DeviceSDKWrapper.h"
 
 #include "devices/KcMeasurementSetWrapper.h"
+#include "devices/OculanGen2DeviceController.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/Utilities.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ void DeviceSDKWrapper::registerWithDeviceCenter()
                                          &DeviceSDKWrapper::deviceCallback);
     KcDeviceCenterRegisterCommandResponseObserver(m_deviceCenter, this, names.oculan,
                                                   &DeviceSDKWrapper::responseCallback, true);
+    // The display measuring estimate cannot see the instruments itself.
+    Utilities::setOculanLongCycleProbe(
+        &CorvaneDevice::OculanGen2DeviceController::registeredUnitNeedsLongCycle);
 }
 
 KcDeviceRef DeviceSDKWrapper::getDevice(MeasurementDevice kind)

@@ -100,6 +100,13 @@ bool OculanGen2DeviceController::isAcceleratedMode()
            onlineAttribute(names::kKcDeviceOculanAttributeAdaptiveMeasurements) != names::kKcDeviceTrue;
 }
 
+bool OculanGen2DeviceController::registeredUnitNeedsLongCycle()
+{
+    auto* unit =
+        dynamic_cast<OculanGen2DeviceController*>(controllerForName(names::kKcDeviceIdentifierOculan));
+    return unit && unit->isSecondGeneration() && unit->isAcceleratedMode();
+}
+
 void OculanGen2DeviceController::setAcceleratedMode(bool accelerated)
 {
     if (isOnline())

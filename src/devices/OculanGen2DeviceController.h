@@ -34,6 +34,9 @@ public:
     void setAcceleratedMode(bool accelerated);
     void setIndicatorLed(int signal);
     void disableSuccessLedIndication();
+    // Whether the registry's spectrophotometer reads a display patch in its long cycle: a unit of the
+    // second generation (revision E or later) with adaptive measuring off.
+    static bool registeredUnitNeedsLongCycle();
 
 protected:
     void didMeasure(const Command& command, const std::vector<Measurement>& measurements,

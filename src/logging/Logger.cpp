@@ -33,7 +33,7 @@ Logger::Logger(const QString& fileName)
 {
     const QString folder = os::KnownFolders::userDataPath() + QStringLiteral("Logger");
     if (!os::KnownFolders::ensureFolderExists(folder)) {
-        warnFolderFailed(folder);
+        m_failedFolder = folder;
         return;
     }
     m_file = std::make_unique<QFile>(folder + QLatin1Char('/') + fileName);
@@ -83,10 +83,21 @@ Logger* loggerForFile(QString fileName)
     // that static objects destroyed at exit may still log.
     static QMutex lock;
     static auto* loggers = new std::map<QString, Logger*>;
-    QMutexLocker locker(&lock);
-    Logger*& logger = (*loggers)[fileName];
-    if (!logger) {
-        logger = new Logger(fileName);
+    Logger* logger = nullptr;
+    QString failedFolder;
+    {
+        QMutexLocker locker(&lock);
+        Logger*& entry = (*loggers)[fileName];
+        if (!entry) {
+            entry = new Logger(fileName);
+            failedFolder = entry->m_failedFolder;
+        }
+        logger = entry;
+    }
+    // The box runs an event loop, in which anything may log (a settings save that fails too): it is
+    // shown once the registry is free again, and the logger is already there for whoever asks.
+    if (!failedFolder.isEmpty()) {
+        warnFolderFailed(failedFolder);
     }
     return logger;
 }

@@ -32,6 +32,8 @@ private:
     void writeLine(const QString& kind, const QString& text);
 
     QRecursiveMutex m_lock;
+    // The log folder that could not be made, told to the user once the logger is registered.
+    QString m_failedFolder;
     std::unique_ptr<QFile> m_file;
     QTextStream m_stream;
 };

@@ -316,7 +316,7 @@ void IccProfileView::onResetView()
     createProfileButton->setEnabled(ready);
     createProfileButton->setToolTip(ready ? QString() : notReadyReason());
     _titleLabel->setText(m_model->profileName());
-    profileNameLineEdit->setText(m_model->profileName());
+    showProfileName(m_model->profileName());
 }
 
 void IccProfileView::on_cbHotFolder_activated(const QString& text)
@@ -394,6 +394,12 @@ void IccProfileView::on_profileDistributionButton_clicked()
     toggleSection(m_distributionOpen, profileDistributionWidget, profileDistributionButton);
 }
 
+void IccProfileView::showProfileName(const QString& name)
+{
+    profileNameLineEdit->setText(name);
+    profileNameLineEdit->setCursorPosition(0);
+}
+
 void IccProfileView::on_profileNameLineEdit_editingFinished()
 {
     QString message;
@@ -461,7 +467,7 @@ void IccProfileView::onUpdateView()
     userLevelCheckBox->hide();
     userLevelLabel->hide();
     userLevelWarning->hide();
-    profileNameLineEdit->setText(m_model->profileName());
+    showProfileName(m_model->profileName());
     styleSelectionCb->setCurrentText(m_model->blackAndWhiteStyle());
     updateSubclassWidgets();
 }

@@ -95,6 +95,8 @@ signals:
     void sgGlowNext(bool glow);
 
 protected:
+    // A name longer than the field shows from its start, where the user recognises it.
+    void showProfileName(const QString& name);
     virtual void updateSubclassWidgets() {}
     virtual void updateInstallCheckBoxes();
     virtual bool isHotFolderWritable();

@@ -553,7 +553,7 @@ bool Customization::offersBlackPointFromPrinterProfile() const
 
 bool Customization::isEasyModeOnly() const
 {
-    return true;
+    return false;
 }
 
 bool Customization::hidesBrightLuminancePresets() const

@@ -12,6 +12,11 @@
 namespace {
 
 const int kDefaultTimeoutMs = 10000;
+// An attribute page lists a few corrections in a few kilobytes; a printer (or anything answering
+// in its place) that sends more is not read further, so no answer can take the program's memory.
+constexpr qint64 kMaxPageBytes = 1024 * 1024;
+constexpr int kMaxNames = 1000;
+constexpr int kMaxNameLength = 255;
 
 // An address is a host with an optional port and nothing else, so that text
 // from the printer list cannot change the path or add credentials.
@@ -36,6 +41,16 @@ QUrl pageUrl(const QString& address, const QString& pathAndQuery)
     if (query >= 0)
         url.setQuery(pathAndQuery.mid(query + 1));
     return url;
+}
+
+// A name longer than a printer keeps is no correction's name, and a list past the limit is not
+// grown further: the names after it are dropped.
+void addName(QMap<QString, bool>& list, const QString& name, bool cmyk)
+{
+    if (name.size() > kMaxNameLength || (list.size() >= kMaxNames && !list.contains(name))) {
+        return;
+    }
+    list.insert(name, cmyk);
 }
 
 } // namespace
@@ -72,7 +87,12 @@ void HTTPHandler::requestPage(const QString& path, const QString& printerAddress
         fail(QStringLiteral("Network Error: invalid printer address \"%1\"").arg(printerAddress));
         return;
     }
-    m_reply = m_manager.get(QNetworkRequest(pageUrl(printerAddress, path)));
+    QNetworkRequest request(pageUrl(printerAddress, path));
+    // Asked for as it is: a compressed answer would be unpacked before any limit could see it.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_body.clear();
+    m_reply = m_manager.get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HTTPHandler::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &HTTPHandler::parsePage);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &HTTPHandler::replyError);
     m_timeout.start();
@@ -103,17 +123,40 @@ void HTTPHandler::replyError(QNetworkReply::NetworkError error)
     fail(QStringLiteral("Network Error: %1 %2").arg(int(error)).arg(text));
 }
 
+// The body is taken as it comes, so that one that grows past the limit is dropped before it is whole.
+bool HTTPHandler::takeBody(QNetworkReply* reply)
+{
+    m_body += reply->read(kMaxPageBytes + 1 - m_body.size());
+    if (m_body.size() <= kMaxPageBytes) {
+        return true;
+    }
+    m_body.clear();
+    abandonReply();
+    fail(QStringLiteral("Network Error: the printer attribute page is larger than %1 bytes")
+             .arg(kMaxPageBytes));
+    return false;
+}
+
+void HTTPHandler::readBody()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply && reply == m_reply) {
+        takeBody(reply);
+    }
+}
+
 void HTTPHandler::parsePage()
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply || reply != m_reply) {
+    if (!reply || reply != m_reply || !takeBody(reply)) {
         return;
     }
     m_timeout.stop();
     m_reply = nullptr;
     reply->deleteLater();
     bool malformed = false;
-    const QMap<QString, bool> list = parseAttributePage(reply->readAll(), &malformed);
+    const QMap<QString, bool> list = parseAttributePage(m_body, &malformed);
+    m_body.clear();
     if (malformed) {
         fail(QStringLiteral("Network Error: the printer attribute page is malformed"));
         return;
@@ -140,7 +183,7 @@ QMap<QString, bool> HTTPHandler::parseAttributePage(const QByteArray& page, bool
         } else if (name == QLatin1String("value") && reader.isStartElement()) {
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 if (attribute.value().contains(QLatin1String("name"))) {
-                    list.insert(reader.readElementText(), cmykSection);
+                    addName(list, reader.readElementText(), cmykSection);
                     break;
                 }
             }

@@ -27,22 +27,26 @@ public:
     // How long a request may take before it counts as failed.
     void setTimeout(int milliseconds);
 
-    // The names of an attribute page; malformed is set when the page is no well-formed XML.
+    // The names of an attribute page (at most 1000, each at most 255 characters; longer ones are
+    // left out); malformed is set when the page is no well-formed XML.
     static QMap<QString, bool> parseAttributePage(const QByteArray& page, bool* malformed);
 
 signals:
     void sgDoneParsing(QMap<QString, bool> list, bool error);
 
 private slots:
+    void readBody();
     void parsePage();
     void replyError(QNetworkReply::NetworkError error);
 
 private:
+    bool takeBody(QNetworkReply* reply);
     void fail(const QString& text);
     void logError(const QString& text) const;
     void abandonReply();
 
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
     QTimer m_timeout;
 };

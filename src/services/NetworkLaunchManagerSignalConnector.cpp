@@ -3,10 +3,19 @@
 #include "services/NetworkLaunchManager.h"
 
 #include <QAuthenticator>
+#include <QTimer>
 
 NetworkLaunchManagerSignalConnector::NetworkLaunchManagerSignalConnector(QNetworkReply* reply)
 {
-    watch(reply);
+    if (reply) {
+        m_origin = reply->url();
+        watch(reply);
+    }
+}
+
+void NetworkLaunchManagerSignalConnector::refuseSoon()
+{
+    QTimer::singleShot(0, this, [this] { finish(false); });
 }
 
 // Releasing the reply abandons whatever of the transfer is still running.
@@ -53,7 +62,7 @@ void NetworkLaunchManagerSignalConnector::onReplyFinished()
         deleteLater();
         return;
     }
-    if (NetworkLaunchManager::instance()->followRedirect(this)) {
+    if (handleRedirect()) {
         return;
     }
     // An error page is no answer, even when its first data arrives before the error.
@@ -71,10 +80,21 @@ void NetworkLaunchManagerSignalConnector::onReplyError(QNetworkReply::NetworkErr
         finish(false);
         return;
     }
-    if (NetworkLaunchManager::instance()->followRedirect(this)) {
+    if (handleRedirect()) {
         return;
     }
     finish(true);
+}
+
+bool NetworkLaunchManagerSignalConnector::handleRedirect()
+{
+    if (!m_reply || NetworkLaunchManager::redirectTarget(m_reply).isEmpty()) {
+        return false;
+    }
+    if (!NetworkLaunchManager::instance()->followRedirect(this)) {
+        finish(false);
+    }
+    return true;
 }
 
 // No credentials are ever given: a page that asks for them counts as unreachable.

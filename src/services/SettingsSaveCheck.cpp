@@ -6,12 +6,12 @@
 #include "services/Customization.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -28,24 +28,44 @@ bool firstFailureOf(const QString& fileName)
     return true;
 }
 
-// A store keeps the first error it ever met, also one of reading it before this save, so an error
-// is believed only when the file was not written now: missing, no file, not writable, or older than
-// the save (by more than coarse file times could hide).
-bool saved(const QSettings& settings, const QDateTime& started)
+// Every value of `expected` is in `actual` with the same value, and `actual` holds no other key.
+bool sameValues(const QSettings& expected, const QSettings& actual)
 {
-    if (settings.status() == QSettings::NoError)
-        return true;
-    const QFileInfo file(settings.fileName());
-    return file.isFile() && file.isWritable() && file.lastModified() >= started.addSecs(-2);
+    const QStringList keys = expected.allKeys();
+    if (keys.size() != actual.allKeys().size())
+        return false;
+    for (const QString& key : keys) {
+        if (!actual.contains(key) || actual.value(key) != expected.value(key))
+            return false;
+    }
+    return true;
+}
+
+// Whether the store's file, read afresh, holds the store's values and no others. Stores of one file
+// share their values within the process, those not yet written included, so the file is read from a
+// copy.
+bool matchesFile(const QSettings& settings)
+{
+    const QString fileName = settings.fileName();
+    const QSettings held(fileName, settings.format());
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QFileInfo(fileName).fileName());
+    if (!folder.isValid())
+        return false;
+    if (!QFile::copy(fileName, copy))
+        return held.allKeys().isEmpty() && !QFileInfo::exists(fileName);
+    const QSettings disk(copy, settings.format());
+    return disk.status() == QSettings::NoError && sameValues(held, disk);
 }
 
 } // namespace
 
 bool SettingsSaveCheck::save(QSettings& settings)
 {
-    const QDateTime started = QDateTime::currentDateTime();
     settings.sync();
-    if (saved(settings, started))
+    // A store keeps the first error it ever met, also one of reading it before this save, so an error
+    // is checked against the file itself: the save held when the file holds what the store holds.
+    if (settings.status() == QSettings::NoError || matchesFile(settings))
         return true;
     const QString fileName = settings.fileName();
     loggerForFile(Customization::mainLogFileName())

@@ -151,6 +151,11 @@ QString TintorraCustomization::trayExplanationText() const
         "at system startup.");
 }
 
+bool TintorraCustomization::isEasyModeOnly() const
+{
+    return true;
+}
+
 bool TintorraCustomization::spareSwitchD() const
 {
     return false;

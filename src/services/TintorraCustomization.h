@@ -35,6 +35,7 @@ public:
     bool offersFlareCorrection() const override;
     bool showsCustomControlWidget() const override;
     QString trayExplanationText() const override;
+    bool isEasyModeOnly() const override;
     bool spareSwitchD() const override;
     QString imageFolder() const override;
     QString landingImageFolder() const override;

@@ -29,6 +29,11 @@ bool PowerAwareApplication::isRunning() const
     return !m_guard->isPrimary();
 }
 
+bool PowerAwareApplication::isGuarded() const
+{
+    return m_guard->isGuarding();
+}
+
 void PowerAwareApplication::setActivationWindow(QWidget* window, bool activateOnMessage)
 {
     m_activationWindow = window;

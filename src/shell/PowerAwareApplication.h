@@ -24,6 +24,8 @@ public:
 
     // True when another instance already runs; this one should then end with exit code 0.
     bool isRunning() const;
+    // False when the single-instance lock could not be made, so a second launch would run beside this one.
+    bool isGuarded() const;
     // With `activateOnMessage`, a later launch raises and activates `window`.
     void setActivationWindow(QWidget* window, bool activateOnMessage = true);
     QWidget* activationWindow() const { return m_activationWindow; }

@@ -124,6 +124,18 @@ QString resolvedFolder(const QString& folder)
     return info.isSymLink() ? info.symLinkTarget() : folder;
 }
 
+// Two instances on one workspace would overwrite each other's files; the user is the only guard left.
+void warnUnguarded(const QString& program)
+{
+    NativeMessageBox::showNativeWarning(
+        nullptr, program,
+        QObject::tr("%1 cannot make sure that it runs only once: no private folder for its lock could be "
+                    "made. Do not start it a second time while it runs, or both will work on the same "
+                    "files.")
+            .arg(program),
+        QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void showSplashMessage(QSplashScreen& splash, const QString& text, Qt::Alignment alignment, QColor colour)
 {
     splash.showMessage(text, alignment, colour);
@@ -277,6 +289,8 @@ int Program::run(int& argc, char** argv, const Options& options)
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTORRA_VERSION));
     WorkspaceUtilities::setApplicationVersionStore(setApplicationVersion);
     KcCT::ColorToolsLogger::instance();
+    if (!app.isGuarded())
+        warnUnguarded(customization->applicationName());
 
     const QPixmap pixmap(customization->isClientPrinterEdition()
                              ? QStringLiteral(":/Strale/Branding/Splash.png")

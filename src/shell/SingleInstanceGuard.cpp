@@ -32,6 +32,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key, QObject* parent)
         // Running unguarded is better than refusing to start.
         qWarning("No private folder for the single-instance lock; running without the guard");
         m_primary = true;
+        m_guarding = false;
         return;
     }
     m_primary = becomePrimary();
@@ -63,6 +64,7 @@ bool SingleInstanceGuard::becomePrimary()
         // A lock that cannot be written says nothing about another instance; running unguarded is better
         // than refusing to start.
         qWarning("Single-instance lock %s cannot be used; running without the guard", qPrintable(lockPath));
+        m_guarding = false;
         return true;
     }
     QLocalServer::removeServer(socketPath());

@@ -11,7 +11,7 @@ class QLocalSocket;
 
 // Makes sure one instance of the program runs per user and installation. The first instance holds a lock
 // file and listens on a local socket, both in the per-user runtime folder (or, without one, a private folder
-// of the user's in the temporary folder); a later instance finds the lock
+// in the user's cache folder); a later instance finds the lock
 // taken, asks the first one to come to the front and reports that it is not the primary. The request
 // carries a fixed word and nothing else, so another process can at most raise the window. A client that
 // says nothing within a few seconds is dropped, and so is the oldest one when too many are open at once,
@@ -26,6 +26,8 @@ public:
     ~SingleInstanceGuard() override;
 
     bool isPrimary() const { return m_primary; }
+    // False when no lock could be made: this instance runs, but a second one would not be kept out.
+    bool isGuarding() const { return m_guarding; }
     // The key of this installation and product: the program's own path, so that two launches of one
     // installation meet and different installations do not, and the product chosen at start, so that
     // the edition and the base product keep apart as their settings and workspaces do.
@@ -49,4 +51,5 @@ private:
     QLocalServer* m_server = nullptr;
     QList<QLocalSocket*> m_clients;
     bool m_primary = false;
+    bool m_guarding = true;
 };

@@ -90,11 +90,8 @@ void TestCalibrationChartPage::initTestCase()
     os::PrinterList::injectPrinters({clientPrinterQueue("Hall", "127.0.0.1"), clientPrinterQueue("Far", "")});
     QVERIFY(sendToLocalPrinter(printer.port()));
     printer.replyPieces = {"true\n"};
-    // The chart definitions are installed beside the program; the test program finds them beside itself.
-    const QString charts = QCoreApplication::applicationDirPath() + "/CalibrationTestCharts";
-    QDir().mkpath(charts);
-    for (const char* name : {"small_orig.txt", "medium_orig.txt", "large_orig.txt"})
-        QFile::copy(QStringLiteral(TINTORRA_BIN_DIR "/CalibrationTestCharts/") + name, charts + "/" + name);
+    // The chart definitions lie beside the program, where this test program runs too.
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/CalibrationTestCharts/small_orig.txt"));
 }
 
 void TestCalibrationChartPage::cleanupTestCase()

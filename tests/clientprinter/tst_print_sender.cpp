@@ -80,6 +80,26 @@ private:
     QTcpServer server;
 };
 
+// A printer that takes the connection and closes it at once, reading nothing.
+class ClosingPrinter : public QObject
+{
+public:
+    ClosingPrinter()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+
+private:
+    QTcpServer server;
+};
+
 QStringList gMessages;
 
 void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -101,6 +121,8 @@ private slots:
     void failuresEndTheJobOnce_data();
     void failuresEndTheJobOnce();
     void queuedJobsGoOneConnectionEachInOrder();
+    void printerClosingUnreadConfirmsNothing_data();
+    void printerClosingUnreadConfirmsNothing();
     void stalledPrinterEndsTheJobAndTheNextStarts_data();
     void stalledPrinterEndsTheJobAndTheNextStarts();
     void endlessReplyIsReadUpToItsLimit();
@@ -131,6 +153,7 @@ void TestPrintSender::jobGoesOnTheWireWithTheExitSequence()
     QVERIFY(done.wait(kSignalLimit));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(sender->lastOutcome(), Outcome::Sent);
     QTRY_COMPARE(printer.jobs, QList<QByteArray>{QByteArray::fromHex("25210d0a1b252d313233343558")});
     QFile copy(FileUtilities::instance()->userDataPath() + QStringLiteral("PrintReferenceAfter.txt"));
     QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -146,7 +169,11 @@ void TestPrintSender::repliesAreRated_data()
     QTest::newRow("zero and newline") << L{"0\n"} << false << Outcome::Confirmed;
     QTest::newRow("zero alone, then close") << L{"0"} << true << Outcome::Refused;
     QTest::newRow("zero, CR LF") << L{"0\r\n"} << false << Outcome::Refused;
-    QTest::newRow("true inside text") << L{"%%[ result: true ]%%"} << true << Outcome::Confirmed;
+    QTest::newRow("true and newline") << L{"true\n"} << false << Outcome::Confirmed;
+    QTest::newRow("true, CR LF") << L{"true\r\n"} << false << Outcome::Confirmed;
+    // Only the answer the printer's procedures write counts, not the word inside other text.
+    QTest::newRow("true inside text") << L{"%%[ result: true ]%%"} << true << Outcome::Refused;
+    QTest::newRow("true inside a line") << L{"%%[ Error: true ]%%\n"} << false << Outcome::Refused;
     QTest::newRow("capitals") << L{"TRUE\n"} << false << Outcome::Refused;
     QTest::newRow("split reply") << L{"tr", "ue\n"} << false << Outcome::Confirmed;
     QTest::newRow("close without reply") << L{""} << true << Outcome::NotConfirmed;
@@ -211,10 +238,44 @@ void TestPrintSender::queuedJobsGoOneConnectionEachInOrder()
                                   QStringLiteral("Manage.txt"), true));
     QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QStringLiteral("second"),
                                   QStringLiteral("Manage.txt"), true));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kSignalLimit);
     QTRY_COMPARE(printer.jobs,
                  (QList<QByteArray>{QByteArray("first\x1b%-12345X"), QByteArray("second\x1b%-12345X")}));
     QVERIFY(done.at(0).first().toBool() && done.at(1).first().toBool());
+}
+
+void TestPrintSender::printerClosingUnreadConfirmsNothing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("replyExpected");
+    QTest::addColumn<QList<Outcome>>("outcomes");
+    using L = QList<Outcome>;
+    // A small job may have gone whole before the printer closed: sent, at most.
+    QTest::newRow("small job, no reply") << 16 << false << L{Outcome::Sent, Outcome::NotTaken};
+    // One far larger than the connection's buffers cannot have gone whole.
+    QTest::newRow("large job, no reply") << (32 << 20) << false << L{Outcome::NotTaken};
+    QTest::newRow("large job, reply expected") << (32 << 20) << true << L{Outcome::NotTaken};
+}
+
+// A printer that closes the connection without reading confirms nothing: a job needing no answer is at
+// most sent, and one too large to have gone whole is not taken.
+void TestPrintSender::printerClosingUnreadConfirmsNothing()
+{
+    QFETCH(int, size);
+    QFETCH(bool, replyExpected);
+    QFETCH(QList<Outcome>, outcomes);
+    ClosingPrinter printer;
+    sender->setPort(printer.port());
+    sender->setStallTimeout(60000);
+    QSignalSpy done(sender, &PrintSender::sgDone);
+    QVERIFY(sender->sendToPrinter(QStringLiteral("127.0.0.1"), QString(size, QLatin1Char('%')),
+                                  QStringLiteral("PrintReferenceAfter.txt"), replyExpected));
+    QVERIFY(done.wait(kSignalLimit));
+    sender->setStallTimeout(15000);
+    QCOMPARE(done.count(), 1);
+    QVERIFY2(outcomes.contains(sender->lastOutcome()),
+             qPrintable(PrintSender::outcomeText(sender->lastOutcome())));
+    QCOMPARE(done.first().first().toBool(), sender->lastOutcome() == Outcome::Sent);
 }
 
 void TestPrintSender::stalledPrinterEndsTheJobAndTheNextStarts_data()
@@ -305,7 +366,7 @@ void TestPrintSender::addressDialogKeepsOnlyConfirmedHosts()
 
     // A later job without an address goes to the confirmed one.
     QVERIFY(sender->sendToPrinter(QString(), QStringLiteral("later"), QStringLiteral("CSCE.txt"), true));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kSignalLimit);
     QCOMPARE(printer.jobs.size(), 2);
 }
 

@@ -40,7 +40,7 @@ bool pick(QWidget* page, const char* listName, const QString& entry, Qt::MatchFl
     }
     list->showPopup();
     QAbstractItemView* shown = list->view();
-    if (!QTest::qWaitForWindowExposed(shown->window()))
+    if (!QTest::qWaitForWindowExposed(shown->window(), stepTimeoutMs))
         return fail(QStringLiteral("%1 did not open").arg(QLatin1String(listName)));
     const QRect item = shown->visualRect(list->model()->index(index, list->modelColumn()));
     QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());

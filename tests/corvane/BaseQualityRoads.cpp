@@ -122,7 +122,7 @@ bool measureTheCells(int& measured)
 {
     MonitorCalibrationIndicatorWindow* indicator = nullptr;
     if (!waitFor([&indicator] { return (indicator = uniformityWindow()) != nullptr; }, stepTimeoutMs) ||
-        !QTest::qWaitForWindowExposed(indicator))
+        !QTest::qWaitForWindowExposed(indicator, stepTimeoutMs))
         return fail(QStringLiteral("no uniformity measuring window"));
     QPointer<QAbstractButton> go = indicator->nextButton();
     QPointer<QWidget> page = indicator->parentWidget();
@@ -187,7 +187,6 @@ bool readTheResults(MainFrame& window)
         if (!measured || tile.contains(QStringLiteral("Luminance % ∆:")) != (index != reference))
             return fail(QStringLiteral("tile %1 does not show its luminance and difference").arg(index));
     }
-    QTest::qWait(500);
     picture(QStringLiteral("base-uniformity-results.png"), &window);
     return true;
 }
@@ -353,7 +352,6 @@ bool readTheReport(MainFrame& window, const QString& reference)
         return fail(QStringLiteral("the production print does not pass against the approved one (%1)")
                         .arg(result ? result->text() : QStringLiteral("no result")));
     std::printf("printqa road: the verification shows %s\n", qPrintable(result->text()));
-    QTest::qWait(500);
     picture(QStringLiteral("base-print-qa-report.png"), &window);
     return saveTheReport(*report, reference);
 }

@@ -105,7 +105,6 @@ bool walkDisplayQARoad(MainFrame& window)
                         .arg(WorkflowModel::stepName(window.currentPageStep())));
     std::printf("displayqa road: the report compares the display with its reference (%s)\n",
                 qPrintable(window.currentTitle()));
-    QTest::qWait(500);
     picture(QStringLiteral("base-display-qa-report.png"), &window);
     return saveTheDisplayReport(*report, standard->currentText());
 }

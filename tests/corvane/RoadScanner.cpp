@@ -59,8 +59,6 @@ bool loadScan(MainFrame& window, FileNameTyper& answers, const QString& scan)
         return false;
     if (!waitFor([&window] { return stepDone(window, eWorkflowStep::ScannerLoadTarget); }, stepTimeoutMs))
         return fail(QStringLiteral("the scan was not loaded and cropped"));
-    // The page fits the scan into its view a moment after the load.
-    QTest::qWait(1000);
     picture(QStringLiteral("scanner-crop.png"));
     std::printf("scanner road: the scan loaded, its crop marks found and the patch grid laid\n");
     return true;

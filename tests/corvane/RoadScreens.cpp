@@ -92,7 +92,7 @@ bool readPatches(const char* roadName, const char* readingPlace)
             [&indicator] { return (indicator = topLevel("MonitorCalibrationIndicatorWindow")) != nullptr; },
             stepTimeoutMs))
         return fail(QStringLiteral("no measuring window"));
-    if (!QTest::qWaitForWindowExposed(indicator))
+    if (!QTest::qWaitForWindowExposed(indicator, stepTimeoutMs))
         return fail(QStringLiteral("the measuring window was not shown"));
     QPushButton* go = nullptr;
     for (QPushButton* candidate : indicator->findChildren<QPushButton*>())

@@ -33,9 +33,11 @@
 
 namespace road {
 
-// Generous: on a loaded machine a page may take a while to settle.
-constexpr int stepTimeoutMs = 60000;
-constexpr int measuringTimeoutMs = 180000;
+// Every wait ends as soon as what it waits for is there; these limits only say when to give up and
+// report what the program shows. Generous: a machine with every core busy (and a sanitized build)
+// may take minutes over a step that takes seconds here.
+constexpr int stepTimeoutMs = 240000;
+constexpr int measuringTimeoutMs = 480000;
 
 inline int failures = 0;
 inline QString pictures;
@@ -149,11 +151,13 @@ inline QString pageSeen(MainFrame& window)
              WorkflowModel::stepName(window.currentPageStep()), buttons.join(QStringLiteral(", ")));
 }
 
-// The whole screen, or only the window's area when one is named.
+// The whole screen, or only the window's area when one is named. Taken for the documentation only, once
+// the page has had a moment to lay itself out (a scan fitted into its view, the step bar's glide).
 inline void picture(const QString& name, QWidget* window)
 {
     if (pictures.isEmpty())
         return;
+    QTest::qWait(1000);
     const QRect area = window ? window->frameGeometry() : QRect();
     QScreen* screen = QGuiApplication::primaryScreen();
     (window ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : screen->grabWindow(0))

@@ -122,6 +122,7 @@ private slots:
     void pagesThatCannotBecomeASheetAreRefused();
     void panelLiesBesideTheMainWindow_data();
     void panelLiesBesideTheMainWindow();
+    void monitorBrightnessTurnsFromThePanel();
     void simulationSwitch();
     // Last: the refusal stays noted until a scenario is applied.
     void refusedScenarioIsShownAtStart();
@@ -786,6 +787,25 @@ void TestCorvanePanel::panelLiesBesideTheMainWindow()
     QVERIFY(placed.mainWindow.width() >= 1024);
     QCOMPARE(placed.mainWindow.height(), mainWindow.height());
     QVERIFY(placed.panel.width() >= 400);
+}
+
+// The display step asks the user to turn the monitor's brightness until white reaches its target.
+void TestCorvanePanel::monitorBrightnessTurnsFromThePanel()
+{
+    InstrumentPanel panel;
+    auto* spin = panel.findChild<QSpinBox*>(QStringLiteral("brightnessSpin"));
+    auto* button = panel.findChild<QPushButton*>(QStringLiteral("brightnessButton"));
+    QVERIFY(spin && button);
+    CorvaneSim::Display& monitor = World::instance().display(0);
+    QCOMPARE(spin->value(), qRound(monitor.whiteLuminance()));
+    const QPointF white = monitor.whiteChromaticity();
+    spin->setValue(120);
+    button->click();
+    const CorvaneSim::Light light =
+        monitor.emitted(Qt::white, QPointF(0.5, 0.5), CorvaneSim::Display::Table(), CorvaneSim::Light());
+    QCOMPARE(qRound(light.xyz.y), 120);
+    QCOMPARE(monitor.whiteChromaticity(), white);
+    QVERIFY(panel.findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("120 cd/m²")));
 }
 
 void TestCorvanePanel::simulationSwitch()

@@ -2,12 +2,15 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceController.h"
 #include "devices/DeviceNames.h"
+#include "devices/DeviceSDKWrapper.h"
 #include "devices/LumettoDeviceController.h"
 #include "devices/OculanGen2DeviceController.h"
 #include "devices/ScandorDeviceController.h"
 #include "devices/TablixDeviceController.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
+#include "services/DeviceSettings.h"
+#include "services/Utilities.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +22,17 @@
 #include <thread>
 
 using namespace CorvaneDevice;
+
+namespace {
+
+// The base edition with the spectrophotometer among its instruments.
+class WithSpectrophotometer : public Customization
+{
+public:
+    bool supportsOculan() const override { return true; }
+};
+
+} // namespace
 
 class TestDevicesRegistry : public QObject
 {
@@ -32,6 +46,8 @@ private slots:
     void sameControllerObservesOnce();
     void classPerFamily_data();
     void classPerFamily();
+    void spectrophotometerDisplayCycle_data();
+    void spectrophotometerDisplayCycle();
 
 private:
     QString mainLog() const;
@@ -141,6 +157,51 @@ void TestDevicesRegistry::classPerFamily()
                     : dynamic_cast<ScandorDeviceController*>(made.get())      ? "strip reader"
                                                                               : "other";
     QCOMPARE(found, kind);
+}
+
+void TestDevicesRegistry::spectrophotometerDisplayCycle_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("adaptive");
+    QTest::addColumn<double>("milliseconds");
+    QTest::newRow("second generation, adaptive off") << "E"
+                                                     << "false" << 32500.0;
+    QTest::newRow("second generation, adaptive on") << "F"
+                                                    << "true" << 23000.0;
+    QTest::newRow("first generation") << "D"
+                                      << "false" << 23000.0;
+    QTest::newRow("no unit") << ""
+                             << "false" << 23000.0;
+}
+
+// The estimate of ten display patches read with the spectrophotometer follows the attached unit's
+// cycle, once the device wrapper has registered at start.
+void TestDevicesRegistry::spectrophotometerDisplayCycle()
+{
+    QFETCH(QString, revision);
+    QFETCH(QString, adaptive);
+    QFETCH(double, milliseconds);
+    WithSpectrophotometer edition;
+    Customization* before = Customization::instance();
+    Customization::setInstance(&edition);
+    DeviceSettings::instance()->setDefaultDisplayDeviceName(QStringLiteral("Oculan"));
+    DeviceSDKWrapper wrapper;
+    wrapper.registerWithDeviceCenter();
+    CorvaneSim::Unit* unit = nullptr;
+    if (!revision.isEmpty()) {
+        auto* oculan = static_cast<CorvaneSim::OculanUnit*>(CorvaneSim::World::instance().plug("Oculan"));
+        oculan->setRevision(revision);
+        oculan->setAttribute(QStringLiteral("AdaptiveMeasurements"), adaptive);
+        unit = oculan;
+    }
+    CorvaneSim::World::instance().settle();
+    const double estimate = Utilities::instance()->estimatedDisplayMeasurementTime(10);
+    if (unit) {
+        unit->unplug();
+        CorvaneSim::World::instance().settle();
+    }
+    Customization::setInstance(before);
+    QCOMPARE(estimate, milliseconds);
 }
 
 QTEST_MAIN(TestDevicesRegistry)

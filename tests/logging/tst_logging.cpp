@@ -8,6 +8,7 @@
 #include "os/RecordingMessageBoxAnswerer.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -48,6 +51,34 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
+// Answers a box as a user does after a while, during which the program goes on: here another thread
+// asks for a logger and the box waits for it, as a box's event loop waits for whatever runs in it.
+class LoggingWhileAsked : public os::RecordingMessageBoxAnswerer
+{
+public:
+    QMessageBox::StandardButton answer(const os::MessageBoxRequest& request) override
+    {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread other([done] {
+            loggerForFile("AskedDuringTheBox.txt")->info("asked while the box is open");
+            *done = true;
+        });
+        // The limit only has to outlast a loaded machine; a free registry answers at once. A thread
+        // still waiting for the registry goes on once the box is answered.
+        const QDeadlineTimer limit(30000);
+        while (!*done && !limit.hasExpired())
+            std::this_thread::yield();
+        answeredInTime = answeredInTime && *done;
+        if (*done)
+            other.join();
+        else
+            other.detach();
+        return os::RecordingMessageBoxAnswerer::answer(request);
+    }
+
+    bool answeredInTime = true;
+};
+
 } // namespace
 
 class TestLogging : public QObject
@@ -72,6 +103,7 @@ private slots:
     void channelErrorKeepsItsLevel();
     void linesFromManyThreadsStayWhole();
     void folderThatCannotBeMadeWarnsOnceAndWritesNothing();
+    void warningBoxLeavesTheRegistryFree();
 
 private:
     QTemporaryDir m_home;
@@ -380,6 +412,22 @@ void TestLogging::folderThatCannotBeMadeWarnsOnceAndWritesNothing()
     QCOMPARE(box.caption, QString("TestOrg"));
     QCOMPARE(box.text, QString("TestApp Failed to create logger at %1/TestOrg/TestApp/Logger").arg(blocker));
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A box about the log folder is shown with the logger registry free: whatever logs while it is open
+// (in the program, a settings save that fails too) gets its logger instead of waiting for the box.
+void TestLogging::warningBoxLeavesTheRegistryFree()
+{
+    const QString blocker = m_home.path() + "/blocked";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_DATA_HOME", blocker.toUtf8());
+    LoggingWhileAsked answerer;
+    loggerForFile("UnwritableToo.txt");
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
+    QCOMPARE(answerer.requests().size(), 2);
+    QVERIFY(answerer.answeredInTime);
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

@@ -498,11 +498,18 @@ void TestOs::userLockExcludesOtherHolders()
 }
 
 // A session without $XDG_RUNTIME_DIR (a virtual X server started by hand): the lock still excludes a
-// second holder, in a folder of this user's alone, and nothing is said on the terminal.
+// second holder, in a folder of this user's alone in the user's cache folder, and nothing is said on
+// the terminal. A folder another user made first in the shared temporary folder changes nothing.
 void TestOs::userLockWithoutRuntimeFolderIsQuiet()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir sharedTemp;
+    const QString planted = sharedTemp.filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    QVERIFY(QDir().mkdir(planted));
+    QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0777) == 0);
+    const QByteArray temp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", sharedTemp.path().toUtf8());
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     os::UserLockFile first("locks", "Global\\Doravo device 1");
@@ -511,11 +518,13 @@ void TestOs::userLockWithoutRuntimeFolderIsQuiet()
     const bool shared = second.tryLock();
     qInstallMessageHandler(previous);
     qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
     QVERIFY(taken);
     QVERIFY(!shared);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     const QString folder = QFileInfo(QFileInfo(first.filePath()).path()).path();
-    QVERIFY2(folder.startsWith(QDir::tempPath()), qPrintable(folder));
+    QCOMPARE(folder,
+             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tintorra-runtime");
     struct stat info;
     QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0700);

@@ -1,4 +1,5 @@
 #include "os/PrinterList.h"
+#include "os/RawPrintJob.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +67,8 @@ private slots:
     void deviceListNamesTheHosts();
     void networkDevicesHaveHosts_data();
     void networkDevicesHaveHosts();
+    void submitFailureKeepsOnlyTheOutputTail_data();
+    void submitFailureKeepsOnlyTheOutputTail();
 };
 
 void TestOsPrinters::ppdGivesTheFlags_data()
@@ -186,6 +189,53 @@ void TestOsPrinters::networkDevicesHaveHosts()
 {
     QFETCH(QString, uri);
     QTEST(os::PrinterList::hostOfDevice(uri), "host");
+}
+
+void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("lastLine");
+    // 64 MiB of error output before the last line: only its end reaches the message.
+    QTest::newRow("endless complaint") << QByteArray("head -c 67108864 /dev/zero | tr '\\0' x >&2\n"
+                                                     "echo 'queue refused the job' >&2\nexit 3\n")
+                                       << "did not take the job (exit code 3)"
+                                       << "queue refused the job";
+    QTest::newRow("never ends") << QByteArray("echo 'waiting for the queue' >&2\nexec sleep 1000\n")
+                                << "did not finish within 1.5 s"
+                                << "waiting for the queue";
+    QTest::newRow("killed") << QByteArray("echo 'about to die' >&2\nkill -9 $$\n") << "crashed"
+                            << "about to die";
+}
+
+// A submit program that fails is named with what failed (refused, timed out, crashed) and only the last
+// few kilobytes of what it wrote, however much that was.
+void TestOsPrinters::submitFailureKeepsOnlyTheOutputTail()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, says);
+    QFETCH(QString, lastLine);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath("lp");
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    os::RawPrintJob job(QStringLiteral("Proof"),
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    job.setSubmitProgram(program);
+    job.setSubmitTimeout(1500);
+    QVERIFY(job.startDocument(QStringLiteral("Chart")));
+    QVERIFY(job.startPage());
+    QVERIFY(!job.endDocument());
+    const QString error = job.errorString();
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY2(!error.contains("Process crashed") || says == "crashed", qPrintable(error));
+    QVERIFY2(error.size() < 8192, qPrintable(error.left(200)));
+    QVERIFY2(error.endsWith(lastLine), qPrintable(error.right(200)));
 }
 
 QTEST_GUILESS_MAIN(TestOsPrinters)

@@ -87,6 +87,7 @@ private slots:
     void overwriteDeclined();
     void missingName();
     void returnKeyIsKept();
+    void longNameShowsFromItsStart();
     void gamutSlotsKeepTheirColours();
     void gamutListRefusals();
     void errorTexts_data();
@@ -231,6 +232,17 @@ void TestProfileView::returnKeyIsKept()
     QSignalSpy pressed(page.ui().profileNameLineEdit, &QLineEdit::returnPressed);
     QTest::keyClick(page.ui().profileNameLineEdit, Qt::Key_Return);
     QCOMPARE(pressed.size(), 0);
+}
+
+// A proposed name wider than the field: the user sees its start, where the printer's name is.
+void TestProfileView::longNameShowsFromItsStart()
+{
+    Page page;
+    page.model.name = QStringLiteral("Simulated printer CMYK PostScript Glossy Photo Paper 2026-12-28");
+    page.view.onResetView();
+    QLineEdit* field = page.ui().profileNameLineEdit;
+    QCOMPARE(field->text(), page.model.name);
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 void TestProfileView::gamutSlotsKeepTheirColours()

@@ -164,6 +164,7 @@ const std::vector<AnswerRow>& answerRows()
         {"displayLogFileName", [](Customization&) { return QVariant(Customization::displayLogFileName()); },
          "TintorraDisplayLogger.txt", "TintorraDisplayLogger.txt"},
         FIXED_ANSWER(isPlainStyleEdition, false, false),
+        FIXED_ANSWER(isEasyModeOnly, false, true),
         FIXED_ANSWER(showsProfileVersionControls, true, true),
         FIXED_ANSWER(showsAdvancedSaveOptions, true, false),
         FIXED_ANSWER(showsMeasurementConditionsButton, true, false),

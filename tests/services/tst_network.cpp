@@ -1,3 +1,4 @@
+#include "LocalTlsIdentity.h"
 #include "ServicesTestEnvironment.h"
 
 #include "logging/Logger.h"
@@ -13,6 +14,9 @@
 
 #include <QDesktopServices>
 #include <QSet>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -21,25 +25,54 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 // The longest the test waits for a signal it expects; it goes on as soon as the signal comes, so the
 // limit only has to outlast a sanitized build on a busy machine.
 constexpr int kSignalLimit = 30000;
 
 namespace {
 
-// Answers each request path with a canned HTTP answer on 127.0.0.1; a path
+// A listening socket that speaks TLS with the tests' own certificate when asked to.
+class LocalTcpServer : public QTcpServer
+{
+public:
+    explicit LocalTcpServer(bool tls) : m_tls(tls) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!m_tls) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setPrivateKey(QSslKey(kLocalTlsKey, QSsl::Ec));
+        socket->setLocalCertificate(QSslCertificate(kLocalTlsCertificate));
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    bool m_tls;
+};
+
+// Answers each request path with a canned HTTP answer on 127.0.0.1, over TLS when asked to; a path
 // without an answer is read and left hanging.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
 public:
-    LocalHttpServer()
+    explicit LocalHttpServer(bool tls = false) : m_server(tls), m_scheme(tls ? "https" : "http")
     {
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
         connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
     }
 
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    quint16 port() const { return m_server.serverPort(); }
+    QString url(const QString& path) const { return m_scheme + "://" + address() + path; }
 
     void answer(const QByteArray& path, int status, const QByteArray& body,
                 const QByteArray& extraHeaders = QByteArray())
@@ -56,7 +89,11 @@ public:
         m_answers.insert(path, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(10, 'x'));
     }
 
+    // Sends a body that never ends, for as long as the other side reads it.
+    void answerEndlessly(const QByteArray& path) { m_endless.insert(path); }
+
     QList<QByteArray> requestedPaths;
+    QList<QByteArray> requests;
 
 private slots:
     void onNewConnection()
@@ -65,8 +102,11 @@ private slots:
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
                 const QByteArray request = socket->readAll();
                 const QByteArray path = request.split(' ').value(1);
+                requests << request;
                 requestedPaths << path;
-                if (m_answers.contains(path)) {
+                if (m_endless.contains(path)) {
+                    pourEndlessly(socket);
+                } else if (m_answers.contains(path)) {
                     socket->write(m_answers.value(path));
                     if (!m_partial.contains(path)) {
                         socket->disconnectFromHost();
@@ -77,10 +117,50 @@ private slots:
     }
 
 private:
-    QTcpServer m_server;
+    static void pourEndlessly(QTcpSocket* socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<a>");
+        const QByteArray chunk = QByteArray("<value t=\"name\">Endless</value>").repeated(2048);
+        auto pour = [socket, chunk] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 4 * chunk.size())
+                socket->write(chunk);
+        };
+        QObject::connect(socket, &QIODevice::bytesWritten, socket, pour);
+        pour();
+    }
+
+    LocalTcpServer m_server;
+    QString m_scheme;
     QHash<QByteArray, QByteArray> m_answers;
     QSet<QByteArray> m_partial;
+    QSet<QByteArray> m_endless;
 };
+
+// The body compressed as HTTP's "deflate" (zlib) or "gzip" coding.
+QByteArray compressed(const QByteArray& body, bool gzip)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+// An attribute page of many short names, about 8 MiB in all.
+QByteArray hugePage()
+{
+    QByteArray page = "<attributes><undefined-source-cmyk-text-supported>";
+    for (int i = 0; page.size() < 8 * 1024 * 1024; ++i)
+        page += "<value type=\"name\">N" + QByteArray::number(i) + "</value>";
+    return page + "</undefined-source-cmyk-text-supported></attributes>";
+}
 
 class ProbeReceiver : public QObject
 {
@@ -136,6 +216,8 @@ private slots:
     void printerPageRequests();
     void emptyAddressAsksNothing();
     void newerRequestReplacesOlder();
+    void oversizedAttributePages_data();
+    void oversizedAttributePages();
 
     void probes_data();
     void probes();
@@ -159,6 +241,10 @@ void tst_Network::initTestCase()
 {
     m_env = std::make_unique<ServicesTestEnvironment>();
     qRegisterMetaType<Attributes>("QMap<QString,bool>");
+    // The local https server's certificate is trusted by this process alone.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificate(QSslCertificate(kLocalTlsCertificate));
+    QSslConfiguration::setDefaultConfiguration(tls);
 }
 
 void tst_Network::attributePages_data()
@@ -185,6 +271,21 @@ void tst_Network::attributePages_data()
         << Attributes{{"B", true}, {"b", true}} << false;
     QTest::newRow("unclosed") << QByteArray("<a><value t=\"name\">Open</value>")
                               << Attributes{{"Open", false}} << true;
+    // A name longer than any printer keeps is left out; the list stops growing at 1000 names, and a
+    // name already listed still takes its later group.
+    QTest::newRow("overlong name") << "<a><value t=\"name\">" + QByteArray(256, 'L') +
+                                          "</value><value t=\"name\">" + QByteArray(255, 'K') + "</value></a>"
+                                   << Attributes{{QString(255, 'K'), false}} << false;
+    QByteArray many = "<a><undefined-source-cmyk-text-supported/>";
+    Attributes first;
+    for (int i = 0; i < 200000; ++i) {
+        const QByteArray name = "N" + QByteArray::number(100000 + i);
+        many += "<value t=\"name\">" + name + "</value>";
+        if (i < 1000)
+            first.insert(QString::fromLatin1(name), i != 0);
+    }
+    many += "<undefined-source-rgb-text-supported/><value t=\"name\">N100000</value></a>";
+    QTest::newRow("200000 names") << many << first << false;
 }
 
 void tst_Network::attributePages()
@@ -267,47 +368,101 @@ void tst_Network::newerRequestReplacesOlder()
     QVERIFY(!done.first().at(1).toBool());
 }
 
+void tst_Network::oversizedAttributePages_data()
+{
+    QTest::addColumn<QByteArray>("coding");
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("8 MiB plain") << QByteArray() << false;
+    QTest::newRow("8 MiB deflated") << QByteArray("deflate") << false;
+    QTest::newRow("8 MiB gzip") << QByteArray("gzip") << false;
+    QTest::newRow("endless") << QByteArray() << true;
+}
+
+// A printer page past 1 MiB, however it is sent, is not read further: the request ends at once as a
+// failure, and a compressed answer is neither asked for nor unpacked.
+void tst_Network::oversizedAttributePages()
+{
+    QFETCH(QByteArray, coding);
+    QFETCH(bool, endless);
+    LocalHttpServer server;
+    if (endless) {
+        server.answerEndlessly(kAttributePath);
+    } else if (coding.isEmpty()) {
+        server.answer(kAttributePath, 200, hugePage());
+    } else {
+        server.answer(kAttributePath, 200, compressed(hugePage(), coding == "gzip"),
+                      "Content-Encoding: " + coding + "\r\n");
+    }
+    HTTPHandler handler;
+    // Longer than the wait below: only a reply cut off at its limit reports in time.
+    handler.setTimeout(10 * kSignalLimit);
+    QSignalSpy done(&handler, &HTTPHandler::sgDoneParsing);
+    handler.requestPage(QString::fromLatin1(kAttributePath), server.address());
+    QVERIFY(done.wait(kSignalLimit));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).value<Attributes>(), Attributes{});
+    QVERIFY(done.first().at(1).toBool());
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY2(server.requests.first().toLower().contains("\r\naccept-encoding: identity\r\n"),
+             server.requests.first().constData());
+}
+
 void tst_Network::probes_data()
 {
-    QTest::addColumn<bool>("redirects");
-    QTest::addColumn<int>("finalStatus");
+    QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("success");
     QTest::addColumn<int>("requests");
-    QTest::newRow("two redirects") << true << 200 << true << 3;
-    QTest::newRow("direct") << false << 200 << true << 1;
-    QTest::newRow("missing page") << false << 404 << false << 1;
+    QTest::newRow("two redirects") << "/start" << true << 3;
+    QTest::newRow("direct") << "/video" << true << 1;
+    QTest::newRow("missing page") << "/missing" << false << 1;
+    // A probe keeps to https on its own host, and to a few redirects.
+    QTest::newRow("redirect to plain http") << "/to-http" << false << 1;
+    QTest::newRow("redirect to a local file") << "/to-file" << false << 1;
+    QTest::newRow("redirect to another host") << "/to-other-host" << false << 1;
+    QTest::newRow("endless redirects") << "/loop" << false << 6;
+    QTest::newRow("plain http address") << "http:/video" << false << 0;
 }
 
 void tst_Network::probes()
 {
-    QFETCH(bool, redirects);
-    QFETCH(int, finalStatus);
+    QFETCH(QString, start);
     QFETCH(bool, success);
     QFETCH(int, requests);
-    LocalHttpServer server;
+    LocalHttpServer server(true);
+    LocalHttpServer plain;
+    QTemporaryFile local;
+    QVERIFY(local.open());
     server.answer("/start", 302, "", "Location: /middle\r\n");
-    server.answer("/middle", 301, "", "Location: http://" + server.address().toLatin1() + "/video\r\n");
-    server.answer("/video", finalStatus, QByteArray(2000, 'v'));
+    server.answer("/middle", 301, "", "Location: " + server.url("/video").toLatin1() + "\r\n");
+    server.answer("/video", 200, QByteArray(2000, 'v'));
+    server.answer("/missing", 404, QByteArray(2000, 'v'));
+    server.answer("/to-http", 302, "", "Location: " + plain.url("/video").toLatin1() + "\r\n");
+    server.answer("/to-file", 302, "",
+                  "Location: " + QUrl::fromLocalFile(local.fileName()).toEncoded() + "\r\n");
+    server.answer("/to-other-host", 302, "",
+                  "Location: https://localhost:" + QByteArray::number(server.port()) + "/video\r\n");
+    server.answer("/loop", 302, "", "Location: /loop\r\n");
+    plain.answer("/video", 200, QByteArray(2000, 'v'));
 
     ProbeReceiver receiver;
     QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
-    const QString path = redirects ? "/start" : "/video";
-    NetworkLaunchManager::instance()->get("http://" + server.address() + path, &receiver,
-                                          SLOT(onFinished(bool)));
+    const QString address = start.startsWith("http:") ? plain.url(start.mid(5)) : server.url(start);
+    NetworkLaunchManager::instance()->get(address, &receiver, SLOT(onFinished(bool)));
     QVERIFY(reported.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(receiver.answers, QList<bool>{success});
     QCOMPARE(server.requestedPaths.size(), requests);
+    QCOMPARE(plain.requestedPaths.size(), 0);
 }
 
 void tst_Network::firstDataIsEnough()
 {
-    LocalHttpServer server;
+    LocalHttpServer server(true);
     server.answerPartly("/long");
     ProbeReceiver receiver;
     QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
-    NetworkLaunchManager::instance()->get("http://" + server.address() + "/long", &receiver,
-                                          SLOT(onFinished(bool)));
+    NetworkLaunchManager::instance()->get(server.url("/long"), &receiver, SLOT(onFinished(bool)));
     QVERIFY(reported.wait(kSignalLimit));
     QTest::qWait(50);
     QCOMPARE(receiver.answers, QList<bool>{true});
@@ -315,12 +470,11 @@ void tst_Network::firstDataIsEnough()
 
 void tst_Network::unansweredProbeTimesOut()
 {
-    LocalHttpServer server;
+    LocalHttpServer server(true);
     ProbeReceiver receiver;
     QSignalSpy reported(&receiver, &ProbeReceiver::sgReported);
     NetworkLaunchManager::instance()->setTimeout(200);
-    NetworkLaunchManager::instance()->get("http://" + server.address() + "/silent", &receiver,
-                                          SLOT(onFinished(bool)));
+    NetworkLaunchManager::instance()->get(server.url("/silent"), &receiver, SLOT(onFinished(bool)));
     QVERIFY(reported.wait(kSignalLimit));
     NetworkLaunchManager::instance()->setTimeout(15000);
     QCOMPARE(receiver.answers, QList<bool>{false});
@@ -419,7 +573,7 @@ void tst_Network::updaterStartsTheLibrary()
     if (started) {
         // A quiet check of a feed nobody serves starts, fails silently and ends.
         QCOMPARE(updater.checkForUpdates(false), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!duskletIsChecking(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duskletIsChecking(), kSignalLimit);
     }
     customization->setUpdateFeedAddress(QString::fromUtf8(productFeed));
 }

@@ -16,6 +16,84 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace {
+
+// A 64 KiB file system on `folder`, seen by this process alone (its own mount namespace), so that
+// nothing of it is left behind whatever becomes of the test. Needs the right to mount: `error` says
+// why there is none.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        mounted = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+
+    // Writes a file until the file system is full.
+    bool fill(const QString& path) const
+    {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+
+    bool mounted = false;
+    QString error;
+
+private:
+    QByteArray m_folder;
+};
+
+// A settings format of "key=value" lines whose writer refuses while s_refuseWrites is set, leaving the
+// file as it was, as a full disk does.
+bool s_refuseWrites = false;
+
+bool readLines(QIODevice& device, QSettings::SettingsMap& map)
+{
+    for (const QString& line : QString::fromUtf8(device.readAll()).split('\n')) {
+        if (line.contains('='))
+            map.insert(line.section('=', 0, 0), line.section('=', 1));
+    }
+    return true;
+}
+
+bool writeLines(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    if (s_refuseWrites)
+        return false;
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        device.write(entry.key().toUtf8() + '=' + entry.value().toString().toUtf8() + '\n');
+    return true;
+}
+
+QSettings::Format linesFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat("lines", readLines, writeLines);
+    return format;
+}
+
+} // namespace
+
 class tst_Settings : public QObject
 {
     Q_OBJECT
@@ -51,6 +129,8 @@ private slots:
     void editionAnswersItsOwnInstrument();
     void unsavedSettingsAreReportedOnce_data();
     void unsavedSettingsAreReportedOnce();
+    void aRefusedSaveAfterAGoodOneIsReported();
+    void aSaveToAFullDiskIsReported();
 
 private:
     QString workflowFile() const { return os::KnownFolders::workspaceRoot() + "KcNqG2WorkflowSettings.ini"; }
@@ -454,6 +534,54 @@ void tst_Settings::unsavedSettingsAreReportedOnce()
     QVERIFY(QDir(file).removeRecursively());
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, SettingsSaveCheck::message(file));
+}
+
+// A store whose file takes no more writes right after a good save (as a full disk refuses them) is
+// reported as unsaved, though its file is new and writable; once writes are taken again the save holds.
+void tst_Settings::aRefusedSaveAfterAGoodOneIsReported()
+{
+    QTemporaryDir folder;
+    QSettings store(folder.filePath("store.lines"), linesFormat());
+    store.setValue("first", 1);
+    QVERIFY(SettingsSaveCheck::save(store));
+
+    os::RecordingMessageBoxAnswerer boxes;
+    s_refuseWrites = true;
+    store.setValue("second", "Proof");
+    const bool saved = SettingsSaveCheck::save(store);
+    s_refuseWrites = false;
+    QVERIFY(!saved);
+    QCOMPARE(boxes.requests().size(), 1);
+    QVERIFY(SettingsSaveCheck::save(store));
+    QCOMPARE(boxes.requests().size(), 1);
+    QSettings reread(folder.filePath("store.lines"), linesFormat());
+    QCOMPARE(reread.value("second").toString(), QString("Proof"));
+}
+
+// A save that fails on a full disk right after a good one is reported, and one that holds again once
+// there is room is not, although the store keeps its first error.
+void tst_Settings::aSaveToAFullDiskIsReported()
+{
+    QTemporaryDir folder;
+    const SmallFileSystem disk(folder.path());
+    if (!disk.mounted)
+        QSKIP(qPrintable("A full disk is made as a small tmpfs, which needs the right to mount: " +
+                         disk.error));
+    QSettings store(folder.filePath("store.conf"), QSettings::IniFormat);
+    store.setValue("first", 1);
+    QVERIFY(SettingsSaveCheck::save(store));
+    QVERIFY(disk.fill(folder.filePath("filler")));
+
+    os::RecordingMessageBoxAnswerer boxes;
+    store.setValue("second", QString(8192, 'x'));
+    QVERIFY(!SettingsSaveCheck::save(store));
+    QCOMPARE(boxes.requests().size(), 1);
+    QCOMPARE(boxes.requests().first().text, SettingsSaveCheck::message(store.fileName()));
+
+    QVERIFY(QFile::remove(folder.filePath("filler")));
+    QVERIFY(SettingsSaveCheck::save(store));
+    QSettings reread(folder.filePath("store.conf"), QSettings::IniFormat);
+    QCOMPARE(reread.value("second").toString().size(), 8192);
 }
 
 QTEST_MAIN(tst_Settings)

@@ -21,7 +21,8 @@ int main(int argc, char** argv)
         app.exit(0);
     });
     window.show();
-    QTimer::singleShot(15000, &app, [&app] { app.exit(3); });
+    // A fuse for a probe its test forgot; a test ends its probes itself long before.
+    QTimer::singleShot(600000, &app, [&app] { app.exit(3); });
     std::printf("ready\n");
     std::fflush(stdout);
     return app.exec();

@@ -8,6 +8,7 @@
 #include "InstrumentPanel.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
+#include "cxf/CxfVersions.h"
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/DisplayInstructionPageModel.h"
@@ -45,6 +46,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -362,6 +364,11 @@ public:
 
 private slots:
     void initTestCase();
+    void landingShowsTheVersionItsFilesCarry();
+    void landingIconButtonsShowTheirIcons_data();
+    void landingIconButtonsShowTheirIcons();
+    void inkChannelsShowTheirInks_data();
+    void inkChannelsShowTheirInks();
     void pageFitsAndReads_data();
     void pageFitsAndReads();
     void everyStepHasItsPage_data();
@@ -395,6 +402,83 @@ void TestPages::initTestCase()
             m_helpFolder = folder;
     }
     QVERIFY2(!m_helpFolder.isEmpty(), qPrintable(help->_textEdit->searchPaths().join(',')));
+}
+
+// The user reads the program's version on the landing page and in the files it saved.
+void TestPages::landingShowsTheVersionItsFilesCarry()
+{
+    const QString line = m_window->landingsView()->informationLine();
+    const QRegularExpression version(
+        QStringLiteral("^v%1(?![.\\d])").arg(QRegularExpression::escape(CxfVersions::kCurrentVersion)));
+    QVERIFY2(version.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestPages::landingIconButtonsShowTheirIcons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("online") << "_onlineInfoBtn";
+    QTest::newRow("training video") << "_trainingVideoBtn";
+}
+
+// The buttons above the online and video captions are icons alone: each icon has room and stands out
+// from the button's face (3 : 1, the contrast a control's graphics need).
+void TestPages::landingIconButtonsShowTheirIcons()
+{
+    QFETCH(QString, button);
+    auto* shown = m_window->landingsView()->findChild<QPushButton*>(button);
+    QVERIFY(shown);
+    if (!shown->isVisible())
+        QSKIP("this product's landing page does not show the button");
+    const QRect inside = textArea(shown);
+    QVERIFY2(inside.width() >= shown->iconSize().width(), qPrintable(QString::number(inside.width())));
+    const QImage face = shown->grab().toImage().copy(inside);
+    QVERIFY2(textContrast(face) >= 3.0, qPrintable(QString::number(textContrast(face))));
+}
+
+void TestPages::inkChannelsShowTheirInks_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("red") << "lblR" << QColor(Qt::red);
+    QTest::newRow("green") << "lblG" << QColor(Qt::green);
+    QTest::newRow("blue") << "lblB" << QColor(Qt::blue);
+    QTest::newRow("cyan") << "lblC" << QColor(Qt::cyan);
+    QTest::newRow("magenta") << "lblM" << QColor(Qt::magenta);
+    QTest::newRow("yellow") << "lblY" << QColor(Qt::yellow);
+    QTest::newRow("black") << "lblK" << QColor(Qt::black);
+}
+
+// The printer's colour set-up names its channels on labels the application's style gives their ink's
+// colour; without it the page shows bare letters.
+void TestPages::inkChannelsShowTheirInks()
+{
+    QFETCH(QString, channel);
+    QFETCH(QColor, ink);
+    QWidget window;
+    auto* label = new QLabel(channel.right(1), &window);
+    label->setObjectName(channel);
+    label->setProperty("styleSheet", QStringLiteral("n_color_flat"));
+    label->setFixedSize(45, 45);
+    window.ensurePolished();
+    label->ensurePolished();
+    const QImage shot = label->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    const QColor shown(ground);
+    const QString name = shown.name();
+    if (ink == Qt::black) {
+        QVERIFY2(shown.valueF() < 0.15, qPrintable(name));
+        return;
+    }
+    QVERIFY2(shown.hsvSaturationF() > 0.5, qPrintable(name));
+    const int turn = qAbs(shown.hsvHue() - ink.hsvHue());
+    QVERIFY2(qMin(turn, 360 - turn) < 30, qPrintable(name));
 }
 
 void TestPages::pageFitsAndReads_data()
@@ -716,6 +800,13 @@ void TestPages::everyStepHasItsHelpPage()
     QVERIFY(!topic.isEmpty());
     QVERIFY2(QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")),
              qPrintable(topic));
+    // The pane names the product the user runs; the dial instrument's video keeps its own name.
+    auto* help = m_window->findChild<HelpView*>();
+    help->showTopic(topic);
+    const bool base = Customization::chosenProduct() == Customization::Product::Base;
+    const QString shown = help->_textEdit->toPlainText().remove(QStringLiteral("Tintorra Device"));
+    const QString otherProduct = base ? QStringLiteral("Tintorra") : QStringLiteral("Palvix");
+    QVERIFY2(!shown.contains(otherProduct), qPrintable(topic + QStringLiteral(": ") + shown));
     m_workflow.clear();
 }
 

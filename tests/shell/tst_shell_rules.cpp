@@ -45,6 +45,7 @@ private slots:
     void lightingPageIsWiredUnderItsOwnName();
     void chartChangesReachTheChartSteps();
     void filesDroppedOnAStepReachItsPage();
+    void patchSetDroppedOnTheDisplayStepReachesBothPages();
     void newMeasurementsResetTheProfileStep();
     void assetTreeChoicesReachTheirPages();
     void assetPaneIsRebuiltAfterItsSenders_data();
@@ -779,6 +780,46 @@ void TestShellRules::filesDroppedOnAStepReachItsPage()
     QCOMPARE(workflow.opened, QStringList{"e.pwxf"});
     for (const QString& failure : failed)
         QVERIFY2(!failure.startsWith("measurementButton"), qPrintable(failure));
+}
+
+namespace {
+
+class PatchSetStep : public QObject
+{
+    Q_OBJECT
+signals:
+    void sgPatchSetDropped(const QString& path);
+    void sgIccProfileDropped(const QString& path);
+};
+
+class PatchSetReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList loaded;
+public slots:
+    void onDisplayPatchSetDropped(const QString& path) { loaded << path; }
+    void onIccProfileDropped(const QString& path) { loaded << path; }
+};
+
+} // namespace
+
+// A patch set (or a profile holding one) dropped on the display patch-set step is loaded by its page,
+// and the measuring step hears of it too, since its readings belong to the set before.
+void TestShellRules::patchSetDroppedOnTheDisplayStepReachesBothPages()
+{
+    PatchSetStep step;
+    PatchSetReceiver patchSetPage;
+    PatchSetReceiver measurementPage;
+    const QStringList failed = MainFrameWiring::connectAll({{"displayPatchSetButton", &step},
+                                                            {"DisplayPatchSetView", &patchSetPage},
+                                                            {"DisplayMeasurementView", &measurementPage}});
+    emit step.sgPatchSetDropped("a.dptf");
+    emit step.sgIccProfileDropped("b.icc");
+    QCOMPARE(patchSetPage.loaded, (QStringList{"a.dptf", "b.icc"}));
+    QCOMPARE(measurementPage.loaded, (QStringList{"a.dptf", "b.icc"}));
+    for (const QString& failure : failed)
+        QVERIFY2(!failure.startsWith("displayPatchSetButton"), qPrintable(failure));
 }
 
 namespace {

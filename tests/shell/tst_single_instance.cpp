@@ -17,8 +17,9 @@ class TestSingleInstance : public QObject
 
 private:
     QTemporaryDir m_runtime;
+    QTemporaryDir m_cache;
 
-    // With a temporary folder given, the probe has that one and no runtime folder.
+    // With a temporary folder given, the probe has that one, its own cache folder and no runtime folder.
     QProcess* startProbe(const QString& key, const QString& temp = QString())
     {
         auto* probe = new QProcess(this);
@@ -27,6 +28,7 @@ private:
         if (!temp.isEmpty()) {
             environment.remove("XDG_RUNTIME_DIR");
             environment.insert("TMPDIR", temp);
+            environment.insert("XDG_CACHE_HOME", m_cache.path());
         }
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         probe->setProcessEnvironment(environment);
@@ -63,13 +65,13 @@ private slots:
         QVERIFY(waitForLine(first, "ready"));
 
         QProcess* second = startProbe("probe-a");
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(kLineLimit));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(!second->readAllStandardOutput().contains("ready"));
 
         QVERIFY(waitForLine(first, "activated"));
-        QVERIFY(first->waitForFinished(10000));
+        QVERIFY(first->waitForFinished(kLineLimit));
         QCOMPARE(first->exitCode(), 0);
     }
 
@@ -115,21 +117,21 @@ void TestSingleInstance::silentClientsAreDroppedAndLaunchesStillActivate()
     for (int i = 0; i < 60; ++i) {
         silent.push_back(std::make_unique<QLocalSocket>());
         silent.back()->connectToServer(socketPath);
-        QVERIFY(silent.back()->waitForConnected(2000));
+        QVERIFY(silent.back()->waitForConnected(kLineLimit));
     }
     for (const auto& socket : silent) {
-        QVERIFY(socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(10000));
+        QVERIFY(socket->state() == QLocalSocket::UnconnectedState || socket->waitForDisconnected(kLineLimit));
     }
     QCOMPARE(first->state(), QProcess::Running);
     QProcess* second = startProbe("probe-f");
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(second->waitForFinished(kLineLimit));
     QVERIFY(waitForLine(first, "activated"));
     first->waitForFinished();
 }
 
-// Without a runtime folder the lock and the socket go to a private folder of the user's in the
-// temporary folder, never under predictable names in the shared folder itself; a folder planted
-// under that name and open to others is not used.
+// Without a runtime folder the lock and the socket go to a private folder in the user's own cache folder,
+// never to the shared temporary folder, where another user could make the folder first; one made there
+// and open to others changes nothing.
 void TestSingleInstance::withoutARuntimeFolderTheGuardStaysPrivate_data()
 {
     QTest::addColumn<bool>("planted");
@@ -142,31 +144,31 @@ void TestSingleInstance::withoutARuntimeFolderTheGuardStaysPrivate()
     QFETCH(bool, planted);
     QTemporaryDir shared;
     QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
-    const QString own = shared.filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    QStringList expected;
     if (planted) {
-        QVERIFY(QDir().mkdir(own));
-        QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+        const QString other = shared.filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+        QVERIFY(QDir().mkdir(other));
+        QVERIFY(::chmod(QFile::encodeName(other).constData(), 0777) == 0);
+        expected << QFileInfo(other).fileName();
     }
-    // A plain file where the runtime folder would be made leaves the program without one.
+    // A plain file where Qt's own runtime folder would be made leaves the program without that one.
     const QString runtime =
         QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
     QFile plain(shared.filePath(runtime));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    expected << runtime;
+    expected.sort();
     QProcess* first = startProbe("probe-e", shared.path());
     QVERIFY(waitForLine(first, "ready"));
-    const QStringList names =
-        QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    QCOMPARE(names, (QStringList{runtime, QFileInfo(own).fileName()}));
-    if (planted) {
-        QVERIFY(QDir(own).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
-    } else {
-        QCOMPARE(QFileInfo(own).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
-        QProcess* second = startProbe("probe-e", shared.path());
-        QVERIFY(second->waitForFinished(10000));
-        QVERIFY(!second->readAllStandardOutput().contains("ready"));
-        QVERIFY(waitForLine(first, "activated"));
-    }
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), expected);
+    const QFileInfo own(m_cache.filePath(QStringLiteral("tintorra-runtime")));
+    QVERIFY(own.isDir());
+    QCOMPARE(own.permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+    QProcess* second = startProbe("probe-e", shared.path());
+    QVERIFY(second->waitForFinished(kLineLimit));
+    QVERIFY(!second->readAllStandardOutput().contains("ready"));
+    QVERIFY(waitForLine(first, "activated"));
     first->kill();
     first->waitForFinished();
 }

@@ -36,6 +36,8 @@ InstrumentPanel::InstrumentPanel(QWidget* parent)
     connect(m_form->unplugButton, &QPushButton::clicked, this, &InstrumentPanel::onUnplugClicked);
     connect(m_form->pagesButton, &QPushButton::clicked, this, &InstrumentPanel::onPagesClicked);
     connect(m_form->scanButton, &QPushButton::clicked, this, &InstrumentPanel::onScanClicked);
+    connect(m_form->brightnessButton, &QPushButton::clicked, this,
+            [this] { m_actions.setMonitorBrightness(m_form->brightnessSpin->value()); });
     connect(m_form->unitTable, &QTableWidget::itemSelectionChanged, this, &InstrumentPanel::onUnitChosen);
     connect(m_form->operatorCheck, &QCheckBox::toggled, &m_operator, &SimulatedOperator::setFollowing);
     connect(&m_operator, &SimulatedOperator::sgFollowingChanged, m_form->operatorCheck,
@@ -249,6 +251,9 @@ void InstrumentPanel::refresh()
         m_chosen = !units.empty()     ? units.front()->path()
                    : !plugIns.empty() ? plugIns.front()->path
                                       : QString();
+    // A value being typed is left alone until the button turns it.
+    if (!m_form->brightnessSpin->hasFocus())
+        m_form->brightnessSpin->setValue(qRound(PanelActions::monitorBrightness()));
     QTableWidget* table = m_form->unitTable;
     const QSignalBlocker blocker(table);
     table->setRowCount(int(units.size() + plugIns.size()));

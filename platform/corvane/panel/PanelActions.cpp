@@ -371,6 +371,21 @@ void PanelActions::refuseChart(const QString& chart, const QString& reason)
     emit sgNotice(tr("The chart %1 cannot become a sheet: %2").arg(chart, reason));
 }
 
+double PanelActions::monitorBrightness()
+{
+    return World::instance().display(0).whiteLuminance();
+}
+
+void PanelActions::setMonitorBrightness(double luminance)
+{
+    Display& monitor = World::instance().display(0);
+    if (qFuzzyCompare(monitor.whiteLuminance(), luminance))
+        return;
+    monitor.setWhite(monitor.whiteChromaticity(), luminance);
+    emit sgNotice(tr("The monitor's brightness is turned to %1 cd/m² of white").arg(luminance));
+    emit sgChanged();
+}
+
 void PanelActions::laySheet(const PrintedSheet& sheet, const QString& description, bool fresh)
 {
     m_sheet = sheet;

@@ -83,6 +83,11 @@ public:
     void unplugUsb(const QString& path);
     void placeUsb(const QString& path, Place where);
 
+    // The simulated monitor's own brightness control, as the luminance of its white in cd/m2; the
+    // manual brightness step of display profiling asks the user to turn it.
+    static double monitorBrightness();
+    void setMonitorBrightness(double luminance);
+
     // The sheet under the instruments from saved chart pages (TIFF, in page order) and their patch
     // map, printed by the world's printer model; false, with the reason in a notice, when it cannot be.
     bool layPages(const QStringList& pages, const QString& patchMapPath, const QString& chart);

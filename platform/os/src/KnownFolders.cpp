@@ -49,11 +49,16 @@ QString KnownFolders::runtimePath()
 {
     // Without $XDG_RUNTIME_DIR (a virtual X server, a login without a session manager) Qt warns on
     // the terminal at every ask; the program, its tray and its plug-in host all take the same folder
-    // of their own instead, so they still find each other's locks.
+    // of their own instead, so they still find each other's locks. It lies in the user's own cache
+    // folder: a name in the shared temporary folder could be taken by another user first.
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     }
-    const QString own = QDir::temp().filePath(QStringLiteral("tintorra-%1").arg(::geteuid()));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !ensureFolderExists(cache)) {
+        return QString();
+    }
+    const QString own = cache + QStringLiteral("/tintorra-runtime");
     return ensurePrivateFolder(own) ? own : QString();
 }
 

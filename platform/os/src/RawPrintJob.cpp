@@ -5,6 +5,7 @@
 #include "os/PrintWatch.h"
 #include "os/PrinterList.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,8 +15,11 @@ namespace os {
 
 namespace {
 
-// Long enough for a scheduler to take a large job; a hung one must not hold the program forever.
-constexpr int submitTimeoutMs = 60000;
+// What is kept of the submit program's error output: its last lines say why it refused, and a
+// program that writes without end must not fill the memory or the message with it.
+constexpr int submitOutputTail = 4096;
+// How long a killed submit program may take to be reaped.
+constexpr int reapTimeoutMs = 5000;
 
 // Points of the whole sheet, always upright: a page wider than tall turns itself.
 QSize uprightPoints(const QPageLayout& layout)
@@ -174,16 +178,50 @@ bool RawPrintJob::fail(const QString& reason)
 bool RawPrintJob::submit(const QString& file)
 {
     QProcess process;
+    // Only the error output says anything worth keeping; the rest would only fill a pipe.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
     process.start(m_submitProgram, submitArguments(m_printerName, file), QIODevice::ReadOnly);
-    if (!process.waitForFinished(submitTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        const QString output = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    QByteArray tail;
+    const bool finished = waitKeepingTail(process, tail);
+    const QString output = QString::fromUtf8(tail).trimmed();
+    if (!finished) {
         process.kill();
-        process.waitForFinished(submitTimeoutMs);
-        return fail(QStringLiteral("%1 did not take the job: %2 %3")
-                        .arg(m_submitProgram, process.errorString(), output));
+        process.waitForFinished(reapTimeoutMs);
+        return fail(QStringLiteral("%1 did not finish within %2 s and was stopped: %3")
+                        .arg(m_submitProgram)
+                        .arg(m_submitTimeoutMs / 1000.0)
+                        .arg(output));
     }
+    if (process.error() == QProcess::FailedToStart)
+        return fail(
+            QStringLiteral("%1 could not be started: %2").arg(m_submitProgram, process.errorString()));
+    if (process.exitStatus() != QProcess::NormalExit)
+        return fail(QStringLiteral("%1 crashed: %2").arg(m_submitProgram, output));
+    if (process.exitCode() != 0)
+        return fail(QStringLiteral("%1 did not take the job (exit code %2): %3")
+                        .arg(m_submitProgram)
+                        .arg(process.exitCode())
+                        .arg(output));
     qCInfo(lcOs) << "Job submitted to" << m_printerName;
+    return true;
+}
+
+// Reads the program's error output as it comes, keeping only its last bytes, until the program ends
+// (true) or the time-out passes (false). Each wait takes what the pipe holds, so nothing piles up.
+bool RawPrintJob::waitKeepingTail(QProcess& process, QByteArray& tail) const
+{
+    const QDeadlineTimer deadline(m_submitTimeoutMs);
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired())
+            return false;
+        process.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), m_submitTimeoutMs)));
+        tail += process.readAll();
+        if (tail.size() > submitOutputTail)
+            tail.remove(0, tail.size() - submitOutputTail);
+    }
+    tail += process.readAll();
+    tail = tail.right(submitOutputTail);
     return true;
 }
 

@@ -54,12 +54,16 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
 {
     auto* painter = new ScreenPatchesPainter(this);
     setPainter(painter);
-    m_picture->setMargin(50);
+    constexpr int margin = 50;
+    m_picture->setMargin(margin);
     m_picture->setMaximumSize(1200, 700);
     const QString picture = isProjectorWorkflow() ? QStringLiteral(":/deviceimages/ProjectorMeasure.png")
                                                   : QStringLiteral(":/deviceimages/MonitorMeasure.png");
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    m_picture->setPixmap(QPixmap(picture).scaled(screen, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The picture takes the room inside the label's margins, never more than the screen holds, so the
+    // label shows it whole.
+    const QSize room = (m_picture->maximumSize() - QSize(2 * margin, 2 * margin))
+                           .boundedTo(QGuiApplication::primaryScreen()->geometry().size());
+    m_picture->setPixmap(QPixmap(picture).scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* pictureLayout = new QVBoxLayout(painter);
     pictureLayout->addStretch();
     pictureLayout->addWidget(m_picture, 0, Qt::AlignCenter);

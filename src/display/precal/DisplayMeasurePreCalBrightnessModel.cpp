@@ -80,6 +80,7 @@ DisplayMeasurePreCalBrightnessModel::addMeasurement(const KcCT::MeasuredColorVal
     if (m_index == kPrimaries - 1) {
         emit sgEnableNextButton(true);
         m_brightness->setPatches(m_primaries);
+        logPrimaries();
         ++m_index;
     } else if (m_index == kPrimaries) {
         updateLuminance();
@@ -87,6 +88,19 @@ DisplayMeasurePreCalBrightnessModel::addMeasurement(const KcCT::MeasuredColorVal
         ++m_index;
     }
     return Reading::Continue;
+}
+
+// The primaries the brightness is judged against, for reading a run back from the display log.
+void DisplayMeasurePreCalBrightnessModel::logPrimaries() const
+{
+    displayLog()->info(QStringLiteral("*************Brightness Primaries Patches***************"));
+    for (int i = 0; i < m_primaries.size(); ++i) {
+        KcCT::XYZColorValue* xyz = nullptr;
+        if (PreCalBaseModel::getXYZColorValue(m_primaries.at(i), xyz)) {
+            displayLog()->info(QStringLiteral("%1 -> %2\t%3\t%4").arg(i).arg(xyz->X()).arg(xyz->Y()).arg(xyz->Z()));
+        }
+    }
+    displayLog()->info(QString(53, QLatin1Char('*')));
 }
 
 void DisplayMeasurePreCalBrightnessModel::updateLuminance()

@@ -32,6 +32,7 @@ signals:
 
 private:
     void updateLuminance();
+    void logPrimaries() const;
 
     PreCalBrightnessModel* m_brightness;
     QList<KcCT::Patch> m_primaries;

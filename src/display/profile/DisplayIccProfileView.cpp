@@ -131,7 +131,7 @@ void DisplayIccProfileView::updateSubclassWidgets()
 {
     _titleLabel->setText(m_displayModel->profileTitle());
     includecxfWidget->setVisible(workflowType() == 0);
-    profileNameLineEdit->setText(m_displayModel->profileName());
+    showProfileName(m_displayModel->profileName());
     profileNameLineEdit->setFocus();
     profileNameLineEdit->selectAll();
 }
@@ -174,7 +174,7 @@ void DisplayIccProfileView::onProfileCreationFinish(bool result, const QString& 
 void DisplayIccProfileView::showProfileFileName()
 {
     const QFileInfo file(m_displayModel->profilePath());
-    profileNameLineEdit->setText(file.fileName());
+    showProfileName(file.fileName());
     m_displayModel->setProfileTitle(file.completeBaseName());
     _titleLabel->setText(m_displayModel->profileTitle());
 }

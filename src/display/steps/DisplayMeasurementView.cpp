@@ -820,6 +820,17 @@ void DisplayMeasurementView::onIccProfileDropped(QString profilePath)
     measurementsLoaded(profilePath);
 }
 
+// The patch-set page loads a dropped patch set itself; the readings of the set before no longer
+// finish this step.
+void DisplayMeasurementView::onDisplayPatchSetDropped(QString)
+{
+    drawPreview();
+    emit sgWorkflowStepSetGreen(eWorkflowStep::DisplayMeasurement, false);
+    if (isVisible()) {
+        emit sgEnableSaveButton(m_model->hasMeasurements());
+    }
+}
+
 void DisplayMeasurementView::measurementsLoaded(const QString& path)
 {
     QApplication::restoreOverrideCursor();

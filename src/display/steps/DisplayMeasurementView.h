@@ -70,6 +70,7 @@ public slots:
     void onLoadInDisplayMeasurementPage(QString fileName);
     void onDisplayMeasurementsDropped(QString displayMeasurementsPath);
     void onIccProfileDropped(QString profilePath);
+    void onDisplayPatchSetDropped(QString filePath);
 
 private slots:
     void onMeasurementsDone(eCalibrationResult result, int statusCode);

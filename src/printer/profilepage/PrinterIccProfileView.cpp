@@ -128,7 +128,7 @@ void PrinterIccProfileView::onProfileCreationFinish(bool result, const QString& 
             tr("The profile '%1' was created.").arg(m_model->profileName()), QMessageBox::Ok,
             QMessageBox::Ok);
         const QFileInfo created(m_model->profilePath());
-        profileNameLineEdit->setText(created.fileName());
+        showProfileName(created.fileName());
         m_model->setChartTitle(created.completeBaseName());
         emit sgRebuildAssetView(WorkflowModel::workflowType());
         createProfileButton->setEnabled(false);
@@ -245,7 +245,7 @@ void PrinterIccProfileView::onProfileLoaded()
 {
     IccProfileView::onProfileLoaded();
     const QFileInfo created(m_model->profilePath());
-    profileNameLineEdit->setText(created.fileName());
+    showProfileName(created.fileName());
     m_model->setChartTitle(created.completeBaseName());
 }
 

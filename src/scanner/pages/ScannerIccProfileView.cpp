@@ -161,7 +161,7 @@ void ScannerIccProfileView::onProfileCreationFinish(bool result, const QString& 
         return;
     }
     const QFileInfo built(m_model->profilePath());
-    profileNameLineEdit->setText(built.fileName());
+    showProfileName(built.fileName());
     _titleLabel->setText(built.completeBaseName());
     // This product ends a successful build on the saved-profile view.
     createProfileButton->setEnabled(false);
@@ -185,7 +185,7 @@ void ScannerIccProfileView::showDiagnostics()
 void ScannerIccProfileView::onProfileLoaded()
 {
     IccProfileView::onProfileLoaded();
-    profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
+    showProfileName(QFileInfo(m_model->profilePath()).fileName());
 }
 
 void ScannerIccProfileView::showScanResults(bool created)

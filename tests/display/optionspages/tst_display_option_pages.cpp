@@ -3,6 +3,7 @@
 #include "widgets/ModalAnswerer.h"
 
 #include <QFileDialog>
+#include <QLayout>
 
 namespace {
 
@@ -1037,6 +1038,43 @@ private slots:
             QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(),
                      QStringLiteral("toneresponsecurve"));
         }
+    }
+
+    // The contrast section is titled like the others, beside its list, and its help topic is its own.
+    void contrastRatioRows()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        auto* title = page.findChild<QPushButton*>(QStringLiteral("contrastRatioButton"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Contrast Ratio"));
+        for (const char* name : {"contrastRatioButton", "cbContrastRatio", "label_11", "contrastRatioGss"}) {
+            QCOMPARE(page.findChild<QWidget*>(QLatin1String(name))->whatsThis(), QStringLiteral("contrastratio"));
+        }
+    }
+
+    // The sections follow each other as the page reads them, the tone response before the contrast, and
+    // each closes with its divider, which goes away with its section.
+    void sectionsAndDividers()
+    {
+        DisplayProfileOptionsModel model(&m_options, &m_measurements);
+        DisplayProfileOptionsView page(&model);
+        auto* gamma = page.findChild<QWidget*>(QStringLiteral("gammaWidget"));
+        auto* contrast = page.findChild<QWidget*>(QStringLiteral("contrastRatioWidget"));
+        QVERIFY(gamma && contrast && gamma->parentWidget() == contrast->parentWidget());
+        QLayout* column = gamma->parentWidget()->layout();
+        QVERIFY(column->indexOf(gamma) >= 0 && column->indexOf(gamma) < column->indexOf(contrast));
+        const QList<QPair<QString, QString>> dividers = {{"customControlWidget", "line_4"},
+                                                         {"gammaWidget", "line_9"},
+                                                         {"contrastRatioWidget", "line_6"},
+                                                         {"veltrimWidget", "line_7"},
+                                                         {"ambientLightControlWidget", "line_8"}};
+        for (const auto& [section, name] : dividers) {
+            auto* line = page.findChild<QWidget*>(section)->findChild<QFrame*>(name);
+            QVERIFY2(line, qPrintable(section + " lacks " + name));
+            QCOMPARE(line->styleSheet(), QStringLiteral("imageline"));
+        }
+        QVERIFY(page.findChild<QFrame*>(QStringLiteral("line_5")));
     }
 
     void optionFileDialogs_data()

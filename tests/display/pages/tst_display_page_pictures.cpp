@@ -1,10 +1,28 @@
 // The display pictures are there as soon as any display page or instrument panel exists, also for
 // the pages that name no picture of their own before they are shown.
+#include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/BaseDeviceView.h"
+#include "display/pages/DisplayInstructionPageModel.h"
+#include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayMeasurePatchesUtility.h"
+#include "display/qa/DisplayQAReferenceInfo.h"
+#include "workflow/WorkflowModel.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QtTest>
+
+namespace {
+
+// The instruction page of no instrument in particular: its picture is the page's own.
+class InstructionPage : public DisplayInstructionPageView
+{
+public:
+    using DisplayInstructionPageView::DisplayInstructionPageView;
+    QPixmap placementPixmap() const override { return QPixmap(); }
+};
+
+} // namespace
 
 class TestDisplayPagePictures : public QObject
 {
@@ -16,6 +34,8 @@ private slots:
     void taskBannerIsAGreyStripWithWhiteText_data();
     void taskBannerIsAGreyStripWithWhiteText();
     void devicePicturesLoad();
+    void instructionPictureIsShownWhole_data();
+    void instructionPictureIsShownWhole();
 };
 
 void TestDisplayPagePictures::pagesAndPanelsBringThePictures_data()
@@ -69,6 +89,37 @@ void TestDisplayPagePictures::devicePicturesLoad()
     QVERIFY(!DisplayMeasurePatchesUtility::instance()->monitorPixmap().isNull());
     QVERIFY(!DisplayMeasurePatchesUtility::instance()->projectorPixmap().isNull());
     QVERIFY(!DisplayMeasurePatchesUtility::instance()->uniformityPixmap().isNull());
+}
+
+void TestDisplayPagePictures::instructionPictureIsShownWhole_data()
+{
+    QTest::addColumn<eWorkflowType>("type");
+    QTest::newRow("display") << eWorkflowType::DisplayProfile;
+    QTest::newRow("projector") << eWorkflowType::ProjectorProfile;
+}
+
+// The instruction page's picture of the instrument at the display or the projector fits inside its
+// label's margins at the largest size the label takes.
+void TestDisplayPagePictures::instructionPictureIsShownWhole()
+{
+    QFETCH(eWorkflowType, type);
+    WorkflowModel::setWorkflowType(type, ColorSpaceNone);
+    DisplayQAReferenceInfo qaReference;
+    DisplayInstructionPageModel model(DisplayProfileOptionsInfo::getInstance(), &qaReference);
+    InstructionPage page(&model, "Oculan");
+    QLabel* picture = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->pixmap() && !label->pixmap()->isNull() && label->margin() > 0)
+            picture = label;
+    QVERIFY(picture);
+    const QSize room = picture->maximumSize() - QSize(2 * picture->margin(), 2 * picture->margin());
+    const QSize shown = picture->pixmap()->size();
+    QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 QTEST_MAIN(TestDisplayPagePictures)

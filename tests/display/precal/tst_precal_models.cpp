@@ -2,6 +2,7 @@
 // brightness and white point indicators, the primaries' matrix, and where an indicator's signs and
 // thumb go. Primaries and whites are those of sRGB (IEC 61966-2-1) at a white of 100 cd/m2.
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalContrastModel.h"
@@ -15,6 +16,9 @@
 #include "colour/MeasuredColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
+#include "logging/Logger.h"
+#include "services/Customization.h"
+#include "support/TemporaryHome.h"
 
 #include <QtTest>
 
@@ -92,6 +96,7 @@ private slots:
     void luminanceAtTargetWhite();
     void brightnessIndicator_data();
     void brightnessIndicator();
+    void brightnessPageLogsItsPrimaries();
     void whitePointIndicators_data();
     void whitePointIndicators();
     void daylightChromaticity();
@@ -105,6 +110,10 @@ private slots:
     void thumbPositions();
     void indicatorsShowOneSignPerBar();
     void hiddenRgbBarKeepsItsThumbHiddenForTheSameLevel();
+
+private:
+    // The display log is written below the home folder.
+    TemporaryHome m_home;
 };
 
 void TestPreCalModels::clipTest_data()
@@ -287,6 +296,29 @@ void TestPreCalModels::brightnessIndicator()
     QFETCH(double, current);
     QFETCH(double, indicator);
     QVERIFY(std::abs(PreCalBrightnessModel::brightnessIndicator(current, 120.0) - indicator) < 1e-12);
+}
+
+// Once blue is read, the display log holds the three primaries between two rulers.
+void TestPreCalModels::brightnessPageLogsItsPrimaries()
+{
+    DisplayProfileOptionsInfo options;
+    PreCalBrightnessModel brightness(&options);
+    DisplayMeasurePreCalBrightnessModel page(&options, &brightness);
+    page.onPageShown();
+    for (const QList<double>& primary : kSrgbPrimaries)
+        QCOMPARE(page.addMeasurement(emissiveXyz(primary)), PreCalPageModel::Reading::Continue);
+
+    QFile file(loggerForFile(Customization::displayLogFileName())->filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const int header = lines.indexOf(QRegularExpression(".*INFO  \\*{13}Brightness Primaries Patches\\*{15}$"));
+    QVERIFY(header >= 0);
+    lines = lines.mid(header + 1, 4);
+    QCOMPARE(lines.size(), 4);
+    const QStringList expected = {"0 -> 41.24\t21.26\t1.93", "1 -> 35.76\t71.52\t11.92", "2 -> 18.05\t7.22\t95.05",
+                                  QString(53, QLatin1Char('*'))};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(lines.at(i).endsWith(QStringLiteral("INFO  ") + expected.at(i)), qPrintable(lines.at(i)));
 }
 
 void TestPreCalModels::whitePointIndicators_data()

@@ -1,5 +1,6 @@
 // Display measurement files dropped on, or loaded into, the Measurement step: local files only,
-// names with '#', '%' and spaces intact, the title taken from the file, other kinds ignored.
+// names with '#', '%' and spaces intact, the title taken from the file, other kinds ignored; a new
+// patch set dropped on the patch-set step takes the step's mark and its preview.
 #include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
@@ -99,6 +100,7 @@ private slots:
     void droppedFileLoads();
     void stepButtonsSaveAndImport_data();
     void stepButtonsSaveAndImport();
+    void droppedPatchSetUndoesTheStep();
 
 private:
     TemporaryHome m_home;
@@ -195,6 +197,27 @@ void TestDisplayMeasurementFiles::stepButtonsSaveAndImport()
         QVERIFY(chooser.proposed.first().endsWith(QStringLiteral("/Default Measurement") + extension));
         QCOMPARE(fixture.title(), QStringLiteral("Saved room"));
     }
+}
+
+// The patch-set page has already loaded the new set when the step hears of the drop: the readings
+// shown are the store's, and the step is no longer done.
+void TestDisplayMeasurementFiles::droppedPatchSetUndoesTheStep()
+{
+    MeasuredStep fixture;
+    DisplayMeasurementView* step = fixture.step();
+    step->onUpdateView();
+    QVERIFY(step->previewPatchCount() > 0);
+    fixture.measurements.deleteAllMeasurements();
+    QSignalSpy green(step, &DisplayMeasurementView::sgWorkflowStepSetGreen);
+    QSignalSpy save(step, &DisplayMeasurementView::sgEnableSaveButton);
+
+    step->onDisplayPatchSetDropped(m_home.filePath(QStringLiteral("Office.dptf")));
+    QCOMPARE(step->previewPatchCount(), 0);
+    QCOMPARE(green.count(), 1);
+    QCOMPARE(green.first().at(0).value<eWorkflowStep>(), eWorkflowStep::DisplayMeasurement);
+    QCOMPARE(green.first().at(1).toBool(), false);
+    // A hidden page leaves the Save button to the page that is shown.
+    QCOMPARE(save.count(), 0);
 }
 
 QTEST_MAIN(TestDisplayMeasurementFiles)

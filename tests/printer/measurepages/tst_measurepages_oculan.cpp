@@ -86,6 +86,7 @@ private slots:
     void columnLabels_data();
     void columnLabels();
     void panelsBeforeAnyInstrument();
+    void modeButtonsSayWhyTheyWaitDuringCalibration();
 
 private:
     void printChart(int kind, int patches, double brightener = 0.05);
@@ -491,6 +492,33 @@ void TestMeasurePagesOculan::panelsBeforeAnyInstrument()
     const QSize shown = instructions.shownPicture().size();
     QVERIFY(shown.width() == 350 || shown.height() == 200);
     QVERIFY(shown.width() <= 350 && shown.height() <= 200);
+}
+
+// While the instrument calibrates the mode buttons cannot be used; the page says why, and says no more
+// once the calibration has finished.
+void TestMeasurePagesOculan::modeButtonsSayWhyTheyWaitDuringCalibration()
+{
+    printChart(kOculan, 200);
+    if (QTest::currentTestFailed())
+        return;
+    m_unit = static_cast<OculanUnit*>(World::instance().plug(QStringLiteral("Oculan")));
+    m_unit->setRevision(QStringLiteral("B"));
+    settle();
+    CorvaneDevice::DeviceController* controller =
+        CorvaneDevice::DeviceController::controllerForName("Oculan");
+    QVERIFY(controller);
+    const Ui::MeasurementForm& form = view()->form();
+    view()->deviceControllerDidBeginCalibration(controller);
+    QVERIFY(!form.singleScan->isEnabled());
+    QVERIFY2(message().contains(
+                 QStringLiteral("measurement mode can be changed when the calibration has finished")),
+             qPrintable(message()));
+    QCOMPARE(form.MModeWidget->toolTip(), message());
+    view()->deviceControllerDidFinishCalibration(controller, false, 0);
+    settle();
+    QVERIFY(form.singleScan->isEnabled());
+    QVERIFY(!message().contains(QStringLiteral("calibrat")));
+    QVERIFY(form.MModeWidget->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestMeasurePagesOculan)

@@ -28,8 +28,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QtTest>
 
 using namespace KcCT;
@@ -105,6 +107,8 @@ private slots:
     void measuredDataWarningComesOnceInTwentySeconds();
     void optimizationStepsNeedEightPatches_data();
     void optimizationStepsNeedEightPatches();
+    void typedPatchCountMovesTheSliderAndClearsTheMinimumNote();
+    void longSourceProfileNamesAreShownWhole();
     void cancelledImageDialogKeepsTheImageColours();
     void emptyColourDropKeepsTheSpotColours();
     void helpHintComesByItselfOnlyOnce_data();
@@ -442,6 +446,45 @@ void TestPatchSetPage::optimizationStepsNeedEightPatches()
     QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(),
              green ? QStringLiteral(" ")
                    : QStringLiteral("A minimum of 8 patches are required for optimization."));
+}
+
+// The user types the number of patches into the field beside the slider and presses Enter.
+void TestPatchSetPage::typedPatchCountMovesTheSliderAndClearsTheMinimumNote()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_page->onUpdateView();
+    auto* count = find<GlintStyleSliderWidget>("_numberPatchesGss");
+    QVERIFY(count->isEnabled());
+    auto* field = count->findChild<QLineEdit*>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("50"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(count->findChild<QSlider*>()->value(), 50);
+    QCOMPARE(m_model->patchCount(), 50);
+    QCOMPARE(find<QLabel>("minimumPatchesRequiredLabel")->text(), QStringLiteral(" "));
+}
+
+// The optimization's source profile names its printer and gives the page its title; long names of both
+// are shown whole, on a second line where one is not enough.
+void TestPatchSetPage::longSourceProfileNamesAreShownWhole()
+{
+    makePage(T::PrinterProfileOptimization, 1);
+    m_chart->setOptimizeProfile(ReferenceProfiles::cmykProfilePath());
+    m_chart->setPrinterName(QStringLiteral("Simulated printer (CMYK PostScript)"));
+    m_page->onUpdateView();
+    find<QLabel>("_patchSetLabel")
+        ->setText(QStringLiteral("Simulated printer (CMYK PostScript) Glossy Photo Paper 2026-12-28 16 37"));
+    QTRY_VERIFY(find<QLabel>("lblPrinter")->text().startsWith(QLatin1String("Simulated")));
+    for (const char* name : {"_patchSetLabel", "lblPrinter"}) {
+        QLabel* label = find<QLabel>(name);
+        QTRY_VERIFY2(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                       : label->fontMetrics().horizontalAdvance(label->text()) <=
+                                             label->contentsRect().width(),
+                     name);
+        QVERIFY2(label->mapTo(m_page, label->rect().topRight()).x() < m_page->width(), name);
+    }
 }
 
 void TestPatchSetPage::cancelledImageDialogKeepsTheImageColours()

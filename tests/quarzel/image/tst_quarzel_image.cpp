@@ -155,38 +155,57 @@ void TestQuarzelImage::cmykTiffThroughProfile()
 
 // Taller than the rows the workers convert at a time, so that the image
 // passes in several bands on any number of cores; every byte must be what a
-// single lcms2 call over the whole image gives, and BigTIFF stays BigTIFF.
+// single lcms2 call over the whole image gives (the table of the 8-bit
+// transform is sampled on every core, and must be lcms2's own), and BigTIFF
+// stays BigTIFF. RGB and CMYK sources to CMYK, and CMYK to a display.
 void TestQuarzelImage::tallTiffMatchesOneLcmsCall_data()
 {
+    const QByteArray qtSrgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QByteArray builtInSrgb = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/sRGB-Profile.icc"));
+    const QByteArray cmyk = fileBytes(QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc"));
     QTest::addColumn<bool>("big");
-    QTest::newRow("classic TIFF") << false;
-    QTest::newRow("BigTIFF") << true;
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QByteArray>("destination");
+    QTest::addColumn<int>("outSamples");
+    QTest::newRow("classic TIFF") << false << qtSrgb << 3 << cmyk << 4;
+    QTest::newRow("BigTIFF") << true << qtSrgb << 3 << cmyk << 4;
+    QTest::newRow("lcms2's sRGB to CMYK") << false << builtInSrgb << 3 << cmyk << 4;
+    QTest::newRow("CMYK to CMYK") << false << cmyk << 4 << cmyk << 4;
+    QTest::newRow("CMYK to a display") << false << cmyk << 4 << wideProfile() << 3;
 }
 
 void TestQuarzelImage::tallTiffMatchesOneLcmsCall()
 {
     QFETCH(bool, big);
+    QFETCH(QByteArray, source);
+    QFETCH(int, samples);
+    QFETCH(QByteArray, destination);
+    QFETCH(int, outSamples);
+    QVERIFY(!source.isEmpty() && !destination.isEmpty());
     const int width = 2000;
     const int height = 3000;
-    QByteArray pixels(width * height * 3, '\0');
+    QByteArray pixels(width * height * samples, '\0');
     for (int i = 0; i < pixels.size(); ++i) {
-        pixels[i] = char((i * 7 + (i / (width * 3)) * 3) % 256);
+        pixels[i] = char((i * 7 + (i / (width * samples)) * 3) % 256);
     }
-    const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
-    QVERIFY(writeTiff(path("tall.tif"), width, height, 3, 8, pixels, srgb, big));
-    const QString cmykPath = QStringLiteral(TINTORRA_BIN_DIR "/Profiles/CMYK-Profile.icc");
-    QCOMPARE(transform(path("tall.tif"), cmykPath, path("tall-cmyk.tif")), 0);
+    QVERIFY(writeTiff(path("tall.tif"), width, height, samples, 8, pixels, source, big));
+    QFile target(path("destination.icc"));
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write(destination) == destination.size());
+    target.close();
+    QCOMPARE(transform(path("tall.tif"), target.fileName(), path("tall-out.tif")), 0);
 
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path("tall-cmyk.tif")).constData(), "r");
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path("tall-out.tif")).constData(), "r");
     QVERIFY(tiff);
     QCOMPARE(TIFFIsBigTIFF(tiff) != 0, big);
-    QByteArray out(width * height * 4, '\0');
+    QByteArray out(width * height * outSamples, '\0');
     for (int y = 0; y < height; ++y) {
-        TIFFReadScanline(tiff, out.data() + y * width * 4, uint32_t(y), 0);
+        TIFFReadScanline(tiff, out.data() + y * width * outSamples, uint32_t(y), 0);
     }
     TIFFClose(tiff);
-    const QByteArray expected =
-        lcmsConvert(srgb, TYPE_RGB_8, fileBytes(cmykPath), TYPE_CMYK_8, pixels, width * height, 4);
+    const cmsUInt32Number in = samples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
+    const cmsUInt32Number to = outSamples == 4 ? TYPE_CMYK_8 : TYPE_RGB_8;
+    const QByteArray expected = lcmsConvert(source, in, destination, to, pixels, width * height, outSamples);
     QVERIFY(out == expected);
 }
 

@@ -1,9 +1,11 @@
+#include "CorvaneSim.h"
 #include "Quarzel.h"
 #include "support/NoisyScannerModel.h"
 #include "support/ScanTargetModel.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <lcms2.h>
 
@@ -89,6 +91,35 @@ std::vector<double> lcmsErrors2000(const QString& path, const std::vector<scanmo
     return errors;
 }
 
+// The profile of a 288-patch target scan of that version written to path; the engine's status.
+int buildTargetProfile(const std::vector<scanmodel::Patch>& patches, const QString& path, int version = 4)
+{
+    Colours colours;
+    fill(colours, patches);
+    int status = -1;
+    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
+    KcProfileInputParamsSetProfileVersion(params, version, &status);
+    KcUniStringRef file = pathString(path);
+    KcInputProfileRef profile =
+        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
+    KcInputProfileRelease(profile);
+    KcUniStringRelease(file);
+    KcProfileInputParamsRelease(params);
+    return status;
+}
+
+// CIE L*a*b* of D50 XYZ (Y 1 for the perfect reflector).
+std::array<double, 3> d50Lab(const CorvaneSim::Xyz& xyz)
+{
+    const auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    const double fx = f(xyz.x / 0.9642);
+    const double fy = f(xyz.y);
+    const double fz = f(xyz.z / 0.8249);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
 } // namespace
 
 class TestQuarzelScanner : public QObject
@@ -99,6 +130,8 @@ private slots:
     void buildsProfilesThatLcmsReads_data();
     void buildsProfilesThatLcmsReads();
     void noisyScannerIsFitInTheDarksToo();
+    void primariesBeyondTheTargetFollowTheScanner_data();
+    void primariesBeyondTheTargetFollowTheScanner();
     void overexposedScanIsWrittenWithStatus79();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -196,17 +229,7 @@ void TestQuarzelScanner::noisyScannerIsFitInTheDarksToo()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("noisy.icc"));
     const auto training = noisyscan::trainingTarget();
-    Colours colours;
-    fill(colours, training);
-    int status = -1;
-    KcProfileInputParamsRef params = KcProfileInputParamsCreate(&status);
-    KcUniStringRef file = pathString(path);
-    KcInputProfileRef profile =
-        KcProfileScannerCreate(10, colours.labs.data(), colours.rgbs.data(), 288, 288, params, file, &status);
-    QCOMPARE(status, 0);
-    KcInputProfileRelease(profile);
-    KcUniStringRelease(file);
-    KcProfileInputParamsRelease(params);
+    QCOMPARE(buildTargetProfile(training, path), 0);
 
     std::vector<double> fit = lcmsErrors2000(path, training);
     const double fitMean = std::accumulate(fit.begin(), fit.end(), 0.0) / double(fit.size());
@@ -236,6 +259,68 @@ void TestQuarzelScanner::noisyScannerIsFitInTheDarksToo()
     }
     QVERIFY(count > 5);
     QVERIFY2(darkBlues / count < 1.0, qPrintable(QString::number(darkBlues / count)));
+}
+
+void TestQuarzelScanner::primariesBeyondTheTargetFollowTheScanner_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("green, version 4") << 4 << 1;
+    QTest::newRow("blue, version 4") << 4 << 2;
+    QTest::newRow("green, version 2") << 2 << 1;
+    QTest::newRow("blue, version 2") << 2 << 2;
+}
+
+// The world's flatbed scanner sees wider primaries than any print: its reflective target spans its
+// channels from about 0.12 to 0.95 only, and a pure channel stands for a colour beyond what L*a*b*
+// tables can encode. Along the way from the target's range out to the pure channel the profile keeps
+// going in the scanner's direction, chroma growing at the scanner's hue, and stays inside the
+// encoding instead of stopping flat at its limits.
+void TestQuarzelScanner::primariesBeyondTheTargetFollowTheScanner()
+{
+    QFETCH(int, version);
+    QFETCH(int, channel);
+    const CorvaneSim::ScannedTarget target;
+    const CorvaneSim::ScannerModel scanner;
+    std::vector<scanmodel::Patch> patches;
+    for (const CorvaneSim::Xyz& xyz : target.colours()) {
+        scanmodel::Patch patch{{}, d50Lab(xyz)};
+        const std::array<double, 3> channels = scanner.encode(xyz);
+        for (std::size_t c = 0; c < 3; ++c)
+            patch.rgb[c] = std::round(std::clamp(channels[c], 0.0, 1.0) * 255.0);
+        patches.push_back(patch);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flatbed.icc"));
+    QCOMPARE(buildTargetProfile(patches, path, version), 0);
+
+    cmsHPROFILE input = cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM transform = cmsCreateTransform(input, TYPE_RGB_DBL, lab, TYPE_Lab_DBL,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    QVERIFY(transform);
+    double chroma = 0.0;
+    cmsCIELab out{};
+    for (double level : {0.5, 0.6, 0.7, 0.8, 0.9, 1.0}) {
+        double rgb[3] = {0.0, 0.0, 0.0};
+        rgb[channel] = level;
+        cmsDoTransform(transform, rgb, &out, 1);
+        const double next = std::hypot(out.a, out.b);
+        QVERIFY2(next > chroma + 0.5,
+                 qPrintable(QStringLiteral("level %1: chroma %2 after %3").arg(level).arg(next).arg(chroma)));
+        chroma = next;
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(input);
+    const QString corner = QStringLiteral("a* %1, b* %2").arg(out.a).arg(out.b);
+    QVERIFY2(out.a > -127.0 && out.a < 126.0 && out.b > -127.0 && out.b < 126.0, qPrintable(corner));
+    std::array<double, 3> pure{0.0, 0.0, 0.0};
+    pure[std::size_t(channel)] = 1.0;
+    const std::array<double, 3> truth = d50Lab(scanner.decode(pure));
+    const double hueTurn =
+        std::remainder(std::atan2(out.b, out.a) - std::atan2(truth[2], truth[1]), 2.0 * M_PI);
+    QVERIFY2(std::fabs(hueTurn) < qDegreesToRadians(10.0), qPrintable(corner));
 }
 
 void TestQuarzelScanner::overexposedScanIsWrittenWithStatus79()

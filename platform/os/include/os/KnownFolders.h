@@ -22,8 +22,8 @@ public:
     // system's temporary folder is not writable.
     static QString processTempPath();
     // The user's runtime folder ($XDG_RUNTIME_DIR) for locks and sockets; in a session without one,
-    // the suite's own private folder in the temporary folder (tintorra-<uid>). Empty when that
-    // folder is not this user's alone.
+    // the suite's own private folder in the user's cache folder (tintorra-runtime). Empty when that
+    // folder cannot be made or is not this user's alone.
     static QString runtimePath();
     // Names runtimePath() in $XDG_RUNTIME_DIR where the session names none, before the application
     // object exists: Qt asks for the folder while it starts, and the processes the program starts

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QProcess;
 class QTemporaryDir;
 
 namespace os {
@@ -40,6 +41,9 @@ public:
     bool isSpoolOnly() const { return !m_keepPath.isEmpty(); }
     // The program that submits jobs; "lp" unless a test names its own.
     void setSubmitProgram(const QString& program) { m_submitProgram = program; }
+    // How long the submit program may run before the job counts as failed: long enough for a
+    // scheduler to take a large job, short enough that a hung one does not hold the program.
+    void setSubmitTimeout(int milliseconds) { m_submitTimeoutMs = milliseconds; }
 
     // Whether the queue takes PostScript as it is, from its driver description; a spool-only
     // job always does.
@@ -66,11 +70,13 @@ private:
     bool write(const QByteArray& bytes);
     bool fail(const QString& reason);
     bool submit(const QString& file);
+    bool waitKeepingTail(QProcess& process, QByteArray& tail) const;
 
     QString m_printerName;
     QPageLayout m_layout;
     QString m_keepPath;
     QString m_submitProgram = QStringLiteral("lp");
+    int m_submitTimeoutMs = 60000;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<CheckedFileWriter> m_file;
     int m_pages = 0;

@@ -10,6 +10,7 @@
 #include <tiffio.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quarzel::icc {
@@ -86,6 +87,9 @@ void TiffWriter::writeRows(int count, const char* buffer)
             refuse();
         }
     }
+    // The rows go to the disk while the next are made, so that the wait for
+    // them all before the rename is short.
+    ::sync_file_range(m_temporary.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void TiffWriter::commit()

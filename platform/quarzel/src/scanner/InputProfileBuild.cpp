@@ -40,6 +40,10 @@ constexpr double kOverexposedPercent = 2.0;
 // L*a*b* errors; the fit stops once a step gains less than this share.
 constexpr int kRefineIterations = 40;
 constexpr double kRefineGain = 1e-6;
+// Chroma beyond the target's bends toward the encoding's edge from no lower
+// than this share of the edge, and from no higher, so the bend stays gentle.
+constexpr double kCompressionKnee = 0.6;
+constexpr double kCompressionCeiling = 0.9;
 
 double relativeY(const Vec3& lab)
 {
@@ -455,7 +459,40 @@ struct TableCargo
     // goes onto the version's perceptual black. Unset for the colorimetric
     // table.
     std::optional<double> blackL;
+    // The chroma of the target's most saturated reference.
+    double targetChroma;
 };
+
+// The largest chroma the tables' L*a*b* encoding holds at a hue: a* and b*
+// each run from -128 to 127.
+double encodableChroma(double cosHue, double sinHue)
+{
+    const auto reach = [](double share) {
+        return std::fabs(share) < 1e-9 ? 1e9 : (share > 0.0 ? 127.0 : 128.0) / std::fabs(share);
+    };
+    return std::min(reach(cosHue), reach(sinHue));
+}
+
+// The device's corners lie far beyond any target, where a scanner's response
+// often leaves what the encoding can hold. Cutting a* and b* there one by one
+// turns the hue and gives whole regions one colour; instead the chroma beyond
+// the target's own bends smoothly toward the encoding's edge at the same hue
+// and lightness, so every reading keeps a colour of its own and its hue.
+Vec3 withinEncoding(const Vec3& lab, double targetChroma)
+{
+    const double chroma = std::hypot(lab[1], lab[2]);
+    if (chroma < 1e-9)
+        return lab;
+    const double cosHue = lab[1] / chroma;
+    const double sinHue = lab[2] / chroma;
+    const double edge = encodableChroma(cosHue, sinHue) - 2.0;
+    const double knee = std::clamp(targetChroma, kCompressionKnee * edge, kCompressionCeiling * edge);
+    if (chroma <= knee)
+        return lab;
+    const double room = edge - knee;
+    const double compressed = knee + room * std::tanh((chroma - knee) / room);
+    return {lab[0], compressed * cosHue, compressed * sinHue};
+}
 
 Vec3 nodeLab(const Model& model, int r, int g, int b)
 {
@@ -475,6 +512,7 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     Vec3 lab = nodeLab(*table->model, index[0], index[1], index[2]);
     if (table->blackL)
         lab = icc::toPerceptual(lab, *table->blackL, table->version);
+    lab = withinEncoding(lab, table->targetChroma);
     const double L = std::clamp(lab[0], 0.0, 100.0);
     const double a = std::clamp(lab[1], -128.0, 127.0);
     const double b = std::clamp(lab[2], -128.0, 127.0);
@@ -491,7 +529,8 @@ int sampleNode(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
     return 1;
 }
 
-icc::PipelinePtr a2bPipeline(const Model& model, int version, std::optional<double> blackL)
+icc::PipelinePtr a2bPipeline(const Model& model, int version, double targetChroma,
+                             std::optional<double> blackL)
 {
     cmsContext ctx = nullptr;
     icc::PipelinePtr pipeline(cmsPipelineAlloc(ctx, 3, 3));
@@ -507,7 +546,7 @@ icc::PipelinePtr a2bPipeline(const Model& model, int version, std::optional<doub
     cmsStage* shaperStage =
         (curves[0] && curves[1] && curves[2]) ? cmsStageAllocToneCurves(ctx, 3, curves) : nullptr;
     cmsFreeToneCurveTriple(curves);
-    TableCargo cargo{&model, version, blackL};
+    TableCargo cargo{&model, version, blackL, targetChroma};
     cmsStage* clut = cmsStageAllocCLut16bit(ctx, kGrid, 3, 3, nullptr);
     const bool ok =
         pipeline && shaperStage && clut && cmsStageSampleCLut16bit(clut, sampleNode, &cargo, 0) &&
@@ -520,7 +559,7 @@ icc::PipelinePtr a2bPipeline(const Model& model, int version, std::optional<doub
     return pipeline;
 }
 
-void writeProfile(const Model& model, int version, const QString& path)
+void writeProfile(const Model& model, int version, double targetChroma, const QString& path)
 {
     icc::ProfilePtr profile(cmsCreateProfilePlaceholder(nullptr));
     cmsHPROFILE p = profile.get();
@@ -529,12 +568,13 @@ void writeProfile(const Model& model, int version, const QString& path)
     cmsSetColorSpace(p, cmsSigRgbData);
     cmsSetPCS(p, cmsSigLabData);
     cmsSetHeaderRenderingIntent(p, INTENT_PERCEPTUAL);
-    icc::PipelinePtr a2b1 = a2bPipeline(model, version, std::nullopt);
+    icc::PipelinePtr a2b1 = a2bPipeline(model, version, targetChroma, std::nullopt);
     // Version 4 perceptual tables hold the perceptual reference medium's
     // black; version 2 ones the PCS zero, which the colorimetric table
     // already serves.
     icc::PipelinePtr a2b0 =
-        version >= 4 ? a2bPipeline(model, version, std::max(0.0, nodeLab(model, 0, 0, 0)[0])) : nullptr;
+        version >= 4 ? a2bPipeline(model, version, targetChroma, std::max(0.0, nodeLab(model, 0, 0, 0)[0]))
+                     : nullptr;
     const QByteArray name = QFileInfo(path).completeBaseName().toUtf8();
     const bool ok = cmsWriteTag(p, cmsSigAToB0Tag, (a2b0 ? a2b0 : a2b1).get()) &&
                     cmsWriteTag(p, cmsSigAToB1Tag, a2b1.get()) &&
@@ -597,7 +637,10 @@ int buildInputProfile(const std::vector<ScanPair>& pairs, const std::vector<int>
     diagnose(model, shaped, pairs, grey, params.diagnostics);
     refineMixingAndMatrix(model, pairs);
     fitResidual(model, shaped, pairs);
-    writeProfile(model, params.version, path);
+    double targetChroma = 0.0;
+    for (const ScanPair& pair : pairs)
+        targetChroma = std::max(targetChroma, std::hypot(pair.lab[1], pair.lab[2]));
+    writeProfile(model, params.version, targetChroma, path);
     return params.diagnostics.highlightClipPercent > kOverexposedPercent ? int(PR_TARGET_INVALID_DATA)
                                                                          : int(PR_SUCCESS);
 }

@@ -128,7 +128,7 @@ void LinkProfileView::onProfileCreationFinish(bool result, const QString&, int k
 
 void LinkProfileView::showResult()
 {
-    profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
+    showProfileName(QFileInfo(m_model->profilePath()).fileName());
     emit sgRebuildAssetView(WorkflowModel::workflowType());
     profileViewStackedWidget->setCurrentWidget(linkResultsPage);
     const LinkProfileInfo& info = m_model->info();
@@ -141,7 +141,7 @@ void LinkProfileView::showResult()
 void LinkProfileView::onProfileLoaded()
 {
     IccProfileView::onProfileLoaded();
-    profileNameLineEdit->setText(QFileInfo(m_model->profilePath()).fileName());
+    showProfileName(QFileInfo(m_model->profilePath()).fileName());
 }
 
 void LinkProfileView::on_versionComboBox_activated(const QString& text)
@@ -152,7 +152,7 @@ void LinkProfileView::on_versionComboBox_activated(const QString& text)
 // The link page shows the CxF group without its box: a link carries no measurements.
 void LinkProfileView::updateSubclassWidgets()
 {
-    profileNameLineEdit->setText(QFileInfo(m_model->profileName()).fileName());
+    showProfileName(QFileInfo(m_model->profileName()).fileName());
     _enableCxfChk->hide();
     _enableCxfLbl->hide();
     includecxfWidget->setVisible(WorkflowModel::workflowType() != eWorkflowType::PrinterProfileEasy);

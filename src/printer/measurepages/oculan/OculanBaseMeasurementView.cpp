@@ -831,6 +831,12 @@ void OculanBaseMeasurementView::deviceControllerDidChangeState(DeviceController*
     }
 }
 
+QString OculanBaseMeasurementView::calibratingModeText()
+{
+    return tr("The instrument is calibrating: the measurement mode can be changed when the calibration has "
+              "finished.");
+}
+
 void OculanBaseMeasurementView::deviceControllerDidBeginCalibration(DeviceController* controller)
 {
     if (!acceptsController(controller))
@@ -838,6 +844,9 @@ void OculanBaseMeasurementView::deviceControllerDidBeginCalibration(DeviceContro
     m_statusWidget->calibrationStarted(controller);
     ui.calibrateButton->setEnabled(false);
     ui.deviceInfoWidget->setEnabled(false);
+    // The mode buttons wait for the instrument; the page says so instead of ignoring a click.
+    ui._messageLabel->setText(calibratingModeText());
+    ui.MModeWidget->setToolTip(calibratingModeText());
     m_calibrating = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -852,6 +861,9 @@ void OculanBaseMeasurementView::deviceControllerDidFinishCalibration(DeviceContr
         controller->advance();
     ui.calibrateButton->setEnabled(true);
     ui.deviceInfoWidget->setEnabled(true);
+    ui.MModeWidget->setToolTip(QString());
+    if (ui._messageLabel->text() == calibratingModeText())
+        ui._messageLabel->clear();
     if (m_calibrating)
         QApplication::restoreOverrideCursor();
     m_calibrating = false;

@@ -133,6 +133,7 @@ protected:
     bool m_instructionsShown = false;
 
 private:
+    static QString calibratingModeText();
     OculanBaseMeasurementView(MeasurementModel* model, CorvaneDevice::DeviceStatusControlBase* status,
                               OculanCalibration* calibration, OculanInstructions* instructions);
     void completeChart(CorvaneDevice::DeviceController* controller);

@@ -363,6 +363,7 @@ void OptPatchSetView::on__numberPatchesGss_dataChanged(float data)
     }
     drawGroup(generatedView(), PatchCollection::Core);
     drawAllPatches();
+    showMinimumPatchesNote();
 }
 
 // ---- Sessions -------------------------------------------------------------------------------------

@@ -374,7 +374,7 @@ void PatchSetView::onUpdateView()
     } else if (type == T::PrinterProfileLinearization) {
         f._totalNumberOfStepsLabel->setText(QString::number(total));
     } else if (type == T::PrinterProfileOptimization) {
-        updateOptimizationView(total);
+        updateOptimizationView();
     }
     if (isProOrObc(type) || type == T::PrinterProfileLinearization) {
         f._numberPatchesGss->setData(core);
@@ -392,7 +392,7 @@ void PatchSetView::onUpdateView()
     emit sgEnableWorkflowButton(2, true);
 }
 
-void PatchSetView::updateOptimizationView(int total)
+void PatchSetView::updateOptimizationView()
 {
     Ui::PatchSetForm& f = *m_form;
     const bool compact = m_switches.compact;
@@ -429,8 +429,7 @@ void PatchSetView::updateOptimizationView(int total)
         // The compact layout has no header to open the count row with, so the row stays open.
         f._numberOfPatchesWidget->show();
         on__patchesFromImageBtn_clicked(true);
-        f.minimumPatchesRequiredLabel->setText(
-            total >= 8 ? QStringLiteral(" ") : tr("A minimum of 8 patches are required for optimization."));
+        showMinimumPatchesNote();
     }
     f._imageRadioButton->setVisible(compact);
     f.spotColorLayoutWidget->setVisible(compact);
@@ -673,6 +672,16 @@ void PatchSetView::on__numberPatchesGss_dataChanged(float data)
     m_form->_totalNumberOfStepsLabel->setText(QString::number(m_model->patchCount()));
     drawGroup(m_generatedView, PatchCollection::Core);
     drawAllPatches();
+    showMinimumPatchesNote();
+}
+
+void PatchSetView::showMinimumPatchesNote()
+{
+    if (!m_switches.compact || WorkflowModel::workflowType() != T::PrinterProfileOptimization)
+        return;
+    m_form->minimumPatchesRequiredLabel->setText(m_model->patchCount() >= 8
+                                                     ? QStringLiteral(" ")
+                                                     : tr("A minimum of 8 patches are required for optimization."));
 }
 
 void PatchSetView::on__darkLightRatioGss_dataChanged(float data)

@@ -171,6 +171,8 @@ protected:
     bool checkSourceProfileSelected();
     void showSpotColors();
     void clearLoadedImage() { m_imagePixmap = QPixmap(); }
+    // The compact optimization layout's note under the count: blank from eight patches on.
+    void showMinimumPatchesNote();
 
 private:
     void setupGraphicsView(QGraphicsScene* scene, QGraphicsView* view);
@@ -178,7 +180,7 @@ private:
     void applyColorSpaceRanges(int colorSpace, eWorkflowType type);
     void setGroupSelectorEnabled(bool enabled);
     void showPatchesPage(bool generated);
-    void updateOptimizationView(int total);
+    void updateOptimizationView();
     void prepareMeasuredDataWarning();
     void fillLinearizationFiles();
     void showForWorkflowType(eWorkflowType type);

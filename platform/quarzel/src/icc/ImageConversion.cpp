@@ -1,0 +1,91 @@
+#include "icc/ImageConversion.h"
+
+#include "KcStatus.h"
+#include "core/Error.h"
+#include "icc/IccProfile.h"
+#include "icc/ParallelResampling.h"
+#include "icc/ParallelRows.h"
+
+#include <QFile>
+
+namespace quarzel::icc {
+
+namespace {
+
+// The layout of the output: the destination profile's colour space, keeping
+// the input's alpha channel.
+ImageFile::Layout outputLayout(cmsColorSpaceSignature space, ImageFile::Layout input, bool tiff)
+{
+    if (space == cmsSigGrayData) {
+        return ImageFile::Layout::Gray;
+    }
+    if (space == cmsSigRgbData) {
+        return input == ImageFile::Layout::Rgba ? ImageFile::Layout::Rgba : ImageFile::Layout::Rgb;
+    }
+    if (space == cmsSigCmykData && tiff) {
+        return ImageFile::Layout::Cmyk;
+    }
+    core::fail(PR_COLORSPACE_NOTSUPPORTED,
+               "the destination profile's colour space does not fit the image format");
+}
+
+QByteArray readProfileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        core::fail(PR_FILE_OPEN_ERROR, "cannot read profile " + path.toStdString());
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+ImageConversion::ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
+                                 const QString& profilePath, const ParallelRows& workers)
+    : m_workers(workers), m_input(input)
+{
+    if (embedded.isEmpty()) {
+        core::fail(PR_NO_COLORSPEC_IN_COLORGROUP, "the image has no embedded profile");
+    }
+    m_destinationBytes = readProfileBytes(profilePath);
+    // Opened once through the engine, for its checks of the file.
+    const core::Ref<IccProfile> checked = IccProfile::open(profilePath);
+    m_output = outputLayout(cmsGetColorSpace(checked->handle()), input, tiff);
+    // lcms2 makes the table of an 8-bit transform on one core, which takes
+    // most of a conversion's start; a context of the conversion's own makes it
+    // on every core, the same table.
+    m_context = parallelResamplingContext(&m_workers);
+    cmsContext context = static_cast<cmsContext>(m_context.get());
+    ProfilePtr source(
+        cmsOpenProfileFromMemTHR(context, embedded.constData(), cmsUInt32Number(embedded.size())));
+    if (!source) {
+        core::fail(PR_NOT_VALID_ICC, "the image's embedded profile is damaged");
+    }
+    ProfilePtr destination(cmsOpenProfileFromMemTHR(context, m_destinationBytes.constData(),
+                                                    cmsUInt32Number(m_destinationBytes.size())));
+    const cmsUInt32Number flags = cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE |
+                                  (input == ImageFile::Layout::Rgba ? cmsFLAGS_COPY_ALPHA : 0);
+    if (destination) {
+        m_transform.reset(cmsCreateTransformTHR(context, source.get(), ImageFile::lcmsPixelFormatOf(input),
+                                                destination.get(), ImageFile::lcmsPixelFormatOf(m_output),
+                                                INTENT_RELATIVE_COLORIMETRIC, flags));
+    }
+    if (!m_transform) {
+        core::fail(PR_ERROR_CREATING_TRANSFORM, "no transform from the image's profile to the destination");
+    }
+}
+
+ImageConversion::~ImageConversion() = default;
+
+void ImageConversion::apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const
+{
+    const qint64 inRow = qint64(width) * ImageFile::samplesOf(m_input);
+    const qint64 outRow = qint64(width) * ImageFile::samplesOf(m_output);
+    workers.run(rows, [&](int first, int count) {
+        cmsDoTransformLineStride(m_transform.get(), in + first * inRow, out + first * outRow,
+                                 cmsUInt32Number(width), cmsUInt32Number(count), cmsUInt32Number(inRow),
+                                 cmsUInt32Number(outRow), 0, 0);
+    });
+}
+
+} // namespace quarzel::icc

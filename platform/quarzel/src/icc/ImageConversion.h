@@ -1,0 +1,43 @@
+#pragma once
+
+#include "icc/ImageFile.h"
+#include "icc/LcmsHandles.h"
+#include "icc/ParallelRows.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quarzel::icc {
+
+// One lcms2 transform from an image's embedded profile to a destination
+// profile, for 8-bit pixels, made without its one-pixel cache so that every
+// worker may call it at once. Each pixel comes out as lcms2's own 8-bit
+// transform between the two profiles gives it.
+class ImageConversion
+{
+public:
+    // Throws core::Error: 100 without an embedded profile, 94 for a damaged
+    // one, 19 when the destination's colour space does not fit the format
+    // (`tiff` allows CMYK), 65 when lcms2 links no transform.
+    ImageConversion(const QByteArray& embedded, ImageFile::Layout input, bool tiff,
+                    const QString& profilePath, const ParallelRows& workers);
+    ~ImageConversion();
+
+    ImageFile::Layout input() const { return m_input; }
+    ImageFile::Layout output() const { return m_output; }
+    const QByteArray& destinationBytes() const { return m_destinationBytes; }
+
+    // Rows of `width` pixels, on every core.
+    void apply(const ParallelRows& workers, const char* in, char* out, int width, int rows) const;
+
+private:
+    ParallelRows m_workers;
+    QByteArray m_destinationBytes;
+    ImageFile::Layout m_input;
+    ImageFile::Layout m_output = ImageFile::Layout::Rgb;
+    // Before the transform, which lcms2 ties to it.
+    ContextPtr m_context;
+    TransformPtr m_transform;
+};
+
+} // namespace quarzel::icc
