@@ -1217,7 +1217,7 @@ Bei eingeschalteter Umgebungslichtüberwachung hält Palvix Tray eine Verbindung
 <context>
     <name>CxfVersions</name>
     <message>
-        <location filename="../../src/cxf/CxfVersions.cpp" line="+79"/>
+        <location filename="../../src/cxf/CxfVersions.cpp" line="+81"/>
         <source>Could not open file: 
 
 %1</source>
@@ -2615,7 +2615,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DisplayInstructionPageView</name>
     <message>
-        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="+75"/>
+        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="+79"/>
         <source>Instruction Page</source>
         <translation>Anleitungsseite</translation>
     </message>
@@ -3078,7 +3078,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Profil kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
         <source>Please note: It is not recommended to use saved measurements to create display profiles.</source>
         <translation>Hinweis: Es wird nicht empfohlen, gespeicherte Messungen zum Erstellen von Bildschirmprofilen zu verwenden.</translation>
     </message>
@@ -3362,14 +3362,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+265"/>
-        <location line="+9"/>
-        <location line="+168"/>
+        <location line="+512"/>
         <source>DisplayProfileOptions</source>
         <translation>DisplayProfileOptions</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-520"/>
         <source>White luminance:</source>
         <translation>Leuchtdichte Weiß:</translation>
     </message>
@@ -3387,12 +3385,12 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+363"/>
+        <location line="+433"/>
         <source>cd/m²</source>
         <translation>cd/m²</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-374"/>
         <location line="+8"/>
         <source>luminancemeasurement</source>
         <translation>luminancemeasurement</translation>
@@ -3420,12 +3418,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Leuchtdichte aus den Weißpunktmessungen verwenden:</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Black point:</source>
-        <translation>Schwarzpunkt:</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+115"/>
+        <location line="+10"/>
+        <location line="+27"/>
         <location line="+17"/>
         <location line="+34"/>
         <location line="+9"/>
@@ -3456,7 +3451,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Leuchtdichte Schwarzpunkt:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-259"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+9"/>
@@ -3481,7 +3476,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gamma:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
+        <source>Contrast Ratio</source>
+        <translation>Kontrastverhältnis</translation>
+    </message>
+    <message>
+        <location line="+210"/>
         <location line="+12"/>
         <location line="+7"/>
         <location line="+7"/>
@@ -3530,29 +3530,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+6"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayProfileOptionsInfo</name>
-    <message>
-        <location filename="../../src/display/options/DisplayProfileOptionsInfo.cpp" line="+149"/>
-        <source>Default Settings</source>
-        <translation>Standardeinstellungen</translation>
-    </message>
-    <message>
-        <location filename="../../src/display/params/DisplayProfileOptionsParams.cpp" line="+87"/>
-        <source>...ambient light</source>
-        <translation>...Umgebungslicht</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>...second display</source>
-        <translation>...zweiter Bildschirm</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>...paper in booth</source>
-        <translation>...Papier in der Abmusterungskabine</translation>
     </message>
 </context>
 <context>
@@ -4622,7 +4599,7 @@ Alle Verlaufspunkte werden gelöscht. Dieser Vorgang kann nicht rückgängig gem
 <context>
     <name>HTTPHandler</name>
     <message>
-        <location filename="../../src/services/HTTPHandler.cpp" line="+67"/>
+        <location filename="../../src/services/HTTPHandler.cpp" line="+82"/>
         <source>No IP address found for the printer!</source>
         <translation>Für den Drucker wurde keine IP-Adresse gefunden!</translation>
     </message>
@@ -5216,7 +5193,7 @@ Overwite?</source>
         <translation>Ein Profil wird aus vollständigen Messungen gespeichert: Schließen Sie zuerst den Schritt „Messung“ ab.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+177"/>
         <source>Select Folder</source>
         <translation>Ordner wählen</translation>
     </message>
@@ -5495,7 +5472,7 @@ oder unten laden.</translation>
         <translation>nicht kalibriert</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The operator stops following the program&apos;s instructions: %1. Tick &quot;Follow the program&apos;s instructions&quot; to have it go on from what the program asks now.</source>
         <translation>Der Bediener folgt den Anweisungen des Programms nicht mehr: %1. Setzen Sie das Häkchen bei „Den Anweisungen des Programms folgen“, damit er dort weitermacht, wo das Programm jetzt fragt.</translation>
     </message>
@@ -5555,7 +5532,7 @@ oder unten laden.</translation>
         <translation>kein Modus</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>plug-in</source>
         <translation>Plug-in</translation>
     </message>
@@ -5713,6 +5690,26 @@ Die simulierten Messgeräte starten stattdessen mit dem Standard-Messgerät mit 
         <location line="+0"/>
         <source>Lay saved chart pages...</source>
         <translation>Gespeicherte Testformseiten auflegen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The monitor</source>
+        <translation>Der Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Brightness (white):</source>
+        <translation>Helligkeit (Weiß):</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> cd/m²</source>
+        <translation> cd/m²</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn the brightness</source>
+        <translation>Helligkeit verstellen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7195,7 +7192,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+246"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+254"/>
         <source>Load or save page data.</source>
         <translation>Seitendaten laden oder speichern.</translation>
     </message>
@@ -7329,7 +7326,7 @@ Klicken Sie auf „Abbrechen“, um die Kalibrierung abzubrechen
         <translation>Diese Datei ist gegen Bearbeitung gesperrt</translation>
     </message>
     <message>
-        <location filename="../../src/shell/MainFrame.cpp" line="+339"/>
+        <location filename="../../src/shell/MainFrame.cpp" line="+337"/>
         <source>Save Workflow File</source>
         <translation>Arbeitsablauf-Datei speichern</translation>
     </message>
@@ -9427,6 +9424,11 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
         <source>Please place the device on the white calibration plaque and press &quot;Calibrate&quot; to begin calibration</source>
         <translation>Bitte setzen Sie das Messgerät auf die weiße Kalibrierplatte und klicken Sie auf „Kalibrieren“, um die Kalibrierung zu starten</translation>
     </message>
+    <message>
+        <location line="+68"/>
+        <source>The instrument is calibrating: the measurement mode can be changed when the calibration has finished.</source>
+        <translation>Das Messgerät wird kalibriert: Der Messmodus lässt sich ändern, sobald die Kalibrierung abgeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>OculanCalibrationWidget</name>
@@ -9568,7 +9570,7 @@ Einzelheiten finden Sie in der Protokolldatei.</translation>
 <context>
     <name>OculanGen2DeviceController</name>
     <message>
-        <location filename="../../src/devices/OculanGen2DeviceController.cpp" line="+175"/>
+        <location filename="../../src/devices/OculanGen2DeviceController.cpp" line="+182"/>
         <source>Precision Calibration</source>
         <translation>Präzisionskalibrierung</translation>
     </message>
@@ -9739,7 +9741,7 @@ Das kann einige Sekunden dauern</translation>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Unable to save session</source>
         <translation>Die Sitzung kann nicht gespeichert werden</translation>
     </message>
@@ -9968,7 +9970,12 @@ Das kann einige Sekunden dauern</translation>
         <translation>Die Testform %1 kann kein Bogen werden: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
+        <source>The monitor&apos;s brightness is turned to %1 cd/m² of white</source>
+        <translation>Die Helligkeit des Bildschirms ist auf %1 cd/m² Weiß gestellt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Sheet under the instruments: %1</source>
         <translation>Bogen unter den Messgeräten: %1</translation>
     </message>
@@ -9986,120 +9993,6 @@ Das kann einige Sekunden dauern</translation>
         <location line="+16"/>
         <source>%1 laid %2</source>
         <translation>%1 hat %2 aufgelegt</translation>
-    </message>
-</context>
-<context>
-    <name>PaperFormats</name>
-    <message>
-        <location filename="../../src/printer/charts/PaperFormats.cpp" line="+23"/>
-        <location line="+12"/>
-        <source>Custom Paper Size</source>
-        <translation>Benutzerdefiniertes Papierformat</translation>
-    </message>
-    <message>
-        <location line="-11"/>
-        <source>Paper Size A5  148 x 210 mm</source>
-        <translation>Papierformat A5  148 x 210 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size A4  210 x 297 mm</source>
-        <translation>Papierformat A4  210 x 297 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size A3  297 x 420 mm</source>
-        <translation>Papierformat A3  297 x 420 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size A3+  330 x 483 mm</source>
-        <translation>Papierformat A3+  330 x 483 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size A2  420 x 594 mm</source>
-        <translation>Papierformat A2  420 x 594 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size B4  250 x 353 mm</source>
-        <translation>Papierformat B4  250 x 353 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size B5_JIS  182 x 257 mm</source>
-        <translation>Papierformat B5_JIS  182 x 257 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size B5_ISO  176 x 250 mm</source>
-        <translation>Papierformat B5_ISO  176 x 250 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size C5  162 x 229 mm</source>
-        <translation>Papierformat C5  162 x 229 mm</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Paper Size Photo  4 x 6 in</source>
-        <translation>Papierformat Foto  4 x 6 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo  5 x 7 in</source>
-        <translation>Papierformat Foto  5 x 7 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo  8 x 10 in</source>
-        <translation>Papierformat Foto  8 x 10 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo  8 x 12 in</source>
-        <translation>Papierformat Foto  8 x 12 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo 11 x 14 in</source>
-        <translation>Papierformat Foto 11 x 14 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Tabloid  11 x 17 in</source>
-        <translation>Papierformat Tabloid  11 x 17 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo 13 x 17 in</source>
-        <translation>Papierformat Foto 13 x 17 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Super-B  13 x 19 in</source>
-        <translation>Papierformat Super-B  13 x 19 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Photo 17 x 22 in</source>
-        <translation>Papierformat Foto 17 x 22 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Executive  7.2 x 10.9 in</source>
-        <translation>Papierformat Executive  7,2 x 10,9 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Legal   8.5 x 14 in</source>
-        <translation>Papierformat Legal   8,5 x 14 Zoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paper Size Letter  8.5 x 11 in</source>
-        <translation>Papierformat Letter  8,5 x 11 Zoll</translation>
     </message>
 </context>
 <context>
@@ -10336,7 +10229,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>No profile selected.</source>
         <translation>Kein Profil gewählt.</translation>
     </message>
@@ -10346,7 +10239,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Papiersorte:</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Printer color setup</source>
         <translation>Farbeinrichtung des Druckers</translation>
     </message>
@@ -10668,7 +10561,7 @@ oder unten laden.</translation>
         <translation>Jede Änderung der Anzahl der Farbfelder löscht Ihre Messungen.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+358"/>
         <source>A minimum of 8 patches are required for optimization.</source>
         <translation>Für die Optimierung sind mindestens 8 Farbfelder nötig.</translation>
     </message>
@@ -11166,7 +11059,7 @@ oder unten laden.</translation>
 <context>
     <name>PowerAwareApplication</name>
     <message>
-        <location filename="../../src/shell/PowerAwareApplication.cpp" line="+53"/>
+        <location filename="../../src/shell/PowerAwareApplication.cpp" line="+58"/>
         <source>Measuring display patches</source>
         <translation>Bildschirmfarbfelder werden gemessen</translation>
     </message>
@@ -11263,6 +11156,16 @@ oder unten laden.</translation>
         <location filename="../../src/clientprinter/PrintSender.cpp" line="+49"/>
         <source>The printer confirmed the job.</source>
         <translation>Der Drucker hat den Auftrag bestätigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The job was sent to the printer.</source>
+        <translation>Der Auftrag wurde an den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer closed the connection before it took the whole job.</source>
+        <translation>Der Drucker hat die Verbindung getrennt, bevor er den ganzen Auftrag angenommen hat.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -12184,144 +12087,6 @@ oder unten laden.</translation>
     </message>
 </context>
 <context>
-    <name>QADataReportWriter</name>
-    <message>
-        <location filename="../../src/analysis/QADataReportWriter.cpp" line="+130"/>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <location line="+80"/>
-        <source>General Results</source>
-        <translation>Allgemeine Ergebnisse</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>[Unknown]</source>
-        <translation>[Unbekannt]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>M/dd/yyyy --- hh:mm AP</source>
-        <translation>dd.MM.yyyy --- HH:mm</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Report summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Patch set</source>
-        <translation>Farbfeldsatz</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+16"/>
-        <source>Reference</source>
-        <translation>Referenz</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <source>Manufacturer</source>
-        <translation>Hersteller</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Model</source>
-        <translation>Modell</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Serial Number</source>
-        <translation>Seriennummer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+105"/>
-        <source>Target</source>
-        <translation>Soll</translation>
-    </message>
-    <message>
-        <location line="-94"/>
-        <location line="+1"/>
-        <source>Data set</source>
-        <translation>Datensatz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Observer angle</source>
-        <translation>Beobachterwinkel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Illuminant</source>
-        <translation>Lichtart</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Test</source>
-        <translation>Prüfung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Tolerance</source>
-        <translation>Toleranz</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+75"/>
-        <location line="+1"/>
-        <source>Measured</source>
-        <translation>Gemessen</translation>
-    </message>
-    <message>
-        <location line="-75"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Pass</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fail</source>
-        <translation>Nicht bestanden</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>C M Y K</source>
-        <translation>C M Y K</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>R G B</source>
-        <translation>R G B</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Patch</source>
-        <translation>Farbfeld</translation>
-    </message>
-    <message>
-        <location line="+106"/>
-        <source>-error-</source>
-        <translation>-Fehler-</translation>
-    </message>
-</context>
-<context>
     <name>QAReportFile</name>
     <message>
         <location filename="../../src/analysis/QAReportFile.cpp" line="+32"/>
@@ -12346,7 +12111,12 @@ oder unten laden.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/shell/Program.cpp" line="+177"/>
+        <location filename="../../src/shell/Program.cpp" line="+132"/>
+        <source>%1 cannot make sure that it runs only once: no private folder for its lock could be made. Do not start it a second time while it runs, or both will work on the same files.</source>
+        <translation>%1 kann nicht sicherstellen, dass es nur einmal läuft: Für seine Sperre konnte kein privater Ordner angelegt werden. Starten Sie es nicht ein zweites Mal, solange es läuft, sonst arbeiten beide an denselben Dateien.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Check for updates...</source>
         <translation>Suche nach Updates...</translation>
     </message>
@@ -12361,7 +12131,7 @@ oder unten laden.</translation>
         <translation>Der Prozessor erfüllt nicht die Anforderungen dieses Programms.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Starting application...</source>
         <translation>Programm wird gestartet...</translation>
     </message>
@@ -12453,12 +12223,143 @@ oder unten laden.</translation>
         <translation>Referenz - Externer Standard</translation>
     </message>
     <message>
+        <location filename="../../src/analysis/QADataReportWriter.cpp" line="+132"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>General Results</source>
+        <translation>Allgemeine Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>[Unknown]</source>
+        <translation>[Unbekannt]</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>M/dd/yyyy --- hh:mm AP</source>
+        <translation>dd.MM.yyyy --- HH:mm</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Report summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Patch set</source>
+        <translation>Farbfeldsatz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location filename="../../src/devices/CalibrationStandardNames.cpp" line="+1"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+108"/>
+        <source>Target</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+1"/>
+        <source>Data set</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observer angle</source>
+        <translation>Beobachterwinkel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Illuminant</source>
+        <translation>Lichtart</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+75"/>
+        <location line="+3"/>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C M Y K</source>
+        <translation>C M Y K</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R G B</source>
+        <translation>R G B</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Patch</source>
+        <translation>Farbfeld</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>-error-</source>
+        <translation>-Fehler-</translation>
+    </message>
+    <message>
+        <location filename="../../src/devices/CalibrationStandardNames.cpp" line="+1"/>
         <location filename="../../src/printer/measurement/IlluminationModes.cpp" line="+39"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
@@ -13145,7 +13046,7 @@ oder unten laden.</translation>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-217"/>
+        <location filename="../../src/display/pages/DisplayInstructionPageView.cpp" line="-221"/>
         <source>Could not detect the display. Check that the device is on the screen and the device shutter is open.
 </source>
         <translation>Der Bildschirm wurde nicht erkannt. Prüfen Sie, ob das Messgerät auf dem Bildschirm sitzt und sein Verschluss offen ist.
@@ -13694,6 +13595,137 @@ oder unten laden.</translation>
         <location line="+1"/>
         <source>Dual Spot</source>
         <translation>Doppelte Einzelmessung</translation>
+    </message>
+    <message>
+        <location filename="../../src/display/options/DisplayProfileOptionsInfo.cpp" line="+151"/>
+        <source>Default Settings</source>
+        <translation>Standardeinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/charts/PaperFormats.cpp" line="+23"/>
+        <location line="+12"/>
+        <source>Custom Paper Size</source>
+        <translation>Benutzerdefiniertes Papierformat</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paper Size A5  148 x 210 mm</source>
+        <translation>Papierformat A5  148 x 210 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size A4  210 x 297 mm</source>
+        <translation>Papierformat A4  210 x 297 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size A3  297 x 420 mm</source>
+        <translation>Papierformat A3  297 x 420 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size A3+  330 x 483 mm</source>
+        <translation>Papierformat A3+  330 x 483 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size A2  420 x 594 mm</source>
+        <translation>Papierformat A2  420 x 594 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size B4  250 x 353 mm</source>
+        <translation>Papierformat B4  250 x 353 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size B5_JIS  182 x 257 mm</source>
+        <translation>Papierformat B5_JIS  182 x 257 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size B5_ISO  176 x 250 mm</source>
+        <translation>Papierformat B5_ISO  176 x 250 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size C5  162 x 229 mm</source>
+        <translation>Papierformat C5  162 x 229 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paper Size Photo  4 x 6 in</source>
+        <translation>Papierformat Foto  4 x 6 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo  5 x 7 in</source>
+        <translation>Papierformat Foto  5 x 7 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo  8 x 10 in</source>
+        <translation>Papierformat Foto  8 x 10 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo  8 x 12 in</source>
+        <translation>Papierformat Foto  8 x 12 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo 11 x 14 in</source>
+        <translation>Papierformat Foto 11 x 14 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Tabloid  11 x 17 in</source>
+        <translation>Papierformat Tabloid  11 x 17 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo 13 x 17 in</source>
+        <translation>Papierformat Foto 13 x 17 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Super-B  13 x 19 in</source>
+        <translation>Papierformat Super-B  13 x 19 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Photo 17 x 22 in</source>
+        <translation>Papierformat Foto 17 x 22 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Executive  7.2 x 10.9 in</source>
+        <translation>Papierformat Executive  7,2 x 10,9 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Legal   8.5 x 14 in</source>
+        <translation>Papierformat Legal   8,5 x 14 Zoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paper Size Letter  8.5 x 11 in</source>
+        <translation>Papierformat Letter  8,5 x 11 Zoll</translation>
+    </message>
+    <message>
+        <location filename="../../src/display/params/DisplayProfileOptionsParams.cpp" line="+87"/>
+        <source>...ambient light</source>
+        <translation>...Umgebungslicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>...second display</source>
+        <translation>...zweiter Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>...paper in booth</source>
+        <translation>...Papier in der Abmusterungskabine</translation>
     </message>
 </context>
 <context>
@@ -15033,7 +15065,7 @@ font: bold 14px;</translation>
 <context>
     <name>SettingsSaveCheck</name>
     <message>
-        <location filename="../../src/services/SettingsSaveCheck.cpp" line="+72"/>
+        <location filename="../../src/services/SettingsSaveCheck.cpp" line="+92"/>
         <source>Your settings could not be saved to %1. Changes you make now will be lost when the program ends. Check that the disk has free space and that the folder can be written.</source>
         <translation>Ihre Einstellungen konnten nicht unter %1 gespeichert werden. Was Sie jetzt ändern, geht beim Beenden des Programms verloren. Prüfen Sie, ob der Datenträger freien Platz hat und der Ordner beschreibbar ist.</translation>
     </message>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -23,9 +22,6 @@ class Patch;
 // throws Exception, leaving the rows before it in the stream.
 class QADataReportWriter : public QObject
 {
-    // No signals of its own: the texts keep the class's context without a meta-object.
-    Q_DECLARE_TR_FUNCTIONS(QADataReportWriter)
-
 public:
     explicit QADataReportWriter(QTextStream* stream);
     ~QADataReportWriter() override;

@@ -4,7 +4,6 @@
 #include "KcTypes.h"
 #include "colour/XYZColorValue.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -69,9 +68,6 @@ class DisplayColorSpace;
 
 class DisplayProfileOptionsInfo : public QObject
 {
-    // No signals of its own: the texts keep the class's context without a meta-object.
-    Q_DECLARE_TR_FUNCTIONS(DisplayProfileOptionsInfo)
-
 public:
     // The monitor's hardware calibration preset slot.
     enum eDisplayPreset

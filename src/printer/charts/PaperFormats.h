@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -9,9 +8,6 @@
 // and an inch list (0, 12 to 21, 23, 24); 0 is the chart's own page size.
 class PaperFormats : public QObject
 {
-    // No signals of its own: the texts keep the class's context without a meta-object.
-    Q_DECLARE_TR_FUNCTIONS(PaperFormats)
-
 public:
     static PaperFormats* instance();
 
