@@ -8232,78 +8232,6 @@ Die Kalibrierung der %1 (%2) unterscheidet sich von der Kalibrierung der %3 (%4)
     </message>
 </context>
 <context>
-    <name>MeasurementFileRules</name>
-    <message>
-        <location filename="../../src/printer/measurepages/MeasurementFileRules.cpp" line="+30"/>
-        <source>Select measurement</source>
-        <translation>Messung wählen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+13"/>
-        <location line="+55"/>
-        <source>Measurement Files (*%1)</source>
-        <translation>Messdateien (*%1)</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <source>Measurement Files (*%1);;Reference Measurement Files (*%2)</source>
-        <translation>Messdateien (*%1);;Referenzmessdateien (*%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Select linearization measurement</source>
-        <translation>Linearisierungsmessung wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Linearization Files (*%1);; CGATS Files (*%2)</source>
-        <translation>Linearisierungsdateien (*%1);; CGATS-Dateien (*%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Select QA measurement</source>
-        <translation>QS-Messung wählen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Select measurement-only</source>
-        <translation>Reine Messdatei wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+47"/>
-        <source>Measurement-only Files (*%1)</source>
-        <translation>Reine Messdateien (*%1)</translation>
-    </message>
-    <message>
-        <location line="-43"/>
-        <source>Measurement files (*%1);;Reference Measurement Files (*%2);;CGATS files (*%3);;CxF files (*%4)</source>
-        <translation>Messdateien (*%1);;Referenzmessdateien (*%2);;CGATS-Dateien (*%3);;CxF-Dateien (*%4)</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <location line="+3"/>
-        <source>Reference Measurement Files (*%1)</source>
-        <translation>Referenzmessdateien (*%1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>CxF Files (*%1)</source>
-        <translation>CxF-Dateien (*%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Tab Delimited Text files (TDT) (*.txt)</source>
-        <translation>Tabulatorgetrennte Textdateien (TDT) (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>My measurement</source>
-        <translation>Meine Messung</translation>
-    </message>
-</context>
-<context>
     <name>MeasurementForm</name>
     <message>
         <location filename="../../src/printer/measurepages/MeasurementForm.ui" line="+7"/>
@@ -8747,6 +8675,75 @@ Empfohlen sind zehn Minuten.</translation>
         <location line="+0"/>
         <source>Paper name:</source>
         <translation>Papiername:</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/measurepages/MeasurementFileRules.cpp" line="+31"/>
+        <source>Select measurement</source>
+        <translation>Messung wählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <location line="+56"/>
+        <source>Measurement Files (*%1)</source>
+        <translation>Messdateien (*%1)</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Measurement Files (*%1);;Reference Measurement Files (*%2)</source>
+        <translation>Messdateien (*%1);;Referenzmessdateien (*%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select linearization measurement</source>
+        <translation>Linearisierungsmessung wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linearization Files (*%1);; CGATS Files (*%2)</source>
+        <translation>Linearisierungsdateien (*%1);; CGATS-Dateien (*%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select QA measurement</source>
+        <translation>QS-Messung wählen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select measurement-only</source>
+        <translation>Reine Messdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>Measurement-only Files (*%1)</source>
+        <translation>Reine Messdateien (*%1)</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Measurement files (*%1);;Reference Measurement Files (*%2);;CGATS files (*%3);;CxF files (*%4)</source>
+        <translation>Messdateien (*%1);;Referenzmessdateien (*%2);;CGATS-Dateien (*%3);;CxF-Dateien (*%4)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+3"/>
+        <source>Reference Measurement Files (*%1)</source>
+        <translation>Referenzmessdateien (*%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CxF Files (*%1)</source>
+        <translation>CxF-Dateien (*%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab Delimited Text files (TDT) (*.txt)</source>
+        <translation>Tabulatorgetrennte Textdateien (TDT) (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>My measurement</source>
+        <translation>Meine Messung</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@ void TestShellRules::germanTranslationHoldsTheTexts_data()
                                  << "BaseAssetTreeView"
                                  << "Do you really want to delete %1?"
                                  << "M\u00f6chten Sie %1 wirklich l\u00f6schen?";
+    QTest::newRow("import dialog") << "product"
+                                   << "MeasurementViewBase"
+                                   << "Select linearization measurement"
+                                   << "Linearisierungsmessung w\u00e4hlen";
     QTest::newRow("library status") << "product"
                                     << "LibraryDisplayController"
                                     << "Calibration failed."
