@@ -59,17 +59,17 @@ PreferencesView::PreferencesView(PreferencesModel* model, QWidget* parent) : QDi
 void PreferencesView::buildForm()
 {
     setObjectName(QStringLiteral("Preferences"));
-    setWindowTitle(formText("Preferences"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("Preferences", "Preferences")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildReminderWidget());
     layout->addWidget(buildTrayWidget());
     layout->addWidget(buildAmbientLightWidget());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    okButton = new QPushButton(formText("&OK"), this);
+    okButton = new QPushButton(formText(QT_TRANSLATE_NOOP("Preferences", "&OK")), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setAutoDefault(false);
-    cancelButton = new QPushButton(formText("&Cancel"), this);
+    cancelButton = new QPushButton(formText(QT_TRANSLATE_NOOP("Preferences", "&Cancel")), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
     buttons->addWidget(okButton);
@@ -82,12 +82,14 @@ QWidget* PreferencesView::buildReminderWidget()
     profileReminderWidget = new QWidget(this);
     profileReminderWidget->setObjectName(QStringLiteral("profileReminderWidget"));
     auto* layout = new QVBoxLayout(profileReminderWidget);
-    auto* title = new QLabel(formText("Profile Reminder:"), profileReminderWidget);
+    auto* title =
+        new QLabel(formText(QT_TRANSLATE_NOOP("Preferences", "Profile Reminder:")), profileReminderWidget);
     title->setObjectName(QStringLiteral("ProfileReminderOptions"));
     layout->addWidget(title);
     auto* row = new QHBoxLayout;
-    profileSaveReminderChkBox =
-        new QCheckBox(formText("Remind me to re-profile this display every"), profileReminderWidget);
+    profileSaveReminderChkBox = new QCheckBox(
+        formText(QT_TRANSLATE_NOOP("Preferences", "Remind me to re-profile this display every")),
+        profileReminderWidget);
     profileSaveReminderChkBox->setObjectName(QStringLiteral("profileSaveReminderChkBox"));
     cbProfileReminder = new QComboBox(profileReminderWidget);
     cbProfileReminder->setObjectName(QStringLiteral("cbProfileReminder"));
@@ -103,7 +105,7 @@ QWidget* PreferencesView::buildTrayWidget()
     trayWidget = new QWidget(this);
     trayWidget->setObjectName(QStringLiteral("trayWidget"));
     auto* layout = new QVBoxLayout(trayWidget);
-    auto* title = new QLabel(formText("Tray:"), trayWidget);
+    auto* title = new QLabel(formText(QT_TRANSLATE_NOOP("Preferences", "Tray:")), trayWidget);
     title->setObjectName(QStringLiteral("trayLaunchTitle"));
     layout->addWidget(title);
     trayStackedWidget = new QStackedWidget(trayWidget);
@@ -112,17 +114,19 @@ QWidget* PreferencesView::buildTrayWidget()
     page->setObjectName(QStringLiteral("TintorraPage"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto* text =
-        new QLabel(formText("The Profile Reminder function requires the Tintorra Tray application to "
-                            "run continuously in the background. Enabling this feature will launch "
-                            "the Tray and configure it to launch automatically at system startup."),
-                   page);
+    auto* text = new QLabel(
+        formText(QT_TRANSLATE_NOOP("Preferences",
+                                   "The Profile Reminder function requires the Tintorra Tray application to "
+                                   "run continuously in the background. Enabling this feature will launch "
+                                   "the Tray and configure it to launch automatically at system startup.")),
+        page);
     text->setObjectName(QStringLiteral("trayTextLabelTintorra"));
     text->setWordWrap(true);
     pageLayout->addWidget(text);
     trayStackedWidget->addWidget(page);
     layout->addWidget(trayStackedWidget);
-    launchTrayAtStartupChkBox = new QCheckBox(formText("Start Tray on system startup"), trayWidget);
+    launchTrayAtStartupChkBox =
+        new QCheckBox(formText(QT_TRANSLATE_NOOP("Preferences", "Start Tray on system startup")), trayWidget);
     launchTrayAtStartupChkBox->setObjectName(QStringLiteral("launchTrayAtStartupChkBox"));
     layout->addWidget(launchTrayAtStartupChkBox);
     return trayWidget;
@@ -133,11 +137,13 @@ QWidget* PreferencesView::buildAmbientLightWidget()
     ambientLightGroupWidget = new QWidget(this);
     ambientLightGroupWidget->setObjectName(QStringLiteral("ambientLightGroupWidget"));
     auto* layout = new QVBoxLayout(ambientLightGroupWidget);
-    layout->addWidget(new QLabel(formText("Ambient Light Monitoring:"), ambientLightGroupWidget));
+    layout->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("Preferences", "Ambient Light Monitoring:")),
+                                 ambientLightGroupWidget));
     auto* row = new QHBoxLayout;
     auto* enable = new WrapCheckBox(ambientLightGroupWidget);
     enable->setObjectName(QStringLiteral("enableAmbientLightChkBox"));
-    enable->setText(formText("Enable ambient light monitoring and check every"));
+    enable->setText(
+        formText(QT_TRANSLATE_NOOP("Preferences", "Enable ambient light monitoring and check every")));
     measureAmbientFrequency = new QComboBox(ambientLightGroupWidget);
     measureAmbientFrequency->setObjectName(QStringLiteral("measureAmbientFrequency"));
     row->addWidget(enable, 1);
@@ -145,10 +151,12 @@ QWidget* PreferencesView::buildAmbientLightWidget()
     layout->addLayout(row);
     auto* notify = new WrapRadioButton(ambientLightGroupWidget);
     notify->setObjectName(QStringLiteral("rdoNotifyAboutAmbientChanges"));
-    notify->setText(formText("Monitor and notify me about significant ambient light changes"));
+    notify->setText(formText(
+        QT_TRANSLATE_NOOP("Preferences", "Monitor and notify me about significant ambient light changes")));
     auto* correct = new WrapRadioButton(ambientLightGroupWidget);
     correct->setObjectName(QStringLiteral("rdoAutomaticallyCorrectForAmbient"));
-    correct->setText(formText("Monitor and automatically correct for ambient light changes"));
+    correct->setText(formText(
+        QT_TRANSLATE_NOOP("Preferences", "Monitor and automatically correct for ambient light changes")));
     layout->addWidget(notify);
     layout->addWidget(correct);
     return ambientLightGroupWidget;

@@ -6,12 +6,12 @@
 
 QMap<int, QString> buildDeltaETypeNames()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DataAnalysisView", text); };
-    return QMap<int, QString>{{kDeltaEAll, tr("∆E All")},
-                              {kDeltaE76, tr("∆E 1976")},
-                              {kDeltaECMC, tr("∆E CMC(1:1)")},
-                              {kDeltaE94, tr("∆E 1994(1:1:1)")},
-                              {kDeltaE2000, tr("∆E 2000(1:1:1)")}};
+    return QMap<int, QString>{
+        {kDeltaEAll, QCoreApplication::translate("DataAnalysisView", "∆E All")},
+        {kDeltaE76, QCoreApplication::translate("DataAnalysisView", "∆E 1976")},
+        {kDeltaECMC, QCoreApplication::translate("DataAnalysisView", "∆E CMC(1:1)")},
+        {kDeltaE94, QCoreApplication::translate("DataAnalysisView", "∆E 1994(1:1:1)")},
+        {kDeltaE2000, QCoreApplication::translate("DataAnalysisView", "∆E 2000(1:1:1)")}};
 }
 
 const QMap<int, QString>& deltaETypeNames()

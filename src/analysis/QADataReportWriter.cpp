@@ -127,7 +127,9 @@ QString labCell(const LabColorValue& lab)
 
 } // namespace
 
-QADataReportWriter::QADataReportWriter(QTextStream* stream) : m_stream(stream), m_title(tr("Title"))
+// Without a meta-object of its own the class translates in QObject's context; the calls name it so
+// that the translation files them there too.
+QADataReportWriter::QADataReportWriter(QTextStream* stream) : m_stream(stream), m_title(QObject::tr("Title"))
 {
     m_stream->setCodec("UTF-8");
 }
@@ -207,7 +209,7 @@ void QADataReportWriter::writeTitleTable(bool open)
         << "</tr></table>\n"
         << kTitleTableTag
         << QStringLiteral("<tr><th class='top' colspan='3'>&ensp;%1</th></tr>\n")
-               .arg(tr("General Results").toHtmlEscaped());
+               .arg(QObject::tr("General Results").toHtmlEscaped());
 }
 
 void QADataReportWriter::writeGeneralRow(const QString& label, const QString& value)
@@ -220,8 +222,8 @@ void QADataReportWriter::writeGeneralRow(const QString& label, const QString& va
 
 void QADataReportWriter::writeGeneralResults()
 {
-    const QString unknown = tr("[Unknown]");
-    const QString date = QDateTime::currentDateTime().toString(tr("M/dd/yyyy --- hh:mm AP"));
+    const QString unknown = QObject::tr("[Unknown]");
+    const QString date = QDateTime::currentDateTime().toString(QObject::tr("M/dd/yyyy --- hh:mm AP"));
     const bool summary = m_qaReport;
     *m_stream << QStringLiteral(
                      "<tr class='nolines'><td class='width: 33%; left' style='font-size: 9pt; font-weight: "
@@ -230,14 +232,14 @@ void QADataReportWriter::writeGeneralResults()
                      "border-color: white;'>&ensp;%3</td><td style='width: 33%; text-align: right; "
                      "font-size: 8pt; font-weight: bold; border-style: none; border-color: white;'>%4</td>"
                      "</tr>\n")
-                     .arg(summary ? tr("Report summary").toHtmlEscaped() : QString(),
+                     .arg(summary ? QObject::tr("Report summary").toHtmlEscaped() : QString(),
                           m_passed ? QStringLiteral("green") : QStringLiteral("red"),
                           summary ? m_resultText.toHtmlEscaped() : QString(), date.toHtmlEscaped());
     const QAReportSources& sources = QAReportSources::instance();
     if (m_qaReport && m_print) {
-        writeGeneralRow(tr("Patch set"),
+        writeGeneralRow(QObject::tr("Patch set"),
                         sources.controlWedgeName ? fileNamePart(sources.controlWedgeName()) : unknown);
-        writeGeneralRow(tr("Reference"),
+        writeGeneralRow(QObject::tr("Reference"),
                         sources.referenceFileName ? fileNamePart(sources.referenceFileName()) : unknown);
     } else if (m_qaReport) {
         DisplayReportFacts display;
@@ -247,13 +249,13 @@ void QADataReportWriter::writeGeneralResults()
             return;
         }
         if (!display.manufacturer.isEmpty())
-            writeGeneralRow(tr("Manufacturer"), display.manufacturer.toHtmlEscaped());
-        writeGeneralRow(tr("Model"), display.model.toHtmlEscaped());
+            writeGeneralRow(QObject::tr("Manufacturer"), display.manufacturer.toHtmlEscaped());
+        writeGeneralRow(QObject::tr("Model"), display.model.toHtmlEscaped());
         if (!display.serialNumber.isEmpty())
-            writeGeneralRow(tr("Serial Number"), display.serialNumber.toHtmlEscaped());
-        writeGeneralRow(tr("Profile"), fileNamePart(display.profile));
-        writeGeneralRow(tr("Target"), display.target.toHtmlEscaped());
-        writeGeneralRow(tr("Reference"), display.reference.toHtmlEscaped());
+            writeGeneralRow(QObject::tr("Serial Number"), display.serialNumber.toHtmlEscaped());
+        writeGeneralRow(QObject::tr("Profile"), fileNamePart(display.profile));
+        writeGeneralRow(QObject::tr("Target"), display.target.toHtmlEscaped());
+        writeGeneralRow(QObject::tr("Reference"), display.reference.toHtmlEscaped());
     } else {
         const bool page = static_cast<bool>(sources.compareModel);
         const DataAnalysisModel* compare = page ? sources.compareModel() : nullptr;
@@ -263,12 +265,13 @@ void QADataReportWriter::writeGeneralResults()
             return compare ? fileNamePart(a ? compare->getDataSetAName() : compare->getDataSetBName())
                            : QString();
         };
-        writeGeneralRow(tr("Data set") + QStringLiteral(" 1"), name(true));
-        writeGeneralRow(tr("Data set") + QStringLiteral(" 2"), name(false));
-        writeGeneralRow(tr("Observer angle"),
+        writeGeneralRow(QObject::tr("Data set") + QStringLiteral(" 1"), name(true));
+        writeGeneralRow(QObject::tr("Data set") + QStringLiteral(" 2"), name(false));
+        writeGeneralRow(QObject::tr("Observer angle"),
                         compare ? QString::number(compare->getObserverAngle()) + QStringLiteral("°")
                                 : unknown);
-        writeGeneralRow(tr("Illuminant"), compare ? compare->illuminantName().toHtmlEscaped() : unknown);
+        writeGeneralRow(QObject::tr("Illuminant"),
+                        compare ? compare->illuminantName().toHtmlEscaped() : unknown);
     }
 }
 
@@ -281,9 +284,10 @@ void QADataReportWriter::writeSummaryTable(bool open)
     }
     const QString wide = QStringLiteral("<th class='sum' style='width: 15%;'>&ensp;%1</th>");
     out << "<br>\n<br>\n<table border='1' cellpadding='4' width='95%'>\n"
-        << "<tr>" << QStringLiteral("<th class='sum'>&ensp;%1</th>").arg(tr("Test").toHtmlEscaped())
-        << wide.arg(tr("Tolerance").toHtmlEscaped()) << wide.arg(tr("Measured").toHtmlEscaped())
-        << wide.arg(tr("Status").toHtmlEscaped()) << "</tr>\n";
+        << "<tr>" << QStringLiteral("<th class='sum'>&ensp;%1</th>").arg(QObject::tr("Test").toHtmlEscaped())
+        << wide.arg(QObject::tr("Tolerance").toHtmlEscaped())
+        << wide.arg(QObject::tr("Measured").toHtmlEscaped())
+        << wide.arg(QObject::tr("Status").toHtmlEscaped()) << "</tr>\n";
 }
 
 void QADataReportWriter::writeSummaryRows()
@@ -308,7 +312,7 @@ void QADataReportWriter::writeSummaryRow(const Tolerance& tolerance, int n)
     QString status = QStringLiteral("&ndash;");
     if (limit != 0.0) {
         colour = tolerance.isPassed() ? QStringLiteral("green") : QStringLiteral("red");
-        status = tolerance.isPassed() ? tr("Pass") : tr("Fail");
+        status = tolerance.isPassed() ? QObject::tr("Pass") : QObject::tr("Fail");
     }
     *m_stream << QStringLiteral("<td class='left' style='font-weight: bold; color: %1;'>&ensp;%2</td></tr>\n")
                      .arg(colour, status);
@@ -325,14 +329,14 @@ QStringList QADataReportWriter::dataColumns() const
         return {};
     const bool display = isDisplayWorkflow();
     const QString lab = QStringLiteral("L* a* b*");
-    QStringList columns{tr("Index")};
+    QStringList columns{QObject::tr("Index")};
     // Without device values a print report lists none; a display report then drops only the RGB
     // column that has no values.
     if (display || !m_noDeviceValues) {
         if (m_colorMode >= 2)
-            columns << tr("C M Y K");
+            columns << QObject::tr("C M Y K");
         if (m_colorMode != 2 && !(display && m_colorMode == 1 && m_noDeviceValues))
-            columns << tr("R G B");
+            columns << QObject::tr("R G B");
     }
     columns << lab << lab;
     if (display)
@@ -355,10 +359,12 @@ void QADataReportWriter::writeDataTable(bool open)
         << QStringLiteral(
                "<tr><th class=\"upper\" colspan=\"2\">%1</th><th class=\"upper\" colspan=\"%2\">%3</th>"
                "<th class=\"upper\" colspan=\"4\">%4</th></tr>\n")
-               .arg(tr("Patch").toHtmlEscaped())
+               .arg(QObject::tr("Patch").toHtmlEscaped())
                .arg(span)
-               .arg(m_noDeviceValues ? tr("Measured").toHtmlEscaped() : tr("Target").toHtmlEscaped(),
-                    m_noDeviceValues ? deltaELabel().toHtmlEscaped() : tr("Measured").toHtmlEscaped());
+               .arg(m_noDeviceValues ? QObject::tr("Measured").toHtmlEscaped()
+                                     : QObject::tr("Target").toHtmlEscaped(),
+                    m_noDeviceValues ? deltaELabel().toHtmlEscaped()
+                                     : QObject::tr("Measured").toHtmlEscaped());
     const QStringList columns = dataColumns();
     if (columns.isEmpty())
         return;
@@ -461,7 +467,8 @@ void QADataReportWriter::writeDataRow(int row, int conditionA, int conditionB)
         out << (xyz.convertTo(uv)
                     ? localizeDecimalPoint(QStringLiteral("<td class=\"left\">&ensp;%1&emsp;&emsp;%2</td>")
                                                .arg(formatNumber(uv.u(), 3), formatNumber(uv.v(), 3)))
-                    : QStringLiteral("<td class=\"left\">&ensp;%1&emsp;&emsp;</td>").arg(tr("-error-")));
+                    : QStringLiteral("<td class=\"left\">&ensp;%1&emsp;&emsp;</td>")
+                          .arg(QObject::tr("-error-")));
     }
     out << localizeDecimalPoint(QStringLiteral("<td>%1</td>").arg(formatNumber(deltaE, 2))) << "</tr>\n";
 }

@@ -28,7 +28,9 @@ bool commitBytes(const QByteArray& bytes, const QString& to, QString& error)
 {
     QString reason;
     if (!os::CheckedFileWriter::writeFile(to, bytes, &reason)) {
-        error = tr("The report could not be written to %1.").arg(to) + QLatin1Char(' ') + reason;
+        error =
+            QCoreApplication::translate("QAReportFile", "The report could not be written to %1.").arg(to) +
+            QLatin1Char(' ') + reason;
         return false;
     }
     return true;
@@ -38,7 +40,9 @@ bool commitCopy(const QString& from, const QString& to, QString& error)
 {
     QString reason;
     if (!os::CheckedFileWriter::copyFile(from, to, &reason)) {
-        error = tr("The report could not be written to %1.").arg(to) + QLatin1Char(' ') + reason;
+        error =
+            QCoreApplication::translate("QAReportFile", "The report could not be written to %1.").arg(to) +
+            QLatin1Char(' ') + reason;
         return false;
     }
     return true;

@@ -113,24 +113,32 @@ int columnOfId(int id)
 // The means of the lowest 90 % and of the highest 10 % (ids 6 and 7), without limits.
 void addLowestAndHighestTenth(StandardCriteria& s)
 {
-    s.addTolerance(6, make<DeltaETolerance>("Of the lowest 90%:", "Average %1E of the lowest 90%", 0, false,
-                                            {threshold()}));
-    s.addTolerance(7, make<DeltaETolerance>("Of the highest 10%:", "Average %1E of the highest 10%", 0, false,
-                                            {threshold()}));
+    s.addTolerance(
+        6, make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the lowest 90%:"),
+                                 QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E of the lowest 90%"), 0,
+                                 false, {threshold()}));
+    s.addTolerance(
+        7, make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the highest 10%:"),
+                                 QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E of the highest 10%"), 0,
+                                 false, {threshold()}));
 }
 
 // The standard deviations of all patches, the lowest 90 % and the highest 10 % (ids 20 to 22).
 void addDeviations(StandardCriteria& s)
 {
-    s.addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
-    s.addTolerance(21, make<Tolerance>("Of the lowest 90%:", "", 0, false, {threshold()}));
-    s.addTolerance(22, make<Tolerance>("Of the highest 10%:", "", 0, false, {threshold()}));
+    s.addTolerance(20,
+                   make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"), "", 0, false, {}));
+    s.addTolerance(21, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the lowest 90%:"), "", 0,
+                                       false, {threshold()}));
+    s.addTolerance(22, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the highest 10%:"), "", 0,
+                                       false, {threshold()}));
 }
 
 Tolerance* lowestNinetyMaximum()
 {
-    return make<DeltaETolerance>("Of the lowest 90%:", "Maximum %1E of the lowest 90%", 0, false,
-                                 {threshold()});
+    return make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the lowest 90%:"),
+                                 QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E of the lowest 90%"), 0,
+                                 false, {threshold()});
 }
 
 } // namespace
@@ -168,21 +176,34 @@ void QualityStatistics::initIso12647Standard(int type)
 {
     const bool ide = type >= 0 && type <= 3;
     auto* s = new StandardCriteria;
-    s->setName(translated(ide ? "IDE Alliance" : "ISO 12647-7"));
-    s->addTolerance(1, make<DeltaETolerance>("All patches:", "Average %1E, all patches", 3.0, true, {}));
-    s->addTolerance(2, make<DeltaETolerance>("Paper:", "%1E, Paper White", 3.0, true, {targets(kPaper)}));
+    s->setName(translated(ide ? QT_TRANSLATE_NOOP("DataAnalysisView", "IDE Alliance")
+                              : QT_TRANSLATE_NOOP("DataAnalysisView", "ISO 12647-7")));
+    s->addTolerance(1, make<DeltaETolerance>(
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, all patches"), 3.0, true, {}));
+    s->addTolerance(2, make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Paper:"),
+                                             QT_TRANSLATE_NOOP("DataAnalysisView", "%1E, Paper White"), 3.0,
+                                             true, {targets(kPaper)}));
+    s->addTolerance(9, make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Primaries:"),
+                                             QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, Primaries"),
+                                             5.0, true, {targets(kPrimaries)}));
     s->addTolerance(
-        9, make<DeltaETolerance>("Primaries:", "Maximum %1E, Primaries", 5.0, true, {targets(kPrimaries)}));
-    s->addTolerance(5, make<DeltaETolerance>("Outer gamut:", "Average %1E, Outer Gamut", ide ? 3.0 : 4.0,
-                                             true, {cmykList<OuterGamutProxyModel>(kOuterGamutList)}));
+        5, make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Outer gamut:"),
+                                 QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, Outer Gamut"),
+                                 ide ? 3.0 : 4.0, true, {cmykList<OuterGamutProxyModel>(kOuterGamutList)}));
     addLowestAndHighestTenth(*s);
     addDeviations(*s);
-    s->addTolerance(8, make<DeltaETolerance>("All patches:", "Maximum %1E, all patches", ide ? 5.0 : 6.0,
-                                             true, {threshold()}));
+    s->addTolerance(8,
+                    make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                                          QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, all patches"),
+                                          ide ? 5.0 : 6.0, true, {threshold()}));
     s->addTolerance(13, lowestNinetyMaximum());
-    s->addTolerance(16, make<Tolerance>("All patches:", "Average %1H, all patches", 1.5, true, {}));
-    s->addTolerance(17, make<Tolerance>("Primaries:", "Maximum %1H, Primaries", ide ? 1.5 : 2.5, true,
-                                        {targets(kPrimaries)}));
+    s->addTolerance(16, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                                        QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1H, all patches"),
+                                        1.5, true, {}));
+    s->addTolerance(17, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Primaries:"),
+                                        QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1H, Primaries"),
+                                        ide ? 1.5 : 2.5, true, {targets(kPrimaries)}));
     addStandard(ide ? kIdeAlliance : kIso12647, s,
                 {{1, 1},
                  {2, 2},
@@ -206,53 +227,79 @@ void QualityStatistics::initJapanColor1617Standard(int wedgeType)
         return;
     const int w = wedgeType;
     auto* s = new StandardCriteria;
-    s->setName(translated("Japan Color - 1617+22"));
-    s->addTolerance(2, make<JapanDeltaETolerance>("Paper:", "Average %1E, Paper", 3.0, true,
-                                                  {notIn(w, {0, 1}), targets(kPaper)}));
+    s->setName(translated(QT_TRANSLATE_NOOP("DataAnalysisView", "Japan Color - 1617+22")));
+    s->addTolerance(2, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Paper:"),
+                                                  QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, Paper"),
+                                                  3.0, true, {notIn(w, {0, 1}), targets(kPaper)}));
     s->addTolerance(
-        4, make<JapanDeltaETolerance>("ISO12642-2:", "Average %1E, ISO12642-2", 3.0, true,
-                                      {notIn(w, {0, 3}), cmykList<Iso12642ProxyModel>(kIso12642List)}));
-    s->addTolerance(5, make<JapanDeltaETolerance>("Outer gamut:", "Average %1E, Outer Gamut", 4.0, true,
-                                                  {notIn(w, w == 14 ? QList<int>{0, 3, 1} : QList<int>{0, 3}),
-                                                   cmykList<OuterGamutProxyModel>(kOuterGamutList)}));
-    s->addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {notIn(w, {0})}));
-    s->addTolerance(10, make<JapanDeltaETolerance>("Primaries (CMY):", "Maximum %1E, Primaries (CMY)", 6.0,
-                                                   true, {notIn(w, {0, 4})}));
+        4, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "ISO12642-2:"),
+                                      QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, ISO12642-2"), 3.0,
+                                      true, {notIn(w, {0, 3}), cmykList<Iso12642ProxyModel>(kIso12642List)}));
+    s->addTolerance(5, make<JapanDeltaETolerance>(
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "Outer gamut:"),
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, Outer Gamut"), 4.0, true,
+                           {notIn(w, w == 14 ? QList<int>{0, 3, 1} : QList<int>{0, 3}),
+                            cmykList<OuterGamutProxyModel>(kOuterGamutList)}));
+    s->addTolerance(20, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"), "", 0, false,
+                                        {notIn(w, {0})}));
     s->addTolerance(
-        11, make<JapanDeltaETolerance>("ISO12642-2:", "Maximum %1E, ISO12642-2", 6.0, true,
-                                       {notIn(w, {0, 3}), cmykList<Iso12642ProxyModel>(kIso12642List)}));
-    s->addTolerance(12, make<JapanDeltaETolerance>("Of the 95% lowest:", "Maximum %1E of the lowest 95%", 6.0,
-                                                   true, {notIn(w, {0, 3}), threshold()}));
-    s->addTolerance(18, make<Tolerance>("Primaries (CMY):", "Maximum %1H, Primaries (CMY)", 4.0, true,
-                                        {notIn(w, {0, 4})}));
+        10, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Primaries (CMY):"),
+                                       QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, Primaries (CMY)"),
+                                       6.0, true, {notIn(w, {0, 4})}));
+    s->addTolerance(11, make<JapanDeltaETolerance>(
+                            QT_TRANSLATE_NOOP("DataAnalysisView", "ISO12642-2:"),
+                            QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, ISO12642-2"), 6.0, true,
+                            {notIn(w, {0, 3}), cmykList<Iso12642ProxyModel>(kIso12642List)}));
     s->addTolerance(
-        19, make<Tolerance>("Grays:", "Maximum %1H, Grays", 1.5, true, {notIn(w, {0, 2}), targets(kGreys)}));
+        12, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Of the 95% lowest:"),
+                                       QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E of the lowest 95%"),
+                                       6.0, true, {notIn(w, {0, 3}), threshold()}));
+    s->addTolerance(18, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Primaries (CMY):"),
+                                        QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1H, Primaries (CMY)"),
+                                        4.0, true, {notIn(w, {0, 4})}));
+    s->addTolerance(19, make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Grays:"),
+                                        QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1H, Grays"), 1.5,
+                                        true, {notIn(w, {0, 2}), targets(kGreys)}));
     addStandard(kind, s, {{2, 2}, {3, 4}, {4, 5}, {7, 20}, {10, 10}, {11, 11}, {12, 12}, {13, 18}, {14, 19}});
 }
 
 void QualityStatistics::initJapanColor54Standard()
 {
     auto* s = new StandardCriteria;
-    s->setName(translated("Japan Color - 54"));
-    s->addTolerance(1, make<JapanDeltaETolerance>("All patches:", "Average %1E, All patches", 3.0, true, {}));
-    s->addTolerance(2,
-                    make<JapanDeltaETolerance>("Paper:", "Average %1E, Paper", 0, false, {targets(kPaper)}));
+    s->setName(translated(QT_TRANSLATE_NOOP("DataAnalysisView", "Japan Color - 54")));
+    s->addTolerance(1, make<JapanDeltaETolerance>(
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, All patches"), 3.0, true, {}));
+    s->addTolerance(2, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Paper:"),
+                                                  QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, Paper"),
+                                                  0, false, {targets(kPaper)}));
     addLowestAndHighestTenth(*s);
-    s->addTolerance(20, make<Tolerance>("All patches:", "", 0, false, {}));
-    s->addTolerance(8, make<JapanDeltaETolerance>("All patches:", "Maximum %1E, All patches", 6.0, true, {}));
-    s->addTolerance(9, make<JapanDeltaETolerance>("Primaries:", "Maximum %1E, Primaries", 5.0, true,
-                                                  {targets(kPrimaries)}));
+    s->addTolerance(20,
+                    make<Tolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"), "", 0, false, {}));
+    s->addTolerance(8, make<JapanDeltaETolerance>(
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                           QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, All patches"), 6.0, true, {}));
+    s->addTolerance(
+        9, make<JapanDeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "Primaries:"),
+                                      QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, Primaries"), 5.0,
+                                      true, {targets(kPrimaries)}));
     addStandard(kJapanColor54, s, {{1, 1}, {2, 2}, {5, 6}, {6, 7}, {7, 20}, {10, 8}, {11, 9}});
 }
 
 void QualityStatistics::initDisplayQualityStandard()
 {
     auto* s = new StandardCriteria;
-    s->setName(translated("Display Quality"));
-    s->addTolerance(1, make<DeltaETolerance>("All patches:", "Average %1E, all patches", 15.0, true, {}));
+    s->setName(translated(QT_TRANSLATE_NOOP("DataAnalysisView", "Display Quality")));
+    s->addTolerance(1,
+                    make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                                          QT_TRANSLATE_NOOP("DataAnalysisView", "Average %1E, all patches"),
+                                          15.0, true, {}));
     addLowestAndHighestTenth(*s);
     addDeviations(*s);
-    s->addTolerance(8, make<DeltaETolerance>("All patches:", "Maximum %1E, all patches", 50.0, true, {}));
+    s->addTolerance(8,
+                    make<DeltaETolerance>(QT_TRANSLATE_NOOP("DataAnalysisView", "All patches:"),
+                                          QT_TRANSLATE_NOOP("DataAnalysisView", "Maximum %1E, all patches"),
+                                          50.0, true, {}));
     s->addTolerance(13, lowestNinetyMaximum());
     addStandard(kDisplayQuality, s, {{1, 1}, {5, 6}, {6, 7}, {7, 20}, {8, 21}, {9, 22}, {10, 8}, {11, 13}});
 }
@@ -405,7 +452,7 @@ QString QualityStatistics::toleranceLimit(int id) const
 {
     Tolerance* t = m_current ? m_current->getTolerance(id) : nullptr;
     if (!t)
-        return translated("-error-");
+        return translated(QT_TRANSLATE_NOOP("DataAnalysisView", "-error-"));
     if (!t->hasTolerance())
         return QStringLiteral("-");
     return QString::number(t->getTolerance(), 'g', 6)

@@ -1,5 +1,6 @@
 #include "cgats/CGATSFieldColumns.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ bool readGroup(const NameIndex& index, const QVector<QStringList>& fields, QVect
         return true;
     for (int i = 0; i < found.size(); ++i) {
         if (found.at(i) < 0) {
-            error = QStringLiteral("The data format lacks the field %1.").arg(fields.at(i).first());
+            error = QCoreApplication::translate("CGATSFile", "The data format lacks the field %1.")
+                        .arg(fields.at(i).first());
             return false;
         }
     }
@@ -114,7 +116,8 @@ bool CGATSFieldColumns::read(const QStringList& names, QString& error)
         return false;
     labL = columnOf(index, {QStringLiteral("LAB_L")});
     if (labL < 0 && !(labAB.isEmpty() && lchCH.isEmpty())) {
-        error = QStringLiteral("The data format lacks the field LAB_L.");
+        error = QCoreApplication::translate("CGATSFile", "The data format lacks the field %1.")
+                    .arg(QStringLiteral("LAB_L"));
         return false;
     }
     QString longError;

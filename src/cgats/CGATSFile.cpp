@@ -436,7 +436,7 @@ bool CGATSFile::readHeader(const CGATSText& text, CGATSHeaderInfo& header)
 {
     m_headerLines.clear();
     if (text.count() == 0) {
-        fail(QStringLiteral("The file is empty."));
+        fail(tr("The file is empty."));
         return false;
     }
     if (isSingleLineFile(text.text(0)))
@@ -474,7 +474,7 @@ bool CGATSFile::parseDataFormat(const QStringList& headerLines, CGATSHeaderInfo&
             start = i;
     }
     if (start < 0 || start == headerLines.size() - 1) {
-        fail(QStringLiteral("The file has no data format."));
+        fail(tr("The file has no data format."));
         return false;
     }
     // The names usually stand on one line; some files spread them up to END_DATA_FORMAT.
@@ -497,7 +497,7 @@ bool CGATSFile::parseDataFormat(const QStringList& headerLines, CGATSHeaderInfo&
         return false;
     }
     if (header.numberOfFields >= 0 && header.numberOfFields != c.fieldCount) {
-        fail(QStringLiteral("NUMBER_OF_FIELDS is %1, but the data format names %2 fields.")
+        fail(tr("NUMBER_OF_FIELDS is %1, but the data format names %2 fields.")
                  .arg(header.numberOfFields)
                  .arg(c.fieldCount));
         return false;
@@ -557,9 +557,8 @@ bool CGATSFile::dataBlockEnd(const CGATSText& text, const CGATSHeaderInfo& heade
         return false;
     }
     if (header.numberOfSets >= 0 && rows != header.numberOfSets) {
-        fail(QStringLiteral("NUMBER_OF_SETS is %1, but the data block holds %2 rows.")
-                 .arg(header.numberOfSets)
-                 .arg(rows));
+        fail(
+            tr("NUMBER_OF_SETS is %1, but the data block holds %2 rows.").arg(header.numberOfSets).arg(rows));
         return false;
     }
     return true;
@@ -571,7 +570,7 @@ bool CGATSFile::readData(const CGATSText& text, CGATSHeaderInfo& header, PatchLi
         if (text.contains(line, "BEGIN_DATA") && !text.contains(line, "BEGIN_DATA_FORMAT"))
             return readRowsFrom(text, header, line + 1, patches);
     }
-    fail(QStringLiteral("The file has no BEGIN_DATA line."));
+    fail(tr("The file has no BEGIN_DATA line."));
     return false;
 }
 
@@ -596,7 +595,7 @@ bool CGATSFile::parseRows(const CGATSText& text, const CGATSHeaderInfo& header, 
     const CGATSFieldColumns& c = header.columns;
     const int width = c.fieldCount;
     if (width == 0) {
-        fail(QStringLiteral("The data format names no fields."));
+        fail(tr("The data format names no fields."));
         return false;
     }
     const QVector<int> numeric = c.numericColumns();
@@ -612,7 +611,7 @@ bool CGATSFile::parseRows(const CGATSText& text, const CGATSHeaderInfo& header, 
         const int number = rowLines.size() + 1;
         tokenize(text.data(line), text.length(line), tokens);
         if (tokens.size() != width) {
-            fail(QStringLiteral("Data row %1 has %2 values, but the data format names %3 fields.")
+            fail(tr("Data row %1 has %2 values, but the data format names %3 fields.")
                      .arg(number)
                      .arg(tokens.size())
                      .arg(width));
@@ -623,7 +622,7 @@ bool CGATSFile::parseRows(const CGATSText& text, const CGATSHeaderInfo& header, 
         std::fill(values.begin() + base, values.end(), std::numeric_limits<double>::quiet_NaN());
         for (int column : numeric) {
             if (!toNumber(tokens.at(column), values[base + column])) {
-                fail(QStringLiteral("Data row %1, field %2: \"%3\" is not a number.")
+                fail(tr("Data row %1, field %2: \"%3\" is not a number.")
                          .arg(number)
                          .arg(column + 1)
                          .arg(shortText(tokens.at(column))));
@@ -657,7 +656,7 @@ bool CGATSFile::parseRows(const CGATSText& text, const CGATSHeaderInfo& header, 
         if (!parseDataLine(data, header, patch)) {
             patches.removeLast();
             if (m_lastError.isEmpty())
-                fail(QStringLiteral("Data row %1 cannot be read.").arg(row + 1));
+                fail(tr("Data row %1 cannot be read.").arg(row + 1));
             return false;
         }
         patch.setIndex(row);
@@ -688,7 +687,7 @@ bool CGATSFile::parseMeasurementRow(const CGATSRow& row, const CGATSHeaderInfo& 
         ColorValue* target = ColorValue::create(deviceColorSpaceOfCount(device.size()));
         if (!target || !target->setCoordinates(device)) {
             delete target;
-            fail(QStringLiteral("Data row %1: the device values cannot be taken.").arg(row.number));
+            fail(tr("Data row %1: the device values cannot be taken.").arg(row.number));
             return false;
         }
         patch.addTargetColor(target);
@@ -826,7 +825,7 @@ int CGATSFile::load(const QString& path, TestChartInfo& chart, CGATSHeaderInfo* 
         return kError;
     }
     if (patches.isEmpty()) {
-        fail(QStringLiteral("CGATS file does not contain patch data."));
+        fail(tr("CGATS file does not contain patch data."));
         logError(TINTORRA_LOG_LOCATION, m_lastError);
         return kError;
     }
@@ -834,7 +833,7 @@ int CGATSFile::load(const QString& path, TestChartInfo& chart, CGATSHeaderInfo* 
     chart.setColorSpace(header.colorSpace);
     const int layout = layOut(chart, header, patches);
     if (layout != 0) {
-        fail(QStringLiteral("The strip-reader chart of the file does not fit its patch count."));
+        fail(tr("The strip-reader chart of the file does not fit its patch count."));
         logError(TINTORRA_LOG_LOCATION, QStringLiteral("error in paginate() or rotate()"));
         return layout;
     }

@@ -86,7 +86,7 @@ bool CGATSIT8CIELabFile::readHeader(const CGATSText& text, CGATSHeaderInfo& head
             m_referenceKind = it87_1 ? 14 : it87_2 ? 12 : -1;
     }
     if (m_referenceKind == -1)
-        fail(QStringLiteral("The target of the reference file is not recognised."));
+        fail(tr("The target of the reference file is not recognised."));
     return m_referenceKind != -1;
 }
 

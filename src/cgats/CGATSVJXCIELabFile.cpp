@@ -10,7 +10,7 @@ bool CGATSVJXCIELabFile::readHeader(const CGATSText& text, CGATSHeaderInfo& head
 {
     m_headerLines.clear();
     if (text.count() == 0 || isSingleLineFile(text.text(0))) {
-        fail(QStringLiteral("The file is empty."));
+        fail(tr("The file is empty."));
         return false;
     }
     for (int line = 0; line < text.count(); ++line) {
@@ -52,7 +52,7 @@ bool CGATSVJXCIELabFile::readHeader(const CGATSText& text, CGATSHeaderInfo& head
     else
         m_referenceKind = -1;
     if (m_referenceKind == -1) {
-        fail(QStringLiteral("The media of the reference file is not recognised."));
+        fail(tr("The media of the reference file is not recognised."));
         return false;
     }
     if (!parseDataFormat(m_headerLines, header))

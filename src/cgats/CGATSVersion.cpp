@@ -139,18 +139,17 @@ bool withUpgradedCgatsLineEndings(const QString& path, const std::function<void(
 
 QMap<int, QString> cgatsSaveFilters(bool labPresent, bool spectralPresent)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CGATSWrapper", text); };
     const bool all = ChartEnvironment::current()->workflowType() != 18;
     QMap<int, QString> filters;
     if (all && spectralPresent)
-        filters.insert(0, tr("Palvix CGATS Spectral (*.txt)"));
+        filters.insert(0, QCoreApplication::translate("CGATSWrapper", "Palvix CGATS Spectral (*.txt)"));
     if (all && (labPresent || spectralPresent))
-        filters.insert(1, tr("Palvix CGATS CIELab (*.txt)"));
-    filters.insert(2, tr("Palvix CGATS Custom (*.txt)"));
+        filters.insert(1, QCoreApplication::translate("CGATSWrapper", "Palvix CGATS CIELab (*.txt)"));
+    filters.insert(2, QCoreApplication::translate("CGATSWrapper", "Palvix CGATS Custom (*.txt)"));
     if (all && spectralPresent)
-        filters.insert(3, tr("Tessaly5 CGATS Spectral (*.txt)"));
+        filters.insert(3, QCoreApplication::translate("CGATSWrapper", "Tessaly5 CGATS Spectral (*.txt)"));
     if (all && (labPresent || spectralPresent))
-        filters.insert(4, tr("Tessaly5 CGATS CIELab (*.txt)"));
+        filters.insert(4, QCoreApplication::translate("CGATSWrapper", "Tessaly5 CGATS CIELab (*.txt)"));
     return filters;
 }
 

@@ -15,17 +15,17 @@ QString prefix(int standard)
 {
     switch (standard) {
     case eCalibrationStandardKcGA:
-        return translated("KcGA ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "KcGA "));
     case eCalibrationStandardOSDI:
-        return translated("OSDI ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "OSDI "));
     case eCalibrationStandardKcDI:
-        return translated("KcDI ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "KcDI "));
     case eCalibrationStandardNIST:
-        return translated("NIST ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "NIST "));
     case eCalibrationStandardReference:
-        return translated("Reference ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Reference "));
     default:
-        return translated("Unknown ");
+        return translated(QT_TRANSLATE_NOOP("QObject", "Unknown "));
     }
 }
 
@@ -89,9 +89,9 @@ CalibrationStandardNames::ChoiceMap CalibrationStandardNames::conversionChoices(
     for (int standard = eCalibrationStandardUnknown; standard <= eCalibrationStandardReference; ++standard) {
         QString label = prefix(standard);
         if (standard == from)
-            label += translated("(no conversion)");
+            label += translated(QT_TRANSLATE_NOOP("QObject", "(no conversion)"));
         else if (standard == recommended)
-            label += translated("(recommended)");
+            label += translated(QT_TRANSLATE_NOOP("QObject", "(recommended)"));
         labels.insert(standard, label);
     }
     auto offer = [&labels](std::initializer_list<int> standards) {

@@ -88,7 +88,7 @@ void DeviceStatusControlBase::loadPictures()
 void DeviceStatusControlBase::buildForm()
 {
     setObjectName(QStringLiteral("DeviceStatusBaseWidget"));
-    setWindowTitle(formText("Form"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("DeviceStatusBaseWidget", "Form")));
     setMinimumHeight(60);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* container = new QWidget(this);
@@ -148,14 +148,14 @@ void DeviceStatusControlBase::buildForm()
     message->setProperty("class", QStringLiteral("device_message_font"));
     QLabel* pageNumber = label("lblPageNumber");
     pageNumber->setProperty("class", QStringLiteral("device_message_font"));
-    showPageText(formText("10/10"));
+    showPageText(formText(QT_TRANSLATE_NOOP("DeviceStatusBaseWidget", "10/10")));
     QLabel* title = label("lblTitle");
-    title->setText(formText("No device found"));
+    title->setText(formText(QT_TRANSLATE_NOOP("DeviceStatusBaseWidget", "No device found")));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title->setProperty("class", QStringLiteral("big-font"));
     layout->addWidget(page);
 
-    auto* status = new QLabel(formText("TextLabel"), container);
+    auto* status = new QLabel(formText(QT_TRANSLATE_NOOP("DeviceStatusBaseWidget", "TextLabel")), container);
     status->setObjectName(QStringLiteral("lblDeviceStatus"));
     status->setMinimumHeight(40);
     status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);

@@ -38,12 +38,13 @@ MeasurementDeviceMap_t measurementDeviceNames()
 {
     static MeasurementDeviceMap_t table;
     return fixedTable(table, [](MeasurementDeviceMap_t& map) {
-        map.insert(eUnknownMeasurementDevice, translated("unknown"));
+        map.insert(eUnknownMeasurementDevice, translated(QT_TRANSLATE_NOOP("QObject", "unknown")));
         map.insert(eOculan, QStringLiteral("Oculan"));
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eTablix, QStringLiteral("Tablix"));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
-        map.insert(eTablixCompatibility, translated("Tablix (Compatibility Mode)"));
+        map.insert(eTablixCompatibility,
+                   translated(QT_TRANSLATE_NOOP("QObject", "Tablix (Compatibility Mode)")));
         addStripReaders(map);
         map.insert(eVistrel, QStringLiteral("Vistrel"));
     });
@@ -54,7 +55,7 @@ MeasurementDeviceMap_t displayInstrumentNames()
     static MeasurementDeviceMap_t table;
     return fixedTable(table, [](MeasurementDeviceMap_t& map) {
         map.insert(eOculan, QStringLiteral("Oculan"));
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eVistrel, QStringLiteral("Vistrel"));
     });
 }
@@ -64,9 +65,9 @@ MeasurementDeviceMap_t spectroAndTableNames()
     static MeasurementDeviceMap_t table;
     return fixedTable(table, [](MeasurementDeviceMap_t& map) {
         map.insert(eOculan, QStringLiteral("Oculan"));
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eTablix, QStringLiteral("Tablix"));
-        map.insert(eTablix2, translated("Tablix 2"));
+        map.insert(eTablix2, translated(QT_TRANSLATE_NOOP("QObject", "Tablix 2")));
     });
 }
 
@@ -80,7 +81,7 @@ MeasurementDeviceMap_t currentMeasurementDeviceNames()
 {
     static MeasurementDeviceMap_t table;
     return fixedTable(table, [](MeasurementDeviceMap_t& map) {
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
         map.insert(eNqScandor2, QStringLiteral("NqScandor 2"));
         map.insert(eNqScandor2Xl, QStringLiteral("NqScandor 2 XL"));
@@ -100,12 +101,13 @@ MeasurementDeviceMap_t measurementDeviceChoices(eWorkflowType type)
     if (type != eWorkflowType::PrinterProfileOBC) {
         map.insert(eOculan, QStringLiteral("Oculan"));
         map.insert(eTablix, QStringLiteral("Tablix"));
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
         if (type != eWorkflowType::MeasureChart)
-            map.insert(eTablixCompatibility, translated("Tablix (Compatibility Mode)"));
+            map.insert(eTablixCompatibility,
+                       translated(QT_TRANSLATE_NOOP("QObject", "Tablix (Compatibility Mode)")));
     } else {
-        map.insert(eOculan2, translated("Oculan 2"));
+        map.insert(eOculan2, translated(QT_TRANSLATE_NOOP("QObject", "Oculan 2")));
         map.insert(eTablix2, QStringLiteral("Tablix 2"));
     }
     if (type != eWorkflowType::MeasureChart)
@@ -164,8 +166,8 @@ QMap<int, QString> lengthUnitNames()
 {
     static QMap<int, QString> table;
     return fixedTable(table, [](QMap<int, QString>& map) {
-        map.insert(0, translated("in"));
-        map.insert(2, translated("mm"));
+        map.insert(0, translated(QT_TRANSLATE_NOOP("QObject", "in")));
+        map.insert(2, translated(QT_TRANSLATE_NOOP("QObject", "mm")));
     });
 }
 

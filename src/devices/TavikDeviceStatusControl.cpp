@@ -36,7 +36,7 @@ void TavikDeviceStatusControl::showNoDevice()
     if (Customization::instance()->isClientPrinterEdition())
         notFound = notFound.arg(productInstrumentNames().value(eColorTavik));
     else if (usesOwnDialInstrument())
-        notFound = notFound.arg(QStringLiteral("Tintorra or Colortavik"));
+        notFound = notFound.arg(tr("%1 or %2").arg(QStringLiteral("Tintorra"), QStringLiteral("Colortavik")));
     setCalibrationStatus(notFound, QPixmap());
     setStatusText(tr("please connect your measurement instrument to your computer."));
     setFilterPixmaps(QPixmap(), QPixmap());

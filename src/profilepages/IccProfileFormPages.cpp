@@ -3,6 +3,7 @@
 #include "profilepages/ChromaticityWidget.h"
 #include "profilepages/GamutWindow.h"
 #include "profilepages/IccProfileFormParts.h"
+#include "widgets/LeastWidthButton.h"
 #include "widgets/ReflectionContainerWidget.h"
 
 #include <qwt_plot.h>
@@ -338,9 +339,10 @@ void IccProfileForm::buildActionRow()
             gap(row, 6);
         }
         first = false;
-        *b.button = make<QPushButton>(widget_5, b.name, "mac_btn_single");
-        (*b.button)->setFlat(true);
-        (*b.button)->setMinimumWidth(b.width);
+        auto* button = make<LeastWidthButton>(widget_5, b.name, "mac_btn_single");
+        button->setFlat(true);
+        button->setLeastWidth(b.width);
+        *b.button = button;
         row->addWidget(*b.button);
     }
     stretch(row);
@@ -415,12 +417,12 @@ void IccProfileForm::retranslateUi(QWidget* host)
     lblContrastRatio->setText(tr("Contrast Ratio:"));
     lblTargetContrastRatio->setText(QStringLiteral("1000"));
     lblAchievedContrastRatio->setText(QStringLiteral("999"));
-    label_15->setText(tr("Average \u0394E (CIE 1976) for all Patches:"));
-    label_16->setText(tr("Average \u0394E (CMC) for all Patches:"));
+    label_15->setText(tr("Average ΔE (CIE 1976) for all Patches:"));
+    label_16->setText(tr("Average ΔE (CMC) for all Patches:"));
     label_19->setText(tr("Percentage of Patches in Gamut:"));
     label_18->setText(tr("Percentage of Patches out of Gamut:"));
-    label_17->setText(tr("Average \u0394E (CIE 1976) for Patches in Gamut:"));
-    label_21->setText(tr("Average \u0394E (CMC) for Patches in Gamut:"));
+    label_17->setText(tr("Average ΔE (CIE 1976) for Patches in Gamut:"));
+    label_21->setText(tr("Average ΔE (CMC) for Patches in Gamut:"));
     lblDeltaEAll->setText(QStringLiteral("0.49"));
     lblDeltaECMC->setText(QStringLiteral("0.31"));
     lblInGamut->setText(QStringLiteral("94%"));

@@ -259,7 +259,7 @@ bool BrellowVJXReflectiveImage::extractPatches()
     if (colors.size() != kVjxRows * kVjxColumns)
         return false;
     if (colors.first().lightness() <= colors.last().lightness()) {
-        wf->showWarning(tr("Please rotate and rescan your target before you try again."));
+        wf->showWarning(TargetImage::tr("Please rotate and rescan your target before you try again."));
         return false;
     }
     if (!handOverPatches(colors))

@@ -74,6 +74,14 @@ void fadeDragIntro(QWidget* intro, bool in)
         overlay->fadeOut();
 }
 
+// The colour-space selector lists the colour spaces in key order, so an entry's key is found by its
+// position whatever language shows its name; a printer entry after them counts as 0.
+int colorSpaceKeyAt(int index)
+{
+    const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
+    return index >= 0 && index < keys.size() ? keys[index] : 0;
+}
+
 } // namespace
 
 Logger* MainFrame::mainLog()
@@ -583,9 +591,7 @@ void MainFrame::applyColorSpaceSelection(int index)
     const QString text = m_colorSpaceSelector->itemText(index);
     int key = 0;
     if (m_colorSpaceSelector->itemData(index).toBool()) {
-        // Entries are the untranslated names in key order, so the key is found by position.
-        const QList<int> keys = TestChartEnums::colorSpaceNames().keys();
-        key = index >= 0 && index < keys.size() ? keys[index] : 0;
+        key = colorSpaceKeyAt(index);
     } else {
         for (const PrinterEntry& printer : m_printers) {
             if (printer.name == text)
@@ -834,7 +840,7 @@ void MainFrame::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F6)
         return;
     if (event->key() == Qt::Key_F7 && !WorkflowSettings::instance()->useEasyMode()) {
-        const int colorSpace = TestChartEnums::colorSpaceNames().key(m_colorSpaceSelector->currentText(), 0);
+        const int colorSpace = colorSpaceKeyAt(m_colorSpaceSelector->currentIndex());
         if (colorSpace == ColorSpaceRGB || colorSpace == ColorSpaceCMYK)
             return;
     }

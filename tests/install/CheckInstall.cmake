@@ -15,6 +15,7 @@ foreach(expected
     ${folder}/Profiles/sRGB-Profile.icc "${folder}/Profiles/BlackAndWhite/Sepia Tone.icc"
     ${folder}/Help/en/DisplayProfileOptions.htm
     ${folder}/Help/Video/measureTarget.gif ${folder}/Translations/Tintorra_de.qm
+    ${folder}/Translations/TintorraTray_de.qm ${folder}/Translations/qt_de.qm ${folder}/Translations/qtbase_de.qm
     ${folder}/displayTechTypes.xml ${folder}/CalibrationTestCharts/small_orig.txt ${folder}/libquarzel.so
     ${PREFIX}/bin/tintorra ${PREFIX}/bin/TintorraTray ${PREFIX}/share/applications/tintorra.desktop
     ${PREFIX}/share/icons/hicolor/scalable/apps/tintorra.svg

@@ -237,28 +237,35 @@ bool textFits(const QWidget* widget)
     return widget->sizeHint().width() <= widget->width();
 }
 
-// Where the text alone lies: a push button draws its icon and text together in the middle of its
-// contents, and a bright icon beside an unreadable text must not count for the text.
-QRect textOnlyArea(const QWidget* widget)
+// Where the text alone may lie: a push button draws its icon and text together in the middle of its
+// contents, or at its left edge where a style sheet aligns it so (the folding sections' headings); a
+// bright icon beside an unreadable text must not count for the text.
+QList<QRect> textOnlyAreas(const QWidget* widget)
 {
     const QRect area = textArea(widget);
     const auto* button = qobject_cast<const QPushButton*>(widget);
     if (!button || button->icon().isNull())
-        return area;
+        return {area};
     const int text = button->fontMetrics().horizontalAdvance(shownText(button));
     const int icon = button->iconSize().width() + 4;
-    const int left = area.center().x() - (text + icon) / 2;
     const bool iconFirst = button->layoutDirection() == Qt::LeftToRight;
-    return QRect(iconFirst ? left + icon : left, area.top(), text, area.height()).intersected(area);
+    QList<QRect> areas;
+    for (const int left : {area.center().x() - (text + icon) / 2, area.left()})
+        areas << QRect(iconFirst ? left + icon : left, area.top(), text, area.height()).intersected(area);
+    return areas;
 }
 
-// The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget.
+// The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget:
+// the best of the places its text may lie.
 double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* origin)
 {
-    const QRect inner = textOnlyArea(widget);
-    const QRect area(widget->mapTo(origin, inner.topLeft()), inner.size());
     const qreal scale = shot.devicePixelRatio();
-    return textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale)));
+    double best = 1.0;
+    for (const QRect& inner : textOnlyAreas(widget)) {
+        const QRect area(widget->mapTo(origin, inner.topLeft()), inner.size());
+        best = qMax(best, textContrast(shot.copy(QRect(area.topLeft() * scale, area.size() * scale))));
+    }
+    return best;
 }
 
 // Where a list box draws its current entry under the application's style: inside its padding, left
@@ -328,6 +335,17 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
     return faults;
 }
 
+// The labels and buttons under `root` that do not show their whole text.
+QStringList cutTexts(QWidget* root)
+{
+    QStringList faults;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !shownText(widget).isEmpty() && !textFits(widget))
+            faults << describe(widget) + QStringLiteral(" is too narrow for its text");
+    }
+    return faults;
+}
+
 // A window of its own keeps the rules of the pages' texts.
 QStringList windowFaults(QWidget* window)
 {
@@ -359,6 +377,8 @@ private slots:
     void windowsBesideThePagesRead();
     void everyStepHasItsHelpPage_data();
     void everyStepHasItsHelpPage();
+    void landingReads_data();
+    void landingReads();
 
 private:
     // A blank uncompressed scan at the resolution the reflective target asks for.
@@ -367,6 +387,7 @@ private:
     void checkNothingCutOff(QWidget* page, QStringList& faults) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
+    void checkStepBarReads(QStringList& faults) const;
 
     QString m_helpFolder;
     QTemporaryDir m_scans;
@@ -545,6 +566,7 @@ void TestPages::pageFitsAndReads()
     checkNothingCutOff(page, faults);
     checkTextsRead(page, faults);
     checkHelpPages(page, faults);
+    checkStepBarReads(faults);
     if (dataSave)
         dataSaveBox->setChecked(false);
     if (scan)
@@ -633,6 +655,12 @@ void TestPages::checkHelpPages(QWidget* page, QStringList& faults) const
         if (!QFile::exists(m_helpFolder + QLatin1Char('/') + topic + QStringLiteral(".htm")))
             faults << QStringLiteral("no help page for '%1'").arg(topic);
     }
+}
+
+// The step bar beside the page: its captions and buttons show their texts whole.
+void TestPages::checkStepBarReads(QStringList& faults) const
+{
+    faults << cutTexts(m_window->workflowView());
 }
 
 void TestPages::everyStepHasItsPage_data()
@@ -780,6 +808,27 @@ void TestPages::everyStepHasItsHelpPage()
     const QString otherProduct = base ? QStringLiteral("Tintorra") : QStringLiteral("Palvix");
     QVERIFY2(!shown.contains(otherProduct), qPrintable(topic + QStringLiteral(": ") + shown));
     m_workflow.clear();
+}
+
+// The landing page at the walk's window sizes: its buttons and labels show their texts whole.
+void TestPages::landingReads_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize& size : {kMinimumWindow, kDefaultWindow})
+        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+}
+
+void TestPages::landingReads()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    m_window->onHomeButtonClicked();
+    m_workflow.clear();
+    LandingsView* landing = m_window->landingsView();
+    QTRY_VERIFY(landing->isVisible());
+    QCoreApplication::processEvents();
+    const QStringList faults = cutTexts(landing);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 int main(int argc, char** argv)

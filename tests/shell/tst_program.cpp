@@ -28,7 +28,7 @@ private slots:
     void missingStyleSheetEndsWithMinusOne();
     void geometryIsRestored();
     void exceptionEndsWithTwoAndOneLogLine();
-    void germanLocaleLoadsProductTranslation();
+    void germanLocaleLoadsEveryTranslation();
     void productKeepsItsOwnState_data();
     void productKeepsItsOwnState();
     void unknownProductOnTheCommandLineDoesNotStart_data();
@@ -164,17 +164,15 @@ void TestProgram::exceptionEndsWithTwoAndOneLogLine()
     QVERIFY(text.contains("The probe failed on purpose."));
 }
 
-void TestProgram::germanLocaleLoadsProductTranslation()
+void TestProgram::germanLocaleLoadsEveryTranslation()
 {
     QProcess* program = start(TINTORRA_PROGRAM, {}, "de_DE.UTF-8");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFolder() + "TintorraMeasurementLogger.txt"), kEventLimit);
     program->kill();
     program->waitForFinished(5000);
     const QByteArray output = program->readAllStandardOutput();
-    // Only the product's German file ships beside the program; each missing file is named on its own.
-    QVERIFY2(!output.contains("Could not load localization file"), output.constData());
-    QVERIFY(output.contains("Could not load Qt Base localization file"));
-    QVERIFY(output.contains("/Translations/qtbase_de_DE'."));
+    // The product's German file and Qt's own ship beside the program, so none is reported missing.
+    QVERIFY2(!output.contains("Could not load"), output.constData());
 }
 
 QMap<QString, QString> TestProgram::pathsOf(const QByteArray& output)

@@ -1,5 +1,6 @@
 // The fixed rules behind the main window: the first page of each workflow kind, the help topic of a
 // step, the translation picked for a system locale and the page catalogue.
+#include "TrayTranslation.h"
 #include "shell/FileRouting.h"
 #include "shell/MainFrameWiring.h"
 #include "shell/Program.h"
@@ -135,41 +136,96 @@ void TestShellRules::translationLocale()
     QTEST(Program::expectsTranslation(loaded), "expected");
 }
 
-// The German file built beside the program, as the program loads it for a German system, answers the
-// texts of the shell and of the print dialogs below it in their own contexts.
+// The German files built beside the programs, as each program loads them for a German system, answer
+// a text of every part the user meets in its own context: the main program's file, the tray's own
+// file and Qt's file for its dialogs and standard buttons.
 void TestShellRules::germanTranslationHoldsTheTexts_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("german");
-    QTest::newRow("print queue title") << "os::PrintDialogs"
+    QTest::newRow("print queue title") << "product"
+                                       << "os::PrintDialogs"
                                        << "Print"
                                        << "Drucken";
-    QTest::newRow("print queue question") << "os::PrintDialogs"
+    QTest::newRow("print queue question") << "product"
+                                          << "os::PrintDialogs"
                                           << "Print the chart on:"
                                           << "Die Testform drucken auf:";
-    QTest::newRow("system printer entry") << "os::PrintDialogs"
+    QTest::newRow("system printer entry") << "product"
+                                          << "os::PrintDialogs"
                                           << "A printer of the system..."
                                           << "Ein Drucker des Systems...";
-    QTest::newRow("page data button") << "MainFrame"
+    QTest::newRow("page data button") << "product"
+                                      << "MainFrame"
                                       << "Load data for this page."
                                       << "Daten f\u00fcr diese Seite laden.";
-    QTest::newRow("help overlay") << "OptimizeGuiHintForm"
+    QTest::newRow("help overlay") << "product"
+                                  << "OptimizeGuiHintForm"
                                   << "Show this window on startup"
                                   << "Dieses Fenster beim Start zeigen";
-    QTest::newRow("update check") << "QObject"
+    QTest::newRow("update check") << "product"
+                                  << "QObject"
                                   << "Check for updates..."
                                   << "Suche nach Updates...";
+    QTest::newRow("landing saved workflows") << "product"
+                                             << "WorkflowAssetView"
+                                             << "Display profiling"
+                                             << "Bildschirmprofilierung";
+    QTest::newRow("step bar") << "product"
+                              << "WorkflowViewForm"
+                              << "Print 2nd Chart"
+                              << "2. Testform drucken";
+    QTest::newRow("help pane heading") << "product"
+                                       << "HelpViewForm"
+                                       << "Related Videos"
+                                       << "Passende Videos";
+    QTest::newRow("measuring window instruction")
+        << "product"
+        << "TavikCalibration"
+        << "Please turn the device dial into the indicated calibrate position."
+        << "Bitte drehen Sie das Rad des Ger\u00e4ts auf die angezeigte Kalibrierstellung.";
+    QTest::newRow("message box") << "product"
+                                 << "BaseAssetTreeView"
+                                 << "Do you really want to delete %1?"
+                                 << "M\u00f6chten Sie %1 wirklich l\u00f6schen?";
+    QTest::newRow("import dialog") << "product"
+                                   << "MeasurementViewBase"
+                                   << "Select linearization measurement"
+                                   << "Linearisierungsmessung w\u00e4hlen";
+    QTest::newRow("library status") << "product"
+                                    << "LibraryDisplayController"
+                                    << "Calibration failed."
+                                    << "Kalibrierung fehlgeschlagen.";
+    QTest::newRow("panel label") << "product"
+                                 << "InstrumentPanelForm"
+                                 << "Follow the program's instructions"
+                                 << "Den Anweisungen des Programms folgen";
+    QTest::newRow("tray") << "tray"
+                          << "TrayApp"
+                          << "All devices have current profiles."
+                          << "Alle Ger\u00e4te haben aktuelle Profile.";
+    QTest::newRow("Qt's standard button") << "qt"
+                                          << "QPlatformTheme"
+                                          << "Cancel"
+                                          << "Abbrechen";
 }
 
 void TestShellRules::germanTranslationHoldsTheTexts()
 {
+    QFETCH(QString, file);
     QFETCH(QString, context);
     QFETCH(QString, source);
     QFETCH(QString, german);
+    const QString folder = QStringLiteral(TINTORRA_BIN_DIR "/Translations");
+    const QString locale = Program::translationLocale("de_DE");
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tintorra_") + Program::translationLocale("de_DE"),
-                            QStringLiteral(TINTORRA_BIN_DIR "/Translations")));
+    if (file == "tray")
+        QVERIFY(TrayTranslation::load(translator, locale, folder));
+    else
+        QVERIFY(translator.load((file == "qt" ? QStringLiteral("qt_") : QStringLiteral("Tintorra_")) + locale,
+                                folder));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
     QCoreApplication::removeTranslator(&translator);

@@ -21,18 +21,17 @@ constexpr int kLutDataBlock = 9;
 
 QMap<int, QString> buildLoadMessages()
 {
-    using C = LibraryDisplayController;
     return {{0, QString()},
-            {11, C::tr("Setting preset...")},
-            {12, C::tr("Disable the on-screen display menus...")},
-            {13, C::tr("Initialize color pipeline...")},
-            {14, C::tr("Loading uniformity...")},
-            {1, C::tr("Loading display contrast...")},
-            {2, C::tr("Loading display luminance...")},
-            {7, C::tr("Loading color matrix...")},
-            {6, C::tr("Loading input gamma tables...")},
-            {8, C::tr("Loading output gamma tables...")},
-            {15, C::tr("Update color pipeline...")}};
+            {11, LibraryDisplayController::tr("Setting preset...")},
+            {12, LibraryDisplayController::tr("Disable the on-screen display menus...")},
+            {13, LibraryDisplayController::tr("Initialize color pipeline...")},
+            {14, LibraryDisplayController::tr("Loading uniformity...")},
+            {1, LibraryDisplayController::tr("Loading display contrast...")},
+            {2, LibraryDisplayController::tr("Loading display luminance...")},
+            {7, LibraryDisplayController::tr("Loading color matrix...")},
+            {6, LibraryDisplayController::tr("Loading input gamma tables...")},
+            {8, LibraryDisplayController::tr("Loading output gamma tables...")},
+            {15, LibraryDisplayController::tr("Update color pipeline...")}};
 }
 
 // Percent of a load per status; a table upload reports its step many times.

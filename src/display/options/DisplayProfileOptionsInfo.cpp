@@ -143,10 +143,12 @@ void DisplayProfileOptionsInfo::copyFrom(const DisplayProfileOptionsInfo& other)
     m_nativeLuminance = other.m_nativeLuminance;
 }
 
+// Without a meta-object of its own the class translates in QObject's context; the calls name it so
+// that the translation files them there too.
 void DisplayProfileOptionsInfo::setDefaults(int workflowType)
 {
     releaseDisplayProfileObject();
-    m_settingsName = tr("Default Settings");
+    m_settingsName = QObject::tr("Default Settings");
     m_measuredWhiteValues.clear();
     m_whiteYxy = {1.0, 0.313, 0.329};
     m_whiteUvPrime = {0.198, 0.468};

@@ -84,7 +84,9 @@ constexpr int kWhiteStored = 5;
 
 QMap<int, QString> DisplayProfileOptionsInfo::measurementSourceNames()
 {
-    return {{0, tr("...ambient light")}, {1, tr("...second display")}, {2, tr("...paper in booth")}};
+    return {{0, QObject::tr("...ambient light")},
+            {1, QObject::tr("...second display")},
+            {2, QObject::tr("...paper in booth")}};
 }
 
 KcProfileParamsRef DisplayProfileOptionsInfo::createDisplayParams(int workflowType)

@@ -63,7 +63,7 @@ bool SpotColorPatchSetModel::loadSpotColors(QVector<KcColorRef>& colors)
         logError(QStringLiteral("Error loading spot patches"));
         return false;
     }
-    appendLoaded(patches, tr("Spot Colors"));
+    appendLoaded(patches, BasePatchSetModel::tr("Spot Colors"));
     return true;
 }
 

@@ -37,18 +37,20 @@ ChartFolder chartFolder(T type, int colorSpace)
 {
     const char* charts = QT_TRANSLATE_NOOP("TestChartView", "Test Charts (*.txf )");
     const char* select = QT_TRANSLATE_NOOP("TestChartView", "Select Test Chart");
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TestChartView", text); };
+    const char* selectOptimization = QT_TRANSLATE_NOOP("TestChartView", "Select Optimization Test Chart");
     switch (type) {
     case T::PrinterProfileLinearization:
-        return {WorkspaceUtilities::linearizationTestChartsPath(colorSpace), tr(charts), tr(select)};
+        return {WorkspaceUtilities::linearizationTestChartsPath(colorSpace), TestChartView::tr(charts),
+                TestChartView::tr(select)};
     case T::PrinterQA:
-        return {WorkspaceUtilities::wedgeLayoutsPath(colorSpace), tr("Wedge Layouts (*.txf )"),
-                tr("Select Wedge Layout")};
+        return {WorkspaceUtilities::wedgeLayoutsPath(colorSpace), TestChartView::tr("Wedge Layouts (*.txf )"),
+                TestChartView::tr("Select Wedge Layout")};
     case T::PrinterProfileOptimization:
-        return {WorkspaceUtilities::optimizationTestChartsPath(colorSpace), tr(charts),
-                tr("Select Optimization Test Chart")};
+        return {WorkspaceUtilities::optimizationTestChartsPath(colorSpace), TestChartView::tr(charts),
+                TestChartView::tr(selectOptimization)};
     default:
-        return {WorkspaceUtilities::testChartsPath(colorSpace), tr(charts), tr(select)};
+        return {WorkspaceUtilities::testChartsPath(colorSpace), TestChartView::tr(charts),
+                TestChartView::tr(select)};
     }
 }
 

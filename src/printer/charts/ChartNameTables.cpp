@@ -48,10 +48,10 @@ const QMap<int, QString>& ChartNameTables::lengthUnitNames()
 
 const QMap<int, QString>& ChartNameTables::measurementModeNames()
 {
-    static const QMap<int, QString> names = {{1, QStringLiteral("Single Scan")},
-                                             {2, QStringLiteral("Dual Scan")},
-                                             {3, QStringLiteral("Single Spot")},
-                                             {4, QStringLiteral("Dual Spot")}};
+    static const QMap<int, QString> names = {{1, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Single Scan"))},
+                                             {2, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Dual Scan"))},
+                                             {3, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Single Spot"))},
+                                             {4, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Dual Spot"))}};
     return names;
 }
 

@@ -15,7 +15,9 @@ QMap<int, QString> tavikChartSizeNames()
 {
     static QMap<int, QString> names;
     if (names.isEmpty())
-        names = {{1, sizeName("Small")}, {2, sizeName("Medium (default)")}, {3, sizeName("Large")}};
+        names = {{1, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Small"))},
+                 {2, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Medium (default)"))},
+                 {3, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Large"))}};
     return names;
 }
 
@@ -23,6 +25,8 @@ QMap<int, QString> clientPrinterChartSizeNames()
 {
     static QMap<int, QString> names;
     if (names.isEmpty())
-        names = {{0, sizeName("Small (default)")}, {1, sizeName("Medium")}, {2, sizeName("Large")}};
+        names = {{0, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Small (default)"))},
+                 {1, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Medium"))},
+                 {2, sizeName(QT_TRANSLATE_NOOP("TavikTestChartTypes", "Large"))}};
     return names;
 }

@@ -13,8 +13,9 @@ int identityInRange(int value, int first, int last)
 
 const QMap<int, QString>& TestChartEnums::colorSpaceNames()
 {
+    // Files store these names as they stand; the main window's list shows them translated.
     static const QMap<int, QString> names = {
-        {-1, QStringLiteral("Please select...")},
+        {-1, QStringLiteral(QT_TRANSLATE_NOOP("MainFrame", "Please select..."))},
         {0, QStringLiteral("RGB")},
         {1, QStringLiteral("CMYK")},
         {2, QStringLiteral("CMYK + 1")},

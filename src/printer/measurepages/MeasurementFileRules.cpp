@@ -11,10 +11,11 @@ namespace {
 
 using T = eWorkflowType;
 
-QString tr(const char* text)
+// The measuring page's import dialog shows these texts, in the page's translation context.
+struct PageTexts
 {
-    return QCoreApplication::translate("MeasurementViewBase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MeasurementViewBase)
+};
 
 } // namespace
 
@@ -27,32 +28,33 @@ ImportDialog importDialog(eWorkflowType type, int colorSpace)
 {
     ImportDialog dialog;
     dialog.shown = type != T::MeasureReferenceChart;
-    dialog.title = tr("Select measurement");
+    dialog.title = PageTexts::tr("Select measurement");
     if (type == T::PrinterProfileOptimization) {
         dialog.folder = WorkspaceUtilities::optimizationMeasurementsPath(colorSpace);
-        dialog.filter = tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"));
+        dialog.filter = PageTexts::tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"));
     } else if (type == T::PrinterProfileOBC) {
         dialog.folder = WorkspaceUtilities::measurementsPath(colorSpace);
-        dialog.filter = tr("Measurement Files (*%1);;Reference Measurement Files (*%2)")
+        dialog.filter = PageTexts::tr("Measurement Files (*%1);;Reference Measurement Files (*%2)")
                             .arg(QStringLiteral(".mxf"), QStringLiteral(".rmxf"));
     } else if (type == T::PrinterProfileLinearization) {
         dialog.folder = WorkspaceUtilities::linearizationMeasurementsPath(colorSpace);
-        dialog.title = tr("Select linearization measurement");
-        dialog.filter = tr("Linearization Files (*%1);; CGATS Files (*%2)")
+        dialog.title = PageTexts::tr("Select linearization measurement");
+        dialog.filter = PageTexts::tr("Linearization Files (*%1);; CGATS Files (*%2)")
                             .arg(QStringLiteral(".mxf"), QStringLiteral(".txt"));
     } else if (type == T::PrinterQA) {
         dialog.folder = WorkspaceUtilities::qaMeasurementsPath(colorSpace);
-        dialog.title = tr("Select QA measurement");
-        dialog.filter = tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"));
+        dialog.title = PageTexts::tr("Select QA measurement");
+        dialog.filter = PageTexts::tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"));
     } else if (measuresCharts(type)) {
         dialog.folder = WorkspaceUtilities::measureChartMeasurementsPath(colorSpace);
-        dialog.title = tr("Select measurement-only");
-        dialog.filter = tr("Measurement-only Files (*%1)").arg(QStringLiteral(".cmxf"));
+        dialog.title = PageTexts::tr("Select measurement-only");
+        dialog.filter = PageTexts::tr("Measurement-only Files (*%1)").arg(QStringLiteral(".cmxf"));
     } else {
         dialog.folder = WorkspaceUtilities::measurementsPath(colorSpace);
         dialog.filter =
-            tr("Measurement files (*%1);;Reference Measurement Files (*%2);;CGATS files (*%3);;CxF files "
-               "(*%4)")
+            PageTexts::tr(
+                "Measurement files (*%1);;Reference Measurement Files (*%2);;CGATS files (*%3);;CxF files "
+                "(*%4)")
                 .arg(QStringLiteral(".mxf"), QStringLiteral(".rmxf"), QStringLiteral(".txt"),
                      QStringLiteral(".cxf"));
     }
@@ -94,21 +96,21 @@ QStringList saveFilters(eWorkflowType type)
 {
     QStringList filters;
     if (measuresCharts(type)) {
-        filters << tr("Measurement-only Files (*%1)").arg(QStringLiteral(".cmxf"));
+        filters << PageTexts::tr("Measurement-only Files (*%1)").arg(QStringLiteral(".cmxf"));
     } else if (type == T::MeasureReferenceChart) {
-        filters << tr("Reference Measurement Files (*%1)").arg(QStringLiteral(".rmxf"));
+        filters << PageTexts::tr("Reference Measurement Files (*%1)").arg(QStringLiteral(".rmxf"));
     } else {
-        filters << tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"))
-                << tr("Reference Measurement Files (*%1)").arg(QStringLiteral(".rmxf"));
+        filters << PageTexts::tr("Measurement Files (*%1)").arg(QStringLiteral(".mxf"))
+                << PageTexts::tr("Reference Measurement Files (*%1)").arg(QStringLiteral(".rmxf"));
     }
-    filters << tr("CxF Files (*%1)").arg(QStringLiteral(".cxf"))
-            << tr("Tab Delimited Text files (TDT) (*.txt)");
+    filters << PageTexts::tr("CxF Files (*%1)").arg(QStringLiteral(".cxf"))
+            << PageTexts::tr("Tab Delimited Text files (TDT) (*.txt)");
     return filters;
 }
 
 QString proposedName(const QString& title)
 {
-    const QString name = title.isEmpty() ? tr("My measurement") : title;
+    const QString name = title.isEmpty() ? PageTexts::tr("My measurement") : title;
     return FileUtilities::instance()->replaceIllegalCharacters(name).replace(QLatin1Char('/'),
                                                                              QLatin1Char('-'));
 }

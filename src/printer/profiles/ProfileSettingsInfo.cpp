@@ -23,19 +23,21 @@ const QString kWhitePointL = QStringLiteral("ProfileWhitePoint_L");
 const QString kWhitePointA = QStringLiteral("ProfileWhitePoint_a");
 const QString kWhitePointB = QStringLiteral("ProfileWhitePoint_b");
 
-// The untranslated names that files store.
+// The untranslated names that files store, marked for the translation.
 const QMap<int, QString>& tableTypeSourceNames()
 {
-    static const QMap<int, QString> names = {{0, QStringLiteral("Custom")},
-                                             {1, QStringLiteral("Optimize Quality")},
-                                             {2, QStringLiteral("Optimize Size")}};
+    static const QMap<int, QString> names = {
+        {0, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Custom"))},
+        {1, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Optimize Quality"))},
+        {2, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Optimize Size"))}};
     return names;
 }
 
 const QMap<int, QString>& perceptualTypeSourceNames()
 {
-    static const QMap<int, QString> names = {
-        {0, QStringLiteral("Custom")}, {1, QStringLiteral("Colorful")}, {2, QStringLiteral("Saturation")}};
+    static const QMap<int, QString> names = {{0, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Custom"))},
+                                             {1, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Colorful"))},
+                                             {2, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Saturation"))}};
     return names;
 }
 
@@ -49,10 +51,10 @@ QMap<int, QString> translated(const QMap<int, QString>& names)
 
 QMap<int, QString> tableSizeNames()
 {
-    return translated({{-1, QStringLiteral("None")},
-                       {0, QStringLiteral("Small")},
-                       {1, QStringLiteral("Medium")},
-                       {2, QStringLiteral("Large")}});
+    return translated({{-1, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "None"))},
+                       {0, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Small"))},
+                       {1, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Medium"))},
+                       {2, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Large"))}});
 }
 
 int storedProfileVersion(int current)

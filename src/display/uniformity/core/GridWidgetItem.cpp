@@ -128,48 +128,52 @@ void GridWidgetItem::addDeltaLine(const QString& label, bool computed, bool fail
     if (computed)
         m_styleSheet = QString::fromLatin1(failed ? UniformityStyles::uniformityFailStyle
                                                   : UniformityStyles::uniformityPassStyle);
-    lines.insert(label, computed ? value : text("n/a"));
+    lines.insert(label, computed ? value : text(QT_TRANSLATE_NOOP("QObject", "n/a")));
 }
 
 void GridWidgetItem::addResultLine(UniformityValueKind kind, int greyLevel, QMap<QString, QString>& lines)
 {
-    const QString none = text("n/a");
+    const QString none = text(QT_TRANSLATE_NOOP("QObject", "n/a"));
     switch (kind) {
     case UniformityLuminance: {
         int value = 0;
-        lines.insert(text("Luminance:"), luminance(greyLevel, value) ? QString::number(value) : none);
+        lines.insert(text(QT_TRANSLATE_NOOP("QObject", "Luminance:")),
+                     luminance(greyLevel, value) ? QString::number(value) : none);
         break;
     }
     case UniformityColorTemperature: {
         double value = 0.0;
-        lines.insert(text("Kelvin:"), colorTemperature(greyLevel, value) ? general(value) : none);
+        lines.insert(text(QT_TRANSLATE_NOOP("QObject", "Kelvin:")),
+                     colorTemperature(greyLevel, value) ? general(value) : none);
         break;
     }
     case UniformityUV: {
         double u = 0.0, v = 0.0;
-        lines.insert(text("u'v':"), uv(greyLevel, u, v)
-                                        ? QStringLiteral("%1, %2").arg(u, 0, 'f', 3).arg(v, 0, 'f', 3)
-                                        : none);
+        lines.insert(text(QT_TRANSLATE_NOOP("QObject", "u'v':")),
+                     uv(greyLevel, u, v) ? QStringLiteral("%1, %2").arg(u, 0, 'f', 3).arg(v, 0, 'f', 3)
+                                         : none);
         break;
     }
     case UniformityLuminanceDelta: {
         double delta = 0.0;
         const bool computed = luminanceDeltaPercent(greyLevel, delta);
-        addDeltaLine(text("Luminance % \u2206:"), computed, delta > double(m_luminanceThreshold),
+        addDeltaLine(text(QT_TRANSLATE_NOOP("QObject", "Luminance % ∆:")), computed,
+                     delta > double(m_luminanceThreshold),
                      QString::number(static_cast<int>(delta)) + QLatin1Char('%'), lines);
         break;
     }
     case UniformityColorTemperatureDelta: {
         double delta = 0.0;
         const bool computed = kelvinDelta(greyLevel, delta);
-        addDeltaLine(text("Kelvin \u2206:"), computed, std::fabs(delta) > double(m_kelvinThreshold),
-                     general(delta), lines);
+        addDeltaLine(text(QT_TRANSLATE_NOOP("QObject", "Kelvin ∆:")), computed,
+                     std::fabs(delta) > double(m_kelvinThreshold), general(delta), lines);
         break;
     }
     case UniformityUVDelta: {
         double delta = 0.0;
         const bool computed = uvDelta(greyLevel, delta);
-        addDeltaLine(text("u'v' \u2206:"), computed, delta > m_uvThreshold, general(delta), lines);
+        addDeltaLine(text(QT_TRANSLATE_NOOP("QObject", "u'v' ∆:")), computed, delta > m_uvThreshold,
+                     general(delta), lines);
         break;
     }
     }
