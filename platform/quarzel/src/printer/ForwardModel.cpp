@@ -68,6 +68,14 @@ double lambdaOf(double smoothness)
 
 } // namespace
 
+inline double ForwardModel::shapeChannel(std::size_t c, double device, int& entry) const
+{
+    const double v = std::clamp(device, 0.0, 1.0) * (kShaperEntries - 1);
+    entry = std::min(int(v), kShaperEntries - 2);
+    const double t = v - entry;
+    return shapers_[c][std::size_t(entry)] * (1.0 - t) + shapers_[c][std::size_t(entry) + 1] * t;
+}
+
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
                            const std::vector<double>& weights, const std::function<bool()>& stop,
                            double perceptualShare)
@@ -229,14 +237,6 @@ void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
             table[std::size_t(e)] = std::round(std::clamp(y, 0.0, 1.0) * 65535.0) / 65535.0;
         }
     }
-}
-
-double ForwardModel::shapeChannel(std::size_t c, double device, int& entry) const
-{
-    const double v = std::clamp(device, 0.0, 1.0) * (kShaperEntries - 1);
-    entry = std::min(int(v), kShaperEntries - 2);
-    const double t = v - entry;
-    return shapers_[c][std::size_t(entry)] * (1.0 - t) + shapers_[c][std::size_t(entry) + 1] * t;
 }
 
 void ForwardModel::shape(const double* device, double* shaped) const

@@ -243,11 +243,12 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
-            for (int q = 0; q < m; ++q) {
+            // Symmetric: each pair's sum is formed once, in the same order either way round.
+            for (int q = p; q < m; ++q) {
                 double s = 0.0;
                 for (int c = 0; c < 3; ++c)
                     s += J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
-                A[std::size_t(p)][std::size_t(q)] = s;
+                A[std::size_t(p)][std::size_t(q)] = A[std::size_t(q)][std::size_t(p)] = s;
             }
             double s = 0.0;
             for (int c = 0; c < 3; ++c)
