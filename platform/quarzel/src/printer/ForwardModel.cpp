@@ -68,6 +68,14 @@ double lambdaOf(double smoothness)
 
 } // namespace
 
+inline double ForwardModel::shapeChannel(std::size_t c, double device, int& entry) const
+{
+    const double v = std::clamp(device, 0.0, 1.0) * (kShaperEntries - 1);
+    entry = std::min(int(v), kShaperEntries - 2);
+    const double t = v - entry;
+    return shapers_[c][std::size_t(entry)] * (1.0 - t) + shapers_[c][std::size_t(entry) + 1] * t;
+}
+
 ForwardModel::ForwardModel(const MeasuredChart& chart, int gridPoints, double smoothness,
                            const std::vector<double>& weights, const std::function<bool()>& stop,
                            double perceptualShare)
@@ -233,12 +241,9 @@ void ForwardModel::buildShapers(const MeasuredChart& chart, double perceptualSha
 
 void ForwardModel::shape(const double* device, double* shaped) const
 {
-    for (std::size_t c = 0; c < shapers_.size(); ++c) {
-        const double v = std::clamp(device[c], 0.0, 1.0) * (kShaperEntries - 1);
-        const int i = std::min(int(v), kShaperEntries - 2);
-        const double t = v - i;
-        shaped[c] = shapers_[c][std::size_t(i)] * (1.0 - t) + shapers_[c][std::size_t(i) + 1] * t;
-    }
+    int entry = 0;
+    for (std::size_t c = 0; c < shapers_.size(); ++c)
+        shaped[c] = shapeChannel(c, device[c], entry);
 }
 
 maths::Vec3 ForwardModel::lab(const double* device) const
@@ -250,25 +255,36 @@ maths::Vec3 ForwardModel::lab(const double* device) const
 
 maths::Vec3 ForwardModel::lab(const double* device, maths::Vec3* jacobian) const
 {
+    Point point;
+    locate(device, point);
+    return lab(point, jacobian);
+}
+
+void ForwardModel::locate(const double* device, Point& point) const
+{
     std::array<double, 8> shaped{};
-    std::array<double, 8> slope{};
+    for (std::size_t c = 0; c < shapers_.size(); ++c)
+        shaped[c] = shapeChannel(c, device[c], point.entry[c]);
+    lattice_.locate(shaped.data(), point.cell);
+}
+
+maths::Vec3 ForwardModel::lab(const Point& point) const
+{
+    return lattice_.evaluate(point.cell);
+}
+
+maths::Vec3 ForwardModel::lab(const Point& point, maths::Vec3* jacobian) const
+{
+    const maths::Vec3 value = lattice_.evaluate(point.cell, jacobian);
     for (std::size_t c = 0; c < shapers_.size(); ++c) {
-        const double v = std::clamp(device[c], 0.0, 1.0) * (kShaperEntries - 1);
-        const int i = std::min(int(v), kShaperEntries - 2);
-        const double t = v - i;
-        const double lo = shapers_[c][std::size_t(i)];
-        const double hi = shapers_[c][std::size_t(i) + 1];
-        shaped[c] = lo * (1.0 - t) + hi * t;
         // The table holds 16-bit steps, too coarse for one entry's slope:
         // the secant over a few entries, forward but backward at the top.
-        const int from = std::min(i, kShaperEntries - 1 - kSlopeSpan);
+        const int from = std::min(point.entry[c], kShaperEntries - 1 - kSlopeSpan);
         const double rise = shapers_[c][std::size_t(from + kSlopeSpan)] - shapers_[c][std::size_t(from)];
-        slope[c] = rise * (kShaperEntries - 1) / kSlopeSpan;
-    }
-    const maths::Vec3 value = lattice_.evaluate(shaped.data(), jacobian);
-    for (std::size_t c = 0; c < shapers_.size(); ++c)
+        const double slope = rise * (kShaperEntries - 1) / kSlopeSpan;
         for (std::size_t k = 0; k < 3; ++k)
-            jacobian[c][k] *= slope[c];
+            jacobian[c][k] *= slope;
+    }
     return value;
 }
 

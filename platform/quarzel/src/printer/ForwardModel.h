@@ -4,6 +4,7 @@
 #include "printer/Lattice.h"
 #include "printer/MeasuredChart.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,19 @@ public:
     // (jacobian[c] for channel c), one-sided toward more of the channel
     // (less at 1) where the model has a kink.
     maths::Vec3 lab(const double* device, maths::Vec3* jacobian) const;
+    // A device point shaped and located on the lattice once, for a solver
+    // that reads the colour there and then, if it keeps the point, the
+    // derivatives too.
+    struct Point
+    {
+        // The shaper entry below each channel's value.
+        std::array<int, 8> entry;
+        Lattice::Cell cell;
+    };
+    void locate(const double* device, Point& point) const;
+    // lab() at the point located.
+    maths::Vec3 lab(const Point& point) const;
+    maths::Vec3 lab(const Point& point, maths::Vec3* jacobian) const;
     // The shaper of channel c sampled at kShaperEntries points on 0..1.
     const std::vector<double>& shaper(int c) const { return shapers_[std::size_t(c)]; }
     const Lattice& lattice() const { return lattice_; }
@@ -50,6 +64,8 @@ private:
     void keepLightnessMonotone(bool rgb);
     // The physical model's L*a*b* at every node of the lattice.
     std::vector<maths::Vec3> priorNodes(const MeasuredChart& chart) const;
+    // Channel c's shaped value of device, and the shaper entry below it.
+    double shapeChannel(std::size_t c, double device, int& entry) const;
     // The device values whose shaped values are given.
     void unshape(const double* shaped, double* device) const;
 

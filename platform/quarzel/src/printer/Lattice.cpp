@@ -159,21 +159,42 @@ int Lattice::weights(const double* x, std::size_t* index, double* weight) const
     });
 }
 
+void Lattice::locate(const double* x, Cell& cell) const
+{
+    withDims([&](auto dims) { locate<decltype(dims)::value>(x, cell); });
+}
+
 maths::Vec3 Lattice::evaluate(const double* x) const
 {
-    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(x); });
+    return withDims([&](auto dims) {
+        Cell cell;
+        locate<decltype(dims)::value>(x, cell);
+        return valueAt<decltype(dims)::value>(cell);
+    });
 }
 
 maths::Vec3 Lattice::evaluate(const double* x, maths::Vec3* gradient) const
 {
-    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(x, gradient); });
+    return withDims([&](auto dims) {
+        Cell cell;
+        locate<decltype(dims)::value>(x, cell);
+        return valueAt<decltype(dims)::value>(cell, gradient);
+    });
 }
 
-template <int Dims> maths::Vec3 Lattice::valueAt(const double* x) const
+maths::Vec3 Lattice::evaluate(const Cell& cell) const
+{
+    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(cell); });
+}
+
+maths::Vec3 Lattice::evaluate(const Cell& cell, maths::Vec3* gradient) const
+{
+    return withDims([&](auto dims) { return valueAt<decltype(dims)::value>(cell, gradient); });
+}
+
+template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell) const
 {
     // The nodes and weights of weights(), summed in its order.
-    Cell cell;
-    locate<Dims>(x, cell);
     const maths::Vec3* nodes = nodes_.data() + cell.base;
     double r0 = 0.0, r1 = 0.0, r2 = 0.0;
     for (int corner = 0; corner < 1 << (Dims - 3); ++corner) {
@@ -190,11 +211,9 @@ template <int Dims> maths::Vec3 Lattice::valueAt(const double* x) const
     return {r0, r1, r2};
 }
 
-template <int Dims> maths::Vec3 Lattice::valueAt(const double* x, maths::Vec3* gradient) const
+template <int Dims> maths::Vec3 Lattice::valueAt(const Cell& cell, maths::Vec3* gradient) const
 {
     constexpr int kLinear = Dims - 3;
-    Cell cell;
-    locate<Dims>(x, cell);
     // Summed here and stored once: the caller's array could alias the nodes.
     double r0 = 0.0, r1 = 0.0, r2 = 0.0;
     std::array<maths::Vec3, Dims> slope;

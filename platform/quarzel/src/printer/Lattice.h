@@ -35,6 +35,29 @@ public:
     // a simplex's face, each derivative is the one-sided one in the
     // direction of more of that axis (less at the top, x = 1).
     maths::Vec3 evaluate(const double* x, maths::Vec3* gradient) const;
+    // Corners of the leading axes at most (eight axes: five of them).
+    static constexpr int kMaxCorners = 32;
+    // Where x falls: the cell's first node, the fractions along every axis,
+    // the four corners (offsets from a leading corner) and weights of the
+    // simplex over the last three axes, and the corners of the leading axes
+    // (corner c high along axis d where bit d is set) with their weights
+    // and offsets from the base. Left uninitialised until located: the
+    // inversion locates millions of times, and reads the value and then the
+    // derivatives at one point, which is located once for both.
+    struct Cell
+    {
+        std::size_t base;
+        std::array<double, 8> frac;
+        std::array<std::size_t, 4> tetraOffset;
+        std::array<double, 4> tetraWeight;
+        std::array<double, kMaxCorners> cornerWeight;
+        std::array<std::size_t, kMaxCorners> cornerOffset;
+    };
+    void locate(const double* x, Cell& cell) const;
+    // evaluate() at the point cell was located at.
+    maths::Vec3 evaluate(const Cell& cell) const;
+    maths::Vec3 evaluate(const Cell& cell, maths::Vec3* gradient) const;
+
     // The unit-cube position of node k.
     std::vector<double> position(std::size_t k) const;
 
@@ -57,31 +80,14 @@ public:
              double tension = 0.0, const Lattice* anchor = nullptr, double anchorBending = 0.0);
 
 private:
-    // Corners of the leading axes at most (eight axes: five of them).
-    static constexpr int kMaxCorners = 32;
-    // Where x falls: the cell's first node, the fractions along every axis,
-    // the four corners (offsets from a leading corner) and weights of the
-    // simplex over the last three axes, and the corners of the leading axes
-    // (corner c high along axis d where bit d is set) with their weights
-    // and offsets from the base. Left uninitialised until located: the
-    // inversion locates millions of times.
-    struct Cell
-    {
-        std::size_t base;
-        std::array<double, 8> frac;
-        std::array<std::size_t, 4> tetraOffset;
-        std::array<double, 4> tetraWeight;
-        std::array<double, kMaxCorners> cornerWeight;
-        std::array<std::size_t, kMaxCorners> cornerOffset;
-    };
     void position(std::size_t k, double* x) const;
     // Every node set to the value of from at its position.
     void resample(const Lattice& from);
     // Calls work with std::integral_constant<int, dims()>.
     template <class Work> decltype(auto) withDims(Work work) const;
     template <int Dims> void locate(const double* x, Cell& cell) const;
-    template <int Dims> maths::Vec3 valueAt(const double* x) const;
-    template <int Dims> maths::Vec3 valueAt(const double* x, maths::Vec3* gradient) const;
+    template <int Dims> maths::Vec3 valueAt(const Cell& cell) const;
+    template <int Dims> maths::Vec3 valueAt(const Cell& cell, maths::Vec3* gradient) const;
     void fitLevel(const std::vector<std::vector<double>>& samples, const std::vector<maths::Vec3>& values,
                   const std::vector<double>& sampleWeights, double lambda, double tension,
                   const std::function<bool()>& stop, int iterationsPerLevel, const Lattice* anchor,

@@ -216,8 +216,13 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     Channels cur{};
     for (std::size_t i = 0; i < n; ++i)
         cur[i] = x[i];
-    auto objective = [&](const Channels& v, maths::Vec3& f) {
-        f = model_.lab(v.data());
+    // The current point and the trial's, located once each: the next step's
+    // derivatives are read where the last trial was kept.
+    std::array<ForwardModel::Point, 2> points;
+    std::size_t at = 0;
+    auto objective = [&](const Channels& v, ForwardModel::Point& point, maths::Vec3& f) {
+        model_.locate(v.data(), point);
+        f = model_.lab(point);
         double e = 0.0;
         for (int c = 0; c < 3; ++c)
             e += (f[std::size_t(c)] - lab[std::size_t(c)]) * (f[std::size_t(c)] - lab[std::size_t(c)]);
@@ -227,22 +232,23 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
     };
     project(cur.data(), n, free, cap);
     maths::Vec3 f;
-    double e = objective(cur, f);
+    double e = objective(cur, points[at], f);
     double damping = 1e-3;
     for (int it = 0; it < kIterations && e > 1e-8; ++it) {
         // Only the leading m x m block of the step's system is formed and
         // read: clearing or copying the whole of it would cost more than
         // solving it.
         std::array<maths::Vec3, 9> J;
-        jacobian(cur.data(), vars, m, J.data());
+        jacobian(points[at], vars, m, J.data());
         Matrix A;
         std::array<double, 9> b;
         for (int p = 0; p < m; ++p) {
-            for (int q = 0; q < m; ++q) {
+            // Symmetric: each pair's sum is formed once, in the same order either way round.
+            for (int q = p; q < m; ++q) {
                 double s = 0.0;
                 for (int c = 0; c < 3; ++c)
                     s += J[std::size_t(p)][std::size_t(c)] * J[std::size_t(q)][std::size_t(c)];
-                A[std::size_t(p)][std::size_t(q)] = s;
+                A[std::size_t(p)][std::size_t(q)] = A[std::size_t(q)][std::size_t(p)] = s;
             }
             double s = 0.0;
             for (int c = 0; c < 3; ++c)
@@ -276,10 +282,11 @@ double Separator::solve(const maths::Vec3& lab, double* x, const Mask& free, dou
                 y[std::size_t(vars[std::size_t(p)])] += rhs[std::size_t(p)];
             project(y.data(), n, free, cap);
             maths::Vec3 g;
-            const double ey = objective(y, g);
+            const double ey = objective(y, points[1 - at], g);
             if (ey < e) {
                 const double gain = e - ey;
                 cur = y;
+                at = 1 - at;
                 f = g;
                 e = ey;
                 damping = std::max(1e-7, damping * 0.3);
@@ -351,9 +358,11 @@ void Separator::extendPast(const maths::Vec3& lab, std::vector<double>& device) 
         free[std::size_t(i)] = true;
         vars[std::size_t(i)] = i;
     }
-    const maths::Vec3 f = model_.lab(device.data());
+    ForwardModel::Point point;
+    model_.locate(device.data(), point);
+    const maths::Vec3 f = model_.lab(point);
     std::array<maths::Vec3, 9> J;
-    jacobian(device.data(), vars, m, J.data());
+    jacobian(point, vars, m, J.data());
     Matrix A{};
     std::array<double, 9> b{};
     double trace = 0.0;
@@ -393,10 +402,11 @@ bool Separator::blackMayLeaveCurve() const
     return !bg || bg->intelligentBlack() || bg->separation() != BlackGeneration::UcrGcr;
 }
 
-void Separator::jacobian(const double* x, const std::array<int, 9>& vars, int m, maths::Vec3* J) const
+void Separator::jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
+                         maths::Vec3* J) const
 {
     std::array<maths::Vec3, 9> all;
-    model_.lab(x, all.data());
+    model_.lab(point, all.data());
     for (int v = 0; v < m; ++v)
         J[v] = all[std::size_t(vars[std::size_t(v)])];
 }

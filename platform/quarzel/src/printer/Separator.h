@@ -54,8 +54,9 @@ private:
     // x holds the channels' seed on entry and the answer on return.
     double solve(const maths::Vec3& lab, double* x, const Mask& free, double cap, double blackAim,
                  double blackWeight) const;
-    // Derivatives of L*a*b* at x along the first m channels of vars, into J.
-    void jacobian(const double* x, const std::array<int, 9>& vars, int m, maths::Vec3* J) const;
+    // Derivatives of L*a*b* at the point along the first m channels of vars, into J.
+    void jacobian(const ForwardModel::Point& point, const std::array<int, 9>& vars, int m,
+                  maths::Vec3* J) const;
     // Whether the black generation lets black leave its curve to reach a
     // colour.
     bool blackMayLeaveCurve() const;
