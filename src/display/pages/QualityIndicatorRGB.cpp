@@ -1,7 +1,7 @@
-#include "display/precal/QualityIndicatorRGB.h"
+#include "display/pages/QualityIndicatorRGB.h"
 
-#include "display/precal/QualityIndicator_IndicatorV.h"
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityLevel.h"
 #include "services/Customization.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityLevel.h"
 
 #include <algorithm>
 

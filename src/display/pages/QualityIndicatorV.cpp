@@ -1,7 +1,7 @@
-#include "display/precal/QualityIndicatorV.h"
+#include "display/pages/QualityIndicatorV.h"
 
-#include "display/precal/QualityIndicator_IndicatorV.h"
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityLevel.h"
 
 #include <QFrame>
 #include <QGridLayout>
