@@ -31,12 +31,6 @@ int workflowType()
     return int(WorkflowModel::workflowType());
 }
 
-bool isProjectorWorkflow()
-{
-    const int type = workflowType();
-    return type == 2 || type == 4 || type == 12;
-}
-
 QString detectionWarning()
 {
     return QObject::tr("Could not detect the display. Check that the device is on the screen and the device "
@@ -56,10 +50,6 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
     setPainter(painter);
     m_picture->setMargin(50);
     m_picture->setMaximumSize(1200, 700);
-    const QString picture = isProjectorWorkflow() ? QStringLiteral(":/deviceimages/ProjectorMeasure.png")
-                                                  : QStringLiteral(":/deviceimages/MonitorMeasure.png");
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    m_picture->setPixmap(QPixmap(picture).scaled(screen, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* pictureLayout = new QVBoxLayout(painter);
     pictureLayout->addStretch();
     pictureLayout->addWidget(m_picture, 0, Qt::AlignCenter);
@@ -158,6 +148,9 @@ void DisplayInstructionPageView::startPage()
     updateTexts();
     showFullScreen();
     m_window->show();
+    // The instrument family knows where its instrument goes, for the workflow of this showing.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    m_picture->setPixmap(placementPixmap().scaled(screen, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_picture->show();
     activateWindow();
     m_window->moveTo(geometry().topLeft());

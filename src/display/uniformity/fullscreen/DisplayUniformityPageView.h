@@ -36,6 +36,7 @@ public:
     MonitorCalibrationIndicatorWindow* indicatorWindow() const { return m_panel; }
     QLabel* instructionLabel() const { return m_instruction; }
     QLabel* centreLabel() const { return m_centre; }
+    QLabel* deviceLabel() const { return m_device; }
     const QList<UniformityScreenCell>& screenCells() const { return m_cells; }
     // The cell being measured or about to be, in measuring order.
     int currentCellIndex() const { return std::max(0, m_nextCell - 1); }
