@@ -77,6 +77,8 @@ protected:
     // The box asking to rest the instrument flat on the screen, for a family whose instrument can
     // be held in a position it cannot measure in; the caller owns it.
     virtual ConfirmationMessage* createPlacementMessage(QWidget*) const { return nullptr; }
+    // The box asking to rest the instrument flat on the display, with the family's picture.
+    static ConfirmationMessage* restingFlatMessage(QWidget* parent, const QString& picture);
     // The instrument cannot measure where it is: the page paints flat grey.
     void setGreyPage(bool grey);
     // The instrument's own button started a reading: the next cell is measured as after Next.
