@@ -1,10 +1,14 @@
-// The instrument families' instruction pages: the full-screen picture is the family's own placement
-// picture, and the dial instrument's page keeps Next disabled while the dial stands at the ambient
-// position, where no display can be measured.
+// The instrument families' full-screen pages: the instruction page's picture is the family's own
+// placement picture, the dial instrument's instruction page keeps Next disabled while the dial stands
+// at the ambient position, where no display can be measured, and its flare page asks for the spot
+// emission mode only when the instrument is not in it.
+#include "display/measurement/DisplayMeasurementInfo.h"
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/DisplayFlarePageModel.h"
 #include "display/pages/DisplayInstructionPageModel.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/pages/OculanDisplayInstructionPageView.h"
+#include "display/pages/TavikDisplayFlarePageView.h"
 #include "display/pages/TavikDisplayInstructionPageView.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "support/SettleWorld.h"
@@ -14,6 +18,7 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceController.h"
+#include "devices/TavikDeviceController.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QGuiApplication>
@@ -27,7 +32,7 @@
 using CorvaneSim::DialUnit;
 using CorvaneSim::World;
 
-class TestDisplayInstructionPages : public QObject
+class TestDisplayFamilyPages : public QObject
 {
     Q_OBJECT
 
@@ -36,13 +41,15 @@ private slots:
     void pictureIsTheFamilysPlacement_data();
     void pictureIsTheFamilysPlacement();
     void dialAtAmbientKeepsNextDisabled();
+    void flarePageAsksForEmissionOnce_data();
+    void flarePageAsksForEmissionOnce();
 
 private:
     TemporaryHome m_home;
     DisplayQAReferenceInfo m_qaReference;
 };
 
-void TestDisplayInstructionPages::initTestCase()
+void TestDisplayFamilyPages::initTestCase()
 {
     World::instance().setTimeScale(0);
     World::instance().reset(5);
@@ -50,7 +57,7 @@ void TestDisplayInstructionPages::initTestCase()
     WorkflowModel::setWorkflowType(eWorkflowType::DisplayProfile, TestChartColorSpace(0));
 }
 
-void TestDisplayInstructionPages::pictureIsTheFamilysPlacement_data()
+void TestDisplayFamilyPages::pictureIsTheFamilysPlacement_data()
 {
     QTest::addColumn<bool>("dial");
     QTest::addColumn<QString>("picture");
@@ -58,7 +65,7 @@ void TestDisplayInstructionPages::pictureIsTheFamilysPlacement_data()
     QTest::newRow("spectrophotometer") << false << ":/deviceimages/OculanMonitorCal_place_sm.png";
 }
 
-void TestDisplayInstructionPages::pictureIsTheFamilysPlacement()
+void TestDisplayFamilyPages::pictureIsTheFamilysPlacement()
 {
     QFETCH(bool, dial);
     QFETCH(QString, picture);
@@ -77,7 +84,7 @@ void TestDisplayInstructionPages::pictureIsTheFamilysPlacement()
     page->hidePage();
 }
 
-void TestDisplayInstructionPages::dialAtAmbientKeepsNextDisabled()
+void TestDisplayFamilyPages::dialAtAmbientKeepsNextDisabled()
 {
     auto* unit = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra")));
     settleWorld();
@@ -107,5 +114,47 @@ void TestDisplayInstructionPages::dialAtAmbientKeepsNextDisabled()
     settleWorld();
 }
 
-QTEST_MAIN(TestDisplayInstructionPages)
-#include "tst_display_instruction_pages.moc"
+void TestDisplayFamilyPages::flarePageAsksForEmissionOnce_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("already in spot emission") << "Projector" << false;
+    QTest::newRow("scanning") << "Substrate" << true;
+}
+
+void TestDisplayFamilyPages::flarePageAsksForEmissionOnce()
+{
+    QFETCH(QString, position);
+    QFETCH(bool, asked);
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* unit = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("ColorTavik"), options));
+    settleWorld();
+    unit->turnDial(position);
+    settleWorld();
+    auto* dial = dynamic_cast<CorvaneDevice::TavikDeviceController*>(
+        CorvaneDevice::DeviceController::controllerForName(
+            KcStringGetCString(kKcDeviceIdentifierColorTavik)));
+    QVERIFY(dial);
+    const std::string emission = KcStringGetCString(kKcDeviceModeSpotEmission);
+    QCOMPARE(dial->mode() == emission, !asked);
+    DisplayMeasurementInfo measurements;
+    DisplayFlarePageModel model(DisplayProfileOptionsInfo::getInstance(), &measurements);
+    TavikDisplayFlarePageView page(&model, nullptr, KcStringGetCString(kKcDeviceIdentifierColorTavik));
+    const int before = dial->state();
+    page.checkDeviceMode(nullptr, std::string());
+    QCOMPARE(dial->state() == CorvaneDevice::TavikDeviceController::CheckingMode, asked);
+    if (!asked)
+        QCOMPARE(dial->state(), before);
+    settleWorld();
+    QCOMPARE(dial->mode(), emission);
+    // In spot emission now, the page leaves the instrument alone.
+    const int settled = dial->state();
+    page.checkDeviceMode(nullptr, std::string());
+    QCOMPARE(dial->state(), settled);
+    unit->unplug();
+    settleWorld();
+}
+
+QTEST_MAIN(TestDisplayFamilyPages)
+#include "tst_display_family_pages.moc"
