@@ -41,6 +41,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -110,11 +111,16 @@ public:
     ~PlacementAnswer() override { ModalAnswerer::install(nullptr); }
     int runModal(QDialog* dialog, const std::function<int()>&) override
     {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             texts << box->text();
+            // A box of its own on top of the page, at the screen point it was given.
+            windows << (box->isWindow() && (box->windowFlags() & Qt::WindowStaysOnTopHint) &&
+                        box->pos() == QPoint(700, 0));
+        }
         return QMessageBox::Ok;
     }
     QStringList texts;
+    QList<bool> windows;
 };
 
 using PositionPicture = QImage (*)(DisplayUniformityPageModel*, DisplayMeasureTestPatchesModel*);
@@ -467,6 +473,14 @@ void TestUniformitySteps::dialPageFollowsThePlacementCheck()
     Customization* edition = Customization::instance();
     ColorimeterEdition withColorimeter;
     CorvaneSim::LumettoUnit* unit = nullptr;
+    // A failed check leaves neither the unit nor the edition to the next row.
+    const auto restore = qScopeGuard([&unit, edition] {
+        if (unit) {
+            unit->unplug();
+            DisplayRunSetup::settle();
+        }
+        Customization::setInstance(edition);
+    });
     if (colorimeter) {
         Customization::setInstance(&withColorimeter);
         unit = static_cast<CorvaneSim::LumettoUnit*>(
@@ -478,19 +492,17 @@ void TestUniformitySteps::dialPageFollowsThePlacementCheck()
     PlacementAnswer answers;
     page.showPage(NextPage);
     answers.texts.clear();
+    answers.windows.clear();
     page.deviceControllerDidChangeMode(nullptr, KcStringGetCString(kKcDeviceModeSpotEmission));
     QCOMPARE(page.indicatorWindow()->isEnabled(), placed);
     QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), placed);
     QCOMPARE(answers.texts.size(), placed ? 1 : 0);
+    QCOMPARE(answers.windows.size(), answers.texts.size());
+    QVERIFY(!answers.windows.contains(false));
     if (placed)
         QVERIFY(answers.texts.first().startsWith(
             QStringLiteral("For best results, please be sure the measurement device is resting flat")));
     page.hidePage();
-    if (unit) {
-        unit->unplug();
-        DisplayRunSetup::settle();
-    }
-    Customization::setInstance(edition);
 }
 
 // The trend page is never shown, yet its numeric button follows the view switch, its curve keeps
