@@ -7,23 +7,11 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace {
-
-QLabel* pictureLabel(const QString& path)
-{
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap(path));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-} // namespace
-
 QualityIndicatorV::QualityIndicatorV(QWidget* parent)
     : QWidget(parent), m_bar(new QualityIndicator_IndicatorV),
-      m_up(pictureLabel(QStringLiteral(":/Arrow1_UP.png"))),
-      m_down(pictureLabel(QStringLiteral(":/Arrow1_Down.png"))),
-      m_ok(pictureLabel(QStringLiteral(":/OK2.png")))
+      m_up(QualityLevel::signLabel(QStringLiteral(":/Arrow1_UP.png"))),
+      m_down(QualityLevel::signLabel(QStringLiteral(":/Arrow1_Down.png"))),
+      m_ok(QualityLevel::signLabel(QStringLiteral(":/OK2.png")))
 {
     auto* title = new QLabel(tr("Quality Indicator"));
     QPalette palette = title->palette();
