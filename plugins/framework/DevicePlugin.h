@@ -148,5 +148,8 @@ private:
 // starts, and the caller's loop runs it (a plug-in that fails to start is released); otherwise it
 // runs the device centre's loop until the end.
 int __InternalDevicePluginRunWithInstance(DevicePlugin* plugin, int argc, const wchar_t* argv[]);
+// Whether the arguments ask for a start without the run loop: exactly three, the third "-norunloop"
+// as written (case-sensitive).
+bool wantsNoRunLoop(int argc, const wchar_t* argv[]);
 
 } // namespace CorvaneDevice

@@ -27,9 +27,14 @@ std::string ownManifestRevision()
 
 } // namespace
 
+bool wantsNoRunLoop(int argc, const wchar_t* argv[])
+{
+    return argc == 3 && argv && argv[2] && std::wcscmp(argv[2], L"-norunloop") == 0;
+}
+
 int __InternalDevicePluginRunWithInstance(DevicePlugin* plugin, int argc, const wchar_t* argv[])
 {
-    if (argc == 3 && std::wcscmp(argv[2], L"-norunloop") == 0) {
+    if (wantsNoRunLoop(argc, argv)) {
         const bool started = plugin->startWithoutRunLoop();
         const int code = plugin->exitCode();
         // A plug-in that could not start serves nobody: the entry's reference is its last.
@@ -102,6 +107,8 @@ void DevicePlugin::exitDeviceService(int code)
         KcDeviceCenterRunLoopOnce(center());
     KcLogRuntime("[DevicePlugin::exitDeviceService] - finished running the run loop one last time\n");
     KcDeviceCenterStopRunLoop(center());
+    KcLogRuntime("[DevicePlugin::exitDeviceService] - technically, the process should be so dead that you "
+                 "never see this logged out\n");
 }
 
 bool DevicePlugin::TestAndSetDying()

@@ -3,6 +3,7 @@
 #include "assets/AssetsModel.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "services/PalvixSettings.h"
@@ -208,13 +209,13 @@ void MainFrame::onSelectorButtonClicked()
         WorkflowSettings::instance()->setUseEasyMode(true);
     if (entry->glow != Glow::Keep)
         emit sgGlowNext(entry->glow == Glow::On);
-    // The basic printer workflow lays its chart out itself; the chart models stop redrawing the patches.
-    if (entry->type == T::PrinterProfileEasy) {
-        for (const char* model : {"PatchSetModel", "TestChartModel"}) {
-            if (QObject* target = wiringObject(QLatin1String(model)))
-                QMetaObject::invokeMethod(target, "setPatchViewUpdatesSuppressed", Qt::DirectConnection,
-                                          Q_ARG(bool, true));
-        }
+    // The basic printer workflow lays its chart out on its own page; its models stop redrawing the
+    // patches until that page is shown and lifts the suspension. An edition that never shows that page
+    // does not suspend them, or they would stay frozen for the session.
+    if (entry->type == T::PrinterProfileEasy && !isEditions()) {
+        if (auto* page = qobject_cast<EasyModePrinterSelectView*>(
+                wiringObject(QStringLiteral("EasyModePrinterSelectView"))))
+            page->suspendPatchViewUpdates();
     }
     const TestChartColorSpace device = entry->device == kCurrentDevice
                                            ? WorkflowModel::colorSpace()

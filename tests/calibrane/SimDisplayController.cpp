@@ -144,6 +144,7 @@ bool SimDisplayController::sendTable(unsigned char table, const Lut_t& lut)
         }
         setLutProgress(block + 1, blocks);
     }
+    sentTables[table] = lut;
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "DisplayController.h"
 
+#include <map>
+
 // The model controller of the simulated monitor: its commands as DDC/CI
 // packets over the bridge connection.
 class SimDisplayController : public calibrane::DisplayController
@@ -46,6 +48,8 @@ public:
             ++*finishedRuns;
     }
     int* finishedRuns = nullptr;
+    // The last table sent of each number (0 to 2 the pre-LUTs, 3 to 5 the post-LUTs of red, green, blue).
+    std::map<unsigned char, calibrane::Lut_t> sentTables;
 
     static calibrane::ByteVector_t packet(const calibrane::ByteVector_t& payload);
 

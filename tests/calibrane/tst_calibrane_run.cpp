@@ -382,10 +382,24 @@ void TestCalibraneRun::facadeForwardsToTheCurrentDisplay()
     QVERIFY(calibrator->enableLuminanceCalibration(false));
     QVERIFY(!calibrator->enableLuminanceCalibration(true));
 
+    // The calibration folder is kept trimmed and ending in the separator.
+    QVERIFY(calibrator->stateSetCalibrationPath(QStringLiteral("  /cal/files \t")));
+    QString path;
+    QVERIFY(calibrator->stateCalibrationPath(path));
+    QCOMPARE(path, QStringLiteral("/cal/files") + QDir::separator());
+    QVERIFY(calibrator->stateSetCalibrationPath(QStringLiteral("/cal/")));
+    QVERIFY(calibrator->stateCalibrationPath(path));
+    QCOMPARE(path, QStringLiteral("/cal/"));
+
     // Diagnostic ramps go to the monitor while its pipeline is open.
     QVERIFY(calibrator->testInitColorSpace());
     QVERIFY(calibrator->testSetPreLUT());
     QVERIFY(calibrator->testSetPostLUT(5));
+    // Mask 5 halves red (1) and blue (4); green keeps its full ramp.
+    QCOMPARE(int(m_controller->sentTables.at(3).back()), 32767);
+    QCOMPARE(int(m_controller->sentTables.at(4).back()), 65535);
+    QCOMPARE(int(m_controller->sentTables.at(5).back()), 32767);
+    QCOMPARE(int(m_controller->sentTables.at(3).front()), 0);
     float fraction = 0;
     QVERIFY(calibrator->lutProgress(fraction));
     QCOMPARE(fraction, 1.0f);

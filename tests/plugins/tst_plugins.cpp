@@ -89,6 +89,9 @@ private slots:
     void systemNames();
     void lockInAnUnusableFolderIsRefusedAtOnce();
     void entryExitCodes();
+    void runLoopArguments_data();
+    void runLoopArguments();
+    void exitLogsItsThreeLines();
     void attachRetriesOnceAfterAPause();
     void attachFailureEndsWithRestartCode();
     void doravoEmissionAndAmbient();
@@ -113,6 +116,8 @@ void PluginTest::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    // The plug-ins' runtime lines are written too, so that their ending can be read back.
+    qputenv("CORVANE_LOG_LEVEL", "runtime");
     CorvaneDevice::DevicePlugin::setSleepFunction(
         [this](int milliseconds) { m_sleeps.append(milliseconds); });
 }
@@ -351,6 +356,61 @@ void PluginTest::entryExitCodes()
     QCOMPARE(plugin->exitCode(), 0);
     World::instance().settle();
     QVERIFY(!clientDevice());
+}
+
+void PluginTest::runLoopArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withoutLoop");
+    QTest::newRow("three, exact") << QStringList{"plugin", "path", "-norunloop"} << true;
+    QTest::newRow("upper case") << QStringList{"plugin", "path", "-NORUNLOOP"} << false;
+    QTest::newRow("mixed case") << QStringList{"plugin", "path", "-NoRunLoop"} << false;
+    QTest::newRow("two") << QStringList{"path", "-norunloop"} << false;
+    QTest::newRow("four") << QStringList{"plugin", "path", "-norunloop", "more"} << false;
+    QTest::newRow("one") << QStringList{"path"} << false;
+    QTest::newRow("third other") << QStringList{"plugin", "path", "-norunloopx"} << false;
+}
+
+// Only exactly three arguments with "-norunloop" as written leave the loop to the caller.
+void PluginTest::runLoopArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withoutLoop);
+    std::vector<std::wstring> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdWString());
+    std::vector<const wchar_t*> argv;
+    for (const std::wstring& t : texts)
+        argv.push_back(t.c_str());
+    QCOMPARE(CorvaneDevice::wantsNoRunLoop(int(argv.size()), argv.data()), withoutLoop);
+}
+
+void PluginTest::exitLogsItsThreeLines()
+{
+    auto* plugin = start<Doravo>(0x0971, 0x2003, kDoravoPath);
+    QVERIFY(plugin->startWithoutRunLoop());
+    World::instance().settle();
+    plugin->exitDeviceService(7);
+    QCOMPARE(plugin->exitCode(), 7);
+    QDir logs(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+              QStringLiteral("/Logger"));
+    QString text;
+    for (const QString& name : logs.entryList({QStringLiteral("device_*.log")}, QDir::Files)) {
+        QFile file(logs.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text += QString::fromUtf8(file.readAll());
+    }
+    const int code = text.lastIndexOf(QStringLiteral("[DevicePlugin::exitDeviceService] - error code: 7\n"));
+    QVERIFY2(code >= 0, qPrintable(text.right(2000)));
+    const int loop = text.indexOf(
+        QStringLiteral("[DevicePlugin::exitDeviceService] - finished running the run loop one last time\n"),
+        code);
+    QVERIFY(loop > code);
+    const int dead =
+        text.indexOf(QStringLiteral("[DevicePlugin::exitDeviceService] - technically, the process "
+                                    "should be so dead that you never see this logged out\n"),
+                     loop);
+    QVERIFY(dead > loop);
 }
 
 void PluginTest::attachRetriesOnceAfterAPause()

@@ -1,6 +1,7 @@
 // The base product's basic printer profiling, its chart page inside the main window: the printer the user
 // picks there decides the chart's colour space, and the profile the workflow builds is of the same space,
-// whatever colour space the workflow was entered with.
+// whatever colour space the workflow was entered with. Entered from the basic selector, the workflow's
+// models stop redrawing the patches until the page is shown.
 #include "support/KeepStandard.h"
 #include "support/MainWindowTestSetup.h"
 #include "support/PrinterMainWindow.h"
@@ -9,13 +10,52 @@
 #include "os/PrinterList.h"
 #include "printer/chartpages/EasyModePrinterSelectView.h"
 #include "printer/chartpages/PrinterListUtil.h"
+#include "printer/chartpages/TestChartModel.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetModel.h"
 #include "printer/profiles/ProfileSettingsInfo.h"
 #include "services/Customization.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QtTest>
+
+namespace {
+
+// Notes, as the page is about to show, whether its models were still suspended.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(EasyModePrinterSelectView* page) : m_page(page) { page->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Show) {
+            auto* patchSets = m_page->findChild<PatchSetModel*>(QStringLiteral("EasyModePatchSetModel"));
+            suspendedAtShow << (m_page->model()->updatesSuspended() && patchSets &&
+                                patchSets->easyModeStart());
+        }
+        return false;
+    }
+    QList<bool> suspendedAtShow;
+
+private:
+    EasyModePrinterSelectView* m_page;
+};
+
+bool clickVisible(QWidget* window, const QString& name)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>(name)) {
+        if (button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class TestMainFramePrinterEasy : public QObject
 {
@@ -28,6 +68,7 @@ private slots:
     void printerDecidesTheProfileColourSpace();
     void chartSizeNamesTheChartAndTheProfile_data();
     void chartSizeNamesTheChartAndTheProfile();
+    void selectorSuspendsUntilThePageIsShown();
 
 private:
     TemporaryHome m_home;
@@ -122,6 +163,29 @@ void TestMainFramePrinterEasy::chartSizeNamesTheChartAndTheProfile()
     const QString title = QStringLiteral("Chart %1 Patches").arg(chart->patchCount());
     QCOMPARE(chart->title(), title);
     QVERIFY2(settings->getProfileFilename().startsWith(title), qPrintable(settings->getProfileFilename()));
+    window.onHomeButtonClicked();
+}
+
+void TestMainFramePrinterEasy::selectorSuspendsUntilThePageIsShown()
+{
+    MainFrame& window = *m_parts.window;
+    // The page is made when the workflow is first entered; the watch starts on the way back in.
+    window.selectWorkflowType(eWorkflowType::PrinterProfileEasy, ColorSpaceCMYK);
+    auto* page = qobject_cast<EasyModePrinterSelectView*>(window.currentPage());
+    QVERIFY(page);
+    window.onHomeButtonClicked();
+    QCoreApplication::processEvents();
+    ShowWatcher watcher(page);
+    window.show();
+    QVERIFY(clickVisible(&window, QStringLiteral("_easyModeButton")));
+    QVERIFY(clickVisible(&window, QStringLiteral("_printerProfilingButton")));
+    QTRY_COMPARE(qobject_cast<EasyModePrinterSelectView*>(window.currentPage()), page);
+    QCOMPARE(watcher.suspendedAtShow, QList<bool>{true});
+    // Shown, the page lifts the suspension of both models.
+    auto* patchSets = page->findChild<PatchSetModel*>(QStringLiteral("EasyModePatchSetModel"));
+    QVERIFY(patchSets);
+    QVERIFY(!patchSets->easyModeStart());
+    QVERIFY(!page->model()->updatesSuspended());
     window.onHomeButtonClicked();
 }
 

@@ -144,7 +144,8 @@ bool BaseDeviceView::checkSensorPosition(ConfirmationMessage* message, const QPo
     if (!message || !outOfAmbient || !isVisible()) {
         return false;
     }
-    message->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
+    // Flags without a window type would make the box a child drawn inside the page; it stays a dialog.
+    message->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
     message->move(position);
     m_positionMessage = message;
     const bool confirmed = message->exec() == QMessageBox::Ok;

@@ -31,12 +31,6 @@ int workflowType()
     return int(WorkflowModel::workflowType());
 }
 
-bool isProjectorWorkflow()
-{
-    const int type = workflowType();
-    return type == 2 || type == 4 || type == 12;
-}
-
 QString detectionWarning()
 {
     return QObject::tr("Could not detect the display. Check that the device is on the screen and the device "
@@ -54,16 +48,8 @@ DisplayInstructionPageView::DisplayInstructionPageView(DisplayInstructionPageMod
 {
     auto* painter = new ScreenPatchesPainter(this);
     setPainter(painter);
-    constexpr int margin = 50;
-    m_picture->setMargin(margin);
+    m_picture->setMargin(50);
     m_picture->setMaximumSize(1200, 700);
-    const QString picture = isProjectorWorkflow() ? QStringLiteral(":/deviceimages/ProjectorMeasure.png")
-                                                  : QStringLiteral(":/deviceimages/MonitorMeasure.png");
-    // The picture takes the room inside the label's margins, never more than the screen holds, so the
-    // label shows it whole.
-    const QSize room = (m_picture->maximumSize() - QSize(2 * margin, 2 * margin))
-                           .boundedTo(QGuiApplication::primaryScreen()->geometry().size());
-    m_picture->setPixmap(QPixmap(picture).scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* pictureLayout = new QVBoxLayout(painter);
     pictureLayout->addStretch();
     pictureLayout->addWidget(m_picture, 0, Qt::AlignCenter);
@@ -162,6 +148,12 @@ void DisplayInstructionPageView::startPage()
     updateTexts();
     showFullScreen();
     m_window->show();
+    // The instrument family knows where its instrument goes, for the workflow of this showing. The picture
+    // takes the room inside the label's margins, never more than the screen holds, so the label shows it whole.
+    const int margin = m_picture->margin();
+    const QSize room = (m_picture->maximumSize() - QSize(2 * margin, 2 * margin))
+                           .boundedTo(QGuiApplication::primaryScreen()->geometry().size());
+    m_picture->setPixmap(placementPixmap().scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_picture->show();
     activateWindow();
     m_window->moveTo(geometry().topLeft());

@@ -26,6 +26,7 @@ public:
     void hidePage() override;
     MonitorCalibrationIndicatorWindow* indicatorWindow() const { return m_window; }
     QLabel* warningLabel() const { return m_warning; }
+    QLabel* pictureLabel() const { return m_picture; }
     QString instructionText() const;
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;

@@ -1,5 +1,8 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
+#include "display/pages/QualityIndicatorRGB.h"
+#include "display/pages/QualityIndicatorV.h"
+
 #include "services/Utilities.h"
 
 #include <QCoreApplication>
@@ -14,12 +17,15 @@
 
 namespace {
 
-QIcon navigationIcon(const QString& enabled, const QString& disabled)
+// The icon takes the size of its disabled picture, so that the button does not jump when it is enabled.
+void setNavigationIcon(QPushButton* button, const QString& enabled, const QString& disabled)
 {
+    const QPixmap off(disabled);
     QIcon icon;
     icon.addPixmap(QPixmap(enabled), QIcon::Normal);
-    icon.addPixmap(QPixmap(disabled), QIcon::Disabled);
-    return icon;
+    icon.addPixmap(off, QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(off.size());
 }
 
 QFrame* line()
@@ -34,8 +40,9 @@ QFrame* line()
 MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_column(new QVBoxLayout), m_title(new QLabel(tr("Title"))), m_image(new QLabel(tr("Image"))),
-      m_task(new QLabel(tr("Task"))), m_navigation(new QWidget(this)),
-      m_previous(new QPushButton(tr("Previous"))), m_next(new QPushButton(tr("Next  ")))
+      m_task(new QLabel(tr("Task"))), m_quality(new QualityIndicatorV), m_rgb(new QualityIndicatorRGB),
+      m_navigation(new QWidget(this)), m_previous(new QPushButton(tr("Previous"))),
+      m_next(new QPushButton(tr("Next  ")))
 {
     setObjectName(QStringLiteral("measuringIndicatorWindow"));
     setAutoFillBackground(false);
@@ -51,19 +58,25 @@ MonitorCalibrationIndicatorWindow::MonitorCalibrationIndicatorWindow(QWidget* pa
     m_column->addWidget(m_task);
     m_column->addWidget(line());
     m_column->addSpacing(8);
+    m_column->addWidget(m_quality);
+    m_column->addWidget(m_rgb);
+    m_column->addSpacing(8);
     m_column->addStretch();
     auto* outer = new QHBoxLayout(this);
     outer->addStretch(100);
     outer->addLayout(m_column);
     outer->addStretch(100);
 
-    m_previous->setIcon(
-        navigationIcon(QStringLiteral(":/IconBackEnabled.png"), QStringLiteral(":/IconBackDisabled.png")));
+    m_quality->hide();
+    m_rgb->hide();
+
+    setNavigationIcon(m_previous, QStringLiteral(":/IconBackEnabled.png"),
+                      QStringLiteral(":/IconBackDisabled.png"));
     m_previous->setFixedHeight(20);
     // The full-screen pages paint every child black; the buttons keep the light control look.
     Utilities::resetWidgetHighlight(m_previous);
-    m_next->setIcon(
-        navigationIcon(QStringLiteral(":/IconNextEnabled.png"), QStringLiteral(":/IconNextDisabled.png")));
+    setNavigationIcon(m_next, QStringLiteral(":/IconNextEnabled.png"),
+                      QStringLiteral(":/IconNextDisabled.png"));
     m_next->setLayoutDirection(Qt::RightToLeft);
     m_next->setDefault(true);
     m_next->setFixedHeight(20);
@@ -119,6 +132,51 @@ void MonitorCalibrationIndicatorWindow::addWidget(QWidget* widget)
     moveTo(pos());
     update();
     QCoreApplication::sendPostedEvents();
+}
+
+void MonitorCalibrationIndicatorWindow::setQualityLevel(double level)
+{
+    m_quality->setQualityLevel(level);
+    showQualityIndicator(true);
+}
+
+// The window keeps its top-left corner as the indicator comes and goes.
+void MonitorCalibrationIndicatorWindow::showQualityIndicator(bool show)
+{
+    if (!show) {
+        m_quality->hide();
+        fitHeight();
+        moveTo(pos());
+        return;
+    }
+    fitHeight();
+    m_quality->show();
+    m_quality->repaint();
+    fitHeight();
+    if (!m_qualityWidthSet) {
+        fitHeight();
+        moveTo(pos());
+        m_quality->setFixedWidth(200);
+        m_qualityWidthSet = true;
+    }
+}
+
+void MonitorCalibrationIndicatorWindow::setRGBIndicators(double red, double green, double blue)
+{
+    m_rgb->setRQualityLevel(red);
+    m_rgb->setGQualityLevel(green);
+    m_rgb->setBQualityLevel(blue);
+    showRGBIndicator(true);
+}
+
+void MonitorCalibrationIndicatorWindow::showRGBIndicator(bool show)
+{
+    if (show)
+        m_rgb->show();
+    else
+        m_rgb->hide();
+    fitHeight();
+    moveTo(pos());
 }
 
 void MonitorCalibrationIndicatorWindow::moveTo(int x, int y)

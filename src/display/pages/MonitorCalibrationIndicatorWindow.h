@@ -6,10 +6,13 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QualityIndicatorRGB;
+class QualityIndicatorV;
 
 // The small panel that stays above a full-screen page in the top-left corner
-// of the measured display: title, placement picture, current task, and the
-// Previous and Next buttons. It cannot be dragged away from its place.
+// of the measured display: title, placement picture, current task, the two
+// quality indicators of the pre-calibration pages (hidden until a page drives
+// them), and the Previous and Next buttons. It cannot be dragged away from its place.
 class MonitorCalibrationIndicatorWindow : public QFrame
 {
     Q_OBJECT
@@ -25,6 +28,14 @@ public:
     void addWidget(QWidget* widget);
     // The page's instruction in white and, below it and hidden until needed, its error in red.
     void addMessageAndError(QLabel* message, QLabel* error);
+    // The single bar's level; the bar is shown with it.
+    void setQualityLevel(double level);
+    void showQualityIndicator(bool show);
+    // The three gains' levels, set red, green, blue; the bars are shown with them.
+    void setRGBIndicators(double red, double green, double blue);
+    void showRGBIndicator(bool show);
+    QualityIndicatorV* qualityIndicator() const { return m_quality; }
+    QualityIndicatorRGB* rgbIndicator() const { return m_rgb; }
     virtual void moveTo(int x, int y);
     virtual void moveTo(const QPoint& point);
     QPushButton* nextButton() const { return m_next; }
@@ -52,6 +63,10 @@ private:
     QLabel* m_title;
     QLabel* m_image;
     QLabel* m_task;
+    QualityIndicatorV* m_quality;
+    QualityIndicatorRGB* m_rgb;
+    // The single bar takes its narrower width once, when it is first shown.
+    bool m_qualityWidthSet = false;
     QWidget* m_navigation;
     QPushButton* m_previous;
     QPushButton* m_next;

@@ -238,6 +238,13 @@ void TavikDisplayMeasurement::deviceControllerDidChangeState(CorvaneDevice::Devi
     }
 }
 
+void TavikDisplayMeasurement::recoverFromError(CorvaneDevice::DeviceController* controller)
+{
+    if (controller && controller->state() == CorvaneDevice::TavikDeviceController::Error) {
+        controller->advance();
+    }
+}
+
 void TavikDisplayMeasurement::onStateReadyToMeasure(CorvaneDevice::TavikDeviceController* dial)
 {
     if (dial->calibrationStatus() == 1 && dial->sensorPosition() == requiredDialPosition()) {
@@ -254,10 +261,14 @@ void TavikDisplayMeasurement::onStateReadyToMeasure(CorvaneDevice::TavikDeviceCo
 void TavikDisplayMeasurement::deviceControllerDidReceiveMeasurement(
     CorvaneDevice::DeviceController* controller, const std::vector<CorvaneDevice::Measurement>& list)
 {
-    if (!tavik(controller) || list.empty() || !measureDelegate()) {
+    if (!tavik(controller)) {
         return;
     }
+    // The diagram comes forward for every reading, also one the panel cannot use.
     measurementStack()->setCurrentWidget(shoeSolePage());
+    if (list.empty() || !measureDelegate()) {
+        return;
+    }
     KcCT::MeasuredColorValue& value = heldMeasurement();
     value.clear();
     value.setMeasurementCondition(kEmissive);

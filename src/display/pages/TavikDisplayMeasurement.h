@@ -35,6 +35,8 @@ public:
     virtual int requiredDialPosition() const;
     // Whether the panel may measure now.
     bool updateDialState(CorvaneDevice::DeviceController* controller);
+    // An instrument stopped in its error state is moved on to its next step.
+    virtual void recoverFromError(CorvaneDevice::DeviceController* controller);
     TavikCalibration* dialPanel() const { return m_dial; }
 
     void deviceControllerDidChangeState(CorvaneDevice::DeviceController* controller, int state) override;

@@ -2,8 +2,8 @@
 
 #include "display/options/DisplayProfileOptionsInfo.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/QualityIndicatorV.h"
 #include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
-#include "display/precal/QualityIndicatorV.h"
 #include "services/Customization.h"
 
 #include <QFrame>
@@ -13,12 +13,12 @@
 DisplayMeasurePreCalBrightnessView::DisplayMeasurePreCalBrightnessView(
     DisplayMeasurePreCalBrightnessModel* model, std::string controllerName, QWidget* parent)
     : PreCalPageView(model, tr("Brightness Adjustment"), std::move(controllerName), parent), m_model(model),
-      m_indicator(new QualityIndicatorV), m_panel(makeLuminancePanel(model))
+      m_panel(makeLuminancePanel(model))
 {
-    m_indicator->setIndicatorImages(QStringLiteral(":/Brightness1.png"), QStringLiteral(":/Brightness2.png"));
+    indicatorWindow()->qualityIndicator()->setIndicatorImages(QStringLiteral(":/Brightness1.png"),
+                                                              QStringLiteral(":/Brightness2.png"));
     indicatorWindow()->addWidget(m_panel);
     m_panel->hide();
-    indicatorWindow()->addWidget(m_indicator);
     connect(model, &DisplayMeasurePreCalBrightnessModel::sgUpdateBrightnessIndicator, this,
             &DisplayMeasurePreCalBrightnessView::onUpdateBrightnessIndicator);
     connect(model, &PreCalPageModel::sgEnableNextButton, this,
@@ -58,8 +58,7 @@ QWidget* DisplayMeasurePreCalBrightnessView::makeLuminancePanel(DisplayMeasurePr
 
 void DisplayMeasurePreCalBrightnessView::onUpdateBrightnessIndicator(double indicatorValue)
 {
-    m_indicator->setQualityLevel(indicatorValue);
-    m_indicator->show();
+    indicatorWindow()->setQualityLevel(indicatorValue);
 }
 
 void DisplayMeasurePreCalBrightnessView::onBrightnessNextEnabled(bool)

@@ -4,7 +4,6 @@
 
 class DisplayMeasurePreCalBrightnessModel;
 class QLabel;
-class QualityIndicatorV;
 
 class DisplayMeasurePreCalBrightnessView : public PreCalPageView
 {
@@ -14,7 +13,6 @@ public:
     DisplayMeasurePreCalBrightnessView(DisplayMeasurePreCalBrightnessModel* model, std::string controllerName,
                                        QWidget* parent = nullptr);
 
-    QualityIndicatorV* indicator() const { return m_indicator; }
     QString measuredLuminanceText() const;
     void hidePage() override;
 
@@ -27,7 +25,6 @@ private:
     QWidget* makeLuminancePanel(DisplayMeasurePreCalBrightnessModel* model);
 
     DisplayMeasurePreCalBrightnessModel* m_model;
-    QualityIndicatorV* m_indicator;
     QLabel* m_measured = nullptr;
     QWidget* m_panel;
 };

@@ -1,25 +1,23 @@
 #include "display/precal/DisplayMeasurePreCalContrastView.h"
 
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/QualityIndicatorV.h"
 #include "display/precal/DisplayMeasurePreCalContrastModel.h"
-#include "display/precal/QualityIndicatorV.h"
 
 DisplayMeasurePreCalContrastView::DisplayMeasurePreCalContrastView(DisplayMeasurePreCalContrastModel* model,
                                                                    std::string controllerName,
                                                                    QWidget* parent)
-    : PreCalPageView(model, tr("Contrast Adjustment"), std::move(controllerName), parent),
-      m_indicator(new QualityIndicatorV)
+    : PreCalPageView(model, tr("Contrast Adjustment"), std::move(controllerName), parent)
 {
-    m_indicator->setIndicatorImages(QStringLiteral(":/Contrast1.png"), QStringLiteral(":/Contrast2.png"));
-    indicatorWindow()->addWidget(m_indicator);
+    indicatorWindow()->qualityIndicator()->setIndicatorImages(QStringLiteral(":/Contrast1.png"),
+                                                              QStringLiteral(":/Contrast2.png"));
     connect(model, &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator, this,
             &DisplayMeasurePreCalContrastView::onUpdateContrastIndicator);
 }
 
 void DisplayMeasurePreCalContrastView::onUpdateContrastIndicator(double indicatorValue)
 {
-    m_indicator->setQualityLevel(indicatorValue);
-    m_indicator->show();
+    indicatorWindow()->setQualityLevel(indicatorValue);
     onEnableNextButton(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 #include "display/precal/DisplayWhitePointModel.h"
-#include "display/precal/QualityIndicatorRGB.h"
 #include "services/Customization.h"
 
 #include <QGridLayout>
@@ -11,11 +10,11 @@
 DisplayWhitePointView::DisplayWhitePointView(DisplayWhitePointModel* model, std::string controllerName,
                                              QWidget* parent)
     : PreCalPageView(model, tr("White Point Adjustment"), std::move(controllerName), parent),
-      m_indicator(new QualityIndicatorRGB), m_valueGrid(makeValueGrid(model))
+      m_valueGrid(makeValueGrid(model))
 {
     indicatorWindow()->addWidget(m_valueGrid);
     m_valueGrid->hide();
-    indicatorWindow()->addWidget(m_indicator);
+    indicatorWindow()->showRGBIndicator(true);
     connect(model, &DisplayWhitePointModel::sgUpdateRGBIndicators, this,
             &DisplayWhitePointView::onUpdateRGBIndicators);
 }
@@ -68,10 +67,7 @@ QWidget* DisplayWhitePointView::makeValueGrid(DisplayWhitePointModel* model)
 void DisplayWhitePointView::onUpdateRGBIndicators(double redIndicator, double greenIndicator,
                                                   double blueIndicator)
 {
-    m_indicator->setRQualityLevel(redIndicator);
-    m_indicator->setGQualityLevel(greenIndicator);
-    m_indicator->setBQualityLevel(blueIndicator);
-    m_indicator->show();
+    indicatorWindow()->setRGBIndicators(redIndicator, greenIndicator, blueIndicator);
 }
 
 void DisplayWhitePointView::onEnableNextButton(bool enable)

@@ -4,7 +4,6 @@
 
 class DisplayWhitePointModel;
 class QLabel;
-class QualityIndicatorRGB;
 
 class DisplayWhitePointView : public PreCalPageView
 {
@@ -14,7 +13,6 @@ public:
     DisplayWhitePointView(DisplayWhitePointModel* model, std::string controllerName,
                           QWidget* parent = nullptr);
 
-    QualityIndicatorRGB* rgbIndicator() const { return m_indicator; }
     QString currentCCTText() const;
 
     void hidePage() override;
@@ -27,7 +25,6 @@ private:
     QString instructionText() const override;
     QWidget* makeValueGrid(DisplayWhitePointModel* model);
 
-    QualityIndicatorRGB* m_indicator;
     // Set while the value grid is made.
     QLabel* m_currentCCT = nullptr;
     QWidget* m_valueGrid;

@@ -57,6 +57,12 @@ QString EasyModePrinterSelectView::pageTitle(eWorkflowStep step) const
                : QObject::tr("Create and print profiling test chart");
 }
 
+void EasyModePrinterSelectView::suspendPatchViewUpdates()
+{
+    m_patchSets->setEasyModeStart(true);
+    model()->setUpdatesSuspended(true);
+}
+
 int EasyModePrinterSelectView::patchesForSize(int index)
 {
     return index == 0 ? 400 : index == 2 ? 1600 : 800;
@@ -68,6 +74,7 @@ void EasyModePrinterSelectView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     connectPage();
+    m_patchSets->setEasyModeStart(false);
     model()->setUpdatesSuspended(false);
     loadPrinters();
     applyChartSizeSelection();

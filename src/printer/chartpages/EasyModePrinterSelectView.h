@@ -24,6 +24,9 @@ public:
     static int patchesForSize(int index);
     void setEasyMode(bool on);
     QString pageTitle(eWorkflowStep step) const;
+    // Entering the workflow: its two models stop redrawing the patches until this page is shown, which
+    // lays the chart out for the printer chosen there.
+    void suspendPatchViewUpdates();
 
 signals:
     void sgEnableGoNextButton(bool enable);

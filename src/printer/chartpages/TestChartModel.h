@@ -41,6 +41,7 @@ public:
     virtual void setPrintReferencePage(bool on);
 
     void setUpdatesSuspended(bool on) { m_updatesSuspended = on; }
+    bool updatesSuspended() const { return m_updatesSuspended; }
     TestChartInfo* info() const { return m_chart; }
     bool chartSaved() const { return m_chartSaved; }
     int currentPage() const { return m_currentPage; }

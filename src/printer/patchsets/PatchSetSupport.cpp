@@ -1,7 +1,10 @@
 #include "printer/patchsets/PatchSetSupport.h"
 
+#include "colour/LabColorValue.h"
+#include "colour/RgbColorValue.h"
 #include "logging/LogLocation.h"
 #include "logging/Logger.h"
+#include "printer/charts/PlusNColor.h"
 #include "services/Customization.h"
 #include "workflow/WorkFlow.h"
 
@@ -19,6 +22,18 @@ void showPatchSetCritical(const QString& text)
         WorkFlow::getInstance()->showCritical(text);
     else
         patchSetLog()->error(TINTORRA_LOG_LOCATION, text);
+}
+
+bool extraInkSrgb(const PlusNColor& ink, QColor& colour)
+{
+    KcCT::LabColorValue lab = ink.lab();
+    KcCT::RgbColorValue rgb;
+    if (!lab.convertToSrgb(rgb)) {
+        patchSetLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("lab.convertToSrgb(rgb) failed."));
+        return false;
+    }
+    colour = rgb.toQColor();
+    return true;
 }
 
 WaitCursor::WaitCursor()

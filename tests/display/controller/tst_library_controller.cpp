@@ -16,7 +16,9 @@
 
 #include "Calibrane.h"
 
+#include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
+#include "services/Customization.h"
 
 #include <QProgressBar>
 #include <QtTest>
@@ -179,6 +181,7 @@ private slots:
     void connectionStatus();
     void targetsGoOverInOrder_data();
     void targetsGoOverInOrder();
+    void gammaIsLoggedFromBothRecords();
     void runNotStartedReportsFailure();
     void completionReportsTheRun();
     void luminanceCompletionGoesToItsListener();
@@ -304,6 +307,29 @@ void TestLibraryController::targetsGoOverInOrder()
     library.startCalibration();
     QCOMPARE(fake->calls, (QStringList{"preset 5", "uniformity 0", "colour space 2", white, "gamma sRGB",
                                        "luminance 140", "contrast 800", "constant brightness 1", "start"}));
+}
+
+// A curve gamma goes over from the controller's record; the log also names the process-wide one,
+// which may differ while the options are being edited.
+void TestLibraryController::gammaIsLoggedFromBothRecords()
+{
+    DisplayProfileOptionsInfo options;
+    options.setGamma(2.4);
+    const double processWide = DisplayProfileOptionsInfo::getInstance()->gamma();
+    auto facade = std::make_unique<FakeFacade>();
+    FakeFacade* fake = facade.get();
+    LibraryDisplayController library(&options, "Tintorra", std::move(facade));
+    library.startCalibration();
+    QVERIFY(fake->calls.contains(QStringLiteral("gamma 2.4")));
+    QFile log(loggerForFile(Customization::displayLogFileName())->filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const int own =
+        text.lastIndexOf(QStringLiteral("DisplayController::startCalibration: Setting gamma = 2.4."));
+    QVERIFY(own >= 0);
+    QVERIFY(
+        text.indexOf(QStringLiteral("DisplayController::startCalibration: DPOI gamma = %1.").arg(processWide),
+                     own) > own);
 }
 
 void TestLibraryController::runNotStartedReportsFailure()

@@ -1,6 +1,7 @@
-// The dial instrument's ambient panel with the simulated unit: Measure waits for the unit to be online,
+// The dial instrument's panels with the simulated unit: Measure waits for the unit to be online,
 // calibrated and turned to the ambient position, and a 1000 lx room is kept with the luminance it
-// recommends.
+// recommends; every reading brings the diagram forward, and an instrument stopped in its error state
+// is moved on.
 #include "display/pages/TavikAmbient.h"
 #include "display/pages/WhitePatchMeasureDelegate.h"
 #include "support/AmbientReading.h"
@@ -11,8 +12,10 @@
 #include "CorvaneSim.h"
 #include "devices/DeviceCenter.h"
 #include "devices/DeviceStatusControlBase.h"
+#include "devices/TavikDeviceController.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 using CorvaneSim::DialUnit;
@@ -30,6 +33,8 @@ private slots:
     void initTestCase();
     void measureWaitsForTheAmbientPosition();
     void tintorraPanelFollowsThePluggedColorTavik();
+    void everyReadingBringsTheDiagramForward();
+    void errorStateIsMovedOn();
 
 private:
     TemporaryHome m_home;
@@ -97,6 +102,57 @@ void TestDisplayTavikAmbient::tintorraPanelFollowsThePluggedColorTavik()
     QVERIFY(!online.isEmpty());
     QVERIFY(online.last().first().toBool());
     panel.disconnectDevice();
+    dial->unplug();
+    settleWorld();
+    delete panel.statusControl();
+}
+
+// Even a reading the dial panel cannot take (none, or no one to judge it) brings the diagram forward.
+void TestDisplayTavikAmbient::everyReadingBringsTheDiagramForward()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settleWorld();
+    TavikDisplayMeasurement panel;
+    panel.preparePanel();
+    auto* stack = panel.findChild<QStackedWidget*>(QStringLiteral("measurementStackedWidget"));
+    auto* diagram = panel.findChild<QWidget*>(QStringLiteral("shoeSolePage"));
+    auto* ambient = panel.findChild<QWidget*>(QStringLiteral("ambientMeasurePage"));
+    QVERIFY(stack && diagram && ambient);
+    stack->setCurrentWidget(ambient);
+    CorvaneDevice::DeviceController* controller =
+        CorvaneDevice::DeviceController::controllerForName(KcStringGetCString(kKcDeviceIdentifierTintorra));
+    QVERIFY(controller);
+    panel.deviceControllerDidReceiveMeasurement(controller, {});
+    QCOMPARE(stack->currentWidget(), diagram);
+    // A reading of another instrument's controller is not the panel's.
+    stack->setCurrentWidget(ambient);
+    panel.deviceControllerDidReceiveMeasurement(nullptr, {});
+    QCOMPARE(stack->currentWidget(), ambient);
+    dial->unplug();
+    settleWorld();
+    delete panel.statusControl();
+}
+
+void TestDisplayTavikAmbient::errorStateIsMovedOn()
+{
+    CorvaneSim::PlugOptions options;
+    options.calibrated = true;
+    auto* dial = static_cast<DialUnit*>(World::instance().plug(QStringLiteral("Tintorra"), options));
+    settleWorld();
+    TavikDisplayMeasurement panel;
+    CorvaneDevice::DeviceController* controller =
+        CorvaneDevice::DeviceController::controllerForName(KcStringGetCString(kKcDeviceIdentifierTintorra));
+    QVERIFY(controller);
+    const int settled = controller->state();
+    QVERIFY(settled != CorvaneDevice::TavikDeviceController::Error);
+    panel.recoverFromError(controller);
+    QCOMPARE(controller->state(), settled);
+    controller->setState(CorvaneDevice::TavikDeviceController::Error, false);
+    panel.recoverFromError(controller);
+    QVERIFY(controller->state() != CorvaneDevice::TavikDeviceController::Error);
+    panel.recoverFromError(nullptr);
     dial->unplug();
     settleWorld();
     delete panel.statusControl();

@@ -2,15 +2,15 @@
 // brightness and white point indicators, the primaries' matrix, and where an indicator's signs and
 // thumb go. Primaries and whites are those of sRGB (IEC 61966-2-1) at a white of 100 cd/m2.
 #include "display/options/DisplayProfileOptionsInfo.h"
+#include "display/pages/QualityIndicatorRGB.h"
+#include "display/pages/QualityIndicatorV.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityLevel.h"
 #include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/PreCalBrightnessModel.h"
 #include "display/precal/PreCalContrastModel.h"
 #include "display/precal/PreCalWhitePointModel.h"
-#include "display/precal/QualityIndicatorRGB.h"
-#include "display/precal/QualityIndicatorV.h"
-#include "display/precal/QualityIndicator_IndicatorV.h"
-#include "display/precal/QualityLevel.h"
 
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"

@@ -9,6 +9,9 @@
 #include "display/pages/DisplayInstructionPageView.h"
 #include "display/pages/DisplayPageClock.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/pages/QualityIndicatorRGB.h"
+#include "display/pages/QualityIndicatorV.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
 #include "display/precal/DisplayContrastClipTestModel.h"
 #include "display/precal/DisplayMeasurePreCalBrightnessModel.h"
 #include "display/precal/DisplayMeasurePreCalBrightnessView.h"
@@ -17,9 +20,6 @@
 #include "display/precal/DisplayWhitePointModel.h"
 #include "display/precal/DisplayWhitePointView.h"
 #include "display/precal/PreCalPageSource.h"
-#include "display/precal/QualityIndicatorRGB.h"
-#include "display/precal/QualityIndicatorV.h"
-#include "display/precal/QualityIndicator_IndicatorV.h"
 #include "display/qa/DisplayQAReferenceInfo.h"
 #include "display/qa/DisplayUniformityInfo.h"
 #include "display/steps/DisplayDeviceFactory.h"
@@ -261,7 +261,7 @@ void TestPreCalRun::checkContrastPage()
     QSignalSpy indicator(m_run.pages->preCalPages()->contrastModel(),
                          &DisplayMeasurePreCalContrastModel::sgUpdateContrastIndicator);
     QTRY_VERIFY_WITH_TIMEOUT(indicator.count() >= 2, kTimeoutMs);
-    QVERIFY(page->indicator()->isDownShown());
+    QVERIFY(page->indicatorWindow()->qualityIndicator()->isDownShown());
     QVERIFY(page->indicatorWindow()->nextButton()->isEnabled());
     // The user turns the control down between the white and the grey of a pair, the worst moment:
     // the grey read after the turn is no measure of the white before it. Readings of the clipped
@@ -271,7 +271,7 @@ void TestPreCalRun::checkContrastPage()
         std::lock_guard<std::mutex> locked(pendingChangeLock());
         changeAfterNextWhite() = [] { setControls([](vorqsim::DdcControls& c) { c.contrast = 60; }); };
     }
-    QTRY_VERIFY_WITH_TIMEOUT(page->indicator()->isUpShown(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->indicatorWindow()->qualityIndicator()->isUpShown(), kTimeoutMs);
     {
         std::lock_guard<std::mutex> locked(pendingChangeLock());
         QVERIFY(!changeAfterNextWhite());
@@ -289,7 +289,7 @@ void TestPreCalRun::checkWhitePointPage()
                           &DisplayWhitePointModel::sgUpdateRGBIndicators);
     QTRY_VERIFY_WITH_TIMEOUT(indicators.count() >= 2, kTimeoutMs);
     using Sign = QualityIndicatorRGB::Sign;
-    QualityIndicatorRGB* rgb = page->rgbIndicator();
+    QualityIndicatorRGB* rgb = page->indicatorWindow()->rgbIndicator();
     // Green and blue are short of the target white, so red is too much of it.
     QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Red), Sign::Down);
     QCOMPARE(rgb->shownSign(QualityIndicatorRGB::Green), Sign::Up);
@@ -356,8 +356,8 @@ void TestPreCalRun::checkBrightnessPage()
              qPrintable(QStringLiteral("%1 at %2 cd/m2").arg(level).arg(measured)));
     // Too bright at full brightness: turn it down.
     QVERIFY(measured > target + 2);
-    QVERIFY(page->indicator()->isDownShown());
-    QCOMPARE(page->indicator()->bar()->level(), std::min(1.0, level));
+    QVERIFY(page->indicatorWindow()->qualityIndicator()->isDownShown());
+    QCOMPARE(page->indicatorWindow()->qualityIndicator()->bar()->level(), std::min(1.0, level));
     QTest::mouseClick(page->indicatorWindow()->nextButton(), Qt::LeftButton);
 }
 

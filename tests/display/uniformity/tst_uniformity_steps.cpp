@@ -30,6 +30,8 @@
 #include "services/DeviceSettings.h"
 #include "services/TintorraCustomization.h"
 #include "widgets/GlintStyleSliderWidget.h"
+#include "widgets/ModalAnswerer.h"
+#include "widgets/ReflectionContainerWidget.h"
 #include "workflow/WorkFlow.h"
 
 #include <QCheckBox>
@@ -39,6 +41,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -74,6 +77,13 @@ public:
     bool isTintorraEdition() const override { return false; }
 };
 
+// An edition that offers the colorimeter beside the dial instruments.
+class ColorimeterEdition : public TintorraCustomization
+{
+public:
+    bool supportsVistrel3() const override { return true; }
+};
+
 // An edition in the plain style, which offers the u'v' tolerance of the results page.
 class PlainStyleEdition : public TintorraCustomization
 {
@@ -91,6 +101,26 @@ template <class Family> class PositionedPage : public Family
 public:
     using DisplayUniformityPageView::positionImage;
     using Family::Family;
+};
+
+// Answers the placement box with OK and keeps its text.
+class PlacementAnswer : public ModalAnswerer
+{
+public:
+    PlacementAnswer() { ModalAnswerer::install(this); }
+    ~PlacementAnswer() override { ModalAnswerer::install(nullptr); }
+    int runModal(QDialog* dialog, const std::function<int()>&) override
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            texts << box->text();
+            // A box of its own on top of the page, at the screen point it was given.
+            windows << (box->isWindow() && (box->windowFlags() & Qt::WindowStaysOnTopHint) &&
+                        box->pos() == QPoint(700, 0));
+        }
+        return QMessageBox::Ok;
+    }
+    QStringList texts;
+    QList<bool> windows;
 };
 
 using PositionPicture = QImage (*)(DisplayUniformityPageModel*, DisplayMeasureTestPatchesModel*);
@@ -127,6 +157,9 @@ private slots:
     void everyFamilysPageMarksTheCellWithTheOrangeRing();
     void colorimeterPageWaitsForTheInstrumentsPosition_data();
     void colorimeterPageWaitsForTheInstrumentsPosition();
+    void dialPageFollowsThePlacementCheck_data();
+    void resultsPageKeepsItsTrendPageInStep();
+    void dialPageFollowsThePlacementCheck();
     void acceleratedChoiceHoldsWhenTheModeChanges_data();
     void acceleratedChoiceHoldsWhenTheModeChanges();
 
@@ -343,9 +376,10 @@ void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition_data()
 {
     QTest::addColumn<bool>("colorimeter");
     QTest::addColumn<bool>("nextEnabled");
-    // No colorimeter answers for its position here, so its page cannot go on.
+    // No colorimeter answers for its position here, so neither page can go on: only a colorimeter
+    // has a position that the check can confirm.
     QTest::newRow("colorimeter page") << true << false;
-    QTest::newRow("dial page") << false << true;
+    QTest::newRow("dial page") << false << false;
 }
 
 void TestUniformitySteps::colorimeterPageWaitsForTheInstrumentsPosition()
@@ -411,3 +445,104 @@ void TestUniformitySteps::acceleratedChoiceHoldsWhenTheModeChanges()
 }
 
 #include "tst_uniformity_steps.moc"
+
+void TestUniformitySteps::dialPageFollowsThePlacementCheck_data()
+{
+    QTest::addColumn<bool>("colorimeter");
+    QTest::addColumn<bool>("diffuserOnLens");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("no colorimeter") << false << false << false;
+    QTest::newRow("colorimeter resting, confirmed") << true << false << true;
+    QTest::newRow("colorimeter diffuser on the lens") << true << true << false;
+}
+
+// A mode change on the dial instruments' page asks the sensor-position check, showing its box when
+// the check needs the user, and enables the indicator window and Next only as the check answers.
+void TestUniformitySteps::dialPageFollowsThePlacementCheck()
+{
+    QFETCH(bool, colorimeter);
+    QFETCH(bool, diffuserOnLens);
+    QFETCH(bool, placed);
+    m_setup.uniformity.setGridType(1);
+    DisplayUniformityPageModel model(&m_setup.uniformity, &m_setup.measurements);
+    DisplayMeasureTestPatchesModel testPatches(m_setup.options, &m_setup.measurements);
+    PositionedPage<TintorraDisplayUniformityPageView> page(&model, &testPatches, "Tintorra");
+    // The device image is made once and kept.
+    QImage* image = page.positionImage();
+    QCOMPARE(page.positionImage(), image);
+    Customization* edition = Customization::instance();
+    ColorimeterEdition withColorimeter;
+    CorvaneSim::LumettoUnit* unit = nullptr;
+    // A failed check leaves neither the unit nor the edition to the next row.
+    const auto restore = qScopeGuard([&unit, edition] {
+        if (unit) {
+            unit->unplug();
+            DisplayRunSetup::settle();
+        }
+        Customization::setInstance(edition);
+    });
+    if (colorimeter) {
+        Customization::setInstance(&withColorimeter);
+        unit = static_cast<CorvaneSim::LumettoUnit*>(
+            CorvaneSim::World::instance().plug(QStringLiteral("Vistrel3")));
+        DisplayRunSetup::settle();
+        unit->rotateDiffuser(diffuserOnLens);
+        DisplayRunSetup::settle();
+    }
+    PlacementAnswer answers;
+    page.showPage(NextPage);
+    answers.texts.clear();
+    answers.windows.clear();
+    page.deviceControllerDidChangeMode(nullptr, KcStringGetCString(kKcDeviceModeSpotEmission));
+    QCOMPARE(page.indicatorWindow()->isEnabled(), placed);
+    QCOMPARE(page.indicatorWindow()->nextButton()->isEnabled(), placed);
+    QCOMPARE(answers.texts.size(), placed ? 1 : 0);
+    QCOMPARE(answers.windows.size(), answers.texts.size());
+    QVERIFY(!answers.windows.contains(false));
+    if (placed)
+        QVERIFY(answers.texts.first().startsWith(
+            QStringLiteral("For best results, please be sure the measurement device is resting flat")));
+    page.hidePage();
+}
+
+// The trend page is never shown, yet its numeric button follows the view switch, its curve keeps
+// square within the results area and the standard image page holds one blank centred label.
+void TestUniformitySteps::resultsPageKeepsItsTrendPageInStep()
+{
+    DisplayUniformityResultsModel model(&m_setup.uniformity);
+    DisplayUniformityResultsView view(&model);
+    auto* trendButton = view.findChild<QPushButton*>(QStringLiteral("_trendViewButton"));
+    auto* numeric = view.findChild<QPushButton*>(QStringLiteral("_dataGridButton2"));
+    QVERIFY(trendButton && numeric);
+    QVERIFY(trendButton->isHidden());
+    QVERIFY(numeric->isChecked());
+    auto* image =
+        view.findChild<ReflectionContainerWidget*>(QStringLiteral("_reflectionContainerWidgetImage"));
+    auto* blank = qobject_cast<QLabel*>(image->widget());
+    QVERIFY(blank);
+    QVERIFY(blank->text().isEmpty() && !blank->pixmap());
+    QCOMPARE(blank->alignment(), Qt::AlignCenter);
+
+    view.on__dataGrid3DButton_toggled(true);
+    QVERIFY(!numeric->isChecked());
+    view.on__dataGridButton_toggled(true);
+    QVERIFY(numeric->isChecked());
+    view.on__dataGridButton_toggled(false);
+    QVERIFY(!numeric->isChecked());
+    view.on__dataGridButton_toggled(true);
+
+    view.resize(1100, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* curve =
+        view.findChild<ReflectionContainerWidget*>(QStringLiteral("_reflectionContainerWidgetCurve"));
+    auto* stack = view.findChild<QWidget*>(QStringLiteral("_stackedWidget"));
+    QVERIFY(curve && stack);
+    const auto fitted = [&] {
+        return std::max(0, std::min(curve->contentSize().height(), stack->width() - 30));
+    };
+    QCOMPARE(curve->maximumWidth(), fitted());
+    view.resize(900, 650);
+    QTRY_COMPARE(curve->maximumWidth(), fitted());
+    QCOMPARE(curve->minimumWidth(), curve->maximumWidth());
+}

@@ -784,8 +784,14 @@ void TestQuarzelCxf::badHandles()
     QVERIFY(!KcCxf3ReadStream(asDocument, "<x/>", &status));
     QCOMPARE(status, int(PR_INVALID_HANDLE));
     const char* text = nullptr;
-    QVERIFY(!KcCxf3WriteStream(asDocument, &text, nullptr, &status));
+    int length = 0;
+    QVERIFY(!KcCxf3WriteStream(asDocument, &text, &length, &status));
     QCOMPARE(status, int(PR_INVALID_HANDLE));
+    // The text output says why, for the callers' logs.
+    QVERIFY(text);
+    QVERIFY(QByteArray(text).startsWith("KcCxf3WriteStream: "));
+    QCOMPARE(length, int(qstrlen(text)));
+    QVERIFY(length > int(qstrlen("KcCxf3WriteStream: ")));
     KcProfilePrinterParamsGetContrast(reinterpret_cast<KcProfileParamsRef>(wrongKind), &status);
     QCOMPARE(status, int(PR_INVALID_HANDLE));
     KcProfileOBCParamsSetGrayPatches(nullptr, nullptr, nullptr, nullptr, 0, &status);

@@ -169,18 +169,37 @@ bool KcCxf3ReadStream(KcStreamHandle document, const char* utf8, int* status)
     });
 }
 
+// On failure the text output holds the reason, so that callers can log what went wrong; it stays
+// valid until the thread's next failed write.
 bool KcCxf3WriteStream(KcStreamHandle document, const char** utf8, int* length, int* status)
 {
-    return guardedCall("KcCxf3WriteStream", status, false, [&] {
-        CxfDocument& d = documentOf(document);
-        requirePointer(utf8, "text output");
-        const QByteArray& text = d.write();
-        *utf8 = text.constData();
-        if (length) {
-            *length = text.size();
+    std::string reason;
+    const bool written = guardedCall("KcCxf3WriteStream", status, false, [&] {
+        try {
+            CxfDocument& d = documentOf(document);
+            requirePointer(utf8, "text output");
+            const QByteArray& text = d.write();
+            *utf8 = text.constData();
+            if (length) {
+                *length = text.size();
+            }
+            return true;
+        } catch (const std::exception& e) {
+            reason = e.what();
+            throw;
         }
-        return true;
     });
+    if (!written && utf8) {
+        thread_local QByteArray message;
+        message =
+            QByteArray("KcCxf3WriteStream: ") +
+            QByteArray::fromStdString(reason.empty() ? std::string("the document was not written") : reason);
+        *utf8 = message.constData();
+        if (length) {
+            *length = message.size();
+        }
+    }
+    return written;
 }
 
 bool KcCxf3GetFileVersionOnly(const char* utf8, KcUniStringRef* creator, KcUniStringRef* application,

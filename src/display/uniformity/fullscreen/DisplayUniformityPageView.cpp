@@ -16,6 +16,7 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 #include "services/Utilities.h"
+#include "widgets/ConfirmationMessage.h"
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
@@ -145,6 +146,17 @@ void DisplayUniformityPageView::updateTitle()
 void DisplayUniformityPageView::updateInstructionText()
 {
     m_instruction->setText(tr("Please place the device at the center of the orange ring and press Next."));
+}
+
+ConfirmationMessage* DisplayUniformityPageView::restingFlatMessage(QWidget* parent, const QString& picture)
+{
+    auto* box =
+        new ConfirmationMessage(QMessageBox::Information, Customization::instance()->applicationName(),
+                                tr("For best results, please be sure the measurement device is resting "
+                                   "flat on the display. Then click \"OK\" to continue."),
+                                tr("Don't show me this message again."), QMessageBox::Ok, parent);
+    box->setIconPixmap(QPixmap(picture));
+    return box;
 }
 
 QImage* DisplayUniformityPageView::positionImage()

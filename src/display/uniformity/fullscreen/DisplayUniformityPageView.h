@@ -36,6 +36,7 @@ public:
     MonitorCalibrationIndicatorWindow* indicatorWindow() const { return m_panel; }
     QLabel* instructionLabel() const { return m_instruction; }
     QLabel* centreLabel() const { return m_centre; }
+    QLabel* deviceLabel() const { return m_device; }
     const QList<UniformityScreenCell>& screenCells() const { return m_cells; }
     // The cell being measured or about to be, in measuring order.
     int currentCellIndex() const { return std::max(0, m_nextCell - 1); }
@@ -76,6 +77,8 @@ protected:
     // The box asking to rest the instrument flat on the screen, for a family whose instrument can
     // be held in a position it cannot measure in; the caller owns it.
     virtual ConfirmationMessage* createPlacementMessage(QWidget*) const { return nullptr; }
+    // The box asking to rest the instrument flat on the display, with the family's picture.
+    static ConfirmationMessage* restingFlatMessage(QWidget* parent, const QString& picture);
     // The instrument cannot measure where it is: the page paints flat grey.
     void setGreyPage(bool grey);
     // The instrument's own button started a reading: the next cell is measured as after Next.

@@ -8,7 +8,6 @@
 #include "devices/LumettoDeviceController.h"
 #include "logging/Logger.h"
 #include "services/Customization.h"
-#include "widgets/ConfirmationMessage.h"
 
 #include <QLabel>
 
@@ -70,11 +69,6 @@ void LumettoDisplayUniformityPageView::measureCell()
 
 ConfirmationMessage* LumettoDisplayUniformityPageView::createPlacementMessage(QWidget* parent) const
 {
-    auto* box = new ConfirmationMessage(
-        QMessageBox::Information, Customization::instance()->applicationName(),
-        DisplayUniformityPageView::tr("For best results, please be sure the measurement device is resting "
-                                      "flat on the display. Then click \"OK\" to continue."),
-        DisplayUniformityPageView::tr("Don't show me this message again."), QMessageBox::Ok, parent);
-    box->setIconPixmap(QPixmap(QStringLiteral(":/deviceimages/Lumetto/Lumetto-MeasureResting01_sm.png")));
-    return box;
+    return restingFlatMessage(parent,
+                              QStringLiteral(":/deviceimages/Lumetto/Lumetto-MeasureResting01_sm.png"));
 }

@@ -3,6 +3,7 @@
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
 
 #include "devices/DeviceController.h"
+#include <QLabel>
 
 void TintorraDisplayUniformityPageView::deviceControllerDidChangeMode(CorvaneDevice::DeviceController*,
                                                                       const std::string&)
@@ -13,6 +14,13 @@ void TintorraDisplayUniformityPageView::deviceControllerDidChangeMode(CorvaneDev
     indicatorWindow()->setEnabled(false);
     DisplayUniformityPageView::updateInstructions();
     setGreyPage(false);
-    indicatorWindow()->setEnabled(true);
-    indicatorWindow()->setNextEnabled(true);
+    deviceLabel()->hide();
+    const bool placed = checkSensorPosition(createPlacementMessage(this), QPoint(700, 0));
+    indicatorWindow()->setEnabled(placed);
+    indicatorWindow()->setNextEnabled(placed);
+}
+
+ConfirmationMessage* TintorraDisplayUniformityPageView::createPlacementMessage(QWidget* parent) const
+{
+    return restingFlatMessage(parent, QStringLiteral(":/deviceimages/Device-Status-colortavik2-64x52.png"));
 }

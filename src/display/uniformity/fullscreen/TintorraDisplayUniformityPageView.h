@@ -3,7 +3,8 @@
 #include "display/uniformity/fullscreen/DisplayUniformityPageView.h"
 
 // The uniformity page of the dial instruments: they measure on their own button, so the page sends
-// no measure command and takes the readings as they come.
+// no measure command and takes the readings as they come. Each mode change asks for the instrument to
+// rest flat on the display, and the indicator window follows that check.
 class TintorraDisplayUniformityPageView : public DisplayUniformityPageView
 {
     Q_OBJECT
@@ -18,4 +19,5 @@ protected:
     void measureCell() override {}
     void updateInstructions() override { refreshFromInstrumentMode(); }
     QString positionImagePath() const override { return QStringLiteral(":/TavikPositionDevice.png"); }
+    ConfirmationMessage* createPlacementMessage(QWidget* parent) const override;
 };

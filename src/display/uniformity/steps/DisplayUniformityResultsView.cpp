@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 struct Tolerance
@@ -77,7 +79,8 @@ DisplayUniformityResultsView::DisplayUniformityResultsView(DisplayUniformityResu
          {static_cast<QWidget*>(m_ui->_selectMeasurementLine),
           static_cast<QWidget*>(m_ui->_selectMeasurementWidget),
           static_cast<QWidget*>(m_ui->_selectMeasurementButton), static_cast<QWidget*>(m_ui->_dateTimeLabel),
-          static_cast<QWidget*>(m_ui->_dataGrid3DButton), static_cast<QWidget*>(m_ui->_dataGridButton)})
+          static_cast<QWidget*>(m_ui->_trendViewButton), static_cast<QWidget*>(m_ui->_dataGrid3DButton),
+          static_cast<QWidget*>(m_ui->_dataGridButton)})
         hidden->hide();
     m_luminanceTolerance = readTolerance(kLuminance, m_ui->_deltaLThresholdSlider);
     m_whitePointTolerance = readTolerance(kWhitePoint, m_ui->_deltaTThresholdSlider);
@@ -86,6 +89,10 @@ DisplayUniformityResultsView::DisplayUniformityResultsView(DisplayUniformityResu
     const bool plainStyle = Customization::instance()->isPlainStyleEdition();
     m_ui->label_3->setVisible(plainStyle);
     m_ui->_deltaUVThresholdSlider->setVisible(plainStyle);
+    // The standard image page holds a blank picture; this page never shows it.
+    auto* blank = new QLabel;
+    blank->setAlignment(Qt::AlignCenter);
+    m_ui->_reflectionContainerWidgetImage->setWidget(blank);
     setObjectName(QStringLiteral("_displayUniformityResultsView"));
     connect(m_model, &DisplayUniformityResultsModel::sgUpdateView, this,
             &DisplayUniformityResultsView::onUpdateView);
@@ -122,6 +129,20 @@ void DisplayUniformityResultsView::showEvent(QShowEvent* event)
     onUpdateView();
 }
 
+void DisplayUniformityResultsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTrendCurve();
+}
+
+// The trend curve is square: as wide as its content is high, within the results area.
+void DisplayUniformityResultsView::fitTrendCurve()
+{
+    ReflectionContainerWidget* curve = m_ui->_reflectionContainerWidgetCurve;
+    curve->setFixedWidth(
+        std::max(0, std::min(curve->contentSize().height(), m_ui->_stackedWidget->width() - 30)));
+}
+
 QString DisplayUniformityResultsView::folder() const
 {
     return WorkspaceUtilities::uniformityMeasurementFileName(m_model->gridDimension());
@@ -142,6 +163,7 @@ void DisplayUniformityResultsView::onUpdateView()
     }
     m_ui->_dataGrid3DView->setGridDimension(m_model->gridDimension());
     rebuildGrid();
+    fitTrendCurve();
     m_ui->_dataGrid3DView->recompute();
 }
 
@@ -227,6 +249,7 @@ void DisplayUniformityResultsView::on__cbResultsType_activated(int index)
 void DisplayUniformityResultsView::on__dataGridButton_toggled(bool checked)
 {
     showView(checked ? 0 : 1);
+    m_ui->_dataGridButton2->setChecked(checked);
     m_ui->_dataGrid3DButton->setChecked(!checked);
 }
 
@@ -242,6 +265,7 @@ void DisplayUniformityResultsView::on__dataGrid3DButton_toggled(bool checked)
     }
     showView(checked ? 1 : 0);
     m_ui->_dataGridButton->setChecked(!checked);
+    m_ui->_dataGridButton2->setChecked(!checked);
 }
 
 void DisplayUniformityResultsView::showView(int mode)

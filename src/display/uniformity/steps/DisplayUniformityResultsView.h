@@ -46,6 +46,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on__cbGreyLevels_activated(int index);
@@ -55,6 +56,7 @@ private:
     QString folder() const;
     void rebuildGrid();
     void showView(int mode);
+    void fitTrendCurve();
 
     DisplayUniformityResultsModel* m_model;
     std::unique_ptr<Ui::DisplayUniformityResultsForm> m_ui;

@@ -15,6 +15,7 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
+#include "printer/patchsets/PatchSetSupport.h"
 #include "printer/patchsets/page/LabSliders.h"
 #include "widgets/FileChoice.h"
 #include "widgets/NativeMessageBox.h"
@@ -352,13 +353,12 @@ void PatchSetEditorView::on__btnDeletePatch_clicked()
         updateMoveButtons(0);
         return;
     }
+    // The list is edited where it lives: writing it back would refresh the whole chart for one row.
     patches.removeAt(row);
-    const KcCT::PatchList_t list = patches;
-    m_model->setPatches(list);
     connectTableSignals(false);
     m_form->tableWidget->removeRow(row);
     connectTableSignals(true);
-    if (list.isEmpty())
+    if (patches.isEmpty())
         emit sgEnableSaveButton(false);
     updateMoveButtons(row);
     emitPatchCount();
@@ -397,10 +397,15 @@ void PatchSetEditorView::on__btnMoveDown_clicked()
 
 void PatchSetEditorView::on__btnClearPatches_clicked()
 {
-    const int answer = NativeMessageBox::showNativeInformation(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
-        tr("This action will remove all patches from the editor.\nAre you sure you want to proceed?"),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    int answer = QMessageBox::Cancel;
+    {
+        // A wait cursor left by an earlier step must not hang over the question.
+        OverrideCursor arrow(Qt::ArrowCursor);
+        answer = NativeMessageBox::showNativeInformation(
+            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            tr("This action will remove all patches from the editor.\nAre you sure you want to proceed?"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    }
     if (answer == QMessageBox::Cancel)
         return;
     m_model->setPatches({});
@@ -416,10 +421,14 @@ void PatchSetEditorView::emitPatchCount()
 
 // ---- Extra inks -----------------------------------------------------------------------------------
 
+QList<KcGlossyButton*> PatchSetEditorView::extraInkButtons() const
+{
+    return {m_form->_5Button, m_form->_6Button, m_form->_7Button, m_form->_8Button};
+}
+
 void PatchSetEditorView::setupExtraInkButtons(const QList<PlusNColor>& inks)
 {
-    const QList<KcGlossyButton*> buttons = {m_form->_5Button, m_form->_6Button, m_form->_7Button,
-                                            m_form->_8Button};
+    const QList<KcGlossyButton*> buttons = extraInkButtons();
     for (KcGlossyButton* button : buttons)
         button->hide();
     for (int i = std::min<int>(inks.size(), 4); i >= 1; --i) {
@@ -523,8 +532,7 @@ void PatchSetEditorView::applyExtraInk(bool refill)
     ink.setName(m_form->_plusNColorNameLineEdit->text());
     ink.setLab(
         KcCT::LabColorValue(m_form->_LSlider->value(), m_form->_ASlider->value(), m_form->_BSlider->value()));
-    m_model->setExtraInkColor(m_selectedInk, ink);
-    m_model->refreshExtraInkPreview();
+    storeExtraInk(ink);
     m_form->_plusNColorWidget->hide();
     m_selectedInk = 0;
     setupColorSpaceColumns(refill);
@@ -532,11 +540,22 @@ void PatchSetEditorView::applyExtraInk(bool refill)
         refillRows();
 }
 
+// An ink whose colour cannot be shown in sRGB is not stored.
+void PatchSetEditorView::storeExtraInk(const PlusNColor& ink)
+{
+    QColor srgb;
+    if (!extraInkSrgb(ink, srgb))
+        return;
+    extraInkButtons().at(ink.channel() - 1)->setColor(srgb);
+    m_model->setExtraInkColor(ink.channel(), ink);
+    m_model->refreshExtraInkPreview();
+}
+
 void PatchSetEditorView::on__cancelButton_clicked()
 {
     m_selectedInk = 0;
     m_form->_plusNColorWidget->hide();
-    for (QWidget* button : {m_form->_5Button, m_form->_6Button, m_form->_7Button, m_form->_8Button})
+    for (KcGlossyButton* button : extraInkButtons())
         button->setEnabled(true);
 }
 

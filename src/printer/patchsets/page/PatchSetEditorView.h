@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class KcGlossyButton;
 class PatchSetEditorModel;
 
 namespace Ui {
@@ -72,9 +73,12 @@ private:
     void updateRowHeaderWidth(int count);
     void updateMoveButtons(int row);
     void swapRows(int row, int other);
+    // The buttons of extra inks 1 to 4.
+    QList<KcGlossyButton*> extraInkButtons() const;
     void setupExtraInkButtons(const QList<PlusNColor>& inks);
     void selectExtraInk(int channel, bool applyPrevious);
     void applyExtraInk(bool refill);
+    void storeExtraInk(const PlusNColor& ink);
     void updateLabPreview();
     void emitPatchCount();
 

@@ -8,7 +8,6 @@
 #include "assets/WorkspaceUtilities.h"
 #include "colour/LabColorValue.h"
 #include "colour/PatchVec.h"
-#include "colour/RgbColorValue.h"
 #include "colour/SpectralColorValue.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
@@ -666,13 +665,10 @@ void PatchSetView::applyExtraInkColor(const PlusNColor& colour)
     const int channel = colour.channel();
     if (channel < 1 || channel > 4)
         return;
-    KcCT::LabColorValue lab = colour.lab();
-    KcCT::RgbColorValue rgb;
-    if (!lab.convertToSrgb(rgb)) {
-        patchSetLog()->error(TINTORRA_LOG_LOCATION, QStringLiteral("lab.convertToSrgb(rgb) failed."));
+    QColor srgb;
+    if (!extraInkSrgb(colour, srgb))
         return;
-    }
-    static_cast<KcGlossyButton*>(extraInkButtons().at(channel - 1))->setColor(rgb.toQColor());
+    static_cast<KcGlossyButton*>(extraInkButtons().at(channel - 1))->setColor(srgb);
     m_model->setExtraInkColor(channel, colour);
     m_model->refreshExtraInkDisplayColors(true);
 }

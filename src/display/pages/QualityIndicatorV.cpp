@@ -1,29 +1,17 @@
-#include "display/precal/QualityIndicatorV.h"
+#include "display/pages/QualityIndicatorV.h"
 
-#include "display/precal/QualityIndicator_IndicatorV.h"
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityLevel.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
-namespace {
-
-QLabel* pictureLabel(const QString& path)
-{
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap(path));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-} // namespace
-
 QualityIndicatorV::QualityIndicatorV(QWidget* parent)
     : QWidget(parent), m_bar(new QualityIndicator_IndicatorV),
-      m_up(pictureLabel(QStringLiteral(":/Arrow1_UP.png"))),
-      m_down(pictureLabel(QStringLiteral(":/Arrow1_Down.png"))),
-      m_ok(pictureLabel(QStringLiteral(":/OK2.png")))
+      m_up(QualityLevel::signLabel(QStringLiteral(":/Arrow1_UP.png"))),
+      m_down(QualityLevel::signLabel(QStringLiteral(":/Arrow1_Down.png"))),
+      m_ok(QualityLevel::signLabel(QStringLiteral(":/OK2.png")))
 {
     auto* title = new QLabel(tr("Quality Indicator"));
     QPalette palette = title->palette();

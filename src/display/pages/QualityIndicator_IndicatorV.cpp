@@ -1,6 +1,6 @@
-#include "display/precal/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
 
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityLevel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "display/precal/QualityIndicatorRGB.h"
+#include "display/pages/QualityIndicatorRGB.h"
 
-#include "display/precal/QualityIndicator_IndicatorV.h"
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityIndicator_IndicatorV.h"
+#include "display/pages/QualityLevel.h"
 #include "services/Customization.h"
 
 #include <QFrame>
@@ -9,14 +9,6 @@
 #include <QLabel>
 
 namespace {
-
-QLabel* pictureLabel(const QString& path)
-{
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap(path));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 QLabel* colouredLabel(const QString& text, Qt::GlobalColor colour)
 {
@@ -44,9 +36,9 @@ QualityIndicatorRGB::QualityIndicatorRGB(QWidget* parent) : QWidget(parent)
     for (int c = 0; c < 3; ++c) {
         ChannelWidgets& channel = m_channels[std::size_t(c)];
         channel.bar = new QualityIndicator_IndicatorV;
-        channel.up = pictureLabel(QStringLiteral(":/Arrow1_UP.png"));
-        channel.down = pictureLabel(QStringLiteral(":/Arrow1_Down.png"));
-        channel.ok = pictureLabel(QStringLiteral(":/OK2.png"));
+        channel.up = QualityLevel::signLabel(QStringLiteral(":/Arrow1_UP.png"));
+        channel.down = QualityLevel::signLabel(QStringLiteral(":/Arrow1_Down.png"));
+        channel.ok = QualityLevel::signLabel(QStringLiteral(":/OK2.png"));
         channel.ok->setMargin(3);
         auto* line = new QFrame;
         line->setFrameShape(QFrame::HLine);

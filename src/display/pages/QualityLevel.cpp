@@ -1,4 +1,6 @@
-#include "display/precal/QualityLevel.h"
+#include "display/pages/QualityLevel.h"
+
+#include <QLabel>
 
 #include <algorithm>
 
@@ -21,6 +23,14 @@ int thumbTop(double level, int backgroundHeight, int thumbHeight)
 {
     const int half = (backgroundHeight - thumbHeight) / 2;
     return int(half * (1.0 - clamped(level)));
+}
+
+QLabel* signLabel(const QString& picture)
+{
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap(picture));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
 }
 
 } // namespace QualityLevel
