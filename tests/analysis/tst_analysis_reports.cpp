@@ -49,6 +49,8 @@ private slots:
     void missingPageSourcesReadUnknown();
     void failedRowKeepsEarlierReport();
     void pdfIsLandscapeAndLeavesNoHtml();
+    void reportGetsItsFormatsSuffix_data();
+    void reportGetsItsFormatsSuffix();
 
 private:
     QString report(bool qa = true);
@@ -239,6 +241,41 @@ void TestAnalysisReports::pdfIsLandscapeAndLeavesNoHtml()
     QVERIFY(gs.waitForFinished(30000));
     QCOMPARE(gs.exitCode(), 0);
     QVERIFY(gs.readAllStandardError().isEmpty());
+}
+
+void TestAnalysisReports::reportGetsItsFormatsSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("html, no suffix") << "qa-report" << false << "qa-report.html";
+    QTest::newRow("pdf, no suffix") << "qa-report" << true << "qa-report.pdf";
+    QTest::newRow("html kept") << "report.html" << false << "report.html";
+    QTest::newRow("htm kept") << "report.HTM" << false << "report.HTM";
+    QTest::newRow("pdf kept") << "report.pdf" << true << "report.pdf";
+    QTest::newRow("html to pdf") << "report.html" << true << "report.pdf";
+    QTest::newRow("pdf to html") << "report.pdf" << false << "report.html";
+    QTest::newRow("other suffix kept as name") << "report.v2" << false << "report.v2.html";
+}
+
+// A name typed without its suffix is written with the suffix of the chosen format, so the file opens
+// in a browser or viewer; only the suffix of the other format is replaced.
+void TestAnalysisReports::reportGetsItsFormatsSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, pdf);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(QAReportFile::save(
+                 folder.filePath(chosen), pdf, table(),
+                 [this, pdf](QADataReportWriter& w) {
+                     w.setAnalysisModel(&m_table->analysis);
+                     w.setPdfOutput(pdf ? 1 : 0);
+                 },
+                 error),
+             qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
 }
 
 QTEST_MAIN(TestAnalysisReports)
