@@ -24,6 +24,8 @@ LinkProfileChoiceView::LinkProfileChoiceView(LinkProfileSettingsModel* model, Ch
     setObjectName(choice == Choice::Both     ? QStringLiteral("SelectProfilesView")
                   : choice == Choice::Source ? QStringLiteral("SelectSourceProfileView")
                                              : QStringLiteral("SelectDestinationProfileView"));
+    // The pages' dark ground, which the white texts of the application style are written for.
+    setStyleSheet(QStringLiteral("setuppage"));
     auto* column = new QVBoxLayout(this);
     auto* title = new QLabel(tr("Select Profiles"), this);
     title->setObjectName(QStringLiteral("_titleLabel"));
