@@ -1,7 +1,9 @@
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 
 #include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
 #include "services/Utilities.h"
 
 #include <QFileInfo>
@@ -100,11 +102,38 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::filtered(const QMap<QString, 
     return result;
 }
 
-QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates()
+QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* unfit)
 {
     otherProfiles_ = WorkspaceUtilities::collectProfiles({kCmykPrinterKind, kRgbPrinterKind, kDisplayKind},
                                                          false, tr("None"));
-    return filtered(otherProfiles_, false);
+    QMap<QString, QFileInfo> sources = filtered(otherProfiles_, false);
+    int leftOut = 0;
+    for (auto it = sources.begin(); it != sources.end();) {
+        if (LinkProfileWrapper::instance()->canBeSource(it->absoluteFilePath())) {
+            ++it;
+        } else {
+            it = sources.erase(it);
+            ++leftOut;
+        }
+    }
+    if (unfit)
+        *unfit = leftOut;
+    return sources;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates()
+{
+    QMap<QString, QFileInfo> destinations = profilesOfKind(false, kRgbPrinterKind);
+    const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
+    for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
+        destinations.insert(it.key(), it.value());
+    // The program's own CMYK printer profile serves through its forward table wherever no printer of
+    // the user's has been profiled yet.
+    const QFileInfo reference(KcCT::ReferenceProfiles::cmykProfilePath());
+    const QString key = reference.completeBaseName().toLower();
+    if (reference.exists() && !destinations.contains(key))
+        destinations.insert(key, reference);
+    return destinations;
 }
 
 QMap<QString, QFileInfo> LinkProfileSettingsModel::profilesOfKind(bool clientPrinter, int kind)
