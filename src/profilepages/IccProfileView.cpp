@@ -666,6 +666,10 @@ void IccProfileView::fillProfileVersionComboBox()
     }
 }
 
+namespace {
+constexpr int kActionRowHeight = 43;
+} // namespace
+
 // The action buttons sit side by side where their panel is wide enough for them all, else one above the
 // other, so that none is cut at the window's smaller sizes or in a longer language.
 void IccProfileView::fitActionRow()
@@ -683,6 +687,8 @@ void IccProfileView::fitActionRow()
     needed += gapBetween * qMax(0, shown - 1);
     auto* row = static_cast<QBoxLayout*>(widget_5->layout());
     row->setDirection(needed <= widget_5->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The row's own smallest height holds over the layout's: stacked, the buttons need more.
+    widget_5->setMinimumHeight(qMax(kActionRowHeight, row->minimumSize().height()));
 }
 
 bool IccProfileView::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,6 @@
 #include "printer/devicelink/LinkProfileSettingsModel.h"
 
 #include "assets/WorkspaceUtilities.h"
-#include "colour/ReferenceProfiles.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "printer/devicelink/LinkProfileWrapper.h"
 #include "services/Utilities.h"
@@ -127,12 +126,8 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates(
     const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
     for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
         destinations.insert(it.key(), it.value());
-    // The program's own CMYK printer profile serves through its forward table wherever no printer of
-    // the user's has been profiled yet.
-    const QFileInfo reference(KcCT::ReferenceProfiles::cmykProfilePath());
-    const QString key = reference.completeBaseName().toLower();
-    if (reference.exists() && !destinations.contains(key))
-        destinations.insert(key, reference);
+    // The program's own CMYK printer profile serves through its forward table.
+    WorkspaceUtilities::addReferenceCmykProfile(destinations);
     return destinations;
 }
 
