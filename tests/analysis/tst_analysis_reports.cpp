@@ -3,6 +3,7 @@
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
 #include "analysis/QAReportSources.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "printer/qa/DeltaETolerance.h"
 #include "printer/qa/StandardCriteria.h"
@@ -50,6 +51,7 @@ private slots:
     void failedRowKeepsEarlierReport();
     void pdfIsLandscapeAndLeavesNoHtml();
     void reportGetsItsFormatsSuffix_data();
+    void displayReportGivesRelativeXyz();
     void reportGetsItsFormatsSuffix();
 
 private:
@@ -276,6 +278,42 @@ void TestAnalysisReports::reportGetsItsFormatsSuffix()
                  error),
              qPrintable(error));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+}
+
+// A display's patch measured as an emissive spectrum, its luminance in cd/m², with the L*a*b* relative
+// to the display's white.
+static KcCT::Patch emissivePatch(int index, double L)
+{
+    KcCT::Patch patch = fixtures::chartPatch(index, true);
+    auto* measured = new KcCT::MeasuredColorValue(kIlluminationEmissive, &patch);
+    measured->addColorValue(new LabColorValue(L, 0, 0, 1, 0));
+    measured->addColorValue(new SpectralColorValue(QVector<double>(36, 0.9), 0));
+    patch.addMeasuredColor(measured);
+    return patch;
+}
+
+// The display report's XYZ is on the scale its heading states, the white at Y = 100: L* 95 is
+// Y = 100 ((95 + 16) / 116)^3 = 87.618 (CIE 15), never a luminance times 100.
+void TestAnalysisReports::displayReportGivesRelativeXyz()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    m_table = std::make_unique<fixtures::DetailTable>();
+    QVERIFY(m_table->build({emissivePatch(0, 95)}, {emissivePatch(0, 94)}));
+    m_table->control.showDeltaE(kDeltaE76, true, &m_table->analysis);
+    m_table->analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+    m_table->analysis.setSelectedMeasurementCondition(kDataSetB, kIlluminationEmissive);
+    QString html;
+    QTextStream stream(&html);
+    QADataReportWriter writer(&stream);
+    writer.setTitle(QStringLiteral("Verification Display"));
+    writer.setDeltaEMapper(m_table->model()->getDeltaE(kDeltaE76));
+    writer.setAnalysisModel(&m_table->analysis);
+    writer.setColorMode(3);
+    writer.write(table());
+    stream.flush();
+    QVERIFY2(html.contains(QStringLiteral("XYZ (white Y = 100)")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("&emsp;&emsp;87.618&emsp;&emsp;")),
+             qPrintable(html.mid(html.indexOf(QStringLiteral("white Y")), 1500)));
 }
 
 QTEST_MAIN(TestAnalysisReports)
