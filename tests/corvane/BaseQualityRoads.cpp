@@ -86,7 +86,9 @@ bool instrumentOnTheMark(const QWidget& page)
 bool instructionCountsTheReadings(MonitorCalibrationIndicatorWindow& indicator)
 {
     for (const QLabel* label : indicator.findChildren<QLabel*>()) {
-        if (label->text().contains(QStringLiteral("press the device's button %1 time").arg(uniformityLevels)))
+        if (label->text().contains(
+                QStringLiteral("press the device's button once for each of the %1 grey levels")
+                    .arg(uniformityLevels)))
             return true;
     }
     return fail(QStringLiteral("the uniformity page does not say how many readings a cell takes"));

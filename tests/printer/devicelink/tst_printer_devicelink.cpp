@@ -213,6 +213,7 @@ private slots:
     void linkPageRefusesBadNames_data();
     void linkPageRefusesBadNames();
     void linkPageBuildsAndShowsTheLink();
+    void failedBuildSaysWhyInItsDialog();
 
 private:
     QTemporaryDir dir_;
@@ -809,6 +810,33 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     // The suite names its profiles ".icm".
     QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
     QVERIFY(!page.isProgressTimerRunning());
+}
+
+// A build that fails says why in its dialog, not only in the log.
+void TestPrinterDeviceLink::failedBuildSaysWhyInItsDialog()
+{
+    TemporaryHome home;
+    os::RecordingMessageBoxAnswerer boxes;
+    QVERIFY(WorkFlow::switchTo(eWorkflowType::DeviceLinkProfile));
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(-1));
+    TestChartInfo chart;
+    LinkProfileInfo info;
+    // The reference profiles hold no measured pairs, which a source needs.
+    info.sourceProfile = referenceProfile("CMYK-Profile.icc");
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    LinkProfileModel model(&chart, &info);
+    LinkProfileView page(&model);
+    page.show();
+    page.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"))->setText(QStringLiteral("NoPairs"));
+    QMetaObject::invokeMethod(&page, "on_createProfileButton_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCreatingProfile(), 120000);
+    QStringList texts;
+    for (const os::MessageBoxRequest& request : boxes.requests())
+        texts << request.text;
+    QVERIFY2(
+        texts.contains(QStringLiteral("Error creating profile:\n\nThe source profile CMYK-Profile.icc holds "
+                                      "no measured colours (L*a*b* or spectral) to build a link from.")),
+        qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(TestPrinterDeviceLink)

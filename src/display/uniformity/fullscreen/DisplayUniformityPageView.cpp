@@ -154,15 +154,16 @@ int DisplayUniformityPageView::readingsPerCell() const
 void DisplayUniformityPageView::updateInstructionText()
 {
     const int readings = readingsPerCell();
+    const QString place = tr("Please place the device at the center of the orange ring and press Next.");
+    QString readingsText;
     if (readsOnButton())
-        m_instruction->setText(tr("Please place the device at the center of the orange ring and press Next. "
-                                  "Then press the device's button %n time(s), once for each grey level the "
-                                  "area shows.",
-                                  nullptr, readings));
-    else
-        m_instruction->setText(tr("Please place the device at the center of the orange ring and press Next. "
-                                  "The area is read %n time(s), once for each grey level it shows.",
-                                  nullptr, readings));
+        readingsText = readings > 1 ? tr("Then press the device's button once for each of the %1 grey levels "
+                                         "the area shows.")
+                                          .arg(readings)
+                                    : tr("Then press the device's button once.");
+    else if (readings > 1)
+        readingsText = tr("The area is read once for each of the %1 grey levels it shows.").arg(readings);
+    m_instruction->setText(readingsText.isEmpty() ? place : place + QLatin1Char(' ') + readingsText);
 }
 
 // While a cell is read on the instrument's button, the page says which reading it waits for.

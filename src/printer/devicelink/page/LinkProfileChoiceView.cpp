@@ -84,9 +84,9 @@ void LinkProfileChoiceView::showEvent(QShowEvent* event)
         int unfit = 0;
         fill(m_source, m_model->sourceProfileCandidates(&unfit), info.sourceProfile);
         // A profile left out of the list is explained, so a user who looks for it knows why.
-        m_sourceNote->setText(tr("%n profile(s) not listed: a link's source must hold the measured colours "
-                                 "it was made from, as the printer profiles made by this program do.",
-                                 nullptr, unfit));
+        m_sourceNote->setText(tr("Profiles that do not hold the measured colours they were made from are not "
+                                 "listed: a link's source needs them, as the printer profiles made by this "
+                                 "program hold them."));
         m_sourceNote->setVisible(unfit > 0);
     }
     if (m_destination)
