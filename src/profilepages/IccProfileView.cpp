@@ -675,20 +675,26 @@ constexpr int kActionRowHeight = 43;
 void IccProfileView::fitActionRow()
 {
     constexpr int gapBetween = 6;
-    int needed = 0;
+    int width = 0;
+    int height = 0;
     int shown = 0;
     for (const QPushButton* button :
          widget_5->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (button->isHidden())
             continue;
-        needed += qMax(button->minimumWidth(), button->sizeHint().width());
+        width += qMax(button->minimumWidth(), button->sizeHint().width());
+        height += button->sizeHint().height();
         ++shown;
     }
-    needed += gapBetween * qMax(0, shown - 1);
+    const int gaps = gapBetween * qMax(0, shown - 1);
     auto* row = static_cast<QBoxLayout*>(widget_5->layout());
-    row->setDirection(needed <= widget_5->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool sideBySide = width + gaps <= widget_5->width();
+    row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // The row's own smallest height holds over the layout's: stacked, the buttons need more.
-    widget_5->setMinimumHeight(qMax(kActionRowHeight, row->minimumSize().height()));
+    const QMargins margins = row->contentsMargins();
+    widget_5->setMinimumHeight(
+        sideBySide ? kActionRowHeight
+                   : qMax(kActionRowHeight, margins.top() + height + gaps + margins.bottom()));
 }
 
 bool IccProfileView::eventFilter(QObject* watched, QEvent* event)

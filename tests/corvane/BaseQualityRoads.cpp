@@ -118,6 +118,8 @@ bool measureTheCells(int& measured)
             return fail(QStringLiteral("the operator did not lay the instrument on cell %1's mark (%2; %3)")
                             .arg(measured + 1)
                             .arg(panelText("unitTable"), panelText("logView").right(300)));
+        if (measured == 0)
+            settledPicture(QStringLiteral("base-uniformity-page.png"));
         if (!page || !instructionCountsTheReadings(*indicator) ||
             !click(go, QStringLiteral("Next for cell %1").arg(measured + 1)))
             return false;
@@ -337,6 +339,7 @@ bool chooseTheReference(MainFrame& window, const QString& reference)
         return fail(QStringLiteral("the reference was not accepted (%1; %2)")
                         .arg(names.typed().join(", "), pageSeen(window)));
     std::printf("printqa road: reference %s\n", qPrintable(names.typed().join(QStringLiteral(", "))));
+    settledPicture(QStringLiteral("base-print-qa-reference.png"), &window);
     return true;
 }
 

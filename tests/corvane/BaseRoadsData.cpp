@@ -185,6 +185,7 @@ bool displayProfileRefused(MainFrame& window, const QString& display)
     if (!note || !note->isVisible() || !note->text().contains(QStringLiteral("measured colours")))
         return fail(QStringLiteral("the source page does not say why a profile is not listed"));
     std::printf("devicelink road: %s\n", qPrintable(note->text()));
+    settledPicture(QStringLiteral("base-device-link-source.png"), &window);
     return true;
 }
 
