@@ -334,6 +334,18 @@ QList<QRect> textOnlyAreas(const QWidget* widget)
     return areas;
 }
 
+// Whether an area of a widget lies within every one of its ancestors up to its window, so the window's
+// picture shows it whole: text scrolled out of a page's view is not on it.
+bool shownWhole(const QWidget* widget, const QRect& area)
+{
+    const QWidget* window = widget->window();
+    const QRect wanted(widget->mapTo(window, area.topLeft()), area.size());
+    QRect shown = wanted;
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown == wanted;
+}
+
 // The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget:
 // the best of the places its text may lie.
 double widgetContrast(const QWidget* widget, const QImage& shot, const QWidget* origin)
@@ -410,7 +422,7 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
             faults << describe(widget) + QStringLiteral(" shows the form's stand-in text");
         // A disabled control may read faintly, but it still shows its whole text. Text scrolled out of
         // the page's view is not on the picture; it is measured where the window shows it whole.
-        const bool inView = QRegion(textArea(widget)).subtracted(widget->visibleRegion()).isEmpty();
+        const bool inView = shownWhole(widget, textArea(widget));
         if (widget->isEnabled() && inView) {
             QWidget* window = widget->window();
             if (!shots.contains(window))
