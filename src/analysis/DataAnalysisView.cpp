@@ -124,6 +124,8 @@ DataAnalysisView::DataAnalysisView(DataAnalysisModel* model)
                    SLOT(onDeltaESelectionChanged(int)));
     m_form->_deltaEExtraStatWidget->hide();
     m_form->_deltaHExtraStatWidget->hide();
+    // The row a standard names shows with its statistic, never with the form's stand-in name.
+    m_form->_deMaxWidgetLine3->hide();
     setShowTolerances(false);
     selectDisplayStandard();
     updateButtons();

@@ -7,7 +7,6 @@
 #include "base/Exception.h"
 #include "colour/LabColorValue.h"
 #include "colour/MeasuredColorValue.h"
-#include "colour/SpectralColorValue.h"
 #include "colour/UVPrimeColorValue.h"
 #include "colour/XYZColorValue.h"
 #include "logging/LogLocation.h"
@@ -340,7 +339,7 @@ QStringList QADataReportWriter::dataColumns() const
     }
     columns << lab << lab;
     if (display)
-        columns << QStringLiteral("XYZ") << QStringLiteral("u'v'");
+        columns << tr("XYZ (white Y = 100)") << QStringLiteral("u'v'");
     return columns << deltaELabel();
 }
 
@@ -441,15 +440,14 @@ void QADataReportWriter::writeDataRow(int row, int conditionA, int conditionB)
         fail("colorValue(Lab) failed [1].");
     const double deltaE = m_model->index(row, 2).data(Qt::DisplayRole).toDouble();
 
+    // The XYZ shown is relative, the white at Y = 100 as in the L*a*b* beside it (the engine's XYZ of
+    // an L*a*b* is on that scale already), whether the instrument gave XYZ or a spectrum: an emissive
+    // spectrum alone gives the absolute luminance in cd/m², on no scale the column could state.
     XYZColorValue xyz;
     ColorValue* value = nullptr;
-    bool haveXyz = false;
-    if (measurementA->getColorValue(kXyzSpace, value))
-        haveXyz = labA->convertTo(xyz);
-    else if (measurementA->getColorValue(kSpectralSpace, value))
-        haveXyz = static_cast<SpectralColorValue*>(value)->convertTo(xyz, m_print ? 1 : 0);
-    else if (m_print)
-        haveXyz = labA->convertTo(xyz);
+    const bool measured = m_print || measurementA->getColorValue(kXyzSpace, value) ||
+                          measurementA->getColorValue(kSpectralSpace, value);
+    const bool haveXyz = measured && labA->convertTo(xyz);
     if (!haveXyz)
         fail("No measured data available");
 
@@ -459,10 +457,9 @@ void QADataReportWriter::writeDataRow(int row, int conditionA, int conditionB)
     out << (m_print ? labCell(*labA) + labCell(*labB) : labCell(*labB) + labCell(*labA));
     if (isDisplayWorkflow()) {
         const QVector<double>& c = xyz.coordinates();
-        out << localizeDecimalPoint(QString::fromLatin1(kThreeValues)
-                                        .arg(formatNumber(100 * c.value(0), 3),
-                                             formatNumber(100 * c.value(1), 3),
-                                             formatNumber(100 * c.value(2), 3)));
+        out << localizeDecimalPoint(
+            QString::fromLatin1(kThreeValues)
+                .arg(formatNumber(c.value(0), 3), formatNumber(c.value(1), 3), formatNumber(c.value(2), 3)));
         UVPrimeColorValue uv;
         out << (xyz.convertTo(uv)
                     ? localizeDecimalPoint(QStringLiteral("<td class=\"left\">&ensp;%1&emsp;&emsp;%2</td>")

@@ -63,9 +63,16 @@ void separateBorders(QTextFrame* frame)
 
 } // namespace
 
-QString QAReportFile::pdfName(const QString& path)
+QString QAReportFile::reportPath(const QString& path, bool pdf)
 {
-    return path.left(qMax(0, path.size() - 3)) + QStringLiteral("pdf");
+    const QString wanted = pdf ? QStringLiteral("pdf") : QStringLiteral("html");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == wanted || (!pdf && suffix == QLatin1String("htm")))
+        return path;
+    const bool otherFormat =
+        suffix == QLatin1String("pdf") || suffix == QLatin1String("html") || suffix == QLatin1String("htm");
+    const QString stem = otherFormat ? path.left(path.size() - suffix.size() - 1) : path;
+    return stem + QLatin1Char('.') + wanted;
 }
 
 bool QAReportFile::writeHtml(QIODevice& device, QAbstractItemModel* model, const SetUp& setUp, QString& error)
@@ -132,7 +139,7 @@ bool QAReportFile::save(const QString& path, bool pdf, QAbstractItemModel* model
     if (!writeHtml(buffer, model, setUp, error))
         return false;
     if (!pdf)
-        return commitBytes(html, path, error);
+        return commitBytes(html, reportPath(path, false), error);
     QTemporaryDir folder;
     const QString htmlPath = folder.filePath(QStringLiteral("report.html"));
     if (!folder.isValid() || !commitBytes(html, htmlPath, error)) {
@@ -140,5 +147,5 @@ bool QAReportFile::save(const QString& path, bool pdf, QAbstractItemModel* model
         return false;
     }
     const QString printed = folder.filePath(QStringLiteral("report.pdf"));
-    return printPdf(htmlPath, printed, error) && commitCopy(printed, pdfName(path), error);
+    return printPdf(htmlPath, printed, error) && commitCopy(printed, reportPath(path, true), error);
 }

@@ -17,12 +17,13 @@ class QAReportFile
 public:
     using SetUp = std::function<void(QADataReportWriter&)>;
 
-    // Writes the model's report under path as HTML, or as PDF under pdfName(path); setUp configures
-    // the writer. False with the reason in error when nothing was written.
+    // Writes the model's report as HTML or PDF under reportPath(path, pdf); setUp configures the
+    // writer. False with the reason in error when nothing was written.
     static bool save(const QString& path, bool pdf, QAbstractItemModel* model, const SetUp& setUp,
                      QString& error);
-    // The PDF's name: the chosen name with its last three characters replaced by "pdf".
-    static QString pdfName(const QString& path);
+    // The file a chosen name is written to: the chosen name when it ends in the format's suffix, the
+    // other format's suffix replaced, or the suffix added to a name without either.
+    static QString reportPath(const QString& path, bool pdf);
     // True when a save dialog's chosen filter asks for PDF.
     static bool isPdfFilter(const QString& filter) { return filter.endsWith(QLatin1String(".pdf)")); }
 

@@ -3,6 +3,7 @@
 #include "assets/FileUtilities.h"
 #include "assets/WorkspaceFileKinds.h"
 #include "base/Exception.h"
+#include "colour/ReferenceProfiles.h"
 #include "engine/Profile.h"
 #include "engine/QuarzelSDKWrapper.h"
 #include "logging/LogLocation.h"
@@ -468,6 +469,14 @@ QMap<QString, QFileInfo> WorkspaceUtilities::collectProfiles(const QList<int>& k
         iccProfileFiles(folder, kinds, index, false, false);
     }
     return index;
+}
+
+void WorkspaceUtilities::addReferenceCmykProfile(QMap<QString, QFileInfo>& profiles)
+{
+    const QFileInfo reference(KcCT::ReferenceProfiles::cmykProfilePath());
+    const QString key = reference.completeBaseName().toLower();
+    if (reference.exists() && !profiles.contains(key))
+        profiles.insert(key, reference);
 }
 
 int WorkspaceUtilities::iccProfileFiles(const QString& folder, const QList<int>& kinds,

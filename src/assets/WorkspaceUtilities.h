@@ -131,6 +131,9 @@ public:
     // later file with the same lower-case base name replaces the earlier.
     static QMap<QString, QFileInfo> collectProfiles(const QList<int>& kinds, bool onlyOwnInSystemFolder,
                                                     const QString& none);
+    // Adds the program's own CMYK printer profile under its lower-case base name, unless a profile of
+    // that name is there already: it serves wherever no printer of the user's has been profiled yet.
+    static void addReferenceCmykProfile(QMap<QString, QFileInfo>& profiles);
     // The kind may combine several flags; a file sharing any of them is taken.
     static int iccProfileFilesOfKind(const QString& folder, int kind, QMap<QString, QFileInfo>& map,
                                      bool onlyOwn, bool recursive);

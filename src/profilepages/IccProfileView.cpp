@@ -21,6 +21,7 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,7 @@ void IccProfileView::initialise()
     m_gamutListDialog = new EditProfileList(this);
     setupUi(this);
     profileNameLineEdit->installEventFilter(this);
+    widget_5->installEventFilter(this);
     Customization* c = Customization::instance();
     lblIccProfileNotYetGeneratedIcon->setPixmap(
         QPixmap(c->imageFolder() + QStringLiteral("Profile-icon-disabled-75x75.png")));
@@ -670,8 +672,41 @@ void IccProfileView::fillProfileVersionComboBox()
     }
 }
 
+namespace {
+constexpr int kActionRowHeight = 43;
+} // namespace
+
+// The action buttons sit side by side where their panel is wide enough for them all, else one above the
+// other, so that none is cut at the window's smaller sizes or in a longer language.
+void IccProfileView::fitActionRow()
+{
+    constexpr int gapBetween = 6;
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (const QPushButton* button :
+         widget_5->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->isHidden())
+            continue;
+        width += qMax(button->minimumWidth(), button->sizeHint().width());
+        height += button->sizeHint().height();
+        ++shown;
+    }
+    const int gaps = gapBetween * qMax(0, shown - 1);
+    auto* row = static_cast<QBoxLayout*>(widget_5->layout());
+    const bool sideBySide = width + gaps <= widget_5->width();
+    row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The row's own smallest height holds over the layout's: stacked, the buttons need more.
+    const QMargins margins = row->contentsMargins();
+    widget_5->setMinimumHeight(
+        sideBySide ? kActionRowHeight
+                   : qMax(kActionRowHeight, margins.top() + height + gaps + margins.bottom()));
+}
+
 bool IccProfileView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == widget_5 && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitActionRow();
     if (watched == profileNameLineEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
         return true;

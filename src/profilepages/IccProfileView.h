@@ -111,6 +111,7 @@ protected:
     virtual void onWidgetsShown() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fitActionRow();
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -318,7 +318,11 @@ void LandingsView::resizeEvent(QResizeEvent*)
 {
     const QRect area = m_form->_deviceImageWidget->geometry();
     const QPixmap device = Customization::instance()->landingDeviceImage();
-    if (!device.isNull())
+    // A product without a picture of its own leaves the place empty rather than show the form's
+    // stand-in text.
+    if (device.isNull())
+        m_form->_lblDeviceGraphic->clear();
+    else
         m_form->_lblDeviceGraphic->setPixmap(device.scaled(area.width() - 30, area.height() - 30,
                                                            Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_form->_lblDeviceGraphic->show();

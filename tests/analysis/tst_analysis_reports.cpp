@@ -3,6 +3,7 @@
 #include "analysis/QADataReportWriter.h"
 #include "analysis/QAReportFile.h"
 #include "analysis/QAReportSources.h"
+#include "colour/MeasuredColorValue.h"
 #include "colour/ReferenceProfiles.h"
 #include "printer/qa/DeltaETolerance.h"
 #include "printer/qa/StandardCriteria.h"
@@ -49,6 +50,9 @@ private slots:
     void missingPageSourcesReadUnknown();
     void failedRowKeepsEarlierReport();
     void pdfIsLandscapeAndLeavesNoHtml();
+    void reportGetsItsFormatsSuffix_data();
+    void displayReportGivesRelativeXyz();
+    void reportGetsItsFormatsSuffix();
 
 private:
     QString report(bool qa = true);
@@ -239,6 +243,77 @@ void TestAnalysisReports::pdfIsLandscapeAndLeavesNoHtml()
     QVERIFY(gs.waitForFinished(30000));
     QCOMPARE(gs.exitCode(), 0);
     QVERIFY(gs.readAllStandardError().isEmpty());
+}
+
+void TestAnalysisReports::reportGetsItsFormatsSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("html, no suffix") << "qa-report" << false << "qa-report.html";
+    QTest::newRow("pdf, no suffix") << "qa-report" << true << "qa-report.pdf";
+    QTest::newRow("html kept") << "report.html" << false << "report.html";
+    QTest::newRow("htm kept") << "report.HTM" << false << "report.HTM";
+    QTest::newRow("pdf kept") << "report.pdf" << true << "report.pdf";
+    QTest::newRow("html to pdf") << "report.html" << true << "report.pdf";
+    QTest::newRow("pdf to html") << "report.pdf" << false << "report.html";
+    QTest::newRow("other suffix kept as name") << "report.v2" << false << "report.v2.html";
+}
+
+// A name typed without its suffix is written with the suffix of the chosen format, so the file opens
+// in a browser or viewer; only the suffix of the other format is replaced.
+void TestAnalysisReports::reportGetsItsFormatsSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, pdf);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(QAReportFile::save(
+                 folder.filePath(chosen), pdf, table(),
+                 [this, pdf](QADataReportWriter& w) {
+                     w.setAnalysisModel(&m_table->analysis);
+                     w.setPdfOutput(pdf ? 1 : 0);
+                 },
+                 error),
+             qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+}
+
+// A display's patch measured as an emissive spectrum, its luminance in cd/m², with the L*a*b* relative
+// to the display's white.
+static KcCT::Patch emissivePatch(int index, double L)
+{
+    KcCT::Patch patch = fixtures::chartPatch(index, true);
+    auto* measured = new KcCT::MeasuredColorValue(kIlluminationEmissive, &patch);
+    measured->addColorValue(new LabColorValue(L, 0, 0, 1, 0));
+    measured->addColorValue(new SpectralColorValue(QVector<double>(36, 0.9), 0));
+    patch.addMeasuredColor(measured);
+    return patch;
+}
+
+// The display report's XYZ is on the scale its heading states, the white at Y = 100: L* 95 is
+// Y = 100 ((95 + 16) / 116)^3 = 87.618 (CIE 15), never a luminance times 100.
+void TestAnalysisReports::displayReportGivesRelativeXyz()
+{
+    WorkflowModel::setWorkflowType(eWorkflowType::DisplayQA, ColorSpaceRGB);
+    m_table = std::make_unique<fixtures::DetailTable>();
+    QVERIFY(m_table->build({emissivePatch(0, 95)}, {emissivePatch(0, 94)}));
+    m_table->control.showDeltaE(kDeltaE76, true, &m_table->analysis);
+    m_table->analysis.setSelectedMeasurementCondition(kDataSetA, kIlluminationEmissive);
+    m_table->analysis.setSelectedMeasurementCondition(kDataSetB, kIlluminationEmissive);
+    QString html;
+    QTextStream stream(&html);
+    QADataReportWriter writer(&stream);
+    writer.setTitle(QStringLiteral("Verification Display"));
+    writer.setDeltaEMapper(m_table->model()->getDeltaE(kDeltaE76));
+    writer.setAnalysisModel(&m_table->analysis);
+    writer.setColorMode(3);
+    writer.write(table());
+    stream.flush();
+    QVERIFY2(html.contains(QStringLiteral("XYZ (white Y = 100)")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("&emsp;&emsp;87.618&emsp;&emsp;")),
+             qPrintable(html.mid(html.indexOf(QStringLiteral("white Y")), 1500)));
 }
 
 QTEST_MAIN(TestAnalysisReports)

@@ -1,7 +1,8 @@
 // The base product's quality roads, walked from the advanced selector like its user walks them.
 // "uniformity": the display profiled first, then the display section's Uniformity: the display and
-// the 3x3 grid picked, every cell of the full-screen grid measured at its three grey levels with the
-// instrument laid by hand on the cell's mark and its button pressed, and the results page's tiles read.
+// the 3x3 grid picked, every cell of the full-screen grid measured at its three grey levels, the
+// simulated operator laying the instrument on the cell's mark and pressing its button as the page
+// asks, the saved set checked to hold each cell's three greys, and the results page's tiles read.
 // "printqa": on a machine without a print server, the printer section's Quality for CMYK: the control
 // wedge picked, its chart saved and so laid on the simulated sheet, read by a spectrophotometer
 // plugged in for it; the approved print's measurement saved as the reference, a production print
@@ -9,30 +10,40 @@
 // read on the report page and saved as a report.
 #include "BaseQualityRoads.h"
 
+#include "CorvaneSim.h"
 #include "RoadFileDialogs.h"
 #include "RoadSteps.h"
 #include "Roads.h"
 #include "analysis/DataAnalysisView.h"
 #include "assets/WorkspaceUtilities.h"
+#include "base/Exception.h"
+#include "colour/XYZColorValue.h"
+#include "cxf/Cxf3UniformityFile.h"
 #include "display/measurement/MultipleDisplaySelectorWidget.h"
 #include "display/pages/MonitorCalibrationIndicatorWindow.h"
+#include "display/uniformity/core/UniformityReadings.h"
 #include "display/uniformity/steps/DisplayUniformityResultsView.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFrame>
+#include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace road;
 
 namespace {
 
 constexpr int uniformityCells = 9;
+// White, grey and dark grey, each read once a cell.
+constexpr int uniformityLevels = 3;
 
 bool chooseUniformityGrid(MainFrame& window)
 {
@@ -59,67 +70,39 @@ MonitorCalibrationIndicatorWindow* uniformityWindow()
     return nullptr;
 }
 
-// Where the page's placement mark is, in screen coordinates: the centre of its coloured pixels, the
-// only ones on the grey page with its white texts.
-bool findTheMark(QWidget& page, QPoint& centre)
+// Whether an instrument lies with its aperture on the point the page marks with its ring.
+bool instrumentOnTheMark(const QWidget& page)
 {
-    const QImage shown = page.grab().toImage();
-    QRect mark;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor pixel = shown.pixelColor(x, y);
-            const int saturation = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
-                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
-            if (saturation > 60)
-                mark |= QRect(x, y, 1, 1);
-        }
-    centre = page.mapToGlobal(mark.center() * page.width() / std::max(1, shown.width()));
-    return !mark.isEmpty();
+    const QVariant mark = page.property("markedScreenPoint");
+    if (!mark.isValid())
+        return false;
+    const std::vector<CorvaneSim::Unit*> units = CorvaneSim::World::instance().units();
+    return std::any_of(units.begin(), units.end(), [&mark](const CorvaneSim::Unit* unit) {
+        return unit->placedOnScreen() && unit->screenPoint() == mark.toPoint();
+    });
 }
 
-// The instrument laid by hand with its aperture on the page's placement mark.
-bool layOnTheMark(QWidget& page)
+// The page says before each cell how many readings it takes; the dial reads on its own button.
+bool instructionCountsTheReadings(MonitorCalibrationIndicatorWindow& indicator)
 {
-    QPoint centre;
-    if (!findTheMark(page, centre))
-        return fail(QStringLiteral("the page shows no mark to lay the instrument on"));
-    QWidget* panel = topLevel("InstrumentPanel");
-    auto* x = panel ? panel->findChild<QSpinBox*>(QStringLiteral("screenXSpin")) : nullptr;
-    auto* y = panel ? panel->findChild<QSpinBox*>(QStringLiteral("screenYSpin")) : nullptr;
-    if (!x || !y)
-        return fail(QStringLiteral("the panel cannot lay the instrument on a point of the display"));
-    x->setValue(centre.x());
-    y->setValue(centre.y());
-    return click(button(panel, QStringLiteral("displayPointButton")),
-                 QStringLiteral("On the display at (x, y)"));
-}
-
-// With the cell lit, the user presses the instrument's button for each of its grey levels until the
-// page offers Next again or closes.
-bool readTheCell(QWidget* page, QAbstractButton* go)
-{
-    QPointer<QWidget> shown = page;
-    QPointer<QAbstractButton> next = go;
-    const auto cellDone = [&shown, &next] {
-        return !shown || !shown->isVisible() || (next && next->isEnabled());
-    };
-    for (int press = 0; !cellDone(); ++press) {
-        if (press > 3)
-            return fail(QStringLiteral("the cell takes more readings than it has grey levels"));
-        const QString before = panelText("unitTable");
-        if (!click(button(topLevel("InstrumentPanel"), QStringLiteral("buttonButton")),
-                   QStringLiteral("Press the button")))
-            return false;
-        if (!waitFor([&] { return cellDone() || panelText("unitTable") != before; }, measuringTimeoutMs))
-            return fail(QStringLiteral("the button gave no reading (%1)").arg(before));
+    for (const QLabel* label : indicator.findChildren<QLabel*>()) {
+        if (label->text().contains(
+                QStringLiteral("press the device's button once for each of the %1 grey levels")
+                    .arg(uniformityLevels)))
+            return true;
     }
-    return true;
+    return fail(QStringLiteral("the uniformity page does not say how many readings a cell takes"));
 }
 
-// The user lays the instrument on the cell the page marks and presses Next, then the instrument's
-// button for the cell's grey levels; the page marks the next cell, until it closes.
+// The operator, following the program's instructions, lays the instrument on the cell the page
+// marks; the user presses Next, and the operator presses the instrument's button for each reading
+// the page asks, until the page marks the next cell or closes.
 bool measureTheCells(int& measured)
 {
+    QWidget* panel = topLevel("InstrumentPanel");
+    auto* follow = panel ? panel->findChild<QCheckBox*>(QStringLiteral("operatorCheck")) : nullptr;
+    if (!follow || !follow->isChecked())
+        return fail(QStringLiteral("\"Follow the program's instructions\" is not ticked"));
     MonitorCalibrationIndicatorWindow* indicator = nullptr;
     if (!waitFor([&indicator] { return (indicator = uniformityWindow()) != nullptr; }, stepTimeoutMs) ||
         !QTest::qWaitForWindowExposed(indicator, stepTimeoutMs))
@@ -130,9 +113,20 @@ bool measureTheCells(int& measured)
     while (page && page->isVisible()) {
         if (measured == uniformityCells)
             return fail(QStringLiteral("the page asks for more cells than the grid holds"));
-        if (!waitFor([&go] { return go && go->isEnabled(); }, stepTimeoutMs) || !layOnTheMark(*page) ||
-            !click(go, QStringLiteral("Next for cell %1").arg(measured + 1)) || !readTheCell(page, go))
+        if (!waitFor([&] { return !page || (go && go->isEnabled() && instrumentOnTheMark(*page)); },
+                     stepTimeoutMs))
+            return fail(QStringLiteral("the operator did not lay the instrument on cell %1's mark (%2; %3)")
+                            .arg(measured + 1)
+                            .arg(panelText("unitTable"), panelText("logView").right(300)));
+        if (measured == 0)
+            settledPicture(QStringLiteral("base-uniformity-page.png"));
+        if (!page || !instructionCountsTheReadings(*indicator) ||
+            !click(go, QStringLiteral("Next for cell %1").arg(measured + 1)))
             return false;
+        const auto cellDone = [&] { return !page || !page->isVisible() || (go && go->isEnabled()); };
+        if (!waitFor(cellDone, measuringTimeoutMs))
+            return fail(
+                QStringLiteral("cell %1 was not read: %2").arg(measured + 1).arg(panelText("logView")));
         ++measured;
     }
     std::printf("uniformity road: %d cells measured\n", measured);
@@ -145,6 +139,40 @@ QString uniformityFile()
     QDirIterator files(WorkspaceUtilities::displayUniformityMeasurementsPath() + QStringLiteral("/3_3"),
                        {QStringLiteral("*.duxf")}, QDir::Files);
     return files.hasNext() ? files.next() : QString();
+}
+
+// Each cell of the saved set was read at the grey the page showed: white brighter than grey, grey
+// brighter than dark grey.
+bool levelsOfEveryCellDiffer(const QString& saved)
+{
+    int version = 0;
+    std::unique_ptr<Cxf3UniformityFile> file;
+    try {
+        file.reset(openUniformityFile(saved, version));
+    } catch (const Exception& error) {
+        return fail(
+            QStringLiteral("the uniformity file cannot be read: %1").arg(QString::fromUtf8(error.what())));
+    }
+    DisplayUniformityInfo record;
+    if (!file || !file->loadAssetFile(saved, record))
+        return fail(QStringLiteral("the uniformity file cannot be read"));
+    for (int index = 0; index < record.cells().size(); ++index) {
+        QList<double> luminances;
+        for (int level :
+             {DisplayUniformityInfo::White, DisplayUniformityInfo::Grey, DisplayUniformityInfo::DarkGrey}) {
+            KcCT::MeasuredColorValue* measurement = nullptr;
+            KcCT::XYZColorValue* xyz = nullptr;
+            if (!UniformityReadings::emissiveMeasurement(record.cells().at(index), level, measurement) ||
+                !UniformityReadings::xyz(*measurement, xyz))
+                return fail(QStringLiteral("cell %1 has no reading at grey level %2").arg(index).arg(level));
+            luminances << xyz->Y();
+        }
+        std::printf("uniformity road: cell %d Y %.1f %.1f %.1f\n", index, luminances.at(0), luminances.at(1),
+                    luminances.at(2));
+        if (!(luminances.at(0) > luminances.at(1) && luminances.at(1) > luminances.at(2)))
+            return fail(QStringLiteral("cell %1 was not read at the greys the page showed").arg(index));
+    }
+    return true;
 }
 
 // The tiles of the results page's grid, each as its lines of text.
@@ -221,7 +249,7 @@ bool walkUniformityRoad(MainFrame& window)
     if (saved.isEmpty())
         return fail(QStringLiteral("no uniformity file in the workspace"));
     std::printf("uniformity road: saved %s\n", qPrintable(QFileInfo(saved).fileName()));
-    return readTheResults(window);
+    return levelsOfEveryCellDiffer(saved) && readTheResults(window);
 }
 
 namespace {
@@ -310,6 +338,7 @@ bool chooseTheReference(MainFrame& window, const QString& reference)
         return fail(QStringLiteral("the reference was not accepted (%1; %2)")
                         .arg(names.typed().join(", "), pageSeen(window)));
     std::printf("printqa road: reference %s\n", qPrintable(names.typed().join(QStringLiteral(", "))));
+    settledPicture(QStringLiteral("base-print-qa-reference.png"), &window);
     return true;
 }
 

@@ -25,8 +25,9 @@ QString profileThePrinter(MainFrame& window, const QString& queue, unsigned data
 // saved, then the advanced selector's Data Analysis: the two measurement files loaded as data sets A
 // and B and compared, to the delta E of every patch and the figures over them.
 // "devicelink": the printer profiled for the simulated RGB queue, then the advanced selector's Device
-// Link Profiling: that profile, whose embedded readings are the link's source colours, as source, the
-// program's reference CMYK profile (kept in the user's colour folder) as destination, and the link
+// Link Profiling: that profile, whose embedded readings are the link's source colours, as source (a
+// display profile in the user's colour folder left out of that list, the page saying why), the
+// program's reference CMYK profile, which the destination list offers, as destination, and the link
 // built and saved, to be read by lcms2 as an RGB to CMYK link.
 bool isDataRoad(const QString& road);
 bool walkDataRoad(MainFrame& window, const QString& road);

@@ -162,16 +162,31 @@ bool walkDataCompareRoad(MainFrame& window)
 
 // ---- devicelink -------------------------------------------------------------------------------
 
-// The user keeps the program's reference CMYK profile among the colour profiles of the system.
-QString installReferenceCmykProfile()
+// A display profile among the colour profiles of the system: it holds no measured printer colours, so
+// it cannot be a link's source.
+QString installDisplayProfile()
 {
-    const QString source = KcCT::ReferenceProfiles::cmykProfilePath();
+    const QString source = KcCT::ReferenceProfiles::srgbProfilePath();
     const QString installed = Profile::systemColorDirectory() + QFileInfo(source).fileName();
     if (!QFileInfo::exists(installed) && !os::CheckedFileWriter::copyFile(source, installed)) {
-        fail(QStringLiteral("the reference CMYK profile %1 could not be installed").arg(source));
+        fail(QStringLiteral("the display profile %1 could not be installed").arg(source));
         return QString();
     }
     return installed;
+}
+
+// The source list leaves the display profile out and says beside it why.
+bool displayProfileRefused(MainFrame& window, const QString& display)
+{
+    auto* sources = window.currentPage()->findChild<QComboBox*>(QStringLiteral("cbSourceProfile"));
+    auto* note = window.currentPage()->findChild<QLabel*>(QStringLiteral("lblSourceNote"));
+    if (!sources || sources->findData(QFileInfo(display).absoluteFilePath()) >= 0)
+        return fail(QStringLiteral("the source list offers the display profile %1").arg(display));
+    if (!note || !note->isVisible() || !note->text().contains(QStringLiteral("measured colours")))
+        return fail(QStringLiteral("the source page does not say why a profile is not listed"));
+    std::printf("devicelink road: %s\n", qPrintable(note->text()));
+    settledPicture(QStringLiteral("base-device-link-source.png"), &window);
+    return true;
 }
 
 // The profile of that path chosen in the page's list of that name.
@@ -226,8 +241,10 @@ bool buildTheLink(MainFrame& window)
 
 bool walkDeviceLinkRoad(MainFrame& window)
 {
-    const QString destination = installReferenceCmykProfile();
-    const QString source = destination.isEmpty()
+    // The destination is the program's own CMYK profile, which the list offers as it is.
+    const QString destination = KcCT::ReferenceProfiles::cmykProfilePath();
+    const QString display = installDisplayProfile();
+    const QString source = display.isEmpty()
                                ? QString()
                                : profileThePrinter(window, PrintedChartSheets::rgbQueueName(), cmsSigRgbData);
     if (source.isEmpty())
@@ -237,7 +254,7 @@ bool walkDeviceLinkRoad(MainFrame& window)
         !choose(shownList(window, "cbColorSpace"), QStringLiteral("CMYK"), QStringLiteral("device")) ||
         !clickNamed(window, "btnLinkProfiling", QStringLiteral("Device Link Profiling")))
         return false;
-    if (!chooseProfile(window, "cbSourceProfile", source) ||
+    if (!chooseProfile(window, "cbSourceProfile", source) || !displayProfileRefused(window, display) ||
         !waitFor([&window] { return stepDone(window, eWorkflowStep::SelectSourceProfile); }, stepTimeoutMs) ||
         !next(window))
         return fail(QStringLiteral("the source profile was not taken (%1)").arg(pageSeen(window)));

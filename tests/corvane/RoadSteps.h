@@ -164,6 +164,17 @@ inline void picture(const QString& name, QWidget* window)
         .save(QDir(pictures).filePath(name));
 }
 
+// A picture of the window once the boxes the road answered have gone and the window has painted what it
+// shows now; nothing waits when no pictures are kept.
+inline void settledPicture(const QString& name, QWidget* window = nullptr)
+{
+    if (pictures.isEmpty())
+        return;
+    waitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+    QTest::qWait(500);
+    picture(name, window);
+}
+
 // Whether the user, asked whether a file is overwritten, answers Yes.
 inline bool overwriteConfirmed = false;
 

@@ -350,6 +350,24 @@ void TestCorvanePanel::operatorChoices_data()
         << s << int(A::TurnDial) << "WhiteTile";
     s = situation("Dial", ambient, 1);
     QTest::newRow("dial, ambient light asked") << s << int(A::TurnDial) << "Ambient";
+    // The uniformity page marks the cell to read and waits for the readings of the dial's button.
+    s = situation("Dial", emission, 1);
+    s.onScreen = true;
+    s.screenMarked = true;
+    QTest::newRow("dial on the display, the page marks another point")
+        << s << int(A::PlaceOnScreenMark) << "";
+    s.onScreenMark = true;
+    QTest::newRow("dial on the marked point, Next not yet pressed") << s << int(A::Wait) << "";
+    s.screenMarked = s.onScreenMark = false;
+    s.buttonReadingsAwaited = 3;
+    QTest::newRow("dial on the cell, the page waits for readings") << s << int(A::PressButton) << "";
+    s = situation("Oculan", emission, 1);
+    s.screenMarked = true;
+    QTest::newRow("spectrophotometer, the page marks a point") << s << int(A::PlaceOnScreenMark) << "";
+    s = situation("Lumetto", emission, 0);
+    s.onScreen = s.screenMarked = true;
+    QTest::newRow("colorimeter on the display, the page marks a point")
+        << s << int(A::PlaceOnScreenMark) << "";
 
     s = situation("Oculan", scanning, 0);
     QTest::newRow("spectrophotometer not calibrated") << s << int(A::PlaceOnTile) << "";

@@ -59,6 +59,17 @@ void PageWalk::openWorkflow(const QString& button)
     m_workflow = button;
 }
 
+void PageWalk::openWorkflowType(eWorkflowType type, TestChartColorSpace device)
+{
+    const QString key = QStringLiteral("type %1 %2").arg(int(type)).arg(int(device));
+    if (m_workflow == key)
+        return;
+    m_window->onHomeButtonClicked();
+    m_window->selectWorkflowType(type, device);
+    QCoreApplication::processEvents();
+    m_workflow = key;
+}
+
 void PageWalk::openStep(eWorkflowStep step)
 {
     for (WorkflowButton* button : m_window->workflowView()->stepList()) {

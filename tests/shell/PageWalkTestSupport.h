@@ -30,6 +30,8 @@ public:
 
 protected:
     void openWorkflow(const QString& button);
+    // Opens a workflow by its kind in a device, as the base product's selectors do.
+    void openWorkflowType(eWorkflowType type, TestChartColorSpace device);
     void openStep(eWorkflowStep step);
     // The steps the current workflow's step bar shows.
     QList<eWorkflowStep> steps() const;

@@ -29,6 +29,7 @@ private slots:
     void displayInstrumentComboIsRefilledOnShow();
     void buttonsStoreTheirSettings();
     void instrumentPictureFitsItsArea();
+    void productWithoutPictureShowsNoStandIn();
     void informationLineShowsTheBuiltVersion();
     void updateCheckWithoutFeedSaysSo();
     void onlineLinkWithoutBrowserShowsTheAddress();
@@ -142,6 +143,27 @@ void TestLanding::informationLineShowsTheBuiltVersion()
     LandingsView unversioned;
     const QString unknown = unversioned.findChild<QLabel*>("_lblApplicationInfoTitle")->text();
     QVERIFY2(unknown.startsWith("v<unknown>"), qPrintable(unknown));
+}
+
+// A product without an instrument picture leaves its place empty: the form's stand-in text never shows.
+void TestLanding::productWithoutPictureShowsNoStandIn()
+{
+    // The base customization, which has no picture of its own.
+    struct WithoutPicture : Customization
+    {
+    } base;
+    Customization* product = Customization::instance();
+    Customization::setInstance(&base);
+    {
+        LandingsView landing;
+        landing.resize(962, 846);
+        landing.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&landing));
+        const auto* place = landing.findChild<QLabel*>("_lblDeviceGraphic");
+        QVERIFY(place);
+        QCOMPARE(place->text(), QString());
+    }
+    Customization::setInstance(product);
 }
 
 void TestLanding::instrumentPictureFitsItsArea()

@@ -3,8 +3,8 @@
 // A page fits the window without a scroll bar, no widget is cut off by its parent, every label, button
 // and check box can be read (WCAG 2 contrast of 4.5 : 1, measured on the rendered pixels) and holds its
 // whole text, and every help topic and What's This key has its page.
-// Started with "--product base" and the name of the help walk, it walks the help pages of every step of
-// the base product's workflows.
+// Started with "--product base", it walks every step of every workflow the base product's selectors
+// reach, at that product's window sizes, and the help pages of those steps.
 #include "InstrumentPanel.h"
 #include "PageWalkTestSupport.h"
 #include "ProgramTestRun.h"
@@ -129,10 +129,87 @@ const std::vector<HelpWalk> kBaseHelpWalks = {
     {eWorkflowType::SpotColorEditor, ColorSpaceCMYK},
 };
 const QSize kMinimumWindow(1024, 640);
+// The base product's pages are walked from its smallest window up to a full-HD screen.
+const QSize kBaseWindows[] = {kMinimumWindow, {1280, 800}, {1920, 1080}};
 
 // Pages not yet fitted to the window size of their row: each row is reported as an expected failure,
-// so a fix shows as an unexpected pass and the row leaves this list.
-const QSet<QString> kNotYetFitting = {};
+// so a fix shows as an unexpected pass and the row leaves this list. The base product's rows: list boxes
+// taller than their rows on the chart and paper pages, the profile page's distribution rows squeezed at
+// the smallest window, long wedge and standard names in fixed-width titles and lists, and the measuring
+// pages' condition rows.
+const QSet<QString> kNotYetFitting = {
+    QStringLiteral("3 DisplayProfileOptions 1024x640"),
+    QStringLiteral("3 DisplayProfileOptions 1280x800"),
+    QStringLiteral("3 DisplayProfileOptions 1920x1080"),
+    QStringLiteral("3 IccDisplayProfile 1024x640"),
+    QStringLiteral("4 IccDisplayProfile 1024x640"),
+    QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1024x640"),
+    QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1280x800"),
+    QStringLiteral("PrinterProfileEasy EasyModePrinterSelect 1920x1080"),
+    QStringLiteral("PrinterProfileEasy Measurement 1024x640"),
+    QStringLiteral("PrinterProfileEasy IccProfile 1024x640"),
+    QStringLiteral("16 scannerloadtargetform 1280x800"),
+    QStringLiteral("16 scannerloadtargetform 1920x1080"),
+    QStringLiteral("16 IccScannerProfile 1024x640"),
+    QStringLiteral("DisplayProfile DisplayProfileOptions 1024x640"),
+    QStringLiteral("DisplayProfile DisplayProfileOptions 1280x800"),
+    QStringLiteral("DisplayProfile DisplayProfileOptions 1920x1080"),
+    QStringLiteral("DisplayProfile IccDisplayProfile 1024x640"),
+    QStringLiteral("ProjectorProfile IccDisplayProfile 1024x640"),
+    QStringLiteral("DisplayQA DisplayQAReference 1024x640"),
+    QStringLiteral("DisplayQA DisplayQAReference 1280x800"),
+    QStringLiteral("DisplayQA DisplayQAReference 1920x1080"),
+    QStringLiteral("DisplayQA QA Report 1024x640"),
+    QStringLiteral("ProjectorQA DisplayQAReference 1024x640"),
+    QStringLiteral("ProjectorQA DisplayQAReference 1280x800"),
+    QStringLiteral("ProjectorQA DisplayQAReference 1920x1080"),
+    QStringLiteral("ProjectorQA QA Report 1024x640"),
+    QStringLiteral("PrinterProfileLinearization TestChart 1024x640"),
+    QStringLiteral("PrinterProfileLinearization TestChart 1280x800"),
+    QStringLiteral("PrinterProfileLinearization TestChart 1920x1080"),
+    QStringLiteral("PrinterProfileLinearization Measurement 1024x640"),
+    QStringLiteral("PrinterProfilePro PatchSet 1024x640"),
+    QStringLiteral("PrinterProfilePro PatchSet 1280x800"),
+    QStringLiteral("PrinterProfilePro PatchSet 1920x1080"),
+    QStringLiteral("PrinterProfilePro TestChart 1024x640"),
+    QStringLiteral("PrinterProfilePro TestChart 1280x800"),
+    QStringLiteral("PrinterProfilePro TestChart 1920x1080"),
+    QStringLiteral("PrinterProfilePro IccProfile 1024x640"),
+    QStringLiteral("PrinterProfileOBC TestChart 1024x640"),
+    QStringLiteral("PrinterProfileOBC TestChart 1280x800"),
+    QStringLiteral("PrinterProfileOBC TestChart 1920x1080"),
+    QStringLiteral("PrinterProfileOBC Measurement 1024x640"),
+    QStringLiteral("PrinterProfileOBC Measurement 1280x800"),
+    QStringLiteral("PrinterProfileOBC Measurement 1920x1080"),
+    QStringLiteral("PrinterProfileOBC IccProfile 1024x640"),
+    QStringLiteral("PrinterProfileOptimization TestChart 1024x640"),
+    QStringLiteral("PrinterProfileOptimization TestChart 1280x800"),
+    QStringLiteral("PrinterProfileOptimization TestChart 1920x1080"),
+    QStringLiteral("PrinterProfileOptimization SecondChartMeasurement 1024x640"),
+    QStringLiteral("PrinterProfileOptimization IccProfile 1024x640"),
+    QStringLiteral("PrinterQA PatchSet 1024x640"),
+    QStringLiteral("PrinterQA PatchSet 1280x800"),
+    QStringLiteral("PrinterQA PatchSet 1920x1080"),
+    QStringLiteral("PrinterQA TestChart 1024x640"),
+    QStringLiteral("PrinterQA TestChart 1280x800"),
+    QStringLiteral("PrinterQA TestChart 1920x1080"),
+    QStringLiteral("PrinterQA PrinterQAReference 1024x640"),
+    QStringLiteral("PrinterQA PrinterQAReference 1280x800"),
+    QStringLiteral("PrinterQA PrinterQAReference 1920x1080"),
+    QStringLiteral("PrinterQA QA Report 1024x640"),
+    QStringLiteral("PrinterQA QA Report 1280x800"),
+    QStringLiteral("PrinterQA QA Report 1920x1080"),
+    QStringLiteral("MeasureChart Measurement 1024x640"),
+    QStringLiteral("MeasureReferenceChart Measurement 1024x640"),
+    QStringLiteral("DeviceLinkProfile DeviceLinkProfile 1024x640"),
+    QStringLiteral("DataAnalysis DataSetB 1024x640"),
+    QStringLiteral("DataAnalysis DataSetB 1280x800"),
+    QStringLiteral("DataAnalysis DataSetB 1920x1080"),
+    QStringLiteral("DataAnalysis Comparison 1024x640"),
+    QStringLiteral("DataAnalysis Comparison 1280x800"),
+    QStringLiteral("DataAnalysis Comparison 1920x1080"),
+    QStringLiteral("28  1024x640"),
+};
 
 double relativeLuminance(QRgb pixel)
 {
@@ -228,7 +305,11 @@ bool textFits(const QWidget* widget)
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         if (label->wordWrap())
             return label->heightForWidth(label->width()) <= label->height();
-        return label->fontMetrics().horizontalAdvance(text) <= textArea(label).width();
+        // A text broken into lines by hand needs the height of its lines as well.
+        const QSize needed = label->fontMetrics().size(0, text);
+        const QRect area = textArea(label);
+        return needed.width() <= area.width() &&
+               (!text.contains(QLatin1Char('\n')) || needed.height() <= area.height());
     }
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
@@ -253,6 +334,18 @@ QList<QRect> textOnlyAreas(const QWidget* widget)
     for (const int left : {area.center().x() - (text + icon) / 2, area.left()})
         areas << QRect(iconFirst ? left + icon : left, area.top(), text, area.height()).intersected(area);
     return areas;
+}
+
+// Whether an area of a widget lies within every one of its ancestors up to its window, so the window's
+// picture shows it whole: text scrolled out of a page's view is not on it.
+bool shownWhole(const QWidget* widget, const QRect& area)
+{
+    const QWidget* window = widget->window();
+    const QRect wanted(widget->mapTo(window, area.topLeft()), area.size());
+    QRect shown = wanted;
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown == wanted;
 }
 
 // The contrast of a widget's text on the rendered picture `shot` of `origin`, an ancestor of the widget:
@@ -294,9 +387,21 @@ int longestEntryWidth(const QComboBox* box)
     return longest;
 }
 
+// Whether a shown text is a stand-in the form holds until the page fills it: a text in angle brackets
+// ("<Calibration reason>") or the name a form editor gives a new widget ("TextLabel", "labelA").
+bool isFormDefault(const QString& text)
+{
+    static const QRegularExpression angled(QStringLiteral("<[^<>]+>"));
+    static const QRegularExpression defaults(
+        QStringLiteral("\\b(TextLabel|PushButton|CheckBox|RadioButton|GroupBox|ToolButton)\\d*\\b|"
+                       "\\b(label|value|Label|Value)[A-Z]\\b"));
+    return angled.match(text).hasMatch() || defaults.match(text).hasMatch();
+}
+
 // The labels, push buttons, check boxes and list boxes under `root`: each label, button and check box
-// that can be used reads at 4.5 : 1 on the rendered pixels of its window and holds its whole text, and
-// each list box shows its longest entry whole. `skip` leaves out what another rule covers.
+// that can be used reads at 4.5 : 1 on the rendered pixels of its window and holds its whole text,
+// none shows a form's stand-in text, and each list box shows its longest entry whole. `skip` leaves
+// out what another rule covers.
 QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>& skip)
 {
     QStringList faults;
@@ -315,8 +420,12 @@ QStringList textFaults(QWidget* root, const std::function<bool(const QWidget*)>&
         }
         if (shownText(widget).isEmpty())
             continue;
-        // A disabled control may read faintly, but it still shows its whole text.
-        if (widget->isEnabled()) {
+        if (isFormDefault(shownText(widget)))
+            faults << describe(widget) + QStringLiteral(" shows the form's stand-in text");
+        // A disabled control may read faintly, but it still shows its whole text. Text scrolled out of
+        // the page's view is not on the picture; it is measured where the window shows it whole.
+        const bool inView = shownWhole(widget, textArea(widget));
+        if (widget->isEnabled() && inView) {
             QWidget* window = widget->window();
             if (!shots.contains(window))
                 shots.insert(window, window->grab().toImage());
@@ -381,10 +490,12 @@ private slots:
     void landingReads();
 
 private:
+    void addBaseRows();
     // A blank uncompressed scan at the resolution the reflective target asks for.
     QString blankScan();
     void checkNoScrollBars(QWidget* page, QStringList& faults) const;
-    void checkNothingCutOff(QWidget* page, QStringList& faults) const;
+    // `withinPage`: nothing lies outside the page area either, as on a page that must not scroll.
+    void checkNothingCutOff(QWidget* page, QStringList& faults, bool withinPage) const;
     void checkTextsRead(QWidget* page, QStringList& faults) const;
     void checkHelpPages(QWidget* page, QStringList& faults) const;
     void checkStepBarReads(QStringList& faults) const;
@@ -484,11 +595,17 @@ void TestPages::inkChannelsShowTheirInks()
 void TestPages::pageFitsAndReads_data()
 {
     QTest::addColumn<QString>("workflow");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("device");
     QTest::addColumn<eWorkflowStep>("step");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colorSpace");
     QTest::addColumn<bool>("dataSave");
     QTest::addColumn<bool>("scan");
+    if (Customization::chosenProduct() == Customization::Product::Base) {
+        addBaseRows();
+        return;
+    }
     const auto addRows = [](const char* workflow, eWorkflowStep step, int colorSpace, bool dataSave = false,
                             bool scan = false) {
         for (const QSize& size : {kMinimumWindow, kDefaultWindow}) {
@@ -502,8 +619,8 @@ void TestPages::pageFitsAndReads_data()
                 name += QStringLiteral(" Data Save Workflow");
             if (scan)
                 name += QStringLiteral(" scan loaded");
-            QTest::newRow(qPrintable(name))
-                << QString::fromLatin1(workflow) << step << size << colorSpace << dataSave << scan;
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(workflow) << -1 << -1 << step << size
+                                            << colorSpace << dataSave << scan;
         }
     };
     for (const char* workflow : kWorkflows) {
@@ -520,15 +637,42 @@ void TestPages::pageFitsAndReads_data()
         addRows(workflow, eWorkflowStep::ScannerLoadTarget, -1, false, true);
 }
 
+// Every step of every workflow the base product's two selectors reach, at each of its window sizes.
+void TestPages::addBaseRows()
+{
+    for (const HelpWalk& walk : kBaseHelpWalks) {
+        m_workflow.clear();
+        openWorkflowType(walk.type, walk.device);
+        const QString typeName = WorkflowModel::typeName(walk.type);
+        const QString kind = typeName.isEmpty() ? QString::number(int(walk.type)) : typeName;
+        for (eWorkflowStep step : steps()) {
+            for (const QSize& size : kBaseWindows) {
+                const QString name = QStringLiteral("%1 %2 %3x%4")
+                                         .arg(kind, WorkflowModel::stepName(step))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                QTest::newRow(qPrintable(name)) << QString() << int(walk.type) << int(walk.device) << step
+                                                << size << -1 << false << false;
+            }
+        }
+    }
+    m_workflow.clear();
+}
+
 void TestPages::pageFitsAndReads()
 {
     QFETCH(QString, workflow);
+    QFETCH(int, type);
+    QFETCH(int, device);
     QFETCH(eWorkflowStep, step);
     QFETCH(QSize, size);
     QFETCH(int, colorSpace);
     QFETCH(bool, dataSave);
     QFETCH(bool, scan);
-    openWorkflow(workflow);
+    if (type >= 0)
+        openWorkflowType(eWorkflowType(type), TestChartColorSpace(device));
+    else
+        openWorkflow(workflow);
     m_window->resize(size);
     openStep(step);
     QWidget* page = m_window->currentPage();
@@ -562,10 +706,15 @@ void TestPages::pageFitsAndReads()
     QTest::qWait(30);
     QCOMPARE(m_window->currentPageStep(), step);
     QStringList faults;
-    checkNoScrollBars(page, faults);
-    checkNothingCutOff(page, faults);
+    // The base product's smaller window scrolls its taller pages, and its help is walked on its own;
+    // what shows of a page follows the same rules.
+    const bool base = type >= 0;
+    if (!base)
+        checkNoScrollBars(page, faults);
+    checkNothingCutOff(page, faults, !base);
     checkTextsRead(page, faults);
-    checkHelpPages(page, faults);
+    if (!base)
+        checkHelpPages(page, faults);
     checkStepBarReads(faults);
     if (dataSave)
         dataSaveBox->setChecked(false);
@@ -612,7 +761,7 @@ void TestPages::checkNoScrollBars(QWidget* page, QStringList& faults) const
     }
 }
 
-void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults) const
+void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults, bool withinPage) const
 {
     const QRect pageArea(page->mapTo(m_window, QPoint(0, 0)), page->parentWidget()->size());
     for (QWidget* widget : page->findChildren<QWidget*>()) {
@@ -631,7 +780,8 @@ void TestPages::checkNothingCutOff(QWidget* page, QStringList& faults) const
                               .arg(widget->parentWidget()->width())
                               .arg(widget->parentWidget()->height()) +
                           describe(widget->parentWidget());
-        else if (!pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
+        else if (withinPage &&
+                 !pageArea.contains(QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size())))
             faults << describe(widget) + QStringLiteral(" lies outside the page area");
     }
 }

@@ -210,6 +210,45 @@ private slots:
         QVERIFY(text.contains("KcGlossyButton"));
     }
 
+    // The advanced selector's caption follows its button's state: a button enabled after it was first
+    // shown disabled (until the chart's colour space allows its workflow) carries a white caption again.
+    void advancedSelectorCaptionFollowsItsButton()
+    {
+        QFile base(":/stylesheet.qss");
+        QVERIFY(base.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromLatin1(base.readAll()));
+        QWidget selector;
+        auto* layout = new QVBoxLayout(&selector);
+        QPushButton* buttons[2];
+        for (QPushButton*& button : buttons) {
+            button = new QPushButton;
+            button->setStyleSheet("advanced_mode_button");
+            button->setFixedSize(180, 21);
+            auto* caption = new QLabel("Measure Reference Chart", button);
+            caption->setObjectName("caption");
+            (new QVBoxLayout(button))->addWidget(caption);
+            button->setEnabled(false);
+            layout->addWidget(button);
+        }
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        buttons[0]->setEnabled(true);
+        QCoreApplication::processEvents();
+        const auto brightest = [](QPushButton* button) {
+            const QImage face = button->grab().toImage();
+            int red = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    red = qMax(red, face.pixelColor(x, y).red());
+            return red;
+        };
+        const int enabled = brightest(buttons[0]);
+        const int disabled = brightest(buttons[1]);
+        qApp->setStyleSheet(QString());
+        QVERIFY2(enabled >= 240, qPrintable(QString::number(enabled)));
+        QVERIFY2(disabled < 200, qPrintable(QString::number(disabled)));
+    }
+
     void overlayTitlesCarryApplicationName()
     {
         DragIntroWidget intro;

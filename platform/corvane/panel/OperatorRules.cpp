@@ -49,6 +49,17 @@ QString dialPositionFor(const OperatorSituation& s)
     return substrate;
 }
 
+// A page that marks where on the screen to measure: the instrument goes onto the mark, and its button
+// is pressed for each reading the page waits for.
+OperatorStep onMarkedScreen(const OperatorSituation& s)
+{
+    if (s.screenMarked && !s.onScreenMark)
+        return {OperatorAct::PlaceOnScreenMark, {}};
+    if (s.buttonReadingsAwaited > 0)
+        return {OperatorAct::PressButton, {}};
+    return {};
+}
+
 // The dial instruments: calibrated on the white tile by the button, then the dial turned to the
 // position that offers the mode the controller asked for; for the projector position the instrument is
 // laid at the projector with its dial turned there.
@@ -66,6 +77,8 @@ OperatorStep dial(const OperatorSituation& s)
         return {OperatorAct::PlaceAtProjector, {}};
     if (s.dialPosition != position)
         return turn(position);
+    if (s.wantedMode == emission && position == substrate && (s.screenMarked || s.buttonReadingsAwaited > 0))
+        return onMarkedScreen(s);
     if (s.wantedMode == emission && !s.onScreen && position == substrate)
         return {OperatorAct::PlaceOnDisplay, {}};
     if (reflectiveMode(s.wantedMode))
@@ -95,6 +108,8 @@ OperatorStep spectrophotometer(const OperatorSituation& s)
             return {OperatorAct::PlaceOnTile, {}};
         return s.autoCalibrates ? OperatorStep{OperatorAct::PressButton, {}} : OperatorStep{};
     }
+    if (s.wantedMode == emission && s.screenMarked && !s.projector)
+        return s.onScreenMark ? OperatorStep{} : OperatorStep{OperatorAct::PlaceOnScreenMark, {}};
     if (s.wantedMode == emission)
         return s.onScreen
                    ? OperatorStep{}
@@ -112,6 +127,8 @@ OperatorStep colorimeter(const OperatorSituation& s)
 {
     if (s.wantedMode == ambient)
         return s.inRoomLight ? OperatorStep{} : OperatorStep{OperatorAct::PlaceInRoomLight, {}};
+    if ((s.wantedMode == emission || s.request == QLatin1String("Measure")) && s.screenMarked)
+        return s.onScreenMark ? OperatorStep{} : OperatorStep{OperatorAct::PlaceOnScreenMark, {}};
     if (s.wantedMode == emission || s.request == QLatin1String("Measure"))
         return s.onScreen ? OperatorStep{} : OperatorStep{OperatorAct::PlaceOnDisplay, {}};
     return {};

@@ -18,6 +18,12 @@ struct OperatorSituation
     // The dial position the program's page marks as the one to turn to, empty where none shows.
     QString markedDialPosition;
     bool onScreen = false;
+    // A page marks the point of the screen to lay the instrument on (the uniformity page's ring), and
+    // whether the instrument lies there.
+    bool screenMarked = false;
+    bool onScreenMark = false;
+    // Readings a page waits for from the instrument's own button.
+    int buttonReadingsAwaited = 0;
     bool atProjector = false;
     bool onTile = false;
     bool inRoomLight = false;
@@ -35,6 +41,7 @@ enum class OperatorAct
     TurnDial,
     PressButton,
     PlaceOnDisplay,
+    PlaceOnScreenMark,
     PlaceAtProjector,
     PlaceOnTile,
     PlaceInRoomLight,

@@ -38,6 +38,35 @@ QString markedDialPosition()
     return QString();
 }
 
+// A page that asks for the instrument at a point of the screen marks that point, in global
+// coordinates, and says how many readings of the instrument's button it waits for.
+const char* const markedScreenPointProperty = "markedScreenPoint";
+const char* const buttonReadingsProperty = "buttonReadingsAwaited";
+
+// The page property a person reads off the screen, from the shown page that sets it.
+QVariant shownPageRequest(const char* property)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QVariant value = widget->property(property);
+        if (value.isValid() && widget->isVisible())
+            return value;
+    }
+    return QVariant();
+}
+
+// The marked point as part of a situation's fingerprint: each cell's mark is a situation of its own.
+QString markText(const QVariant& mark)
+{
+    return mark.isValid() ? QStringLiteral("%1,%2").arg(mark.toPoint().x()).arg(mark.toPoint().y())
+                          : QStringLiteral("-");
+}
+
+bool watchedProperty(const QByteArray& name)
+{
+    return name == markedPositionProperty || name == markedScreenPointProperty ||
+           name == buttonReadingsProperty;
+}
+
 } // namespace
 
 SimulatedOperator::SimulatedOperator(PanelActions& actions, DeviceWatch& watch, QObject* parent)
@@ -82,8 +111,9 @@ bool SimulatedOperator::eventFilter(QObject* watched, QEvent* event)
 {
     const bool marked =
         (event->type() == QEvent::DynamicPropertyChange &&
-         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == markedPositionProperty) ||
-        (event->type() == QEvent::Show && watched->property(markedPositionProperty).isValid());
+         watchedProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName())) ||
+        (event->type() == QEvent::Show && (watched->property(markedPositionProperty).isValid() ||
+                                           watched->property(markedScreenPointProperty).isValid()));
     if (marked)
         schedule();
     return QObject::eventFilter(watched, event);
@@ -169,6 +199,11 @@ OperatorSituation SimulatedOperator::situation(const Unit& unit) const
     s.projector = World::instance().display(0).projector() || m_projectorInUse;
     const PanelActions::Placement placement = m_actions.placement(unit);
     s.onScreen = onScreen(placement.place);
+    const QVariant mark = shownPageRequest(markedScreenPointProperty);
+    s.screenMarked = mark.isValid();
+    s.onScreenMark = s.screenMarked && placement.place == PanelActions::Place::Display &&
+                     unit.placedOnScreen() && unit.screenPoint() == mark.toPoint();
+    s.buttonReadingsAwaited = shownPageRequest(buttonReadingsProperty).toInt();
     s.atProjector = placement.place == PanelActions::Place::Projector;
     s.onTile = placement.place == PanelActions::Place::Tile;
     s.inRoomLight = placement.place == PanelActions::Place::RoomLight;
@@ -217,7 +252,11 @@ QString SimulatedOperator::fingerprint(const Unit& unit, const OperatorStep& ste
                        QString::number(p.page),
                        QString::number(p.strip),
                        QString::number(p.attempts),
-                       QString::number(int(p.backward))}
+                       QString::number(int(p.backward)),
+                       markText(shownPageRequest(markedScreenPointProperty)),
+                       QString::number(int(s.onScreenMark)),
+                       QString::number(s.buttonReadingsAwaited),
+                       QStringLiteral("%1,%2").arg(unit.screenPoint().x()).arg(unit.screenPoint().y())}
         .join(QLatin1Char('|'));
 }
 
@@ -259,6 +298,9 @@ void SimulatedOperator::act(Unit& unit, const OperatorStep& step)
         break;
     case OperatorAct::PlaceOnDisplay:
         m_actions.placeOnDisplay(&unit);
+        break;
+    case OperatorAct::PlaceOnScreenMark:
+        m_actions.placeOnDisplayAt(&unit, shownPageRequest(markedScreenPointProperty).toPoint());
         break;
     case OperatorAct::PlaceAtProjector:
         m_actions.placeAtProjector(&unit);

@@ -83,6 +83,7 @@ void EasyModePrinterSelectView::showEvent(QShowEvent* event)
         applyChartColorSpace(m_chartColorSpace);
     updateDeviceState();
     form()->label_4->hide();
+    showReadonlyInfo();
     form()->_testChartLabel->setText(pageTitle(eWorkflowStep::TestChart));
     form()->chbLegacyCharts->setChecked(model()->useLegacyCharts());
     updateHeightWarningLabel(static_cast<float>(model()->layoutPatchHeight()));

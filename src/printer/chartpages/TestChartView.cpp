@@ -138,11 +138,17 @@ void TestChartView::showEvent(QShowEvent* event)
                 widget->hide();
         }
     }
-    if (simple) {
+    showReadonlyInfo();
+}
+
+void TestChartView::showReadonlyInfo()
+{
+    const Customization* product = Customization::instance();
+    if (product && product->isTintorraEdition()) {
         fillReadonlyInfo();
     } else {
-        f._readonlyInfoWidget->hide();
-        f.activeSessionWidget->hide();
+        m_form->_readonlyInfoWidget->hide();
+        m_form->activeSessionWidget->hide();
     }
 }
 

@@ -122,6 +122,9 @@ private slots:
     void on__btnPrint_clicked();
 
 protected:
+    // The summary of the printer and paper chosen on the step before, which only the simple edition
+    // shows; elsewhere it is hidden, so the form's stand-in texts never show.
+    void showReadonlyInfo();
     virtual int deviceTypeOf(CorvaneDevice::DeviceController* controller);
     virtual void connectPage();
     virtual void disconnectPage();

@@ -2,6 +2,7 @@
 
 #include "assets/WorkspaceUtilities.h"
 #include "engine/QuarzelSDKWrapper.h"
+#include "printer/devicelink/LinkProfileWrapper.h"
 #include "services/Utilities.h"
 
 #include <QFileInfo>
@@ -100,11 +101,34 @@ QMap<QString, QFileInfo> LinkProfileSettingsModel::filtered(const QMap<QString, 
     return result;
 }
 
-QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates()
+QMap<QString, QFileInfo> LinkProfileSettingsModel::sourceProfileCandidates(int* unfit)
 {
     otherProfiles_ = WorkspaceUtilities::collectProfiles({kCmykPrinterKind, kRgbPrinterKind, kDisplayKind},
                                                          false, tr("None"));
-    return filtered(otherProfiles_, false);
+    QMap<QString, QFileInfo> sources = filtered(otherProfiles_, false);
+    int leftOut = 0;
+    for (auto it = sources.begin(); it != sources.end();) {
+        if (LinkProfileWrapper::instance()->canBeSource(it->absoluteFilePath())) {
+            ++it;
+        } else {
+            it = sources.erase(it);
+            ++leftOut;
+        }
+    }
+    if (unfit)
+        *unfit = leftOut;
+    return sources;
+}
+
+QMap<QString, QFileInfo> LinkProfileSettingsModel::destinationProfileCandidates()
+{
+    QMap<QString, QFileInfo> destinations = profilesOfKind(false, kRgbPrinterKind);
+    const QMap<QString, QFileInfo> cmyk = profilesOfKind(false, kCmykPrinterKind);
+    for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
+        destinations.insert(it.key(), it.value());
+    // The program's own CMYK printer profile serves through its forward table.
+    WorkspaceUtilities::addReferenceCmykProfile(destinations);
+    return destinations;
 }
 
 QMap<QString, QFileInfo> LinkProfileSettingsModel::profilesOfKind(bool clientPrinter, int kind)

@@ -37,8 +37,13 @@ public:
     bool composeProfileName();
 
     // CMYK printer, RGB printer and display profiles that are not
-    // client-printer profiles, keyed by lower-case base name.
-    QMap<QString, QFileInfo> sourceProfileCandidates();
+    // client-printer profiles and carry the measured colour pairs a link's
+    // source is built from, keyed by lower-case base name; `unfit` counts
+    // those left out for want of them.
+    QMap<QString, QFileInfo> sourceProfileCandidates(int* unfit = nullptr);
+    // RGB printer (with display) and CMYK printer profiles that are not
+    // client-printer profiles, and the program's reference CMYK profile.
+    QMap<QString, QFileInfo> destinationProfileCandidates();
     // Profiles of a kind (an RGB printer kind takes display profiles too):
     // the client-printer ones when clientPrinter is set, else the others.
     QMap<QString, QFileInfo> profilesOfKind(bool clientPrinter, int kind);

@@ -15,6 +15,7 @@
 #include "logging/Logger.h"
 #include "services/Customization.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -94,9 +95,20 @@ bool LinkProfileWrapper::readSide(const QString& path, KcCT::PatchList_t& patche
     return !source && readAToBData(path, patches);
 }
 
-bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const QString& targetPath,
-                                           const QString& sourcePath, const QString& outputPath, int* status)
+bool LinkProfileWrapper::canBeSource(const QString& profilePath)
 {
+    KcCT::PatchList_t patches;
+    return readEmbeddedCxfData(profilePath, patches, profileColorSpace(profilePath));
+}
+
+bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const QString& targetPath,
+                                           const QString& sourcePath, const QString& outputPath, int* status,
+                                           QString* reason)
+{
+    const auto tell = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+    };
     *status = 0;
     KcProgressControlRef progress = KcProgressControlObjectCreate(100, status);
     if (*status != 0 || !progress)
@@ -107,6 +119,10 @@ bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const 
     if (!readSide(sourcePath, sourcePatches, true)) {
         linkLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Failed to load data from the source profile %1.").arg(sourcePath));
+        tell(QCoreApplication::translate(
+                 "LinkProfileWrapper", "The source profile %1 holds no measured colours (L*a*b* or spectral) "
+                                       "to build a link from.")
+                 .arg(QFileInfo(sourcePath).fileName()));
         return false;
     }
     if (!setLinkData(params, sourcePatches, true)) {
@@ -119,6 +135,10 @@ bool LinkProfileWrapper::createLinkProfile(KcLinkProfileParamsRef params, const 
     if (!readSide(targetPath, targetPatches, false)) {
         linkLog()->error(TINTORRA_LOG_LOCATION,
                          QStringLiteral("Failed to load data from the target profile %1.").arg(targetPath));
+        tell(QCoreApplication::translate("LinkProfileWrapper",
+                                         "The destination profile %1 holds neither measured colours nor a "
+                                         "table from its device colours to L*a*b*.")
+                 .arg(QFileInfo(targetPath).fileName()));
         return false;
     }
     if (!setLinkData(params, targetPatches, false)) {

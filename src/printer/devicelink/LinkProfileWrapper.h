@@ -21,10 +21,15 @@ public:
 
     static LinkProfileWrapper* instance();
 
-    // False on any failure, with the device-link log saying why. A stopped
+    // False on any failure, with the device-link log saying why and, where
+    // the profiles are the cause, `reason` saying it to the user. A stopped
     // build answers false with status 53 (cancelled, no file written).
     bool createLinkProfile(KcLinkProfileParamsRef params, const QString& targetPath,
-                           const QString& sourcePath, const QString& outputPath, int* status);
+                           const QString& sourcePath, const QString& outputPath, int* status,
+                           QString* reason = nullptr);
+    // Whether a profile carries the measured colour pairs a link's source
+    // is built from.
+    bool canBeSource(const QString& profilePath);
     // Progress 0..100 of the running build; -1 when there is none.
     int currentProgress();
     // Sends the stop; true when there is nothing to stop.

@@ -10,6 +10,8 @@ IlluminationConditionWidget::IlluminationConditionWidget(QWidget* parent)
       m_names(IlluminationModes::getInstance()->getModeNames(1))
 {
     m_form->setupUi(this);
+    // The form's texts stand in for what a page fills later; until then the condition is unknown.
+    showUnknown();
 }
 
 IlluminationConditionWidget::~IlluminationConditionWidget()

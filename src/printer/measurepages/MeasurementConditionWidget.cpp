@@ -9,6 +9,8 @@ MeasurementConditionWidget::MeasurementConditionWidget(QWidget* parent)
 {
     m_form->setupUi(this);
     reset();
+    // No mismatch is known yet: the form's stand-in reason stays out of sight.
+    onUpdateWidget();
 }
 
 MeasurementConditionWidget::~MeasurementConditionWidget()

@@ -16,6 +16,10 @@
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/profilecreation/CmykPlusNProfile.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
 #include <memory>
 
 namespace {
@@ -40,6 +44,20 @@ QString targetGroupOf(CxfFile& file, const QString& measured)
 }
 
 } // namespace
+
+QString PatchSetFiles::loadFailureReason(const QString& path, const QStringList& suffixes)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("PatchSetFiles", "%1 cannot be read: %2.")
+            .arg(name, file.errorString());
+    if (!suffixes.contains(QFileInfo(path).suffix().toLower()))
+        return QCoreApplication::translate("PatchSetFiles",
+                                           "%1 is not a patch set: a patch set is a file of the kinds %2.")
+            .arg(name, QStringLiteral("*.") + suffixes.join(QStringLiteral(", *.")));
+    return QCoreApplication::translate("PatchSetFiles", "%1 holds no patches this page can take.").arg(name);
+}
 
 bool PatchSetFiles::writeCxf(TestChartInfo& chart, CxfWrapper& cxf, const QString& path)
 {

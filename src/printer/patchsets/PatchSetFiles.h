@@ -3,6 +3,7 @@
 #include "colour/Patch.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,10 @@ constexpr int kCgatsBadFormat = 3;
 constexpr int kCgatsCarriageReturns = 4;
 // No reader could be made for the file.
 constexpr int kCgatsNoReader = -1;
+
+// Why a patch-set file did not load, for the user: the file cannot be read, is of no patch-set format
+// (by its name's suffix, one of `suffixes`), or holds no patches a page of this program can take.
+QString loadFailureReason(const QString& path, const QStringList& suffixes);
 
 // The chart as the suite's own CxF3 patch-set document (".pxf", or ".cxf" as written by the suite), its
 // layout left to the reader; written whole or not at all. Failures are logged.

@@ -200,9 +200,9 @@ bool CreateProfileThread::runLinkProfile(int* status)
         *status = kMissingRecord;
         return false;
     }
+    lastError_.clear();
     const bool result = LinkProfileWrapper::instance()->createLinkProfile(
-        params, linkInfo_->targetProfile, linkInfo_->sourceProfile, profilePath_, status);
+        params, linkInfo_->targetProfile, linkInfo_->sourceProfile, profilePath_, status, &lastError_);
     KcLinkProfileParamsRelease(params);
     return result;
 }
-

@@ -14,16 +14,19 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,7 +67,53 @@ ReferixProofView::ReferixProofView(ReferixProofModel* model, QWidget* parent)
     m_form->_reflectionContainerWidget->setWidget(m_chartLabel);
     m_form->_colorChartWidget->installEventFilter(this);
     m_holes.load(QStringLiteral(":/Referix_Shadow_holes.png"));
+    buildProfileRow();
     enableOutput(false);
+}
+
+// The profile is chosen on the page itself as well as by a drop: without a list of its own, a product
+// that shows no asset panel would leave the user no way to pick one.
+void ReferixProofView::buildProfileRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(7);
+    auto* caption = new QLabel(tr("Profile:"), m_form->_outputIntentWidget);
+    caption->setObjectName(QStringLiteral("lblProofProfile"));
+    caption->setMinimumSize(180, 24);
+    caption->setMaximumWidth(180);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setWhatsThis(QStringLiteral("colorspace"));
+    m_profiles = new QComboBox(m_form->_outputIntentWidget);
+    m_profiles->setObjectName(QStringLiteral("cbProofProfile"));
+    m_profiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(caption);
+    row->addWidget(m_profiles);
+    row->addStretch();
+    static_cast<QVBoxLayout*>(m_form->_outputIntentWidget->layout())->insertLayout(0, row);
+    connect(m_profiles, qOverload<int>(&QComboBox::activated), this, &ReferixProofView::onProfileChosen);
+}
+
+void ReferixProofView::fillProfileList()
+{
+    constexpr int rgbPrinterKind = 4;
+    constexpr int cmykPrinterKind = 8;
+    QMap<QString, QFileInfo> profiles =
+        WorkspaceUtilities::collectProfiles({cmykPrinterKind, rgbPrinterKind}, false, tr("None"));
+    WorkspaceUtilities::addReferenceCmykProfile(profiles);
+    m_profiles->clear();
+    m_profiles->addItem(tr("Select..."), QString());
+    for (const QFileInfo& profile : profiles)
+        m_profiles->addItem(profile.completeBaseName(), profile.absoluteFilePath());
+    const QString active =
+        m_model->hasActiveProfile() ? QFileInfo(m_model->activeProfilePath()).absoluteFilePath() : QString();
+    m_profiles->setCurrentIndex(qMax(0, active.isEmpty() ? 0 : m_profiles->findData(active)));
+}
+
+void ReferixProofView::onProfileChosen(int index)
+{
+    const QString path = m_profiles->itemData(index).toString();
+    if (!path.isEmpty())
+        setActiveProfile(path);
 }
 
 ReferixProofView::~ReferixProofView()
@@ -114,6 +163,7 @@ void ReferixProofView::dropEvent(QDropEvent* event)
 
 void ReferixProofView::onShowView()
 {
+    fillProfileList();
     if (m_model->hasActiveProfile()) {
         m_form->lblProfileColorSpace->setText(m_model->profileColorSpaceName());
         m_form->_titleLabel->setText(QFileInfo(m_model->activeProfilePath()).fileName());
@@ -143,6 +193,7 @@ void ReferixProofView::setActiveProfile(QString pathName)
     refreshChart();
     m_form->lblProfileColorSpace->setText(m_model->profileColorSpaceName());
     m_form->_titleLabel->setText(QFileInfo(pathName).fileName());
+    fillProfileList();
 }
 
 void ReferixProofView::onIccProfileDropped(QString path)

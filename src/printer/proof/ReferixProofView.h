@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class ReferixProofModel;
 
@@ -61,6 +62,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void buildProfileRow();
+    // The printer profiles of the workspace and the program's reference CMYK profile, the active one
+    // chosen.
+    void fillProfileList();
+    void onProfileChosen(int index);
     void showNoProfile();
     void enableOutput(bool enable);
     void refreshChart();
@@ -69,6 +75,7 @@ private:
 
     Ui::ReferixProofForm* m_form;
     QLabel* m_chartLabel;
+    QComboBox* m_profiles = nullptr;
     ReferixProofModel* m_model;
     eProofProcessStep m_processStep = ProofStepPreview;
     QPixmap m_holes;

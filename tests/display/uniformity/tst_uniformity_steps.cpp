@@ -242,9 +242,12 @@ void TestUniformitySteps::selectStepChoosesDisplayAndGrid()
     QSignalSpy green(&view, &DisplayUniformitySelectView::sgWorkflowStepSetGreen);
     view.show();
     auto* grid = view.findChild<QComboBox*>(QStringLiteral("cbGridType"));
-    // A fresh record has no grid chosen yet, though it holds a 3 x 3 set.
+    // A fresh record has no grid chosen yet, though it holds a 3 x 3 set: the list shows the grid the
+    // preview draws, and the record takes it.
     QCOMPARE(grid->count(), 1);
-    QCOMPARE(grid->currentIndex(), -1);
+    QCOMPARE(grid->currentIndex(), 0);
+    QCOMPARE(grid->currentText(), QStringLiteral("3x3 Grid"));
+    QCOMPARE(m_setup.uniformity.gridType(), 1);
     QCOMPARE(view.findChild<QGraphicsView*>()->scene()->items().size(), 9);
     QCOMPARE(m_setup.uniformity.cells().size(), 9);
     QMetaObject::invokeMethod(&view, "on_cbGridType_activated", Q_ARG(int, 0));

@@ -1,5 +1,6 @@
 #include "TemporaryHome.h"
 #include "assets/WorkspaceUtilities.h"
+#include "colour/ReferenceProfiles.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "printer/charts/TestChartInfo.h"
@@ -184,6 +185,7 @@ class TestPrinterDeviceLink : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void defaultSettingsMap();
     void settingsMapRoundTripKeepsEveryKey();
     void settingsMapReadRules_data();
@@ -211,6 +213,7 @@ private slots:
     void linkPageRefusesBadNames_data();
     void linkPageRefusesBadNames();
     void linkPageBuildsAndShowsTheLink();
+    void failedBuildSaysWhyInItsDialog();
 
 private:
     QTemporaryDir dir_;
@@ -519,23 +522,42 @@ void TestPrinterDeviceLink::profileLists()
     TemporaryHome home;
     const QString system = WorkspaceUtilities::systemProfilesFolder();
     QVERIFY(QDir().mkpath(system + "/inner"));
-    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
     QVERIFY(QFile::copy(referenceProfile("sRGB-Profile.icc"), system + "/inner/Screen.icc"));
     const QString hot = home.filePath("hot");
     QVERIFY(QDir().mkpath(hot));
-    QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), hot + "/Proof.icc"));
+    QVERIFY(withEmbeddedPairs(referenceProfile("cmykPreview.icc"), hot + "/Proof.icc"));
+    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), hot + "/Bare.icc"));
     // A hot folder inside the colour-profile folder adds nothing twice.
     WorkflowSettings::instance()->setHotFolders({hot, system + "/inner"});
 
+    KcCT::ReferenceProfiles::setFolder(QStringLiteral(TINTORRA_BIN_DIR "/Profiles"));
     LinkProfileInfo info;
     LinkProfileSettingsModel model(&info);
-    const QMap<QString, QFileInfo> sources = model.sourceProfileCandidates();
-    QCOMPARE(sources.keys(), (QStringList{"press", "proof", "screen"}));
-    QCOMPARE(sources.value("screen").absoluteFilePath(),
-             QFileInfo(system + "/inner/Screen.icc").absoluteFilePath());
-    QCOMPARE(model.profilesOfKind(false, 8).keys(), (QStringList{"press", "proof"}));
+    // Only profiles holding measured pairs can be a source: the display profile and the bare printer
+    // profile are left out and counted.
+    int unfit = -1;
+    const QMap<QString, QFileInfo> sources = model.sourceProfileCandidates(&unfit);
+    QCOMPARE(sources.keys(), (QStringList{"press", "proof"}));
+    QCOMPARE(unfit, 2);
+    QCOMPARE(sources.value("press").absoluteFilePath(), QFileInfo(system + "/Press.icc").absoluteFilePath());
+    QCOMPARE(model.profilesOfKind(false, 8).keys(), (QStringList{"bare", "press", "proof"}));
     QVERIFY(model.profilesOfKind(true, 8).isEmpty());
+    // Any printer profile can be the destination, the program's reference CMYK profile among them.
+    const QMap<QString, QFileInfo> destinations = model.destinationProfileCandidates();
+    QCOMPARE(destinations.keys().join(","), QStringLiteral("bare,cmyk-profile,press,proof,screen"));
+    QCOMPARE(destinations.value("cmyk-profile").absoluteFilePath(),
+             QFileInfo(KcCT::ReferenceProfiles::cmykProfilePath()).absoluteFilePath());
     WorkflowSettings::instance()->setHotFolders({});
+    KcCT::ReferenceProfiles::setFolder(QString());
+}
+
+// A log opens once a process, in the home of its first message: opened before any test points HOME at
+// a temporary folder, the logs outlive every such folder and the tests can read them.
+void TestPrinterDeviceLink::initTestCase()
+{
+    QVERIFY(loggerForFile(Customization::mainLogFileName()));
+    QVERIFY(loggerForFile(Customization::linkLogFileName()));
 }
 
 void TestPrinterDeviceLink::builderBeforeAnyBuild()
@@ -559,6 +581,10 @@ void TestPrinterDeviceLink::sourceWithoutEmbeddedDataFails()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(!QFile::exists(output));
+    // The user is told why, not only the log.
+    QCOMPARE(thread.lastError(),
+             QStringLiteral("The source profile CMYK-Profile.icc holds no measured colours "
+                            "(L*a*b* or spectral) to build a link from."));
 }
 
 void TestPrinterDeviceLink::linkFromEmbeddedSourceAndForwardTableTarget()
@@ -672,7 +698,7 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     TemporaryHome home;
     const QString system = WorkspaceUtilities::systemProfilesFolder();
     QVERIFY(QDir().mkpath(system));
-    QVERIFY(QFile::copy(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
+    QVERIFY(withEmbeddedPairs(referenceProfile("CMYK-Profile.icc"), system + "/Press.icc"));
     QVERIFY(QFile::copy(referenceProfile("cmykPreview.icc"), system + "/Proof.icc"));
     LinkProfileInfo info;
     LinkProfileSettingsModel model(&info);
@@ -685,6 +711,12 @@ void TestPrinterDeviceLink::choicePageSetsTheProfiles()
     const int press = source->findText(QStringLiteral("Press"));
     const int proof = destination->findText(QStringLiteral("Proof"));
     QVERIFY(press > 0 && proof > 0);
+    // The profile without measured pairs serves as a destination only, and the page says why the source
+    // list leaves it out.
+    QCOMPARE(source->findText(QStringLiteral("Proof")), -1);
+    auto* note = page.findChild<QLabel*>(QStringLiteral("lblSourceNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("measured colours")), qPrintable(note->text()));
     page.onSourceChosen(press);
     QVERIFY(!steps.last().at(1).toBool());
     page.onDestinationChosen(proof);
@@ -778,6 +810,33 @@ void TestPrinterDeviceLink::linkPageBuildsAndShowsTheLink()
     // The suite names its profiles ".icm".
     QVERIFY(QFileInfo::exists(hot.filePath(QStringLiteral("PressToPreview.icm"))));
     QVERIFY(!page.isProgressTimerRunning());
+}
+
+// A build that fails says why in its dialog, not only in the log.
+void TestPrinterDeviceLink::failedBuildSaysWhyInItsDialog()
+{
+    TemporaryHome home;
+    os::RecordingMessageBoxAnswerer boxes;
+    QVERIFY(WorkFlow::switchTo(eWorkflowType::DeviceLinkProfile));
+    WorkflowModel::setWorkflowType(eWorkflowType::DeviceLinkProfile, TestChartColorSpace(-1));
+    TestChartInfo chart;
+    LinkProfileInfo info;
+    // The reference profiles hold no measured pairs, which a source needs.
+    info.sourceProfile = referenceProfile("CMYK-Profile.icc");
+    info.targetProfile = referenceProfile("cmykPreview.icc");
+    LinkProfileModel model(&chart, &info);
+    LinkProfileView page(&model);
+    page.show();
+    page.findChild<QLineEdit*>(QStringLiteral("profileNameLineEdit"))->setText(QStringLiteral("NoPairs"));
+    QMetaObject::invokeMethod(&page, "on_createProfileButton_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isCreatingProfile(), 120000);
+    QStringList texts;
+    for (const os::MessageBoxRequest& request : boxes.requests())
+        texts << request.text;
+    QVERIFY2(
+        texts.contains(QStringLiteral("Error creating profile:\n\nThe source profile CMYK-Profile.icc holds "
+                                      "no measured colours (L*a*b* or spectral) to build a link from.")),
+        qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(TestPrinterDeviceLink)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -35,6 +36,7 @@ class TestMeasurePagesConditions : public QObject
     Q_OBJECT
 
 private slots:
+    void freshWidgetsShowNoStandInText();
     void conditionLabelOrChoice();
     void choosingEmitsOnlyByTheUser();
     void conditionWarning();
@@ -46,6 +48,26 @@ private slots:
     void instructionPictureKeepsItsSmallestSize_data();
     void instructionPictureKeepsItsSmallestSize();
 };
+
+// A page shows the widgets before it has a chart to fill them from: the form's stand-in texts
+// ("<Calibration reason>", "labelA") never show.
+void TestMeasurePagesConditions::freshWidgetsShowNoStandInText()
+{
+    IlluminationConditionWidget illumination;
+    MeasurementConditionWidget calibration;
+    for (QWidget* widget : {static_cast<QWidget*>(&illumination), static_cast<QWidget*>(&calibration)}) {
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        for (const QLabel* label : widget->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            QVERIFY2(!label->text().contains(QLatin1Char('<')), qPrintable(label->text()));
+            QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("^(label|value)[AB]$"))),
+                     qPrintable(label->text()));
+        }
+    }
+    QCOMPARE(part<QLabel>(illumination, "_singleConditionLbl")->text(), QStringLiteral("?"));
+}
 
 void TestMeasurePagesConditions::conditionLabelOrChoice()
 {

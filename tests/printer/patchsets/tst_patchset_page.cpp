@@ -6,6 +6,7 @@
 #include "support/CmykPatches.h"
 #include "support/TemporaryHome.h"
 
+#include "assets/WorkspaceUtilities.h"
 #include "colour/CmykColorValue.h"
 #include "colour/LabColorValue.h"
 #include "colour/ReferenceProfiles.h"
@@ -26,10 +27,13 @@
 #include "workflow/WorkflowModel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -100,6 +104,7 @@ private slots:
     void inkLimitRangeFollowsTheColourSpace_data();
     void inkLimitRangeFollowsTheColourSpace();
     void droppedFilesAreRoutedByExtension();
+    void aFileOfAnotherKindIsRefusedAndNotCopied();
     void aDroppedFileUrlLoadsThePatchSet();
     void gridsPlaceThePatches_data();
     void gridsPlaceThePatches();
@@ -321,13 +326,36 @@ void TestPatchSetPage::droppedFilesAreRoutedByExtension()
     QStringList texts;
     for (const os::MessageBoxRequest& box : boxes.requests())
         texts << box.text;
-    QCOMPARE(texts.count(QStringLiteral("Cannot load patch set file")), 2);
+    const QString refused = QStringLiteral("Cannot load patch set file\n\n");
+    QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^Cannot load patch set file\n\n"))).size(), 2);
     const int before = boxes.requests().size();
     m_page->onLoadInPatchSetPage(missing + ".ICM");
     QCOMPARE(boxes.requests().size(), before + 1);
-    QVERIFY(boxes.requests().last().text != QStringLiteral("Cannot load patch set file"));
+    QVERIFY(!boxes.requests().last().text.startsWith(refused));
+    // The refusal says why.
     m_page->onLoadInPatchSetPage(missing + ".txt");
-    QCOMPARE(boxes.requests().last().text, QStringLiteral("Cannot load patch set file"));
+    QVERIFY2(
+        boxes.requests().last().text.startsWith(refused + QStringLiteral("missing.txt cannot be read: ")),
+        qPrintable(boxes.requests().last().text));
+}
+
+// A file that holds no patch set is refused with its reason and copied nowhere in the workspace.
+void TestPatchSetPage::aFileOfAnotherKindIsRefusedAndNotCopied()
+{
+    makePage(T::PrinterProfilePro, 1);
+    os::RecordingMessageBoxAnswerer boxes;
+    const QString notes = m_home.filePath(QStringLiteral("outside/notes.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(notes).path()));
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("shopping list\n");
+    }
+    m_page->onLoadInPatchSetPage(notes);
+    QVERIFY(!boxes.requests().isEmpty());
+    QCOMPARE(boxes.requests().last().text,
+             QStringLiteral("Cannot load patch set file\n\nnotes.txt holds no patches this page can take."));
+    QVERIFY(!QFileInfo::exists(WorkspaceUtilities::patchSetsPath(1) + QStringLiteral("notes.txt")));
 }
 
 // A file URL keeps the path's leading slash on this system.

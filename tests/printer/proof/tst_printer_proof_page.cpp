@@ -10,6 +10,7 @@
 #include "widgets/ModalAnswerer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -121,6 +122,22 @@ private slots:
         QCOMPARE(button("_btnSaveAs")->isEnabled(), taken);
         QCOMPARE(label("_titleLabel"), taken ? name : QStringLiteral("Select a profile..."));
         QCOMPARE(label("lblProfileColorSpace"), taken ? QStringLiteral("CMYK") : QStringLiteral("N/A"));
+    }
+
+    // The page offers the profiles itself, for a product without an asset panel: the program's own
+    // CMYK profile among them, and choosing one readies Print and Save As.
+    void profileIsChosenOnThePage()
+    {
+        m_page->show();
+        auto* list = m_page->findChild<QComboBox*>(QStringLiteral("cbProofProfile"));
+        QVERIFY(list && list->isVisible());
+        const int own = list->findData(QFileInfo(profile("CMYK-Profile.icc")).absoluteFilePath());
+        QVERIFY(own > 0);
+        emit list->activated(own);
+        QVERIFY(button("_btnPrint")->isEnabled());
+        QVERIFY(button("_btnSaveAs")->isEnabled());
+        QCOMPARE(label("_titleLabel"), QStringLiteral("CMYK-Profile.icc"));
+        QCOMPARE(list->currentIndex(), own);
     }
 
     // A profile the charts cannot serve leaves the page without a profile, whatever came before.

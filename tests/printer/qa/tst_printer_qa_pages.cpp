@@ -36,6 +36,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QLabel>
@@ -89,6 +90,8 @@ private slots:
     void mediaWedgeFromChoiceToAdoptedReference();
     void importAsksBeforeReplacingAReference_data();
     void importAsksBeforeReplacingAReference();
+    void importRefusesAFileOfAnotherKind_data();
+    void importRefusesAFileOfAnotherKind();
 
 private:
     // A reference of the wedge's own colours, measured, written as a measurement file; `foreign`
@@ -491,6 +494,51 @@ void TestPrinterQAPages::importAsksBeforeReplacingAReference()
     QCOMPARE(file.readAll() == before, !replace);
     QCOMPARE(selected.count(), replace ? 1 : 0);
     QCOMPARE(m_record->referencePatches().size(), replace ? 73 : 0);
+}
+
+void TestPrinterQAPages::importRefusesAFileOfAnotherKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a chart PDF") << QStringLiteral("chart.pdf") << QByteArray("%PDF-1.4\n%%EOF\n")
+                                 << QStringLiteral(
+                                        "chart.pdf is not a measurement file: the reference is the "
+                                        "measurement file (.mxf) of the approved print's control "
+                                        "wedge.");
+    QTest::newRow("an unreadable measurement file")
+        << QStringLiteral("unreadable.mxf") << QByteArray("<nothing/>")
+        << QStringLiteral("Error reading CxF version information: ");
+}
+
+// A file of another kind is refused with its reason and copied nowhere: neither into the references
+// nor anywhere else in the workspace.
+void TestPrinterQAPages::importRefusesAFileOfAnotherKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    m_model->setControlWedgeType(8, false);
+    QDir(m_home.path()).mkpath(QStringLiteral("outside"));
+    const QString outside = QDir(m_home.path()).filePath(QStringLiteral("outside/") + name);
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    AssetsModel assets;
+    ReferenceQASettingsView page(m_model.get(), &assets);
+    QSignalSpy selected(&page, &ReferenceQASettingsView::sgReferenceFileSelected);
+    ChooseFile choose(outside);
+    page.onImportButtonPressed(eWorkflowStep::PrinterQAReference);
+    QCOMPARE(boxTexts().size(), 1);
+    QVERIFY2(boxTexts().first().startsWith(reason), qPrintable(boxTexts().first()));
+    QCOMPARE(selected.count(), 0);
+    QDirIterator files(m_home.path(), {name}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList copies;
+    while (files.hasNext())
+        copies << files.next();
+    QCOMPARE(copies, QStringList{outside});
 }
 
 QTEST_MAIN(TestPrinterQAPages)

@@ -9,9 +9,10 @@
 
 #include <cmath>
 
-// The pass and fail tints are translucent over the page's dark ground, where only light text reads.
+// The pass and fail tints are translucent over the page's dark ground, where only light text reads; the
+// neutral tile is white, with a grey dark enough to read on it.
 namespace UniformityStyles {
-const char* const uniformityNeutralStyle = "background-color: rgb(255, 255, 255); color: rgb(128, 128, 128);";
+const char* const uniformityNeutralStyle = "background-color: rgb(255, 255, 255); color: rgb(80, 80, 80);";
 const char* const uniformityPassStyle = "background-color: rgba(0, 255, 0, 50); color: white;";
 const char* const uniformityFailStyle = "background-color: rgba(255, 0, 0, 50); color: white;";
 const char* const uniformityTransparentStyle = "background-color: transparent;";

@@ -120,6 +120,7 @@ void DisplayUniformityPageView::hidePage()
     hide();
     m_panel->close();
     m_centre->hide();
+    publishRequest();
 }
 
 void DisplayUniformityPageView::showUniformityMessage(bool show)
@@ -143,9 +144,48 @@ void DisplayUniformityPageView::updateTitle()
     m_panel->setImage(DisplayMeasurePatchesUtility::instance()->monitorPixmap());
 }
 
+int DisplayUniformityPageView::readingsPerCell() const
+{
+    return m_model->cells().isEmpty() ? 0 : m_model->cells().first().size();
+}
+
+// The user learns what a cell asks before starting it: where the instrument goes and how many
+// readings the cell takes, by the program or, for an instrument that reads on its own button, by
+// pressing it once for each grey level.
 void DisplayUniformityPageView::updateInstructionText()
 {
-    m_instruction->setText(tr("Please place the device at the center of the orange ring and press Next."));
+    const int readings = readingsPerCell();
+    const QString place = tr("Please place the device at the center of the orange ring and press Next.");
+    QString readingsText;
+    if (readsOnButton())
+        readingsText = readings > 1 ? tr("Then press the device's button once for each of the %1 grey levels "
+                                         "the area shows.")
+                                          .arg(readings)
+                                    : tr("Then press the device's button once.");
+    else if (readings > 1)
+        readingsText = tr("The area is read once for each of the %1 grey levels it shows.").arg(readings);
+    m_instruction->setText(readingsText.isEmpty() ? place : place + QLatin1Char(' ') + readingsText);
+}
+
+// While a cell is read on the instrument's button, the page says which reading it waits for.
+void DisplayUniformityPageView::showReadingAwaited()
+{
+    if (!readsOnButton() || !m_measuring)
+        return;
+    m_instruction->setText(
+        tr("Press the device's button: reading %1 of %2.").arg(m_greyIndex + 1).arg(m_current.size()));
+}
+
+// What the page asks of the person at the instrument, as the person sees it on the screen: the centre
+// of the orange ring while it shows, and how many readings of the instrument's button it still waits
+// for. The simulated instruments' operator reads these off the page.
+void DisplayUniformityPageView::publishRequest()
+{
+    const bool ring = isVisible() && !m_measuring && m_nextCell < m_cells.size();
+    setProperty("markedScreenPoint",
+                ring ? QVariant(mapToGlobal(m_cells.at(m_nextCell).rect.center())) : QVariant());
+    const int awaited = isVisible() && m_measuring && readsOnButton() ? m_current.size() - m_greyIndex : 0;
+    setProperty("buttonReadingsAwaited", awaited);
 }
 
 ConfirmationMessage* DisplayUniformityPageView::restingFlatMessage(QWidget* parent, const QString& picture)
@@ -211,6 +251,7 @@ void DisplayUniformityPageView::placeIndicator()
     raise();
     activateWindow();
     m_panel->raise();
+    publishRequest();
 }
 
 void DisplayUniformityPageView::onNextPageClicked()
@@ -244,6 +285,8 @@ void DisplayUniformityPageView::showNextPatch()
     DisplayPageClock::pause(kPaintSettleMs);
     m_centre->hide();
     m_device->hide();
+    showReadingAwaited();
+    publishRequest();
 }
 
 void DisplayUniformityPageView::onDelayedMeasureNextPatch()
@@ -279,6 +322,8 @@ void DisplayUniformityPageView::deviceControllerDidReceiveMeasurement(
     m_current[m_greyIndex].addMeasuredColor(value);
     ++m_greyIndex;
     if (m_greyIndex < m_current.size()) {
+        showReadingAwaited();
+        publishRequest();
         update();
         DisplayPageClock::after(kGreyStepMs, this, [this] { onDelayedMeasureNextPatch(); });
         return;
@@ -291,6 +336,7 @@ void DisplayUniformityPageView::deviceControllerDidReceiveMeasurement(
     // The cell could not be stored: the user may measure it again or go back.
     m_measuring = false;
     --m_nextCell;
+    publishRequest();
     m_panel->setEnabled(true);
     m_panel->setNextEnabled(true);
     m_instruction->setText(tr("The measurement of this area could not be stored. Press Next to measure it "

@@ -73,6 +73,9 @@ protected:
     virtual void updateTitle();
     virtual void updateInstructionText();
     virtual void measureCell() { measure(); }
+    // Whether the instrument reads on its own button, each press one reading, rather than on the
+    // page's measure command.
+    virtual bool readsOnButton() const { return false; }
     virtual void restartFromFirstCell();
     // The box asking to rest the instrument flat on the screen, for a family whose instrument can
     // be held in a position it cannot measure in; the caller owns it.
@@ -90,6 +93,9 @@ protected:
 private:
     void buildGrid();
     void placeIndicator();
+    int readingsPerCell() const;
+    void showReadingAwaited();
+    void publishRequest();
     void leave(ePageAction action);
     static QString cellText(const DisplayUniformityInfo::Cell& cell, const QFontMetrics& metrics, int& width);
     bool currentPosition(int& row, int& column) const;

@@ -17,6 +17,7 @@ public:
 
 protected:
     void measureCell() override {}
+    bool readsOnButton() const override { return true; }
     void updateInstructions() override { refreshFromInstrumentMode(); }
     QString positionImagePath() const override { return QStringLiteral(":/TavikPositionDevice.png"); }
     ConfirmationMessage* createPlacementMessage(QWidget* parent) const override;

@@ -64,7 +64,14 @@ void DisplayUniformitySelectView::fillGridChoices()
         return;
     for (auto choice = choices.constBegin(); choice != choices.constEnd(); ++choice)
         m_ui->cbGridType->addItem(choice.value(), choice.key());
-    m_ui->cbGridType->setCurrentIndex(m_ui->cbGridType->findData(m_model->gridType()));
+    int chosen = m_ui->cbGridType->findData(m_model->gridType());
+    if (chosen < 0) {
+        // A fresh record has chosen no grid yet, though the preview draws its 3 x 3 one: the list
+        // shows that grid and the record takes it, so what is measured is what the page shows.
+        chosen = qMax(0, m_ui->cbGridType->findData(m_model->gridSize() == 5 ? 2 : 1));
+        m_model->setGridType(m_ui->cbGridType->itemData(chosen).toInt());
+    }
+    m_ui->cbGridType->setCurrentIndex(chosen);
 }
 
 void DisplayUniformitySelectView::onUpdateView()

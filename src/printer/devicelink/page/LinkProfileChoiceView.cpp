@@ -8,14 +8,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// Printer profile kinds of the profile lists: CMYK and RGB printers (RGB also takes display profiles).
-constexpr int kCmykPrinter = 8;
-constexpr int kRgbPrinter = 4;
-
-} // namespace
-
 LinkProfileChoiceView::LinkProfileChoiceView(LinkProfileSettingsModel* model, Choice choice,
                                              eWorkflowStep step, QWidget* parent)
     : QWidget(parent), m_model(model), m_step(step)
@@ -24,6 +16,8 @@ LinkProfileChoiceView::LinkProfileChoiceView(LinkProfileSettingsModel* model, Ch
     setObjectName(choice == Choice::Both     ? QStringLiteral("SelectProfilesView")
                   : choice == Choice::Source ? QStringLiteral("SelectSourceProfileView")
                                              : QStringLiteral("SelectDestinationProfileView"));
+    // The pages' dark ground, which the white texts of the application style are written for.
+    setStyleSheet(QStringLiteral("setuppage"));
     auto* column = new QVBoxLayout(this);
     auto* title = new QLabel(tr("Select Profiles"), this);
     title->setObjectName(QStringLiteral("_titleLabel"));
@@ -33,6 +27,11 @@ LinkProfileChoiceView::LinkProfileChoiceView(LinkProfileSettingsModel* model, Ch
         m_source = addRow(tr("Source Profile:"), QStringLiteral("cbSourceProfile"));
         connect(m_source, qOverload<int>(&QComboBox::activated), this,
                 &LinkProfileChoiceView::onSourceChosen);
+        m_sourceNote = new QLabel(this);
+        m_sourceNote->setObjectName(QStringLiteral("lblSourceNote"));
+        m_sourceNote->setWordWrap(true);
+        m_sourceNote->hide();
+        column->addWidget(m_sourceNote);
     }
     if (choice != Choice::Source) {
         m_destination = addRow(tr("Destination Profile:"), QStringLiteral("cbDestinationProfile"));
@@ -81,15 +80,17 @@ void LinkProfileChoiceView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const LinkProfileInfo& info = m_model->info();
-    if (m_source)
-        fill(m_source, m_model->sourceProfileCandidates(), info.sourceProfile);
-    if (m_destination) {
-        QMap<QString, QFileInfo> printers = m_model->profilesOfKind(false, kRgbPrinter);
-        const QMap<QString, QFileInfo> cmyk = m_model->profilesOfKind(false, kCmykPrinter);
-        for (auto it = cmyk.begin(); it != cmyk.end(); ++it)
-            printers.insert(it.key(), it.value());
-        fill(m_destination, printers, info.targetProfile);
+    if (m_source) {
+        int unfit = 0;
+        fill(m_source, m_model->sourceProfileCandidates(&unfit), info.sourceProfile);
+        // A profile left out of the list is explained, so a user who looks for it knows why.
+        m_sourceNote->setText(tr("Profiles that do not hold the measured colours they were made from are not "
+                                 "listed: a link's source needs them, as the printer profiles made by this "
+                                 "program hold them."));
+        m_sourceNote->setVisible(unfit > 0);
     }
+    if (m_destination)
+        fill(m_destination, m_model->destinationProfileCandidates(), info.targetProfile);
     chosen();
 }
 

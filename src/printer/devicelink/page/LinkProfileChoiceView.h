@@ -44,6 +44,8 @@ private:
     LinkProfileSettingsModel* m_model;
     eWorkflowStep m_step;
     QComboBox* m_source = nullptr;
+    // Says beside the source list why profiles are missing from it.
+    QLabel* m_sourceNote = nullptr;
     QComboBox* m_destination = nullptr;
     QLabel* m_linkName;
     QLabel* m_problem;

@@ -111,15 +111,17 @@ int LinkProfileView::buildProgress() const
     return LinkProfileWrapper::instance()->currentProgress();
 }
 
-void LinkProfileView::onProfileCreationFinish(bool result, const QString&, int kcStatus)
+void LinkProfileView::onProfileCreationFinish(bool result, const QString& reason, int kcStatus)
 {
     IccProfileView::onProfileCreationFinish(result, kcStatus);
     emit sgWorkflowStepSetGreen(eWorkflowStep::IccProfile, result);
     if (result && kcStatus == 0)
         showResult();
     else if (!result)
-        NativeMessageBox::showNativeCritical(QApplication::activeWindow(), tr("Profile creation error"),
-                                             tr("Error creating profile"), QMessageBox::Ok);
+        NativeMessageBox::showNativeCritical(
+            QApplication::activeWindow(), tr("Profile creation error"),
+            reason.isEmpty() ? tr("Error creating profile") : tr("Error creating profile:\n\n%1").arg(reason),
+            QMessageBox::Ok);
     sendColorCorrection();
     onRunProgressTimer(false);
     emit sgWorkflowStepSetGreen(WorkflowModel::workflowStep(), result);

@@ -15,6 +15,7 @@
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartEnums.h"
 #include "printer/patchsets/PatchSetEditorModel.h"
+#include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/patchsets/page/LabSliders.h"
 #include "widgets/FileChoice.h"
@@ -569,9 +570,12 @@ void PatchSetEditorView::onPatchSetDropped(const QString& path, const QString& s
         m_form->_titleLabel->setText(m_model->patchSetTitle());
         emit sgEnableSaveButton(true);
     } else {
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                            tr("Cannot load patch set file"), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), QCoreApplication::applicationName(),
+            tr("Cannot load patch set file") + QStringLiteral("\n\n") +
+                PatchSetFiles::loadFailureReason(path, {QStringLiteral("txt"), QStringLiteral("cxf"),
+                                                        QStringLiteral("xml"), QStringLiteral("pxf")}),
+            QMessageBox::Ok, QMessageBox::Ok);
     }
     emitPatchCount();
 }

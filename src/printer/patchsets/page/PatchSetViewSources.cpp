@@ -15,6 +15,7 @@
 #include "printer/charts/PaperFormats.h"
 #include "printer/charts/PatchCollection.h"
 #include "printer/charts/TestChartInfo.h"
+#include "printer/patchsets/PatchSetFiles.h"
 #include "printer/patchsets/PatchSetModel.h"
 #include "printer/patchsets/PatchSetSupport.h"
 #include "printer/patchsets/page/LabSliders.h"
@@ -145,20 +146,25 @@ void PatchSetView::onPatchSetDropped(const QString& path)
     const T type = WorkflowModel::workflowType();
     if (type == T::PrinterQA)
         return;
-    if (WorkspaceUtilities::copyFileToAssets(WorkspaceUtilities::patchSetsPath(WorkflowModel::colorSpace()),
-                                             path))
-        emit sgRebuildAssetView(type);
     bool loaded = false;
     {
         OverrideCursor wait(Qt::WaitCursor);
         loaded = m_model->loadPatchSetFile(path);
     }
-    if (loaded)
-        m_form->_patchSetLabel->setText(m_model->chart()->title());
-    else
-        NativeMessageBox::showNativeWarning(QApplication::activeWindow(), applicationName(),
-                                            tr("Cannot load patch set file"), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+    if (!loaded) {
+        // A file that is no patch set is refused with its reason and copied nowhere.
+        NativeMessageBox::showNativeWarning(
+            QApplication::activeWindow(), applicationName(),
+            tr("Cannot load patch set file") + QStringLiteral("\n\n") +
+                PatchSetFiles::loadFailureReason(
+                    path, {QStringLiteral("txt"), QStringLiteral("cxf"), QStringLiteral("pxf")}),
+            QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    m_form->_patchSetLabel->setText(m_model->chart()->title());
+    if (WorkspaceUtilities::copyFileToAssets(WorkspaceUtilities::patchSetsPath(WorkflowModel::colorSpace()),
+                                             path))
+        emit sgRebuildAssetView(type);
 }
 
 void PatchSetView::onLoadInPatchSetPage(const QString& path)

@@ -179,21 +179,15 @@ bool ReferenceQASettingsView::loadReference(const QString& path)
         showErrorAndReset(tr("Invalid measurement file"));
         return false;
     }
-    if (WorkspaceUtilities::copyFileToAssets(
-            WorkspaceUtilities::referenceMeasurementsPath(WorkflowModel::colorSpace()), path))
-        emit sgRebuildAssetView(WorkflowModel::workflowType());
-    std::unique_ptr<Cxf3MeasurementFile> measurements;
-    int version = 0;
-    // A file without a readable version is no measurement file to the user, not a silent failure.
-    try {
-        measurements.reset(openMeasurementFile(path, version));
-    } catch (const Exception&) {
-        measurements.reset();
-    }
+    std::unique_ptr<Cxf3MeasurementFile> measurements = readMeasurements(path);
     if (!measurements || !m_model->loadReferenceMeasurement(measurements.get())) {
         showErrorAndReset(tr("Invalid measurement file"));
         return false;
     }
+    // Only a file the page could read joins the workspace's references.
+    if (WorkspaceUtilities::copyFileToAssets(
+            WorkspaceUtilities::referenceMeasurementsPath(WorkflowModel::colorSpace()), path))
+        emit sgRebuildAssetView(WorkflowModel::workflowType());
     if (WorkFlow::hasInstance())
         WorkFlow::getInstance()->removeMeasurementCondition(1);
     if (!m_model->applyReferenceFile(path)) {
@@ -214,6 +208,34 @@ bool ReferenceQASettingsView::loadReference(const QString& path)
     emit sgWorkflowStepSetGreen(eWorkflowStep::PrinterQAReference, true);
     emit sgAnimateUpdate(eWorkflowStep::PrinterQAReference);
     drawMeasurementFilePatches();
+    return true;
+}
+
+std::unique_ptr<Cxf3MeasurementFile> ReferenceQASettingsView::readMeasurements(const QString& path)
+{
+    // A file without a readable version is no measurement file to the user, not a silent failure.
+    int version = 0;
+    try {
+        return std::unique_ptr<Cxf3MeasurementFile>(openMeasurementFile(path, version));
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+bool ReferenceQASettingsView::acceptsImport(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".mxf"), Qt::CaseInsensitive)) {
+        showErrorAndReset(
+            tr("%1 is not a measurement file: the reference is the measurement file (.mxf) of the "
+               "approved print's control wedge.")
+                .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    // The reader says itself why a measurement file cannot be read.
+    if (!readMeasurements(path)) {
+        onResetReferenceChart();
+        return false;
+    }
     return true;
 }
 
@@ -242,6 +264,9 @@ void ReferenceQASettingsView::onImportButtonPressed(eWorkflowStep step)
                                                 WorkspaceUtilities::measurementsPath(kCmyk),
                                                 tr("Measurement files (*%1)").arg(QStringLiteral(".mxf")));
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
+        return;
+    // A file of another kind is refused with its reason before anything is copied.
+    if (!acceptsImport(chosen))
         return;
     const QString target = referenceFolder() + QFileInfo(chosen).fileName();
     if (QFileInfo::exists(target)) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AssetsModel;
+class Cxf3MeasurementFile;
 class ColorChart;
 class ColorChartView;
 class ReferenceQASettingsModel;
@@ -67,6 +68,10 @@ private:
     void updateReferenceList(bool warnWhenEmpty);
     bool loadReference(const QString& path);
     void showErrorAndReset(const QString& message);
+    // The measurement file at path, or null when it is none the page can read.
+    static std::unique_ptr<Cxf3MeasurementFile> readMeasurements(const QString& path);
+    // Whether a chosen file can be imported as the reference; a refused one is answered with its reason.
+    bool acceptsImport(const QString& path);
     void selectListEntry(const QString& fileName);
     void drawMeasurementFilePatches();
     void fitView();
