@@ -43,6 +43,8 @@ private slots:
     void wizardButtonsFollowTheStepBarAndGlow();
     void deviceLinkTitlesByEdition_data();
     void deviceLinkTitlesByEdition();
+    void chartMeasuringTitleByKind_data();
+    void chartMeasuringTitleByKind();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -184,6 +186,26 @@ void TestMainFrame::deviceLinkTitlesByEdition()
         m_window->onWorkflowButtonPressed(toWorkflowStep(step));
         QCOMPARE(m_window->currentTitle(), title);
     });
+}
+
+// The page that measures a two-chart workflow's second chart also measures the optimization's only one.
+void TestMainFrame::chartMeasuringTitleByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("colour print, second chart")
+        << int(eWorkflowType::TavikPrinterProfile) << "Measure Second Chart";
+    QTest::newRow("optimization, its one chart") << int(eWorkflowType::PrinterProfileOptimization) << "Measurement";
+}
+
+void TestMainFrame::chartMeasuringTitleByKind()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    WorkflowModel::setWorkflowType(toWorkflowType(type), ColorSpaceCMYK);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::SecondChartMeasurement);
+    QCOMPARE(m_window->currentTitle(), title);
+    m_window->onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
