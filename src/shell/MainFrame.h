@@ -226,6 +226,8 @@ private:
     QString titleFor(eWorkflowStep step) const;
     bool findDisplays(QStringList& names) const;
     void installWorkflowHooks();
+    // The published page of that name that belongs to the workflow being left.
+    QObject* profilePageOfWorkflow(const QString& name, eWorkflowStep step) const;
     // At quit during a display workflow the display gets its profile and
     // tables back and the keep-awake request goes.
     void wireQuitDisplayHandler();

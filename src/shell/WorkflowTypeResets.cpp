@@ -124,6 +124,8 @@ QList<WorkflowTypeResets::Call> WorkflowTypeResets::calls(eWorkflowType type)
     case T::TavikBWPrinterProfile:
         return {
             {"TavikPatchSetModel", "prepareForWorkflowType", A::None, nullptr},
+            // The profile name and build of the previous workflow are not this one's.
+            {"PrinterIccProfileModel", "setWorkflowType", A::TypeAndDevice, nullptr},
             {"PrinterIccProfileView", "onResetView", A::None, nullptr},
         };
     case T::SpotColorEditor:

@@ -195,7 +195,8 @@ void TestMainFrame::chartMeasuringTitleByKind_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("colour print, second chart")
         << int(eWorkflowType::TavikPrinterProfile) << "Measure Second Chart";
-    QTest::newRow("optimization, its one chart") << int(eWorkflowType::PrinterProfileOptimization) << "Measurement";
+    QTest::newRow("optimization, its one chart")
+        << int(eWorkflowType::PrinterProfileOptimization) << "Measurement";
 }
 
 void TestMainFrame::chartMeasuringTitleByKind()
