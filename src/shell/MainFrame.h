@@ -123,6 +123,8 @@ public slots:
     // A profile page starts a workflow of that kind on the profile it made.
     void onStartIterativeProfileWithProfileName(const QString& profileName, eWorkflowType type);
     void onHomeButtonClicked();
+    // The window's Home: home once the step bar has asked about what would be left unsaved.
+    void onHomeRequested();
     void onLandingsButtonClicked();
     void onHelpButtonClicked();
     void onAssetsButtonClicked();

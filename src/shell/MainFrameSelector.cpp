@@ -557,6 +557,12 @@ void MainFrame::onHomeButtonClicked()
     m_homeButton->hide();
 }
 
+void MainFrame::onHomeRequested()
+{
+    if (m_workflowView->confirmLeaveWorkflow())
+        onHomeButtonClicked();
+}
+
 void MainFrame::onHelpButtonClicked()
 {
     showHelpPage(!s_helpShown);

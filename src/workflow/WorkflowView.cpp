@@ -665,7 +665,8 @@ void WorkflowView::previousStep()
         WorkflowButton* button = m_stepList[m_currentIndex];
         updateEasyModeIndicator();
         button->click();
-    } else {
+    } else if (confirmLeaveWorkflow()) {
+        // Back from the first step leaves the workflow as Next from the last one does.
         emit sgHomeButtonClicked();
     }
 }
