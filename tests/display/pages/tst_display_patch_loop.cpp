@@ -17,12 +17,14 @@
 #include "colour/XYZColorValue.h"
 #include "colour/YxyColorValue.h"
 #include "devices/DeviceCenter.h"
+#include "devices/DeviceStatusControlBase.h"
 #include "devices/LumettoDeviceController.h"
 #include "logging/Logger.h"
 #include "os/RecordingMessageBoxAnswerer.h"
 #include "services/TintorraCustomization.h"
 #include "workflow/WorkflowModel.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -122,6 +124,8 @@ private slots:
     void verifyingFlashesTheColorimeterOnce();
     void uniformityPassEndsWithTheMonitorScalingOff();
     void readingWithoutATargetIsRefused();
+    void stoppedRunSaysWhy_data();
+    void stoppedRunSaysWhy();
 
 private:
     LumettoUnit* plug();
@@ -157,6 +161,47 @@ void TestDisplayPatchLoop::cleanup()
         m_unit = nullptr;
         settleWorld();
     }
+}
+
+void TestDisplayPatchLoop::stoppedRunSaysWhy_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Cancel") << true << "The measurement was cancelled.";
+    QTest::newRow("instrument error") << false << CorvaneDevice::deviceErrorText(1);
+}
+
+// A run stopped before its last reading ends as a failure and says why.
+void TestDisplayPatchLoop::stoppedRunSaysWhy()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QString, told);
+    plug();
+    CorvaneDevice::DeviceController* lumetto = CorvaneDevice::DeviceController::controllerForName("Vistrel3");
+    QVERIFY(lumetto);
+    DisplayMeasurementInfo measurements;
+    DisplayProfileOptionsInfo options;
+    DisplayMeasureTestPatchesModel model(&options, &measurements);
+    markProfilingReported(model);
+    DisplayMeasureTestPatchesView page(&model, nullptr, "Vistrel3");
+    QSignalSpy done(&page, &DisplayMeasureTestPatchesView::sgMeasurementsDone);
+    page.startWhiteAndBlackPoint();
+    QTRY_COMPARE(model.state(), int(DisplayMeasureTestPatchesModel::PreCalStatus_MeasureWhite));
+    const int before = m_answerer.requests().size();
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Cancel"))
+            cancel = button;
+    QVERIFY(cancel);
+    if (cancelled)
+        cancel->click();
+    else
+        page.deviceControllerDidFail(lumetto, 1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(m_answerer.requests().size(), before + 1);
+    QCOMPARE(m_answerer.requests().last().text, told);
+    settleWorld();
 }
 
 LumettoUnit* TestDisplayPatchLoop::plug()
