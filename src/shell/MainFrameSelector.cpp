@@ -327,6 +327,7 @@ void MainFrame::enterWorkflowType(eWorkflowType type, TestChartColorSpace device
     s_enteredType = type;
     if (!WorkFlow::hasInstance() || type == eWorkflowType::Unknown)
         return;
+    m_workflowView->restoreStartMarks();
     WorkflowModel::setWorkflowType(type, device);
     m_workflowModel->emitWorkflowTypeChangedUpdateView();
     if (m_assetsModel)

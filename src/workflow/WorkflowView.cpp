@@ -396,26 +396,32 @@ WorkflowView::~WorkflowView()
     delete m_previousArea;
 }
 
+// The steps' marks as a workflow starts: what a run completes (charts, measurements, profiles, data
+// sets) undone, the steps a workflow may take as they are (settings, references, results) done. A
+// workflow entered after another starts from these, never from the other's marks.
+void WorkflowView::restoreStartMarks()
+{
+    for (WorkflowButton* button : findChildren<WorkflowButton*>())
+        button->setIsGreen(false);
+    for (ButtonMember member : kCheckedGreen)
+        (this->*member)->setIsGreen(true);
+    _displayUniformityResultsButton->setIsGreen(true);
+}
+
 void WorkflowView::setUpStepButtons()
 {
     for (const StepSetup& setup : kSteps)
         (this->*setup.button)->setWorkflowStep(toWorkflowStep(setup.step));
-    for (ButtonMember member : kCheckedGreen) {
+    for (ButtonMember member : kCheckedGreen)
         (this->*member)->setUseCheck(true);
-        (this->*member)->setIsGreen(true);
-    }
-    for (ButtonMember member : kCheckedNotGreen) {
+    for (ButtonMember member : kCheckedNotGreen)
         (this->*member)->setUseCheck(true);
-        (this->*member)->setIsGreen(false);
-    }
     for (ButtonMember member : kCheckedDefault)
         (this->*member)->setUseCheck(true);
-    for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor}) {
+    for (WorkflowButton* button : {_referixProofButton, _lightingWorkflowButton, _btnPatchSetEditor})
         button->setUseCheck(false);
-        button->setIsGreen(false);
-    }
     _displayUniformityResultsButton->setUseCheck(false);
-    _displayUniformityResultsButton->setIsGreen(true);
+    restoreStartMarks();
     _btnDefineChart->setUseCheck(false);
     _btnSpotColorMeasurement->setUseCheck(false);
     for (ButtonMember member : kWithBadge)

@@ -45,6 +45,7 @@ private slots:
     void deviceLinkTitlesByEdition();
     void chartMeasuringTitleByKind_data();
     void chartMeasuringTitleByKind();
+    void aWorkflowStartsWithoutTheMarksOfTheLast();
     void noDisplayRefusesSwitch();
     void scannerFromAdvancedSelectorIsBasicUntilHome();
     void colourSpaceEnablesPrinterWorkflows_data();
@@ -207,6 +208,24 @@ void TestMainFrame::chartMeasuringTitleByKind()
     m_window->onWorkflowButtonPressed(eWorkflowStep::SecondChartMeasurement);
     QCOMPARE(m_window->currentTitle(), title);
     m_window->onWorkflowButtonPressed(eWorkflowStep::LandingsPage);
+}
+
+// The colour road's measured chart and saved profile are no step of the black-and-white road that follows.
+void TestMainFrame::aWorkflowStartsWithoutTheMarksOfTheLast()
+{
+    WorkflowView* steps = m_window->workflowView();
+    m_window->findChild<QPushButton*>("_TintorraColorPrinterCalibrationButton")->click();
+    for (eWorkflowStep step :
+         {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
+        steps->onWorkflowStepSetGreen(step, true);
+    QVERIFY(steps->isStepDone(eWorkflowStep::Measurement));
+    m_window->onHomeButtonClicked();
+    m_window->findChild<QPushButton*>("_TintorraBWPrinterCalibrationButton")->click();
+    QCOMPARE(WorkflowModel::workflowType(), eWorkflowType::TavikBWPrinterProfile);
+    for (eWorkflowStep step :
+         {eWorkflowStep::Measurement, eWorkflowStep::SecondChartMeasurement, eWorkflowStep::IccProfile})
+        QVERIFY2(!steps->isStepDone(step), qPrintable(WorkflowModel::stepName(step)));
+    m_window->onHomeButtonClicked();
 }
 
 void TestMainFrame::noDisplayRefusesSwitch()
